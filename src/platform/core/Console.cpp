@@ -1,0 +1,145 @@
+#include "platform/core/Console.h"
+
+#include <array>
+#include <cstdio>
+#include <map>
+
+#include "platform/core/Errors.h"
+
+namespace Platform {
+namespace {
+
+struct ConsoleState {
+    std::mutex mutex;
+    std::map<int, Console::Listener> listeners;
+    int nextId = 1;
+    std::array<StackTraceLogType, 5> stackTrace{StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                                StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                                StackTraceLogType::ScriptOnly};
+    int threshold = 3;  // print everything
+    bool printing = true;
+};
+
+ConsoleState& State() {
+    static ConsoleState state;
+    return state;
+}
+
+int Severity(LogType type) {
+    switch (type) {
+        case LogType::Exception: return 0;
+        case LogType::Error:
+        case LogType::Assert: return 1;
+        case LogType::Warning: return 2;
+        case LogType::Log: return 3;
+    }
+    return 1;
+}
+
+const char* Prefix(LogType type) {
+    switch (type) {
+        case LogType::Log: return "";
+        case LogType::Warning: return "[warning] ";
+        case LogType::Error: return "[error] ";
+        case LogType::Assert: return "[assert] ";
+        case LogType::Exception: return "[exception] ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Console::LogException(const std::exception_ptr& error) { Write(LogType::Exception, FullText(error)); }
+
+void Console::Write(LogType type, const std::string& message) {
+    auto& state = State();
+    std::vector<Listener> listeners;
+    ConsoleEntry entry{type, message, false};
+    {
+        std::lock_guard lock(state.mutex);
+        auto index = static_cast<std::size_t>(type);
+        entry.WithStackTrace = index < state.stackTrace.size() && state.stackTrace[index] != StackTraceLogType::None;
+        if (state.printing && Severity(type) <= state.threshold) {
+            std::FILE* out = type == LogType::Log ? stdout : stderr;
+            std::fprintf(out, "%s%s\n", Prefix(type), message.c_str());
+            std::fflush(out);
+        }
+        listeners.reserve(state.listeners.size());
+        for (auto& [id, listener] : state.listeners) listeners.push_back(listener);
+    }
+    for (auto& listener : listeners) listener(entry);
+}
+
+StackTraceLogType Console::GetStackTraceLogType(LogType type) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.stackTrace.at(static_cast<std::size_t>(type));
+}
+
+void Console::SetStackTraceLogType(LogType type, StackTraceLogType value) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.stackTrace.at(static_cast<std::size_t>(type)) = value;
+}
+
+void Console::SetPrintThreshold(LogType least_severe_printed) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.threshold = Severity(least_severe_printed);
+}
+
+void Console::SetPrinting(bool enabled) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.printing = enabled;
+}
+
+int Console::AddListener(Listener listener) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    int id = state.nextId++;
+    state.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Console::RemoveListener(int id) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.listeners.erase(id);
+}
+
+ConsoleCapture::ConsoleCapture() {
+    _id = Console::AddListener([record = _record](const ConsoleEntry& entry) {
+        std::lock_guard lock(record->mutex);
+        record->entries.push_back(entry);
+    });
+}
+
+ConsoleCapture::~ConsoleCapture() { Console::RemoveListener(_id); }
+
+std::vector<ConsoleEntry> ConsoleCapture::Entries() const {
+    std::lock_guard lock(_record->mutex);
+    return _record->entries;
+}
+
+std::vector<std::string> ConsoleCapture::Messages() const {
+    std::lock_guard lock(_record->mutex);
+    std::vector<std::string> out;
+    for (auto& e : _record->entries) out.push_back(e.Message);
+    return out;
+}
+
+std::size_t ConsoleCapture::Count(const std::string& text) const {
+    std::lock_guard lock(_record->mutex);
+    std::size_t n = 0;
+    for (auto& e : _record->entries)
+        if (e.Message.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+void ConsoleCapture::Clear() {
+    std::lock_guard lock(_record->mutex);
+    _record->entries.clear();
+}
+
+}  // namespace Platform

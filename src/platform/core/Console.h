@@ -1,0 +1,71 @@
+#pragma once
+// The engine console: every log line of the process ends here. Safe to call from any thread.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+/// The engine's log categories.
+enum class LogType : std::int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+/// Whether a console category carries a stack trace.
+enum class StackTraceLogType : std::int32_t { None = 0, ScriptOnly = 1, Full = 2 };
+
+struct ConsoleEntry {
+    LogType Type;
+    std::string Message;
+    bool WithStackTrace;
+};
+
+class Console {
+public:
+    static void Log(const std::string& message) { Write(LogType::Log, message); }
+    static void LogWarning(const std::string& message) { Write(LogType::Warning, message); }
+    static void LogError(const std::string& message) { Write(LogType::Error, message); }
+    /// Writes an error as an exception entry with its full text.
+    static void LogException(const std::exception_ptr& error);
+    static void Write(LogType type, const std::string& message);
+
+    static StackTraceLogType GetStackTraceLogType(LogType type);
+    static void SetStackTraceLogType(LogType type, StackTraceLogType value);
+
+    /// Lines less severe than this are not printed (they still reach listeners).
+    /// Order of severity: Exception, Error/Assert, Warning, Log.
+    static void SetPrintThreshold(LogType least_severe_printed);
+    static void SetPrinting(bool enabled);
+
+    using Listener = std::function<void(const ConsoleEntry&)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+};
+
+/// Records console entries while alive (tests).
+class ConsoleCapture {
+public:
+    ConsoleCapture();
+    ~ConsoleCapture();
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::vector<ConsoleEntry> Entries() const;
+    std::vector<std::string> Messages() const;
+    /// Entries whose message contains the text.
+    std::size_t Count(const std::string& text) const;
+    void Clear();
+
+private:
+    struct Record {
+        std::mutex mutex;
+        std::vector<ConsoleEntry> entries;
+    };
+    // Shared with the listener so a line logged on another thread while this capture ends is safe.
+    std::shared_ptr<Record> _record = std::make_shared<Record>();
+    int _id;
+};
+
+}  // namespace Platform

@@ -1,0 +1,1 @@
+#include "support/FrameLoopFixture.h"
