@@ -132,9 +132,10 @@ void FrameLoop::RunFrameInternal(TimeSpan step, bool advanceClock) {
 
     Dispatcher::RunPosted();
     ResumeDueWaits();
-    auto systems = _systems;
-    for (auto& e : systems)
-        if (e.system && std::find_if(_systems.begin(), _systems.end(), [&](auto& s) { return s.system == e.system; }) != _systems.end())
+    // A snapshot (reusing its storage) so systems may add or remove systems while updating.
+    _snapshot = _systems;
+    for (auto& e : _snapshot)
+        if (std::any_of(_systems.begin(), _systems.end(), [&](auto& s) { return s.system == e.system; }))
             Guarded([&] { e.system->Update(); });
     for (auto& e : _systems)
         if (e.system) Guarded([&] { e.system->LateUpdate(); });

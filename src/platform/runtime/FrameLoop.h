@@ -132,6 +132,7 @@ private:
     bool _paused = false;
     bool _quitting = false;
     std::vector<SystemEntry> _systems;
+    std::vector<SystemEntry> _snapshot;
     std::uint64_t _systemOrder = 0;
     std::vector<WaitEntry> _waits;
 };

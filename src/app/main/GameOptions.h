@@ -1,0 +1,24 @@
+#pragma once
+// Command line of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+struct GameOptions {
+    std::string DataDir;        // persistent data folder
+    std::int64_t Frames = 0;    // <= 0: no limit
+    double Seconds = 0;         // <= 0: no limit
+    std::string LogLevel = "info";
+    bool Help = false;
+};
+
+/// Parses the arguments; on an error returns nothing and sets `error`.
+std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string& error);
+/// The product's data folder: $XDG_DATA_HOME/house-mover, else ~/.local/share/house-mover.
+std::string DefaultDataDir();
+const char* GameUsage();
+
+}  // namespace Game

@@ -1,0 +1,82 @@
+// The game executable: builds the application host and runs the frame loop headless.
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppHost.h"
+#include "app/AppHostExtensions.h"
+#include "app/CommonAppHostBuilder.h"
+#include "app/main/ConsoleLoggerModule.h"
+#include "app/main/GameOptions.h"
+#include "framework/BootstrapLogger.h"
+#include "platform/core/Application.h"
+#include "platform/core/Console.h"
+#include "platform/runtime/FrameLoop.h"
+
+namespace {
+
+extern "C" void OnSignal(int) { Platform::FrameLoop::Instance().RequestQuit(); }
+
+void ApplyLogLevel(const std::string& level) {
+    using Platform::Console;
+    using Platform::LogType;
+    if (level == "none") Console::SetPrinting(false);
+    else if (level == "error") Console::SetPrintThreshold(LogType::Error);
+    else if (level == "warning") Console::SetPrintThreshold(LogType::Warning);
+    else Console::SetPrintThreshold(LogType::Log);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = Game::ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), Game::GameUsage());
+        return 2;
+    }
+    if (options->Help) {
+        std::fputs(Game::GameUsage(), stdout);
+        return 0;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(options->DataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "game: cannot create data folder '%s': %s\n", options->DataDir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    Platform::Application::SetPersistentDataPath(std::filesystem::absolute(options->DataDir).string());
+    ApplyLogLevel(options->LogLevel);
+
+    auto& loop = Platform::FrameLoop::Instance();
+    Platform::FrameLoop::Reset(false);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    using Wendax::Loggers::BootstrapLogger;
+    using Wendax::Loggers::EngineStartupStage;
+    for (auto stage : {EngineStartupStage::SubsystemRegistration, EngineStartupStage::AfterCodeModulesLoaded,
+                       EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
+        BootstrapLogger::OnEngineStartupStage(stage);
+
+    loop.SetTargetFrameRate(60);
+    auto builder = Vornis::AppHost::CreateDefault();
+    builder->SetBootstrapLogger(BootstrapLogger::Current());
+    builder->AddModule(std::make_shared<Game::ConsoleLoggerModule>());
+    auto run = Vornis::AppHostBuilderExtensions::Run(*builder);
+    builder.reset();
+
+    loop.RunRealTime(options->Frames, options->Seconds);
+
+    // The quit path: the application goes to the background, then quits; the last frame frees
+    // what quitting destroyed.
+    loop.SetApplicationPaused(true);
+    loop.Quit();
+    loop.RunFrame();
+    bool failed = run.IsFaulted();
+    Platform::FrameLoop::Reset(false);
+    Vornis::AppHost::ResetForTests();
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent.
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace Platform {
+
+class GameObject;
+
+/// Local placement plus world values computed through the parent chain on every call (no caching).
+/// The hierarchy itself lives on GameObject; Parent/SetParent here are conveniences.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return _owner; }
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation.Normalized(); }
+    Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    /// World scale, ignoring the skew a rotated non-uniform parent would add.
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3::forward; }
+    Vector3 Right() const { return Rotation() * Vector3::right; }
+    Vector3 Up() const { return Rotation() * Vector3::up; }
+    /// Turns forward towards a world point.
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up);
+
+    /// Local point to world (position, rotation and scale of every ancestor).
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    /// Local direction to world (rotation only).
+    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const {
+        return Quaternion::Inverse(Rotation()) * direction;
+    }
+
+private:
+    friend class GameObject;
+    struct World {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    World CaptureWorld() const { return {Position(), Rotation(), LossyScale()}; }
+    /// Sets local values so the world ones become `world` under the current parent.
+    void RestoreWorld(const World& world);
+
+    GameObject& _owner;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::one;
+};
+
+}  // namespace Platform

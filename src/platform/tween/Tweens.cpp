@@ -1,0 +1,29 @@
+#include "platform/tween/Tweens.h"
+
+#include "platform/core/Errors.h"
+#include "platform/tween/SequenceCore.h"
+
+namespace Platform::Tweening {
+
+void Tweens::CheckDuration(float duration) {
+    if (!(duration >= 0)) throw ArgumentOutOfRangeException("duration");
+}
+
+Sequence Tweens::CreateSequence() { return TweenEngine::Instance().AddSequence(std::make_unique<SequenceCore>()); }
+
+Tween Tweens::DelayedCall(float seconds, std::function<void()> callback, bool unscaled) {
+    if (!callback) throw ArgumentNullException("callback");
+    Sequence call = CreateSequence();
+    call.AppendInterval(seconds > 0 ? seconds : 0.0f).AppendCallback(std::move(callback)).SetUpdate(unscaled);
+    return call;
+}
+
+int Tweens::Kill(const TweenId& targetOrId, bool complete) { return TweenEngine::Instance().Kill(targetOrId, complete); }
+
+int Tweens::Complete(const TweenId& targetOrId) { return TweenEngine::Instance().Complete(targetOrId); }
+
+bool Tweens::IsTweening(const TweenId& targetOrId) { return TweenEngine::Instance().IsTweening(targetOrId); }
+
+int Tweens::KillAll(bool complete) { return TweenEngine::Instance().KillAll(complete); }
+
+}  // namespace Platform::Tweening

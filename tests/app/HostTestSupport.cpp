@@ -1,0 +1,1 @@
+#include "HostTestSupport.h"

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "SceneTestSupport.h"
+
+namespace SceneTests {
+namespace {
+
+using Platform::GameObject;
+using Platform::Quaternion;
+using Platform::Vector3;
+
+class Transforms : public SceneTest {};
+
+TEST_F(Transforms, WorldValuesComposeThroughEveryAncestor) {
+    GameObject& root = GameObject::Create("Root");
+    root.GetTransform().SetLocalPosition({10, 0, 0});
+    root.GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    root.GetTransform().SetLocalScale({2, 2, 2});
+    GameObject& child = root.CreateChild("Child");
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    child.GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    GameObject& leaf = child.CreateChild("Leaf");
+    leaf.GetTransform().SetLocalPosition({0, 0, 1});
+
+    EXPECT_TRUE(Vector3(10, 0, -2) == child.GetTransform().Position());
+    // The leaf's forward offset is turned by the child (to +x), then by the root (to -z) and scaled.
+    EXPECT_TRUE(Vector3(10, 0, -4) == leaf.GetTransform().Position());
+    EXPECT_TRUE(Vector3::back == leaf.GetTransform().Forward()) << "two quarter turns";
+    EXPECT_TRUE(Vector3(2, 2, 2) == leaf.GetTransform().LossyScale());
+
+    Vector3 point{3, -1, 7};
+    EXPECT_TRUE(point == leaf.GetTransform().InverseTransformPoint(leaf.GetTransform().TransformPoint(point)));
+    leaf.GetTransform().SetPosition({0, 5, 0});
+    EXPECT_TRUE(Vector3(0, 5, 0) == leaf.GetTransform().Position());
+}
+
+TEST_F(Transforms, LookAtTurnsForwardTowardsTheTarget) {
+    auto& transform = GameObject::Create("Camera").GetTransform();
+    transform.SetPosition({0, 0, -5});
+    transform.LookAt({5, 0, -5});
+    EXPECT_TRUE(Vector3::right == transform.Forward());
+    transform.LookAt({0, 0, -5});  // its own position: no direction, no change
+    EXPECT_TRUE(Vector3::right == transform.Forward());
+}
+
+TEST_F(Transforms, ZeroParentScaleDoesNotPoisonTheChild) {
+    GameObject& flat = GameObject::Create("Flat");
+    flat.GetTransform().SetLocalScale({1, 0, 1});
+    GameObject& child = GameObject::Create("Child");
+    child.GetTransform().SetPosition({1, 2, 3});
+    child.SetParent(&flat, true);
+    Vector3 local = child.GetTransform().LocalPosition();
+    EXPECT_TRUE(Vector3(1, 0, 3) == local);
+    EXPECT_FALSE(std::isnan(child.GetTransform().LocalScale().y));
+}
+
+}  // namespace
+}  // namespace SceneTests
