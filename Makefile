@@ -24,7 +24,7 @@ test: deps
 bench: deps
 	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF >/dev/null
 	@cmake --build build/release -j $(JOBS)
-	@for b in build/release/bench/*; do echo "== $$b"; $$b || exit 1; done
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 clean:
 	rm -rf build
