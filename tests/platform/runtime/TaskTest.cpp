@@ -206,8 +206,9 @@ TEST_F(TaskTest, WorkerResultResumesOnTheMainThread) {
         r = std::this_thread::get_id();
         co_return v;
     }(workerId, resumedId);
-    WorkerPool::Instance().WaitIdle();  // the job has run; its continuation waits for a frame
-    EXPECT_FALSE(task.IsCompleted());
+    // The job may finish before the coroutine suspends (then it continues at once, still here);
+    // otherwise its continuation is posted to the next frame.
+    WorkerPool::Instance().WaitIdle();
     RunFrames(1);
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(task.Result(), 42);
