@@ -4,6 +4,8 @@
 
 #include "HostTestSupport.h"
 #include "app/AppHostSceneObjectExtensions.h"
+#include "app/EngineLoadSceneAction.h"
+#include "platform/core/Console.h"
 #include "app/ioc/ServiceContainer.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
@@ -188,4 +190,21 @@ TEST_F(CommonAppHostTest, SceneObjectsSurviveSceneLoadsAndRunRoutines) {
     EXPECT_EQ(ticks, 3);
     Platform::ObjectRef<ServiceBehaviour> ref(&plain);
     EXPECT_TRUE(ref.IsAlive());
+}
+
+TEST_F(CommonAppHostTest, LoadSceneStepLoadsAdditivelyOrWarnsWhenLoaded) {
+    EngineLoadSceneActionExtensions::ResetForTests();
+    Platform::SceneManager::RegisterSceneBuilder("Extra", [](Platform::Scene&) {});
+    Platform::SceneManager::CreateScene("Main");
+    auto builder = AppHost::CreateDefault();
+    EngineLoadSceneActionExtensions::LoadScene(*builder, "Extra");  // one scene loaded: allowed
+    EngineLoadSceneActionExtensions::LoadScene(*builder, "Extra");
+    Platform::ConsoleCapture capture;
+    auto run = AppHostExtensions::RunAsync(*builder->Build());
+    RunFrames(3);
+    ASSERT_TRUE(run.IsCompletedSuccessfully()) << Platform::FullText(run.Error());
+    EXPECT_NE(Platform::SceneManager::GetSceneByName("Main"), nullptr);
+    EXPECT_NE(Platform::SceneManager::GetSceneByName("Extra"), nullptr);
+    EXPECT_EQ(capture.Count("Scene 'Extra' is already loaded."), 1u);
+    EngineLoadSceneActionExtensions::ResetForTests();
 }
