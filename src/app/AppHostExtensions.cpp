@@ -5,79 +5,74 @@
 
 namespace Vornis {
 
-namespace AppHostActionExtensions {
 namespace {
-IAppHostBuilder& Configure(IAppHostBuilder& b, AppHostLayer layer, AppHostQueue queue, std::string name, Function f,
-                           std::string functionName) {
-    return b.AddConfigureAction(std::make_shared<AppHostAction>(layer, queue, std::move(name), std::move(f), std::move(functionName)));
+
+/// Creates an action of kind A and hands it to the builder's configure or run collection.
+template <class A>
+IAppHostBuilder& Add(IAppHostBuilder& b, bool configure, AppHostLayer layer, AppHostQueue queue, std::string name,
+                     typename A::Function f, std::string functionName) {
+    auto action = std::make_shared<A>(layer, queue, std::move(name), std::move(f), std::move(functionName));
+    return configure ? b.AddConfigureAction(std::move(action)) : b.AddRunAction(std::move(action));
 }
-IAppHostBuilder& Run(IAppHostBuilder& b, AppHostLayer layer, AppHostQueue queue, std::string name, Function f,
-                     std::string functionName) {
-    return b.AddRunAction(std::make_shared<AppHostAction>(layer, queue, std::move(name), std::move(f), std::move(functionName)));
-}
+
+constexpr auto Services = AppHostLayer::CommonServices;
+constexpr auto Main = AppHostQueue::Main;
+
 }  // namespace
 
+namespace AppHostActionExtensions {
+using A = AppHostAction;
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostQueue queue, std::string serviceName, Function f, std::string fn) {
-    return Configure(b, AppHostLayer::CommonServices, queue, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, true, Services, queue, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostLayer layer, Function f, std::string fn) {
-    return Configure(b, layer, AppHostQueue::Main, {}, std::move(f), std::move(fn));
+    return Add<A>(b, true, layer, Main, {}, std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string fn) {
-    return Configure(b, layer, AppHostQueue::Main, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, true, layer, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
-    return Configure(b, AppHostLayer::CommonServices, AppHostQueue::Main, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, true, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostQueue queue, std::string serviceName, Function f, std::string fn) {
-    return Run(b, AppHostLayer::CommonServices, queue, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, false, Services, queue, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, Function f, std::string fn) {
-    return Run(b, layer, AppHostQueue::Main, {}, std::move(f), std::move(fn));
+    return Add<A>(b, false, layer, Main, {}, std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string fn) {
-    return Run(b, layer, AppHostQueue::Main, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, false, layer, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
-    return Run(b, AppHostLayer::CommonServices, AppHostQueue::Main, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, false, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string fn) {
-    return Run(b, AppHostLayer::CommonServices, AppHostQueue::Main, {}, std::move(f), std::move(fn));
+    return Add<A>(b, false, Services, Main, {}, std::move(f), std::move(fn));
 }
 }  // namespace AppHostActionExtensions
 
 namespace AppHostActionAsyncExtensions {
-namespace {
-IAppHostBuilder& Configure(IAppHostBuilder& b, AppHostLayer layer, AppHostQueue queue, std::string name, Function f,
-                           std::string functionName) {
-    return b.AddConfigureAction(std::make_shared<AppHostActionAsync>(layer, queue, std::move(name), std::move(f), std::move(functionName)));
-}
-IAppHostBuilder& Run(IAppHostBuilder& b, AppHostLayer layer, AppHostQueue queue, std::string name, Function f,
-                     std::string functionName) {
-    return b.AddRunAction(std::make_shared<AppHostActionAsync>(layer, queue, std::move(name), std::move(f), std::move(functionName)));
-}
-}  // namespace
-
+using A = AppHostActionAsync;
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string fn) {
-    return Configure(b, layer, AppHostQueue::Main, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, true, layer, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
-    return Configure(b, AppHostLayer::CommonServices, AppHostQueue::Main, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, true, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostQueue queue, std::string serviceName, Function f, std::string fn) {
-    return Run(b, AppHostLayer::CommonServices, queue, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, false, Services, queue, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, Function f, std::string fn) {
-    return Run(b, layer, AppHostQueue::Main, {}, std::move(f), std::move(fn));
+    return Add<A>(b, false, layer, Main, {}, std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string fn) {
-    return Run(b, layer, AppHostQueue::Main, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, false, layer, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string fn) {
-    return Run(b, AppHostLayer::CommonServices, AppHostQueue::Main, {}, std::move(f), std::move(fn));
+    return Add<A>(b, false, Services, Main, {}, std::move(f), std::move(fn));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
-    return Run(b, AppHostLayer::CommonServices, AppHostQueue::Main, std::move(serviceName), std::move(f), std::move(fn));
+    return Add<A>(b, false, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
 }  // namespace AppHostActionAsyncExtensions
 
