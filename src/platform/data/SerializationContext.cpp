@@ -1,0 +1,42 @@
+#include "platform/data/SerializationContext.h"
+
+#include "platform/data/DataErrors.h"
+#include "platform/data/JsonText.h"
+
+namespace Platform {
+
+ReadContext::Scope ReadContext::Member(std::string_view name) {
+    _path.push_back({name, 0, false});
+    return Scope(*this);
+}
+
+ReadContext::Scope ReadContext::Index(std::size_t index) {
+    _path.push_back({{}, index, true});
+    return Scope(*this);
+}
+
+std::string ReadContext::Path() const {
+    std::string path;
+    for (const auto& segment : _path) {
+        if (segment.isIndex) {
+            path += '[' + std::to_string(segment.index) + ']';
+        } else {
+            if (!path.empty()) path += '.';
+            path += segment.name;
+        }
+    }
+    return path;
+}
+
+void ReadContext::Fail(std::string_view problem, std::exception_ptr inner) const {
+    if (!problem.empty() && problem.back() == '.') problem.remove_suffix(1);
+    std::string path = Path();
+    std::string where = path.empty() ? "Cannot read the document: " : "Cannot read member '" + path + "': ";
+    throw SerializationException(where + std::string(problem) + ".", std::move(path), std::move(inner));
+}
+
+void ReadContext::Expected(std::string_view expected, const JsonValue& found) const {
+    Fail("expected " + std::string(expected) + " but found " + std::string(JsonText::KindName(found)));
+}
+
+}  // namespace Platform

@@ -1,0 +1,80 @@
+#pragma once
+// What the readers and writers of stored values know about the pass they are in: the target
+// form, and (when reading) the path of the member being read, which every error names.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/JsonValue.h"
+
+namespace Platform {
+
+/// Text is JSON text; Binary is BSON. Dates and some converters write differently per form.
+enum class DataFormat : std::int32_t { Text = 0, Binary = 1 };
+
+/// How an overlay member is merged into the value it names. None picks the kind's default: Join
+/// for records, Replace for everything else.
+enum class MergePolicy : std::int32_t {
+    None = 0,
+    /// Records: member by member. Lists: item by item, the counts must match. Maps: entry by
+    /// entry, new keys added.
+    Join = 1,
+    /// The overlay's value replaces the member whole.
+    Replace = 2,
+    /// Lists: items added at the end. Maps: entries added or overwritten, the rest kept.
+    Append = 3,
+};
+
+class WriteContext {
+public:
+    explicit WriteContext(DataFormat format) : _format(format) {}
+    DataFormat Format() const { return _format; }
+
+private:
+    DataFormat _format;
+};
+
+/// State of one read or merge pass. Not thread-safe; one per pass.
+class ReadContext {
+public:
+    explicit ReadContext(DataFormat format) : _format(format) {}
+    DataFormat Format() const { return _format; }
+
+    /// Keeps one path segment (a member name, map key or list index) while it lives.
+    class [[nodiscard]] Scope {
+    public:
+        explicit Scope(ReadContext& context) : _context(&context) {}
+        ~Scope() { _context->_path.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        ReadContext* _context;
+    };
+
+    /// `name` must outlive the scope (it points into the document or the record's declaration).
+    Scope Member(std::string_view name);
+    Scope Index(std::size_t index);
+
+    /// "PlayData.Stuff.17.p[2]"; empty at the document's root.
+    std::string Path() const;
+    /// Throws SerializationException: "Cannot read member '<path>': <problem>."
+    [[noreturn]] void Fail(std::string_view problem, std::exception_ptr inner = nullptr) const;
+    /// Fails with "expected <expected> but found <kind of found>".
+    [[noreturn]] void Expected(std::string_view expected, const JsonValue& found) const;
+
+private:
+    struct Segment {
+        std::string_view name;
+        std::size_t index;
+        bool isIndex;
+    };
+
+    DataFormat _format;
+    std::vector<Segment> _path;
+};
+
+}  // namespace Platform

@@ -1,0 +1,77 @@
+#include "platform/data/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
+
+using Platform::OrderedMap;
+
+namespace {
+
+template <class Map>
+std::vector<typename Map::key_type> Keys(const Map& map) {
+    std::vector<typename Map::key_type> keys;
+    for (const auto& [key, value] : map) keys.push_back(key);
+    return keys;
+}
+
+TEST(OrderedMap, IteratesInInsertionOrderAndAssignmentKeepsThePlace) {
+    OrderedMap<std::string, int> map;
+    map["c"] = 1;
+    map.insert_or_assign("a", 2);
+    map.Add("b", 3);
+    map["c"] = 10;
+    map.insert_or_assign("a", 20);
+    EXPECT_EQ(Keys(map), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(map.at("c"), 10);
+    EXPECT_EQ(map.size(), 3u);
+}
+
+TEST(OrderedMap, ErasingKeepsTheOrderOfTheRest) {
+    OrderedMap<int, int> map{{5, 0}, {1, 0}, {9, 0}, {3, 0}};
+    EXPECT_EQ(map.erase(1), 1u);
+    EXPECT_EQ(map.erase(1), 0u);
+    map.erase(map.find(3));
+    map[1] = 0;
+    EXPECT_EQ(Keys(map), (std::vector<int>{5, 9, 1}));
+    EXPECT_FALSE(map.contains(3));
+}
+
+TEST(OrderedMap, LookupsAndErrors) {
+    OrderedMap<int, std::string> map{{7, "seven"}};
+    EXPECT_EQ(*map.TryGetValue(7), "seven");
+    EXPECT_EQ(map.TryGetValue(8), nullptr);
+    EXPECT_EQ(map.count(7), 1u);
+    EXPECT_FALSE(map.try_emplace(7, "other").second);
+    EXPECT_EQ(map.at(7), "seven");
+    EXPECT_THROW(map.Add(7, "again"), Platform::DuplicateKeyException);
+    try {
+        map.at(8);
+        ADD_FAILURE() << "no error";
+    } catch (const Platform::KeyNotFoundException& e) {
+        EXPECT_STREQ(e.what(), "The given key '8' was not present in the dictionary.");
+    }
+}
+
+TEST(OrderedMap, CopiesAreIndependentAndMovesKeepLookups) {
+    OrderedMap<std::string, int> original{{"x", 1}, {"y", 2}};
+    OrderedMap<std::string, int> copy = original;
+    copy["x"] = 100;
+    copy.erase("y");
+    EXPECT_EQ(original.at("x"), 1);
+    EXPECT_TRUE(original.contains("y"));
+    OrderedMap<std::string, int> moved = std::move(original);
+    EXPECT_EQ(moved.at("y"), 2);
+    moved["z"] = 3;
+    EXPECT_EQ(Keys(moved), (std::vector<std::string>{"x", "y", "z"}));
+    copy = moved;
+    EXPECT_EQ(copy, moved);
+    copy.erase("x");
+    copy["x"] = 1;
+    EXPECT_FALSE(copy == moved);  // same entries, other order
+}
+
+}  // namespace
