@@ -1,0 +1,19 @@
+#include "platform/device/Device.h"
+
+#include "platform/device/ApplicationInfo.h"
+#include "platform/device/Network.h"
+#include "platform/device/QuitRequest.h"
+#include "platform/device/Screen.h"
+#include "platform/device/UrlLauncher.h"
+
+namespace Platform {
+
+void Device::Reset() {
+    Network::Reset();
+    ApplicationInfo::Reset();
+    Screen::Reset();
+    UrlLauncher::Reset();
+    QuitRequest::Reset();
+}
+
+}  // namespace Platform

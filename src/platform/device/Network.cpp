@@ -1,0 +1,23 @@
+#include "platform/device/Network.h"
+
+#include <atomic>
+
+namespace Platform {
+namespace {
+
+constexpr NetworkReachability DefaultReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+std::atomic<NetworkReachability>& Current() {
+    static std::atomic<NetworkReachability> reachability{DefaultReachability};
+    return reachability;
+}
+
+}  // namespace
+
+NetworkReachability Network::InternetReachability() { return Current().load(); }
+
+void Network::SetInternetReachability(NetworkReachability reachability) { Current().store(reachability); }
+
+void Network::Reset() { Current().store(DefaultReachability); }
+
+}  // namespace Platform

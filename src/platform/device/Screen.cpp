@@ -1,0 +1,53 @@
+#include "platform/device/Screen.h"
+
+#include <mutex>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+struct ScreenState {
+    std::mutex mutex;
+    std::vector<Resolution> resolutions{Screen::DefaultResolution};
+    Resolution current = Screen::DefaultResolution;
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+
+}  // namespace
+
+std::vector<Resolution> Screen::Resolutions() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.resolutions;
+}
+
+void Screen::SetResolutions(std::vector<Resolution> resolutions) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.resolutions = std::move(resolutions);
+}
+
+Resolution Screen::CurrentResolution() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.current;
+}
+
+void Screen::SetCurrentResolution(Resolution resolution) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.current = resolution;
+}
+
+void Screen::Reset() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.resolutions = {DefaultResolution};
+    s.current = DefaultResolution;
+}
+
+}  // namespace Platform

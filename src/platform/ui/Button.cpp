@@ -1,0 +1,12 @@
+#include "platform/ui/Button.h"
+
+namespace Platform {
+
+bool Button::Press() {
+    // A button marked for destroy stops taking clicks at once, as it stops getting callbacks.
+    if (!IsActiveAndEnabled() || IsDestroyPending() || !IsInteractable()) return false;
+    _onClick.Invoke();
+    return true;
+}
+
+}  // namespace Platform

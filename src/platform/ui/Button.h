@@ -1,0 +1,25 @@
+#pragma once
+// A control that calls its click listeners when pressed.
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
+
+namespace Platform {
+
+/// Headless, a press comes from Press() (tests, input emulation) rather than from a touch.
+class Button : public Selectable {
+public:
+    using ButtonClickedEvent = UIEvent<>;
+
+    /// The click listeners, called in the order they were added (see UIEvent for changes made
+    /// while they run).
+    ButtonClickedEvent& OnClick() { return _onClick; }
+
+    /// Calls the click listeners when the button is active and enabled, not marked for destroy
+    /// and interactable; returns whether it did. A listener's exception reaches the caller. Main thread only.
+    bool Press();
+
+private:
+    ButtonClickedEvent _onClick;
+};
+
+}  // namespace Platform

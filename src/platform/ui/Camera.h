@@ -1,0 +1,41 @@
+#pragma once
+// A view into the scene, as the settings a renderer would read.
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CameraClearFlags.h"
+
+namespace Platform {
+
+/// Camera settings only; headless nothing is drawn. Cameras draw in ascending Depth order, and
+/// the CullingMask is a bit set of layers (-1: every layer).
+class Camera : public Component {
+public:
+    CameraClearFlags ClearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
+    /// The fill colour when clearing with a solid colour.
+    Color BackgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(Color color) { _backgroundColor = color; }
+    float Depth() const { return _depth; }
+    void SetDepth(float depth) { _depth = depth; }
+    int CullingMask() const { return _cullingMask; }
+    void SetCullingMask(int mask) { _cullingMask = mask; }
+    bool Orthographic() const { return _orthographic; }
+    void SetOrthographic(bool value) { _orthographic = value; }
+    /// Half the view's height in world units, for orthographic cameras.
+    float OrthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float size) { _orthographicSize = size; }
+    /// Vertical field of view in degrees, for perspective cameras.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+
+private:
+    CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
+    Color _backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    float _depth = 0.0f;
+    int _cullingMask = -1;
+    bool _orthographic = false;
+    float _orthographicSize = 5.0f;
+    float _fieldOfView = 60.0f;
+};
+
+}  // namespace Platform

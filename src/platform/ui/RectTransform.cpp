@@ -1,0 +1,33 @@
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    GameObject* parent = GetGameObject().Parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::ParentSize() const {
+    const RectTransform* parent = ParentRect();
+    return parent ? parent->GetRect().Size() : Vector2::zero;
+}
+
+Rect RectTransform::GetRect() const {
+    const Vector2 size = Vector2::Scale(ParentSize(), _anchorMax - _anchorMin) + _sizeDelta;
+    return {-Vector2::Scale(_pivot, size), size};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vector2 parentSize = ParentSize();
+    if (axis == Axis::Horizontal)
+        _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+    else
+        _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+}
+
+}  // namespace Platform

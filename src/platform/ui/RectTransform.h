@@ -1,0 +1,48 @@
+#pragma once
+// The 2D layout data of a UI element: anchors, pivot, size delta and anchored position.
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+/// Layout of a UI element inside its parent's rectangle. Anchors are normalised points of the
+/// parent's rectangle; the element's size is the span between its anchors plus SizeDelta. It is
+/// data only: nothing is drawn, and the game object's Transform is not moved by it.
+/// Defaults are those of a new UI element: anchors and pivot at the centre, 100 x 100.
+class RectTransform : public Component {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    Vector2 AnchorMin() const { return _anchorMin; }
+    void SetAnchorMin(Vector2 value) { _anchorMin = value; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    void SetAnchorMax(Vector2 value) { _anchorMax = value; }
+    Vector2 Pivot() const { return _pivot; }
+    void SetPivot(Vector2 value) { _pivot = value; }
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vector2 value) { _sizeDelta = value; }
+    /// Position of the pivot relative to the anchor reference point.
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(Vector2 value) { _anchoredPosition = value; }
+    /// Both anchors at once (stretching layouts set them together).
+    void SetAnchors(Vector2 min, Vector2 max);
+
+    /// The RectTransform of the parent object, or null for a layout root.
+    RectTransform* ParentRect() const;
+    /// Size of the parent's rectangle; zero for a layout root, whose size is its SizeDelta.
+    Vector2 ParentSize() const;
+    /// The element's rectangle relative to its own pivot (its origin is -pivot * size).
+    Rect GetRect() const;
+    /// Changes SizeDelta so that the size along `axis` becomes `size` under the current anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+private:
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _sizeDelta{100.0f, 100.0f};
+    Vector2 _anchoredPosition{0.0f, 0.0f};
+};
+
+}  // namespace Platform

@@ -1,0 +1,22 @@
+#pragma once
+// Base of the UI controls the player can operate (buttons, toggles).
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+/// A control with an interactable switch of its own; canvas groups above it can switch it off too.
+class Selectable : public Component {
+public:
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool value) { _interactable = value; }
+    /// Its own switch on, and every canvas group that reaches it interactable.
+    bool IsInteractable() const;
+
+protected:
+    Selectable() = default;
+
+private:
+    bool _interactable = true;
+};
+
+}  // namespace Platform

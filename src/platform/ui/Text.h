@@ -1,0 +1,26 @@
+#pragma once
+// A UI element that shows a line or block of text.
+#include <string>
+#include <utility>
+
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+/// Text, tint and font size, as data (no glyphs are laid out headless).
+class Text : public Graphic {
+public:
+    static constexpr int DefaultFontSize = 14;
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    int FontSize() const { return _fontSize; }
+    /// Sizes below 0 are taken as 0.
+    void SetFontSize(int size) { _fontSize = size < 0 ? 0 : size; }
+
+private:
+    std::string _text;
+    int _fontSize = DefaultFontSize;
+};
+
+}  // namespace Platform
