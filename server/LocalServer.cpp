@@ -1,0 +1,146 @@
+#include "server/LocalServer.h"
+
+#include <httplib.h>
+
+#include <sys/socket.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/core/Errors.h"
+#include "server/RuntimeEndpoint.h"
+#include "server/SntpResponder.h"
+#include "server/StopSignal.h"
+
+namespace Server {
+namespace {
+
+constexpr const char* Host = "127.0.0.1";
+
+std::string QueryOf(const std::string& target) {
+    auto mark = target.find('?');
+    return mark == std::string::npos ? std::string() : target.substr(mark + 1);
+}
+
+}  // namespace
+
+struct LocalServer::Impl {
+    explicit Impl(LocalServerOptions options)
+        : options(std::move(options)), config(this->options.dataDir), runtime(clock, stop), sntp(clock) {}
+
+    void Configure();
+    void Bind();
+
+    LocalServerOptions options;
+    ServerClock clock;
+    StopSignal stop;
+    RequestJournal journal;
+    ConfigEndpoint config;
+    RuntimeEndpoint runtime;
+    SntpResponder sntp;
+    httplib::Server http;
+    std::thread listener;
+    std::atomic<bool> listenerDone{false};
+    int port = 0;
+    bool started = false;
+};
+
+void LocalServer::Impl::Configure() {
+    // One request per connection: an idle kept-alive connection would hold Stop for seconds.
+    http.set_keep_alive_max_count(1);
+    // The library's default also sets SO_REUSEPORT, which lets a second server share the port
+    // and take half of the requests. Address reuse alone still allows a quick restart.
+    http.set_socket_options([](socket_t socket) {
+        int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        journal.NoteArrival(request.path);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // Runs before the answer is written, so a client that got its answer finds it journaled.
+    http.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        std::vector<std::pair<std::string, std::string>> headers(request.headers.begin(), request.headers.end());
+        journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers));
+    });
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        response.status = 500;
+        response.set_content(R"({"error":"internal server error"})", "application/json");
+    });
+    config.Register(http);
+    runtime.Register(http);
+}
+
+void LocalServer::Impl::Bind() {
+    if (options.port == 0) {
+        port = http.bind_to_any_port(Host);
+    } else if (http.bind_to_port(Host, options.port)) {
+        port = options.port;
+    } else {
+        port = -1;
+    }
+    if (port <= 0) {
+        port = 0;
+        throw Platform::IOException("Cannot bind the local server to " + std::string(Host) + ":" +
+                                    std::to_string(options.port) + ".");
+    }
+}
+
+LocalServer::LocalServer(LocalServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {
+    _impl->Configure();
+}
+
+LocalServer::~LocalServer() { Stop(); }
+
+void LocalServer::Start() {
+    auto& impl = *_impl;
+    if (impl.started) throw Platform::InvalidOperationException("The local server was already started.");
+    impl.started = true;
+    impl.Bind();
+    impl.listener = std::thread([&impl] {
+        impl.http.listen_after_bind();
+        impl.listenerDone = true;
+    });
+    // The library's stop() is a no-op until its loop runs: a Stop right after Start would hang.
+    while (!impl.http.is_running() && !impl.listenerDone) std::this_thread::yield();
+    if (impl.options.sntpPort) {
+        try {
+            impl.sntp.Start(*impl.options.sntpPort);
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+}
+
+void LocalServer::Stop() {
+    auto& impl = *_impl;
+    impl.stop.Stop();
+    impl.sntp.Stop();
+    if (impl.listener.joinable()) {
+        impl.http.stop();
+        impl.listener.join();
+    }
+}
+
+bool LocalServer::IsRunning() const { return _impl->listener.joinable() && !_impl->stop.IsStopped(); }
+
+int LocalServer::Port() const { return _impl->port; }
+
+int LocalServer::SntpPort() const { return _impl->sntp.Port(); }
+
+std::string LocalServer::BaseUrl() const { return "http://" + std::string(Host) + ":" + std::to_string(Port()); }
+
+RequestJournal& LocalServer::Journal() { return _impl->journal; }
+
+ServerClock& LocalServer::Clock() { return _impl->clock; }
+
+ConfigEndpoint& LocalServer::Config() { return _impl->config; }
+
+void LocalServer::SetRuntimeFault(FaultSettings settings) { _impl->runtime.SetFault(settings); }
+
+void LocalServer::SetSntpFault(FaultSettings settings) { _impl->sntp.SetFault(settings); }
+
+httplib::Server& LocalServer::Http() { return _impl->http; }
+
+}  // namespace Server

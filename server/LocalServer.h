@@ -1,0 +1,73 @@
+#pragma once
+// The project's local server: the publisher's and the game's backends for a headless build.
+// Tests start it in-process on free ports; the local-server executable runs it until a signal.
+// It listens on 127.0.0.1 only. Endpoints:
+//   GET /config/{appKey}   the SDK's configuration document (ConfigEndpoint)
+//   GET /runtime           the server time as {"timestamp":"<ISO 8601 UTC>"} (RuntimeEndpoint)
+//   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
+// Every answered request is written to the journal (secrets redacted).
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/ConfigEndpoint.h"
+#include "server/FaultMode.h"
+#include "server/RequestJournal.h"
+#include "server/ServerClock.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace Server {
+
+struct LocalServerOptions {
+    /// HTTP port; 0 picks a free one (see Port()).
+    int port = 0;
+    /// Folder of the server's files (configuration documents under "config/"); may be empty.
+    std::filesystem::path dataDir;
+    /// UDP port of the SNTP responder (0: a free one); none: no responder.
+    std::optional<int> sntpPort;
+};
+
+/// Start and Stop belong to one thread; everything else may be used from any thread while the
+/// server runs (handlers run on the server's own threads).
+class LocalServer {
+public:
+    explicit LocalServer(LocalServerOptions options = {});
+    /// Stops the server.
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    /// Binds the ports and starts serving. Throws IOException when a port cannot be bound and
+    /// InvalidOperationException when called twice.
+    void Start();
+    /// Stops serving; requests being delayed are answered at once with 503. Idempotent.
+    void Stop();
+    bool IsRunning() const;
+
+    /// The bound HTTP port (0 before Start).
+    int Port() const;
+    /// The bound SNTP port (0 without responder).
+    int SntpPort() const;
+    /// "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;
+
+    RequestJournal& Journal();
+    ServerClock& Clock();
+    ConfigEndpoint& Config();
+    void SetRuntimeFault(FaultSettings settings);
+    void SetSntpFault(FaultSettings settings);
+
+    /// The HTTP server, for routes added before Start (further endpoints, tests' own routes).
+    /// Its pre- and post-routing handlers belong to the journal.
+    httplib::Server& Http();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Server

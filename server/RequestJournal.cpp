@@ -1,0 +1,129 @@
+#include "server/RequestJournal.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace Server {
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Names are matched decoded, so "app%5Fsecret" cannot slip past as an unknown name.
+std::string DecodeName(std::string_view name) {
+    std::string decoded;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '+') {
+            decoded += ' ';
+        } else if (name[i] == '%' && i + 2 < name.size() && HexValue(name[i + 1]) >= 0 && HexValue(name[i + 2]) >= 0) {
+            decoded += static_cast<char>(HexValue(name[i + 1]) * 16 + HexValue(name[i + 2]));
+            i += 2;
+        } else {
+            decoded += name[i];
+        }
+    }
+    return decoded;
+}
+
+}  // namespace
+
+std::string JournalEntry::ToString() const {
+    std::string text = Method + " " + Path;
+    if (!Query.empty()) text += "?" + Query;
+    return text + " -> " + std::to_string(Status);
+}
+
+RequestJournal::RequestJournal(std::size_t capacity) : _capacity(std::max<std::size_t>(capacity, 1)) {}
+
+bool RequestJournal::IsSecretName(std::string_view name) {
+    static constexpr std::array<std::string_view, 5> words{"key", "secret", "token", "password", "auth"};
+    auto lower = Lower(name);
+    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return lower.find(w) != std::string::npos; });
+}
+
+std::string RequestJournal::RedactQuery(std::string_view query) {
+    std::string result;
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        auto end = query.find('&', start);
+        if (end == std::string_view::npos) end = query.size();
+        auto pair = query.substr(start, end - start);
+        auto equals = pair.find('=');
+        auto name = pair.substr(0, equals);
+        if (start > 0) result += '&';
+        if (equals != std::string_view::npos && IsSecretName(DecodeName(name))) {
+            result.append(name).append("=").append(Redacted);
+        } else {
+            result.append(pair);
+        }
+        start = end + 1;
+    }
+    return result;
+}
+
+void RequestJournal::Record(std::string method, std::string path, std::string_view query, int status,
+                            std::vector<std::pair<std::string, std::string>> headers) {
+    for (auto& [name, value] : headers)
+        if (IsSecretName(name)) value = Redacted;
+    JournalEntry entry{std::move(method), std::move(path), RedactQuery(query), status, std::move(headers)};
+    std::function<void(const JournalEntry&)> sink;
+    {
+        std::lock_guard lock(_mutex);
+        _entries.push_back(entry);
+        if (_entries.size() > _capacity) _entries.pop_front();
+        sink = _sink;
+    }
+    if (sink) sink(entry);
+}
+
+void RequestJournal::NoteArrival(const std::string& path) {
+    {
+        std::lock_guard lock(_mutex);
+        ++_arrivals[path];
+    }
+    _arrived.notify_all();
+}
+
+bool RequestJournal::WaitForArrivals(const std::string& path, std::size_t count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(_mutex);
+    return _arrived.wait_for(lock, limit, [&] {
+        auto it = _arrivals.find(path);
+        return it != _arrivals.end() && it->second >= count;
+    });
+}
+
+std::vector<JournalEntry> RequestJournal::Entries() const {
+    std::lock_guard lock(_mutex);
+    return {_entries.begin(), _entries.end()};
+}
+
+std::vector<JournalEntry> RequestJournal::EntriesFor(const std::string& path) const {
+    std::vector<JournalEntry> found;
+    std::lock_guard lock(_mutex);
+    std::copy_if(_entries.begin(), _entries.end(), std::back_inserter(found), [&](auto& e) { return e.Path == path; });
+    return found;
+}
+
+void RequestJournal::Clear() {
+    std::lock_guard lock(_mutex);
+    _entries.clear();
+    _arrivals.clear();
+}
+
+void RequestJournal::SetSink(std::function<void(const JournalEntry&)> sink) {
+    std::lock_guard lock(_mutex);
+    _sink = std::move(sink);
+}
+
+}  // namespace Server

@@ -1,0 +1,85 @@
+// local-server --port N [--data-dir DIR] [--sntp-port M]
+// Serves on 127.0.0.1 until SIGINT or SIGTERM. Prints the ports it listens on, then one line per
+// answered request (secrets redacted).
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Errors.h"
+#include "server/LocalServer.h"
+
+namespace {
+
+constexpr const char* Usage = "usage: local-server --port N [--data-dir DIR] [--sntp-port M]";
+
+std::optional<int> ParsePort(std::string_view text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value <= 65535 ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<Server::LocalServerOptions> ParseArguments(int argc, char** argv) {
+    Server::LocalServerOptions options;
+    bool hasPort = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        std::string_view value = argv[++i];
+        if (flag == "--port") {
+            auto port = ParsePort(value);
+            if (!port) return std::nullopt;
+            options.port = *port;
+            hasPort = true;
+        } else if (flag == "--sntp-port") {
+            options.sntpPort = ParsePort(value);
+            if (!options.sntpPort) return std::nullopt;
+        } else if (flag == "--data-dir") {
+            options.dataDir = std::string(value);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!hasPort) return std::nullopt;
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto options = ParseArguments(argc, argv);
+    if (!options) {
+        std::cerr << Usage << std::endl;
+        return 2;
+    }
+    // Blocked before any thread starts, so every thread inherits the mask and sigwait gets them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    Server::LocalServer server(*options);
+    // One write per line: entries come from the server's handler threads.
+    server.Journal().SetSink([](const Server::JournalEntry& entry) { std::cout << (entry.ToString() + "\n") << std::flush; });
+    try {
+        server.Start();
+    } catch (const Platform::Exception& error) {
+        std::cerr << "local-server: " << error.Message() << std::endl;
+        return 1;
+    }
+    std::cout << "local-server listening on 127.0.0.1:" << server.Port() << std::endl;
+    if (server.SntpPort() != 0) std::cout << "local-server sntp on 127.0.0.1:" << server.SntpPort() << std::endl;
+
+    int received = 0;
+    sigwait(&signals, &received);
+    server.Stop();
+    std::cout << "local-server stopped" << std::endl;
+    return 0;
+}

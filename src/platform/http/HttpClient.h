@@ -1,0 +1,67 @@
+#pragma once
+// HTTP client of the platform layer (libcurl). Requests run on a worker; the returned task
+// completes on the main thread. Redirects are followed as a default client does.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/TimeSpan.h"
+#include "platform/runtime/Cancellation.h"
+#include "platform/runtime/Task.h"
+
+namespace Platform::Http {
+
+enum class HttpMethod { Get, Post, Put, Patch, Delete, Head };
+
+struct HttpRequest {
+    HttpMethod Method = HttpMethod::Get;
+    std::string Url;
+    /// In order; names compare case-insensitively on the wire.
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;          // bytes
+    std::string ContentType;   // e.g. "application/json"; empty: none
+    TimeSpan Timeout = TimeSpan::FromSeconds(30);
+};
+
+struct HttpResponse {
+    /// 0 when no response was received (then Error says why).
+    int StatusCode = 0;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;          // bytes
+    std::string Error;         // transport error text; empty on a received response
+    bool IsSuccess() const { return Error.empty() && StatusCode >= 200 && StatusCode < 300; }
+    /// First header of that name (case-insensitive), or empty.
+    std::string Header(const std::string& name) const;
+};
+
+/// Sends requests. A transport failure (refused, time-out, DNS) completes with StatusCode 0 and
+/// Error set; cancellation completes the task as cancelled (the transfer is aborted). Requests may
+/// be sent from any thread; all of them run at once on the client's transfer thread. A request
+/// whose headers could forge others (bad name, line break in a value) fails with ArgumentException.
+/// A Timeout of zero or less means none. Only http and https URLs (and redirects) are followed.
+class HttpClient {
+public:
+    /// Proxy as "host:port" ("" for none): the device's HTTP proxy setting. Read when a request
+    /// is sent; Proxy() is for the thread that sets it.
+    static void SetProxy(std::string proxy);
+    static const std::string& Proxy();
+
+    static Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
+    static Task<HttpResponse> GetAsync(std::string url, CancellationToken token = {});
+    static Task<HttpResponse> PostJsonAsync(std::string url, std::string json, CancellationToken token = {});
+    /// Form fields are URL-escaped and joined as application/x-www-form-urlencoded.
+    static Task<HttpResponse> PostFormAsync(std::string url, std::vector<std::pair<std::string, std::string>> fields,
+                                            CancellationToken token = {});
+
+    /// Blocks until no request is in flight (tests, shutdown). Their tasks are complete by then;
+    /// awaiting coroutines resume at the next frame.
+    static void WaitIdle();
+
+    /// Percent-encoding of everything but unreserved characters (RFC 3986).
+    static std::string EscapeUrl(const std::string& text);
+    static std::string UnescapeUrl(const std::string& text);
+};
+
+}  // namespace Platform::Http

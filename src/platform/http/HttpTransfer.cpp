@@ -1,0 +1,189 @@
+#include "platform/http/HttpTransfer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace Platform::Http {
+namespace {
+
+// A default client follows this many redirects before giving up.
+constexpr long MaxRedirects = 50;
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+std::string_view Trim(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+const char* MethodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Get: return "GET";
+        case HttpMethod::Post: return "POST";
+        case HttpMethod::Put: return "PUT";
+        case HttpMethod::Patch: return "PATCH";
+        case HttpMethod::Delete: return "DELETE";
+        case HttpMethod::Head: return "HEAD";
+    }
+    return "GET";
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(HttpRequest request, TaskCompletionSource<HttpResponse> completion, std::string proxy)
+    : _request(std::move(request)), _completion(std::move(completion)), _proxy(std::move(proxy)) {}
+
+HttpTransfer::~HttpTransfer() {
+    // First, so no cancellation callback can run on a transfer being torn down.
+    Registration.Dispose();
+    if (_easy) curl_easy_cleanup(_easy);
+    curl_slist_free_all(_headers);
+}
+
+bool HttpTransfer::Prepare() {
+    _easy = curl_easy_init();
+    if (!_easy) {
+        _response.Error = "The request could not be created.";
+        return false;
+    }
+    auto* e = _easy;
+    // curl reads a C string: a NUL inside would send the request somewhere else than asked.
+    bool ok = _request.Url.find('\0') == std::string::npos;
+    ok = ok && curl_easy_setopt(e, CURLOPT_URL, _request.Url.c_str()) == CURLE_OK;
+    // Only web addresses: a URL or a redirect from outside must never open files or other protocols.
+    ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    if (!ok) {
+        _response.Error = "The URL is not valid.";
+        return false;
+    }
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, _errorBuffer);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, MaxRedirects);
+    // An empty proxy also keeps curl from taking one from the environment: the device setting rules.
+    curl_easy_setopt(e, CURLOPT_PROXY, _proxy.c_str());
+    if (_request.Timeout.Ticks() > 0)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, _request.Timeout.Ticks() / TimeSpan::TicksPerMillisecond)));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+    SetMethod();
+    if (!AddHeaders()) {
+        _response.Error = "The request headers could not be set.";
+        return false;
+    }
+    return true;
+}
+
+void HttpTransfer::SetMethod() {
+    auto* e = _easy;
+    switch (_request.Method) {
+        case HttpMethod::Get:
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+            return;
+        case HttpMethod::Head:
+            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+            return;
+        case HttpMethod::Delete:
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, MethodName(_request.Method));
+            if (_request.Body.empty()) return;
+            break;
+        case HttpMethod::Put:
+        case HttpMethod::Patch:
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, MethodName(_request.Method));
+            break;
+        case HttpMethod::Post:
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            break;
+    }
+    // The body stays owned by _request, which outlives the transfer.
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, _request.Body.data());
+}
+
+bool HttpTransfer::AddHeaders() {
+    auto append = [this](const std::string& line) {
+        auto* list = curl_slist_append(_headers, line.c_str());
+        if (list) _headers = list;
+        return list != nullptr;
+    };
+    // No "Expect: 100-continue" round trip before larger bodies.
+    bool ok = append("Expect:");
+    bool hasContentType = std::any_of(_request.Headers.begin(), _request.Headers.end(),
+                                      [](auto& h) { return EqualsIgnoreCase(h.first, "Content-Type"); });
+    if (!hasContentType) {
+        // Without a content type curl would label a body as a form.
+        ok = ok && append(_request.ContentType.empty() ? "Content-Type:" : "Content-Type: " + _request.ContentType);
+    }
+    for (const auto& [name, value] : _request.Headers)
+        ok = ok && append(value.empty() ? name + ";" : name + ": " + value);
+    return ok && curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers) == CURLE_OK;
+}
+
+std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    transfer._response.Body.append(data, size * count);
+    return size * count;
+}
+
+std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& response = static_cast<HttpTransfer*>(self)->_response;
+    std::string_view line(data, size * count);
+    // Each response of a redirect chain starts with its status line: keep the last one's headers.
+    if (line.starts_with("HTTP/")) {
+        response.Headers.clear();
+        return line.size();
+    }
+    auto colon = line.find(':');
+    if (colon != std::string_view::npos && colon > 0)
+        response.Headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+    return line.size();
+}
+
+std::string HttpTransfer::ErrorText(CURLcode result) const {
+    // The engine's texts for the failures callers tell apart.
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_HOST: return "Cannot resolve destination host";
+        case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
+        case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
+        default: break;
+    }
+    if (_errorBuffer[0] != '\0') return _errorBuffer;
+    return curl_easy_strerror(result);
+}
+
+void HttpTransfer::Complete(CURLcode result) {
+    Registration.Dispose();
+    if (result == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        _response.StatusCode = static_cast<int>(status);
+    } else {
+        _response = HttpResponse{};
+        _response.Error = ErrorText(result);
+    }
+    _completion.TrySetResult(std::move(_response));
+}
+
+void HttpTransfer::CompleteUnsent() {
+    Registration.Dispose();
+    _response.StatusCode = 0;
+    _completion.TrySetResult(std::move(_response));
+}
+
+void HttpTransfer::CompleteCanceled() {
+    Registration.Dispose();
+    _completion.TrySetCanceled();
+}
+
+}  // namespace Platform::Http

@@ -1,0 +1,51 @@
+#pragma once
+// One request on the wire: the curl handle configured from an HttpRequest, the response as it
+// arrives, and the completion of the caller's task. Internal to the HTTP client.
+#include <curl/curl.h>
+
+#include <atomic>
+#include <string>
+
+#include "platform/http/HttpClient.h"
+
+namespace Platform::Http {
+
+class HttpTransfer {
+public:
+    HttpTransfer(HttpRequest request, TaskCompletionSource<HttpResponse> completion, std::string proxy);
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    /// Configures the handle; false (with the reason in the response) when it cannot be sent.
+    bool Prepare();
+    CURL* Handle() const { return _easy; }
+
+    /// Set from any thread by the caller's cancellation; read by the transfer thread.
+    std::atomic<bool> CancelRequested{false};
+    /// The caller's cancellation registration; disposed before the task completes.
+    CancellationTokenRegistration Registration;
+
+    /// Completes the task with the response (or transport error) of a finished transfer.
+    void Complete(CURLcode result);
+    /// Completes the task with the failure found by Prepare.
+    void CompleteUnsent();
+    void CompleteCanceled();
+
+private:
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+    bool AddHeaders();
+    void SetMethod();
+    std::string ErrorText(CURLcode result) const;
+
+    HttpRequest _request;
+    TaskCompletionSource<HttpResponse> _completion;
+    std::string _proxy;
+    CURL* _easy = nullptr;
+    curl_slist* _headers = nullptr;
+    HttpResponse _response;
+    char _errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace Platform::Http

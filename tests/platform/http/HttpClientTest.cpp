@@ -1,0 +1,357 @@
+#include "platform/http/HttpClient.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/FrameLoop.h"
+#include "server/LocalServer.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+using namespace Platform;
+using namespace Platform::Http;
+using Server::FaultMode;
+using nlohmann::json;
+
+// Guards against a hang only; the wait ends as soon as the server has seen the request.
+constexpr auto HangGuard = 10'000ms;
+
+// Answers with what it received, so tests see the request as it went over the wire.
+void Echo(const httplib::Request& request, httplib::Response& response) {
+    json headers = json::object();
+    for (const auto& [name, value] : request.headers) headers[name] = value;
+    json params = json::object();
+    for (const auto& [name, value] : request.params) params[name] = value;
+    json echo = {{"method", request.method}, {"body", request.body}, {"headers", headers}, {"params", params}};
+    response.set_header("X-Reply", "echo");
+    response.set_content(echo.dump(), "application/json");
+}
+
+void AddTestRoutes(httplib::Server& http) {
+    for (auto add : {&httplib::Server::Get, &httplib::Server::Post, &httplib::Server::Put, &httplib::Server::Patch,
+                     &httplib::Server::Delete})
+        (http.*add)("/echo", Echo);
+    http.Get("/bytes", [](const httplib::Request&, httplib::Response& response) {
+        std::string bytes;
+        for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+        response.set_content(bytes, "application/octet-stream");
+    });
+    http.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/runtime", 302); });
+    http.Post("/see-other", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/echo", 303); });
+    http.Get("/to-file", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname", 302); });
+}
+
+class HttpClientTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        AddTestRoutes(_server.Http());
+        _server.Clock().Set(sys_days(year(2026) / March / 14) + hours(15) + minutes(9) + seconds(26));
+        _server.Start();
+    }
+    void TearDown() override {
+        HttpClient::SetProxy("");
+        FrameLoopTest::TearDown();
+    }
+    std::string Url(const std::string& path) const { return _server.BaseUrl() + path; }
+    /// Lets every request end, then runs the frame that resumes their awaiters.
+    void Finish() {
+        HttpClient::WaitIdle();
+        RunFrames(1);
+    }
+    HttpResponse Send(HttpRequest request) {
+        auto task = HttpClient::SendAsync(std::move(request));
+        Finish();
+        return task.Result();
+    }
+    HttpResponse Get(const std::string& path) {
+        auto task = HttpClient::GetAsync(Url(path));
+        Finish();
+        return task.Result();
+    }
+
+    Server::LocalServer _server;
+};
+
+TEST_F(HttpClientTest, GetReadsTextStatusAndHeaders) {
+    auto response = Get("/runtime");
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_EQ(response.Error, "");
+    EXPECT_EQ(response.Body, R"({"timestamp":"2026-03-14T15:09:26.000Z"})");
+    EXPECT_EQ(response.Header("content-type"), "application/json");
+    EXPECT_EQ(response.Header("CONTENT-LENGTH"), std::to_string(response.Body.size()));
+    EXPECT_EQ(response.Header("X-Absent"), "");
+}
+
+TEST_F(HttpClientTest, GetReadsBinaryBodiesWhole) {
+    auto response = Get("/bytes");
+    ASSERT_EQ(response.Body.size(), 256u);
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(static_cast<unsigned char>(response.Body[i]), i);
+}
+
+TEST_F(HttpClientTest, PostJsonSendsTheBodyWithItsType) {
+    auto task = HttpClient::PostJsonAsync(Url("/echo"), R"({"name":"Ünïcode ✓"})");
+    Finish();
+    auto echo = json::parse(task.Result().Body);
+    EXPECT_EQ(echo["method"], "POST");
+    EXPECT_EQ(echo["body"], R"({"name":"Ünïcode ✓"})");
+    EXPECT_EQ(echo["headers"]["Content-Type"], "application/json");
+    EXPECT_FALSE(echo["headers"].contains("Expect"));
+}
+
+TEST_F(HttpClientTest, PostFormEscapesFieldsSoTheServerReadsThemBack) {
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"scene", "Main Menu"}, {"exception", "a=b&c=d; 100% ✓"}, {"empty", ""}, {"key+plus", "x/y?z#"}};
+    auto task = HttpClient::PostFormAsync(Url("/echo"), fields);
+    Finish();
+    auto echo = json::parse(task.Result().Body);
+    EXPECT_EQ(echo["headers"]["Content-Type"], "application/x-www-form-urlencoded");
+    for (const auto& [name, value] : fields) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(echo["params"][name], value);
+    }
+}
+
+TEST_F(HttpClientTest, EveryMethodGoesOutAsAsked) {
+    struct Case {
+        HttpMethod method;
+        const char* name;
+        const char* body;
+    };
+    const Case cases[] = {
+        {HttpMethod::Get, "GET", ""},
+        {HttpMethod::Put, "PUT", R"({"put":1})"},
+        {HttpMethod::Patch, "PATCH", R"({"key": "value"})"},
+        {HttpMethod::Delete, "DELETE", ""},
+        {HttpMethod::Delete, "DELETE", "with body"},
+        {HttpMethod::Post, "POST", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " '" + c.body + "'");
+        HttpRequest request{.Method = c.method, .Url = Url("/echo"), .Body = c.body, .ContentType = "text/plain"};
+        auto response = Send(request);
+        ASSERT_EQ(response.StatusCode, 200);
+        auto echo = json::parse(response.Body);
+        EXPECT_EQ(echo["method"], c.name);
+        EXPECT_EQ(echo["body"], c.body);
+    }
+    auto head = Send({.Method = HttpMethod::Head, .Url = Url("/echo")});
+    EXPECT_EQ(head.StatusCode, 200);
+    EXPECT_EQ(head.Body, "");
+    EXPECT_EQ(head.Header("X-Reply"), "echo");
+}
+
+TEST_F(HttpClientTest, RequestHeadersGoOutAndOverrideTheContentType) {
+    HttpRequest request{.Method = HttpMethod::Post, .Url = Url("/echo"), .Body = "<x/>", .ContentType = "text/plain"};
+    request.Headers = {{"X-Device", "phone 1"}, {"Content-Type", "application/xml"}};
+    auto echo = json::parse(Send(request).Body);
+    EXPECT_EQ(echo["headers"]["X-Device"], "phone 1");
+    EXPECT_EQ(echo["headers"]["Content-Type"], "application/xml");
+}
+
+TEST_F(HttpClientTest, HeadersThatCouldForgeOthersAreRefusedUnsent) {
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"X-Evil", "a\r\nX-Injected: 1"}, {"X Space", "v"}, {"", "v"}, {"X-Colon:", "v"}, {"X-Lf", "a\nb"}};
+    for (const auto& header : bad) {
+        SCOPED_TRACE(header.first);
+        auto task = HttpClient::SendAsync({.Url = Url("/echo"), .Headers = {header}});
+        ASSERT_TRUE(task.IsFaulted());
+        EXPECT_THROW(task.Result(), ArgumentException);
+    }
+    Finish();
+    EXPECT_TRUE(_server.Journal().Entries().empty());
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedToTheFinalAnswer) {
+    auto moved = Get("/moved");
+    EXPECT_EQ(moved.StatusCode, 200);
+    EXPECT_EQ(moved.Body, R"({"timestamp":"2026-03-14T15:09:26.000Z"})");
+    EXPECT_EQ(moved.Header("Location"), "");  // headers are those of the last answer only
+
+    // A POST answered "see other" becomes a GET, as a default client does.
+    auto task = HttpClient::PostJsonAsync(Url("/see-other"), "{}");
+    Finish();
+    EXPECT_EQ(json::parse(task.Result().Body)["method"], "GET");
+
+    std::vector<std::string> seen;
+    for (const auto& entry : _server.Journal().Entries()) seen.push_back(entry.ToString());
+    EXPECT_EQ(seen, (std::vector<std::string>{"GET /moved -> 302", "GET /runtime -> 200", "POST /see-other -> 303",
+                                              "GET /echo -> 200"}));
+}
+
+TEST_F(HttpClientTest, OnlyWebAddressesAreFetched) {
+    for (const char* path : {"file:///etc/hostname", "/to-file"}) {
+        SCOPED_TRACE(path);
+        auto task = HttpClient::GetAsync(path[0] == '/' ? Url(path) : path);
+        Finish();
+        EXPECT_EQ(task.Result().StatusCode, 0);
+        EXPECT_NE(task.Result().Error, "");
+        EXPECT_EQ(task.Result().Body, "");
+    }
+}
+
+TEST_F(HttpClientTest, ErrorStatusesAreAnswersNotTransportFailures) {
+    _server.SetRuntimeFault({FaultMode::Error});
+    for (const char* path : {"/missing", "/runtime"}) {
+        SCOPED_TRACE(path);
+        auto response = Get(path);
+        EXPECT_EQ(response.StatusCode, path == std::string("/missing") ? 404 : 500);
+        EXPECT_EQ(response.Error, "");
+        EXPECT_FALSE(response.IsSuccess());
+    }
+}
+
+TEST_F(HttpClientTest, TimeOutEndsWithStatusZeroAndAnError) {
+    _server.SetRuntimeFault({FaultMode::Delay, 2000ms});
+    auto response = Send({.Url = Url("/runtime"), .Timeout = TimeSpan::FromMilliseconds(200)});
+    EXPECT_EQ(response.StatusCode, 0);
+    EXPECT_EQ(response.Error, "Request timeout");
+    EXPECT_FALSE(response.IsSuccess());
+}
+
+TEST_F(HttpClientTest, RefusedConnectionEndsWithStatusZeroAndAnError) {
+    std::string url;
+    {
+        Server::LocalServer gone;
+        gone.Start();
+        url = gone.BaseUrl() + "/runtime";
+    }
+    auto task = HttpClient::GetAsync(url);
+    Finish();
+    EXPECT_EQ(task.Result().StatusCode, 0);
+    EXPECT_EQ(task.Result().Error, "Cannot connect to destination host");
+}
+
+Task<void> AwaitInto(Task<HttpResponse> task, std::string& outcome, bool& onMain) {
+    try {
+        auto response = co_await std::move(task);
+        outcome = "answer " + std::to_string(response.StatusCode);
+    } catch (const OperationCanceledException&) {
+        outcome = "cancelled";
+    }
+    onMain = IsMainThread();
+}
+
+TEST_F(HttpClientTest, AwaitersResumeOnTheMainThreadAtTheNextFrame) {
+    std::string outcome;
+    bool onMain = false;
+    auto awaiter = AwaitInto(HttpClient::GetAsync(Url("/runtime")), outcome, onMain);
+    HttpClient::WaitIdle();
+    EXPECT_EQ(outcome, "");  // finished on the transfer thread; nothing ran there
+    RunFrames(1);
+    EXPECT_EQ(outcome, "answer 200");
+    EXPECT_TRUE(onMain);
+}
+
+TEST_F(HttpClientTest, CancellingMidRequestAbortsTheTransfer) {
+    _server.SetRuntimeFault({FaultMode::Delay, 600'000ms});
+    CancellationTokenSource source;
+    std::string outcome;
+    bool onMain = false;
+    auto task = HttpClient::GetAsync(Url("/runtime"), source.Token());
+    auto awaiter = AwaitInto(task.Share(), outcome, onMain);
+    ASSERT_TRUE(_server.Journal().WaitForArrivals("/runtime", 1, HangGuard));
+
+    source.Cancel();
+    // Returns long before the server would answer: the transfer was dropped, not waited out.
+    HttpClient::WaitIdle();
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(_server.Journal().EntriesFor("/runtime").empty());
+    RunFrames(1);
+    EXPECT_EQ(outcome, "cancelled");
+    EXPECT_TRUE(onMain);
+}
+
+TEST_F(HttpClientTest, AnAlreadyCancelledTokenSendsNothing) {
+    CancellationTokenSource source;
+    source.Cancel();
+    auto task = HttpClient::GetAsync(Url("/runtime"), source.Token());
+    EXPECT_TRUE(task.IsCanceled());
+    Finish();
+    EXPECT_TRUE(_server.Journal().Entries().empty());
+}
+
+TEST_F(HttpClientTest, ASlowRequestDoesNotHoldUpOthers) {
+    _server.SetRuntimeFault({FaultMode::Delay, 600'000ms});
+    _server.Config().SetDocument("game", "{}");
+    CancellationTokenSource slowSource;
+    auto slow = HttpClient::GetAsync(Url("/runtime"), slowSource.Token());
+    ASSERT_TRUE(_server.Journal().WaitForArrivals("/runtime", 1, HangGuard));
+    auto fast = HttpClient::GetAsync(Url("/config/game"));
+    ASSERT_TRUE(_server.Journal().WaitForArrivals("/config/game", 1, HangGuard));
+
+    slowSource.Cancel();
+    Finish();
+    EXPECT_EQ(fast.Result().Body, "{}");
+    EXPECT_TRUE(slow.IsCanceled());
+}
+
+TEST_F(HttpClientTest, ALoopResetAbortsTransfersAndDropsTheirAwaiters) {
+    _server.SetRuntimeFault({FaultMode::Delay, 600'000ms});
+    std::string outcome;
+    bool onMain = false;
+    auto task = HttpClient::GetAsync(Url("/runtime"));
+    auto awaiter = AwaitInto(task.Share(), outcome, onMain);
+    ASSERT_TRUE(_server.Journal().WaitForArrivals("/runtime", 1, HangGuard));
+
+    FrameLoop::Reset();
+    EXPECT_TRUE(task.IsCanceled());
+    RunFrames(2);
+    EXPECT_EQ(outcome, "");  // the awaiting coroutine belonged to the old loop: never resumed
+}
+
+TEST_F(HttpClientTest, TheProxySettingRoutesRequestsThroughTheProxy) {
+    HttpClient::SetProxy("127.0.0.1:" + std::to_string(_server.Port()));
+    EXPECT_EQ(HttpClient::Proxy(), "127.0.0.1:" + std::to_string(_server.Port()));
+    auto task = HttpClient::GetAsync("http://publisher.invalid/runtime?app_key=k");
+    Finish();
+    // The server got the request as a proxy does: with the full address as its target.
+    EXPECT_EQ(task.Result().StatusCode, 404);
+    ASSERT_EQ(_server.Journal().Entries().size(), 1u);
+    EXPECT_EQ(_server.Journal().Entries()[0].Path, "http://publisher.invalid/runtime");
+    EXPECT_EQ(_server.Journal().Entries()[0].Query, "app_key=***");
+}
+
+TEST(HttpClientEscaping, EscapesAllButUnreservedCharacters) {
+    struct Case {
+        const char* plain;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a b+c", "a%20b%2Bc"},
+        {"/?#[]@!$&'()*,;=%", "%2F%3F%23%5B%5D%40%21%24%26%27%28%29%2A%2C%3B%3D%25"},
+        {"Ünï ✓", "%C3%9Cn%C3%AF%20%E2%9C%93"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(HttpClient::EscapeUrl(c.plain), c.escaped);
+        EXPECT_EQ(HttpClient::UnescapeUrl(c.escaped), c.plain);
+    }
+    const std::string controls("\0\x7f", 2);
+    EXPECT_EQ(HttpClient::EscapeUrl(controls), "%00%7F");
+    EXPECT_EQ(HttpClient::UnescapeUrl("%00%7F"), controls);
+}
+
+TEST(HttpClientEscaping, UnescapeLeavesBrokenSequencesAlone) {
+    struct Case {
+        const char* escaped;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"%", "%"}, {"%4", "%4"}, {"%G1", "%G1"}, {"100%", "100%"}, {"%41%4a%4A", "AJJ"}, {"a+b", "a+b"}, {"%%41", "%A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.escaped);
+        EXPECT_EQ(HttpClient::UnescapeUrl(c.escaped), c.plain);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "server/RequestJournal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Server::RequestJournal;
+
+TEST(RequestJournal, RedactsSecretQueryValuesAndKeepsTheRest) {
+    struct Case {
+        const char* name;
+        const char* query;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no query", "", ""},
+        {"plain parameters", "version=1.2.3&place=default", "version=1.2.3&place=default"},
+        {"key and secret", "app_key=abc&app_secret=0123&zentrik=5", "app_key=***&app_secret=***&zentrik=5"},
+        {"any case", "ACCESS_TOKEN=x&Password=y", "ACCESS_TOKEN=***&Password=***"},
+        {"escaped name", "app%5Fsecret=s3cr3t", "app%5Fsecret=***"},
+        {"secret without value kept", "token&x=1", "token&x=1"},
+        {"empty value redacted", "key=&b=2", "key=***&b=2"},
+        {"repeated parameter", "key=1&key=2", "key=***&key=***"},
+        {"value that looks like a name", "name=token", "name=token"},
+        {"trailing separator", "a=1&", "a=1&"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RequestJournal::RedactQuery(c.query), c.expected);
+    }
+}
+
+TEST(RequestJournal, RecordsEntriesWithRedactedHeaders) {
+    RequestJournal journal;
+    journal.Record("GET", "/runtime", "device_id=d&auth_token=t", 200,
+                   {{"Authorization", "Basic dXNlcjpwYXNz"}, {"X-Api-Key", "k"}, {"Accept", "*/*"}});
+    auto entries = journal.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    const auto& entry = entries[0];
+    EXPECT_EQ(entry.Method, "GET");
+    EXPECT_EQ(entry.Path, "/runtime");
+    EXPECT_EQ(entry.Query, "device_id=d&auth_token=***");
+    EXPECT_EQ(entry.Status, 200);
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(entry.Headers, (Headers{{"Authorization", "***"}, {"X-Api-Key", "***"}, {"Accept", "*/*"}}));
+    EXPECT_EQ(entry.ToString(), "GET /runtime?device_id=d&auth_token=*** -> 200");
+}
+
+TEST(RequestJournal, KeepsTheLatestEntriesUpToItsCapacity) {
+    RequestJournal journal(2);
+    for (const char* path : {"/a", "/b", "/c"}) journal.Record("GET", path, "", 200, {});
+    auto entries = journal.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Path, "/b");
+    EXPECT_EQ(entries[1].Path, "/c");
+    EXPECT_EQ(journal.EntriesFor("/c").size(), 1u);
+    EXPECT_TRUE(journal.EntriesFor("/a").empty());
+}
+
+TEST(RequestJournal, SinkSeesEachEntryAndClearForgetsArrivals) {
+    RequestJournal journal;
+    std::vector<std::string> printed;
+    journal.SetSink([&](const Server::JournalEntry& e) { printed.push_back(e.ToString()); });
+    journal.NoteArrival("/runtime");
+    journal.Record("POST", "/x", "", 404, {});
+    EXPECT_EQ(printed, std::vector<std::string>{"POST /x -> 404"});
+    EXPECT_TRUE(journal.WaitForArrivals("/runtime", 1, std::chrono::milliseconds(0)));
+    journal.Clear();
+    EXPECT_TRUE(journal.Entries().empty());
+    EXPECT_FALSE(journal.WaitForArrivals("/runtime", 1, std::chrono::milliseconds(0)));
+}
+
+}  // namespace
