@@ -127,7 +127,9 @@ void FrameLoop::RunFrameInternal(TimeSpan step, bool advanceClock) {
     ++_frameCount;
     _unscaledDeltaTime = static_cast<float>(unscaled);
     _deltaTime = std::min(_unscaledDeltaTime, _maximumDeltaTime) * _timeScale;
-    _time += _deltaTime;
+    // Accumulated in double from the exact step, so waits on game time do not drift with the
+    // float delta.
+    _time += std::min(unscaled, static_cast<double>(_maximumDeltaTime)) * _timeScale;
     _unscaledTime += unscaled;
 
     Dispatcher::RunPosted();

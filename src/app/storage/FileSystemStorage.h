@@ -1,0 +1,34 @@
+#pragma once
+// Storage on the device's file system, with relative paths resolved by a path resolver.
+#include <memory>
+#include <string>
+
+#include "app/storage/IFileSystemStorage.h"
+#include "app/storage/IPathResolver.h"
+
+namespace Vornis::Storage {
+
+/// Every operation resolves its paths first (ResolvePath). Creating, moving and copying a file
+/// create its folder when missing.
+class FileSystemStorage : public IFileSystemStorage {
+public:
+    /// `pathResolver` may be null: paths are then used as given.
+    explicit FileSystemStorage(std::shared_ptr<IPathResolver> pathResolver = {});
+
+    bool FileExists(const std::string& path) override;
+    std::unique_ptr<Platform::Stream> CreateFile(const std::string& path) override;
+    std::unique_ptr<Platform::Stream> OpenFile(const std::string& path) override;
+    void DeleteFile(const std::string& path) override;
+    void MoveFile(const std::string& source, const std::string& destination, bool overwrite) override;
+    void CopyFile(const std::string& source, const std::string& destination) override;
+    /// A rooted path unchanged; else the resolver's path for it, when it has one; else unchanged.
+    virtual std::string ResolvePath(const std::string& path) const;
+
+private:
+    /// Errors are ignored: the file operation that follows reports the real problem.
+    static void CreateFolderOf(const std::string& resolvedPath);
+
+    std::shared_ptr<IPathResolver> _pathResolver;
+};
+
+}  // namespace Vornis::Storage

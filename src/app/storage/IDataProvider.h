@@ -1,0 +1,54 @@
+#pragma once
+// The contract of a persisted record's store: IDataProvider<> for the storage service,
+// IDataProvider<T> for the record's owner.
+#include <type_traits>
+
+namespace Vornis::Storage {
+
+template <class T = void>
+class IDataProvider;
+
+/// One record's store, whatever the record's type. Calls run on the caller's thread and finish
+/// synchronously; errors of the store are thrown (see each provider).
+template <>
+class IDataProvider<void> {
+public:
+    virtual ~IDataProvider() = default;
+    /// A record is held in memory.
+    virtual bool HasData() const = 0;
+    /// Writes the held record to the store; does nothing when none is held.
+    virtual void Save() = 0;
+    /// Removes the stored record; the record in memory stays.
+    virtual void Delete() = 0;
+    /// Loads the stored record; holds a fresh one when there is none or it cannot be read.
+    virtual void LoadOrCreate() = 0;
+    /// Drops the record from memory; the store is untouched.
+    virtual void Clear() = 0;
+};
+
+namespace Detail {
+// A record type may name a base record (`using DataRecordBase = Base;`); its providers then also
+// serve as providers of the base, as the framework's save record base expects.
+template <class T>
+struct DataProviderParent {
+    using Type = IDataProvider<>;
+};
+template <class T>
+    requires requires { typename T::DataRecordBase; }
+struct DataProviderParent<T> {
+    using Base = typename T::DataRecordBase;
+    static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "DataRecordBase must be a base class of the record");
+    using Type = IDataProvider<Base>;
+};
+}  // namespace Detail
+
+/// The store of a record of type T.
+template <class T>
+class IDataProvider : public Detail::DataProviderParent<T>::Type {
+public:
+    /// The held record, or null. Owned by the provider: valid until the record is replaced,
+    /// cleared or the provider destroyed. Overrides the base record's Data (covariant).
+    virtual T* Data() const = 0;
+};
+
+}  // namespace Vornis::Storage

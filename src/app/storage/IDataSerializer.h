@@ -1,0 +1,39 @@
+#pragma once
+// Turns records into the bytes of a stream and back.
+#include <memory>
+
+#include "platform/data/RecordSerializer.h"
+#include "platform/storage/Stream.h"
+
+namespace Vornis::Storage {
+
+/// A serializer reads and writes one document per stream; records (types with a member
+/// declaration) pass through it as documents. With leaveOpen false the stream is closed when
+/// done; with true it stays open after the bytes read or written.
+class IDataSerializer {
+public:
+    virtual ~IDataSerializer() = default;
+
+    /// The stored form records are written for (dates and some members differ per form).
+    virtual Platform::DataFormat Format() const = 0;
+    /// One document; null for an empty stream (or a JSON null). Malformed bytes throw.
+    virtual Platform::JsonValue ReadDocument(Platform::Stream& stream, bool leaveOpen) = 0;
+    virtual void WriteDocument(Platform::Stream& stream, const Platform::JsonValue& document, bool leaveOpen) = 0;
+
+    /// A fresh record read from the stream, or null when the stream holds none. A document that
+    /// does not fit T throws SerializationException naming the member.
+    template <class T>
+    std::unique_ptr<T> Deserialize(Platform::Stream& stream, bool leaveOpen) {
+        Platform::JsonValue document = ReadDocument(stream, leaveOpen);
+        if (document.is_null()) return nullptr;
+        auto record = std::make_unique<T>();
+        Platform::RecordSerializer::Populate(document, *record, Format());
+        return record;
+    }
+    template <class T>
+    void Serialize(Platform::Stream& stream, const T& data, bool leaveOpen) {
+        WriteDocument(stream, Platform::RecordSerializer::ToDocument(data, Format()), leaveOpen);
+    }
+};
+
+}  // namespace Vornis::Storage

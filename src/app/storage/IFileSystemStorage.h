@@ -1,0 +1,26 @@
+#pragma once
+// The file operations a file provider is built on.
+#include <memory>
+#include <string>
+
+#include "platform/storage/Stream.h"
+
+namespace Vornis::Storage {
+
+/// Paths may be relative to the storage's own root. Failures throw IOException (missing files
+/// FileNotFoundException).
+class IFileSystemStorage {
+public:
+    virtual ~IFileSystemStorage() = default;
+    virtual bool FileExists(const std::string& path) = 0;
+    /// Creates or truncates; the stream's Close returns once the bytes are on the device.
+    virtual std::unique_ptr<Platform::Stream> CreateFile(const std::string& path) = 0;
+    virtual std::unique_ptr<Platform::Stream> OpenFile(const std::string& path) = 0;
+    virtual void DeleteFile(const std::string& path) = 0;
+    /// With `overwrite`, an existing destination is replaced in one step (it never goes missing).
+    virtual void MoveFile(const std::string& source, const std::string& destination, bool overwrite) = 0;
+    /// Makes `destination` a copy of `source`, replacing an existing destination in one step.
+    virtual void CopyFile(const std::string& source, const std::string& destination) = 0;
+};
+
+}  // namespace Vornis::Storage

@@ -1,0 +1,66 @@
+#pragma once
+// The files of one stored record and the safe save over them.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/storage/IFileSystemStorage.h"
+
+namespace Vornis::Storage {
+
+/// A record lives in a stable file (the last completed save) and a backup (the save before it);
+/// a temporary file exists only while a save is written or after one was cut short. The names
+/// put ".bak" / ".tmp" before the file name's extension ("gamesave.json" -> "gamesave.bak.json").
+///
+/// Saving never leaves the player without a good record: the new bytes are on the device before
+/// anything is replaced, a readable stable file exists at every moment, an unreadable stable
+/// file is never copied over a good backup, and files found unreadable are kept aside (under
+/// ".unreadable-<n>" names) rather than destroyed. Main thread.
+class RecordFiles {
+public:
+    enum class StateType : std::int32_t { Stable = 0, Backup = 1, Temp = 2 };
+    /// Reads the record of the file at `path` (a relative path as GetPath builds it) and keeps
+    /// it; throws when it cannot.
+    using Reader = std::function<void(const std::string& path)>;
+    /// Writes the record into a new file at `path` and closes it.
+    using Writer = std::function<void(const std::string& path)>;
+
+    /// ArgumentNullException("storage") for a null storage.
+    RecordFiles(std::string path, std::shared_ptr<IFileSystemStorage> storage);
+
+    const std::string& Path() const { return _path; }
+    /// NotImplementedException (message: the value) for a state outside the enumeration.
+    std::string GetPath(StateType state) const;
+    /// The stable or the backup file exists.
+    bool Exists() const;
+    /// Reads the stable file, else the backup. Neither present: FileNotFoundException "File not
+    /// found." for the stable path; one failed: its error; both: an AggregateException of both.
+    void Load(const Reader& read);
+    /// Writes the temporary file, then keeps the current stable file as the backup (when it is
+    /// readable; `check` tells for a file this object has not read) and renames the temporary
+    /// file over the stable one. An error of `write` leaves the stable and backup files as they
+    /// were.
+    void Save(const Writer& write, const Reader& check);
+    /// Deletes the stable, backup and temporary files that exist.
+    void Delete();
+
+private:
+    enum class Trust { Unknown, Readable, Unreadable };
+
+    bool TryRead(StateType state, const Reader& read, std::vector<std::exception_ptr>& errors) const;
+    bool IsReadable(const std::string& path, const Reader& check) const;
+    /// Moves (or, for a file about to be replaced, copies) an unreadable file to a free name.
+    void KeepAside(const std::string& path, bool copy);
+    std::string WithSuffix(const std::string& suffix) const;
+
+    std::string _path;
+    std::shared_ptr<IFileSystemStorage> _storage;
+    // What this object found out about the files; anything it did not read is Unknown.
+    Trust _stable = Trust::Unknown;
+    Trust _backup = Trust::Unknown;
+};
+
+}  // namespace Vornis::Storage

@@ -1,0 +1,97 @@
+#include "app/storage/StorageService.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "app/AppHost.h"
+#include "app/AppHostSceneObjectExtensions.h"
+#include "platform/core/Console.h"
+#include "platform/core/Errors.h"
+
+namespace Vornis::Storage {
+namespace {
+
+void InvokeSafely(const std::function<void()>& callback, const char* message) {
+    if (!callback) return;
+    try {
+        callback();
+    } catch (...) {
+        Platform::Console::LogError(std::string(message) + "\n" + Platform::FullText(std::current_exception()));
+    }
+}
+
+}  // namespace
+
+StorageService& StorageService::Instance() {
+    static StorageService service;
+    static const bool registered = [] {
+        AppHost::RegisterTestReset([] { service.Reset(); });
+        return true;
+    }();
+    (void)registered;
+    return service;
+}
+
+void StorageService::Reset() {
+    if (auto* handler = _handler.Get()) handler->SaveAll().Remove(_subscription);
+    _handler.Reset();
+    _subscription = 0;
+    _ready = false;
+    _providers.clear();
+    AutoSaveStarted = nullptr;
+    AutoSaveCompleted = nullptr;
+}
+
+void StorageService::AddDataProvider(const std::string& id, std::shared_ptr<IDataProvider<>> dataProvider,
+                                     DataProviderOptions options) {
+    if (!dataProvider) throw Platform::ArgumentNullException("dataProvider");
+    _providers.Add(id, DataProviderEntity{std::move(dataProvider), options});
+}
+
+bool StorageService::RemoveDataProvider(const std::string& id) { return _providers.erase(id) > 0; }
+
+bool StorageService::RemoveDataProvider(const IDataProvider<>* dataProvider) {
+    std::vector<std::string> ids;
+    for (const auto& [id, entity] : _providers)
+        if (entity.DataProvider.get() == dataProvider) ids.push_back(id);
+    for (const auto& id : ids) _providers.erase(id);
+    return !ids.empty();
+}
+
+const DataProviderEntity* StorageService::FindDataProvider(const std::string& id) const {
+    return _providers.TryGetValue(id);
+}
+
+void StorageService::SaveAll() {
+    if (!_ready) return;
+    // Taken before the callbacks run, so they cannot change what this pass saves.
+    std::vector<std::shared_ptr<IDataProvider<>>> providers;
+    std::unordered_set<const IDataProvider<>*> seen;
+    for (const auto& [id, entity] : _providers)
+        if (entity.AutosaveEnabled() && seen.insert(entity.DataProvider.get()).second)
+            providers.push_back(entity.DataProvider);
+
+    InvokeSafely(AutoSaveStarted, "An error occurred while processing event AutoSaveStarted");
+    for (const auto& provider : providers) {
+        if (!provider->HasData()) continue;
+        try {
+            provider->Save();
+        } catch (...) {
+            Platform::Console::LogException(std::current_exception());
+        }
+    }
+    InvokeSafely(AutoSaveCompleted, "An error occurred while processing event AutoSaveCompleted");
+}
+
+void StorageService::Run(StorageServiceConfig&) {
+    if (_ready && _handler.IsAlive()) return;
+    auto* host = AppHost::Instance();
+    if (!host) throw Platform::InvalidOperationException("No application host is attached.");
+    auto& handler = AppHostSceneObjectExtensions::CreateChild<StorageServiceEventsHandler>(
+        host->SceneObject(), SceneObjectOptions::None);
+    _handler = &handler;
+    _subscription = handler.SaveAll().Add([this] { SaveAll(); });
+    _ready = true;
+}
+
+}  // namespace Vornis::Storage

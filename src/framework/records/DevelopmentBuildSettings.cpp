@@ -1,0 +1,15 @@
+#include "framework/records/DevelopmentBuildSettings.h"
+
+namespace Wendax {
+
+void DevelopmentBuildSettings::ResetToDefault() {
+    _isDevConsoleEnabled = true;
+    _isAdsSimulationEnabled = false;
+}
+
+void DevelopmentBuildSettings::Describe(Platform::Members<DevelopmentBuildSettings>& m) {
+    m.Field("IsDevConsoleEnabled", &DevelopmentBuildSettings::_isDevConsoleEnabled)
+        .Field("IsAdsSimulationEnabled", &DevelopmentBuildSettings::_isAdsSimulationEnabled);
+}
+
+}  // namespace Wendax

@@ -1,0 +1,61 @@
+#include "platform/storage/FileStream.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/storage/FileSystem.h"
+
+namespace Platform {
+
+FileStream::FileStream(std::string path, Mode mode, bool durable)
+    : _path(std::move(path)), _mode(mode), _durable(durable) {
+    int flags = mode == Mode::Open ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+    do {
+        _fd = ::open(_path.c_str(), flags | O_CLOEXEC, 0644);
+    } while (_fd < 0 && errno == EINTR);
+    if (_fd < 0) FileSystem::ThrowError(mode == Mode::Open ? "open" : "create", _path, errno);
+}
+
+FileStream::~FileStream() {
+    if (_fd >= 0) ::close(_fd);
+}
+
+std::size_t FileStream::Read(std::span<std::uint8_t> buffer) {
+    ThrowIfClosed("FileStream");
+    if (!CanRead()) ThrowNotReadable();
+    for (;;) {
+        ssize_t read = ::read(_fd, buffer.data(), buffer.size());
+        if (read >= 0) return static_cast<std::size_t>(read);
+        if (errno != EINTR) FileSystem::ThrowError("read", _path, errno);
+    }
+}
+
+void FileStream::Write(std::span<const std::uint8_t> bytes) {
+    ThrowIfClosed("FileStream");
+    if (!CanWrite()) ThrowNotWritable();
+    while (!bytes.empty()) {
+        ssize_t written = ::write(_fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            FileSystem::ThrowError("write", _path, errno);
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+}
+
+void FileStream::Close() {
+    if (_closed) return;
+    _closed = true;
+    int fd = std::exchange(_fd, -1);
+    int error = 0;
+    if (_durable && ::fsync(fd) != 0) error = errno;
+    // close() reports delayed write errors (full disk on network storage); it is not retried
+    // on EINTR because the descriptor is gone either way.
+    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error != 0) FileSystem::ThrowError("write", _path, error);
+}
+
+}  // namespace Platform

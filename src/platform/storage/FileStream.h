@@ -1,0 +1,36 @@
+#pragma once
+// A stream over one file of the device.
+#include <string>
+
+#include "platform/storage/Stream.h"
+
+namespace Platform {
+
+/// Reads an existing file, or writes a new one (created or truncated). With `durable`, Close
+/// returns only once the written bytes are on the storage device, so a crash right after cannot
+/// leave the file short.
+class FileStream final : public Stream {
+public:
+    enum class Mode { Open, Create };
+
+    /// Open: FileNotFoundException when the file is missing; other failures IOException.
+    FileStream(std::string path, Mode mode, bool durable = false);
+    ~FileStream() override;
+
+    bool CanRead() const override { return _mode == Mode::Open; }
+    bool CanWrite() const override { return _mode == Mode::Create; }
+    std::size_t Read(std::span<std::uint8_t> buffer) override;
+    void Write(std::span<const std::uint8_t> bytes) override;
+    using Stream::Write;
+    /// IOException when the file cannot be flushed or closed.
+    void Close() override;
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+    Mode _mode;
+    bool _durable;
+    int _fd = -1;
+};
+
+}  // namespace Platform

@@ -1,0 +1,200 @@
+#include "platform/storage/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/Errors.h"
+#include "platform/storage/FileStream.h"
+#include "platform/storage/StorageErrors.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void RemoveStale(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) FileSystem::ThrowError("delete", path, errno);
+}
+
+// Errors of link(2) that mean "no hard links here" rather than a real problem.
+bool LinksUnsupported(int error) {
+    return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK ||
+           error == ENOSYS;
+}
+
+void CopyBytes(const std::string& source, const std::string& destination) {
+    FileStream in(source, FileStream::Mode::Open);
+    FileStream out(destination, FileStream::Mode::Create, true);
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    while (std::size_t read = in.Read(buffer)) out.Write(std::span<const std::uint8_t>(buffer.data(), read));
+    out.Close();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Two names of one file (hard links), not one name written twice.
+bool LinkedNames(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    if (::lstat(a.c_str(), &first) != 0 || ::lstat(b.c_str(), &second) != 0) return false;
+    if (first.st_dev != second.st_dev || first.st_ino != second.st_ino) return false;
+    std::error_code ec;
+    return fs::weakly_canonical(a, ec) != fs::weakly_canonical(b, ec);
+}
+
+}  // namespace
+
+void FileSystem::ThrowError(const char* what, const std::string& path, int error) {
+    if (error == ENOENT) throw FileNotFoundException("Could not find file '" + path + "'.", path);
+    throw IOException("Cannot " + std::string(what) + " '" + path + "': " + std::strerror(error) + ".");
+}
+
+bool FileSystem::FileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileSystem::FolderExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void FileSystem::CreateFolders(const std::string& path) {
+    if (path.empty()) return;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec && !FolderExists(path)) ThrowError("create the folder", path, ec.value());
+}
+
+std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path) {
+    FileStream stream(path, FileStream::Mode::Open);
+    auto bytes = stream.ReadToEnd();
+    stream.Close();
+    return bytes;
+}
+
+void FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    FileStream stream(path, FileStream::Mode::Create);
+    stream.Write(bytes);
+    stream.Close();
+}
+
+void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::string partial = PartialPath(path);
+    RemoveStale(partial);
+    FileStream stream(partial, FileStream::Mode::Create, true);
+    stream.Write(bytes);
+    stream.Close();
+    Rename(partial, path, true);
+    SyncFolder(FolderOf(path));
+}
+
+void FileSystem::DeleteFile(const std::string& path) { RemoveStale(path); }
+
+void FileSystem::Rename(const std::string& source, const std::string& destination, bool overwrite) {
+    // rename(2) does nothing when both names are links to one file; the move still has to take
+    // the source name away.
+    if (overwrite && LinkedNames(source, destination)) {
+        if (::unlink(source.c_str()) != 0) ThrowError("rename", source, errno);
+        return;
+    }
+    if (overwrite) {
+        if (::rename(source.c_str(), destination.c_str()) != 0) ThrowError("rename", source, errno);
+        return;
+    }
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0) return;
+    int error = errno;
+    if (error == EEXIST) ThrowError("rename to an existing file", destination, error);
+    if (error != EINVAL && error != ENOSYS) ThrowError("rename", source, error);
+    // The file system cannot refuse to replace by itself; a check first is the best it allows.
+    if (FileExists(destination) || FolderExists(destination)) ThrowError("rename to an existing file", destination, EEXIST);
+    if (::rename(source.c_str(), destination.c_str()) != 0) ThrowError("rename", source, errno);
+}
+
+void FileSystem::ReplaceWithCopy(const std::string& source, const std::string& destination) {
+    if (!FileExists(source)) ThrowError("copy", source, ENOENT);
+    if (SameFile(source, destination)) return;
+    // The staged name may be left by an interrupted copy; it must go first, as it may even be a
+    // link to another file whose bytes a truncating open would destroy.
+    std::string partial = PartialPath(destination);
+    RemoveStale(partial);
+    if (::link(source.c_str(), partial.c_str()) != 0) {
+        int error = errno;
+        if (!LinksUnsupported(error)) ThrowError("link", source, error);
+        CopyBytes(source, partial);
+    }
+    SyncFile(partial);
+    Rename(partial, destination, true);
+    SyncFolder(FolderOf(destination));
+}
+
+void FileSystem::SyncFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) ThrowError("open", path, errno);
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error != 0) ThrowError("sync", path, error);
+}
+
+void FileSystem::SyncFolder(const std::string& path) {
+    std::string folder = path.empty() ? "." : path;
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) ThrowError("open the folder", folder, errno);
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error != 0 && error != EINVAL && error != EROFS && error != ENOTSUP) ThrowError("sync the folder", folder, error);
+}
+
+std::vector<std::string> FileSystem::ListFolder(const std::string& path) {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    if (ec) ThrowError("list the folder", path, ec.value());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string FileSystem::CreateTemporaryFolder(const std::string& prefix) {
+    std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) ThrowError("create the folder", pattern, errno);
+    return pattern;
+}
+
+void FileSystem::DeleteTree(const std::string& path) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) ThrowError("delete the folder", path, ec.value());
+}
+
+bool FileSystem::IsRooted(std::string_view path) {
+    if (path.empty()) return false;
+    if (path.front() == '/' || path.front() == '\\') return true;
+    return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+}
+
+std::string FileSystem::FolderOf(const std::string& path) {
+    auto slash = path.find_last_of("/\\");
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+std::string FileSystem::Combine(const std::string& first, const std::string& second) {
+    if (second.empty()) return first;
+    if (first.empty() || IsRooted(second)) return second;
+    char last = first.back();
+    return last == '/' || last == '\\' ? first + second : first + "/" + second;
+}
+
+}  // namespace Platform

@@ -1,0 +1,61 @@
+#pragma once
+// Files and folders of the device: the operations saves and preferences are built from.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+/// Paths are used as given (relative ones against the working folder). Failures throw
+/// IOException naming the path and the system's reason; a missing file where one must exist
+/// throws FileNotFoundException. Any thread.
+class FileSystem {
+public:
+    /// A regular file (or a link to one).
+    static bool FileExists(const std::string& path);
+    static bool FolderExists(const std::string& path);
+    /// Creates the folder and its missing parents; an existing folder is fine.
+    static void CreateFolders(const std::string& path);
+
+    static std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
+    /// Creates or truncates the file and writes the bytes (not synced).
+    static void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    /// Replaces the file so that readers, and the file after a crash, hold either the old or the
+    /// new bytes: written beside it, synced, renamed over it, the folder synced.
+    static void WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+    /// A missing file is not an error.
+    static void DeleteFile(const std::string& path);
+    /// rename(2): with `overwrite` an existing destination is replaced in one step (it never
+    /// goes missing); without it an existing destination is an IOException.
+    static void Rename(const std::string& source, const std::string& destination, bool overwrite);
+    /// Makes `destination` a durable copy of `source`, replacing it in one step: a hard link
+    /// where the file system has them, else a byte copy; staged under PartialPath(destination).
+    static void ReplaceWithCopy(const std::string& source, const std::string& destination);
+    /// Waits until the file's bytes are on the storage device.
+    static void SyncFile(const std::string& path);
+    /// Waits until the folder's entries (renames, new files) are on the storage device. File
+    /// systems that cannot sync folders are accepted as they are.
+    static void SyncFolder(const std::string& path);
+
+    /// Names of the entries of a folder, sorted; IOException when it cannot be listed.
+    static std::vector<std::string> ListFolder(const std::string& path);
+    /// A new empty folder under the system's temporary folder, named `prefix` plus a unique tail.
+    static std::string CreateTemporaryFolder(const std::string& prefix);
+    /// Deletes a folder with everything in it; a missing folder is not an error.
+    static void DeleteTree(const std::string& path);
+
+    static bool IsRooted(std::string_view path);
+    /// The folder part of a path ("a/b" for "a/b/c.json"); empty when there is none.
+    static std::string FolderOf(const std::string& path);
+    /// `first` joined with `second` by one slash; a rooted `second` or an empty `first` gives `second`.
+    static std::string Combine(const std::string& first, const std::string& second);
+    /// Where atomic writes and copies stage their bytes before the rename.
+    static std::string PartialPath(const std::string& path) { return path + ".part"; }
+
+    /// Throws the error of a failed system call (`what`: "open", "rename"...) on `path`.
+    [[noreturn]] static void ThrowError(const char* what, const std::string& path, int error);
+};
+
+}  // namespace Platform

@@ -1,0 +1,163 @@
+#include "platform/storage/PlayerPrefs.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <variant>
+
+#include "platform/core/Application.h"
+#include "platform/core/Console.h"
+#include "platform/data/JsonText.h"
+#include "platform/data/ValueCodec.h"
+#include "platform/storage/FileSystem.h"
+
+namespace Platform {
+namespace {
+
+// "prefs.json": {"Int": {key: n}, "Float": {key: x}, "String": {key: "text"}}. Floats go through
+// the record codec so NaN and the infinities survive as text.
+constexpr const char* FileName = "prefs.json";
+constexpr const char* UnreadableFileName = "prefs.unreadable.json";
+
+using Value = std::variant<int, float, std::string>;
+using Store = std::map<std::string, Value>;
+
+struct PrefsState {
+    std::mutex mutex;
+    std::optional<Store> store;  // none until first used after start or Reload
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+std::string PrefsPath() { return FileSystem::Combine(Application::PersistentDataPath(), FileName); }
+
+template <class V>
+void ReadSection(const JsonValue& document, const char* name, Store& store) {
+    auto section = document.find(name);
+    if (section == document.end()) return;
+    ReadContext ctx(DataFormat::Text);
+    if (!section->is_object()) ctx.Expected("an object", *section);
+    for (const auto& [key, json] : section->items()) {
+        auto scope = ctx.Member(key);
+        V value{};
+        ValueCodec<V>::Read(json, value, ctx);
+        store.insert_or_assign(key, Value(std::move(value)));
+    }
+}
+
+Store Parse(const std::vector<std::uint8_t>& bytes) {
+    Store store;
+    JsonValue document = JsonText::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (document.is_null()) return store;
+    if (!document.is_object()) ReadContext(DataFormat::Text).Expected("an object", document);
+    ReadSection<int>(document, "Int", store);
+    ReadSection<float>(document, "Float", store);
+    ReadSection<std::string>(document, "String", store);
+    return store;
+}
+
+// A file that cannot be read must not stop the game; it is kept aside so the next Save does not
+// destroy what may still be recovered from it.
+Store LoadStore() {
+    std::string path = PrefsPath();
+    if (!FileSystem::FileExists(path)) return {};
+    try {
+        return Parse(FileSystem::ReadAllBytes(path));
+    } catch (const std::exception& error) {
+        Console::LogError("The preferences file '" + path + "' cannot be read; starting with empty preferences.\n" +
+                          FullText(error));
+    }
+    try {
+        FileSystem::Rename(path, FileSystem::Combine(Application::PersistentDataPath(), UnreadableFileName), true);
+    } catch (const std::exception& error) {
+        Console::LogError(FullText(error));
+    }
+    return {};
+}
+
+Store& Loaded(PrefsState& state) {
+    if (!state.store) state.store = LoadStore();
+    return *state.store;
+}
+
+std::string Serialize(const Store& store) {
+    JsonValue ints = JsonValue::object(), floats = JsonValue::object(), strings = JsonValue::object();
+    WriteContext ctx(DataFormat::Text);
+    for (const auto& [key, value] : store) {
+        if (auto* i = std::get_if<int>(&value)) ints[key] = *i;
+        else if (auto* f = std::get_if<float>(&value)) floats[key] = ValueCodec<float>::Write(*f, ctx);
+        else strings[key] = std::get<std::string>(value);
+    }
+    JsonValue document = JsonValue::object();
+    document["Int"] = std::move(ints);
+    document["Float"] = std::move(floats);
+    document["String"] = std::move(strings);
+    return JsonText::Write(document, 2);
+}
+
+template <class V>
+V Get(const std::string& key, V defaultValue) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    auto& store = Loaded(state);
+    auto found = store.find(key);
+    if (found == store.end()) return defaultValue;
+    auto* value = std::get_if<V>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+template <class V>
+void Set(const std::string& key, V value) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    Loaded(state).insert_or_assign(key, Value(std::move(value)));
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return Loaded(state).contains(key);
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    Loaded(state).erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.store = Store{};
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set<int>(key, value); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+
+void PlayerPrefs::Save() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::string text = Serialize(Loaded(state));
+    FileSystem::CreateFolders(Application::PersistentDataPath());
+    FileSystem::WriteAllBytesAtomic(PrefsPath(), std::span<const std::uint8_t>(
+                                                     reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void PlayerPrefs::Reload() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.store.reset();
+}
+
+}  // namespace Platform

@@ -1,0 +1,126 @@
+#include "platform/storage/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "StorageTestSupport.h"
+#include "platform/core/Errors.h"
+#include "platform/storage/StorageErrors.h"
+
+using Platform::FileSystem;
+
+namespace {
+
+class FileSystemTest : public StorageTests::TempFolderTest {};
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST_F(FileSystemTest, RenameWithOverwriteReplacesTheDestination) {
+    WriteText("a", "new");
+    WriteText("b", "old");
+    FileSystem::Rename(PathOf("a"), PathOf("b"), true);
+    EXPECT_EQ(ReadText("b"), "new");
+    EXPECT_EQ(Files(), std::vector<std::string>{"b"});
+    // Even when both names are links to one file, the source name goes away.
+    ASSERT_EQ(::link(PathOf("b").c_str(), PathOf("c").c_str()), 0);
+    FileSystem::Rename(PathOf("c"), PathOf("b"), true);
+    EXPECT_EQ(Files(), std::vector<std::string>{"b"});
+    FileSystem::Rename(PathOf("b"), PathOf("./b"), true);
+    EXPECT_EQ(ReadText("b"), "new");
+    EXPECT_THROW(FileSystem::ListFolder(PathOf("none")), Platform::IOException);
+}
+
+TEST_F(FileSystemTest, RenameWithoutOverwriteRefusesAnExistingDestination) {
+    WriteText("a", "new");
+    WriteText("b", "old");
+    EXPECT_THROW(FileSystem::Rename(PathOf("a"), PathOf("b"), false), Platform::IOException);
+    EXPECT_EQ(ReadText("a"), "new");
+    EXPECT_EQ(ReadText("b"), "old");
+    FileSystem::Rename(PathOf("a"), PathOf("c"), false);
+    EXPECT_EQ(ReadText("c"), "new");
+}
+
+TEST_F(FileSystemTest, MissingFilesAreReportedAsNotFound) {
+    try {
+        FileSystem::ReadAllBytes(PathOf("missing.json"));
+        FAIL() << "no error";
+    } catch (const Platform::FileNotFoundException& error) {
+        EXPECT_EQ(error.FileName(), PathOf("missing.json"));
+    }
+    EXPECT_THROW(FileSystem::Rename(PathOf("missing"), PathOf("x"), true), Platform::FileNotFoundException);
+    EXPECT_NO_THROW(FileSystem::DeleteFile(PathOf("missing")));
+}
+
+TEST_F(FileSystemTest, ReplaceWithCopyReplacesTheDestinationAndKeepsTheSource) {
+    WriteText("stable.json", "current");
+    WriteText("backup.json", "older");
+    FileSystem::ReplaceWithCopy(PathOf("stable.json"), PathOf("backup.json"));
+    EXPECT_EQ(ReadText("backup.json"), "current");
+    EXPECT_EQ(ReadText("stable.json"), "current");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"backup.json", "stable.json"}));
+
+    // The copy must not share later changes: replacing the source leaves the copy as it was.
+    WriteText("next", "next");
+    FileSystem::Rename(PathOf("next"), PathOf("stable.json"), true);
+    EXPECT_EQ(ReadText("backup.json"), "current");
+    // Copying onto what already is the same file changes nothing.
+    FileSystem::ReplaceWithCopy(PathOf("backup.json"), PathOf("backup.json"));
+    EXPECT_EQ(ReadText("backup.json"), "current");
+}
+
+TEST_F(FileSystemTest, ReplaceWithCopyIgnoresAStagedFileLeftByACrash) {
+    WriteText("source", "source");
+    WriteText("other", "must survive");
+    // A crash may leave the staged name behind, even as a link to another file.
+    ASSERT_EQ(::link(PathOf("other").c_str(), FileSystem::PartialPath(PathOf("copy")).c_str()), 0);
+    FileSystem::ReplaceWithCopy(PathOf("source"), PathOf("copy"));
+    EXPECT_EQ(ReadText("copy"), "source");
+    EXPECT_EQ(ReadText("other"), "must survive");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"copy", "other", "source"}));
+}
+
+TEST_F(FileSystemTest, AtomicWriteLeavesOnlyTheFile) {
+    WriteText("prefs.json", "old");
+    FileSystem::WriteAllBytesAtomic(PathOf("prefs.json"), Bytes("new"));
+    EXPECT_EQ(ReadText("prefs.json"), "new");
+    EXPECT_EQ(Files(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(FileSystemTest, CreatesNestedFoldersAndSyncsThem) {
+    std::string folder = PathOf("a/b/c");
+    FileSystem::CreateFolders(folder);
+    FileSystem::CreateFolders(folder);
+    EXPECT_TRUE(FileSystem::FolderExists(folder));
+    EXPECT_FALSE(FileSystem::FileExists(folder));
+    EXPECT_NO_THROW(FileSystem::SyncFolder(folder));
+    WriteText("a/b/c/file", "x");
+    EXPECT_NO_THROW(FileSystem::SyncFile(PathOf("a/b/c/file")));
+    EXPECT_THROW(FileSystem::SyncFile(PathOf("a/none")), Platform::FileNotFoundException);
+}
+
+TEST(FileSystemPaths, CombineFolderOfAndIsRooted) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* combined;
+    };
+    const Case cases[] = {{"/data", "gamesave.json", "/data/gamesave.json"},
+                          {"/data/", "gamesave.json", "/data/gamesave.json"},
+                          {"", "gamesave.json", "gamesave.json"},
+                          {"/data", "/other/file", "/other/file"},
+                          {"/data", "", "/data"},
+                          {"C:\\data", "sub/file", "C:\\data/sub/file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " + " + c.second);
+        EXPECT_EQ(FileSystem::Combine(c.first, c.second), c.combined);
+    }
+    EXPECT_EQ(FileSystem::FolderOf("/data/saves/x.json"), "/data/saves");
+    EXPECT_EQ(FileSystem::FolderOf("/x.json"), "/");
+    EXPECT_EQ(FileSystem::FolderOf("x.json"), "");
+    EXPECT_TRUE(FileSystem::IsRooted("/x"));
+    EXPECT_TRUE(FileSystem::IsRooted("C:/x"));
+    EXPECT_FALSE(FileSystem::IsRooted("x/y"));
+    EXPECT_FALSE(FileSystem::IsRooted(""));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "platform/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "StorageTestSupport.h"
+#include "platform/core/Application.h"
+#include "platform/core/Console.h"
+#include "platform/core/Errors.h"
+
+using Platform::PlayerPrefs;
+
+namespace {
+
+class PlayerPrefsTest : public StorageTests::TempFolderTest {};
+
+TEST_F(PlayerPrefsTest, ValuesSurviveARestartOnlyAfterSave) {
+    PlayerPrefs::SetString("name", "Ann \"the mover\" \xC3\xA9");
+    PlayerPrefs::SetInt("level", -42);
+    PlayerPrefs::SetFloat("volume", 0.25f);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("unsaved", 1);
+    PlayerPrefs::Reload();
+
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ann \"the mover\" \xC3\xA9");
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), -42);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+    EXPECT_EQ(Files(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
+    PlayerPrefs::SetInt("count", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("count", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetFloat("count", 1.5f), 1.5f);
+    // A value of another type replaces the old one.
+    PlayerPrefs::SetString("count", "three");
+    EXPECT_EQ(PlayerPrefs::GetInt("count", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("count"), "three");
+}
+
+TEST_F(PlayerPrefsTest, ExtremeNumbersRoundTrip) {
+    const float floats[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min()};
+    for (std::size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
+    PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("f0")));
+    for (std::size_t i = 1; i < std::size(floats); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(PlayerPrefs::GetFloat("f" + std::to_string(i)), floats[i]);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), std::numeric_limits<int>::min());
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllArePersistedBySave) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::Save();
+    PlayerPrefs::DeleteKey("a");
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("b"));
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PlayerPrefsTest, AnUnreadableFileIsLoggedKeptAsideAndTreatedAsEmpty) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {{"truncated", "{\"Int\": {\"a\": 1"},
+                          {"wrong section type", "{\"Int\": [1, 2]}"},
+                          {"wrong value type", "{\"Int\": {\"a\": \"one\"}}"},
+                          {"out of range", "{\"Int\": {\"a\": 99999999999}}"},
+                          {"not an object", "[1]"},
+                          {"invalid UTF-8", "{\"String\": {\"a\": \"\xFF\"}}"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText("prefs.json", c.text);
+        PlayerPrefs::Reload();
+        Platform::ConsoleCapture capture;
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        EXPECT_EQ(capture.Count("cannot be read"), 1u);
+        EXPECT_EQ(ReadText("prefs.unreadable.json"), c.text);
+        PlayerPrefs::SetInt("b", 2);
+        PlayerPrefs::Save();
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+    }
+}
+
+TEST_F(PlayerPrefsTest, AnEmptyFileIsAnEmptyStore) {
+    WriteText("prefs.json", "");
+    PlayerPrefs::Reload();
+    Platform::ConsoleCapture capture;
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST_F(PlayerPrefsTest, SaveCreatesTheDataFolderAndReportsAFailure) {
+    Platform::Application::SetPersistentDataPath(PathOf("nested/data"));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    EXPECT_EQ(ReadText("nested/data/prefs.json").empty(), false);
+
+    WriteText("file", "");
+    Platform::Application::SetPersistentDataPath(PathOf("file"));
+    EXPECT_THROW(PlayerPrefs::Save(), Platform::IOException);
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+}  // namespace
