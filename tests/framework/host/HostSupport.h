@@ -1,0 +1,150 @@
+#pragma once
+// Doubles shared by the framework host tests: a clean world per test, a bootstrap logger that
+// keeps the host's step lines, and a splash view that records its calls.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppHost.h"
+#include "app/AppHostExtensions.h"
+#include "app/CommonAppHostBuilder.h"
+#include "app/IBootstrapLogger.h"
+#include "app/ioc/ServiceContainer.h"
+#include "framework/Resources.h"
+#include "framework/host/UIScreenLayout.h"
+#include "framework/host/WenAppSplash.h"
+#include "framework/records/WenGameSaveData.h"
+#include "platform/core/Clock.h"
+#include "platform/device/ApplicationInfo.h"
+#include "support/FrameLoopFixture.h"
+
+namespace HostSupport {
+
+/// Fresh loop, no attached host, no resources, default layout and application facts.
+class HostWorldTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        ResetWorld();
+    }
+    void TearDown() override {
+        ResetWorld();
+        FrameLoopTest::TearDown();
+    }
+
+    /// Frames of the default step until `predicate` holds (at most `limit` frames).
+    template <class P>
+    void RunUntil(P predicate, int limit = 1000) {
+        for (int i = 0; i < limit && !predicate(); ++i) RunFrames(1);
+    }
+    static double Now() { return Platform::Clock::RealtimeSinceStartup(); }
+
+    /// Builds a host made by `arrange`, runs it to the end and expects success.
+    std::shared_ptr<Vornis::IAppHost> RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange,
+                                              std::shared_ptr<Vornis::IBootstrapLogger> logger = nullptr) {
+        auto builder = Vornis::AppHost::CreateDefault();
+        if (logger) builder->SetBootstrapLogger(std::move(logger));
+        arrange(*builder);
+        auto host = builder->Build();
+        auto run = Vornis::AppHostExtensions::RunAsync(*host);
+        RunUntil([&] { return run.IsCompleted(); });
+        EXPECT_TRUE(run.IsCompletedSuccessfully());
+        if (run.IsFaulted()) ADD_FAILURE() << Platform::FullText(run.Error());
+        return host;
+    }
+
+private:
+    static void ResetWorld() {
+        Wendax::WenGameSaveData::ResetForTests();
+        Vornis::AppHost::ResetForTests();
+        Tovik::Resources::UnloadAll();
+        Wendax::UIScreenLayout::Reset();
+        Platform::ApplicationInfo::Reset();
+    }
+};
+
+/// Keeps the names of the steps the host executes, in order ("== Execute action <name> [...]").
+class StepLogger : public Vornis::IBootstrapLogger {
+public:
+    bool EnableAutostop() const override { return true; }
+    bool IsRunning() const override { return _running; }
+    std::shared_ptr<Vornis::BootstrapReports>& Reports() override { return _reports; }
+    void Start() override { _running = true; }
+    void Stop(bool, std::exception_ptr) override { _running = false; }
+    void Log(int, const std::string& message) override {
+        static const std::string prefix = "== Execute action ";
+        if (message.rfind(prefix, 0) != 0) return;
+        auto name = message.substr(prefix.size());
+        steps.push_back(name.substr(0, name.find(" [")));
+    }
+
+    std::vector<std::string> steps;
+
+private:
+    bool _running = false;
+    std::shared_ptr<Vornis::BootstrapReports> _reports;
+};
+
+/// What a RecordingSplash was asked to do; kept by the test, since the view frees itself.
+struct SplashCalls {
+    int shows = 0;
+    int hides = 0;
+    double shownAt = -1;  // real time, seconds
+    double hiddenAt = -1;
+};
+
+/// A splash view that records its calls and destroys itself when hidden.
+class RecordingSplash : public Wendax::WenAppSplash {
+public:
+    void Show(const Wendax::WenAppSplashConfig&) override {
+        ++calls->shows;
+        calls->shownAt = Platform::Clock::RealtimeSinceStartup();
+    }
+    void HideAndDestroy(const Wendax::WenAppSplashConfig&) override {
+        ++calls->hides;
+        calls->hiddenAt = Platform::Clock::RealtimeSinceStartup();
+        Platform::Object::Destroy(&GetGameObject());
+    }
+
+    std::shared_ptr<SplashCalls> calls = std::make_shared<SplashCalls>();
+};
+
+/// A builder that only keeps what it is given.
+class CapturingBuilder : public Vornis::IAppHostBuilder {
+public:
+    IAppHostBuilder& SetApplicationSplash(std::shared_ptr<Vornis::IAppSplash> value) override {
+        splash = std::move(value);
+        return *this;
+    }
+    IAppHostBuilder& SetBootstrapLogger(std::shared_ptr<Vornis::IBootstrapLogger>) override { return *this; }
+    IAppHostBuilder& AddConfigureAction(std::shared_ptr<Vornis::IAppHostAction> action) override {
+        configureActions.push_back(std::move(action));
+        return *this;
+    }
+    IAppHostBuilder& AddRunAction(std::shared_ptr<Vornis::IAppHostAction> action) override {
+        runActions.push_back(std::move(action));
+        return *this;
+    }
+    IAppHostBuilder& AddModule(std::shared_ptr<Vornis::IAppHostModule> module, Vornis::AddModuleOptions options) override {
+        module->AttachToAppHostBuilder(*this);
+        modules.push_back({std::move(module), options});
+        return *this;
+    }
+    std::shared_ptr<Vornis::IAppHost> Build() override { return nullptr; }
+    Vornis::Ioc::IServiceContainer& ServiceContainer() override { return _container; }
+
+    struct AddedModule {
+        std::shared_ptr<Vornis::IAppHostModule> module;
+        Vornis::AddModuleOptions options;
+    };
+    std::shared_ptr<Vornis::IAppSplash> splash;
+    std::vector<std::shared_ptr<Vornis::IAppHostAction>> configureActions;
+    std::vector<std::shared_ptr<Vornis::IAppHostAction>> runActions;
+    std::vector<AddedModule> modules;
+
+private:
+    Vornis::Ioc::ServiceContainer _container;
+};
+
+}  // namespace HostSupport
