@@ -10,10 +10,13 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/main/ConsoleLoggerModule.h"
 #include "app/main/GameOptions.h"
+#include "app/storage/StorageServiceExtensions.h"
 #include "framework/BootstrapLogger.h"
+#include "framework/records/WenGameSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
     using Wendax::Loggers::BootstrapLogger;
     using Wendax::Loggers::EngineStartupStage;
     for (auto stage : {EngineStartupStage::SubsystemRegistration, EngineStartupStage::AfterCodeModulesLoaded,
@@ -64,6 +68,7 @@ int main(int argc, char** argv) {
     loop.SetTargetFrameRate(60);
     auto builder = Vornis::AppHost::CreateDefault();
     builder->SetBootstrapLogger(BootstrapLogger::Current());
+    Vornis::Storage::StorageServiceExtensions::AddStorageService(*builder);
     builder->AddModule(std::make_shared<Game::ConsoleLoggerModule>());
     auto run = Vornis::AppHostBuilderExtensions::Run(*builder);
     builder.reset();
@@ -75,6 +80,11 @@ int main(int argc, char** argv) {
     loop.SetApplicationPaused(true);
     loop.Quit();
     loop.RunFrame();
+    try {
+        Platform::PlayerPrefs::Save();
+    } catch (...) {
+        Platform::Console::LogException(std::current_exception());
+    }
     bool failed = run.IsFaulted();
     Platform::FrameLoop::Reset(false);
     Vornis::AppHost::ResetForTests();
