@@ -35,7 +35,18 @@ public:
         const int32_t count = uloc_countAvailable();
         for (int32_t i = 0; i < count; ++i) {
             std::string icuId = uloc_getAvailable(i);
-            _icuIdByKey.emplace(LowerAscii(CanonicalName(icuId)), std::move(icuId));
+            auto name = CanonicalName(icuId);
+            auto key = LowerAscii(name);
+            _icuIdByKey.emplace(std::move(key), Listed{std::move(name), std::move(icuId)});
+        }
+        // The usual region names of Chinese, which ICU lists only with their script.
+        const std::pair<const char*, const char*> aliases[] = {
+            {"zh-CN", "zh-Hans-CN"}, {"zh-SG", "zh-Hans-SG"}, {"zh-TW", "zh-Hant-TW"},
+            {"zh-HK", "zh-Hant-HK"}, {"zh-MO", "zh-Hant-MO"}};
+        for (const auto& [alias, target] : aliases) {
+            auto listed = _icuIdByKey.find(LowerAscii(target));
+            if (listed != _icuIdByKey.end() && !_icuIdByKey.count(LowerAscii(alias)))
+                _icuIdByKey.emplace(LowerAscii(alias), Listed{alias, listed->second.icuId});
         }
     }
 
@@ -45,7 +56,7 @@ public:
         if (listed == _icuIdByKey.end()) return nullptr;
         std::lock_guard lock(_mutex);
         auto& culture = _cultures[listed->first];
-        if (!culture) culture.reset(new CultureInfo(CanonicalName(listed->second), listed->second));
+        if (!culture) culture.reset(new CultureInfo(listed->second.name, listed->second.icuId));
         return culture.get();
     }
 
@@ -54,7 +65,7 @@ public:
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         names.reserve(_icuIdByKey.size());
-        for (const auto& [key, icuId] : _icuIdByKey) names.push_back(CanonicalName(icuId));
+        for (const auto& [key, listed] : _icuIdByKey) names.push_back(listed.name);
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -63,7 +74,11 @@ public:
 
 private:
     std::unique_ptr<CultureInfo> _invariant;
-    std::unordered_map<std::string, std::string> _icuIdByKey;  // lower-case canonical name -> ICU id
+    struct Listed {
+        std::string name;   // as the game names it, e.g. "en-US"
+        std::string icuId;  // e.g. "en_US"
+    };
+    std::unordered_map<std::string, Listed> _icuIdByKey;  // lower-case name -> culture
     std::mutex _mutex;
     std::unordered_map<std::string, std::unique_ptr<CultureInfo>> _cultures;
 };

@@ -12,6 +12,10 @@
 
 namespace Platform {
 
+// g++ 12 destroys a temporary that lives until the end of a co_await expression twice when the
+// await throws (a cancelled wait does). Build such arguments — a lambda for WaitUntil, a token made
+// by `cond ? token : None()` — as named locals before the co_await.
+
 class FrameWait {
 public:
     enum class Mode { NextFrame, Deadline, Until };

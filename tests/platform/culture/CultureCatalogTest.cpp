@@ -138,3 +138,18 @@ TEST_F(CultureCatalogTest, ConcurrentFirstLookupsShareOneInstance) {
 }
 
 }  // namespace
+
+TEST_F(CultureCatalogTest, ChineseRegionNamesResolveToTheirScriptForms) {
+    struct Case {
+        const char* name;
+        const char* language;
+    };
+    for (const Case& c : {Case{"zh-CN", "zh"}, Case{"zh-TW", "zh"}, Case{"ZH-hk", "zh"}}) {
+        SCOPED_TRACE(c.name);
+        const auto* culture = CultureCatalog::TryGetCulture(c.name);
+        ASSERT_NE(culture, nullptr);
+        EXPECT_EQ(culture->TwoLetterISOLanguageName(), c.language);
+    }
+    EXPECT_EQ(CultureCatalog::GetCulture("zh-CN").Name(), "zh-CN");
+    EXPECT_EQ(&CultureCatalog::GetCulture("zh-cn"), &CultureCatalog::GetCulture("zh-CN"));
+}
