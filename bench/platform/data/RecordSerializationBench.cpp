@@ -63,34 +63,36 @@ Level MakeLevel(int entries) {
     return level;
 }
 
-constexpr int Entries = 1000;
+// 1,000 entries is a typical level; 8,000 make a record of about 1 MB in either form.
 
 void ToJson(benchmark::State& state) {
+    const int Entries = static_cast<int>(state.range(0));
     Level level = MakeLevel(Entries);
     for (auto _ : state) benchmark::DoNotOptimize(RecordSerializer::ToJson(level));
     state.SetItemsProcessed(state.iterations() * Entries);
 }
-BENCHMARK(ToJson);
+BENCHMARK(ToJson)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void FromJson(benchmark::State& state) {
-    std::string text = RecordSerializer::ToJson(MakeLevel(Entries));
+    std::string text = RecordSerializer::ToJson(MakeLevel(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(RecordSerializer::FromJson<Level>(text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(FromJson);
+BENCHMARK(FromJson)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void ToBson(benchmark::State& state) {
+    const int Entries = static_cast<int>(state.range(0));
     Level level = MakeLevel(Entries);
     for (auto _ : state) benchmark::DoNotOptimize(RecordSerializer::ToBson(level));
     state.SetItemsProcessed(state.iterations() * Entries);
 }
-BENCHMARK(ToBson);
+BENCHMARK(ToBson)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void FromBson(benchmark::State& state) {
-    std::vector<std::uint8_t> bytes = RecordSerializer::ToBson(MakeLevel(Entries));
+    std::vector<std::uint8_t> bytes = RecordSerializer::ToBson(MakeLevel(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(RecordSerializer::FromBson<Level>(bytes));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(FromBson);
+BENCHMARK(FromBson)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
