@@ -1,0 +1,85 @@
+#include "sdk/RemoteConfigManager.h"
+
+#include "platform/core/Console.h"
+#include "platform/device/ApplicationInfo.h"
+#include "sdk/ZTManager.h"
+#include "sdk/ZTThreadService.h"
+#include "sdk/ZentrikDebug.h"
+
+namespace ZentrikSdk {
+namespace {
+
+std::function<void()>& DebugServiceStarter() {
+    static std::function<void()> starter;
+    return starter;
+}
+
+}  // namespace
+
+RemoteConfigManager& RemoteConfigManager::Instance() {
+    static RemoteConfigManager manager;
+    return manager;
+}
+
+void RemoteConfigManager::SetDebugServiceStarter(std::function<void()> starter) {
+    DebugServiceStarter() = std::move(starter);
+}
+
+void RemoteConfigManager::ResetForTests() {
+    Initialized = false;
+    Config = RemoteConfig();
+    _shouldInitLocal = false;
+    DebugServiceStarter() = nullptr;
+}
+
+void RemoteConfigManager::InitializeLocalGameMessages(const std::string& appKey) {
+    try {
+        auto text = ZTUtils::LoadTextResource("zentrik_" + appKey + "_" + Platform::ApplicationInfo::Version());
+        if (!text) {
+            ZentrikDebug::Log("[RCM] InitializeLocalGameMessages can't load local config");
+            return;
+        }
+        auto embedded = RemoteConfig::Parse(*text);
+        Config.game_messages = std::move(embedded.game_messages);
+        Config.InitLocalizations();
+    } catch (...) {
+        auto message = ZTUtils::DescribeError("[RCM] InitializeLocalGameMessages message: ", std::current_exception());
+        ZentrikDebug::LogError(message);
+        ZTThreadService::Instance().ReportText(message);
+    }
+}
+
+void RemoteConfigManager::ConfigInitialized(const std::string& data) {
+    if (data.empty() || data.front() != '{') {
+        ZTThreadService::Instance().ReportText("[RCM.ConfigInitialized] No data: " + data);
+        return;
+    }
+    RemoteConfig parsed;
+    try {
+        parsed = RemoteConfig::Parse(data);
+    } catch (...) {
+        // Parse aside first: a broken document must not replace a good one.
+        auto message = ZTUtils::DescribeError("[RCM.ConfigInitialized] parse failed: ", std::current_exception());
+        Platform::Console::LogError(message);
+        ZTThreadService::Instance().ReportText(message);
+        return;
+    }
+    TakeDocument(std::move(parsed));
+}
+
+void RemoteConfigManager::TakeDocument(RemoteConfig config) {
+    Config = std::move(config);
+    Config.InitLocalizations();
+    if (Initialized) {
+        // A copy: the callback may replace the configuration it came from.
+        auto callback = ZTManager::Instance().Config.remoteConfigUpdated;
+        if (callback) callback();
+    }
+    Initialized = true;
+    if (Config.runtime.debug == 1) {
+        if (auto starter = DebugServiceStarter()) starter();
+        ZentrikDebug::InitDebugLogs(true);
+    }
+}
+
+}  // namespace ZentrikSdk

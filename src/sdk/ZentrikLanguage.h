@@ -1,0 +1,69 @@
+#pragma once
+// Languages of the publisher SDK's messages; 0 to 42 follow the engine's system-language numbers.
+#include <cstdint>
+#include <string>
+
+namespace ZentrikSdk {
+
+enum class ZentrikLanguage : std::int32_t {
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hugarian = 18,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+    Hindi = 43,
+};
+
+/// The member's name (18 is "Hugarian", its first name); the number for other values.
+std::string ToString(ZentrikLanguage language);
+
+/// The device's system language in the engine's numbering. Taken from the platform's system
+/// culture unless a test or tool set it; a language the numbering lacks is Unknown.
+class DeviceLanguage {
+public:
+    static ZentrikLanguage SystemLanguage();
+    /// Overrides the device's language; Reset returns to the system culture's.
+    static void Set(ZentrikLanguage language);
+    static void Reset();
+};
+
+}  // namespace ZentrikSdk

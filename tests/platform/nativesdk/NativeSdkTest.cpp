@@ -1,0 +1,295 @@
+#include "platform/nativesdk/NativeSdk.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "platform/nativesdk/NativeClass.h"
+#include "platform/nativesdk/NativeException.h"
+#include "platform/nativesdk/NativeProxy.h"
+#include "support/FrameLoopFixture.h"
+
+using namespace Platform::NativeSdk;
+
+namespace {
+
+/// Records the callbacks it receives and the thread each arrived on.
+class RecordingProxy final : public NativeProxy {
+public:
+    RecordingProxy() : NativeProxy(NativeSdk::CallbackInterface) {}
+    void Invoke(const std::string& method, const NativeArgs& args) override {
+        std::lock_guard lock(_mutex);
+        _calls.push_back({method, args, std::this_thread::get_id() == _mainThread});
+    }
+    std::vector<NativeCall> Calls() {
+        std::lock_guard lock(_mutex);
+        return _calls;
+    }
+    std::vector<std::string> Methods() {
+        std::vector<std::string> names;
+        for (auto& call : Calls()) names.push_back(call.Method);
+        return names;
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<NativeCall> _calls;
+    std::thread::id _mainThread = std::this_thread::get_id();
+};
+
+class NativeSdkTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        _folder = std::filesystem::temp_directory_path() /
+                  ("native-sdk-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(_folder);
+        _source = (_folder / "source.json").string();
+        std::ofstream(_source) << R"({"game_settings":{"CdnEndpoint":"http://cdn"}})";
+        Restart({});
+    }
+    void TearDown() override {
+        NativeSdk::Instance().Reset();
+        std::filesystem::remove_all(_folder);
+        FrameLoopTest::TearDown();
+    }
+
+    /// A fresh stand-in with instant timings, writing into the test's folder.
+    void Restart(NativeSdkSettings settings) {
+        settings.StateIntervalMs = 0;
+        settings.AdCloseDelayMs = 0;
+        settings.CallbackDelayMs = 0;
+        if (settings.RemoteConfigSource.empty()) settings.RemoteConfigSource = _source;
+        settings.DocumentFolder = (_folder / "out").string();
+        NativeSdk::Instance().Reset(std::move(settings));
+        _proxy = std::make_shared<RecordingProxy>();
+        Call("setCallback", {std::shared_ptr<NativeProxy>(_proxy)});
+    }
+
+    NativeValue Call(const std::string& method, const NativeArgs& args = {}) {
+        return NativeClass::Find(NativeSdk::BridgeClassName)->CallStatic(method, args);
+    }
+
+    void WaitNative() { ASSERT_TRUE(NativeSdk::Instance().WaitIdle()); }
+
+    std::filesystem::path _folder;
+    std::string _source;
+    std::shared_ptr<RecordingProxy> _proxy;
+};
+
+TEST_F(NativeSdkTest, InitRunsTheStatesOnItsOwnThreadAndPublishesTheDocumentAfterStateThree) {
+    Call("initIfNeeded", {std::string("{}"), std::string("")});
+    WaitNative();
+
+    auto calls = _proxy->Calls();
+    std::vector<std::string> expected = {"onInitStateChanged",    "onInitStateChanged", "onInitStateChanged",
+                                         "onRemoteConfigUpdated", "onInitStateChanged", "onInitStateChanged",
+                                         "onInitStateChanged",    "onInitStateChanged"};
+    EXPECT_EQ(_proxy->Methods(), expected);
+    int number = 0;
+    for (auto& call : calls) {
+        EXPECT_FALSE(call.OnMainThread) << call.ToString();
+        if (call.Method == "onInitStateChanged") {
+            EXPECT_EQ(call.Int(0), ++number);
+        }
+    }
+    auto path = calls[3].Text(0);
+    EXPECT_EQ(path, NativeSdk::Instance().DocumentPath());
+    std::ifstream written(path);
+    std::string text((std::istreambuf_iterator<char>(written)), {});
+    EXPECT_EQ(text, R"({"game_settings":{"CdnEndpoint":"http://cdn"}})");
+    EXPECT_TRUE(AsBoolean(Call("isInitialized")));
+    EXPECT_EQ(AsInt(Call("getInitStateNumber")), 7);
+    EXPECT_FLOAT_EQ(AsFloat(Call("getInitStateProgress")), 1.0f);
+}
+
+TEST_F(NativeSdkTest, SecondInitIsJournaledButRunsNothing) {
+    Call("initIfNeeded", {std::string("{}"), std::string("")});
+    WaitNative();
+    Call("initIfNeeded", {std::string("{}"), std::string("")});
+    WaitNative();
+    EXPECT_EQ(_proxy->Calls().size(), 8u);
+    EXPECT_EQ(NativeSdk::Instance().Count("initIfNeeded"), 2u);
+}
+
+TEST_F(NativeSdkTest, MissingDocumentSourceSkipsTheConfigCallbackOnly) {
+    NativeSdkSettings settings;
+    settings.RemoteConfigSource = (_folder / "missing.json").string();
+    Restart(settings);
+    Call("initIfNeeded", {std::string("{}"), std::string("")});
+    WaitNative();
+    EXPECT_EQ(_proxy->Calls().size(), 7u);
+    EXPECT_EQ(NativeSdk::Instance().InitStateNumber(), 7);
+}
+
+TEST_F(NativeSdkTest, JournalKeepsEveryCallInOrderWithItsThread) {
+    Call("trackEvent", {std::string("e"), 1, 2, 3, 4, std::string("x"), NativeValue{}, std::string("t")});
+    std::thread worker([&] { Call("setPlayerId", {std::string("p")}); });
+    worker.join();
+    auto journal = NativeSdk::Instance().Journal();
+    ASSERT_EQ(journal.size(), 3u);  // setCallback, trackEvent, setPlayerId
+    EXPECT_EQ(journal[1].ToString(), R"(trackEvent("e", 1, 2, 3, 4, "x", null, "t"))");
+    EXPECT_TRUE(journal[1].OnMainThread);
+    EXPECT_EQ(journal[2].Method, "setPlayerId");
+    EXPECT_FALSE(journal[2].OnMainThread);
+}
+
+TEST_F(NativeSdkTest, WrongMethodsAndArgumentKindsAreRefusedLikeTheNativeSide) {
+    struct Case {
+        const char* name;
+        std::string method;
+        NativeArgs args;
+    };
+    std::vector<Case> cases = {
+        {"unknown method", "noSuchMethod", {}},
+        {"too few arguments", "trackEvent", {std::string("e")}},
+        {"int where a String goes", "trackScreen", {1}},
+        {"int where a long goes", "trackSoftIncome", {1, 2, std::string(""), std::string("")}},
+        {"boolean where an int goes", "overrideTrackLevel", {true}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Call(c.method, c.args);
+            ADD_FAILURE() << "no error";
+        } catch (const NativeException& e) {
+            EXPECT_EQ(e.TypeName(), "java.lang.NoSuchMethodError");
+            EXPECT_NE(e.Message().find(c.method), std::string::npos);
+        }
+    }
+}
+
+TEST_F(NativeSdkTest, FailingMethodsThrowARuntimeError) {
+    auto settings = NativeSdk::Instance().Settings();
+    settings.FailingMethods = {"getSessionId"};
+    Restart(settings);
+    EXPECT_THROW(Call("getSessionId"), NativeException);
+    EXPECT_EQ(AsString(Call("getThermalState")), "nominal");
+    EXPECT_EQ(NativeSdk::Instance().Count("getSessionId"), 1u);
+}
+
+TEST_F(NativeSdkTest, AdsReportAvailabilityAndCloseLaterFromTheNativeThread) {
+    struct Case {
+        const char* name;
+        bool interstitial, rewarded, granted;
+        std::string method;
+        bool expectedResult;
+        std::vector<std::string> callbacks;
+    };
+    std::vector<Case> cases = {
+        {"interstitial shown",
+         true,
+         true,
+         true,
+         "showInterstitial",
+         true,
+         {"onAdShown", "onAdDisplayed", "onAdRevenuePaid", "onInterstitialClosed"}},
+        {"interstitial missing", false, true, true, "showInterstitial", false, {}},
+        {"rewarded granted",
+         true,
+         true,
+         true,
+         "showRewarded",
+         true,
+         {"onAdShown", "onAdDisplayed", "onAdRevenuePaid", "onRewardedClosed"}},
+        {"rewarded missing", true, false, true, "showRewarded", false, {}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NativeSdkSettings settings;
+        settings.InterstitialAvailable = c.interstitial;
+        settings.RewardedAvailable = c.rewarded;
+        settings.RewardedGranted = c.granted;
+        Restart(settings);
+        NativeArgs args =
+            c.method == "showRewarded" ? NativeArgs{std::string("place")} : NativeArgs{std::string("place"), 0};
+        EXPECT_EQ(AsBoolean(Call(c.method, args)), c.expectedResult);
+        WaitNative();
+        EXPECT_EQ(_proxy->Methods(), c.callbacks);
+        for (auto& call : _proxy->Calls()) EXPECT_FALSE(call.OnMainThread);
+    }
+    NativeSdkSettings declined;
+    declined.RewardedGranted = false;
+    Restart(declined);
+    Call("showRewarded", {std::string("place")});
+    WaitNative();
+    EXPECT_FALSE(AsBoolean(_proxy->Calls().back().Args.at(0)));
+}
+
+TEST_F(NativeSdkTest, QueriesAnswerFromTheSettingsAndFromEarlierCalls) {
+    NativeSdkSettings settings;
+    settings.SystemLanguage = "hi";
+    settings.GdprApplicable = true;
+    settings.AttributionData = R"({"Status":"paid"})";
+    Restart(settings);
+
+    EXPECT_EQ(AsString(Call("getSystemLanguage")), "hi");
+    EXPECT_TRUE(AsBoolean(Call("isGdprApplicable")));
+    EXPECT_EQ(AsString(Call("getAttributionData")), R"({"Status":"paid"})");
+    EXPECT_EQ(AsString(Call("getRuntimeInfoDeviceOs")), "Android 14");
+    EXPECT_EQ(AsString(Call("openSupportPage", {std::string("faq")})), "https://publisher.invalid/support?extra=faq");
+
+    EXPECT_EQ(AsInt(Call("getCurrentLanguage")), 10);
+    Call("overrideSystemLanguage", {30});
+    EXPECT_EQ(AsInt(Call("getCurrentLanguage")), 30);
+
+    EXPECT_TRUE(AsBoolean(Call("getGdprStatus")));
+    Call("revokeGdprConsent");
+    EXPECT_FALSE(AsBoolean(Call("getGdprStatus")));
+
+    EXPECT_FALSE(AsBoolean(Call("getRateAppStatus")));
+    EXPECT_TRUE(AsBoolean(Call("showCustomRateAppPopup", {0})));
+    EXPECT_TRUE(AsBoolean(Call("getRateAppStatus")));
+
+    EXPECT_EQ(AsString(Call("getNotificationToken")), "");
+    Call("requestNotificationToken");
+    WaitNative();
+    EXPECT_EQ(AsString(Call("getNotificationToken")), "native-notification-token");
+    EXPECT_EQ(_proxy->Calls().back().ToString(), R"(onNotificationTokenReceived("native-notification-token"))");
+}
+
+TEST_F(NativeSdkTest, LiveServerAnswersThroughItsOwnProxy) {
+    auto result = std::make_shared<RecordingProxy>();
+    Call("requestLiveServer", {std::string("payer"), NativeValue{}, std::shared_ptr<NativeProxy>(result)});
+    WaitNative();
+    ASSERT_EQ(result->Calls().size(), 1u);
+    EXPECT_EQ(result->Calls()[0].ToString(), R"(invoke("{"request":"payer","status":"ok"}"))");
+    EXPECT_TRUE(_proxy->Calls().empty());
+}
+
+TEST_F(NativeSdkTest, ResetDropsWorkNotStartedYet) {
+    NativeSdkSettings settings;
+    settings.StateIntervalMs = 60'000;
+    NativeSdk::Instance().Reset(settings);
+    Call("setCallback", {std::shared_ptr<NativeProxy>(_proxy)});
+    Call("initIfNeeded", {std::string("{}"), std::string("")});
+    ASSERT_FALSE(NativeSdk::Instance().WaitIdle(std::chrono::milliseconds(0)));
+    NativeSdk::Instance().Reset();
+    EXPECT_TRUE(NativeSdk::Instance().WaitIdle(std::chrono::milliseconds(0)));
+    EXPECT_EQ(NativeSdk::Instance().InitStateNumber(), 0);
+    EXPECT_TRUE(NativeSdk::Instance().Journal().empty());
+}
+
+TEST_F(NativeSdkTest, SystemProxyClassAnswersTheProxySetting) {
+    NativeSdkSettings settings;
+    settings.ProxyHost = "10.0.0.2";
+    settings.ProxyPort = 80;
+    Restart(settings);
+    auto proxy = NativeClass::Find("android.net.Proxy");
+    EXPECT_EQ(AsString(proxy->CallStatic("getDefaultHost", {})), "10.0.0.2");
+    EXPECT_EQ(AsInt(proxy->CallStatic("getDefaultPort", {})), 80);
+    Restart({});
+    EXPECT_EQ(AsString(proxy->CallStatic("getDefaultHost", {})), std::nullopt);
+    try {
+        NativeClass::Find("galvora.bridge.engine.Missing");
+        ADD_FAILURE() << "found a class that does not exist";
+    } catch (const NativeException& e) {
+        EXPECT_EQ(e.TypeName(), "java.lang.ClassNotFoundException");
+    }
+}
+
+}  // namespace
