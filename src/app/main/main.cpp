@@ -17,6 +17,9 @@
 #include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/ZentrikApp.h"
+#include "sdk/ZentrikBootstrapLoggerExtension.h"
+#include "sdk/ZentrikModule.h"
 
 namespace {
 
@@ -65,10 +68,15 @@ int main(int argc, char** argv) {
                        EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
         BootstrapLogger::OnEngineStartupStage(stage);
 
+    // The SDK starts before the first scene; the host's SDK module holds the run until it is done.
+    ZentrikSdk::ZentrikApp::init();
     loop.SetTargetFrameRate(60);
     auto builder = Vornis::AppHost::CreateDefault();
+    if (auto logger = BootstrapLogger::Current())
+        logger->AddExtension(std::make_shared<ZentrikSdk::ZentrikBootstrapLoggerExtension>());
     builder->SetBootstrapLogger(BootstrapLogger::Current());
     Vornis::Storage::StorageServiceExtensions::AddStorageService(*builder);
+    ZentrikSdk::ZentrikModuleExtensions::AddZentrik(*builder);
     builder->AddModule(std::make_shared<Game::ConsoleLoggerModule>());
     auto run = Vornis::AppHostBuilderExtensions::Run(*builder);
     builder.reset();
