@@ -7,6 +7,7 @@ namespace Game {
 
 const char* GameUsage() {
     return "usage: game [--data-dir DIR] [--frames N] [--seconds S] [--log-level error|warning|info|none]\n"
+           "            [--server URL] [--sntp HOST:PORT]\n"
            "Runs the game headless. Without --frames/--seconds it runs until SIGINT or SIGTERM.\n";
 }
 
@@ -51,6 +52,25 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                     return std::nullopt;
                 }
                 options.LogLevel = *v;
+            } else if (arg == "--server") {
+                auto v = value();
+                if (!v) return std::nullopt;
+                options.ServerUrl = *v;
+            } else if (arg == "--sntp") {
+                auto v = value();
+                if (!v) return std::nullopt;
+                auto colon = v->rfind(':');
+                if (colon == std::string::npos || colon == 0) {
+                    error = "--sntp wants HOST:PORT";
+                    return std::nullopt;
+                }
+                int port = std::stoi(v->substr(colon + 1));
+                if (port <= 0 || port > 65535) {
+                    error = "bad port in --sntp";
+                    return std::nullopt;
+                }
+                options.SntpHost = v->substr(0, colon);
+                options.SntpPort = static_cast<std::uint16_t>(port);
             } else {
                 error = "unknown option '" + arg + "'";
                 return std::nullopt;

@@ -12,6 +12,9 @@ struct GameOptions {
     std::int64_t Frames = 0;    // <= 0: no limit
     double Seconds = 0;         // <= 0: no limit
     std::string LogLevel = "info";
+    std::string ServerUrl;      // the publisher's server (server time); empty: the default
+    std::string SntpHost;       // SNTP server for every time provider; empty: the defaults
+    std::uint16_t SntpPort = 123;
     bool Help = false;
 };
 

@@ -18,6 +18,8 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/ZentrikApp.h"
+#include "services/time/GalvoraDateTimeProvider.h"
+#include "services/time/NtpDateTimeProvider.h"
 #include "sdk/ZentrikBootstrapLoggerExtension.h"
 #include "sdk/ZentrikModule.h"
 
@@ -32,6 +34,16 @@ void ApplyLogLevel(const std::string& level) {
     else if (level == "error") Console::SetPrintThreshold(LogType::Error);
     else if (level == "warning") Console::SetPrintThreshold(LogType::Warning);
     else Console::SetPrintThreshold(LogType::Log);
+}
+
+void ApplyEndpoints(const Game::GameOptions& options) {
+    if (!options.ServerUrl.empty()) Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(options.ServerUrl);
+    if (!options.SntpHost.empty()) {
+        Wendax::Timing::NtpSettings ntp;
+        ntp.GoogleNtpServer = ntp.CloudflareNtpServer = ntp.MicrosoftNtpServer = ntp.AppleNtpServer = options.SntpHost;
+        ntp.Port = options.SntpPort;
+        Wendax::Timing::NtpDateTimeProvider::SetSettings(ntp);
+    }
 }
 
 }  // namespace
@@ -55,6 +67,7 @@ int main(int argc, char** argv) {
     }
     Platform::Application::SetPersistentDataPath(std::filesystem::absolute(options->DataDir).string());
     ApplyLogLevel(options->LogLevel);
+    ApplyEndpoints(*options);
 
     auto& loop = Platform::FrameLoop::Instance();
     Platform::FrameLoop::Reset(false);
