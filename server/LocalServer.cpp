@@ -26,7 +26,11 @@ std::string QueryOf(const std::string& target) {
 
 struct LocalServer::Impl {
     explicit Impl(LocalServerOptions options)
-        : options(std::move(options)), config(this->options.dataDir), runtime(clock, stop), sntp(clock) {}
+        : options(std::move(options)),
+          config(this->options.dataDir),
+          runtime(clock, stop),
+          gameVersion(stop),
+          sntp(clock) {}
 
     void Configure();
     void Bind();
@@ -37,6 +41,7 @@ struct LocalServer::Impl {
     RequestJournal journal;
     ConfigEndpoint config;
     RuntimeEndpoint runtime;
+    GameVersionEndpoint gameVersion;
     SntpResponder sntp;
     httplib::Server http;
     std::thread listener;
@@ -69,6 +74,7 @@ void LocalServer::Impl::Configure() {
     });
     config.Register(http);
     runtime.Register(http);
+    gameVersion.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -136,6 +142,8 @@ RequestJournal& LocalServer::Journal() { return _impl->journal; }
 ServerClock& LocalServer::Clock() { return _impl->clock; }
 
 ConfigEndpoint& LocalServer::Config() { return _impl->config; }
+
+GameVersionEndpoint& LocalServer::GameVersion() { return _impl->gameVersion; }
 
 void LocalServer::SetRuntimeFault(FaultSettings settings) { _impl->runtime.SetFault(settings); }
 

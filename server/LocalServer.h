@@ -4,6 +4,8 @@
 // It listens on 127.0.0.1 only. Endpoints:
 //   GET /config/{appKey}   the SDK's configuration document (ConfigEndpoint)
 //   GET /runtime           the server time as {"timestamp":"<ISO 8601 UTC>"} (RuntimeEndpoint)
+//   GET /api/{appKey}/v1/game_custom_configs/gameVersionService
+//                          the game's version record (GameVersionEndpoint)
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted).
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "server/ConfigEndpoint.h"
 #include "server/FaultMode.h"
+#include "server/GameVersionEndpoint.h"
 #include "server/RequestJournal.h"
 #include "server/ServerClock.h"
 
@@ -58,6 +61,7 @@ public:
     RequestJournal& Journal();
     ServerClock& Clock();
     ConfigEndpoint& Config();
+    GameVersionEndpoint& GameVersion();
     void SetRuntimeFault(FaultSettings settings);
     void SetSntpFault(FaultSettings settings);
 

@@ -5,17 +5,17 @@
 #include "framework/host/AddressableScreenManager.h"
 #include "framework/host/AdsServiceModule.h"
 #include "framework/host/AlertsServiceModule.h"
-#include "framework/host/AppReviewServiceModule.h"
-#include "framework/host/AudioService.h"
-#include "framework/host/AudioServiceModule.h"
-#include "framework/host/HapticService.h"
-#include "framework/host/HapticServiceModule.h"
 #include "framework/host/HostModuleSteps.h"
 #include "framework/host/LocalizationServiceModule.h"
 #include "framework/host/UIScreenLayout.h"
 #include "framework/host/UserInputServiceModule.h"
 #include "framework/records/WenGameSaveData.h"
 #include "platform/core/Errors.h"
+#include "services/audio/AudioService.h"
+#include "services/audio/AudioServiceModule.h"
+#include "services/haptics/HapticService.h"
+#include "services/haptics/HapticServiceModuleExtensions.h"
+#include "services/review/AppReviewServiceModuleExtensions.h"
 
 namespace Wendax {
 

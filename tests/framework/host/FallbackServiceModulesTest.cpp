@@ -7,17 +7,17 @@
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "framework/host/AdsServiceModule.h"
 #include "framework/host/AlertsServiceModule.h"
-#include "framework/host/AppReviewServiceModule.h"
-#include "framework/host/AudioServiceModule.h"
-#include "framework/host/HapticServiceModule.h"
 #include "framework/host/HostModuleSteps.h"
 #include "framework/host/LocalizationServiceModule.h"
 #include "framework/host/UserInputServiceModule.h"
 #include "framework/host/IAdsService.h"
 #include "framework/host/IAlertsService.h"
-#include "framework/host/IAudioService.h"
 #include "framework/host/WendaxModuleExtensions.h"
 #include "platform/core/Console.h"
+#include "services/audio/AudioServiceModule.h"
+#include "services/audio/IAudioService.h"
+#include "services/haptics/HapticServiceModuleExtensions.h"
+#include "services/review/AppReviewServiceModuleExtensions.h"
 
 using namespace Wendax;
 using Vornis::IAppHost;
@@ -35,6 +35,9 @@ struct OwnAudio : IAudioService {
     void SetMuteMusic(bool) override {}
     bool MuteSfx() const override { return true; }
     void SetMuteSfx(bool) override {}
+    void PlayMusic(std::shared_ptr<Platform::AudioClip>) override {}
+    void PlaySfx(std::shared_ptr<Platform::AudioClip>) override {}
+    void StopMusic() override {}
 };
 struct OwnAds : IAdsService {
     bool IsBannerShown() const override { return false; }
@@ -46,6 +49,14 @@ struct OwnHaptics : IHapticService {
     bool IsEnabled() const override { return false; }
     void SetIsEnabled(bool) override {}
     bool IsSupported() const override { return true; }
+    void DoFeedback(HapticFeedbackType) override {}
+    void DoMultipleFeedback(const HapticMultipleFeedbackOptions&) override {}
+    void StopMultipleFeedback(const std::string&) override {}
+    bool IsEmphasisSupported() const override { return false; }
+    void DoCustomFeedback(const HapticEmphasisOptions&, HapticFeedbackType) override {}
+    void StartContinuousFeedback(const HapticEmphasisContinuousOptions&) override {}
+    void UpdateContinuousFeedback(const HapticEmphasisOptions&) override {}
+    void StopContinuousFeedback() override {}
 };
 struct OwnLocalization : ILocalizationService {
     bool IsEnabled() const override { return true; }
@@ -54,6 +65,11 @@ struct OwnLocalization : ILocalizationService {
 struct OwnAppReview : IAppReviewService {
     bool IsEnabled() const override { return true; }
     bool IsReady() const override { return true; }
+    bool HasReviewRequests() const override { return false; }
+    bool IsReviewRequestAllowed() const override { return true; }
+    void OpenApplicationPage() override {}
+    void SetReviewed() override {}
+    bool TryRequestReview() override { return true; }
 };
 
 /// A main-queue configure step, as a regular module has, registering `own` as I.

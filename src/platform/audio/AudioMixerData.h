@@ -1,0 +1,43 @@
+#pragma once
+// The stored form of a mixer asset (content/audio/<name>.json).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/data/Members.h"
+
+namespace Platform {
+
+/// A named set of parameter values the mixer can move to.
+struct AudioMixerSnapshotData {
+    std::string name;
+    std::map<std::string, float> values;
+
+    static void Describe(Members<AudioMixerSnapshotData>& m) {
+        m.Field("name", &AudioMixerSnapshotData::name);
+        m.Field("values", &AudioMixerSnapshotData::values);
+    }
+};
+
+/// Groups are full paths from the root group ("Master/SFX/Effects"). Every parameter has a
+/// default; the exposed ones can also be set by name, which overrides what snapshots say.
+struct AudioMixerData {
+    std::string name;
+    std::vector<std::string> groups;
+    std::map<std::string, float> parameters;
+    std::vector<std::string> exposed;
+    std::vector<AudioMixerSnapshotData> snapshots;
+    /// The snapshot in force when the mixer is loaded; empty or unknown: none (defaults apply).
+    std::string startSnapshot;
+
+    static void Describe(Members<AudioMixerData>& m) {
+        m.Field("name", &AudioMixerData::name);
+        m.Field("groups", &AudioMixerData::groups);
+        m.Field("parameters", &AudioMixerData::parameters);
+        m.Field("exposed", &AudioMixerData::exposed);
+        m.Field("snapshots", &AudioMixerData::snapshots);
+        m.Field("startSnapshot", &AudioMixerData::startSnapshot);
+    }
+};
+
+}  // namespace Platform

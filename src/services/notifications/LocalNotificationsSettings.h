@@ -1,0 +1,17 @@
+#pragma once
+// The game's switches of its reminders (a block of the settings hub).
+#include "platform/data/Members.h"
+
+namespace Game {
+
+struct LocalNotificationsSettings {
+    bool IsRecyclingNotificationsEnabled = false;
+    bool IsEnergyNotificationsEnabled = false;
+
+    static void Describe(Platform::Members<LocalNotificationsSettings>& m) {
+        m.Field("IsRecyclingNotificationsEnabled", &LocalNotificationsSettings::IsRecyclingNotificationsEnabled)
+            .Field("IsEnergyNotificationsEnabled", &LocalNotificationsSettings::IsEnergyNotificationsEnabled);
+    }
+};
+
+}  // namespace Game

@@ -1,0 +1,51 @@
+#pragma once
+// A fixture for the sign-in tests: the game-services client reset around each test, a logger
+// that keeps its lines, and a way to drive a task to its end on the frame loop.
+#include <string>
+#include <vector>
+
+#include "framework/ILogger.h"
+#include "platform/mobile/GameServicesClient.h"
+#include "platform/runtime/Task.h"
+#include "support/FrameLoopFixture.h"
+
+namespace SignInTests {
+
+class RecordingLogger : public Wendax::Loggers::ILogger {
+public:
+    void Log(Wendax::Loggers::LogLevel level, const std::string& message) override {
+        lines.push_back({level, message});
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> messages;
+        for (const auto& line : lines) messages.push_back(line.message);
+        return messages;
+    }
+
+    struct Line {
+        Wendax::Loggers::LogLevel level;
+        std::string message;
+    };
+    std::vector<Line> lines;
+};
+
+class SignInTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        Platform::Mobile::GameServicesClient::Reset();
+        Platform::Mobile::GameServicesClient::SetPlayer("g-7", "Robin");
+    }
+    void TearDown() override {
+        Platform::Mobile::GameServicesClient::Reset();
+        FrameLoopTest::TearDown();
+    }
+
+    /// Frames until the task has finished (at most `limit`).
+    template <class T>
+    void Drive(const Platform::Task<T>& task, int limit = 20) {
+        for (int i = 0; i < limit && !task.IsCompleted(); ++i) RunFrames(1);
+    }
+};
+
+}  // namespace SignInTests
