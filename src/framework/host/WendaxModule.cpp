@@ -6,7 +6,7 @@
 #include "framework/host/AdsServiceModule.h"
 #include "framework/host/AlertsServiceModule.h"
 #include "framework/host/HostModuleSteps.h"
-#include "framework/host/LocalizationServiceModule.h"
+#include "services/localization/LocalizationServiceModuleExtensions.h"
 #include "framework/host/UIScreenLayout.h"
 #include "framework/host/UserInputServiceModule.h"
 #include "framework/records/WenGameSaveData.h"
@@ -40,7 +40,7 @@ void WendaxModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
     AudioServiceModuleExtensions::AddAudioServiceFallback(builder);
     AdsServiceModuleExtensions::AddAdsServiceFallback(builder);
     HapticServiceModuleExtensions::AddHapticServiceFallback(builder);
-    LocalizationServiceModuleExtensions::AddLocalizationServiceFallback(builder);
+    Localization::LocalizationServiceModuleExtensions::AddLocalizationServiceFallback(builder);
     AppReviewServiceModuleExtensions::AddAppReviewServiceFallback(builder);
 }
 

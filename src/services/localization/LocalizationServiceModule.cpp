@@ -17,10 +17,11 @@ LocalizationServiceModule::LocalizationServiceModule(std::shared_ptr<ILocalizati
 void LocalizationServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
     using namespace Vornis::AppHostActionExtensions;
     const auto queue = _isFallback ? Vornis::AppHostQueue::Backward : Vornis::AppHostQueue::Main;
+    const std::string name = "Wendax.Localization.LocalizationServiceModule";
+    const std::string suffix = _isFallback ? "Fallback" : "";
     AddConfigureAction(builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-                       "Wendax.Localization.LocalizationServiceModule.Configure");
-    AddRunAction(builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Run(host); },
-                 "Wendax.Localization.LocalizationServiceModule.Run");
+                       name + ".Configure" + suffix);
+    AddRunAction(builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Run(host); }, name + ".Run" + suffix);
 }
 
 void LocalizationServiceModule::Configure(Vornis::IAppHost& host) {

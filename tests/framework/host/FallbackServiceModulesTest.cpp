@@ -8,7 +8,7 @@
 #include "framework/host/AdsServiceModule.h"
 #include "framework/host/AlertsServiceModule.h"
 #include "framework/host/HostModuleSteps.h"
-#include "framework/host/LocalizationServiceModule.h"
+#include "services/localization/LocalizationService.h"
 #include "framework/host/UserInputServiceModule.h"
 #include "framework/host/IAdsService.h"
 #include "framework/host/IAlertsService.h"
@@ -58,10 +58,6 @@ struct OwnHaptics : IHapticService {
     void UpdateContinuousFeedback(const HapticEmphasisOptions&) override {}
     void StopContinuousFeedback() override {}
 };
-struct OwnLocalization : ILocalizationService {
-    bool IsEnabled() const override { return true; }
-    bool IsReady() const override { return true; }
-};
 struct OwnAppReview : IAppReviewService {
     bool IsEnabled() const override { return true; }
     bool IsReady() const override { return true; }
@@ -101,7 +97,9 @@ TEST_F(FallbackServiceModulesTest, AServiceRegisteredByAnotherModuleWins) {
     auto audio = std::make_shared<OwnAudio>();
     auto ads = std::make_shared<OwnAds>();
     auto haptics = std::make_shared<OwnHaptics>();
-    auto localization = std::make_shared<OwnLocalization>();
+    // The one localization service: registered by another module, the fallback must not register it
+    // again (a second registration of the type would fail the run).
+    auto localization = Localization::LocalizationService::SharedInstance();
     auto review = std::make_shared<OwnAppReview>();
     const Case cases[] = {
         {"user input", RegisterOwn<IUserInputService>(userInput),
@@ -111,8 +109,8 @@ TEST_F(FallbackServiceModulesTest, AServiceRegisteredByAnotherModuleWins) {
         {"ads", RegisterOwn<IAdsService>(ads), [&](IAppHost& h) { return Resolve<IAdsService>(h) == ads; }},
         {"haptics", RegisterOwn<IHapticService>(haptics),
          [&](IAppHost& h) { return Resolve<IHapticService>(h) == haptics; }},
-        {"localization", RegisterOwn<ILocalizationService>(localization),
-         [&](IAppHost& h) { return Resolve<ILocalizationService>(h) == localization; }},
+        {"localization", RegisterOwn<Localization::ILocalizationService>(localization),
+         [&](IAppHost& h) { return Resolve<Localization::ILocalizationService>(h) == localization; }},
         {"app review", RegisterOwn<IAppReviewService>(review),
          [&](IAppHost& h) { return Resolve<IAppReviewService>(h) == review; }},
     };

@@ -13,7 +13,7 @@
 #include "framework/host/AlertsService.h"
 #include "framework/host/CommonAlertsService.h"
 #include "framework/host/HostModuleSteps.h"
-#include "framework/host/LocalizationService.h"
+#include "services/localization/LocalizationService.h"
 #include "framework/host/UserInputService.h"
 #include "framework/host/WendaxModuleExtensions.h"
 #include "platform/core/Console.h"
@@ -62,7 +62,7 @@ TEST_F(WendaxModuleTest, StepsRunAroundTheFallbackModulesInHostOrder) {
     EXPECT_EQ(logger->steps, (std::vector<std::string>{
                                  w + "WendaxModule.Configure",
                                  w + "AppReviewServiceModule.ConfigureFallback",
-                                 w + "LocalizationServiceModule.ConfigureFallback",
+                                 w + "Localization.LocalizationServiceModule.ConfigureFallback",
                                  w + "HapticServiceModule.ConfigureFallback",
                                  w + "AdsServiceModule.ConfigureFallback",
                                  w + "AudioServiceModule.ConfigureFallback",
@@ -70,7 +70,7 @@ TEST_F(WendaxModuleTest, StepsRunAroundTheFallbackModulesInHostOrder) {
                                  w + "UserInputServiceModule.ConfigureFallback",
                                  w + "WendaxModule.PreRun",
                                  w + "AppReviewServiceModule.RunFallback",
-                                 w + "LocalizationServiceModule.RunFallback",
+                                 w + "Localization.LocalizationServiceModule.RunFallback",
                                  w + "HapticServiceModule.RunFallback",
                                  w + "UserInputServiceModule.RunFallback",
                                  w + "WendaxModule.PostRun",
@@ -151,8 +151,8 @@ TEST_F(WendaxModuleTest, EveryFallbackServiceExistsWithoutOtherModules) {
     ASSERT_NE(nullptr, AdsService::Instance());
     EXPECT_FALSE(AdsService::Instance()->IsRewardedVideoAvailable("any"));
     EXPECT_NE(nullptr, dynamic_cast<CommonHapticService*>(&HapticService::Instance()));
-    EXPECT_EQ(LocalizationService::Instance(), GetService<ILocalizationService>(container));
-    EXPECT_TRUE(LocalizationService::Instance()->IsReady());
+    EXPECT_EQ(&Localization::LocalizationService::Instance(), GetService<Localization::ILocalizationService>(container).get());
+    EXPECT_TRUE(Localization::LocalizationService::Instance().IsReady());
     EXPECT_EQ(AppReviewService::Instance(), GetService<IAppReviewService>(container));
     EXPECT_TRUE(AppReviewService::Instance()->IsReady());
 }
