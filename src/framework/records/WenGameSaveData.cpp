@@ -89,7 +89,7 @@ std::int32_t WenGameSaveData::GetCurrency(std::int32_t index) const {
 }
 
 bool WenGameSaveData::SetCurrency(std::int32_t index, std::int32_t value, const std::string& placement) {
-    if (index < 0 || index > MaxCurrencyIndex) return false;
+    if (!IsCurrencyIndexAllowed(index)) return false;
     auto slot = static_cast<std::size_t>(index);
     if (slot >= _currencies.size()) _currencies.resize(slot + 1, 0);
     std::int32_t delta = Saturated(std::int64_t{value} - _currencies[slot]);

@@ -85,6 +85,9 @@ public:
     static void Describe(Platform::Members<WenGameSaveData>& m);
 
 protected:
+    /// Whether SetCurrency may store a balance under the index; the game's record narrows it to
+    /// its defined currencies.
+    virtual bool IsCurrencyIndexAllowed(std::int32_t index) const { return index >= 0 && index <= MaxCurrencyIndex; }
     WenGameSaveData() = default;
     WenGameSaveData(const WenGameSaveData&) = default;
     WenGameSaveData& operator=(const WenGameSaveData&) = default;

@@ -1,0 +1,26 @@
+#pragma once
+// The save of one unpacking, decoration or hidden-item box and the items generated into it.
+#include <cstdint>
+#include <vector>
+
+#include "platform/data/Members.h"
+#include "state/GeneratedObjectData.h"
+#include "state/GeneratedStuffData.h"
+
+namespace Game {
+
+struct BoxData {
+    std::int32_t Index = 0;
+    std::vector<GeneratedStuffData> Stuff;
+    GeneratedObjectData BoxNode;
+    std::int32_t DecorSlotsCount = 0;
+
+    static void Describe(Platform::Members<BoxData>& m) {
+        m.Field("Index", &BoxData::Index)
+            .Field("Stuff", &BoxData::Stuff)
+            .Field("BoxNode", &BoxData::BoxNode)
+            .Field("DecorSlotsCount", &BoxData::DecorSlotsCount);
+    }
+};
+
+}  // namespace Game

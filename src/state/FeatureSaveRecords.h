@@ -1,0 +1,34 @@
+#pragma once
+// Sub-records of the player save owned by features that declare their members as they are built.
+// Until then each keeps its whole document as it was read (see OpenRecord), so a load and a save
+// never lose a player's state.
+#include <cstdint>
+
+#include "platform/data/Members.h"
+#include "state/OpenRecord.h"
+
+namespace Game {
+
+GAME_DECLARE_OPEN_RECORD(EnergySaveData)
+GAME_DECLARE_OPEN_RECORD(RenewableCurrenciesData)
+GAME_DECLARE_OPEN_RECORD(CurrencyPackTransfersData)
+GAME_DECLARE_OPEN_RECORD(ProfileData)
+GAME_DECLARE_OPEN_RECORD(LocalizationServiceData)
+GAME_DECLARE_OPEN_RECORD(LiveOpsSaveData)
+GAME_DECLARE_OPEN_RECORD(AdsInformationPopupSaveData)
+GAME_DECLARE_OPEN_RECORD(NarrativeData)
+GAME_DECLARE_OPEN_RECORD(GameEventsData)
+GAME_DECLARE_OPEN_RECORD(HouseOffersData)
+GAME_DECLARE_OPEN_RECORD(StoreOffersData)
+GAME_DECLARE_OPEN_RECORD(RedecorSaveData)
+GAME_DECLARE_OPEN_RECORD(InventorySaveData)
+
+/// Design voting; its global cycle count starts at 1.
+class VotingSaveData : public OpenRecord<VotingSaveData> {
+public:
+    std::int32_t GlobalCyclesCount = 1;
+
+    static void Describe(Platform::Members<VotingSaveData>& m) { m.Field("GlobalCyclesCount", &VotingSaveData::GlobalCyclesCount); }
+};
+
+}  // namespace Game

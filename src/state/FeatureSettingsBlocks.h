@@ -1,0 +1,37 @@
+#pragma once
+// Settings blocks of the hub owned by features that declare their members as they are built.
+// Until then each keeps its whole document (see OpenRecord): the content and remote
+// configuration reach it unchanged, joined object by object.
+#include "platform/data/Members.h"
+#include "state/OpenRecord.h"
+
+namespace Game {
+
+GAME_DECLARE_OPEN_RECORD(BackendSettings)
+GAME_DECLARE_OPEN_RECORD(CloudSaveSettings)
+GAME_DECLARE_OPEN_RECORD(LocalizationServiceSettings)
+GAME_DECLARE_OPEN_RECORD(ProfileSettings)
+GAME_DECLARE_OPEN_RECORD(VoteSettings)
+GAME_DECLARE_OPEN_RECORD(EnergySettings)
+GAME_DECLARE_OPEN_RECORD(AdsInformationPopupSettings)
+GAME_DECLARE_OPEN_RECORD(LocalNotificationsSettings)
+GAME_DECLARE_OPEN_RECORD(ProductsSettings)
+GAME_DECLARE_OPEN_RECORD(MapSettings)
+GAME_DECLARE_OPEN_RECORD(ResourcesSettings)
+GAME_DECLARE_OPEN_RECORD(RewardsSettings)
+GAME_DECLARE_OPEN_RECORD(IAPSettings)
+GAME_DECLARE_OPEN_RECORD(MissionsSettings)
+GAME_DECLARE_OPEN_RECORD(ProgressSettings)
+GAME_DECLARE_OPEN_RECORD(GameEventsSettings)
+GAME_DECLARE_OPEN_RECORD(RecyclingSettings)
+GAME_DECLARE_OPEN_RECORD(HouseOffersSettings)
+GAME_DECLARE_OPEN_RECORD(NarrativeSettings)
+GAME_DECLARE_OPEN_RECORD(LevelRewardsSettings)
+GAME_DECLARE_OPEN_RECORD(RenewableCurrenciesSettings)
+GAME_DECLARE_OPEN_RECORD(CurrencyPackTransfersSettings)
+GAME_DECLARE_OPEN_RECORD(RedecorSettings)
+GAME_DECLARE_OPEN_RECORD(InventorySettings)
+GAME_DECLARE_OPEN_RECORD(InventoryPackOpenSettings)
+GAME_DECLARE_OPEN_RECORD(LiveOpsSettings)
+
+}  // namespace Game

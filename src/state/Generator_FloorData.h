@@ -1,0 +1,17 @@
+#pragma once
+// What the floor generator decided for one floor.
+#include <optional>
+#include <string>
+
+#include "platform/data/Members.h"
+
+namespace Game {
+
+struct Generator_FloorData {
+    /// Null until the generator sets it.
+    std::optional<std::string> InitialFloor;
+
+    static void Describe(Platform::Members<Generator_FloorData>& m) { m.Field("InitialFloor", &Generator_FloorData::InitialFloor); }
+};
+
+}  // namespace Game

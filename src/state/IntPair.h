@@ -1,0 +1,18 @@
+#pragma once
+// An integer pair (x, y) of the settings, mostly a range.
+#include <cstdint>
+
+#include "platform/data/Members.h"
+
+namespace Game {
+
+/// Stored as {"x": .., "y": ..}.
+struct IntPair {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    static void Describe(Platform::Members<IntPair>& m) { m.Field("x", &IntPair::x).Field("y", &IntPair::y); }
+    friend bool operator==(const IntPair&, const IntPair&) = default;
+};
+
+}  // namespace Game

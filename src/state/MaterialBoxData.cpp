@@ -1,0 +1,17 @@
+#include "state/MaterialBoxData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Game {
+
+std::int32_t MaterialBoxData::Capacity() const {
+    using Limits = std::numeric_limits<std::int32_t>;
+    double value = At(3);
+    if (std::isnan(value)) return 0;
+    // Outside data beyond the int32 range saturates rather than overflowing.
+    return static_cast<std::int32_t>(std::nearbyint(std::clamp<double>(value, Limits::min(), Limits::max())));
+}
+
+}  // namespace Game

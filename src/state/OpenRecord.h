@@ -1,0 +1,133 @@
+#pragma once
+// Records that keep the elements their declaration does not name, so that a document passes
+// through a load and a save unchanged while the code knows only part of it. The save's
+// sub-records and the settings blocks of features not built yet are open records: each declares
+// the members the code already uses, and the rest of its document travels along untouched.
+//
+// class EnergySaveData : public OpenRecord<EnergySaveData> {
+//     static void Describe(Platform::Members<EnergySaveData>& m) { ... }
+// };
+//
+// Reading keeps every element the declaration does not name; writing puts them after the
+// declared members (BSON dates kept in a JSON text document become their ISO text, which date
+// members read back in either form); remote configuration joins objects member by member into
+// the kept elements and replaces anything else.
+#include <concepts>
+#include <exception>
+#include <new>
+#include <utility>
+
+#include "platform/data/DataErrors.h"
+#include "platform/data/Members.h"
+
+namespace Game {
+
+class OpenRecordBase {
+public:
+    /// An object of the elements kept, in document order.
+    const Platform::JsonValue& UnknownMembers() const { return _unknownMembers; }
+    Platform::JsonValue& UnknownMembers() { return _unknownMembers; }
+
+private:
+    Platform::JsonValue _unknownMembers = Platform::JsonValue::object();
+};
+
+template <class T>
+class OpenRecord : public OpenRecordBase {
+public:
+    /// Remote configuration (RemoteConfigUtils): declared members merge as declared, the others
+    /// join into the kept elements. Throws SerializationException for an overlay that does not
+    /// fit; the members before the failing one keep their new values.
+    void MergeRemoteConfig(const Platform::JsonValue& overlay);
+};
+
+/// An open record that declares no member yet: a feature's record before the feature is built.
+#define GAME_DECLARE_OPEN_RECORD(Name)                    \
+    class Name : public ::Game::OpenRecord<Name> {        \
+    public:                                               \
+        static void Describe(::Platform::Members<Name>&) {} \
+    };
+
+template <class T>
+concept OpenRecordType = Platform::DescribedRecord<T> && std::derived_from<T, OpenRecordBase>;
+
+namespace OpenRecords {
+/// A kept element as `format` stores it.
+Platform::JsonValue ForFormat(const Platform::JsonValue& value, Platform::DataFormat format);
+/// Objects join member by member; anything else replaces.
+void Join(Platform::JsonValue& kept, const Platform::JsonValue& overlay);
+/// Errors of one member's merge carry the member's path, as a whole-record read's do.
+template <class F>
+void WithMemberPath(Platform::ReadContext& ctx, F&& apply) {
+    try {
+        apply();
+    } catch (const Platform::SerializationException&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        ctx.Fail(e.what(), std::current_exception());
+    }
+}
+}  // namespace OpenRecords
+
+}  // namespace Game
+
+namespace Platform {
+
+template <class V>
+    requires Game::OpenRecordType<V>
+struct ValueCodec<V> {
+    static JsonValue Write(const V& record, const WriteContext& ctx) {
+        JsonValue document = RecordDescriptor<V>::Get().Write(record, ctx);
+        // Kept names are never declared ones, so the document's duplicate check is skipped.
+        auto& items = static_cast<JsonValue::object_t::Container&>(document.get_ref<JsonValue::object_t&>());
+        for (const auto& [key, value] : record.UnknownMembers().items())
+            items.emplace_back(key, Game::OpenRecords::ForFormat(value, ctx.Format()));
+        return document;
+    }
+    static void Read(const JsonValue& json, V& record, ReadContext& ctx) {
+        if (json.is_null()) {
+            record = V{};
+            return;
+        }
+        const auto& descriptor = RecordDescriptor<V>::Get();
+        descriptor.Read(json, record, ctx);
+        JsonValue unknown = JsonValue::object();
+        for (const auto& [key, value] : json.items())
+            if (!descriptor.Find(key)) unknown[key] = value;
+        record.UnknownMembers() = std::move(unknown);
+    }
+    static void Merge(const JsonValue& json, V& record, ReadContext& ctx, MergePolicy policy) {
+        if (json.is_null()) return Read(json, record, ctx);
+        if (policy == MergePolicy::Replace) {
+            V fresh{};
+            Read(json, fresh, ctx);
+            record = std::move(fresh);
+            return;
+        }
+        if (!json.is_object()) ctx.Expected("an object", json);
+        const auto& descriptor = RecordDescriptor<V>::Get();
+        for (const auto& [key, value] : json.items()) {
+            const auto* entry = descriptor.Find(key);
+            auto scope = ctx.Member(key);
+            if (!entry) {
+                Game::OpenRecords::Join(record.UnknownMembers()[key], value);
+            } else if (entry->read) {
+                Game::OpenRecords::WithMemberPath(ctx, [&] { entry->merge(value, record, ctx, entry->policy); });
+            }
+        }
+    }
+};
+
+}  // namespace Platform
+
+namespace Game {
+
+template <class T>
+void OpenRecord<T>::MergeRemoteConfig(const Platform::JsonValue& overlay) {
+    Platform::ReadContext ctx(Platform::DataFormat::Text);
+    Platform::ValueCodec<T>::Merge(overlay, static_cast<T&>(*this), ctx, Platform::MergePolicy::None);
+}
+
+}  // namespace Game

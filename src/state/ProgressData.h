@@ -1,0 +1,32 @@
+#pragma once
+// The player's experience and level in the save.
+#include <cstdint>
+#include <vector>
+
+#include "platform/data/Members.h"
+#include "platform/data/OrderedMap.h"
+#include "state/OpenRecord.h"
+#include "state/RewardSettings.h"
+
+namespace Game {
+
+/// Element "ProgressData" of the save; levels are counted from 0.
+class ProgressData : public OpenRecord<ProgressData> {
+public:
+    std::int32_t Level = 0;
+    /// Within the level; the excess carries over a level-up.
+    std::int32_t Xp = 0;
+    /// Xp when the last mission level was started.
+    std::int32_t BeforeMissionStartXp = 0;
+    /// Rewards of reached levels not given yet, by level index.
+    Platform::OrderedMap<std::int32_t, std::vector<RewardSettings>> NotObtainedRewardsForLevels;
+
+    static void Describe(Platform::Members<ProgressData>& m) {
+        m.Field("Level", &ProgressData::Level)
+            .Field("Xp", &ProgressData::Xp)
+            .Field("BeforeMissionStartXp", &ProgressData::BeforeMissionStartXp)
+            .Field("NotObtainedRewardsForLevels", &ProgressData::NotObtainedRewardsForLevels);
+    }
+};
+
+}  // namespace Game

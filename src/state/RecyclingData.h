@@ -1,0 +1,37 @@
+#pragma once
+// The recycling sub-record of the player save. Only what the save's migrations use is declared
+// yet; the rest of each document is kept as it was read.
+#include <cstdint>
+#include <string>
+
+#include "platform/data/Members.h"
+#include "platform/data/OrderedMap.h"
+#include "state/OpenRecord.h"
+
+namespace Game {
+
+/// The save of one recycling object.
+GAME_DECLARE_OPEN_RECORD(RecyclingObject)
+
+class RecyclingData : public OpenRecord<RecyclingData> {
+public:
+    /// One record per object id, in insertion order.
+    Platform::OrderedMap<std::string, RecyclingObject> RecyclingObjects;
+    /// Predefined orders prepared so far: the index of the next predefined stage.
+    std::int32_t PredefinedOrderNumber = 0;
+    /// Orders prepared so far, predefined and generated.
+    std::int32_t OrderNumber = 0;
+    /// Orders whose tools were all claimed.
+    std::int32_t CompletedOrders = 0;
+    bool IsFreeGemRewardClaimed = false;
+
+    static void Describe(Platform::Members<RecyclingData>& m) {
+        m.Field("RecyclingObjects", &RecyclingData::RecyclingObjects)
+            .Field("PredefinedSettingsIndex", &RecyclingData::PredefinedOrderNumber)
+            .Field("OrderNumber", &RecyclingData::OrderNumber)
+            .Field("CompletedRecyclingCount", &RecyclingData::CompletedOrders)
+            .Field("IsFreeGemRewardClaimed", &RecyclingData::IsFreeGemRewardClaimed);
+    }
+};
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+#include "state/RecyclingHelper.h"
+
+#include "framework/NumericExtensions.h"
+
+namespace Game {
+
+void RecyclingHelper::MigrateFromDataV2(RecyclingData& recyclingData) {
+    if (!recyclingData.RecyclingObjects.empty()) {
+        _unlockRecyclingObject = true;
+        recyclingData.RecyclingObjects.clear();
+    }
+    recyclingData.OrderNumber = 0;
+    recyclingData.CompletedOrders = 0;
+}
+
+void RecyclingHelper::MigrateFromDataV5(RecyclingData& recyclingData) {
+    recyclingData.OrderNumber =
+        Tovik::NumericExtensions::SafePlus(recyclingData.PredefinedOrderNumber, recyclingData.CompletedOrders);
+}
+
+}  // namespace Game

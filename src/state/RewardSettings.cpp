@@ -1,0 +1,21 @@
+#include "state/RewardSettings.h"
+
+#include "state/FloatConverters.h"
+
+namespace Game {
+
+RewardSettings RewardSettings::Create(EntityType rewardType, std::string id, std::int32_t value) {
+    RewardSettings settings;
+    settings._rewardType = rewardType;
+    settings._id = std::move(id);
+    settings._value = value;
+    return settings;
+}
+
+void RewardSettings::Describe(Platform::Members<RewardSettings>& m) {
+    m.Field("_rewardType", &RewardSettings::_rewardType)
+        .Field("_id", &RewardSettings::_id)
+        .Field("_value", &RewardSettings::_value, JsonFloatToIntConverter{});
+}
+
+}  // namespace Game

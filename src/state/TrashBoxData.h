@@ -1,0 +1,20 @@
+#pragma once
+// The save of one trash box and the trash items generated into it.
+#include <cstdint>
+#include <vector>
+
+#include "platform/data/Members.h"
+#include "state/GeneratedStuffData.h"
+
+namespace Game {
+
+struct TrashBoxData {
+    std::int32_t LabelID = 0;
+    std::vector<GeneratedStuffData> Stuff;
+
+    static void Describe(Platform::Members<TrashBoxData>& m) {
+        m.Field("LabelID", &TrashBoxData::LabelID).Field("Stuff", &TrashBoxData::Stuff);
+    }
+};
+
+}  // namespace Game
