@@ -18,6 +18,8 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/ZentrikApp.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
 #include "sdk/ZentrikBootstrapLoggerExtension.h"
@@ -44,6 +46,19 @@ void ApplyEndpoints(const Game::GameOptions& options) {
         ntp.Port = options.SntpPort;
         Wendax::Timing::NtpDateTimeProvider::SetSettings(ntp);
     }
+}
+
+// Until the game controller exists: a first launch grants the starting currencies and saves.
+void GrantStartingCurrencies() {
+    auto* save = Game::GameSaveData::Instance();
+    auto* settings = Game::GameSettings::Instance();
+    if (!save || !settings) {
+        Platform::Console::LogWarning(std::string("No player record to launch with") + (save ? "" : " (save)") + (settings ? "" : " (settings)"));
+        return;
+    }
+    if (save->GrantStartingCurrencies(*settings)) Game::GameSaveData::SaveSafely(true);
+    Platform::Console::Log("Player: gems " + std::to_string(save->GetGems()) + ", bucks " +
+                           std::to_string(save->GetBucks()) + (save->IsFirstLaunch() ? " (first launch)" : ""));
 }
 
 }  // namespace
@@ -74,6 +89,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The hub is made as the game's type on first use, which the start-up logger's settings are.
+    Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
     Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
     using Wendax::Loggers::BootstrapLogger;
     using Wendax::Loggers::EngineStartupStage;
@@ -88,10 +105,13 @@ int main(int argc, char** argv) {
     if (auto logger = BootstrapLogger::Current())
         logger->AddExtension(std::make_shared<ZentrikSdk::ZentrikBootstrapLoggerExtension>());
     builder->SetBootstrapLogger(BootstrapLogger::Current());
-    Vornis::Storage::StorageServiceExtensions::AddStorageService(*builder);
+    // The storage module's configure step installs the player's save (loaded or created).
+    Vornis::Storage::StorageServiceExtensions::AddStorageService(*builder, [](Vornis::Storage::StorageServiceConfig&) {
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+    });
     ZentrikSdk::ZentrikModuleExtensions::AddZentrik(*builder);
     builder->AddModule(std::make_shared<Game::ConsoleLoggerModule>());
-    auto run = Vornis::AppHostBuilderExtensions::Run(*builder);
+    auto run = Vornis::AppHostBuilderExtensions::Run(*builder, [](Vornis::IAppHost&) { GrantStartingCurrencies(); });
     builder.reset();
 
     loop.RunRealTime(options->Frames, options->Seconds);
