@@ -1,0 +1,120 @@
+#include "AnalyticsTestSupport.h"
+
+#include <algorithm>
+
+#include "app/AppHost.h"
+#include "framework/BootstrapLogger.h"
+#include "platform/core/Application.h"
+#include "platform/device/ApplicationInfo.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "sdk/RemoteConfigManager.h"
+#include "sdk/ZTManager.h"
+#include "sdk/Zentrik.h"
+#include "sdk/ZentrikApp.h"
+#include "sdk/ZentrikAppSettings.h"
+#include "sdk/ZentrikBridgeCallbacks.h"
+#include "sdk/ZentrikDebug.h"
+#include "sdk/ZentrikLanguage.h"
+#include "services/analytics/AnalyticsHelper.h"
+
+namespace AnalyticsTests {
+
+using namespace ZentrikSdk;
+
+namespace {
+
+void ResetSdk() {
+    ZTManager::Instance().ResetForTests();
+    RemoteConfigManager::Instance().ResetForTests();
+    ZentrikBridgeCallbacks::ResetForTests();
+    ZentrikDebug::ResetForTests();
+    ZentrikApp::SetRemoteConfigApplier(nullptr);
+    ZentrikApp::ApplyRemoteConfigRequired = false;
+    DeviceLanguage::Set(ZentrikLanguage::English);
+    Platform::ApplicationInfo::Reset();
+    Platform::PlayerPrefs::DeleteAll();
+    Vornis::AppHost::ResetForTests();
+    Wendax::Loggers::BootstrapLogger::ResetForTests();
+    Wendax::Analytics::AnalyticsHelper::ResetForTests();
+}
+
+}  // namespace
+
+std::string Event(const std::string& args) { return "trackEvent(" + args + ")"; }
+
+void AnalyticsTest::SetUp() {
+    FrameLoopTest::SetUp();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    _folder = std::filesystem::temp_directory_path() /
+              ("analytics-test-" + std::string(info->test_suite_name()) + "-" + info->name());
+    std::filesystem::remove_all(_folder);
+    std::filesystem::create_directories(_folder);
+    Platform::Application::SetPersistentDataPath(_folder.string());
+    Platform::PlayerPrefs::Reload();
+    ZentrikAppSettings settings;
+    settings.AppKey = "housemover";
+    ZentrikAppSettings::Set(settings);
+    ResetSdk();
+    Platform::NativeSdk::NativeSdkSettings native;
+    native.StateIntervalMs = 0;
+    native.AdCloseDelayMs = 0;
+    native.CallbackDelayMs = 0;
+    native.DocumentFolder = (_folder / "native").string();
+    Native().Reset(std::move(native));
+
+    ZentrikApp::init();
+    for (int frame = 0; frame < 100 && !Zentrik::isInitialized(); ++frame) {
+        ASSERT_TRUE(Native().WaitIdle());
+        RunFrames(1);
+    }
+    ASSERT_TRUE(Zentrik::isInitialized());
+    SentCalls();
+    _startupCalls = Native().Journal().size();
+    Wendax::Analytics::AnalyticsHelper::SetGameState(_state);
+}
+
+void AnalyticsTest::TearDown() {
+    // The native thread first: nothing may call back into a fixture being torn down.
+    Native().Reset();
+    FrameLoopTest::TearDown();
+    ResetSdk();
+    ZentrikAppSettings::Reset();
+    Platform::PlayerPrefs::Reload();
+    Platform::Application::SetPersistentDataPath("");
+    std::filesystem::remove_all(_folder);
+}
+
+std::vector<Platform::NativeSdk::NativeCall> AnalyticsTest::SentCalls() {
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(Native().WaitIdle());
+        RunFrames(1);
+    }
+    auto journal = Native().Journal();
+    return {journal.begin() + static_cast<std::ptrdiff_t>(std::min(_startupCalls, journal.size())), journal.end()};
+}
+
+std::vector<std::string> AnalyticsTest::Sent() {
+    std::vector<std::string> texts;
+    for (const auto& call : SentCalls()) texts.push_back(call.ToString());
+    return texts;
+}
+
+std::vector<Platform::NativeSdk::NativeCall> AnalyticsTest::SentEvents() {
+    std::vector<Platform::NativeSdk::NativeCall> events;
+    for (auto& call : SentCalls())
+        if (call.Method == "trackEvent") events.push_back(call);
+    return events;
+}
+
+void AnalyticsTest::Check(const std::vector<PayloadCase>& cases) {
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Operation);
+        auto before = Sent().size();
+        row.Send();
+        auto sent = Sent();
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back(), row.Expected);
+    }
+}
+
+}  // namespace AnalyticsTests
