@@ -3,7 +3,7 @@
 #include "app/AppHostExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "framework/host/AddressableScreenManager.h"
-#include "framework/host/AdsServiceModule.h"
+#include "services/ads/AdsServiceModule.h"
 #include "framework/host/AlertsServiceModule.h"
 #include "framework/host/HostModuleSteps.h"
 #include "services/localization/LocalizationServiceModuleExtensions.h"

@@ -5,12 +5,12 @@
 #include "HostSupport.h"
 #include "app/AppHostExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
-#include "framework/host/AdsServiceModule.h"
+#include "services/ads/AdsServiceModule.h"
 #include "framework/host/AlertsServiceModule.h"
 #include "framework/host/HostModuleSteps.h"
 #include "services/localization/LocalizationService.h"
 #include "framework/host/UserInputServiceModule.h"
-#include "framework/host/IAdsService.h"
+#include "services/ads/AdsServiceStub.h"
 #include "framework/host/IAlertsService.h"
 #include "framework/host/WendaxModuleExtensions.h"
 #include "platform/core/Console.h"
@@ -39,8 +39,7 @@ struct OwnAudio : IAudioService {
     void PlaySfx(std::shared_ptr<Platform::AudioClip>) override {}
     void StopMusic() override {}
 };
-struct OwnAds : IAdsService {
-    bool IsBannerShown() const override { return false; }
+struct OwnAds : AdsServiceStub {
     bool IsInterstitialAvailable(const std::string&) override { return true; }
     bool IsRewardedVideoAvailable(const std::string&) override { return true; }
     bool IsBannerAvailable() override { return true; }

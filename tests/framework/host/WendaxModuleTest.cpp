@@ -9,7 +9,7 @@
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "app/storage/DataProviderBase.h"
 #include "framework/host/AddressableScreenManager.h"
-#include "framework/host/AdsService.h"
+#include "services/ads/AdsService.h"
 #include "framework/host/AlertsService.h"
 #include "framework/host/CommonAlertsService.h"
 #include "framework/host/HostModuleSteps.h"

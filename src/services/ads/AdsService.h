@@ -1,7 +1,7 @@
 #pragma once
 // Static access to the registered ads service.
 #include "app/ServiceSingleton.h"
-#include "framework/host/IAdsService.h"
+#include "services/ads/IAdsService.h"
 
 namespace Wendax {
 

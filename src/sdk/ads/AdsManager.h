@@ -1,0 +1,69 @@
+#pragma once
+// The SDK-side owner of banner, interstitial and rewarded-video requests.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ZentrikSdk {
+
+/// The `show_popup` of an ads group.
+enum class EInterstitialPopupType : std::int32_t { Disabled = 0, Custom = 1, Splash = 2, TimerTop = 3, TimerBottom = 4 };
+
+/// Caches availability answers for 500 ms, decides whether a pre-interstitial popup comes first
+/// and keeps the caller's close callback until the native SDK reports the ad closed. A kept
+/// callback is always answered: with true when the ad closed, with false when no ad will follow
+/// (a popup that does not show one, a failed show after a popup, a newer show replacing it).
+/// Main thread.
+class AdsManager {
+public:
+    static constexpr const char* ADS_PLACE_STATUS_OFF = "off";
+    static constexpr std::int64_t CacheMs = 500;
+    /// Called once per accepted interstitial: true when it was shown and closed.
+    using InterstitialCallback = std::function<void(bool shown)>;
+    using RewardedCallback = std::function<void(bool rewarded)>;
+
+    static AdsManager& Instance();
+
+    void ShowBanner();
+    void HideBanner();
+    bool IsInterstitialAvailable(const std::string& place, int countdown);
+    bool IsRewardedAvailable(const std::string& place);
+    /// True when an interstitial or its popup was started; false leaves `onCloseCallback` uncalled.
+    bool ShowInterstitial(const std::string& place, InterstitialCallback onCloseCallback, bool showPopup, int countdown);
+    /// Asks the native SDK to show the interstitial now; when it refuses, the kept callback is
+    /// answered with false.
+    bool ShowInterstitialWithResult(const std::string& place);
+    /// The callback is called exactly once (false at once when nothing can be shown).
+    void ShowRewarded(const std::string& place, RewardedCallback onCloseCallback);
+    /// A popup closed without showing an ad: the kept callback is answered with false.
+    void OnInterstitialSkipped();
+
+    bool IsPlaceStatusOff(const std::string& place, bool isRewarded) const;
+    bool IsRewardedPlacementAvailable(const std::string& place) const { return !IsPlaceStatusOff(place, true); }
+    EInterstitialPopupType GetPopupType(const std::string& place) const;
+    bool IsInterstitialWithCustomPopup(const std::string& place) const {
+        return GetPopupType(place) == EInterstitialPopupType::Custom;
+    }
+    bool IsInterstitialPlaceWithPopup(const std::string& place, bool showPopup) const;
+
+    void OnInterstitialClosed();
+    void OnRewardedClosed(bool rewarded);
+
+    void ResetForTests();
+
+private:
+    AdsManager() = default;
+    /// Routes the native closed callbacks here (the receivers are cleared with the SDK's state).
+    void Listen();
+    bool ShowNow(const std::string& place, bool answerOnFailure);
+    void AnswerInterstitial(bool shown);
+
+    InterstitialCallback _interstitialCallback;
+    RewardedCallback _rewardedCallback;
+    std::int64_t _lastInterstitialCheckTimestampMs = 0;
+    std::int64_t _lastRewardedCheckTimestampMs = 0;
+    bool _hasInterstitialAd = false;
+    bool _hasRewardedAd = false;
+};
+
+}  // namespace ZentrikSdk

@@ -1,0 +1,53 @@
+#pragma once
+// The ads facade: the one door through which the game shows advertising.
+#include <string>
+
+#include "framework/Event.h"
+#include "platform/core/Type.h"
+#include "services/ads/AdsImpressionResult.h"
+
+namespace Wendax {
+
+/// Interstitials, rewarded videos and a banner by placement name; one full-screen impression at
+/// a time. The callback of a show may be empty; when given it is called exactly once, at once for
+/// a refusal or when the impression ends. Main thread.
+class IAdsService {
+public:
+    using ListenerId = Tovik::Event<>::ListenerId;
+    using ResultListener = std::function<void(AdsImpressionResultPtr)>;
+    using Listener = std::function<void()>;
+
+    virtual ~IAdsService() = default;
+    virtual ListenerId AddInterstitialImpressionCompleted(ResultListener listener) = 0;
+    virtual void RemoveInterstitialImpressionCompleted(ListenerId id) = 0;
+    virtual ListenerId AddRewardedVideoImpressionCompleted(ResultListener listener) = 0;
+    virtual void RemoveRewardedVideoImpressionCompleted(ListenerId id) = 0;
+    virtual ListenerId AddBannerShown(Listener listener) = 0;
+    virtual void RemoveBannerShown(ListenerId id) = 0;
+    virtual ListenerId AddBannerHidden(Listener listener) = 0;
+    virtual void RemoveBannerHidden(ListenerId id) = 0;
+    virtual bool IsBannerShown() const = 0;
+    virtual bool IsInterstitialAvailable(const std::string& placement) = 0;
+    virtual void ShowInterstitial(const std::string& placement, AdsImpressionCallback callback) = 0;
+    virtual bool IsRewardedVideoAvailable(const std::string& placement) = 0;
+    virtual void ShowRewardedVideo(const std::string& placement, AdsImpressionCallback callback) = 0;
+    virtual bool IsBannerAvailable() = 0;
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+};
+
+/// The facade's development switches; the developer console sets all three together.
+class IAdsServiceDevTools {
+public:
+    virtual ~IAdsServiceDevTools() = default;
+    virtual bool SimulateInterstitialImpressions() const = 0;
+    virtual void SetSimulateInterstitialImpressions(bool value) = 0;
+    virtual bool SimulateRewardedVideoImpressions() const = 0;
+    virtual void SetSimulateRewardedVideoImpressions(bool value) = 0;
+    virtual bool SimulateBannerImpressions() const = 0;
+    virtual void SetSimulateBannerImpressions(bool value) = 0;
+};
+
+}  // namespace Wendax
+
+PLATFORM_TYPE_NAME(Wendax::IAdsService, "Wendax.IAdsService")

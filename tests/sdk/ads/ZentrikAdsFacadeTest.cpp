@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "../../services/ads/AdsTestSupport.h"
+#include "../SdkTestSupport.h"
+#include "app/AppHost.h"
+#include "app/AppHostExtensions.h"
+#include "app/CommonAppHostBuilder.h"
+#include "app/ioc/IServiceContainer.h"
+#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "platform/core/Errors.h"
+#include "sdk/RemoteConfigManager.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/ads/ZentrikAdsServiceModule.h"
+#include "sdk/ads/ZentrikInterstitialSplashPopup.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/AdsServiceModule.h"
+
+using namespace ZentrikSdk;
+using Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService;
+
+namespace {
+
+/// The game's facade over the SDK's ads, with player input and music that can be watched.
+class ZentrikAdsFacadeTest : public SdkTests::SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        AdsManager::Instance().ResetForTests();
+        StartSdk();
+        RemoteConfigManager::Instance().Config.ads_settings.interstitial_timeout = 3;
+        RunHost();
+    }
+    void TearDown() override {
+        ZentrikInterstitialSplashPopup::GetInstance().OnLoopReset();
+        AdsManager::Instance().ResetForTests();
+        SdkTest::TearDown();
+    }
+
+    void RunHost() {
+        auto builder = Vornis::AppHost::CreateDefault();
+        Vornis::AppHostActionExtensions::AddConfigureAction(*builder, "Doubles", [this](Vornis::IAppHost& host) {
+            auto& container = host.ServiceContainer();
+            CreateService<AdsTestSupport::FakeInput>(container, input)
+                .ExclusivelyBindTo<Wendax::IUserInputService>()
+                .AsSingleton();
+            CreateService<AdsTestSupport::FakeAudio>(container, audio).ExclusivelyBindTo<Wendax::IAudioService>().AsSingleton();
+            CreateService<ZentrikAdsServiceModule>(container, std::make_shared<ZentrikAdsServiceModule>())
+                .ExclusivelyBindTo<Wendax::IInterstitialAdsServiceModule>()
+                .ExclusivelyBindTo<Wendax::IRewardedVideoAdsServiceModule>()
+                .ExclusivelyBindTo<Wendax::IBannerAdsServiceModule>()
+                .AsSingleton();
+        });
+        Wendax::AdsServiceModuleExtensions::AddAdsService(*builder);
+        _host = builder->Build();
+        auto run = Vornis::AppHostExtensions::RunAsync(*_host);
+        for (int i = 0; i < 100 && !run.IsCompleted(); ++i) RunFrames(1);
+        ASSERT_TRUE(run.IsCompletedSuccessfully());
+    }
+
+    bool PlayerStateOn() const { return input->enabled && !audio->musicMuted; }
+
+    std::shared_ptr<AdsTestSupport::FakeInput> input = std::make_shared<AdsTestSupport::FakeInput>();
+    std::shared_ptr<AdsTestSupport::FakeAudio> audio = std::make_shared<AdsTestSupport::FakeAudio>();
+
+private:
+    std::shared_ptr<Vornis::IAppHost> _host;
+};
+
+TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackWhenTheNativeSdkClosesTheAd) {
+    auto& ads = *Wendax::AdsService::Instance();
+    Wendax::AdsImpressionResultPtr result;
+    ads.ShowRewardedVideo("shop", [&](auto r) { result = r; });
+    EXPECT_FALSE(input->enabled);
+    EXPECT_TRUE(audio->musicMuted);
+    Wendax::AdsImpressionResultPtr denied;
+    ads.ShowInterstitial("level_end", [&](auto r) { denied = r; });
+    ASSERT_TRUE(denied);
+    EXPECT_EQ(Wendax::AdsImpressionResultCode::ConcurentOperationDenied, denied->ResultCode());
+    Settle();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->IsWatched());
+    EXPECT_TRUE(PlayerStateOn());
+}
+
+TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackAfterThePopupTimesOutWithoutAnAd) {
+    RCAdsPlaceDTO place;
+    place.place = "level_end";
+    place.group = "splash";
+    RCAdsGroupDTO group;
+    group.group = "splash";
+    group.show_popup = 2;
+    auto& config = RemoteConfigManager::Instance().Config;
+    config.UpdateAdsPlaces({place});
+    config.UpdateAdsGroups({group});
+    config.ads_settings.interstitial_autoshow_disabled = 1;
+
+    auto& ads = *Wendax::AdsService::Instance();
+    Wendax::AdsImpressionResultPtr result;
+    ads.ShowInterstitial("level_end", [&](auto r) { result = r; });
+    EXPECT_FALSE(input->enabled);
+    for (int i = 0; i < 8; ++i) Advance(500);
+    ASSERT_TRUE(result) << "no close arrives, yet the caller is answered";
+    EXPECT_FALSE(result->IsWatched());
+    EXPECT_TRUE(PlayerStateOn());
+    EXPECT_TRUE(Native().Calls("showInterstitial").empty());
+    Wendax::AdsImpressionResultPtr next;
+    ads.ShowRewardedVideo("shop", [&](auto r) { next = r; });
+    Settle();
+    ASSERT_TRUE(next) << "the facade is idle again";
+    EXPECT_TRUE(next->IsWatched());
+}
+
+}  // namespace
