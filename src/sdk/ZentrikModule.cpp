@@ -20,9 +20,21 @@ void ZentrikModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
         "ZentrikSdk.ZentrikModule.Run");
 }
 
+namespace {
+ZentrikModule::Registration& AdsModulesRegistration() {
+    static ZentrikModule::Registration registration;
+    return registration;
+}
+}  // namespace
+
+void ZentrikModule::SetAdsModulesRegistration(Registration registration) {
+    AdsModulesRegistration() = std::move(registration);
+}
+
 void ZentrikModule::Configure(Vornis::IAppHost& host) {
     using Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService;
     auto& container = host.ServiceContainer();
+    if (auto& registerAds = AdsModulesRegistration()) registerAds(container);
     _localizationProvider = std::make_shared<ZentrikLocalizationProvider>();
     CreateService<ZentrikLocalizationProvider>(container, _localizationProvider)
         .BindTo<Wendax::Localization::ILocalizationProvider>()

@@ -1,11 +1,16 @@
 #pragma once
 // The host module of the publisher SDK: registers the SDK-backed localization provider and app
 // review module, then holds the host's run until the SDK has started.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/IAppHost.h"
 #include "platform/runtime/Task.h"
+
+namespace Vornis::Ioc {
+class IServiceContainer;
+}
 
 namespace ZentrikSdk {
 
@@ -20,7 +25,12 @@ public:
     void AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) override;
     std::string TypeFullName() const override { return "ZentrikSdk.ZentrikModule"; }
 
+    /// Registers the SDK-backed ads modules, the localization provider and the app review module.
     void Configure(Vornis::IAppHost& host);
+    /// The ads modules sit in a library above this one: it installs their registration here
+    /// (ZentrikAdsServiceModule::InstallInZentrikModule) before the host is built.
+    using Registration = std::function<void(Vornis::Ioc::IServiceContainer&)>;
+    static void SetAdsModulesRegistration(Registration registration);
     /// Waits, one check per frame, for Zentrik::isInitialized; a cancelled token ends it with
     /// OperationCanceledException before the provider is initialised.
     Platform::Task<void> Run(Vornis::IAppHost& host, Platform::CancellationToken token);

@@ -24,6 +24,7 @@
 #include "services/time/NtpDateTimeProvider.h"
 #include "sdk/ZentrikBootstrapLoggerExtension.h"
 #include "sdk/ZentrikModule.h"
+#include "sdk/ads/ZentrikAdsServiceModule.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     Vornis::Storage::StorageServiceExtensions::AddStorageService(*builder, [](Vornis::Storage::StorageServiceConfig&) {
         Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
     });
+    ZentrikSdk::ZentrikAdsServiceModule::InstallInZentrikModule();
     ZentrikSdk::ZentrikModuleExtensions::AddZentrik(*builder);
     builder->AddModule(std::make_shared<Game::ConsoleLoggerModule>());
     auto run = Vornis::AppHostBuilderExtensions::Run(*builder, [](Vornis::IAppHost&) { GrantStartingCurrencies(); });

@@ -2,7 +2,22 @@
 
 #include "sdk/ads/AdsManager.h"
 
+#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "sdk/ZentrikModule.h"
+
 namespace ZentrikSdk {
+
+void ZentrikAdsServiceModule::Register(Vornis::Ioc::IServiceContainer& container) {
+    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<ZentrikAdsServiceModule>(
+        container, std::make_shared<ZentrikAdsServiceModule>())
+        .ExclusivelyBindTo<Wendax::IInterstitialAdsServiceModule>()
+        .ExclusivelyBindTo<Wendax::IRewardedVideoAdsServiceModule>()
+        .ExclusivelyBindTo<Wendax::IBannerAdsServiceModule>()
+        .AsSingleton();
+}
+
+void ZentrikAdsServiceModule::InstallInZentrikModule() { ZentrikModule::SetAdsModulesRegistration(&Register); }
+
 namespace {
 
 Wendax::AdsImpressionResultPtr Failed() {

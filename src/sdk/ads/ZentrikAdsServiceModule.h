@@ -4,6 +4,10 @@
 
 #include "services/ads/AdsServiceModules.h"
 
+namespace Vornis::Ioc {
+class IServiceContainer;
+}
+
 namespace ZentrikSdk {
 
 /// Turns the SDK's close callbacks into impression results. No state; main thread.
@@ -11,6 +15,11 @@ class ZentrikAdsServiceModule : public Wendax::IInterstitialAdsServiceModule,
                                 public Wendax::IRewardedVideoAdsServiceModule,
                                 public Wendax::IBannerAdsServiceModule {
 public:
+    /// One new module in the container, bound exclusively to the three ads module contracts.
+    static void Register(Vornis::Ioc::IServiceContainer& container);
+    /// Makes the SDK's host module register it in its configure step.
+    static void InstallInZentrikModule();
+
     /// False for an empty placement.
     bool IsInterstitialAvailable(const std::string& placement) override;
     /// Ok and watched when the ad closed; Failed when the SDK refused or no ad followed a popup.

@@ -9,6 +9,8 @@
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "platform/core/Errors.h"
 #include "sdk/RemoteConfigManager.h"
+#include "app/ioc/ServiceProviderExtensions.h"
+#include "sdk/ZentrikModule.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/ZentrikAdsServiceModule.h"
 #include "sdk/ads/ZentrikInterstitialSplashPopup.h"
@@ -111,3 +113,24 @@ TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackAfterThePopupTimesOutWithoutAn
 }
 
 }  // namespace
+
+TEST(ZentrikAdsModulesRegistration, TheSdkHostModuleRegistersOneModuleForTheThreeContracts) {
+    Platform::FrameLoop::Reset();
+    Vornis::AppHost::ResetForTests();
+    ZentrikAdsServiceModule::InstallInZentrikModule();
+    auto host = Vornis::AppHost::CreateDefault()->Build();
+    Vornis::AppHost::AttachAppHost(host);
+    ZentrikModule module;
+    module.Configure(*host);
+    using Vornis::Ioc::ServiceProviderExtensions::GetService;
+    auto& container = host->ServiceContainer();
+    auto interstitial = GetService<Wendax::IInterstitialAdsServiceModule>(container);
+    auto rewarded = GetService<Wendax::IRewardedVideoAdsServiceModule>(container);
+    ASSERT_NE(interstitial, nullptr);
+    ASSERT_NE(rewarded, nullptr);
+    EXPECT_EQ(dynamic_cast<ZentrikAdsServiceModule*>(interstitial.get()),
+              dynamic_cast<ZentrikAdsServiceModule*>(rewarded.get()));
+    EXPECT_NE(GetService<Wendax::IBannerAdsServiceModule>(container), nullptr);
+    ZentrikModule::SetAdsModulesRegistration({});
+    Vornis::AppHost::ResetForTests();
+}
