@@ -16,7 +16,7 @@
 
 #include "framework/ComponentSingleton.h"
 #include "framework/Event.h"
-#include "platform/audio/AsyncSemaphore.h"
+#include "platform/runtime/AsyncSemaphore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"

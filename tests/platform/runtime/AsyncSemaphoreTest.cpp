@@ -1,4 +1,4 @@
-#include "platform/audio/AsyncSemaphore.h"
+#include "platform/runtime/AsyncSemaphore.h"
 
 #include <gtest/gtest.h>
 
