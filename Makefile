@@ -16,7 +16,7 @@ run: build
 	build/release/bin/game $(RUN_ARGS)
 
 test: deps
-	@cmake -S . -B build/debug $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B build/debug $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_SHARED_LIBS=ON -DGAME_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/debug -j $(JOBS)
 	cd build/debug && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
