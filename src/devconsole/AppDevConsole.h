@@ -1,0 +1,13 @@
+#pragma once
+// The game's developer console.
+#include "devconsole/DevConsole.h"
+
+namespace Wendax {
+
+/// Puts the clock window on the "Misc" page when initialised.
+class AppDevConsole : public Vornis::DevConsole::DevConsole {
+protected:
+    void OnInitialize() override;
+};
+
+}  // namespace Wendax

@@ -1,0 +1,56 @@
+#include "devconsole/DevConsoleModule.h"
+
+#include "app/AppHostExtensions.h"
+#include "app/ioc/IServiceContainer.h"
+#include "app/ioc/ServiceProviderExtensions.h"
+#include "platform/core/Errors.h"
+
+namespace Vornis::DevConsole {
+
+DevConsoleModule::DevConsoleModule(std::shared_ptr<DevConsoleConfig> config, Registration registration,
+                                   std::function<bool()> predicate)
+    : _config(config ? std::move(config) : std::make_shared<DevConsoleConfig>()),
+      _registration(std::move(registration)),
+      _predicate(std::move(predicate)) {
+    if (!_registration) throw Platform::ArgumentNullException("registration");
+}
+
+void DevConsoleModule::AttachToAppHostBuilder(IAppHostBuilder& builder) {
+    using namespace AppHostActionExtensions;
+    AddConfigureAction(builder, AppHostLayer::Core, ServiceName, [this](IAppHost& host) { StartRecordCache(host); },
+                       FunctionName<DevConsoleModule>("StartRecordCache"));
+    AddConfigureAction(builder, AppHostLayer::CommonServices, ServiceName, [this](IAppHost& host) { Configure(host); },
+                       FunctionName<DevConsoleModule>("Configure"));
+    AddRunAction(builder, AppHostLayer::CommonServices, ServiceName, [this](IAppHost& host) { Run(host); },
+                 FunctionName<DevConsoleModule>("Run"));
+}
+
+bool DevConsoleModule::IsEnabled() {
+    if (!_enabled) _enabled = !_predicate || _predicate();
+    return *_enabled;
+}
+
+void DevConsoleModule::StartRecordCache(IAppHost&) {
+    if (IsEnabled()) _cache.Start();
+}
+
+void DevConsoleModule::Configure(IAppHost& host) {
+    if (!IsEnabled()) return;
+    _registration(host.ServiceContainer());
+    _binded = true;
+}
+
+void DevConsoleModule::Run(IAppHost& host) {
+    if (!_binded) return;
+    // The cache has served its purpose whether or not the console comes up.
+    struct ReleaseOnExit {
+        ConsoleRecordCache& cache;
+        ~ReleaseOnExit() { cache.Release(); }
+    } release{_cache};
+    auto service = Ioc::ServiceProviderExtensions::GetRequiredService<IDevConsole>(host.ServiceContainer());
+    auto console = std::dynamic_pointer_cast<DevConsole>(service);
+    if (!console) throw Platform::InvalidCastException();
+    console->Init(*_config, _cache.Entries());
+}
+
+}  // namespace Vornis::DevConsole

@@ -1,0 +1,63 @@
+#include "DevConsoleTestSupport.h"
+
+#include "app/AppHost.h"
+#include "app/AppHostExtensions.h"
+#include "app/CommonAppHostBuilder.h"
+#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "platform/culture/CultureCatalog.h"
+#include "platform/input/Input.h"
+
+namespace ConsoleTests {
+
+void ConsoleTest::SetUp() {
+    FrameLoopTest::SetUp();
+    Vornis::AppHost::ResetForTests();
+    Platform::Input::Reset();
+    RecordingConsole::failInit = false;
+    // A culture with its own date order, so formatting goes through the current culture.
+    Platform::CultureCatalog::SetDefaultCulture(&Platform::CultureCatalog::GetCulture("de-DE"));
+}
+
+void ConsoleTest::TearDown() {
+    host.reset();
+    Vornis::AppHost::ResetForTests();
+    Platform::Input::Reset();
+    Platform::CultureCatalog::SetDefaultCulture(nullptr);
+    FrameLoopTest::TearDown();
+}
+
+void ConsoleTest::AttachHostWith(std::shared_ptr<Wendax::Timing::IDateTimeService> clock) {
+    auto builder = Vornis::AppHost::CreateDefault();
+    if (clock)
+        Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService(builder->ServiceContainer())
+            .SetImplementationInstance(clock)
+            .ExclusivelyBindTo<Wendax::Timing::IDateTimeService>()
+            .AsSingleton();
+    host = builder->Build();
+    Vornis::AppHost::AttachAppHost(host);
+}
+
+Platform::Task<void> ConsoleTest::RunHost(Vornis::IAppHostBuilder& builder) {
+    host = builder.Build();
+    auto run = Vornis::AppHostExtensions::RunAsync(*host);
+    for (int i = 0; i < 100 && !run.IsCompleted(); ++i) RunFrames(1);
+    return run;
+}
+
+void RecordingConsole::OnInitialize() {
+    if (failInit) throw Platform::InvalidOperationException("console failed");
+    for (const auto& entry : Records()) recordsAtInit.push_back(entry.Message);
+}
+
+Platform::DateTime FakeClock::UtcNow() const { return Platform::DateTime::UtcNow() + offset; }
+
+Platform::Task<void> FakeClock::SynchronizeAsync(Platform::CancellationToken) {
+    ++syncCalls;
+    return Platform::CompletedTask();
+}
+
+Platform::Task<std::optional<Platform::DateTime>> FakeClock::GetVerifiedDateTimeAsync(bool, Platform::CancellationToken) {
+    co_return synchronized ? std::optional(UtcNow()) : std::nullopt;
+}
+
+}  // namespace ConsoleTests
