@@ -38,6 +38,7 @@ void ZTManager::ResetForTests() {
     _initState = EInitState::None;
     _initializedSteps.clear();
     _doneSteps.clear();
+    _ads = nullptr;
 }
 
 void ZTManager::Initialize(const ZentrikConfig& config) {

@@ -3,9 +3,11 @@
 // reads. Main thread.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "sdk/EInitState.h"
+#include "sdk/IZentrikAdsManager.h"
 #include "sdk/ZentrikConfig.h"
 #include "sdk/ZentrikLanguage.h"
 
@@ -42,14 +44,38 @@ public:
     void AddInitializedStep(std::function<void()> step);
     void AddDoneStep(std::function<void()> step);
 
-    /// Tests: back to a manager that was never initialised.
+    /// The ads manager the ads calls go to (not owned; it must outlive the installation, or be
+    /// replaced first). Null uninstalls.
+    void InstallAdsManager(IZentrikAdsManager* ads) { _ads = ads; }
+    bool HasAdsManager() const { return _ads != nullptr; }
+
+    // Ads, forwarded to the installed manager. Without one each call writes an engine error and
+    // answers as for an ad that is not available: false, a rewarded callback with false.
+    /// Nothing before the SDK is initialised.
+    void ShowBanner();
+    /// Nothing before the SDK is initialised.
+    void HideBanner();
+    bool IsInterstitialAvailable(const std::string& place, int countdown);
+    bool IsInterstitialWithCustomPopup(const std::string& place);
+    bool ShowInterstitial(const std::string& place, bool showPopup, int countdown, InterstitialCloseCallback onClose);
+    bool IsRewardedAvailable(const std::string& place);
+    bool IsRewardedPlacementAvailable(const std::string& place);
+    void ShowRewarded(const std::string& place, RewardedCloseCallback onClose);
+    /// The native SDK's closed reports (main thread).
+    void OnInterstitialClosed();
+    void OnRewardedClosed(bool rewarded);
+
+    /// Tests: back to a manager that was never initialised, with no ads manager installed.
     void ResetForTests();
 
 private:
     ZTManager() = default;
     void OnZentrikInitialized();
+    /// The installed ads manager, or null after an engine error naming the operation.
+    IZentrikAdsManager* Ads(const char* operation) const;
 
     EInitState _initState = EInitState::None;
+    IZentrikAdsManager* _ads = nullptr;
     std::vector<std::function<void()>> _initializedSteps;
     std::vector<std::function<void()>> _doneSteps;
 };

@@ -56,7 +56,27 @@ const ZentrikGameConfig& Zentrik::gameConfig() { return Document().game_settings
 
 // Ads.
 
+void Zentrik::showBanner() { Manager().ShowBanner(); }
+void Zentrik::hideBanner() { Manager().HideBanner(); }
 float Zentrik::GetBackgroundBannerSize() { return Bridge().GetBackgroundBannerSize(); }
+bool Zentrik::isInterstitialAvailable(Text place, int countdown) {
+    return Manager().IsInterstitialAvailable(place, countdown);
+}
+bool Zentrik::isInterstitialWithCustomPopup(Text place) { return Manager().IsInterstitialWithCustomPopup(place); }
+
+bool Zentrik::showInterstitial(Text place, InterstitialCloseCallback onClose, int countdown) {
+    return Manager().ShowInterstitial(place, false, countdown, std::move(onClose));
+}
+
+bool Zentrik::showInterstitialWithPopup(Text place, int countdown, InterstitialCloseCallback onClose) {
+    return Manager().ShowInterstitial(place, true, countdown, std::move(onClose));
+}
+
+bool Zentrik::isRewardedAvailable(Text place) { return Manager().IsRewardedAvailable(place); }
+bool Zentrik::isRewardedPlacementAvailable(Text place) { return Manager().IsRewardedPlacementAvailable(place); }
+void Zentrik::showRewarded(Text place, RewardedCloseCallback onClose) {
+    Manager().ShowRewarded(place, std::move(onClose));
+}
 
 void Zentrik::trackInterstitialOffer(Text place, Text extra) {
     if (!isInitialized()) return ZentrikDebug::LogError("Wait for Zentrik initialization.");

@@ -13,6 +13,7 @@
 
 #include "platform/data/JsonValue.h"
 #include "sdk/EInitState.h"
+#include "sdk/IZentrikAdsManager.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/ZTUtils.h"
 #include "sdk/ZentrikConfig.h"
@@ -39,8 +40,20 @@ public:
     static const RemoteConfig& remoteConfig();
     static const ZentrikGameConfig& gameConfig();
 
-    // Ads: offer tracking waits for the SDK ("Wait for Zentrik initialization.").
+    // Ads: offer tracking waits for the SDK ("Wait for Zentrik initialization."), banner calls
+    // are ignored before it; the rest goes to the installed ads manager (see ZTManager).
+    static void showBanner();
+    static void hideBanner();
     static float GetBackgroundBannerSize();
+    static bool isInterstitialAvailable(Text place, int countdown = 0);
+    static bool isInterstitialWithCustomPopup(Text place);
+    /// True when the interstitial (or its popup) was started; onClose then follows once.
+    static bool showInterstitial(Text place, InterstitialCloseCallback onClose = {}, int countdown = 0);
+    static bool showInterstitialWithPopup(Text place, int countdown, InterstitialCloseCallback onClose = {});
+    static bool isRewardedAvailable(Text place);
+    static bool isRewardedPlacementAvailable(Text place);
+    /// onClose is called exactly once with the reward flag.
+    static void showRewarded(Text place, RewardedCloseCallback onClose);
     static void trackInterstitialOffer(Text place, Text extra = {});
     static void trackRewardedOffer(Text place, Text extra = {});
     static void ShowMaxMediationDebug();

@@ -130,16 +130,12 @@ void ZentrikBridgeCallbacks::OnRemoteConfigUpdated(const std::string& path) {
 
 void ZentrikBridgeCallbacks::OnInterstitialClosed() {
     ZentrikDebug::Log("[ZentrikBridgeCallbacks] OnInterstitialClosed()");
-    OnMain([] {
-        if (auto& closed = Receivers().InterstitialClosed) closed();
-    });
+    OnMain([] { ZTManager::Instance().OnInterstitialClosed(); });
 }
 
 void ZentrikBridgeCallbacks::OnRewardedClosed(bool rewarded) {
     ZentrikDebug::Log(std::string("[ZentrikBridgeCallbacks] OnRewardedClosed(") + (rewarded ? "True" : "False") + ")");
-    OnMain([=] {
-        if (auto& closed = Receivers().RewardedClosed) closed(rewarded);
-    });
+    OnMain([=] { ZTManager::Instance().OnRewardedClosed(rewarded); });
 }
 
 void ZentrikBridgeCallbacks::OnQorCatalogueShown(const std::string& placement) {

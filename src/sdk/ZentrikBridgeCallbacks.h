@@ -10,12 +10,10 @@
 namespace ZentrikSdk {
 
 /// Receivers of the callbacks whose owners are later SDK parts; each is called on the main thread
-/// and may be empty.
+/// and may be empty. The closed ads go to the SDK manager's installed ads manager.
 struct ZentrikCallbackReceivers {
     /// A debug user's ad list row: time, type, network, creative id ("unknown" when empty).
     std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)> AdShown;
-    std::function<void()> InterstitialClosed;
-    std::function<void(bool rewarded)> RewardedClosed;
 };
 
 class ZentrikBridgeCallbacks final : public IZentrikBridgeCallbacks,

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "RecordingAdsManager.h"
 #include "SdkTestSupport.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
@@ -95,12 +96,10 @@ TEST_F(ZentrikBridgeCallbacksTest, NotificationTokensAndCatalogueRewardsAreDeliv
     EXPECT_EQ(rewards, std::vector<std::string>{"shop"});
 }
 
-TEST_F(ZentrikBridgeCallbacksTest, AdsClosedByTheNativeSideReachTheirReceivers) {
-    std::vector<std::string> closes;
-    ZentrikBridgeCallbacks::Receivers().InterstitialClosed = [&] { closes.push_back("interstitial"); };
-    ZentrikBridgeCallbacks::Receivers().RewardedClosed = [&](bool rewarded) {
-        closes.push_back(rewarded ? "rewarded" : "declined");
-    };
+TEST_F(ZentrikBridgeCallbacksTest, AdsClosedByTheNativeSideReachTheInstalledAdsManager) {
+    SdkTests::RecordingAdsManager ads;
+    ZTManager::Instance().InstallAdsManager(&ads);
+    auto& closes = ads.calls;
     Platform::NativeSdk::NativeSdkSettings settings;
     settings.RewardedGranted = false;
     RestartNative(settings);
@@ -109,7 +108,8 @@ TEST_F(ZentrikBridgeCallbacksTest, AdsClosedByTheNativeSideReachTheirReceivers) 
     EXPECT_TRUE(ZTBridgeManager::Instance().ShowRewarded("double_reward"));
     EXPECT_TRUE(closes.empty());
     Settle();
-    EXPECT_EQ(closes, (std::vector<std::string>{"interstitial", "declined"}));
+    EXPECT_EQ(closes, (std::vector<std::string>{"OnInterstitialClosed", "OnRewardedClosed false"}));
+    ZTManager::Instance().InstallAdsManager(nullptr);
 }
 
 }  // namespace

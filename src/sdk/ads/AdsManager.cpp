@@ -5,9 +5,9 @@
 
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
+#include "sdk/ZTManager.h"
 #include "sdk/ZTUtils.h"
 #include "sdk/Zentrik.h"
-#include "sdk/ZentrikBridgeCallbacks.h"
 #include "sdk/ZentrikDebug.h"
 #include "sdk/ads/ZentrikInterstitialSplashPopup.h"
 #include "sdk/ads/ZentrikInterstitialTimerPopup.h"
@@ -37,11 +37,7 @@ AdsManager& AdsManager::Instance() {
     return instance;
 }
 
-void AdsManager::Listen() {
-    auto& receivers = ZentrikBridgeCallbacks::Receivers();
-    receivers.InterstitialClosed = [] { Instance().OnInterstitialClosed(); };
-    receivers.RewardedClosed = [](bool rewarded) { Instance().OnRewardedClosed(rewarded); };
-}
+void AdsManager::InstallInZTManager() { ZTManager::Instance().InstallAdsManager(&Instance()); }
 
 void AdsManager::ShowBanner() { ZTBridgeManager::Instance().ShowBanner(); }
 void AdsManager::HideBanner() { ZTBridgeManager::Instance().HideBanner(); }
@@ -59,7 +55,6 @@ bool AdsManager::IsRewardedAvailable(const std::string& place) {
 bool AdsManager::ShowInterstitial(const std::string& place, InterstitialCallback onCloseCallback, bool showPopup,
                                   int countdown) {
     if (!IsInterstitialAvailable(place, countdown)) return false;
-    Listen();
     // The replaced caller would otherwise wait for a close that now belongs to someone else.
     AnswerInterstitial(false);
     _interstitialCallback = std::move(onCloseCallback);
@@ -92,7 +87,6 @@ bool AdsManager::ShowNow(const std::string& place, bool answerOnFailure) {
 
 void AdsManager::ShowRewarded(const std::string& place, RewardedCallback onCloseCallback) {
     if (IsRewardedAvailable(place)) {
-        Listen();
         _rewardedCallback = onCloseCallback;
         if (ZTBridgeManager::Instance().ShowRewarded(place)) {
             _hasRewardedAd = false;

@@ -16,7 +16,10 @@ void ZentrikAdsServiceModule::Register(Vornis::Ioc::IServiceContainer& container
         .AsSingleton();
 }
 
-void ZentrikAdsServiceModule::InstallInZentrikModule() { ZentrikModule::SetAdsModulesRegistration(&Register); }
+void ZentrikAdsServiceModule::InstallInZentrikModule() {
+    ZentrikModule::SetAdsModulesRegistration(&Register);
+    AdsManager::InstallInZTManager();
+}
 
 namespace {
 

@@ -17,7 +17,9 @@ class ZentrikAdsServiceModule : public Wendax::IInterstitialAdsServiceModule,
 public:
     /// One new module in the container, bound exclusively to the three ads module contracts.
     static void Register(Vornis::Ioc::IServiceContainer& container);
-    /// Makes the SDK's host module register it in its configure step.
+    /// Makes the SDK's host module register it in its configure step, and the SDK manager (the
+    /// facade's ads calls, the native closed reports) use the SDK's ads manager. Once, before the
+    /// host is built.
     static void InstallInZentrikModule();
 
     /// False for an empty placement.

@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         SdkTest::SetUp();
         AdsManager::Instance().ResetForTests();
+        AdsManager::InstallInZTManager();
         StartSdk();
         auto& manager = RemoteConfigManager::Instance();
         manager.Initialized = true;

@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         SdkTest::SetUp();
         AdsManager::Instance().ResetForTests();
+        AdsManager::InstallInZTManager();
         StartSdk();
         RemoteConfigManager::Instance().Config.ads_settings.interstitial_timeout = 3;
         RunHost();

@@ -1,0 +1,106 @@
+#include "sdk/ads/ZentrikAdIdPopup.h"
+
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "sdk/ZTBridgeManager.h"
+#include "sdk/ZTManager.h"
+#include "sdk/ads/ZentrikAdsHelper.h"
+#include "sdk/ads/ZentrikAlertIcon.h"
+#include "sdk/ads/ZentrikAssets.h"
+
+namespace ZentrikSdk {
+namespace {
+
+Platform::ObjectRef<ZentrikAdIdPopup>& Kept() {
+    static Platform::ObjectRef<ZentrikAdIdPopup> instance;
+    return instance;
+}
+
+Platform::Button& AddButton(Platform::GameObject& parent, const std::string& name,
+                            Platform::ObjectRef<Platform::Text>& label) {
+    auto& object = parent.CreateChild(name);
+    label = &object.CreateChild("Label").AddComponent<Platform::Text>();
+    return object.AddComponent<Platform::Button>();
+}
+
+}  // namespace
+
+ZentrikAdIdPopup* ZentrikAdIdPopup::GetInstance() {
+    if (Kept()) return Kept().Get();
+    auto* found = FindOnRoots();
+    if (!found) {
+        auto* root = ZentrikAssets::Instantiate(ZentrikAssets::Instance().adIdPopup, ObjectName);
+        found = root ? root->GetComponent<ZentrikAdIdPopup>() : nullptr;
+    }
+    if (found) Adopt(*found);
+    return found;
+}
+
+ZentrikAdIdPopup* ZentrikAdIdPopup::FindOnRoots() {
+    auto scenes = Platform::SceneManager::GetLoadedScenes();
+    scenes.push_back(&Platform::SceneManager::PersistentScene());
+    for (auto* scene : scenes)
+        for (auto* root : scene->GetRootGameObjects())
+            if (auto* popup = root->GetComponent<ZentrikAdIdPopup>()) return popup;
+    return nullptr;
+}
+
+void ZentrikAdIdPopup::Adopt(ZentrikAdIdPopup& instance) {
+    Kept() = &instance;
+    auto& object = instance.GetGameObject();
+    if (auto* canvas = object.GetComponent<Platform::Canvas>())
+        canvas->SetSortingOrder(ZTManager::Instance().Config.canvasSortingOrder);
+    Platform::Object::DontDestroyOnLoad(&object.Root());
+    object.SetName(ObjectName);
+}
+
+void ZentrikAdIdPopup::Wire() {
+    if (_wired) return;
+    _wired = true;
+    if (auto* share = shareButton.Get())
+        share->OnClick().AddListener([] { ZTBridgeManager::Instance().OpenSystemSettings(); });
+    if (auto* close = closeButton.Get()) {
+        // By handle: the button may outlive this component.
+        close->OnClick().AddListener([self = Platform::ObjectRef<ZentrikAdIdPopup>(this)] {
+            if (auto* popup = self.Get()) popup->ClosePopup();
+        });
+    }
+}
+
+void ZentrikAdIdPopup::ShowPopup() {
+    Wire();
+    ZentrikAdsHelper::SetLocalizedText(headerText.Get(), HEADER_KEY);
+    ZentrikAdsHelper::SetLocalizedText(shareLabel.Get(), SHARE_BUTTON_KEY);
+    ZentrikAdsHelper::SetLocalizedText(closeLabel.Get(), CLOSE_BUTTON_KEY);
+    if (auto* object = popup.Get()) object->SetActive(true);
+}
+
+void ZentrikAdIdPopup::ClosePopup() {
+    if (auto* object = popup.Get()) object->SetActive(false);
+}
+
+bool ZentrikAdIdPopup::IsShown() const {
+    auto* object = popup.Get();
+    return object && object->ActiveInHierarchy();
+}
+
+void ZentrikAdIdPopup::OnApplicationPause(bool paused) {
+    if (paused) return;
+    if (ZentrikAlertIcon::ShouldAlert())
+        ShowPopup();
+    else
+        ClosePopup();
+}
+
+void ZentrikAdIdPopup::BuildTemplate(Platform::GameObject& root) {
+    root.AddComponent<Platform::Canvas>();
+    auto& component = root.AddComponent<ZentrikAdIdPopup>();
+    auto& panel = root.CreateChild("Popup");
+    panel.SetActive(false);
+    component.popup = &panel;
+    component.headerText = &panel.CreateChild("Header").AddComponent<Platform::Text>();
+    component.shareButton = &AddButton(panel, "ShareButton", component.shareLabel);
+    component.closeButton = &AddButton(panel, "CloseButton", component.closeLabel);
+}
+
+}  // namespace ZentrikSdk
