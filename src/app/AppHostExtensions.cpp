@@ -74,6 +74,11 @@ IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string fn) {
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
     return Add<A>(b, false, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
 }
+IAppHostBuilder& AddConfigureAndRunSteps(IAppHostBuilder& b, AppHostLayer layer, const std::string& serviceName,
+                                         AppHostAction::Function configure, Function run, const std::string& typeName) {
+    AppHostActionExtensions::AddConfigureAction(b, layer, serviceName, std::move(configure), typeName + ".Configure");
+    return AddRunAction(b, layer, serviceName, std::move(run), typeName + ".RunAsync");
+}
 }  // namespace AppHostActionAsyncExtensions
 
 namespace AppHostExtensions {

@@ -33,6 +33,11 @@ IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, Function f
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string functionName = {});
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string functionName = {});
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string functionName = {});
+
+/// The usual pair of a service module: a configure step and an asynchronous run step, both named
+/// `serviceName` on `layer` (Main queue), shown as "<typeName>.Configure" and "<typeName>.RunAsync".
+IAppHostBuilder& AddConfigureAndRunSteps(IAppHostBuilder& b, AppHostLayer layer, const std::string& serviceName,
+                                         AppHostAction::Function configure, Function run, const std::string& typeName);
 }  // namespace AppHostActionAsyncExtensions
 
 namespace AppHostExtensions {

@@ -13,14 +13,10 @@ GameSocialServiceModule::GameSocialServiceModule(std::shared_ptr<GameSocialServi
     : _config(std::move(config)), _configAction(std::move(configAction)) {}
 
 void GameSocialServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    const auto layer = Vornis::AppHostLayer::CommonServices;
-    const auto name = TypeFullName();
-    Vornis::AppHostActionExtensions::AddConfigureAction(
-        builder, layer, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); }, name + ".Configure");
-    Vornis::AppHostActionAsyncExtensions::AddRunAction(
-        builder, layer, ServiceName,
+    Vornis::AppHostActionAsyncExtensions::AddConfigureAndRunSteps(
+        builder, Vornis::AppHostLayer::CommonServices, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
         [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
-        name + ".RunAsync");
+        TypeFullName());
 }
 
 void GameSocialServiceModule::Configure(Vornis::IAppHost& host) {

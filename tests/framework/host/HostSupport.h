@@ -17,6 +17,7 @@
 #include "framework/records/WenGameSaveData.h"
 #include "platform/core/Clock.h"
 #include "platform/device/ApplicationInfo.h"
+#include "support/CapturingHostBuilder.h"
 #include "support/FrameLoopFixture.h"
 
 namespace HostSupport {
@@ -110,41 +111,6 @@ public:
     std::shared_ptr<SplashCalls> calls = std::make_shared<SplashCalls>();
 };
 
-/// A builder that only keeps what it is given.
-class CapturingBuilder : public Vornis::IAppHostBuilder {
-public:
-    IAppHostBuilder& SetApplicationSplash(std::shared_ptr<Vornis::IAppSplash> value) override {
-        splash = std::move(value);
-        return *this;
-    }
-    IAppHostBuilder& SetBootstrapLogger(std::shared_ptr<Vornis::IBootstrapLogger>) override { return *this; }
-    IAppHostBuilder& AddConfigureAction(std::shared_ptr<Vornis::IAppHostAction> action) override {
-        configureActions.push_back(std::move(action));
-        return *this;
-    }
-    IAppHostBuilder& AddRunAction(std::shared_ptr<Vornis::IAppHostAction> action) override {
-        runActions.push_back(std::move(action));
-        return *this;
-    }
-    IAppHostBuilder& AddModule(std::shared_ptr<Vornis::IAppHostModule> module, Vornis::AddModuleOptions options) override {
-        module->AttachToAppHostBuilder(*this);
-        modules.push_back({std::move(module), options});
-        return *this;
-    }
-    std::shared_ptr<Vornis::IAppHost> Build() override { return nullptr; }
-    Vornis::Ioc::IServiceContainer& ServiceContainer() override { return _container; }
-
-    struct AddedModule {
-        std::shared_ptr<Vornis::IAppHostModule> module;
-        Vornis::AddModuleOptions options;
-    };
-    std::shared_ptr<Vornis::IAppSplash> splash;
-    std::vector<std::shared_ptr<Vornis::IAppHostAction>> configureActions;
-    std::vector<std::shared_ptr<Vornis::IAppHostAction>> runActions;
-    std::vector<AddedModule> modules;
-
-private:
-    Vornis::Ioc::ServiceContainer _container;
-};
+using CapturingBuilder = TestSupport::CapturingHostBuilder;
 
 }  // namespace HostSupport

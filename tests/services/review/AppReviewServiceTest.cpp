@@ -16,6 +16,7 @@
 #include "platform/mobile/AppStore.h"
 #include "services/review/AppReviewServiceModuleExtensions.h"
 #include "support/FrameLoopFixture.h"
+#include "support/HostRun.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ protected:
 
     /// Builds and runs a host made by `arrange` to its end.
     std::shared_ptr<Vornis::IAppHost> RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange) {
-        auto builder = Vornis::AppHost::CreateDefault();
-        arrange(*builder);
-        auto host = builder->Build();
-        auto run = Vornis::AppHostExtensions::RunAsync(*host);
-        for (int i = 0; i < 100 && !run.IsCompleted(); ++i) RunFrames(1);
-        EXPECT_TRUE(run.IsCompletedSuccessfully());
-        return host;
+        return TestSupport::RunHostToEnd(arrange);
     }
 
     std::shared_ptr<RecordingReviewModule> module = std::make_shared<RecordingReviewModule>();

@@ -1,0 +1,23 @@
+#pragma once
+// The cloud save service: whether the player's save is kept on the backend.
+#include "backend/CloudSaveServiceConfig.h"
+
+namespace Galvora {
+
+/// Registered by the cloud save module's run step; main thread only. Synchronisation with the
+/// backend comes with the backend client's network layer.
+class CloudSaveService {
+public:
+    explicit CloudSaveService(const CloudSaveServiceConfig& config) : _isEnabled(config.IsEnabled) {}
+
+    /// The service registered with the attached host; null without a host or before the module's
+    /// run step.
+    static CloudSaveService* Instance();
+
+    bool IsEnabled() const { return _isEnabled; }
+
+private:
+    bool _isEnabled;
+};
+
+}  // namespace Galvora
