@@ -3,6 +3,8 @@
 // Until then each keeps its whole document as it was read (see OpenRecord), so a load and a save
 // never lose a player's state.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/data/Members.h"
 #include "state/OpenRecord.h"
@@ -13,7 +15,6 @@ GAME_DECLARE_OPEN_RECORD(EnergySaveData)
 GAME_DECLARE_OPEN_RECORD(RenewableCurrenciesData)
 GAME_DECLARE_OPEN_RECORD(CurrencyPackTransfersData)
 GAME_DECLARE_OPEN_RECORD(ProfileData)
-GAME_DECLARE_OPEN_RECORD(LocalizationServiceData)
 GAME_DECLARE_OPEN_RECORD(LiveOpsSaveData)
 GAME_DECLARE_OPEN_RECORD(AdsInformationPopupSaveData)
 GAME_DECLARE_OPEN_RECORD(NarrativeData)
@@ -22,6 +23,17 @@ GAME_DECLARE_OPEN_RECORD(HouseOffersData)
 GAME_DECLARE_OPEN_RECORD(StoreOffersData)
 GAME_DECLARE_OPEN_RECORD(RedecorSaveData)
 GAME_DECLARE_OPEN_RECORD(InventorySaveData)
+
+/// The culture the player chose; none until the player chooses one.
+class LocalizationServiceData : public OpenRecord<LocalizationServiceData> {
+public:
+    std::optional<std::string> CurrentCultureName;
+
+    static void Describe(Platform::Members<LocalizationServiceData>& m) {
+        m.Field("CurrentCultureName", &LocalizationServiceData::CurrentCultureName)
+            .WriteIf([](const LocalizationServiceData& data) { return data.CurrentCultureName.has_value(); });
+    }
+};
 
 /// Design voting; its global cycle count starts at 1.
 class VotingSaveData : public OpenRecord<VotingSaveData> {

@@ -2,19 +2,22 @@
 // Settings blocks of the hub owned by features that declare their members as they are built.
 // Until then each keeps its whole document (see OpenRecord): the content and remote
 // configuration reach it unchanged, joined object by object.
+#include <string>
+#include <vector>
+
 #include "platform/data/Members.h"
 #include "state/OpenRecord.h"
+// The reminders' block is the notifications service's own record (header only).
+#include "services/notifications/LocalNotificationsSettings.h"
 
 namespace Game {
 
 GAME_DECLARE_OPEN_RECORD(BackendSettings)
 GAME_DECLARE_OPEN_RECORD(CloudSaveSettings)
-GAME_DECLARE_OPEN_RECORD(LocalizationServiceSettings)
 GAME_DECLARE_OPEN_RECORD(ProfileSettings)
 GAME_DECLARE_OPEN_RECORD(VoteSettings)
 GAME_DECLARE_OPEN_RECORD(EnergySettings)
 GAME_DECLARE_OPEN_RECORD(AdsInformationPopupSettings)
-GAME_DECLARE_OPEN_RECORD(LocalNotificationsSettings)
 GAME_DECLARE_OPEN_RECORD(ProductsSettings)
 GAME_DECLARE_OPEN_RECORD(MapSettings)
 GAME_DECLARE_OPEN_RECORD(ResourcesSettings)
@@ -33,5 +36,21 @@ GAME_DECLARE_OPEN_RECORD(RedecorSettings)
 GAME_DECLARE_OPEN_RECORD(InventorySettings)
 GAME_DECLARE_OPEN_RECORD(InventoryPackOpenSettings)
 GAME_DECLARE_OPEN_RECORD(LiveOpsSettings)
+
+/// The player's language choice: whether it is offered, and among which cultures (empty: all the
+/// localization service supports).
+class LocalizationServiceSettings : public OpenRecord<LocalizationServiceSettings> {
+public:
+    bool _isCurrentCultureSwitchAvailable = false;
+    std::vector<std::string> _availableCultures;
+
+    bool IsCurrentCultureSwitchAvailable() const { return _isCurrentCultureSwitchAvailable; }
+    const std::vector<std::string>& AvailableCultures() const { return _availableCultures; }
+
+    static void Describe(Platform::Members<LocalizationServiceSettings>& m) {
+        m.Field("_isCurrentCultureSwitchAvailable", &LocalizationServiceSettings::_isCurrentCultureSwitchAvailable)
+            .Field("_availableCultures", &LocalizationServiceSettings::_availableCultures);
+    }
+};
 
 }  // namespace Game

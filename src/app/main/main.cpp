@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "app/AppHost.h"
-#include "app/AppHostExtensions.h"
-#include "app/CommonAppHostBuilder.h"
-#include "app/main/ConsoleLoggerModule.h"
+#include "app/bootstrap/Bootstrap.h"
+#include "app/bootstrap/BootstrapScene.h"
 #include "app/main/GameOptions.h"
-#include "app/storage/StorageServiceExtensions.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/core/Application.h"
@@ -18,13 +16,9 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/ZentrikApp.h"
-#include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
-#include "sdk/ZentrikBootstrapLoggerExtension.h"
-#include "sdk/ZentrikModule.h"
-#include "sdk/ads/ZentrikAdsServiceModule.h"
 
 namespace {
 
@@ -40,26 +34,16 @@ void ApplyLogLevel(const std::string& level) {
 }
 
 void ApplyEndpoints(const Game::GameOptions& options) {
-    if (!options.ServerUrl.empty()) Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(options.ServerUrl);
+    if (!options.ServerUrl.empty()) {
+        Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(options.ServerUrl);
+        Game::Bootstrap::SetServerUrl(options.ServerUrl);
+    }
     if (!options.SntpHost.empty()) {
         Wendax::Timing::NtpSettings ntp;
         ntp.GoogleNtpServer = ntp.CloudflareNtpServer = ntp.MicrosoftNtpServer = ntp.AppleNtpServer = options.SntpHost;
         ntp.Port = options.SntpPort;
         Wendax::Timing::NtpDateTimeProvider::SetSettings(ntp);
     }
-}
-
-// Until the game controller exists: a first launch grants the starting currencies and saves.
-void GrantStartingCurrencies() {
-    auto* save = Game::GameSaveData::Instance();
-    auto* settings = Game::GameSettings::Instance();
-    if (!save || !settings) {
-        Platform::Console::LogWarning(std::string("No player record to launch with") + (save ? "" : " (save)") + (settings ? "" : " (settings)"));
-        return;
-    }
-    if (save->GrantStartingCurrencies(*settings)) Game::GameSaveData::SaveSafely(true);
-    Platform::Console::Log("Player: gems " + std::to_string(save->GetGems()) + ", bucks " +
-                           std::to_string(save->GetBucks()) + (save->IsFirstLaunch() ? " (first launch)" : ""));
 }
 
 }  // namespace
@@ -99,22 +83,10 @@ int main(int argc, char** argv) {
                        EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
         BootstrapLogger::OnEngineStartupStage(stage);
 
-    // The SDK starts before the first scene; the host's SDK module holds the run until it is done.
+    // The SDK starts before the first scene; the first scene's start-up component builds and
+    // starts the host.
     ZentrikSdk::ZentrikApp::init();
-    loop.SetTargetFrameRate(60);
-    auto builder = Vornis::AppHost::CreateDefault();
-    if (auto logger = BootstrapLogger::Current())
-        logger->AddExtension(std::make_shared<ZentrikSdk::ZentrikBootstrapLoggerExtension>());
-    builder->SetBootstrapLogger(BootstrapLogger::Current());
-    // The storage module's configure step installs the player's save (loaded or created).
-    Vornis::Storage::StorageServiceExtensions::AddStorageService(*builder, [](Vornis::Storage::StorageServiceConfig&) {
-        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    });
-    ZentrikSdk::ZentrikAdsServiceModule::InstallInZentrikModule();
-    ZentrikSdk::ZentrikModuleExtensions::AddZentrik(*builder);
-    builder->AddModule(std::make_shared<Game::ConsoleLoggerModule>());
-    auto run = Vornis::AppHostBuilderExtensions::Run(*builder, [](Vornis::IAppHost&) { GrantStartingCurrencies(); });
-    builder.reset();
+    Game::BootstrapScene::Load();
 
     loop.RunRealTime(options->Frames, options->Seconds);
 
@@ -128,7 +100,8 @@ int main(int argc, char** argv) {
     } catch (...) {
         Platform::Console::LogException(std::current_exception());
     }
-    bool failed = run.IsFaulted();
+    const auto* run = Game::Bootstrap::HostRun();
+    bool failed = !run || run->IsFaulted();
     Platform::FrameLoop::Reset(false);
     Vornis::AppHost::ResetForTests();
     return failed ? 1 : 0;

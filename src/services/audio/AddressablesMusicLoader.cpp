@@ -1,5 +1,6 @@
 #include "services/audio/AddressablesMusicLoader.h"
 
+#include "framework/MultipleLoggersWrapper.h"
 #include "platform/core/Errors.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/scene/GameObject.h"
@@ -8,8 +9,17 @@
 
 namespace Tovik::Audio {
 
-AddressablesMusicLoader::AddressablesMusicLoader(std::shared_ptr<IAudioClipAssets> assets) : _assets(std::move(assets)) {
+AddressablesMusicLoader::AddressablesMusicLoader(std::shared_ptr<IAudioClipAssets> assets, bool shouldRetry,
+                                                 std::vector<std::shared_ptr<Wendax::Loggers::ILogger>> loggers)
+    : _assets(std::move(assets)), _shouldRetry(shouldRetry), _failures(std::make_shared<FailureLog>()) {
     if (!_assets) throw Platform::ArgumentNullException("assets");
+    if (!loggers.empty()) _failures->logger = std::make_shared<Wendax::Loggers::MultipleLoggersWrapper>(std::move(loggers));
+}
+
+void AddressablesMusicLoader::FailureLog::Failed(const std::string& path, const std::string& reason) {
+    if (path == lastFailedPath) return;
+    lastFailedPath = path;
+    if (logger) logger->Log(Wendax::Loggers::LogLevel::Error, std::string(LoadFailedMessage) + "\n" + reason);
 }
 
 void AddressablesMusicLoader::OnShouldReleaseHandler(const AudioClipHandle& handle) { ReleaseIfValid(*_assets, handle); }
@@ -36,6 +46,7 @@ Platform::Task<std::shared_ptr<Platform::AudioClip>> AddressablesMusicLoader::Ge
     if (path.empty()) co_return nullptr;
     if (!owner) owner = SoundTovikger::Instance();
     auto assets = _assets;
+    auto failures = _failures;
     auto operation = assets->LoadAssetAsync(path);
     while (!operation.IsCompleted()) {
         if (token.IsCancellationRequested()) {
@@ -47,12 +58,18 @@ Platform::Task<std::shared_ptr<Platform::AudioClip>> AddressablesMusicLoader::Ge
         }
         co_await Platform::NextFrame();
     }
-    if (!operation.IsCompletedSuccessfully()) co_return nullptr;
+    if (!operation.IsCompletedSuccessfully()) {
+        if (operation.IsFaulted()) failures->Failed(path, Platform::FullText(operation.Exception()));
+        co_return nullptr;
+    }
     AudioClipHandle handle = operation.Result();
+    if (!token.IsCancellationRequested() && handle.Status() != AsyncOperationStatus::Succeeded)
+        failures->Failed(path, "The asset '" + path + "' could not be loaded.");
     if (token.IsCancellationRequested() || handle.Status() != AsyncOperationStatus::Succeeded || !owner) {
         ReleaseIfValid(*assets, handle);
         co_return nullptr;
     }
+    failures->lastFailedPath.clear();
     LinkFor(*owner, handle, assets).Bind(handle);
     co_return handle.Result();
 }

@@ -51,11 +51,15 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_NE(first.output.find("= AppHost Running Complete"), std::string::npos);
     EXPECT_NE(first.output.find("[INF | 00:00:00]: App started"), std::string::npos);
     EXPECT_NE(first.output.find("(first launch)"), std::string::npos);
+    // The host hands over to the game controller before it completes.
+    const auto completed = first.output.find("GameManager Init Completed.");
+    ASSERT_NE(completed, std::string::npos) << first.output;
+    EXPECT_LT(completed, first.output.find("= AppHost Running Complete"));
     EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
 
     auto second = RunGame("--frames 90 " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("Player: gems"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Player: level"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("(first launch)"), std::string::npos) << second.output;
     EXPECT_FALSE(std::filesystem::exists(_folder / "gamesave.tmp.json"));
 }

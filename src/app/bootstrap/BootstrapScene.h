@@ -1,0 +1,21 @@
+#pragma once
+// The application's first scene: the splash view, the game controller and the start-up component.
+#include <memory>
+
+#include "platform/scene/Scene.h"
+
+namespace Wendax::Localization {
+class ILocalizationServiceConfig;
+}
+
+namespace Game::BootstrapScene {
+
+constexpr const char* SceneName = "Bootstrap";
+
+/// The game's localization configuration asset (the defaults: languages come from the providers).
+std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizationServiceConfig();
+
+/// Creates the scene and its objects; the start-up component wakes last and starts the host.
+Platform::Scene& Load();
+
+}  // namespace Game::BootstrapScene

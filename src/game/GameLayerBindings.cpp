@@ -1,0 +1,60 @@
+#include "game/GameLayerBindings.h"
+
+#include "backend/CloudSaveService.h"
+#include "services/ads/AdsService.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+
+namespace Game {
+
+namespace {
+// Before the save is loaded the save's defaults stand in.
+const GameSaveData& SaveOrDefaults() {
+    static const GameSaveData defaults;
+    const auto* save = GameSaveData::Instance();
+    return save ? *save : defaults;
+}
+}  // namespace
+
+const LocalNotificationsSettings* GameLayerBindings::Settings() const {
+    auto* settings = GameSettings::NullableInstance();
+    if (!settings) return nullptr;
+    try {
+        return &settings->LocalNotificationsSettings();
+    } catch (const Platform::InvalidOperationException&) {
+        return nullptr;  // the block is missing; already logged when the hub was read
+    }
+}
+
+int GameLayerBindings::LevelNumber() const { return SaveOrDefaults().LevelNumber; }
+bool GameLayerBindings::HasReviewRequests() const { return SaveOrDefaults().HasReviewRequests; }
+
+void GameLayerBindings::SetHasReviewRequests(bool value) {
+    if (auto* save = GameSaveData::Instance()) save->HasReviewRequests = value;
+}
+
+int GameLayerBindings::ShowRateAppAfterLevel() const {
+    auto* settings = GameSettings::NullableInstance();
+    return settings ? settings->ShowRateAppAfterLevel() : 1;
+}
+
+void GameLayerBindings::ShowBanner() {
+    if (auto ads = Wendax::AdsService::Instance()) ads->ShowBanner();
+}
+
+int GameLayerBindings::WatchedRewardedVideoCount() const { return SaveOrDefaults().WatchedRewardedVideoCount; }
+
+void GameLayerBindings::SetWatchedRewardedVideoCount(int value) {
+    if (auto* save = GameSaveData::Instance()) save->WatchedRewardedVideoCount = value;
+}
+
+std::int32_t GameLayerBindings::CompletedLevelsCount() const { return SaveOrDefaults().CompletedLevelsCount; }
+bool GameLayerBindings::IsCloudSaveServiceEnabled() const {
+    const auto* service = Galvora::CloudSaveService::Instance();
+    return service && service->IsEnabled();
+}
+
+bool GameLayerBindings::IsCloudSaveActivated() const { return SaveOrDefaults().IsCloudSaveActivated; }
+bool GameLayerBindings::IsCloudSaveChangedManually() const { return SaveOrDefaults().IsCloudSaveChangedManually; }
+
+}  // namespace Game

@@ -1,0 +1,52 @@
+#pragma once
+// The game layer's answers to what the platform services ask of it, over the player's save and
+// the settings hub.
+#include "services/ads/AdsServiceHelper.h"
+#include "services/analytics/IAnalyticsGameState.h"
+#include "services/notifications/ILocalNotificationsGame.h"
+#include "services/review/IAppReviewGameData.h"
+#include "services/time/ITimedControllers.h"
+
+namespace Game {
+
+/// Reads the save and the hub at each call, so it never holds a stale record. Features not built
+/// yet (recycling, energy, map, timed controllers) answer "none". Main thread.
+class GameLayerBindings final : public ILocalNotificationsGame,
+                                public IAppReviewGameData,
+                                public Wendax::IAdsServiceGameData,
+                                public Wendax::Analytics::IAnalyticsGameState,
+                                public Wendax::ITimedControllers {
+public:
+    // ILocalNotificationsGame
+    const LocalNotificationsSettings* Settings() const override;
+    std::optional<std::vector<RecyclingObject>> GetRecyclingObjects() const override { return std::nullopt; }
+    std::optional<Energy> GetEnergy() const override { return std::nullopt; }
+
+    // IAppReviewGameData
+    int LevelNumber() const override;
+    bool HasReviewRequests() const override;
+    void SetHasReviewRequests(bool value) override;
+    int ShowRateAppAfterLevel() const override;
+    void ShowBanner() override;
+
+    // IAdsServiceGameData
+    int WatchedRewardedVideoCount() const override;
+    void SetWatchedRewardedVideoCount(int value) override;
+
+    // IAnalyticsGameState
+    std::int32_t PlayerLevelNumber() const override { return LevelNumber(); }
+    std::int32_t CompletedLevelsCount() const override;
+    bool IsCloudSaveServiceEnabled() const override;
+    bool IsCloudSaveActivated() const override;
+    bool IsCloudSaveChangedManually() const override;
+    std::optional<std::string> HouseIdForScene(const std::string&) const override { return std::nullopt; }
+    bool IsHouseSold(const std::string&) const override { return false; }
+
+    // ITimedControllers
+    Wendax::ITimedController* StoreOffersHandler() override { return nullptr; }
+    Wendax::ITimedController* GameEventsController() override { return nullptr; }
+    Wendax::ITimedController* RecyclingController() override { return nullptr; }
+    Wendax::ITimedController* HouseOffersController() override { return nullptr; }
+};
+
+}  // namespace Game

@@ -1,0 +1,76 @@
+#include "game/GameManager.h"
+
+#include <string>
+
+#include "contests/LocalizationServiceHandler.h"
+#include "framework/DeferredBehaviour.h"
+#include "game/AudioHelper.h"
+#include "platform/core/Console.h"
+#include "platform/core/Errors.h"
+#include "platform/runtime/Awaitables.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/notifications/LocalNotificationsHelper.h"
+#include "services/review/AppReviewServiceHelper.h"
+#include "services/time/DateTimeServiceHelper.h"
+#include "services/time/TimeManager.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+
+namespace Game {
+
+Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancellationToken) {
+    cancellationToken.ThrowIfCancellationRequested();
+    if (_launched) throw Platform::InvalidOperationException("The game is already launched.");
+    auto* save = GameSaveData::Instance();
+    auto* settings = GameSettings::Instance();
+    if (!save) throw Platform::InvalidOperationException("There is no player save to launch the game with.");
+    Platform::Console::Log(LaunchStartedMessage);
+
+    BindServices();
+    AudioHelper::Initialize();
+    if (settings && save->GrantStartingCurrencies(*settings)) GameSaveData::SaveSafely(true);
+    Platform::Console::Log("Player: level " + std::to_string(save->LevelNumber) + ", gems " +
+                           std::to_string(save->GetGems()) + ", bucks " + std::to_string(save->GetBucks()) +
+                           (save->IsFirstLaunch() ? " (first launch)" : ""));
+
+    // The game layer is ready from the next frame on: components deferred until then start now.
+    co_await Platform::NextFrame(cancellationToken);
+    _launched = true;
+    Wendax::DeferredBehaviour::InvokeDeferredEvents();
+}
+
+void GameManager::AttachLocalizationServiceHandler(std::shared_ptr<LocalizationServiceHandler> handler) {
+    _localizationServiceHandler = std::move(handler);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    LocalNotificationsHelper::OnStateChanged(paused);
+    if (paused) Wendax::TimeManager::SynchronizeTime();
+}
+
+void GameManager::OnDestroy() {
+    if (_launched) {
+        Wendax::DeferredBehaviour::SetDeferredFlag();
+        UnbindServices();
+    }
+    Singleton<GameManager>::OnDestroy();
+}
+
+void GameManager::BindServices() {
+    _bindings = std::make_shared<GameLayerBindings>();
+    LocalNotificationsHelper::SetGame(_bindings);
+    AppReviewServiceHelper::SetGameData(_bindings);
+    Wendax::AdsServiceHelper::Initialize(_bindings);
+    Wendax::Analytics::AnalyticsHelper::SetGameState(_bindings);
+    auto bindings = _bindings;
+    Wendax::DateTimeServiceHelper::SetTimedControllers([bindings]() -> Wendax::ITimedControllers* { return bindings.get(); });
+}
+
+void GameManager::UnbindServices() {
+    LocalNotificationsHelper::SetGame(nullptr);
+    AppReviewServiceHelper::SetGameData(nullptr);
+    Wendax::Analytics::AnalyticsHelper::SetGameState(nullptr);
+    Wendax::DateTimeServiceHelper::SetTimedControllers(nullptr);
+}
+
+}  // namespace Game

@@ -1,0 +1,105 @@
+// The game controller's launch: what it needs, what it grants a first launch, and the services it
+// binds to the player's save.
+#include "game/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/AppHost.h"
+#include "app/CommonAppHostBuilder.h"
+#include "framework/DeferredBehaviour.h"
+#include "framework/Resources.h"
+#include "framework/records/WenGameSettings.h"
+#include "platform/core/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Resources.h"
+#include "services/review/AppReviewServiceHelper.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+constexpr const char* Settings = R"({"_startingGems": 20, "_startingBucks": 500, "_showRateAppAfterLevel": 3})";
+
+class GameManagerTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        Reset();
+        _folder = std::filesystem::temp_directory_path() /
+                  ("game-manager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        Platform::Application::SetPersistentDataPath(_folder.string());
+        Platform::Resources::RegisterText("GameSettings", Settings);
+        Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+        // The services the launch binds are looked up through the application's host.
+        _host = Vornis::AppHost::CreateDefault()->Build();
+        Vornis::AppHost::AttachAppHost(_host);
+        _manager = &Platform::GameObject::Create("GameManager").AddComponent<Game::GameManager>();
+    }
+    void TearDown() override {
+        Reset();
+        Platform::Application::SetPersistentDataPath("");
+        std::filesystem::remove_all(_folder);
+        FrameLoopTest::TearDown();
+    }
+    static void Reset() {
+        Wendax::WenGameSaveData::ResetForTests();
+        Vornis::AppHost::ResetForTests();
+        Wendax::WenGameSettings<>::ResetForTests();
+        Tovik::Resources::UnloadAll();
+        Platform::Resources::UnregisterAll();
+        Game::AppReviewServiceHelper::SetGameData(nullptr);
+    }
+    static void LoadSave() { Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider()); }
+
+    std::filesystem::path _folder;
+    std::shared_ptr<Vornis::IAppHost> _host;
+    Game::GameManager* _manager = nullptr;
+};
+
+TEST_F(GameManagerTest, AFirstLaunchGetsItsStartingCurrenciesSavedAndTheServicesSeeTheSave) {
+    LoadSave();
+    auto* save = Game::GameSaveData::Instance();
+    ASSERT_TRUE(save && save->IsFirstLaunch());
+    save->LevelNumber = 4;
+    Wendax::DeferredBehaviour::SetDeferredFlag();
+
+    auto launch = _manager->LaunchAsync({});
+    EXPECT_FALSE(launch.IsCompleted()) << "the game layer is ready only from the next frame";
+    EXPECT_EQ(save->GetGems(), 20);
+    EXPECT_EQ(save->GetBucks(), 500);
+    EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
+    RunFrames(1);
+    ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");
+    EXPECT_TRUE(_manager->IsLaunched());
+    EXPECT_FALSE(Wendax::DeferredBehaviour::IsDeferred());
+
+    // The review rules read the level of this save against the hub's threshold (3).
+    EXPECT_TRUE(Game::AppReviewServiceHelper::ReviewRequestsFilter());
+    save->LevelNumber = 2;
+    EXPECT_FALSE(Game::AppReviewServiceHelper::ReviewRequestsFilter());
+
+    auto again = _manager->LaunchAsync({});
+    EXPECT_TRUE(again.IsFaulted()) << "a second launch";
+}
+
+TEST_F(GameManagerTest, LaunchFailsWithoutASaveOrWhenCancelled) {
+    auto withoutSave = _manager->LaunchAsync({});
+    ASSERT_TRUE(withoutSave.IsFaulted());
+    EXPECT_NE(Platform::FullText(withoutSave.Exception()).find("There is no player save to launch the game with."),
+              std::string::npos);
+
+    LoadSave();
+    Platform::CancellationTokenSource source;
+    source.Cancel();
+    auto cancelled = _manager->LaunchAsync(source.Token());
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_EQ(Game::GameSaveData::Instance()->GetGems(), 0) << "nothing was granted";
+    EXPECT_FALSE(_manager->IsLaunched());
+}
+
+}  // namespace
