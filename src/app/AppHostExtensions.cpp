@@ -49,6 +49,14 @@ IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Funct
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string fn) {
     return Add<A>(b, false, Services, Main, {}, std::move(f), std::move(fn));
 }
+IAppHostBuilder& AddServiceSteps(IAppHostBuilder& b, const std::string& serviceName, bool isFallback, Function configure,
+                                 Function run, const std::string& typeName) {
+    const auto queue = isFallback ? AppHostQueue::Backward : AppHostQueue::Main;
+    const char* suffix = isFallback ? "Fallback" : "";
+    AddConfigureAction(b, queue, serviceName, std::move(configure), typeName + ".Configure" + suffix);
+    if (run) AddRunAction(b, queue, serviceName, std::move(run), typeName + ".Run" + suffix);
+    return b;
+}
 }  // namespace AppHostActionExtensions
 
 namespace AppHostActionAsyncExtensions {

@@ -21,6 +21,12 @@ IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, Function f
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string functionName = {});
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string functionName = {});
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string functionName = {});
+/// A service module's steps on the CommonServices layer: a configure step and, when `run` is
+/// given, a run step, both named `serviceName`, shown as "<typeName>.Configure" / ".Run". A
+/// fallback's steps go on the Backward queue with the suffix "Fallback", after every main step of
+/// the layer, so a regular module registering the same service always wins.
+IAppHostBuilder& AddServiceSteps(IAppHostBuilder& b, const std::string& serviceName, bool isFallback, Function configure,
+                                 Function run, const std::string& typeName);
 }  // namespace AppHostActionExtensions
 
 /// Shorthands for asynchronous actions.

@@ -70,22 +70,6 @@ void LogToBootstrap(const std::string& message) {
     if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) Vornis::BootstrapLoggerExtensions::Log(*logger, message);
 }
 
-RemoteGameConfig FromSdk(const ZentrikSdk::ZentrikGameConfig& sdk) {
-    RemoteGameConfig config;
-    config.RemoteConfigJson = sdk.RemoteConfigJson;
-    config.UnpackingSettings = sdk.UnpackingSettings;
-    config.V4Settings = sdk.V4Settings;
-    config.ProgressSettings = sdk.ProgressSettings;
-    config.InventoryPackOpenSettings = sdk.InventoryPackOpenSettings;
-    config.IAPSettings = sdk.IAPSettings;
-    config.EnergySettings = sdk.EnergySettings;
-    config.RecyclingSettings = sdk.RecyclingSettings;
-    config.UseDeferredInterstitials = sdk.UseDeferredInterstitials;
-    config.ShowInterstitialsAfterLevel = sdk.ShowInterstitialsAfterLevel;
-    config.ShowInterstitialsAfterLevel2 = sdk.ShowInterstitialsAfterLevel2;
-    return config;
-}
-
 }  // namespace
 
 Bootstrap::Bootstrap(AppSplash* splash, GameManager* gameManager,
@@ -224,7 +208,7 @@ void Bootstrap::ApplyRemoteConfig(Vornis::IAppHost& /*host*/) {
         Platform::Console::LogError("There is no settings hub to apply the remote configuration to.");
         return;
     }
-    settings->ApplyRemoteConfig(FromSdk(ZentrikSdk::Zentrik::gameConfig()));
+    settings->ApplyRemoteConfig(ZentrikSdk::Zentrik::gameConfig());
 }
 
 Platform::Task<void> Bootstrap::OnAppInitializeAsync(Platform::ObjectRef<GameManager> gameManager,

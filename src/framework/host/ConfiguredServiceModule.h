@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/IAppHost.h"
+#include "app/AppHostExtensions.h"
 #include "framework/host/HostModuleSteps.h"
 
 namespace Wendax {
@@ -19,7 +20,7 @@ public:
     using ConfigAction = std::function<void(TConfig&)>;
 
     void AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) override {
-        HostModuleSteps::AttachSteps(
+        Vornis::AppHostActionExtensions::AddServiceSteps(
             builder, _serviceName, _isFallback, [this](Vornis::IAppHost& host) { Configure(host); },
             [this](Vornis::IAppHost& host) { Run(host); }, TypeFullName());
     }

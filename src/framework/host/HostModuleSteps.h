@@ -1,6 +1,5 @@
 #pragma once
-// Steps and registrations shared by the service modules of the framework.
-#include <functional>
+// Registrations shared by the service modules of the framework.
 #include <memory>
 #include <string>
 
@@ -10,19 +9,6 @@
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 
 namespace Wendax::HostModuleSteps {
-
-using Step = std::function<void(Vornis::IAppHost&)>;
-
-/// Fallback modules run on the backward queue, after every main step of their layer, so that a
-/// module registering the same service on the main queue always wins.
-inline Vornis::AppHostQueue QueueFor(bool isFallback) {
-    return isFallback ? Vornis::AppHostQueue::Backward : Vornis::AppHostQueue::Main;
-}
-
-/// Adds a configure step and, when `run` is given, a run step, both named `serviceName`, on the
-/// CommonServices layer. `typeName` prefixes the steps' display texts.
-void AttachSteps(Vornis::IAppHostBuilder& builder, const std::string& serviceName, bool isFallback, Step configure,
-                 Step run, const std::string& typeName);
 
 /// True when some module already registered an implementation of I.
 template <class I>
@@ -50,7 +36,7 @@ void RegisterType(Vornis::IAppHost& host) {
 /// the exclusive singleton I unless another module registered I.
 template <class I, class T>
 void AttachFallbackType(Vornis::IAppHostBuilder& builder, const std::string& serviceName, const std::string& typeName) {
-    AttachSteps(
+    Vornis::AppHostActionExtensions::AddServiceSteps(
         builder, serviceName, true,
         [](Vornis::IAppHost& host) {
             if (!IsRegistered<I>(host)) RegisterType<I, T>(host);

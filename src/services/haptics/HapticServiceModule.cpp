@@ -11,14 +11,9 @@ HapticServiceModule::HapticServiceModule(std::shared_ptr<HapticServiceConfig> co
     : _config(std::move(config)), _configAction(std::move(configAction)), _isFallback(isFallback) {}
 
 void HapticServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    using namespace Vornis::AppHostActionExtensions;
-    // Fallback steps run after every main step of the layer, so a regular module always wins.
-    const auto queue = _isFallback ? Vornis::AppHostQueue::Backward : Vornis::AppHostQueue::Main;
-    const std::string suffix = _isFallback ? "Fallback" : "";
-    const auto name = TypeFullName();
-    AddConfigureAction(builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-                       name + ".Configure" + suffix);
-    AddRunAction(builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Run(host); }, name + ".Run" + suffix);
+    Vornis::AppHostActionExtensions::AddServiceSteps(
+        builder, ServiceName, _isFallback, [this](Vornis::IAppHost& host) { Configure(host); },
+        [this](Vornis::IAppHost& host) { Run(host); }, TypeFullName());
 }
 
 void HapticServiceModule::Configure(Vornis::IAppHost& host) {

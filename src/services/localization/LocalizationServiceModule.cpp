@@ -15,13 +15,9 @@ LocalizationServiceModule::LocalizationServiceModule(std::shared_ptr<ILocalizati
     : _config(std::move(config)), _configAction(std::move(configAction)), _isFallback(isFallback) {}
 
 void LocalizationServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    using namespace Vornis::AppHostActionExtensions;
-    const auto queue = _isFallback ? Vornis::AppHostQueue::Backward : Vornis::AppHostQueue::Main;
-    const std::string name = "Wendax.Localization.LocalizationServiceModule";
-    const std::string suffix = _isFallback ? "Fallback" : "";
-    AddConfigureAction(builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-                       name + ".Configure" + suffix);
-    AddRunAction(builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Run(host); }, name + ".Run" + suffix);
+    Vornis::AppHostActionExtensions::AddServiceSteps(
+        builder, ServiceName, _isFallback, [this](Vornis::IAppHost& host) { Configure(host); },
+        [this](Vornis::IAppHost& host) { Run(host); }, TypeFullName());
 }
 
 void LocalizationServiceModule::Configure(Vornis::IAppHost& host) {
