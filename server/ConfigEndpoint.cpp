@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/Errors.h"
+#include "server/HttpAnswers.h"
 
 namespace Server {
 
@@ -20,23 +20,9 @@ bool ConfigEndpoint::IsValidAppKey(std::string_view appKey) {
     });
 }
 
-void ConfigEndpoint::SetDocument(const std::string& appKey, std::string json) {
-    if (!IsValidAppKey(appKey)) throw Platform::ArgumentException("The app key is not a valid name.", "appKey");
-    std::lock_guard lock(_mutex);
-    _documents[appKey] = std::move(json);
-}
-
-void ConfigEndpoint::RemoveDocument(const std::string& appKey) {
-    std::lock_guard lock(_mutex);
-    _documents.erase(appKey);
-}
-
 std::optional<std::string> ConfigEndpoint::Find(const std::string& appKey) const {
     if (!IsValidAppKey(appKey)) return std::nullopt;
-    {
-        std::lock_guard lock(_mutex);
-        if (auto it = _documents.find(appKey); it != _documents.end()) return it->second;
-    }
+    if (auto document = _documents.Find(appKey)) return document;
     if (_dataDir.empty()) return std::nullopt;
     std::ifstream file(_dataDir / "config" / (appKey + ".json"), std::ios::binary);
     if (!file) return std::nullopt;
@@ -48,17 +34,9 @@ std::optional<std::string> ConfigEndpoint::Find(const std::string& appKey) const
 void ConfigEndpoint::Register(httplib::Server& http) {
     http.Get(R"(/config/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string appKey = request.matches[1];
-        if (!IsValidAppKey(appKey)) {
-            response.status = 400;
-            response.set_content(R"({"error":"invalid app key"})", "application/json");
-            return;
-        }
+        if (!IsValidAppKey(appKey)) return HttpAnswers::Error(response, 400, "invalid app key");
         auto document = Find(appKey);
-        if (!document) {
-            response.status = 404;
-            response.set_content(R"({"error":"no configuration for this app key"})", "application/json");
-            return;
-        }
+        if (!document) return HttpAnswers::Error(response, 404, "no configuration for this app key");
         response.set_content(*document, "application/json");
     });
 }

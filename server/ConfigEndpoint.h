@@ -4,11 +4,12 @@
 // the document a test set for that key, or the file "<dataDir>/config/<appKey>.json"; 404 when
 // neither exists, 400 for a key that is not a plain name.
 #include <filesystem>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "server/AppKeyDocuments.h"
 
 namespace httplib {
 class Server;
@@ -24,8 +25,8 @@ public:
     void Register(httplib::Server& http);
 
     /// Serves `json` for `appKey` until removed. Throws ArgumentException for an invalid key.
-    void SetDocument(const std::string& appKey, std::string json);
-    void RemoveDocument(const std::string& appKey);
+    void SetDocument(const std::string& appKey, std::string json) { _documents.Set(appKey, std::move(json)); }
+    void RemoveDocument(const std::string& appKey) { _documents.Remove(appKey); }
     /// The document for `appKey` as it would be served.
     std::optional<std::string> Find(const std::string& appKey) const;
 
@@ -35,8 +36,7 @@ public:
 
 private:
     std::filesystem::path _dataDir;
-    mutable std::mutex _mutex;
-    std::map<std::string, std::string> _documents;
+    AppKeyDocuments _documents;
 };
 
 }  // namespace Server

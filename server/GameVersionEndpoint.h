@@ -4,11 +4,11 @@
 // tool set for that key (an empty record gives 200 with an empty body); 404 when none is set, 400
 // for a key that is not a plain name. Fault modes: Delay answers after the delay, Error answers
 // 500, Garbage answers 200 with a body that is not JSON.
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "server/AppKeyDocuments.h"
 #include "server/FaultMode.h"
 
 namespace httplib {
@@ -26,9 +26,9 @@ public:
     void Register(httplib::Server& http);
 
     /// Serves `json` for `appKey` until removed. Throws ArgumentException for an invalid key.
-    void SetRecord(const std::string& appKey, std::string json);
-    void RemoveRecord(const std::string& appKey);
-    std::optional<std::string> Find(const std::string& appKey) const;
+    void SetRecord(const std::string& appKey, std::string json) { _records.Set(appKey, std::move(json)); }
+    void RemoveRecord(const std::string& appKey) { _records.Remove(appKey); }
+    std::optional<std::string> Find(const std::string& appKey) const { return _records.Find(appKey); }
 
     void SetFault(FaultSettings settings) { _fault.Set(settings); }
     FaultSettings Fault() const { return _fault.Get(); }
@@ -41,8 +41,7 @@ public:
 private:
     StopSignal& _stop;
     FaultSwitch _fault;
-    mutable std::mutex _mutex;
-    std::map<std::string, std::string> _records;
+    AppKeyDocuments _records;
 };
 
 }  // namespace Server

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/core/Errors.h"
+#include "server/HttpAnswers.h"
 #include "server/RuntimeEndpoint.h"
 #include "server/SntpResponder.h"
 #include "server/StopSignal.h"
@@ -69,8 +70,7 @@ void LocalServer::Impl::Configure() {
         journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers));
     });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        response.status = 500;
-        response.set_content(R"({"error":"internal server error"})", "application/json");
+        HttpAnswers::Error(response, 500, "internal server error");
     });
     config.Register(http);
     runtime.Register(http);

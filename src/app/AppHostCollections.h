@@ -28,7 +28,6 @@ public:
     /// Sorts (when needed) and returns the layers, highest first.
     const std::vector<AppHostLayer>& Layers();
     void Clear();
-    bool IsSorted() const { return _sorted; }
 
 private:
     std::vector<AppHostLayer> _layers;

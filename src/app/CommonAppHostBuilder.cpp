@@ -65,18 +65,16 @@ void CommonAppHostBuilder::AddAction(std::shared_ptr<IAppHostAction> action, boo
 
 IAppHostBuilder& CommonAppHostBuilder::AddModule(std::shared_ptr<IAppHostModule> module, AddModuleOptions options) {
     if (!module) return *this;
-    bool known = std::any_of(_modules.begin(), _modules.end(), [&](auto& m) { return m == module; });
+    bool known = std::find(_moduleOwners.begin(), _moduleOwners.end(), module) != _moduleOwners.end();
     if (known && !HasFlag(options, AddModuleOptions::AllowMultiple))
         throw Platform::InvalidOperationException("Module '" + module->TypeFullName() + "' already exists.");
     if (_bootstrapLogger) BootstrapLoggerExtensions::Log(*_bootstrapLogger, "Add module " + module->ToString());
-    if (!known) _modules.push_back(module);
     _moduleOwners.push_back(module);
     module->AttachToAppHostBuilder(*this);
     return *this;
 }
 
 std::shared_ptr<IAppHost> CommonAppHostBuilder::Build() {
-    _modules.clear();
     ServiceContainer();
     CommonAppHost::Parts parts{_splash,          _layers,       _mainConfigure,    _mainRun, _backwardConfigure,
                                _backwardRun,     _serviceContainer, _bootstrapLogger, std::move(_moduleOwners)};

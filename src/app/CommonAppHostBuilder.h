@@ -36,9 +36,8 @@ private:
     std::shared_ptr<Ioc::ServiceContainer> _serviceContainer;
     std::shared_ptr<IAppSplash> _splash;
     std::shared_ptr<IBootstrapLogger> _bootstrapLogger;
-    // Remembered for the duplicate check; the host keeps them alive afterwards, since their
-    // actions call back into them.
-    std::vector<std::shared_ptr<IAppHostModule>> _modules;
+    // Every module added (a module allowed twice appears twice), for the duplicate check; the
+    // host keeps them alive afterwards, since their actions call back into them.
     std::vector<std::shared_ptr<IAppHostModule>> _moduleOwners;
     std::shared_ptr<AppHostLayersCollection> _layers;
     std::shared_ptr<AppHostActionsCollection> _mainConfigure;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "app/AppHost.h"
+#include "app/TestResetRegistration.h"
 #include "app/ioc/ServiceContainer.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
@@ -30,15 +31,11 @@ private:
         std::shared_ptr<T> service = Required ? Ioc::ServiceProviderExtensions::GetRequiredService<T>(container)
                                               : Ioc::ServiceProviderExtensions::GetService<T>(container);
         if (!service) return nullptr;  // nullable: try again on the next read
-        static const bool registered = [] {
-            AppHost::RegisterTestReset([] {
-                std::lock_guard l(_mutex);
-                _pointer.store(nullptr, std::memory_order_release);
-                _owner.reset();
-            });
-            return true;
-        }();
-        (void)registered;
+        static const TestResetRegistration reset([] {
+            std::lock_guard l(_mutex);
+            _pointer.store(nullptr, std::memory_order_release);
+            _owner.reset();
+        });
         _owner = std::move(service);
         _pointer.store(_owner.get(), std::memory_order_release);
         return _owner.get();

@@ -87,11 +87,8 @@ ConsoleIntField& DateTimeConsoleWindow::AddTimeOption(ConsoleLayout& container, 
 void DateTimeConsoleWindow::Synchronize() {
     if (!_service) return;
     // Fire and forget; a failure, even one raised before the task exists, goes to the console.
-    try {
-        (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(_service->SynchronizeAsync());
-    } catch (...) {
-        Platform::Console::LogException(std::current_exception());
-    }
+    Platform::Console::Guarded(
+        [this] { (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(_service->SynchronizeAsync()); });
 }
 
 void DateTimeConsoleWindow::ApplyDiscreteOffset() {

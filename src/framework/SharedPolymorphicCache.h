@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppHost.h"
+#include "app/TestResetRegistration.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "framework/PolymorphicSingletonUtils.h"
@@ -44,11 +45,7 @@ public:
     template <class TImpl>
     static TImpl* FromServiceContainer(bool allowNull) {
         if (IsEmpty()) {
-            static const bool resetRegistered = [] {
-                Vornis::AppHost::RegisterTestReset([] { Clear(); });
-                return true;
-            }();
-            (void)resetRegistered;
+            static const Vornis::TestResetRegistration reset([] { Clear(); });
             Store(Vornis::Ioc::ServiceProviderExtensions::GetService<TImpl>(Vornis::AppHost::ServiceContainer()));
             PolymorphicSingletonUtils::AssertInstanceExists<TImpl>(Get(), allowNull);
         }

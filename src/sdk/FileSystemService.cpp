@@ -1,24 +1,15 @@
 #include "sdk/FileSystemService.h"
 
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/Application.h"
 #include "platform/core/Errors.h"
+#include "platform/storage/FileSystem.h"
 #include "sdk/ZTThreadService.h"
 #include "sdk/ZTUtils.h"
 #include "sdk/ZentrikDebug.h"
 
 namespace ZentrikSdk {
-namespace {
-
-void LogAndReport(const std::string& text) {
-    ZentrikDebug::LogError(text);
-    ZTThreadService::Instance().ReportText(text);
-}
-
-}  // namespace
 
 FileSystemService::FileSystemService(const std::string& fileName)
     : _filePath(Platform::Application::PersistentDataPath() + "/" + fileName) {}
@@ -37,7 +28,7 @@ void FileSystemService::Write(const char* data, std::size_t size) {
         out.close();
         if (!out) throw Platform::IOException("Could not write the file '" + _filePath + "'.");
     } catch (...) {
-        LogAndReport(ZTUtils::DescribeError("[FileSystemService] SaveFile message: ", std::current_exception()));
+        ZTThreadService::Instance().Report("[FileSystemService] SaveFile message: ", std::current_exception());
     }
 }
 
@@ -51,26 +42,22 @@ void FileSystemService::SaveJson(const std::string& json) {
 }
 
 void FileSystemService::SaveDataFailed(const std::string& message) {
-    LogAndReport("[FileSystemService]: SaveData File: " + _filePath + " Exception: " + message);
+    auto text = "[FileSystemService]: SaveData File: " + _filePath + " Exception: " + message;
+    ZentrikDebug::LogError(text);
+    ZTThreadService::Instance().ReportText(text);
 }
 
 std::optional<std::string> FileSystemService::ReadFile() {
     std::lock_guard lock(_lockObject);
-    std::ifstream in(_filePath, std::ios::binary);
-    if (!in) {
+    auto text = ZTUtils::ReadAllText(_filePath);
+    if (!text) {
         std::string message = "Could not find file '" + _filePath + "'.";
         ZentrikDebug::LogError("FileSystemService: " + _filePath + ": " + message);
         ZTThreadService::Instance().ReportText("[FileSystemService]: ReadFile from " + _filePath + " ; " + message);
-        return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }
 
-bool FileSystemService::IsFileExist() const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(_filePath, ec);
-}
+bool FileSystemService::IsFileExist() const { return Platform::FileSystem::FileExists(_filePath); }
 
 }  // namespace ZentrikSdk

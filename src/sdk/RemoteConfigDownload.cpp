@@ -68,9 +68,7 @@ void RemoteConfigManager::InitializeLocalConfig(const std::string& appKey, const
         auto error = std::current_exception();
         ZentrikDebug::LogError("[RCM] InitializeLocalConfig data size: " + std::to_string(data.size()) +
                                ",  json: " + data);
-        auto message = ZTUtils::DescribeError("[RCM] InitializeLocalConfig message: ", error);
-        ZentrikDebug::LogError(message);
-        ZTThreadService::Instance().ReportText(message);
+        ZTThreadService::Instance().Report("[RCM] InitializeLocalConfig message: ", error);
     }
 }
 

@@ -43,9 +43,7 @@ void RemoteConfigManager::InitializeLocalGameMessages(const std::string& appKey)
         Config.game_messages = std::move(embedded.game_messages);
         Config.InitLocalizations();
     } catch (...) {
-        auto message = ZTUtils::DescribeError("[RCM] InitializeLocalGameMessages message: ", std::current_exception());
-        ZentrikDebug::LogError(message);
-        ZTThreadService::Instance().ReportText(message);
+        ZTThreadService::Instance().Report("[RCM] InitializeLocalGameMessages message: ", std::current_exception());
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/data/RecordSerializer.h"
 #include "sdk/ZTThreadService.h"
-#include "sdk/ZTUtils.h"
-#include "sdk/ZentrikDebug.h"
 
 namespace ZentrikSdk {
 
@@ -19,9 +17,7 @@ ZTStorageService::ZTStorageService() : _fileSystemService(_fileName) {
         if (!text) return;
         if (auto data = Platform::RecordSerializer::FromJson<StorageData>(*text)) _storageData = std::move(*data);
     } catch (...) {
-        auto message = ZTUtils::DescribeError("[StorageService] InitDataFromFile message: ", std::current_exception());
-        ZentrikDebug::LogError(message);
-        ZTThreadService::Instance().ReportText(message);
+        ZTThreadService::Instance().Report("[StorageService] InitDataFromFile message: ", std::current_exception());
     }
 }
 

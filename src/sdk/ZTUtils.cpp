@@ -10,6 +10,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/data/Gzip.h"
+#include "platform/storage/FileSystem.h"
 
 namespace ZentrikSdk {
 namespace {
@@ -35,8 +36,7 @@ std::int64_t ZTUtils::currentTimestamp() { return RoundTicks(UnixTicks(), Platfo
 std::int64_t ZTUtils::currentTimestampMs() { return RoundTicks(UnixTicks(), Platform::TimeSpan::TicksPerMillisecond); }
 
 std::optional<std::string> ZTUtils::ReadAllText(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (!Platform::FileSystem::FileExists(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;

@@ -3,7 +3,6 @@
 #include "platform/data/RecordSerializer.h"
 #include "platform/nativesdk/NativeClass.h"
 #include "sdk/ZTThreadService.h"
-#include "sdk/ZentrikDebug.h"
 #include "sdk/ZentrikStackTraceParser.h"
 
 namespace ZentrikSdk {
@@ -83,10 +82,8 @@ AttributionResponseData ZentrikBridgeAndroid::GetAttributionData() {
         if (auto record = Platform::RecordSerializer::FromJson<AttributionResponseData>(text.value_or("")))
             return *record;
     } catch (...) {
-        auto message =
-            ZTUtils::DescribeError("[ZentrikBridgeAndroid] GetAttributionData message: ", std::current_exception());
-        ZentrikDebug::LogError(message);
-        ZTThreadService::Instance().ReportText(message);
+        ZTThreadService::Instance().Report("[ZentrikBridgeAndroid] GetAttributionData message: ",
+                                           std::current_exception());
     }
     return {"error", "", ""};
 }

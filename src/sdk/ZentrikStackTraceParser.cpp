@@ -7,7 +7,6 @@
 #include "platform/data/JsonText.h"
 #include "sdk/ZTThreadService.h"
 #include "sdk/ZTUtils.h"
-#include "sdk/ZentrikDebug.h"
 
 namespace ZentrikSdk {
 namespace {
@@ -98,9 +97,7 @@ std::optional<StackFrame> ZentrikStackTraceParser::ParseFrame(const std::string&
 }
 
 void ZentrikStackTraceParser::HandleError(const std::exception_ptr& error) {
-    auto text = ZTUtils::DescribeError("[ZentrikStackTraceParser] message: ", error);
-    ZentrikDebug::LogError(text);
-    ZTThreadService::Instance().ReportText(text);
+    ZTThreadService::Instance().Report("[ZentrikStackTraceParser] message: ", error);
 }
 
 }  // namespace ZentrikSdk

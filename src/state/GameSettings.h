@@ -107,16 +107,8 @@ public:
     /// The public block "LevelBudgetSettings".
     const LevelBudgetsSettings& GetLevelBudgetSettings() const { return Require(LevelBudgetSettings, "LevelBudgetSettings"); }
 
-    /// The same blocks, for the remote merge only.
-    Game::EnergySettings& EditEnergySettings() { return Require(_energySettings, "_energySettings"); }
-    Game::ProgressSettings& EditProgressSettings() { return Require(_progressSettings, "_progressSettings"); }
-    Game::RecyclingSettings& EditRecyclingSettings() { return Require(_recyclingSettings, "_recyclingSettings"); }
-    Game::InventoryPackOpenSettings& EditInventoryPackOpenSettings() {
-        return Require(_inventoryPackOpenSettings, "_inventoryPackOpenSettings");
-    }
+    /// The unpacking block, writable in place (the remote merge goes through ApplyRemoteConfig).
     Game::UnpackingSettings& EditUnpackingSettings() { return Require(_unpackingSettings, "_unpackingSettings"); }
-    Game::V4Settings& EditV4Settings() { return Require(_v4Settings, "_v4Settings"); }
-    Game::IAPSettings& EditIAPSettings() { return Require(_iapSettings, "_iapSettings"); }
 
     // Project, start and bonus values.
 

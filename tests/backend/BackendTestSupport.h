@@ -15,22 +15,13 @@
 #include "framework/ILogger.h"
 #include "platform/core/Errors.h"
 #include "support/CapturingHostBuilder.h"
-#include "support/HostRun.h"
 #include "support/FrameLoopFixture.h"
+#include "support/HostRun.h"
+#include "support/RecordingLogger.h"
 
 namespace BackendTests {
 
-class RecordingLogger : public Wendax::Loggers::ILogger {
-public:
-    void Log(Wendax::Loggers::LogLevel level, const std::string& message) override {
-        lines.push_back({level, message});
-    }
-    struct Line {
-        Wendax::Loggers::LogLevel level;
-        std::string message;
-    };
-    std::vector<Line> lines;
-};
+using RecordingLogger = TestSupport::RecordingLogger;
 
 using StepRecordingBuilder = TestSupport::CapturingHostBuilder;
 

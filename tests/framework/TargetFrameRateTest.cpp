@@ -11,6 +11,7 @@
 #include "framework/TargetFrameRateUtils.h"
 #include "platform/core/Errors.h"
 #include "platform/device/Screen.h"
+#include "support/CapturingHostBuilder.h"
 #include "support/FrameLoopFixture.h"
 
 using Platform::Resolution;
@@ -33,26 +34,6 @@ protected:
         Platform::Screen::Reset();
         FrameLoopTest::TearDown();
     }
-};
-
-/// Keeps the run steps it is given; nothing else is used by the frame-rate steps.
-class RecordingBuilder : public Vornis::IAppHostBuilder {
-public:
-    std::vector<std::shared_ptr<Vornis::IAppHostAction>> runActions;
-
-    IAppHostBuilder& AddRunAction(std::shared_ptr<Vornis::IAppHostAction> action) override {
-        runActions.push_back(std::move(action));
-        return *this;
-    }
-    IAppHostBuilder& SetApplicationSplash(std::shared_ptr<Vornis::IAppSplash>) override { return Unused(); }
-    IAppHostBuilder& SetBootstrapLogger(std::shared_ptr<Vornis::IBootstrapLogger>) override { return Unused(); }
-    IAppHostBuilder& AddConfigureAction(std::shared_ptr<Vornis::IAppHostAction>) override { return Unused(); }
-    IAppHostBuilder& AddModule(std::shared_ptr<Vornis::IAppHostModule>, Vornis::AddModuleOptions) override { return Unused(); }
-    std::shared_ptr<Vornis::IAppHost> Build() override { return nullptr; }
-    Vornis::Ioc::IServiceContainer& ServiceContainer() override { throw Platform::NotSupportedException(); }
-
-private:
-    IAppHostBuilder& Unused() { throw Platform::NotSupportedException(); }
 };
 
 class NullHost : public Vornis::IAppHost {
@@ -159,7 +140,7 @@ TEST_F(TargetFrameRateTest, UnknownModeFailsAsNotImplemented) {
 TEST_F(TargetFrameRateTest, StartUpStepsSetTheRateWhenTheyRun) {
     Platform::Screen::SetResolutions(Display({60, 120}));
     int asked = 0;
-    RecordingBuilder builder;
+    TestSupport::CapturingHostBuilder builder;
     Wendax::TargetFrameRateExtensions::SetTargetFrameRate(builder, 45);
     Wendax::TargetFrameRateExtensions::SetTargetFrameRate(builder, TargetFrameRateMode::ClosedTo120Hz);
     Wendax::TargetFrameRateExtensions::SetTargetFrameRate(builder, std::function<int()>([&] { return ++asked, 30; }));
@@ -188,7 +169,7 @@ TEST_F(TargetFrameRateTest, StartUpStepsSetTheRateWhenTheyRun) {
 }
 
 TEST_F(TargetFrameRateTest, StartUpStepsRefuseAMissingFunction) {
-    RecordingBuilder builder;
+    TestSupport::CapturingHostBuilder builder;
     auto expectActionNull = [](auto call) {
         try {
             call();

@@ -18,11 +18,7 @@ ServiceContainer::ServiceContainer(std::shared_ptr<const ServiceContainerOptions
 
 ServiceContainer::~ServiceContainer() {
     if (_engine->IsDisposed()) return;
-    try {
-        _engine->Dispose();
-    } catch (...) {
-        Platform::Console::LogException(std::current_exception());
-    }
+    Platform::Console::Guarded([this] { _engine->Dispose(); });
 }
 
 bool ServiceContainer::ContainsAbstraction(const Platform::Type& type) const {

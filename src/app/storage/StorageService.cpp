@@ -5,6 +5,7 @@
 
 #include "app/AppHost.h"
 #include "app/AppHostSceneObjectExtensions.h"
+#include "app/TestResetRegistration.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 
@@ -24,11 +25,7 @@ void InvokeSafely(const std::function<void()>& callback, const char* message) {
 
 StorageService& StorageService::Instance() {
     static StorageService service;
-    static const bool registered = [] {
-        AppHost::RegisterTestReset([] { service.Reset(); });
-        return true;
-    }();
-    (void)registered;
+    static const TestResetRegistration reset([] { service.Reset(); });
     return service;
 }
 

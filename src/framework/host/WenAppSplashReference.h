@@ -22,8 +22,6 @@ public:
 
     /// A live view or a template that was not destroyed.
     bool IsSet() const { return _view.IsAlive() || IsLiveTemplate(); }
-    bool IsTemplate() const { return _template != nullptr; }
-    WenAppSplash* View() const { return _view.Get(); }
     const std::shared_ptr<WenAppSplashTemplate>& Template() const { return _template; }
 
     /// The view to show: the scene view itself, or a new copy of the template; null when unset.

@@ -1,13 +1,13 @@
 #include "framework/records/EmbeddedSavesRepository.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/Resources.h"
 
@@ -20,12 +20,6 @@ struct Collection {
     std::vector<std::string> saves;
 };
 using Index = std::vector<Collection>;
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::toupper(x) == std::toupper(y);
-    });
-}
 
 /// Splits text into lines ("\n" or "\r\n"), handing them out one by one.
 class LineReader {
@@ -74,7 +68,7 @@ Index Read() {
             collection.saves.emplace_back(*save);
         }
         for (const auto& known : index)
-            if (SameName(known.name, collection.name)) throw Platform::DuplicateKeyException(collection.name);
+            if (Platform::AsciiText::EqualsIgnoreCase(known.name, collection.name)) throw Platform::DuplicateKeyException(collection.name);
         index.push_back(std::move(collection));
     }
     return index;
@@ -93,7 +87,7 @@ const Index& Get() {
 
 const Collection* Find(const std::string& name) {
     for (const auto& collection : Get())
-        if (SameName(collection.name, name)) return &collection;
+        if (Platform::AsciiText::EqualsIgnoreCase(collection.name, name)) return &collection;
     return nullptr;
 }
 

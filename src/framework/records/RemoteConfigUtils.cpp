@@ -1,23 +1,13 @@
 #include "framework/records/RemoteConfigUtils.h"
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
 
 namespace Wendax::RemoteConfig::Detail {
 
-namespace {
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-}  // namespace
-
 bool IsTrivial(std::string_view json) {
-    auto text = Trim(json);
+    auto text = Platform::AsciiText::Trim(json);
     return text.empty() || text == "{}" || text == "[]";
 }
 

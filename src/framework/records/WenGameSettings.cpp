@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/BootstrapLogger.h"
+#include "framework/Resources.h"
 #include "framework/records/ContentAssets.h"
 #include "platform/data/RecordSerializer.h"
 
@@ -72,7 +73,14 @@ void Hub::InstallBootstrapLoggerSettingsProvider() {
     Loggers::BootstrapLogger::SetSettingsProvider([] { return Instance()->BootstrapLoggerSettings(); });
 }
 
-void Hub::ResetForTests() { State() = {}; }
+void Hub::ResetForTests() {
+    // The hub read from the content is kept in the asset registry too: forget it there as well,
+    // or the next hub would be the same (possibly edited) object.
+    auto& state = State();
+    if (state.held && Tovik::Resources::Load<Tovik::ScriptableAsset>(ResourceName) == state.held)
+        Tovik::Resources::Unregister(ResourceName);
+    state = {};
+}
 
 void Hub::SetBuildConfiguration(Wendax::BuildConfiguration configuration) {
     _buildConfiguration = configuration;

@@ -27,7 +27,7 @@ AppState& State() {
 
 }  // namespace
 
-const std::string& Application::PersistentDataPath() {
+std::string Application::PersistentDataPath() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     return s.persistentDataPath;
@@ -55,7 +55,7 @@ static std::string FindContentPath() {
 #endif
 }
 
-const std::string& Application::ContentPath() {
+std::string Application::ContentPath() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.contentPath.empty()) s.contentPath = FindContentPath();

@@ -4,14 +4,15 @@
 
 namespace Platform {
 
+/// Getters return copies: the native SDK's thread reads the folders while a setter may run.
 class Application {
 public:
     /// The folder for persistent data (saves, state files); set at start-up by the executable.
-    static const std::string& PersistentDataPath();
+    static std::string PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
     /// The game's data folder (`content/`): the setting GAME_CONTENT_DIR when set, else the folder
     /// installed next to the executable (../content or ./content), else the source tree's.
-    static const std::string& ContentPath();
+    static std::string ContentPath();
     static void SetContentPath(std::string path);
     /// Development builds enable the developer tools.
     static bool IsDevelopmentBuild();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -29,6 +30,18 @@ public:
     static void LogError(const std::string& message) { Write(LogType::Error, message); }
     /// Writes an error as an exception entry with its full text.
     static void LogException(const std::exception_ptr& error);
+    /// Runs `action`, logging what it throws instead of propagating it (a failing hook or posted
+    /// action must not stop the others or the frame). False when it threw.
+    template <class F>
+    static bool Guarded(F&& action) {
+        try {
+            std::forward<F>(action)();
+            return true;
+        } catch (...) {
+            LogException(std::current_exception());
+            return false;
+        }
+    }
     static void Write(LogType type, const std::string& message);
 
     static StackTraceLogType GetStackTraceLogType(LogType type);

@@ -18,7 +18,7 @@ struct DateTimeFields {
 
     /// Throws ArgumentOutOfRangeException when a field is outside its range.
     void Validate() const;
-    /// Milliseconds since 1970-01-01 00:00:00, as ICU counts time.
+    /// Milliseconds since 1970-01-01 00:00:00, as ICU counts time. Throws as Validate does.
     double ToUnixMilliseconds() const;
 
     friend bool operator==(const DateTimeFields&, const DateTimeFields&) = default;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
 
@@ -153,13 +154,6 @@ bool ReadOffset(IsoReader& r, std::int64_t& offsetTicks) {
     return true;
 }
 
-std::string_view Trim(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(CheckedTicks(ticks)), _kind(kind) {}
@@ -290,7 +284,7 @@ std::string DateTime::ToIsoString() const {
 }
 
 std::optional<DateTime> DateTime::TryParseIso(std::string_view text) {
-    IsoReader r(Trim(text));
+    IsoReader r(AsciiText::Trim(text));
     int year = 0, month = 0, day = 0;
     if (!r.Digits(4, year) || !r.Char('-') || !r.Digits(2, month) || !r.Char('-') || !r.Digits(2, day)) return std::nullopt;
     if (!ValidDate(year, month, day)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
 #include "platform/http/HttpEngine.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 std::mutex g_proxyMutex;
 std::string g_proxy;
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 bool IsUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
@@ -53,7 +48,8 @@ std::exception_ptr Validate(const HttpRequest& request) {
 }  // namespace
 
 std::string HttpResponse::Header(const std::string& name) const {
-    auto it = std::find_if(Headers.begin(), Headers.end(), [&](auto& h) { return EqualsIgnoreCase(h.first, name); });
+    auto it = std::find_if(Headers.begin(), Headers.end(),
+                           [&](auto& h) { return AsciiText::EqualsIgnoreCase(h.first, name); });
     return it == Headers.end() ? std::string() : it->second;
 }
 

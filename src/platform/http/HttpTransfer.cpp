@@ -1,27 +1,15 @@
 #include "platform/http/HttpTransfer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
+
+#include "platform/core/AsciiText.h"
 
 namespace Platform::Http {
 namespace {
 
 // A default client follows this many redirects before giving up.
 constexpr long MaxRedirects = 50;
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-std::string_view Trim(std::string_view text) {
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 const char* MethodName(HttpMethod method) {
     switch (method) {
@@ -120,7 +108,7 @@ bool HttpTransfer::AddHeaders() {
     // No "Expect: 100-continue" round trip before larger bodies.
     bool ok = append("Expect:");
     bool hasContentType = std::any_of(_request.Headers.begin(), _request.Headers.end(),
-                                      [](auto& h) { return EqualsIgnoreCase(h.first, "Content-Type"); });
+                                      [](auto& h) { return AsciiText::EqualsIgnoreCase(h.first, "Content-Type"); });
     if (!hasContentType) {
         // Without a content type curl would label a body as a form.
         ok = ok && append(_request.ContentType.empty() ? "Content-Type:" : "Content-Type: " + _request.ContentType);
@@ -146,7 +134,8 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     }
     auto colon = line.find(':');
     if (colon != std::string_view::npos && colon > 0)
-        response.Headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+        response.Headers.emplace_back(std::string(AsciiText::Trim(line.substr(0, colon))),
+                                      std::string(AsciiText::Trim(line.substr(colon + 1))));
     return line.size();
 }
 

@@ -2,31 +2,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Application.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/data/DateTime.h"
 #include "platform/nativesdk/NativeProxy.h"
 #include "platform/nativesdk/NativeSdkState.h"
 #include "platform/runtime/Dispatcher.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/storage/FileSystem.h"
 
 namespace Platform::NativeSdk {
 namespace {
 
 constexpr int LastInitState = 7;
 constexpr int RemoteConfigState = 3;
-
-std::string ReadWholeFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -165,25 +156,24 @@ void NativeSdk::PublishDocument() {
     std::string source = Settings().RemoteConfigSource;
     if (source.empty())
         source = (std::filesystem::path(Application::ContentPath()) / "sdk" / "remote-config.json").string();
-    bool ok = false;
-    auto text = ReadWholeFile(source, ok);
-    if (!ok) {
+    std::vector<std::uint8_t> document;
+    try {
+        document = FileSystem::ReadAllBytes(source);
+    } catch (const std::exception&) {
         Console::LogWarning("[Native] remote configuration source missing: " + source);
         return;
     }
     auto path = DocumentPath();
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
+    try {
+        FileSystem::CreateFolders(FileSystem::FolderOf(path));
+        FileSystem::WriteAllBytes(path, document);
+    } catch (const std::exception&) {
         Console::LogWarning("[Native] cannot write the remote configuration to " + path);
         return;
     }
     {
         std::lock_guard lock(_mutex);
-        _state->configTimestamp = (Clock::UtcNowTicks() - Clock::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+        _state->configTimestamp = DateTime::UtcNow().ToUnixTimeSeconds();
     }
     CallListener("onRemoteConfigUpdated", {path});
 }

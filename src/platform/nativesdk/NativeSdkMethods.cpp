@@ -3,6 +3,9 @@
 #include <map>
 
 #include "platform/core/Clock.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/DateTime.h"
+#include "platform/data/JsonText.h"
 #include "platform/nativesdk/NativeException.h"
 #include "platform/nativesdk/NativeProxy.h"
 #include "platform/nativesdk/NativeSdkState.h"
@@ -54,17 +57,15 @@ std::string Describe(const NativeArgs& args) {
 
 std::string Text(const NativeValue& value) { return AsString(value).value_or(""); }
 
-/// A member's text value in a flat JSON object ("" when absent): enough for our own texts.
+/// A member's text value in a JSON object ("" when absent, not text, or the text is no JSON).
 std::string JsonMember(const std::string& json, const std::string& key) {
-    auto marker = "\"" + key + "\":\"";
-    auto at = json.find(marker);
-    if (at == std::string::npos) return {};
-    std::string value;
-    for (auto i = at + marker.size(); i < json.size() && json[i] != '"'; ++i) {
-        if (json[i] == '\\' && i + 1 < json.size()) ++i;
-        value += json[i];
+    try {
+        const JsonValue document = JsonText::Parse(json);
+        auto member = document.find(key);
+        return member != document.end() && member->is_string() ? member->get<std::string>() : std::string();
+    } catch (const SerializationException&) {
+        return {};
     }
-    return value;
 }
 
 NativeValue Nothing(NativeSdk&, const NativeArgs&) { return {}; }
@@ -109,7 +110,7 @@ NativeValue ShowAd(NativeSdk& sdk, const std::string& type) {
     auto settings = sdk.Settings();
     bool available = type == "rewarded" ? settings.RewardedAvailable : settings.InterstitialAvailable;
     if (!available) return false;
-    auto time = std::to_string((Clock::UtcNowTicks() - Clock::UnixEpochTicks) / TimeSpan::TicksPerSecond);
+    auto time = std::to_string(DateTime::UtcNow().ToUnixTimeSeconds());
     int delay = settings.CallbackDelayMs;
     NativeSdkMethods::CallbackLater(sdk, delay, "onAdShown",
                                     {type, time, std::string("headless"), std::string("creative-1")});

@@ -72,8 +72,7 @@ Task<bool> AsyncSemaphore::WaitAsync(TimeSpan timeout, CancellationToken token) 
             auto state = weakState.lock();
             auto w = weakWaiter.lock();
             if (!state || !w || !state->Remove(w)) return;
-            w->timer.reset();
-            w->registration = {};
+            w->Detach();
             w->completion.TrySetResult(false);
         };
         auto& loop = FrameLoop::Instance();

@@ -36,14 +36,6 @@ DispatcherState& State() {
     return state;
 }
 
-void RunLogged(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (...) {
-        Console::LogException(std::current_exception());
-    }
-}
-
 }  // namespace
 
 void Dispatcher::Post(std::function<void()> action) {
@@ -111,15 +103,7 @@ void Dispatcher::RunPosted() {
     while (!batch.empty()) {
         auto item = std::move(batch.front());
         batch.pop_front();
-        if (item.handle) {
-            try {
-                item.handle.resume();
-            } catch (...) {
-                Console::LogException(std::current_exception());
-            }
-        } else {
-            RunLogged(item.action);
-        }
+        Console::Guarded([&] { item.handle ? item.handle.resume() : item.action(); });
     }
 }
 

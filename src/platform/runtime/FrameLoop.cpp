@@ -16,15 +16,6 @@ namespace {
 std::atomic<std::thread::id> g_mainThread{std::this_thread::get_id()};
 std::atomic<bool> g_quitRequested{false};
 
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        Console::LogException(std::current_exception());
-    }
-}
-
 }  // namespace
 
 bool IsMainThread() { return std::this_thread::get_id() == g_mainThread.load(); }
@@ -57,7 +48,7 @@ void FrameLoop::Reset(bool manualTime) {
     loop.Clear();
     auto systems = loop._systems;
     for (auto& entry : systems)
-        if (entry.system) Guarded([&] { entry.system->OnLoopReset(); });
+        if (entry.system) Console::Guarded([&] { entry.system->OnLoopReset(); });
     // Resets may have queued more work; none of it belongs to the new loop.
     loop.Clear();
     Dispatcher::Clear();
@@ -138,11 +129,11 @@ void FrameLoop::RunFrameInternal(TimeSpan step, bool advanceClock) {
     _snapshot = _systems;
     for (auto& e : _snapshot)
         if (std::any_of(_systems.begin(), _systems.end(), [&](auto& s) { return s.system == e.system; }))
-            Guarded([&] { e.system->Update(); });
+            Console::Guarded([&] { e.system->Update(); });
     for (auto& e : _systems)
-        if (e.system) Guarded([&] { e.system->LateUpdate(); });
+        if (e.system) Console::Guarded([&] { e.system->LateUpdate(); });
     for (auto& e : _systems)
-        if (e.system) Guarded([&] { e.system->EndOfFrame(); });
+        if (e.system) Console::Guarded([&] { e.system->EndOfFrame(); });
 }
 
 void FrameLoop::ResumeDueWaits() {
@@ -155,7 +146,7 @@ void FrameLoop::ResumeDueWaits() {
             case 1: return Now(e.kind) < e.deadline;
             default: {
                 bool ready = false;
-                Guarded([&] { ready = e.predicate(); });
+                Console::Guarded([&] { ready = e.predicate(); });
                 return !ready;
             }
         }
@@ -163,7 +154,7 @@ void FrameLoop::ResumeDueWaits() {
     for (auto i = it; i != _waits.end(); ++i)
         if (!i->wait->Done) due.push_back(std::move(i->wait));
     _waits.erase(it, _waits.end());
-    for (auto& wait : due) Guarded([&] { wait->Fire(false); });
+    for (auto& wait : due) Console::Guarded([&] { wait->Fire(false); });
 }
 
 double FrameLoop::Now(TimeKind kind) const {
@@ -184,8 +175,6 @@ void FrameLoop::ScheduleAt(const WaitPtr& wait, TimeKind kind, double deadlineSe
 void FrameLoop::ScheduleUntil(const WaitPtr& wait, std::function<bool()> predicate) {
     _waits.push_back({wait, 2, TimeKind::Scaled, 0, 0, std::move(predicate)});
 }
-
-void FrameLoop::RunPostedActions() { Dispatcher::RunPosted(); }
 
 std::int64_t FrameLoop::RunRealTime(std::int64_t maxFrames, double maxSeconds) {
     using clock = std::chrono::steady_clock;
@@ -215,7 +204,7 @@ void FrameLoop::SetApplicationPaused(bool paused) {
     _paused = paused;
     auto systems = _systems;
     for (auto& e : systems)
-        if (e.system) Guarded([&] { e.system->OnApplicationPause(paused); });
+        if (e.system) Console::Guarded([&] { e.system->OnApplicationPause(paused); });
 }
 
 void FrameLoop::Quit() {
@@ -223,7 +212,7 @@ void FrameLoop::Quit() {
     _quitting = true;
     auto systems = _systems;
     for (auto& e : systems)
-        if (e.system) Guarded([&] { e.system->OnApplicationQuit(); });
+        if (e.system) Console::Guarded([&] { e.system->OnApplicationQuit(); });
 }
 
 void FrameLoop::RequestQuit() { g_quitRequested = true; }

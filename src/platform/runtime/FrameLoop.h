@@ -97,9 +97,6 @@ public:
     double Now(TimeKind kind) const;
     std::size_t PendingWaits() const { return _waits.size(); }
 
-    /// Runs the posted actions now (main thread) without running a frame.
-    void RunPostedActions();
-
 private:
     FrameLoop() = default;
     void RunFrameInternal(TimeSpan step, bool advanceClock);

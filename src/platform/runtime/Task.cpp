@@ -45,11 +45,7 @@ void TaskStateBase::Run(Continuation& continuation, bool onMain) {
         Dispatcher::Post(std::move(continuation.callback));
         return;
     }
-    try {
-        continuation.callback();
-    } catch (...) {
-        Console::LogException(std::current_exception());
-    }
+    Console::Guarded(continuation.callback);
 }
 
 bool TaskStateBase::AddContinuation(std::coroutine_handle<> handle) {

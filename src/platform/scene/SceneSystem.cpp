@@ -9,18 +9,6 @@
 namespace Platform {
 namespace {
 
-// A failing hook must not stop the others or the frame: log it like the engine does.
-template <class F>
-bool Guarded(F&& f) {
-    try {
-        f();
-        return true;
-    } catch (...) {
-        Console::LogException(std::current_exception());
-        return false;
-    }
-}
-
 template <class F>
 void ForEachInSubtree(GameObject& root, F&& visit) {
     visit(root);
@@ -49,7 +37,7 @@ void SceneSystem::ForEachRunning(const std::vector<ObjectRef<Component>>& compon
     // Each entry is checked again: earlier hooks of the walk may have disabled or destroyed it.
     for (const auto& ref : components)
         if (Component* component = ref.Get(); component && Running(*component))
-            Guarded([&] { hook(*component); });
+            Console::Guarded([&] { hook(*component); });
 }
 
 void SceneSystem::Update() {
@@ -78,7 +66,7 @@ void SceneSystem::RunRoutines(const std::vector<ObjectRef<Component>>& component
             if (it == routines.end()) continue;
             auto body = it->body;
             bool keep = false;
-            Guarded([&] { keep = (*body)(); });
+            Console::Guarded([&] { keep = (*body)(); });
             if (!keep) component->StopRoutine({id});
         }
     }
@@ -165,19 +153,19 @@ void SceneSystem::Sync(Component& component) {
     if (!component._awoken && live()) {
         component._awoken = true;
         WalkScope walk(*this);
-        Guarded([&] { component.Awake(); });
+        Console::Guarded([&] { component.Awake(); });
     }
     // Awake may have changed the component's state; decide on what holds now.
     bool enable = component._awoken && component._enabled && live();
     if (enable && !component._enableDelivered) {
         component._enableDelivered = true;
         WalkScope walk(*this);
-        Guarded([&] { component.OnEnable(); });
+        Console::Guarded([&] { component.OnEnable(); });
     } else if (!enable && component._enableDelivered) {
         component._enableDelivered = false;
         component._routines.clear();
         WalkScope walk(*this);
-        Guarded([&] { component.OnDisable(); });
+        Console::Guarded([&] { component.OnDisable(); });
     }
 }
 
@@ -238,7 +226,7 @@ void SceneSystem::DestroyObjectNow(GameObject& object) {
         if (Component* component = ref.Get()) Sync(*component);
     for (const auto& ref : components)
         if (Component* component = ref.Get(); component && component->_awoken)
-            Guarded([&] { component->OnDestroy(); });
+            Console::Guarded([&] { component->OnDestroy(); });
     object.TakeFromOwner().reset();
 }
 
@@ -247,7 +235,7 @@ void SceneSystem::DestroyComponentNow(Component& component) {
     WalkScope walk(*this);
     component._destroying = true;
     Sync(component);
-    if (component._awoken) Guarded([&] { component.OnDestroy(); });
+    if (component._awoken) Console::Guarded([&] { component.OnDestroy(); });
     std::erase_if(component._gameObject->_components, [&](const auto& owned) { return owned.get() == &component; });
 }
 

@@ -1,7 +1,5 @@
 #include "platform/tween/TweenCallback.h"
 
-#include <exception>
-
 #include "platform/core/Console.h"
 
 namespace Platform::Tweening {
@@ -18,11 +16,7 @@ void TweenCallback::Set(std::function<void()> fn) {
 void TweenCallback::Invoke() {
     if (!_fn) return;
     ++_running;
-    try {
-        _fn();
-    } catch (...) {
-        Console::LogException(std::current_exception());
-    }
+    Console::Guarded(_fn);
     if (--_running == 0 && _hasPending) {
         _fn = std::move(_pending);
         _pending = nullptr;

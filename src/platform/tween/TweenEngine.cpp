@@ -1,7 +1,6 @@
 #include "platform/tween/TweenEngine.h"
 
 #include <cmath>
-#include <exception>
 
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
@@ -71,13 +70,8 @@ void TweenEngine::Step(TweenCore& tween, double delta) {
 
 template <class F>
 void TweenEngine::Guarded(TweenCore& tween, F&& action) {
-    try {
-        action();
-    } catch (...) {
-        // The tween's object is probably gone; stop animating it rather than throw every frame.
-        Console::LogException(std::current_exception());
-        KillTree(tween);
-    }
+    // The tween's object is probably gone; stop animating it rather than throw every frame.
+    if (!Console::Guarded(action)) KillTree(tween);
 }
 
 std::uint32_t TweenEngine::Store(std::unique_ptr<TweenCore> tween) {

@@ -6,8 +6,8 @@
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
 #include "sdk/ZTManager.h"
+#include "sdk/ZTThreadService.h"
 #include "sdk/ZTUtils.h"
-#include "sdk/Zentrik.h"
 #include "sdk/ZentrikDebug.h"
 #include "sdk/ads/ZentrikInterstitialSplashPopup.h"
 #include "sdk/ads/ZentrikInterstitialTimerPopup.h"
@@ -121,9 +121,7 @@ EInterstitialPopupType AdsManager::GetPopupType(const std::string& place) const 
         if (!group) return EInterstitialPopupType::Disabled;
         return static_cast<EInterstitialPopupType>(group->show_popup);
     } catch (...) {
-        const auto text = ZTUtils::DescribeError("[AdsManager] GetPopupType message: ", std::current_exception());
-        ZentrikDebug::LogError(text);
-        Zentrik::trackEvent("zt_engine_exception", text);
+        ZTThreadService::Instance().Report("[AdsManager] GetPopupType message: ", std::current_exception());
         return EInterstitialPopupType::Disabled;
     }
 }

@@ -28,6 +28,9 @@ void ZentrikInterstitialTimerPopup::Show(int countdown, bool showPopup, EInterst
     bottomPopupActive = popupType == EInterstitialPopupType::TimerBottom;
     topPopupActive = !bottomPopupActive;
     watchAdButtonText = Zentrik::getLocalizedString(WatchAdKey);
+    // Once per show: the message is the same every frame, and a code with alternatives must not
+    // switch between them while the bar counts down.
+    _timerLabel = Zentrik::getLocalizedString(TimerKey);
     const auto& settings = RemoteConfigManager::Instance().Config.ads_settings;
     timeRemaining = static_cast<float>(countdown != 0 ? countdown : settings.interstitial_timeout);
     ShowTime();
@@ -37,7 +40,7 @@ void ZentrikInterstitialTimerPopup::Show(int countdown, bool showPopup, EInterst
 }
 
 void ZentrikInterstitialTimerPopup::ShowTime() {
-    timerText = Zentrik::getLocalizedString(TimerKey) + " " + std::to_string(DisplayedSeconds(timeRemaining));
+    timerText = _timerLabel + " " + std::to_string(DisplayedSeconds(timeRemaining));
 }
 
 void ZentrikInterstitialTimerPopup::Update() {

@@ -35,6 +35,8 @@ private:
     void ShowTime();
 
     EInterstitialPopupType _popupType = EInterstitialPopupType::Disabled;
+    /// The "zt_interstitial_timer_text" message of the current show.
+    std::string _timerLabel;
 };
 
 }  // namespace ZentrikSdk

@@ -13,22 +13,17 @@ AdsServiceModule::AdsServiceModule(std::shared_ptr<AdsServiceConfig> config, Con
     : _config(std::move(config)), _configAction(std::move(configAction)), _isFallback(isFallback) {}
 
 void AdsServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    using namespace Vornis::AppHostActionExtensions;
-    if (_isFallback) {
-        // The backward queue runs after every main step of the layer: a regular module wins.
-        AddConfigureAction(builder, Vornis::AppHostQueue::Backward, ServiceName, &ConfigureFallback,
-                           TypeFullName() + ".ConfigureFallback");
-        return;
-    }
-    AddConfigureAction(
-        builder, Vornis::AppHostQueue::Main, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-        TypeFullName() + ".Configure");
-    AddRunAction(
-        builder, Vornis::AppHostQueue::Main, ServiceName,
-        [this](Vornis::IAppHost&) {
+    using Function = Vornis::AppHostActionExtensions::Function;
+    Function configure = &ConfigureFallback;
+    Function run;
+    if (!_isFallback) {
+        configure = [this](Vornis::IAppHost& host) { Configure(host); };
+        run = [this](Vornis::IAppHost&) {
             if (_service) _service->Run();
-        },
-        TypeFullName() + ".Run");
+        };
+    }
+    Vornis::AppHostActionExtensions::AddServiceSteps(builder, ServiceName, _isFallback, std::move(configure),
+                                                     std::move(run), TypeFullName());
 }
 
 void AdsServiceModule::Configure(Vornis::IAppHost& host) {

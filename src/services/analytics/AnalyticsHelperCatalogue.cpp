@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/core/Console.h"
+#include "platform/core/Errors.h"
 #include "sdk/Zentrik.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsJson.h"
@@ -18,17 +19,6 @@ std::string ObjectIdPayload(const std::string& objectId, const std::optional<Ana
     // The price travels as a JSON text of its own inside the payload.
     if (price) payload["price"] = AnalyticsJson::Compact(AnalyticsJson::Object(*price));
     return AnalyticsJson::Compact(payload);
-}
-
-std::string ErrorMessage(const std::exception_ptr& exception) {
-    if (!exception) return {};
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return {};
-    }
 }
 
 std::string IndentedOrEmpty(const std::optional<JsonValue>& data) {
@@ -276,11 +266,11 @@ void AnalyticsHelper::TrackCloudSaveSelectionClosed(const std::optional<JsonValu
 }
 
 void AnalyticsHelper::TrackCloudSaveUploadResult(bool success, const std::exception_ptr& exception) {
-    Zentrik::trackEvent("cloud_save_upload_result", success ? 1 : 0, ErrorMessage(exception));
+    Zentrik::trackEvent("cloud_save_upload_result", success ? 1 : 0, Platform::ErrorMessage(exception));
 }
 
 void AnalyticsHelper::TrackCloudSaveApplyingResult(bool success, const std::exception_ptr& exception) {
-    auto message = ErrorMessage(exception);
+    auto message = Platform::ErrorMessage(exception);
     if (!success) Platform::Console::LogError("Failed to apply cloud save due to exception: " + message);
     Zentrik::trackEvent("cloud_save_applying_result", success ? 1 : 0, message);
 }

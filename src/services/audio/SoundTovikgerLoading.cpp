@@ -47,11 +47,7 @@ public:
     explicit SlotScope(std::shared_ptr<Platform::AsyncSemaphore> semaphore) : _semaphore(std::move(semaphore)) {}
     ~SlotScope() {
         if (_semaphore->IsDisposed()) return;
-        try {
-            _semaphore->Release();
-        } catch (...) {
-            Console::LogException(std::current_exception());
-        }
+        Console::Guarded([this] { _semaphore->Release(); });
     }
     SlotScope(const SlotScope&) = delete;
     SlotScope& operator=(const SlotScope&) = delete;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
+#include "app/TestResetRegistration.h"
 #include "app/EngineCancellationTokenSource.h"
 #include "app/TaskExtensions.h"
 #include "framework/LoggerExtensions.h"
@@ -68,11 +69,7 @@ std::shared_ptr<GameVersionService> GameVersionService::SharedInstance() {
     auto& instance = Holder();
     if (!instance) {
         instance = std::make_shared<GameVersionService>();
-        static const bool registered = [] {
-            Vornis::AppHost::RegisterTestReset([] { Holder().reset(); });
-            return true;
-        }();
-        (void)registered;
+        static const Vornis::TestResetRegistration reset([] { Holder().reset(); });
     }
     return instance;
 }

@@ -1,8 +1,8 @@
 #include "services/forcedupdate/GameVersionServiceData.h"
 
-#include <cctype>
 #include <limits>
 
+#include "platform/core/AsciiText.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/JsonText.h"
 
@@ -12,18 +12,10 @@ namespace {
 using Platform::JsonValue;
 using Platform::SerializationException;
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 /// The member named `name` in any case, or null when absent (a JSON null counts as absent).
 const JsonValue* Member(const JsonValue& object, std::string_view name) {
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (EqualsIgnoreCase(it.key(), name)) return it->is_null() ? nullptr : &*it;
+        if (Platform::AsciiText::EqualsIgnoreCase(it.key(), name)) return it->is_null() ? nullptr : &*it;
     return nullptr;
 }
 

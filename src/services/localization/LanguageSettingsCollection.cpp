@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
 
 namespace Wendax::Localization {
 namespace {
-
-char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
 
 bool IsNullOrWhiteSpace(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
@@ -60,7 +55,7 @@ void LanguageSettingsCollection::Clear() {
 // A handful of languages per game: a scan is cheaper than a hashed map here.
 std::size_t LanguageSettingsCollection::IndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < _names.size(); ++i)
-        if (EqualsIgnoreCase(_names[i], name)) return i;
+        if (Platform::AsciiText::EqualsIgnoreCase(_names[i], name)) return i;
     return _names.size();
 }
 

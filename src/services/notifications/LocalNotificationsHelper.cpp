@@ -41,14 +41,12 @@ void LocalNotificationsHelper::Configure(Wendax::LocalNotifications::LocalNotifi
 }
 
 void LocalNotificationsHelper::OnStateChanged(bool isPause) {
-    try {
+    Platform::Console::Guarded([isPause] {
         if (isPause)
             OnEnterBackground();
         else
             OnEnterForegroud();
-    } catch (...) {
-        Platform::Console::LogException(std::current_exception());
-    }
+    });
 }
 
 void LocalNotificationsHelper::OnEnterBackground() {

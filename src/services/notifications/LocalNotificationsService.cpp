@@ -1,6 +1,7 @@
 #include "services/notifications/LocalNotificationsService.h"
 
 #include "app/AppHost.h"
+#include "app/TestResetRegistration.h"
 #include "app/AppHostSceneObjectExtensions.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
@@ -23,11 +24,7 @@ std::shared_ptr<LocalNotificationsService> LocalNotificationsService::SharedInst
     auto& instance = Holder();
     if (!instance) {
         instance = std::make_shared<LocalNotificationsService>();
-        static const bool registered = [] {
-            Vornis::AppHost::RegisterTestReset([] { Holder().reset(); });
-            return true;
-        }();
-        (void)registered;
+        static const Vornis::TestResetRegistration reset([] { Holder().reset(); });
     }
     return instance;
 }

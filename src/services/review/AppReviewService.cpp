@@ -1,12 +1,12 @@
 #include "services/review/AppReviewService.h"
 
-#include <cctype>
-
 #include "app/AppHost.h"
+#include "app/TestResetRegistration.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "platform/core/Console.h"
 #include "platform/device/ApplicationInfo.h"
+#include "platform/http/HttpClient.h"
 #include "platform/mobile/AppStore.h"
 
 namespace Wendax {
@@ -17,21 +17,8 @@ std::shared_ptr<AppReviewService>& Holder() {
     return instance;
 }
 
-/// Query-value escaping: the package id is the platform's, but a link is built from it.
-std::string EscapeQueryValue(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string escaped;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += '%';
-            escaped += hex[c >> 4];
-            escaped += hex[c & 15];
-        }
-    }
-    return escaped;
-}
+/// Escaped: the package id is the platform's, but a link is built from it.
+std::string EscapedPackageId() { return Platform::Http::HttpClient::EscapeUrl(Platform::ApplicationInfo::PackageId()); }
 
 bool TryOpen(const std::string& url) {
     try {
@@ -48,11 +35,7 @@ const std::shared_ptr<AppReviewService>& AppReviewService::Instance() {
     auto& instance = Holder();
     if (!instance) {
         instance = std::make_shared<AppReviewService>();
-        static const bool registered = [] {
-            Vornis::AppHost::RegisterTestReset([] { Holder().reset(); });
-            return true;
-        }();
-        (void)registered;
+        static const Vornis::TestResetRegistration reset([] { Holder().reset(); });
     }
     return instance;
 }
@@ -96,11 +79,11 @@ bool AppReviewService::TryRequestReview() {
 }
 
 std::string AppReviewService::DeepLinkUrl() {
-    return "market://details?id=" + EscapeQueryValue(Platform::ApplicationInfo::PackageId());
+    return "market://details?id=" + EscapedPackageId();
 }
 
 std::string AppReviewService::WebPageUrl() {
-    return "https://play.google.com/store/apps/details?id=" + EscapeQueryValue(Platform::ApplicationInfo::PackageId());
+    return "https://play.google.com/store/apps/details?id=" + EscapedPackageId();
 }
 
 }  // namespace Wendax

@@ -4,9 +4,9 @@ namespace Wendax::Timing {
 
 void DateTimeServiceEventsHandler::OnApplicationPause(bool paused) {
     if (paused)
-        AppPause.Invoke();
+        AppPause.Raise();
     else
-        AppResume.Invoke();
+        AppResume.Raise();
 }
 
 }  // namespace Wendax::Timing

@@ -1,6 +1,6 @@
 #include "services/time/DateTimeServiceModule.h"
 
-#include "app/AppHostAction.h"
+#include "app/AppHostExtensions.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "framework/records/WenGameSettings.h"
@@ -29,15 +29,14 @@ DateTimeServiceModule::DateTimeServiceModule(std::shared_ptr<DateTimeServiceConf
     : _config(std::move(config)), _configAction(std::move(configAction)), _isFallback(isFallback) {}
 
 void DateTimeServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    auto layer = Vornis::AppHostLayer::CommonServices;
     auto queue = _isFallback ? Vornis::AppHostQueue::Backward : Vornis::AppHostQueue::Main;
-    builder.AddConfigureAction(std::make_shared<Vornis::AppHostAction>(
-        layer, queue, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-        Vornis::FunctionName<DateTimeServiceModule>("Configure")));
-    builder.AddRunAction(std::make_shared<Vornis::AppHostActionAsync>(
-        layer, queue, ServiceName,
+    Vornis::AppHostActionExtensions::AddConfigureAction(
+        builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
+        Vornis::FunctionName<DateTimeServiceModule>("Configure"));
+    Vornis::AppHostActionAsyncExtensions::AddRunAction(
+        builder, queue, ServiceName,
         [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
-        Vornis::FunctionName<DateTimeServiceModule>("RunAsync")));
+        Vornis::FunctionName<DateTimeServiceModule>("RunAsync"));
 }
 
 void DateTimeServiceModule::Configure(Vornis::IAppHost& host) {

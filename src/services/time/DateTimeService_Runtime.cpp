@@ -150,11 +150,11 @@ void DateTimeService_Runtime::OnJoinedWorkerEnded() {
 }
 
 void DateTimeService_Runtime::RaiseSyncStateChanged() {
-    if (!_syncStateChanged.Empty()) _syncStateChanged.Invoke(UtcNow(), _isSynchronized);
+    _syncStateChanged.Raise(UtcNow(), _isSynchronized);
 }
 
 void DateTimeService_Runtime::RaiseDateTimeChanged() {
-    if (!_dateTimeChanged.Empty()) _dateTimeChanged.Invoke(UtcNow(), _isSynchronized);
+    _dateTimeChanged.Raise(UtcNow(), _isSynchronized);
 }
 
 void DateTimeService_Runtime::AssertReady() const {
@@ -177,13 +177,13 @@ Task<void> DateTimeService_Runtime::SynchronizeInternalAsync(CancellationToken t
 Task<void> DateTimeService_Runtime::SynchronizeWorkerAsync(CancellationToken sessionToken) {
     auto self = shared_from_this();
     Log(LogLevel::Information, "Synchronization started.");
-    _syncStarted.Invoke();
+    _syncStarted.Raise();
     auto previousDeviation = _deviation;
     bool wasSynchronized = _isSynchronized;
     auto time = co_await GetDateTimeInternalAsync(sessionToken);
     StoreSyncResult(time);
     if (!time) RepeatSyncLater(sessionToken);
-    _syncCompleted.Invoke(time.has_value());
+    _syncCompleted.Raise(time.has_value());
     if (wasSynchronized != _isSynchronized) RaiseSyncStateChanged();
     if (DeviationChanged(previousDeviation, _deviation)) RaiseDateTimeChanged();
 }

@@ -12,14 +12,15 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/runtime/Cancellation.h"
 #include "services/time/DateTimeServiceConfig.h"
+#include "services/time/DateTimeServiceEvents.h"
 #include "services/time/IDateTimeProvider.h"
-#include "services/time/IDateTimeService.h"
 
 namespace Wendax::Timing {
 
 /// Must be owned by a std::shared_ptr: running synchronisations keep the service alive. Main
 /// thread only.
-class DateTimeService_Runtime : public IDateTimeService, public std::enable_shared_from_this<DateTimeService_Runtime> {
+class DateTimeService_Runtime : public DateTimeServiceEvents,
+                                public std::enable_shared_from_this<DateTimeService_Runtime> {
 public:
     DateTimeService_Runtime();
     ~DateTimeService_Runtime() override;
@@ -37,11 +38,6 @@ public:
     bool IsSynchronized() const override { return _isSynchronized; }
     Platform::DateTime UtcNow() const override;
 
-    SyncStartedEvent& SyncStarted() override { return _syncStarted; }
-    SyncCompletedEvent& SyncCompleted() override { return _syncCompleted; }
-    DateTimeEvent& DateTimeChanged() override { return _dateTimeChanged; }
-    DateTimeEvent& SyncStateChanged() override { return _syncStateChanged; }
-
     /// Throws InvalidOperationException "Service not ready." before start-up has ended.
     Platform::Task<void> SynchronizeAsync(Platform::CancellationToken token = {}) override;
     using IDateTimeService::GetVerifiedDateTimeAsync;
@@ -54,7 +50,7 @@ public:
     void OnAppResume();
 
 protected:
-    /// Both raise with (UtcNow(), IsSynchronized()) when the event has handlers.
+    /// Both raise with (UtcNow(), IsSynchronized()).
     void RaiseSyncStateChanged();
     void RaiseDateTimeChanged();
     void AssertReady() const;
@@ -85,10 +81,6 @@ private:
     Platform::CancellationToken _repeatSyncToken;
     // A resume joined a worker of the cancelled session; start afresh if it ends unverified.
     bool _restartWhenWorkerEnds = false;
-    SyncStartedEvent _syncStarted;
-    SyncCompletedEvent _syncCompleted;
-    DateTimeEvent _dateTimeChanged;
-    DateTimeEvent _syncStateChanged;
     bool _isReady = false;
     bool _isSynchronized = false;
 };

@@ -1,21 +1,16 @@
 #pragma once
 // The clock when the service is switched off: the plain device clock, never verified.
-#include "services/time/IDateTimeService.h"
+#include "services/time/DateTimeServiceEvents.h"
 
 namespace Wendax::Timing {
 
 /// Answers at once; its events can be subscribed but are never raised.
-class DateTimeService_Stub : public IDateTimeService {
+class DateTimeService_Stub : public DateTimeServiceEvents {
 public:
     bool IsEnabled() const override { return false; }
     bool IsReady() const override { return true; }
     bool IsSynchronized() const override { return false; }
     Platform::DateTime UtcNow() const override;
-
-    SyncStartedEvent& SyncStarted() override { return _syncStarted; }
-    SyncCompletedEvent& SyncCompleted() override { return _syncCompleted; }
-    DateTimeEvent& DateTimeChanged() override { return _dateTimeChanged; }
-    DateTimeEvent& SyncStateChanged() override { return _syncStateChanged; }
 
     /// Already completed.
     Platform::Task<void> SynchronizeAsync(Platform::CancellationToken token = {}) override;
@@ -23,12 +18,6 @@ public:
     /// Already completed, with no value.
     Platform::Task<std::optional<Platform::DateTime>> GetVerifiedDateTimeAsync(
         bool forceSync, Platform::CancellationToken token = {}) override;
-
-private:
-    SyncStartedEvent _syncStarted;
-    SyncCompletedEvent _syncCompleted;
-    DateTimeEvent _dateTimeChanged;
-    DateTimeEvent _syncStateChanged;
 };
 
 }  // namespace Wendax::Timing

@@ -1,9 +1,9 @@
 #include "services/time/GalvoraDateTimeProvider.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/EngineCancellationTokenSource.h"
+#include "platform/core/AsciiText.h"
 #include "platform/core/Clock.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/SerializationContext.h"
@@ -21,12 +21,6 @@ namespace {
 
 const std::string DefaultServerUrl = "http://127.0.0.1:8080";
 std::string g_serverUrl = DefaultServerUrl;
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 /// Aborts the request unless it finished: also when the polling coroutine is destroyed.
 class RequestAbort {
@@ -59,7 +53,7 @@ GalvoraDateTimeProvider::ResponseModel GalvoraDateTimeProvider::ResponseModel::F
     Platform::ReadContext context(Platform::DataFormat::Text);
     if (!document.is_object()) context.Expected("an object", document);
     for (const auto& [name, value] : document.items()) {
-        if (!EqualsIgnoreCase(name, "timestamp")) continue;
+        if (!Platform::AsciiText::EqualsIgnoreCase(name, "timestamp")) continue;
         Platform::ValueCodec<std::optional<DateTime>>::Read(value, model.Timestamp, context);
     }
     // An offset in the text reads as local time; the clock compares UTC.

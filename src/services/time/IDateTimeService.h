@@ -6,17 +6,17 @@
 #include "platform/data/DateTime.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
-#include "services/time/HandlerList.h"
+#include "framework/Event.h"
 
 namespace Wendax::Timing {
 
 /// Handler of DateTimeChanged and SyncStateChanged: the service's corrected UTC time and whether
 /// it is verified, both read when the event is raised.
 using DateTimeEventDelegate = std::function<void(Platform::DateTime, bool)>;
-using DateTimeEvent = HandlerList<Platform::DateTime, bool>;
-using SyncStartedEvent = HandlerList<>;
+using DateTimeEvent = Tovik::Event<Platform::DateTime, bool>;
+using SyncStartedEvent = Tovik::Event<>;
 /// The argument tells whether a provider answered.
-using SyncCompletedEvent = HandlerList<bool>;
+using SyncCompletedEvent = Tovik::Event<bool>;
 
 /// Main thread only; asynchronous operations continue there. Events are raised on it too.
 class IDateTimeService {

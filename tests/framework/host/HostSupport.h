@@ -19,6 +19,7 @@
 #include "platform/device/ApplicationInfo.h"
 #include "support/CapturingHostBuilder.h"
 #include "support/FrameLoopFixture.h"
+#include "support/HostRun.h"
 
 namespace HostSupport {
 
@@ -44,15 +45,12 @@ protected:
     /// Builds a host made by `arrange`, runs it to the end and expects success.
     std::shared_ptr<Vornis::IAppHost> RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange,
                                               std::shared_ptr<Vornis::IBootstrapLogger> logger = nullptr) {
-        auto builder = Vornis::AppHost::CreateDefault();
-        if (logger) builder->SetBootstrapLogger(std::move(logger));
-        arrange(*builder);
-        auto host = builder->Build();
-        auto run = Vornis::AppHostExtensions::RunAsync(*host);
-        RunUntil([&] { return run.IsCompleted(); });
-        EXPECT_TRUE(run.IsCompletedSuccessfully());
-        if (run.IsFaulted()) ADD_FAILURE() << Platform::FullText(run.Error());
-        return host;
+        return TestSupport::RunHostToEnd(
+            [&](Vornis::IAppHostBuilder& builder) {
+                if (logger) builder.SetBootstrapLogger(std::move(logger));
+                arrange(builder);
+            },
+            1000);
     }
 
 private:

@@ -10,36 +10,13 @@
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
+#include "support/CapturingHostBuilder.h"
 
 using namespace RecordsTests;
 using namespace Wendax::RemoteConfig;
 namespace Extensions = Wendax::RemoteConfig::RemoteConfigExtensions;
 
 namespace {
-
-/// Keeps the configure actions a shorthand adds, to look at and run them.
-class RecordingBuilder : public Vornis::IAppHostBuilder {
-public:
-    IAppHostBuilder& SetApplicationSplash(std::shared_ptr<Vornis::IAppSplash>) override { return *this; }
-    IAppHostBuilder& SetBootstrapLogger(std::shared_ptr<Vornis::IBootstrapLogger>) override { return *this; }
-    IAppHostBuilder& AddConfigureAction(std::shared_ptr<Vornis::IAppHostAction> action) override {
-        configure.push_back(std::move(action));
-        return *this;
-    }
-    IAppHostBuilder& AddRunAction(std::shared_ptr<Vornis::IAppHostAction> action) override {
-        run.push_back(std::move(action));
-        return *this;
-    }
-    IAppHostBuilder& AddModule(std::shared_ptr<Vornis::IAppHostModule>, Vornis::AddModuleOptions) override { return *this; }
-    std::shared_ptr<Vornis::IAppHost> Build() override { return nullptr; }
-    Vornis::Ioc::IServiceContainer& ServiceContainer() override { return _real->ServiceContainer(); }
-
-    std::vector<std::shared_ptr<Vornis::IAppHostAction>> configure;
-    std::vector<std::shared_ptr<Vornis::IAppHostAction>> run;
-
-private:
-    std::unique_ptr<Vornis::ApplicationHost::CommonAppHostBuilder> _real = Vornis::AppHost::CreateDefault();
-};
 
 class RemoteConfigExtensionsTest : public SettingsTest {
 protected:
@@ -60,12 +37,12 @@ protected:
 
 TEST_F(RemoteConfigExtensionsTest, AddsOneConfigureActionOnCommonServicesThatMergesWhenTheHostRuns) {
     Section section;
-    RecordingBuilder recording;
+    TestSupport::CapturingHostBuilder recording;
     Extensions::ApplyRemoteConfig(recording, &section, std::string(R"({"speed":2})"));
-    ASSERT_EQ(recording.configure.size(), 1u);
-    EXPECT_TRUE(recording.run.empty());
-    EXPECT_EQ(recording.configure[0]->Layer(), Vornis::AppHostLayer::CommonServices);
-    EXPECT_EQ(recording.configure[0]->ServiceName(), "RemoteConfig");
+    ASSERT_EQ(recording.configureActions.size(), 1u);
+    EXPECT_TRUE(recording.runActions.empty());
+    EXPECT_EQ(recording.configureActions[0]->Layer(), Vornis::AppHostLayer::CommonServices);
+    EXPECT_EQ(recording.configureActions[0]->ServiceName(), "RemoteConfig");
 
     auto builder = Vornis::AppHost::CreateDefault();
     Extensions::ApplyRemoteConfig(*builder, &section, std::string(R"({"speed":2})"));
@@ -90,14 +67,14 @@ TEST_F(RemoteConfigExtensionsTest, TheJsonFunctionIsCalledWhenTheActionRuns) {
 
 TEST_F(RemoteConfigExtensionsTest, EmptyJsonAddsNothing) {
     Section section;
-    RecordingBuilder builder;
+    TestSupport::CapturingHostBuilder builder;
     Extensions::ApplyRemoteConfig(builder, &section, std::string());
     Extensions::ApplyRemoteGameSettings(builder, std::string());
-    EXPECT_TRUE(builder.configure.empty());
+    EXPECT_TRUE(builder.configureActions.empty());
 }
 
 TEST_F(RemoteConfigExtensionsTest, ArgumentsAreChecked) {
-    RecordingBuilder builder;
+    TestSupport::CapturingHostBuilder builder;
     Section section;
     auto paramName = [](auto&& call) {
         try {
@@ -113,7 +90,7 @@ TEST_F(RemoteConfigExtensionsTest, ArgumentsAreChecked) {
     EXPECT_EQ(paramName([&] { Extensions::ApplyRemoteConfig(builder, &section, Extensions::JsonFunc()); }), "jsonFunc");
     EXPECT_EQ(paramName([&] { Extensions::ApplyRemoteGameSettings(builder, Extensions::JsonFunc()); }), "jsonFunc");
     EXPECT_EQ(paramName([&] { Extensions::ApplyRemoteConfig(builder, Platforms::Player, Extensions::Action()); }), "action");
-    EXPECT_TRUE(builder.configure.empty());
+    EXPECT_TRUE(builder.configureActions.empty());
 }
 
 TEST_F(RemoteConfigExtensionsTest, ThePlatformFormAddsTheActionOnlyOnTheCurrentPlatform) {
@@ -125,9 +102,9 @@ TEST_F(RemoteConfigExtensionsTest, ThePlatformFormAddsTheActionOnlyOnTheCurrentP
                           {Platforms::Ios, false},    {Platforms::Editor, false}, {Platforms::None, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.platforms));
-        RecordingBuilder builder;
+        TestSupport::CapturingHostBuilder builder;
         Extensions::ApplyRemoteConfig(builder, c.platforms, [](Vornis::IAppHost&) {});
-        EXPECT_EQ(builder.configure.size(), c.added ? 1u : 0u);
+        EXPECT_EQ(builder.configureActions.size(), c.added ? 1u : 0u);
         EXPECT_EQ(PlatformsExtensions::IsEnabled(c.platforms), c.added);
     }
 }

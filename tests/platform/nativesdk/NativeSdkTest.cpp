@@ -10,6 +10,7 @@
 #include "platform/nativesdk/NativeClass.h"
 #include "platform/nativesdk/NativeException.h"
 #include "platform/nativesdk/NativeProxy.h"
+#include "platform/storage/FileSystem.h"
 #include "support/FrameLoopFixture.h"
 
 using namespace Platform::NativeSdk;
@@ -44,10 +45,7 @@ class NativeSdkTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
         FrameLoopTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("native-sdk-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(_folder);
+        _folder = Platform::FileSystem::CreateTemporaryFolder("native-sdk-test-");
         _source = (_folder / "source.json").string();
         std::ofstream(_source) << R"({"game_settings":{"CdnEndpoint":"http://cdn"}})";
         Restart({});
@@ -250,6 +248,26 @@ TEST_F(NativeSdkTest, QueriesAnswerFromTheSettingsAndFromEarlierCalls) {
     WaitNative();
     EXPECT_EQ(AsString(Call("getNotificationToken")), "native-notification-token");
     EXPECT_EQ(_proxy->Calls().back().ToString(), R"(onNotificationTokenReceived("native-notification-token"))");
+}
+
+TEST_F(NativeSdkTest, RuntimeInfoMembersAreReadFromAnyJsonLayout) {
+    const struct {
+        const char* name;
+        const char* runtimeInfo;
+        const char* deviceOs;
+    } cases[] = {
+        {"spaces and escapes", R"({ "deviceOs" : "Android \"15\"", "language": "de" })", R"(Android "15")"},
+        {"member is not text", R"({"deviceOs": 14})", ""},
+        {"member is absent", R"({"language": "de"})", ""},
+        {"not JSON", R"({"deviceOs":"Android)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NativeSdkSettings settings;
+        settings.RuntimeInfo = c.runtimeInfo;
+        Restart(settings);
+        EXPECT_EQ(AsString(Call("getRuntimeInfoDeviceOs")), c.deviceOs);
+    }
 }
 
 TEST_F(NativeSdkTest, LiveServerAnswersThroughItsOwnProxy) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "../SdkTestSupport.h"
+#include "AdsSdkSupport.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ads/AdsManager.h"
@@ -11,6 +12,7 @@
 #include "sdk/ads/ZentrikInterstitialTimerPopup.h"
 
 using namespace ZentrikSdk;
+using SdkTests::PlaceInGroup;
 
 namespace {
 
@@ -33,19 +35,6 @@ protected:
         SdkTest::TearDown();
     }
 
-    static void PlaceInGroup(const std::string& place, const std::string& group, int showPopup,
-                             const std::string& status = "on") {
-        auto& config = RemoteConfigManager::Instance().Config;
-        RCAdsPlaceDTO placeRecord;
-        placeRecord.place = place;
-        placeRecord.group = group;
-        placeRecord.status = status;
-        RCAdsGroupDTO groupRecord;
-        groupRecord.group = group;
-        groupRecord.show_popup = showPopup;
-        config.UpdateAdsPlaces({placeRecord});
-        config.UpdateAdsGroups({groupRecord});
-    }
     std::size_t NativeShows() { return Native().Calls("showInterstitial").size(); }
     static AdsManager& Ads() { return AdsManager::Instance(); }
 };

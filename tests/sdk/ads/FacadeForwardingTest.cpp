@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "../SdkTestSupport.h"
+#include "AdsSdkSupport.h"
 #include "platform/core/Console.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTManager.h"
@@ -59,17 +60,8 @@ TEST_F(FacadeForwardingTest, AClosedReportWithNothingWaitingStillReachesTheAdsMa
 }
 
 TEST_F(FacadeForwardingTest, PlacementQueriesAnswerFromTheRemoteConfiguration) {
-    auto& manager = RemoteConfigManager::Instance();
-    manager.Initialized = true;
-    RCAdsPlaceDTO place;
-    place.place = "double";
-    place.group = "g1";
-    place.status = "off";
-    RCAdsGroupDTO group;
-    group.group = "g1";
-    group.show_popup = 1;
-    manager.Config.UpdateAdsPlaces({place});
-    manager.Config.UpdateAdsGroups({group});
+    RemoteConfigManager::Instance().Initialized = true;
+    SdkTests::PlaceInGroup("double", "g1", 1, "off");
     EXPECT_FALSE(Zentrik::isRewardedPlacementAvailable("double"));
     EXPECT_TRUE(Zentrik::isRewardedPlacementAvailable("other"));
     EXPECT_TRUE(Zentrik::isInterstitialWithCustomPopup("double"));

@@ -2,6 +2,7 @@
 
 #include "../../services/ads/AdsTestSupport.h"
 #include "../SdkTestSupport.h"
+#include "AdsSdkSupport.h"
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
@@ -47,11 +48,7 @@ protected:
                 .ExclusivelyBindTo<Wendax::IUserInputService>()
                 .AsSingleton();
             CreateService<AdsTestSupport::FakeAudio>(container, audio).ExclusivelyBindTo<Wendax::IAudioService>().AsSingleton();
-            CreateService<ZentrikAdsServiceModule>(container, std::make_shared<ZentrikAdsServiceModule>())
-                .ExclusivelyBindTo<Wendax::IInterstitialAdsServiceModule>()
-                .ExclusivelyBindTo<Wendax::IRewardedVideoAdsServiceModule>()
-                .ExclusivelyBindTo<Wendax::IBannerAdsServiceModule>()
-                .AsSingleton();
+            ZentrikAdsServiceModule::Register(container);
         });
         Wendax::AdsServiceModuleExtensions::AddAdsService(*builder);
         _host = builder->Build();
@@ -86,16 +83,8 @@ TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackWhenTheNativeSdkClosesTheAd) {
 }
 
 TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackAfterThePopupTimesOutWithoutAnAd) {
-    RCAdsPlaceDTO place;
-    place.place = "level_end";
-    place.group = "splash";
-    RCAdsGroupDTO group;
-    group.group = "splash";
-    group.show_popup = 2;
-    auto& config = RemoteConfigManager::Instance().Config;
-    config.UpdateAdsPlaces({place});
-    config.UpdateAdsGroups({group});
-    config.ads_settings.interstitial_autoshow_disabled = 1;
+    SdkTests::PlaceInGroup("level_end", "splash", 2);
+    RemoteConfigManager::Instance().Config.ads_settings.interstitial_autoshow_disabled = 1;
 
     auto& ads = *Wendax::AdsService::Instance();
     Wendax::AdsImpressionResultPtr result;

@@ -13,6 +13,7 @@
 #include "server/LocalServer.h"
 #include "services/forcedupdate/GameVersionServiceConfig.h"
 #include "support/FrameLoopFixture.h"
+#include "support/RecordingLogger.h"
 
 namespace ForcedUpdateTests {
 
@@ -20,19 +21,10 @@ inline constexpr const char* AppKey = "housemover";
 /// Locks every build older than 1.3.0 (the store offers 1.5.0).
 inline constexpr const char* LockingRecord = R"({"Platforms":{"*":{"ActualVersion":"1.5.0","MinVersion":"1.3.0"}}})";
 
-class RecordingLogger : public Wendax::Loggers::ILogger {
+class RecordingLogger : public TestSupport::RecordingLogger {
 public:
-    void Log(Wendax::Loggers::LogLevel level, const std::string& message) override {
-        lines.push_back({level, message});
-    }
     /// Lines at `level` whose message starts with `prefix`.
     std::size_t Count(Wendax::Loggers::LogLevel level, const std::string& prefix) const;
-
-    struct Line {
-        Wendax::Loggers::LogLevel level;
-        std::string message;
-    };
-    std::vector<Line> lines;
 };
 
 class RecordingLockScreen : public Wendax::IGameVersionLockScreen {

@@ -8,26 +8,11 @@
 #include "platform/mobile/GameServicesClient.h"
 #include "platform/runtime/Task.h"
 #include "support/FrameLoopFixture.h"
+#include "support/RecordingLogger.h"
 
 namespace SignInTests {
 
-class RecordingLogger : public Wendax::Loggers::ILogger {
-public:
-    void Log(Wendax::Loggers::LogLevel level, const std::string& message) override {
-        lines.push_back({level, message});
-    }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> messages;
-        for (const auto& line : lines) messages.push_back(line.message);
-        return messages;
-    }
-
-    struct Line {
-        Wendax::Loggers::LogLevel level;
-        std::string message;
-    };
-    std::vector<Line> lines;
-};
+using RecordingLogger = TestSupport::RecordingLogger;
 
 class SignInTest : public TestSupport::FrameLoopTest {
 protected:

@@ -63,8 +63,8 @@ TEST(DateTimeServiceHelper, ConfiguresThePublisherEndpointFirstThenTwoNtpServers
     auto* sdk = dynamic_cast<ZentrikSdk::ZentrikLogger*>(config.Loggers[1].get());
     ASSERT_NE(nullptr, sdk);
     EXPECT_EQ("date_time_service", sdk->EventName);
-    EXPECT_EQ(1u, config.SyncStateChanged.Count());
-    EXPECT_EQ(1u, config.DateTimeChanged.Count());
+    EXPECT_EQ(1u, config.SyncStateChanged.ListenerCount());
+    EXPECT_EQ(1u, config.DateTimeChanged.ListenerCount());
 }
 
 class GameClockSetUpTest : public ClockTests::ClockTest {

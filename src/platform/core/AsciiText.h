@@ -1,0 +1,27 @@
+#pragma once
+// Byte-wise text helpers for protocol and file text (header names, ISO dates): ASCII rules only,
+// never the culture's.
+#include <algorithm>
+#include <string_view>
+
+namespace Platform {
+
+/// Letters outside A-Z / a-z compare as they are; for culture-aware text use TextInfo.
+class AsciiText {
+public:
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+        return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+    }
+    /// Without leading and trailing spaces, tabs and line breaks.
+    static std::string_view Trim(std::string_view text) {
+        constexpr std::string_view blanks = " \t\r\n";
+        auto first = text.find_first_not_of(blanks);
+        if (first == std::string_view::npos) return {};
+        return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    }
+
+private:
+    static constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+};
+
+}  // namespace Platform
