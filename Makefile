@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?= --frames 120
 CMAKE_GEN := -G Ninja
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test test-build test-one bench clean
 
 deps:
 	@scripts/install-deps
@@ -15,11 +15,19 @@ build: deps
 run: build
 	build/release/bin/game $(RUN_ARGS)
 
-test: deps
+# The sanitizer tree; `make test-one T=<regex>` builds it and runs only the tests whose names match.
+test-build: deps
 	@cmake -S . -B build/debug $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_SHARED_LIBS=ON -DGAME_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/debug -j $(JOBS)
-	cd build/debug && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --output-on-failure -j $(JOBS) --timeout 300
+
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test: test-build
+	cd build/debug && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300
+
+test-one: test-build
+	@test -n "$(T)" || { echo "usage: make test-one T=<test name regex>"; exit 2; }
+	cd build/debug && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300 -R '$(T)'
 
 bench: deps
 	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF >/dev/null

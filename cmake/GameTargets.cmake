@@ -1,27 +1,60 @@
-# One library per source folder: game_library(NAME <name> [DEPS <targets...>])
-# compiles every .cpp directly in the calling folder.
+# Targets of the project: one library per source folder, one test program per *Test.cpp, one
+# benchmark program per .cpp.
+#
+# Each library exports only its own headers: build/include/<library>/<folder>/ holds links to the
+# headers of its folder, and that root is the library's public include directory. A library thus
+# sees the headers of itself and of what it links (its DEPS, transitively), and an include of any
+# other library does not compile. scripts/check-includes checks the same rule, and the layer order,
+# on the sources.
+
+# Links the headers of `dir` (a folder below `base`) into `root`, keeping the path below `base`.
+function(game_export_headers root base dir)
+  file(RELATIVE_PATH rel ${base} ${dir})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${rel})
+  file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME)
+    file(CREATE_LINK ${header} ${root}/${rel}/${name} SYMBOLIC)
+  endforeach()
+endfunction()
+
+# game_library(NAME <name> [DEPS <targets...>]) compiles every .cpp directly in the calling folder.
 function(game_library)
   cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${ARG_NAME} ${GAME_LIBRARY_TYPE} ${sources})
-  target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set(root ${CMAKE_BINARY_DIR}/include/${ARG_NAME})
+  game_export_headers(${root} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${ARG_NAME} PUBLIC ${root})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per *Test.cpp file in the calling folder:
-# game_tests(DEPS <targets...>)
+# One test program per *Test.cpp file in the calling folder: game_tests(DEPS <targets...>).
+# The folder's *Support.cpp files form one library, <folder>_test_support (for tests/sdk/ads:
+# sdk_ads_test_support; an interface library when there are none), compiled once, linked to each
+# program of the folder and available to other test folders through their DEPS. Test headers are
+# included by their path below tests/.
 function(game_tests)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Support.cpp)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
+  set(support_library ${prefix}_test_support)
+  if(support)
+    add_library(${support_library} STATIC ${support})
+    target_link_libraries(${support_library} PUBLIC ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+  else()
+    # Header-only support (or none): still a name other folders can depend on.
+    add_library(${support_library} INTERFACE)
+    target_link_libraries(${support_library} INTERFACE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+  endif()
   foreach(test ${tests})
     get_filename_component(name ${test} NAME_WE)
     set(target "${prefix}_${name}")
-    add_executable(${target} ${test} ${support})
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+    add_executable(${target} ${test})
+    target_link_libraries(${target} PRIVATE ${support_library})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/Event.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"

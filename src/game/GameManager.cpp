@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "contests/LocalizationServiceHandler.h"
 #include "framework/DeferredBehaviour.h"
 #include "game/AudioHelper.h"
 #include "platform/core/Console.h"

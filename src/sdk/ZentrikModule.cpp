@@ -1,12 +1,8 @@
 #include "sdk/ZentrikModule.h"
 
 #include "app/AppHostExtensions.h"
-#include "app/ioc/ServiceContainer.h"
-#include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "platform/runtime/Awaitables.h"
 #include "sdk/Zentrik.h"
-#include "sdk/ZentrikAppReviewServiceModule.h"
-#include "sdk/ZentrikLocalizationProvider.h"
 
 namespace ZentrikSdk {
 
@@ -20,37 +16,20 @@ void ZentrikModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
         "ZentrikSdk.ZentrikModule.Run");
 }
 
-namespace {
-ZentrikModule::Registration& AdsModulesRegistration() {
-    static ZentrikModule::Registration registration;
-    return registration;
-}
-}  // namespace
-
-void ZentrikModule::SetAdsModulesRegistration(Registration registration) {
-    AdsModulesRegistration() = std::move(registration);
-}
-
 void ZentrikModule::Configure(Vornis::IAppHost& host) {
-    using Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService;
-    auto& container = host.ServiceContainer();
-    if (auto& registerAds = AdsModulesRegistration()) registerAds(container);
-    _localizationProvider = std::make_shared<ZentrikLocalizationProvider>();
-    CreateService<ZentrikLocalizationProvider>(container, _localizationProvider)
-        .BindTo<Wendax::Localization::ILocalizationProvider>()
-        .AsSingleton();
-    CreateService<ZentrikAppReviewServiceModule>(container).BindTo<Wendax::IAppReviewServiceModule>().AsSingleton();
+    if (_adapters.Register) _adapters.Register(host.ServiceContainer());
 }
 
 Platform::Task<void> ZentrikModule::Run(Vornis::IAppHost&, Platform::CancellationToken token) {
-    // The provider is kept by this frame: the host drops its modules once its run is over.
-    auto provider = _localizationProvider;
+    // Kept by this frame: the host drops its modules once its run is over.
+    auto onInitialized = _adapters.OnSdkInitialized;
     co_await Platform::WaitUntil([] { return Zentrik::isInitialized(); }, token);
-    if (provider) provider->Initialize();
+    if (onInitialized) onInitialized();
 }
 
-Vornis::IAppHostBuilder& ZentrikModuleExtensions::AddZentrik(Vornis::IAppHostBuilder& builder) {
-    return builder.AddModule(std::make_shared<ZentrikModule>(), Vornis::AddModuleOptions::None);
+Vornis::IAppHostBuilder& ZentrikModuleExtensions::AddZentrik(Vornis::IAppHostBuilder& builder,
+                                                            ZentrikServiceAdapters adapters) {
+    return builder.AddModule(std::make_shared<ZentrikModule>(std::move(adapters)), Vornis::AddModuleOptions::None);
 }
 
 }  // namespace ZentrikSdk

@@ -10,14 +10,14 @@
 
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
+#include "app/CapturingHostBuilder.h"
 #include "app/CommonAppHostBuilder.h"
+#include "app/HostRun.h"
 #include "app/ioc/ServiceContainer.h"
 #include "framework/ILogger.h"
+#include "framework/RecordingLogger.h"
 #include "platform/core/Errors.h"
-#include "support/CapturingHostBuilder.h"
 #include "support/FrameLoopFixture.h"
-#include "support/HostRun.h"
-#include "support/RecordingLogger.h"
 
 namespace BackendTests {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/CapturingHostBuilder.h"
 #include "app/IAppHost.h"
 #include "framework/TargetFrameRateExtensions.h"
 #include "framework/TargetFrameRateUtils.h"
 #include "platform/core/Errors.h"
 #include "platform/device/Screen.h"
-#include "support/CapturingHostBuilder.h"
 #include "support/FrameLoopFixture.h"
 
 using Platform::Resolution;

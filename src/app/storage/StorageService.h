@@ -7,7 +7,7 @@
 #include "app/storage/DataProviderEntity.h"
 #include "app/storage/StorageServiceConfig.h"
 #include "app/storage/StorageServiceEventsHandler.h"
-#include "framework/Event.h"
+#include "platform/core/Event.h"
 #include "platform/data/OrderedMap.h"
 #include "platform/scene/ObjectRef.h"
 

@@ -2,7 +2,7 @@
 // The scene component that tells the storage service when to save.
 #include <cstdint>
 
-#include "framework/Event.h"
+#include "platform/core/Event.h"
 #include "platform/core/Type.h"
 #include "platform/scene/Component.h"
 

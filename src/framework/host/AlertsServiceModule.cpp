@@ -1,13 +1,13 @@
 #include "framework/host/AlertsServiceModule.h"
 
+#include "app/HostModuleSteps.h"
 #include "framework/host/CommonAlertsService.h"
-#include "framework/host/HostModuleSteps.h"
 
 namespace Wendax {
 
 void AlertsServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
     if (!_isFallback) return;
-    HostModuleSteps::AttachFallbackType<IAlertsService, CommonAlertsService>(builder, ServiceName, TypeFullName());
+    Vornis::HostModuleSteps::AttachFallbackType<IAlertsService, CommonAlertsService>(builder, ServiceName, TypeFullName());
 }
 
 namespace AlertsServiceModuleExtensions {

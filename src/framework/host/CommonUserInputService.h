@@ -1,6 +1,6 @@
 #pragma once
 // The user input service.
-#include "framework/host/IUserInputService.h"
+#include "framework/IUserInputService.h"
 #include "framework/host/UserInputServiceConfig.h"
 
 namespace Wendax {

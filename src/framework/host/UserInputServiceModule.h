@@ -1,14 +1,14 @@
 #pragma once
 // Host module of the user input service, and its builder shorthand.
+#include "app/ConfiguredServiceModule.h"
 #include "framework/host/CommonUserInputService.h"
-#include "framework/host/ConfiguredServiceModule.h"
 
 namespace Wendax {
 
 /// Steps "UserInputService": configure registers a CommonUserInputService as IUserInputService,
 /// run starts it.
 class UserInputServiceModule
-    : public ConfiguredServiceModule<IUserInputService, CommonUserInputService, UserInputServiceConfig> {
+    : public Vornis::ConfiguredServiceModule<IUserInputService, CommonUserInputService, UserInputServiceConfig> {
 public:
     static constexpr const char* ServiceName = "UserInputService";
     UserInputServiceModule(std::shared_ptr<UserInputServiceConfig> config, ConfigAction configAction, bool isFallback)

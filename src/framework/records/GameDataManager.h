@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/Event.h"
 #include "framework/records/GameDataManagerEventsHandler.h"
 #include "framework/records/IGameData.h"
 #include "framework/records/IGameDataStorage.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Event.h"
 #include "platform/core/Type.h"
 #include "platform/scene/ObjectRef.h"
 

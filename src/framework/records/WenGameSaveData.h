@@ -13,7 +13,7 @@
 #include "app/storage/IAfterLoadedHandler.h"
 #include "app/storage/IBeforeSaveHandler.h"
 #include "app/storage/IDataProvider.h"
-#include "framework/Event.h"
+#include "platform/core/Event.h"
 #include "platform/data/Members.h"
 
 namespace Wendax {

@@ -1,6 +1,6 @@
 #pragma once
 // The four events of the ads facade, shared by its implementations.
-#include "framework/Event.h"
+#include "platform/core/Event.h"
 #include "services/ads/IAdsService.h"
 
 namespace Wendax {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/ServiceSingleton.h"
-#include "framework/host/UserInputService.h"
+#include "framework/UserInputService.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "services/ads/AdsImpressionHandlerContext.h"

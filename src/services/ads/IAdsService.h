@@ -2,7 +2,7 @@
 // The ads facade: the one door through which the game shows advertising.
 #include <string>
 
-#include "framework/Event.h"
+#include "platform/core/Event.h"
 #include "platform/core/Type.h"
 #include "services/ads/AdsImpressionResult.h"
 

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "framework/ComponentSingleton.h"
-#include "framework/Event.h"
-#include "platform/runtime/AsyncSemaphore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Disposable.h"
+#include "platform/core/Event.h"
+#include "platform/runtime/AsyncSemaphore.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
 #include "platform/scene/ObjectRef.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Scene component that tells the clock when the application goes to and returns from the background.
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "framework/Event.h"
 
 namespace Wendax::Timing {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
+#include "platform/core/Event.h"
 #include "platform/data/DateTime.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
-#include "framework/Event.h"
 
 namespace Wendax::Timing {
 

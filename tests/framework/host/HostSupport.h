@@ -8,7 +8,9 @@
 
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
+#include "app/CapturingHostBuilder.h"
 #include "app/CommonAppHostBuilder.h"
+#include "app/HostRun.h"
 #include "app/IBootstrapLogger.h"
 #include "app/ioc/ServiceContainer.h"
 #include "framework/Resources.h"
@@ -17,9 +19,7 @@
 #include "framework/records/WenGameSaveData.h"
 #include "platform/core/Clock.h"
 #include "platform/device/ApplicationInfo.h"
-#include "support/CapturingHostBuilder.h"
 #include "support/FrameLoopFixture.h"
-#include "support/HostRun.h"
 
 namespace HostSupport {
 

@@ -9,8 +9,8 @@
 #include "RecordsTestSupport.h"
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
+#include "app/CapturingHostBuilder.h"
 #include "app/CommonAppHostBuilder.h"
-#include "support/CapturingHostBuilder.h"
 
 using namespace RecordsTests;
 using namespace Wendax::RemoteConfig;

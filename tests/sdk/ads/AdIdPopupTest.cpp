@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "../SdkTestSupport.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "sdk/RemoteConfigManager.h"
+#include "sdk/SdkTestSupport.h"
 #include "sdk/ZTManager.h"
 #include "sdk/ads/ZentrikAdIdButton.h"
 #include "sdk/ads/ZentrikAdIdPopup.h"

@@ -2,12 +2,11 @@
 
 #include <optional>
 
-#include "../SdkTestSupport.h"
 #include "AdsSdkSupport.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/RemoteConfigManager.h"
+#include "sdk/SdkTestSupport.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/ads/ZentrikAdsServiceModule.h"
 #include "sdk/ads/ZentrikInterstitialSplashPopup.h"
 #include "sdk/ads/ZentrikInterstitialTimerPopup.h"
 
@@ -198,33 +197,6 @@ TEST_F(AdsManagerTest, PlaceStatusOffIsCaseSensitive) {
         EXPECT_EQ(!c.off, Ads().IsRewardedPlacementAvailable("shop"));
     }
     EXPECT_FALSE(Ads().IsPlaceStatusOff("unknown", true));
-}
-
-TEST_F(AdsManagerTest, TheModuleTurnsClosesIntoResults) {
-    ZentrikAdsServiceModule module;
-    EXPECT_FALSE(module.IsInterstitialAvailable(""));
-    EXPECT_FALSE(module.IsRewardedVideoAvailable(""));
-
-    Wendax::AdsImpressionResultPtr interstitial, rewarded;
-    module.ShowInterstitial("level_end", [&](auto result) { interstitial = result; });
-    module.ShowRewardedVideo("shop", [&](auto result) { rewarded = result; });
-    Settle();
-    ASSERT_TRUE(interstitial && rewarded);
-    EXPECT_EQ(Wendax::AdsImpressionResultCode::Ok, interstitial->ResultCode());
-    EXPECT_TRUE(interstitial->IsWatched());
-    EXPECT_TRUE(rewarded->IsWatched());
-
-    Platform::NativeSdk::NativeSdkSettings refusing;
-    refusing.InterstitialAvailable = false;
-    refusing.RewardedAvailable = false;
-    RestartNative(refusing);
-    Advance(1000);
-    module.ShowInterstitial("level_end", nullptr);  // nothing to tell
-    module.ShowInterstitial("level_end", [&](auto result) { interstitial = result; });
-    module.ShowRewardedVideo("shop", [&](auto result) { rewarded = result; });
-    EXPECT_EQ(Wendax::AdsImpressionResultCode::Failed, interstitial->ResultCode());
-    EXPECT_EQ(Wendax::AdsImpressionResultCode::Ok, rewarded->ResultCode());
-    EXPECT_FALSE(rewarded->IsWatched());
 }
 
 }  // namespace

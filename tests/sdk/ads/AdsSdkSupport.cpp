@@ -1,8 +1,7 @@
-// The SDK tests' fixture (native stand-in, SDK singletons reset), shared rather than copied, and the
-// ads tests' helpers.
-#include "../SdkTestSupport.cpp"
+// The ads tests' helpers.
+#include "sdk/ads/AdsSdkSupport.h"
 
-#include "AdsSdkSupport.h"
+#include "sdk/RemoteConfigManager.h"
 
 namespace SdkTests {
 

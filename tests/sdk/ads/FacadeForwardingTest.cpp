@@ -2,16 +2,14 @@
 
 #include <optional>
 
-#include "../SdkTestSupport.h"
-#include "AdsSdkSupport.h"
 #include "platform/core/Console.h"
 #include "sdk/RemoteConfigManager.h"
+#include "sdk/SdkTestSupport.h"
 #include "sdk/ZTManager.h"
 #include "sdk/Zentrik.h"
 #include "sdk/ZentrikDebug.h"
-#include "sdk/ZentrikModule.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/ads/ZentrikAdsServiceModule.h"
+#include "sdk/ads/AdsSdkSupport.h"
 
 using namespace ZentrikSdk;
 
@@ -23,10 +21,9 @@ protected:
     void SetUp() override {
         SdkTest::SetUp();
         AdsManager::Instance().ResetForTests();
-        ZentrikAdsServiceModule::InstallInZentrikModule();
+        AdsManager::InstallInZTManager();
     }
     void TearDown() override {
-        ZentrikModule::SetAdsModulesRegistration({});
         AdsManager::Instance().ResetForTests();
         SdkTest::TearDown();
     }

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "../RecordingAdsManager.h"
-#include "../SdkTestSupport.h"
+#include "sdk/RecordingAdsManager.h"
+#include "sdk/SdkTestSupport.h"
 #include "sdk/ZTManager.h"
 
 using ZentrikSdk::ZentrikAdsHelper;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/IAppHost.h"
-#include "framework/host/IUserInputService.h"
+#include "framework/IUserInputService.h"
 #include "services/ads/AdsServiceModules.h"
 #include "services/audio/IAudioService.h"
 #include "support/FrameLoopFixture.h"

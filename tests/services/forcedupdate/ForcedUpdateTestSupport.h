@@ -10,10 +10,10 @@
 
 #include "app/IAppHost.h"
 #include "framework/ILogger.h"
+#include "framework/RecordingLogger.h"
 #include "server/LocalServer.h"
 #include "services/forcedupdate/GameVersionServiceConfig.h"
 #include "support/FrameLoopFixture.h"
-#include "support/RecordingLogger.h"
 
 namespace ForcedUpdateTests {
 

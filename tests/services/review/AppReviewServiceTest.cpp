@@ -8,6 +8,7 @@
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
+#include "app/HostRun.h"
 #include "app/ioc/ServiceContainer.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
@@ -16,7 +17,6 @@
 #include "platform/mobile/AppStore.h"
 #include "services/review/AppReviewServiceModuleExtensions.h"
 #include "support/FrameLoopFixture.h"
-#include "support/HostRun.h"
 
 namespace {
 

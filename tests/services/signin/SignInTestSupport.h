@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/ILogger.h"
+#include "framework/RecordingLogger.h"
 #include "platform/mobile/GameServicesClient.h"
 #include "platform/runtime/Task.h"
 #include "support/FrameLoopFixture.h"
-#include "support/RecordingLogger.h"
 
 namespace SignInTests {
 

@@ -1,0 +1,108 @@
+// The game executable: builds the application host and runs the frame loop headless.
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppHost.h"
+#include "bootstrap/Bootstrap.h"
+#include "bootstrap/BootstrapScene.h"
+#include "bootstrap/main/GameOptions.h"
+#include "framework/BootstrapLogger.h"
+#include "framework/records/WenGameSettings.h"
+#include "platform/core/Application.h"
+#include "platform/core/Console.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "sdk/ZentrikApp.h"
+#include "services/time/GalvoraDateTimeProvider.h"
+#include "services/time/NtpDateTimeProvider.h"
+#include "state/GameSettings.h"
+
+namespace {
+
+extern "C" void OnSignal(int) { Platform::FrameLoop::Instance().RequestQuit(); }
+
+void ApplyLogLevel(const std::string& level) {
+    using Platform::Console;
+    using Platform::LogType;
+    if (level == "none") Console::SetPrinting(false);
+    else if (level == "error") Console::SetPrintThreshold(LogType::Error);
+    else if (level == "warning") Console::SetPrintThreshold(LogType::Warning);
+    else Console::SetPrintThreshold(LogType::Log);
+}
+
+void ApplyEndpoints(const Game::GameOptions& options) {
+    if (!options.ServerUrl.empty()) {
+        Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(options.ServerUrl);
+        Game::Bootstrap::SetServerUrl(options.ServerUrl);
+    }
+    if (!options.SntpHost.empty()) {
+        Wendax::Timing::NtpSettings ntp;
+        ntp.GoogleNtpServer = ntp.CloudflareNtpServer = ntp.MicrosoftNtpServer = ntp.AppleNtpServer = options.SntpHost;
+        ntp.Port = options.SntpPort;
+        Wendax::Timing::NtpDateTimeProvider::SetSettings(ntp);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = Game::ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), Game::GameUsage());
+        return 2;
+    }
+    if (options->Help) {
+        std::fputs(Game::GameUsage(), stdout);
+        return 0;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(options->DataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "game: cannot create data folder '%s': %s\n", options->DataDir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    Platform::Application::SetPersistentDataPath(std::filesystem::absolute(options->DataDir).string());
+    ApplyLogLevel(options->LogLevel);
+    ApplyEndpoints(*options);
+
+    auto& loop = Platform::FrameLoop::Instance();
+    Platform::FrameLoop::Reset(false);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    // The hub is made as the game's type on first use, which the start-up logger's settings are.
+    Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+    Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
+    using Wendax::Loggers::BootstrapLogger;
+    using Wendax::Loggers::EngineStartupStage;
+    for (auto stage : {EngineStartupStage::SubsystemRegistration, EngineStartupStage::AfterCodeModulesLoaded,
+                       EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
+        BootstrapLogger::OnEngineStartupStage(stage);
+
+    // The SDK starts before the first scene; the first scene's start-up component builds and
+    // starts the host.
+    ZentrikSdk::ZentrikApp::init();
+    Game::BootstrapScene::Load();
+
+    loop.RunRealTime(options->Frames, options->Seconds);
+
+    // The quit path: the application goes to the background, then quits; the last frame frees
+    // what quitting destroyed.
+    loop.SetApplicationPaused(true);
+    loop.Quit();
+    loop.RunFrame();
+    try {
+        Platform::PlayerPrefs::Save();
+    } catch (...) {
+        Platform::Console::LogException(std::current_exception());
+    }
+    const auto* run = Game::Bootstrap::HostRun();
+    bool failed = !run || run->IsFaulted();
+    Platform::FrameLoop::Reset(false);
+    Vornis::AppHost::ResetForTests();
+    return failed ? 1 : 0;
+}
