@@ -31,6 +31,7 @@ void ApplyLogLevel(const std::string& level) {
     else if (level == "error") Console::SetPrintThreshold(LogType::Error);
     else if (level == "warning") Console::SetPrintThreshold(LogType::Warning);
     else Console::SetPrintThreshold(LogType::Log);
+    Console::SetDebugPrinting(level == "debug");
 }
 
 void ApplyEndpoints(const Game::GameOptions& options) {
