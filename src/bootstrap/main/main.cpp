@@ -13,6 +13,7 @@
 #include "framework/records/WenGameSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
+#include "platform/nativesdk/NativeSdk.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/ZentrikApp.h"
@@ -38,6 +39,11 @@ void ApplyEndpoints(const Game::GameOptions& options) {
     if (!options.ServerUrl.empty()) {
         Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(options.ServerUrl);
         Game::Bootstrap::SetServerUrl(options.ServerUrl);
+        // The native SDK downloads the publisher's configuration document from the same server.
+        auto& native = Platform::NativeSdk::NativeSdk::Instance();
+        auto settings = native.Settings();
+        settings.RemoteConfigServer = options.ServerUrl;
+        native.Reset(std::move(settings));
     }
     if (!options.SntpHost.empty()) {
         Wendax::Timing::NtpSettings ntp;
