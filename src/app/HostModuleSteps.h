@@ -30,6 +30,7 @@ class ModuleSteps {
 public:
     ModuleSteps(IAppHostBuilder& builder, ModuleOptions options);
 
+    /// `function` names the step: "<TypeName>.<function>", then "Fallback" for a fallback module.
     template <class F>
     ModuleSteps& Configure(F&& f, std::string_view function = "Configure") {
         AddStep(*_builder, Options(AppHostStep::Configure, function), std::forward<F>(f));
@@ -46,9 +47,9 @@ public:
     /// The same module's steps on another queue; their names stay as they are.
     ModuleSteps OnQueue(AppHostQueue queue) const;
 
+private:
     AppHostStepOptions Options(AppHostStep step, std::string_view function) const;
 
-private:
     IAppHostBuilder* _builder;
     std::string _serviceName;
     std::string _typeName;
