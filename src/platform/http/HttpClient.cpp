@@ -75,6 +75,8 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
     return HttpEngine::Instance().Send(std::move(request), std::move(token), std::move(proxy));
 }
 
+void HttpClient::Initialize() { HttpEngine::Instance(); }
+
 HttpResponse HttpClient::Send(HttpRequest request) {
     auto task = SendAsync(std::move(request));
     // Completed by the transfer thread; the request's own time-out bounds the wait.

@@ -48,6 +48,10 @@ public:
     static void SetProxy(std::string proxy);
     static const std::string& Proxy();
 
+    /// Sets up the HTTP library and the transfer thread now; later calls do nothing. The first
+    /// request does it otherwise, but the library's global set-up must run on the main thread:
+    /// call this there before a thread of our own sends.
+    static void Initialize();
     static Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
     /// SendAsync that blocks the calling thread until the answer, for threads of our own that may
     /// block (never the main thread). A transfer ended without answer (cancelled by a frame loop

@@ -51,6 +51,8 @@ NativeSdk::~NativeSdk() { _thread.Stop(); }
 
 void NativeSdk::Reset(NativeSdkSettings settings) {
     _thread.Stop();
+    // The native thread downloads the document; the HTTP library is set up here, off that thread.
+    if (!settings.RemoteConfigServer.empty()) Http::HttpClient::Initialize();
     std::lock_guard lock(_mutex);
     _state = std::make_unique<State>(std::move(settings));
     _journal.clear();

@@ -50,7 +50,8 @@ public:
     ~NativeSdk();
 
     /// Stops the native thread (dropping its pending work), forgets the listener, the state and
-    /// the journals, and takes the settings. Not from the native thread.
+    /// the journals, and takes the settings. Not from the native thread; with a RemoteConfigServer,
+    /// from the main thread (it sets up the HTTP client).
     void Reset(NativeSdkSettings settings = {});
     NativeSdkSettings Settings() const;
 

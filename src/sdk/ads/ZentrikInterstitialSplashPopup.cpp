@@ -15,12 +15,12 @@ void ZentrikInterstitialSplashPopup::ShowPopup(int countdown, bool showPopup, co
 }
 
 void ZentrikInterstitialSplashPopup::Show(int countdown, bool showPopup, const std::string& place) {
-    headerText = Zentrik::getLocalizedString(HeaderKey);
     const auto& settings = RemoteConfigManager::Instance().Config.ads_settings;
     if (!settings) {
         ShowWithoutSetUp(place);
         return;
     }
+    headerText = Zentrik::getLocalizedString(HeaderKey);
     progressBarVisible = settings->interstitial_timeout_hidden != 1;
     startTimer = progressBarVisible;
     if (startTimer) {
