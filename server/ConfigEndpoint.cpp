@@ -24,7 +24,21 @@ std::optional<std::string> ConfigEndpoint::Find(const std::string& appKey) const
     if (!IsValidAppKey(appKey)) return std::nullopt;
     if (auto document = _documents.Find(appKey)) return document;
     if (_dataDir.empty()) return std::nullopt;
-    std::ifstream file(_dataDir / "config" / (appKey + ".json"), std::ios::binary);
+    return ReadFile(appKey);
+}
+
+// Links are resolved before anything is opened: what is read must be a file of the folder's
+// own, never one a link inside it points at elsewhere (and never a pipe, which would block).
+std::optional<std::string> ConfigEndpoint::ReadFile(const std::string& appKey) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    auto folder = fs::canonical(_dataDir / "config", error);
+    if (error) return std::nullopt;
+    auto path = fs::canonical(folder / (appKey + ".json"), error);
+    if (error || !fs::is_regular_file(path, error)) return std::nullopt;
+    auto inside = path.lexically_relative(folder);
+    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

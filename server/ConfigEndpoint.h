@@ -2,7 +2,9 @@
 // GET "/config/{appKey}": the SDK's remote configuration document for one game. Query parameters
 // (version, SDK version, cache breaker) are accepted and ignored. The answer is, in this order,
 // the document a test set for that key, or the file "<dataDir>/config/<appKey>.json"; 404 when
-// neither exists, 400 for a key that is not a plain name.
+// neither exists, 400 for a key that is not a plain name. Only a regular file that resolves
+// inside the configuration folder is served: a folder of that name, or a link leading out of
+// the folder, is no document (404).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ public:
     static bool IsValidAppKey(std::string_view appKey);
 
 private:
+    std::optional<std::string> ReadFile(const std::string& appKey) const;
+
     std::filesystem::path _dataDir;
     AppKeyDocuments _documents;
 };
