@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "StorageTestSupport.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/StorageErrors.h"
@@ -58,7 +56,7 @@ TEST_F(FileSystemTest, MissingFilesAreReportedAsNotFound) {
 // error naming the path rather than a missing file.
 TEST_F(FileSystemTest, EntryExistsIsFalseOnlyWhenNothingIsThere) {
     WriteText("file", "x");
-    std::filesystem::create_directory(PathOf("folder"));
+    FileSystem::CreateFolders(PathOf("folder"));
     EXPECT_TRUE(FileSystem::EntryExists(PathOf("file")));
     EXPECT_TRUE(FileSystem::EntryExists(PathOf("folder")));
     EXPECT_FALSE(FileSystem::EntryExists(PathOf("missing")));
@@ -79,7 +77,7 @@ TEST_F(FileSystemTest, EntryExistsIsFalseOnlyWhenNothingIsThere) {
 TEST_F(FileSystemTest, ACopyThatFailsLeavesNoStagedFile) {
     WriteText("stable.json", "current");
     WriteText("backup.json", "older");
-    std::filesystem::create_directory(PathOf("folder.json"));
+    FileSystem::CreateFolders(PathOf("folder.json"));
     EXPECT_THROW(FileSystem::ReplaceWithCopy(PathOf("folder.json"), PathOf("backup.json")), Platform::IOException);
     EXPECT_EQ(Files(), (std::vector<std::string>{"backup.json", "folder.json", "stable.json"}));
 
