@@ -2,23 +2,17 @@
 
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/AsciiText.h"
 #include "server/HttpAnswers.h"
 
 namespace Server {
 
 ConfigEndpoint::ConfigEndpoint(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
 
-bool ConfigEndpoint::IsValidAppKey(std::string_view appKey) {
-    if (appKey.empty() || appKey.size() > 128 || appKey.front() == '.') return false;
-    return std::all_of(appKey.begin(), appKey.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
-    });
-}
+bool ConfigEndpoint::IsValidAppKey(std::string_view appKey) { return Platform::AsciiText::IsPlainName(appKey); }
 
 std::optional<std::string> ConfigEndpoint::Find(const std::string& appKey) const {
     if (!IsValidAppKey(appKey)) return std::nullopt;
