@@ -31,6 +31,7 @@ struct LocalServer::Impl {
           config(this->options.dataDir),
           runtime(clock, stop),
           gameVersion(stop),
+          content(this->options.contentDir, stop),
           sntp(clock) {}
 
     void Configure();
@@ -43,6 +44,7 @@ struct LocalServer::Impl {
     ConfigEndpoint config;
     RuntimeEndpoint runtime;
     GameVersionEndpoint gameVersion;
+    ContentEndpoint content;
     SntpResponder sntp;
     httplib::Server http;
     std::thread listener;
@@ -75,6 +77,7 @@ void LocalServer::Impl::Configure() {
     config.Register(http);
     runtime.Register(http);
     gameVersion.Register(http);
+    content.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -144,6 +147,8 @@ ServerClock& LocalServer::Clock() { return _impl->clock; }
 ConfigEndpoint& LocalServer::Config() { return _impl->config; }
 
 GameVersionEndpoint& LocalServer::GameVersion() { return _impl->gameVersion; }
+
+ContentEndpoint& LocalServer::Content() { return _impl->content; }
 
 void LocalServer::SetRuntimeFault(FaultSettings settings) { _impl->runtime.SetFault(settings); }
 

@@ -6,6 +6,8 @@
 //   GET /runtime           the server time as {"timestamp":"<ISO 8601 UTC>"} (RuntimeEndpoint)
 //   GET /api/{appKey}/v1/game_custom_configs/gameVersionService
 //                          the game's version record (GameVersionEndpoint)
+//   GET /cdn/{platform}/{file}
+//                          the game's remote content from the content folder (ContentEndpoint)
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted).
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "server/ConfigEndpoint.h"
+#include "server/ContentEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
 #include "server/RequestJournal.h"
@@ -32,6 +35,8 @@ struct LocalServerOptions {
     std::filesystem::path dataDir;
     /// UDP port of the SNTP responder (0: a free one); none: no responder.
     std::optional<int> sntpPort;
+    /// The remote content's folder (catalogue, its hash, bundles/); may be empty.
+    std::filesystem::path contentDir;
 };
 
 /// Start and Stop belong to one thread; everything else may be used from any thread while the
@@ -62,6 +67,7 @@ public:
     ServerClock& Clock();
     ConfigEndpoint& Config();
     GameVersionEndpoint& GameVersion();
+    ContentEndpoint& Content();
     void SetRuntimeFault(FaultSettings settings);
     void SetSntpFault(FaultSettings settings);
 
