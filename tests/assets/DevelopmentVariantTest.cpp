@@ -5,6 +5,7 @@
 #include "AssetsTestSupport.h"
 #include "app/EngineCancellationTokenSource.h"
 #include "assets/AddressableService.h"
+#include "platform/assets/AssetSystem.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ TEST_F(DevelopmentVariantTest, ADownloadWithItsOwnTokenIsCancelledByEither) {
     Debug().CancelDownloading();
     Await(mine);
     EXPECT_FALSE(mine.Result()) << "the service's cancel reaches a download with a token of its own";
+    // The cancelled download's transfer went on to its end: start the next one from nothing.
+    ASSERT_TRUE(Platform::Assets::AssetSystem::ClearCache());
 
     Platform::CancellationTokenSource other;
     auto theirs = Service().TryDownloadAsync("big_asset", "", nullptr, nullptr, other.Token());

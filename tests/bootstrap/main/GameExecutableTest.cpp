@@ -7,7 +7,15 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "platform/assets/CatalogBuilder.h"
+#include "platform/assets/Sha256.h"
+#include "platform/core/Application.h"
+#include "platform/data/JsonText.h"
+#include "platform/storage/FileSystem.h"
+#include "server/LocalServer.h"
 
 namespace {
 
@@ -37,7 +45,7 @@ protected:
         std::filesystem::remove_all(_folder);
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }
-    std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
+    std::string DataDir() const { return "--data-dir '" + (_folder / "data").string() + "'"; }
 
     std::filesystem::path _folder;
 };
@@ -55,13 +63,51 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     const auto completed = first.output.find("GameManager Init Completed.");
     ASSERT_NE(completed, std::string::npos) << first.output;
     EXPECT_LT(completed, first.output.find("= AppHost Running Complete"));
-    EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
+    EXPECT_TRUE(std::filesystem::exists(_folder / "data" / "gamesave.json"));
 
     auto second = RunGame("--frames 90 " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Player: level"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("(first launch)"), std::string::npos) << second.output;
-    EXPECT_FALSE(std::filesystem::exists(_folder / "gamesave.tmp.json"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "data" / "gamesave.tmp.json"));
+}
+
+TEST_F(GameExecutableTest, TakesTheServersNewerCatalogueAtStartUp) {
+    // The game's content, one version on: the local server has a catalogue the build does not.
+    const auto source = _folder / "source";
+    std::filesystem::create_directories(_folder);
+    std::filesystem::copy(std::filesystem::path(Platform::Application::ContentPath()) / "assets", source,
+                          std::filesystem::copy_options::recursive);
+    auto text = Platform::FileSystem::ReadAllBytes((source / "catalog-source.json").string());
+    auto document = Platform::JsonText::Parse(std::string(text.begin(), text.end()));
+    document["Version"] = document["Version"].get<int>() + 1;
+    std::ofstream(source / "catalog-source.json") << Platform::JsonText::Write(document);
+    auto newer = Platform::Assets::CatalogBuilder::Build(source.string(), (_folder / "built").string());
+    Server::LocalServer server({.contentDir = _folder / "built" / "remote"});
+    server.Start();
+
+    auto run = RunGame("--frames 90 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto cached = _folder / "data" / "assets" / "catalog.json";
+    ASSERT_TRUE(std::filesystem::exists(cached)) << run.output;
+    EXPECT_EQ(Platform::Assets::Sha256::OfFile((_folder / "built" / "catalog.json").string()),
+              Platform::Assets::Sha256::OfFile(cached.string()));
+    EXPECT_EQ(1u, server.Journal().EntriesFor("/cdn/android/catalog.json").size());
+    EXPECT_EQ(run.output.find("Failed to check for catalog updates."), std::string::npos) << run.output;
+}
+
+TEST_F(GameExecutableTest, WithTheServerStoppedTheCatalogueCheckFailsAndTheGameGoesOn) {
+    std::string url;
+    {
+        Server::LocalServer gone;
+        gone.Start();
+        url = gone.BaseUrl();
+    }
+    auto run = RunGame("--frames 90 --server " + url + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Failed to check for catalog updates.\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Cannot connect to destination host"), std::string::npos);
+    EXPECT_NE(run.output.find("GameManager Init Completed."), std::string::npos);
 }
 
 TEST_F(GameExecutableTest, RejectsBadOptions) {
