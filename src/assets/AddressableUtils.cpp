@@ -69,6 +69,14 @@ Platform::Task<void> PollAsync(AsyncOperationHandle<> handle, bool hasSink, Toke
     }
 }
 
+/// Scene loads and unloads wait on the global token: once started they run to their end.
+Platform::Task<AsyncOperationHandle<SceneInstance>> WaitForSceneOperationAsync(AsyncOperationHandle<SceneInstance> handle,
+                                                                               ProgressPtr progress) {
+    auto wait = AddressableUtils::WaitForOperationCompleteAsync(handle, std::move(progress), false, GlobalToken());
+    co_await std::move(wait);
+    co_return handle;
+}
+
 }  // namespace
 
 std::int64_t AddressableUtils::GetDownloadSize(const AssetKey& key) { return BlockingSize(BeginSize(key)); }
@@ -197,10 +205,9 @@ Platform::Task<AsyncOperationHandle<>> AddressableUtils::LoadAssetAsync(AssetKey
 Platform::Task<AsyncOperationHandle<SceneInstance>> AddressableUtils::LoadSceneAsync(
     const AssetKey& key, Platform::LoadSceneMode loadSceneMode, Platform::Assets::LocalPhysicsMode localPhysicsMode,
     bool activateOnLoad, int priority, ProgressPtr progress) {
-    auto handle = AssetSystem::LoadSceneAsync(key.SingleKey(), {loadSceneMode, localPhysicsMode}, activateOnLoad, priority);
-    auto wait = WaitForOperationCompleteAsync(handle, std::move(progress), false, GlobalToken());
-    co_await std::move(wait);
-    co_return handle;
+    return WaitForSceneOperationAsync(
+        AssetSystem::LoadSceneAsync(key.SingleKey(), {loadSceneMode, localPhysicsMode}, activateOnLoad, priority),
+        std::move(progress));
 }
 Platform::Task<AsyncOperationHandle<SceneInstance>> AddressableUtils::LoadSceneAsync(
     const std::string& key, Platform::LoadSceneMode loadSceneMode, Platform::Assets::LocalPhysicsMode localPhysicsMode,
@@ -213,28 +220,20 @@ Platform::Task<AsyncOperationHandle<SceneInstance>> AddressableUtils::LoadSceneA
     return LoadSceneAsync(AssetKey(reference), loadSceneMode, localPhysicsMode, activateOnLoad, priority, std::move(progress));
 }
 
+// The unloads start at the call: an invalid scene or handle is refused there.
 Platform::Task<AsyncOperationHandle<SceneInstance>> AddressableUtils::UnloadSceneAsync(SceneInstance scene,
                                                                                        bool autoReleaseHandle,
                                                                                        ProgressPtr progress) {
-    auto handle = AssetSystem::UnloadSceneAsync(scene, autoReleaseHandle);
-    auto wait = WaitForOperationCompleteAsync(handle, std::move(progress), false, GlobalToken());
-    co_await std::move(wait);
-    co_return handle;
+    return WaitForSceneOperationAsync(AssetSystem::UnloadSceneAsync(scene, autoReleaseHandle), std::move(progress));
 }
 Platform::Task<AsyncOperationHandle<SceneInstance>> AddressableUtils::UnloadSceneAsync(
     AsyncOperationHandle<SceneInstance> handle, bool autoReleaseHandle, ProgressPtr progress) {
-    auto unload = AssetSystem::UnloadSceneAsync(handle, autoReleaseHandle);
-    auto wait = WaitForOperationCompleteAsync(unload, std::move(progress), false, GlobalToken());
-    co_await std::move(wait);
-    co_return unload;
+    return WaitForSceneOperationAsync(AssetSystem::UnloadSceneAsync(handle, autoReleaseHandle), std::move(progress));
 }
 Platform::Task<AsyncOperationHandle<SceneInstance>> AddressableUtils::UnloadSceneAsync(AsyncOperationHandle<> handle,
                                                                                        bool autoReleaseHandle,
                                                                                        ProgressPtr progress) {
-    auto unload = AssetSystem::UnloadSceneAsync(handle, autoReleaseHandle);
-    auto wait = WaitForOperationCompleteAsync(unload, std::move(progress), false, GlobalToken());
-    co_await std::move(wait);
-    co_return unload;
+    return WaitForSceneOperationAsync(AssetSystem::UnloadSceneAsync(handle, autoReleaseHandle), std::move(progress));
 }
 
 void AddressableUtils::ReleaseOperationHandle(const AsyncOperationHandle<>& handle, bool throwIfHasException) {
