@@ -1,6 +1,6 @@
 #include "assets/AddressableServiceModule.h"
 
-#include "app/AppHostExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "assets/CommonAddressableService_Dev.h"
@@ -31,10 +31,10 @@ CommonAddressableService& Registered(Vornis::IAppHost& host) {
 }  // namespace
 
 void AddressableServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    Vornis::AppHostActionAsyncExtensions::AddConfigureAndRunSteps(
-        builder, Vornis::AppHostLayer::CommonServices, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-        [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
-        TypeFullName());
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
+             "RunAsync");
 }
 
 void AddressableServiceModule::Configure(Vornis::IAppHost& host) {
