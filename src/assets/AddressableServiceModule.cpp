@@ -52,10 +52,7 @@ void AddressableServiceModule::CreateRuntimeService(Vornis::IAppHost& host) {
         RegisterDevelopment<CommonAddressableService_Dev>(host);
         return;
     }
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<CommonAddressableService_Runtime>(
-        host.ServiceContainer(), std::make_shared<CommonAddressableService_Runtime>())
-        .ExclusivelyBindTo<IAddressableService>()
-        .AsSingleton();
+    Vornis::HostModuleSteps::RegisterInstance<IAddressableService>(host, std::make_shared<CommonAddressableService_Runtime>());
 }
 
 void AddressableServiceModule::CreateEditorService(Vornis::IAppHost& host) {
