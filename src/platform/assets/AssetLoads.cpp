@@ -115,6 +115,7 @@ std::shared_ptr<Asset> LoadAssetNow(const std::string& key) {
     auto bytes = BundleArchive::Open(state.BundlePath(*bundle)).Read(entry.Key);
     auto asset = AssetTypes::Create(entry.Type, entry.Key, std::move(bytes));
     state.Loaded[entry.Key] = asset;
+    state.Resident.push_back(asset);
     return asset;
 }
 

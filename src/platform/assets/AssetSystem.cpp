@@ -12,6 +12,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Console.h"
+#include "platform/runtime/Awaitables.h"
 #include "platform/storage/FileSystem.h"
 
 namespace Platform::Assets {
@@ -178,6 +179,17 @@ void AssetSystem::Release(const AsyncOperationHandle<>& handle) {
     handle.InternalOperation()->ReleaseReference();
 }
 
+Task<int> AssetSystem::UnloadUnusedAssets() {
+    co_await NextFrame();
+    auto& state = Detail::AssetSystemState::Instance();
+    const auto before = state.Resident.size();
+    std::erase_if(state.Resident, [](const std::shared_ptr<Asset>& asset) { return asset.use_count() == 1; });
+    std::erase_if(state.Loaded, [](const auto& entry) { return entry.second.expired(); });
+    co_return static_cast<int>(before - state.Resident.size());
+}
+
+int AssetSystem::LoadedAssetCount() { return static_cast<int>(Detail::AssetSystemState::Instance().Resident.size()); }
+
 CacheInfo AssetSystem::GetCacheInfo() {
     CacheInfo info;
     info.Path = AssetSystemState::Instance().BundlesFolder();
@@ -227,6 +239,7 @@ void AssetSystemState::Reset(bool settingsToo) {
     Unloads.clear();
     Fetches.clear();
     Loaded.clear();
+    Resident.clear();
 }
 
 const AssetCatalog& AssetSystemState::RequireCatalog() const {

@@ -110,6 +110,12 @@ public:
     /// Gives back a handle's reference. InvalidOperationException for an invalid handle.
     static void Release(const AsyncOperationHandle<>& handle);
 
+    /// Loaded assets stay in memory after their last user let go, until this frees every one
+    /// nobody holds; done at the next frame, the task's result is how many were freed.
+    static Task<int> UnloadUnusedAssets();
+    /// Assets in memory (in use or not yet unloaded).
+    static int LoadedAssetCount();
+
     static CacheInfo GetCacheInfo();
     /// Deletes every cached bundle; false when one could not be deleted.
     static bool ClearCache();

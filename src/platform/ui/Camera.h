@@ -10,6 +10,9 @@ namespace Platform {
 /// the CullingMask is a bit set of layers (-1: every layer).
 class Camera : public Component {
 public:
+    Camera() = default;
+    Camera(const Camera&) = default;
+
     CameraClearFlags ClearFlags() const { return _clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
     /// The fill colour when clearing with a solid colour.
@@ -27,6 +30,9 @@ public:
     /// Vertical field of view in degrees, for perspective cameras.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
 
 private:
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;

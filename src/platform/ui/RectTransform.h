@@ -14,6 +14,9 @@ class RectTransform : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
+    RectTransform() = default;
+    RectTransform(const RectTransform&) = default;
+
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 value) { _anchorMin = value; }
     Vector2 AnchorMax() const { return _anchorMax; }
@@ -34,8 +37,14 @@ public:
     Vector2 ParentSize() const;
     /// The element's rectangle relative to its own pivot (its origin is -pivot * size).
     Rect GetRect() const;
+    /// The element's rectangle in its layout root's space, whose origin is the root's lower-left
+    /// corner (the root spans (0, 0) to its size).
+    Rect RectInRoot() const;
     /// Changes SizeDelta so that the size along `axis` becomes `size` under the current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RectTransform>(*this); }
 
 private:
     Vector2 _anchorMin{0.5f, 0.5f};

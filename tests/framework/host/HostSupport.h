@@ -14,7 +14,6 @@
 #include "app/IBootstrapLogger.h"
 #include "app/ioc/ServiceContainer.h"
 #include "framework/Resources.h"
-#include "framework/host/UIScreenLayout.h"
 #include "framework/host/WenAppSplash.h"
 #include "framework/records/WenGameSaveData.h"
 #include "platform/core/Clock.h"
@@ -23,7 +22,8 @@
 
 namespace HostSupport {
 
-/// Fresh loop, no attached host, no resources, default layout and application facts.
+/// Fresh loop, no attached host (with what resets along with it), no resources, default
+/// application facts.
 class HostWorldTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
@@ -58,7 +58,6 @@ private:
         Wendax::WenGameSaveData::ResetForTests();
         Vornis::AppHost::ResetForTests();
         Tovik::Resources::UnloadAll();
-        Wendax::UIScreenLayout::Reset();
         Platform::ApplicationInfo::Reset();
     }
 };

@@ -276,6 +276,30 @@ TEST_F(AssetSystemTest, LoadsReadAssetsFromTheirBundlesAsTheAskedType) {
     AssetSystem::Release(again);
 }
 
+TEST_F(AssetSystemTest, LoadedAssetsStayInMemoryUntilUnusedOnesAreUnloaded) {
+    Build(StandardContent());
+    Initialize();
+    auto intro = AssetSystem::LoadAssetAsync<TextAsset>("intro");
+    auto menu = AssetSystem::LoadAssetAsync<Asset>("menu");
+    ASSERT_NE(nullptr, intro.WaitForCompletion());
+    std::shared_ptr<Asset> held = menu.WaitForCompletion();
+    ASSERT_NE(nullptr, held);
+    AssetSystem::Release(intro);
+    AssetSystem::Release(menu);
+    EXPECT_EQ(2, AssetSystem::LoadedAssetCount()) << "released, yet still in memory";
+
+    auto unloading = AssetSystem::UnloadUnusedAssets();
+    EXPECT_FALSE(unloading.IsCompleted()) << "done at the next frame";
+    RunFrames(1);
+    ASSERT_TRUE(unloading.IsCompletedSuccessfully());
+    EXPECT_EQ(1, unloading.Result()) << "only the asset nobody holds";
+    EXPECT_EQ(1, AssetSystem::LoadedAssetCount());
+
+    auto again = AssetSystem::LoadAssetAsync<Asset>("menu");
+    EXPECT_EQ(held.get(), again.WaitForCompletion().get()) << "the held one is still the live instance";
+    AssetSystem::Release(again);
+}
+
 TEST_F(AssetSystemTest, TheLastReleaseInvalidatesEveryHandleOfTheOperation) {
     Build(StandardContent());
     Initialize();

@@ -1,0 +1,23 @@
+#include "platform/ui/Material.h"
+
+#include <unordered_map>
+
+namespace Platform {
+
+int Material::PropertyToID(std::string_view name) {
+    static std::unordered_map<std::string, int> ids;
+    auto [it, added] = ids.try_emplace(std::string(name), static_cast<int>(ids.size()) + 1);
+    return it->second;
+}
+
+const std::shared_ptr<Material>& Material::Default() {
+    static const std::shared_ptr<Material> material = std::make_shared<Material>("Default UI Material");
+    return material;
+}
+
+float Material::GetFloat(int id) const {
+    auto it = _floats.find(id);
+    return it == _floats.end() ? 0.0f : it->second;
+}
+
+}  // namespace Platform
