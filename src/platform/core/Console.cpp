@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <map>
 
 #include "platform/core/Errors.h"
 
@@ -11,8 +10,7 @@ namespace {
 
 struct ConsoleState {
     std::mutex mutex;
-    std::map<int, Console::Listener> listeners;
-    int nextId = 1;
+    ConcurrentEvent<const ConsoleEntry&> written;
     std::array<StackTraceLogType, 5> stackTrace{StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly};
@@ -53,7 +51,6 @@ void Console::LogException(const std::exception_ptr& error) { Write(LogType::Exc
 
 void Console::Write(LogType type, const std::string& message) {
     auto& state = State();
-    std::vector<Listener> listeners;
     ConsoleEntry entry{type, message, false};
     {
         std::lock_guard lock(state.mutex);
@@ -64,10 +61,8 @@ void Console::Write(LogType type, const std::string& message) {
             std::fprintf(out, "%s%s\n", Prefix(type), message.c_str());
             std::fflush(out);
         }
-        listeners.reserve(state.listeners.size());
-        for (auto& [id, listener] : state.listeners) listeners.push_back(listener);
     }
-    for (auto& listener : listeners) listener(entry);
+    state.written.Raise(entry);
 }
 
 StackTraceLogType Console::GetStackTraceLogType(LogType type) {
@@ -94,28 +89,16 @@ void Console::SetPrinting(bool enabled) {
     state.printing = enabled;
 }
 
-int Console::AddListener(Listener listener) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    int id = state.nextId++;
-    state.listeners.emplace(id, std::move(listener));
-    return id;
-}
-
-void Console::RemoveListener(int id) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.listeners.erase(id);
-}
+Subscription Console::AddListener(Listener listener) { return State().written.Subscribe(std::move(listener)); }
 
 ConsoleCapture::ConsoleCapture() {
-    _id = Console::AddListener([record = _record](const ConsoleEntry& entry) {
+    _listener = Console::AddListener([record = _record](const ConsoleEntry& entry) {
         std::lock_guard lock(record->mutex);
         record->entries.push_back(entry);
     });
 }
 
-ConsoleCapture::~ConsoleCapture() { Console::RemoveListener(_id); }
+ConsoleCapture::~ConsoleCapture() = default;
 
 std::vector<ConsoleEntry> ConsoleCapture::Entries() const {
     std::lock_guard lock(_record->mutex);

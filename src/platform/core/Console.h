@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Event.h"
+
 namespace Platform {
 
 /// The engine's log categories.
@@ -52,9 +54,10 @@ public:
     static void SetPrintThreshold(LogType least_severe_printed);
     static void SetPrinting(bool enabled);
 
+    /// Every line, on the thread that wrote it (several threads may call at once). A listener
+    /// removed on one thread may still get a line another thread is writing.
     using Listener = std::function<void(const ConsoleEntry&)>;
-    static int AddListener(Listener listener);
-    static void RemoveListener(int id);
+    static Subscription AddListener(Listener listener);
 };
 
 /// Records console entries while alive (tests).
@@ -78,7 +81,7 @@ private:
     };
     // Shared with the listener so a line logged on another thread while this capture ends is safe.
     std::shared_ptr<Record> _record = std::make_shared<Record>();
-    int _id;
+    Subscription _listener;
 };
 
 }  // namespace Platform

@@ -4,15 +4,20 @@
 
 namespace Wendax {
 
+namespace {
+Platform::Subscription g_rewardedVideoCounter;
+}  // namespace
+
 void AdsServiceHelper::Configure(AdsServiceConfig& config) {
     config.InterstitialFilter = std::make_shared<InterstitialAdsFilterFunc>([](const std::string&) { return false; });
     config.BannerFilter = std::make_shared<BannerAdsFilterFunc>([] { return false; });
 }
 
 void AdsServiceHelper::Initialize(std::shared_ptr<IAdsServiceGameData> data) {
+    g_rewardedVideoCounter.Reset();
     auto* ads = AdsService::Instance();
     if (!ads || !data) return;
-    ads->AddRewardedVideoImpressionCompleted([data](AdsImpressionResultPtr result) {
+    g_rewardedVideoCounter = ads->RewardedVideoImpressionCompleted().Subscribe([data](AdsImpressionResultPtr result) {
         if (result && result->IsWatched()) data->SetWatchedRewardedVideoCount(data->WatchedRewardedVideoCount() + 1);
     });
 }

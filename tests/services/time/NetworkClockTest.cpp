@@ -46,7 +46,7 @@ protected:
         auto run = StartHost(&Wendax::DateTimeServiceHelper::Configure);
         for (int frame = 0; frame < 100 && !run.IsCompleted(); ++frame) RunFrames(1);
         ASSERT_TRUE(run.IsCompletedSuccessfully()) << Platform::FullText(run.Error());
-        Clock().SyncCompleted().Add([this](bool) { ++completed; });
+        Clock().SyncCompleted().SubscribeForever([this](bool) { ++completed; });
     }
     Wendax::Timing::IDateTimeService& Clock() { return *DateTimeService::Instance(); }
     /// Zero-length frames until the clock has finished `count` more synchronisations.
