@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "AdsSdkSupport.h"
@@ -44,7 +45,9 @@ TEST_F(AdsManagerTest, AvailabilityAnswersAreCachedForHalfASecond) {
         double gapMs;
         std::size_t queries;
     };
-    for (const Case& c : {Case{"200 ms apart", 200, 1}, Case{"600 ms apart", 600, 2}}) {
+    // Fresh for less than half a second: a query exactly 500 ms later asks again.
+    for (const Case& c : {Case{"200 ms apart", 200, 1}, Case{"499 ms apart", 499, 1}, Case{"500 ms apart", 500, 2},
+                          Case{"600 ms apart", 600, 2}}) {
         SCOPED_TRACE(c.name);
         Advance(1000);
         const auto before = Native().Calls("isInterstitialAvailable").size();
@@ -59,14 +62,29 @@ TEST_F(AdsManagerTest, AvailabilityAnswersAreCachedForHalfASecond) {
     }
 }
 
-TEST_F(AdsManagerTest, AShownInterstitialMarksTheCachedAnswerFalse) {
-    Advance(1000);
-    EXPECT_TRUE(Ads().IsInterstitialAvailable("level_end", 0));
-    EXPECT_TRUE(Ads().ShowInterstitialWithResult("level_end"));
-    Advance(200);
-    const auto before = Native().Calls("isInterstitialAvailable").size();
-    EXPECT_FALSE(Ads().IsInterstitialAvailable("level_end", 0));
-    EXPECT_EQ(before, Native().Calls("isInterstitialAvailable").size());
+TEST_F(AdsManagerTest, AShownAdMarksTheCachedAnswerFalse) {
+    struct Case {
+        const char* name;
+        const char* nativeQuery;
+        std::function<bool()> isAvailable;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"interstitial", "isInterstitialAvailable", [] { return Ads().IsInterstitialAvailable("level_end", 0); },
+         [] { EXPECT_TRUE(Ads().ShowInterstitialWithResult("level_end")); }},
+        {"rewarded video", "isRewardedAvailable", [] { return Ads().IsRewardedAvailable("shop"); },
+         [] { Ads().ShowRewarded("shop", nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Advance(1000);
+        EXPECT_TRUE(c.isAvailable());
+        c.show();
+        Advance(200);
+        const auto before = Native().Calls(c.nativeQuery).size();
+        EXPECT_FALSE(c.isAvailable());
+        EXPECT_EQ(before, Native().Calls(c.nativeQuery).size());
+    }
 }
 
 TEST_F(AdsManagerTest, TheGroupDecidesWhichPopupComesFirst) {
