@@ -42,11 +42,14 @@ protected:
         ClockTest::TearDown();
     }
     /// The game's start-up of the clock; frames of the default step until the host has run.
+    /// Synchronisations are counted from the first, which may end before the host's run does.
     void StartGame() {
-        auto run = StartHost(&Wendax::DateTimeServiceHelper::Configure);
+        auto run = StartHost([this](Wendax::Timing::DateTimeServiceConfig& config) {
+            Wendax::DateTimeServiceHelper::Configure(config);
+            config.SyncCompleted.SubscribeForever([this](bool) { ++completed; });
+        });
         for (int frame = 0; frame < 100 && !run.IsCompleted(); ++frame) RunFrames(1);
         ASSERT_TRUE(run.IsCompletedSuccessfully()) << Platform::FullText(run.Error());
-        Clock().SyncCompleted().SubscribeForever([this](bool) { ++completed; });
     }
     Wendax::Timing::IDateTimeService& Clock() { return *DateTimeService::Instance(); }
     /// Zero-length frames until the clock has finished `count` more synchronisations.
@@ -107,7 +110,7 @@ TEST_F(NetworkClockTest, WithBothProvidersDownTheGameStartsAndRetries) {
     server.SetSntpFault({Server::FaultMode::Error});
     StartGame();
     EXPECT_TRUE(Clock().IsReady());
-    ASSERT_TRUE(WaitForSyncs(1));
+    ASSERT_TRUE(PumpUntil([&] { return completed >= 1; }));
     EXPECT_FALSE(Clock().IsSynchronized());
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("UTS"));
     EXPECT_EQ(1u, RuntimeRequests());
