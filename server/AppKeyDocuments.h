@@ -22,10 +22,14 @@ public:
     /// ArgumentException for a key that ConfigEndpoint::IsValidAppKey refuses.
     void Set(const std::string& appKey, std::string json);
     void Remove(const std::string& appKey);
-    /// The document set for the key, else its file's text; nothing for an invalid key.
+    /// The document set for the key, else its file's text; nothing for an invalid key, or when the
+    /// file is not a regular file inside its folder of the data folder (a folder, a link out of
+    /// it, a pipe).
     std::optional<std::string> Find(const std::string& appKey) const;
 
 private:
+    std::optional<std::string> ReadFile(const std::filesystem::path& name) const;
+
     std::filesystem::path _dataDir;
     FileName _fileName;
     mutable std::mutex _mutex;

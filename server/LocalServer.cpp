@@ -31,7 +31,8 @@ struct LocalServer::Impl {
           config(this->options.dataDir),
           runtime(clock, stop),
           gameVersion(stop, this->options.dataDir),
-          sntp(clock) {}
+          sntp(clock),
+          http(this->options.connections) {}
 
     void Configure();
     void Bind();
@@ -44,7 +45,7 @@ struct LocalServer::Impl {
     RuntimeEndpoint runtime;
     GameVersionEndpoint gameVersion;
     SntpResponder sntp;
-    httplib::Server http;
+    BoundedHttpServer http;
     std::thread listener;
     std::atomic<bool> listenerDone{false};
     int port = 0;
@@ -52,8 +53,6 @@ struct LocalServer::Impl {
 };
 
 void LocalServer::Impl::Configure() {
-    // One request per connection: an idle kept-alive connection would hold Stop for seconds.
-    http.set_keep_alive_max_count(1);
     // The library's default also sets SO_REUSEPORT, which lets a second server share the port
     // and take half of the requests. Address reuse alone still allows a quick restart.
     http.set_socket_options([](socket_t socket) {
@@ -90,6 +89,7 @@ void LocalServer::Impl::Bind() {
         throw Platform::IOException("Cannot bind the local server to " + std::string(Host) + ":" +
                                     std::to_string(options.port) + ".");
     }
+    http.WidenBacklog();
 }
 
 LocalServer::LocalServer(LocalServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {
@@ -123,6 +123,7 @@ void LocalServer::Stop() {
     auto& impl = *_impl;
     impl.stop.Stop();
     impl.sntp.Stop();
+    impl.http.StopReading();
     if (impl.listener.joinable()) {
         impl.http.stop();
         impl.listener.join();
@@ -136,6 +137,10 @@ int LocalServer::Port() const { return _impl->port; }
 int LocalServer::SntpPort() const { return _impl->sntp.Port(); }
 
 std::string LocalServer::BaseUrl() const { return "http://" + std::string(Host) + ":" + std::to_string(Port()); }
+
+bool LocalServer::WaitForConnections(std::size_t count, std::chrono::milliseconds limit) const {
+    return _impl->http.WaitForConnections(count, limit);
+}
 
 RequestJournal& LocalServer::Journal() { return _impl->journal; }
 

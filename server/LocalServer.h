@@ -7,21 +7,22 @@
 //   GET /api/{appKey}/v1/game_custom_configs/gameVersionService
 //                          the game's version record (GameVersionEndpoint)
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
-// Every answered request is written to the journal (secrets redacted).
+// Every answered request is written to the journal (secrets redacted). Each connection carries
+// one request, on a thread of its own, and must send it within a time limit, so slow or silent
+// clients never hold up others (BoundedHttpServer).
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "server/BoundedHttpServer.h"
 #include "server/ConfigEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
 #include "server/RequestJournal.h"
 #include "server/ServerClock.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Server {
 
@@ -33,6 +34,8 @@ struct LocalServerOptions {
     std::filesystem::path dataDir;
     /// UDP port of the SNTP responder (0: a free one); none: no responder.
     std::optional<int> sntpPort;
+    /// How long a client may take to send its request, and how many are served at once.
+    ConnectionLimits connections;
 };
 
 /// Start and Stop belong to one thread; everything else may be used from any thread while the
@@ -48,7 +51,8 @@ public:
     /// Binds the ports and starts serving. Throws IOException when a port cannot be bound and
     /// InvalidOperationException when called twice.
     void Start();
-    /// Stops serving; requests being delayed are answered at once with 503. Idempotent.
+    /// Stops serving; requests being delayed are answered at once with 503 and connections
+    /// still sending their request are closed. Idempotent.
     void Stop();
     bool IsRunning() const;
 
@@ -58,6 +62,9 @@ public:
     int SntpPort() const;
     /// "http://127.0.0.1:<port>"
     std::string BaseUrl() const;
+
+    /// Blocks until at least `count` connections are open; false when `limit` passed first.
+    bool WaitForConnections(std::size_t count, std::chrono::milliseconds limit) const;
 
     RequestJournal& Journal();
     ServerClock& Clock();

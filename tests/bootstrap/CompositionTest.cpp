@@ -35,6 +35,7 @@
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ class CompositionTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
         FrameLoopTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _folder = std::filesystem::temp_directory_path() / ("composition-test-" + std::string(info->name()));
-        std::filesystem::remove_all(_folder);
+        _folder = TestSupport::CreateTemporaryFolder("composition-test-");
         std::filesystem::create_directories(_folder / "native");
         Platform::Application::SetPersistentDataPath(_folder.string());
         Platform::PlayerPrefs::Reload();

@@ -20,6 +20,7 @@
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ protected:
     void SetUp() override {
         FrameLoopTest::SetUp();
         Reset();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("game-manager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
+        _folder = TestSupport::CreateTemporaryFolder("game-manager-");
         Platform::Application::SetPersistentDataPath(_folder.string());
         Platform::Resources::RegisterText("GameSettings", Settings);
         Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();

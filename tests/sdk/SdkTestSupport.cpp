@@ -15,6 +15,7 @@
 #include "sdk/ZentrikBridgeCallbacks.h"
 #include "sdk/ZentrikDebug.h"
 #include "sdk/ZentrikLanguage.h"
+#include "support/TemporaryFolder.h"
 
 namespace SdkTests {
 
@@ -40,11 +41,7 @@ void ResetSdk() {
 
 void SdkTest::SetUp() {
     FrameLoopTest::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    _folder = std::filesystem::temp_directory_path() /
-              ("sdk-test-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
+    _folder = TestSupport::CreateTemporaryFolder("sdk-test-");
     Platform::Application::SetPersistentDataPath(_folder.string());
     Platform::PlayerPrefs::Reload();
     ZentrikAppSettings settings;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/HangGuard.h"
+
 extern char** environ;
 
 namespace {
@@ -78,6 +80,7 @@ TEST(LocalServerExecutable, ServesAndPrintsUntilTerminated) {
         EXPECT_GT(PortIn(child.ReadLine(), "local-server sntp on 127.0.0.1:"), 0);
 
         httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(TestSupport::HangGuard);
         auto response = client.Get("/runtime?app_secret=abc");
         ASSERT_TRUE(response);
         EXPECT_EQ(response->status, 200);
@@ -87,6 +90,19 @@ TEST(LocalServerExecutable, ServesAndPrintsUntilTerminated) {
         EXPECT_EQ(child.ReadLine(), "local-server stopped");
         EXPECT_EQ(child.Wait(), 0);
     }
+}
+
+TEST(LocalServerExecutable, PrintsOneLinePerRequestWhateverItsPathHolds) {
+    Child child({"--port", "0"});
+    int port = PortIn(child.ReadLine(), "local-server listening on 127.0.0.1:");
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(TestSupport::HangGuard);
+    ASSERT_TRUE(client.Get("/x%0AGET%20/runtime%20-%3E%20200%0D%1B[2K"));
+    EXPECT_EQ(child.ReadLine(), "GET /x\\x0AGET /runtime -> 200\\x0D\\x1B[2K -> 404");
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.ReadLine(), "local-server stopped");
+    EXPECT_EQ(child.Wait(), 0);
 }
 
 TEST(LocalServerExecutable, RefusesBadArguments) {

@@ -1,5 +1,6 @@
 #include "StateTestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -73,6 +74,13 @@ void StateTest::Record(Game::GameSaveData& save, std::vector<CurrencyEvent>& eve
 void StateTest::WriteFile(const std::string& name, const std::string& bytes) const {
     std::ofstream file(_folder / name, std::ios::binary);
     file << bytes;
+}
+
+std::vector<std::string> StateTest::Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string StateTest::ReadFile(const std::string& name) const {

@@ -37,6 +37,9 @@ protected:
     void WriteFile(const std::string& name, const std::string& bytes) const;
     std::string ReadFile(const std::string& name) const;
     bool FileExists(const std::string& name) const { return std::filesystem::exists(_folder / name); }
+    const std::filesystem::path& Folder() const { return _folder; }
+    /// Names in the data folder, sorted.
+    std::vector<std::string> Files() const;
 
 private:
     static void ResetState();

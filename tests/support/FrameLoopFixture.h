@@ -2,7 +2,11 @@
 // Base fixture: a fresh frame loop on the manual clock for every test.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "platform/core/TimeSpan.h"
 #include "platform/runtime/FrameLoop.h"
+#include "support/HangGuard.h"
 
 namespace TestSupport {
 
@@ -15,6 +19,14 @@ protected:
     void RunFrames(int n) { Loop().RunFrames(n); }
     /// One frame after `ms` of time.
     void Advance(double ms) { Loop().Advance(ms); }
+    /// Frames that leave the manual clock where it is, until `done` (an answer from another
+    /// thread: a socket, a worker); gives up only at the hang guard. Returns done().
+    template <class Predicate>
+    bool PumpUntil(Predicate done) {
+        auto guard = std::chrono::steady_clock::now() + HangGuard;
+        while (!done() && std::chrono::steady_clock::now() < guard) Loop().RunFrame(Platform::TimeSpan::Zero());
+        return done();
+    }
 };
 
 }  // namespace TestSupport

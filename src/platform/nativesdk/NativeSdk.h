@@ -67,8 +67,9 @@ public:
     std::vector<NativeCall> Callbacks() const;
 
     /// Blocks until the native thread has nothing scheduled, at most `limit`; false on time-out.
-    /// Tests call it between frames instead of sleeping.
-    bool WaitIdle(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    /// Tests call it between frames instead of sleeping; the default limit only guards against a
+    /// hang, so a busy machine's slowness never counts as a failure.
+    bool WaitIdle(std::chrono::milliseconds limit = std::chrono::minutes(1));
 
     /// The last init state reported (0 before "initIfNeeded").
     int InitStateNumber() const;

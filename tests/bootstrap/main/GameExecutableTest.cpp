@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TemporaryFolder.h"
+
 namespace {
 
 struct RunResult {
@@ -30,16 +32,10 @@ RunResult RunGame(const std::string& args) {
 
 class GameExecutableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("game-exe-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
 
-    std::filesystem::path _folder;
+    TestSupport::TemporaryFolder _data{"game-exe-"};
+    std::filesystem::path _folder = _data.Path() / "data";
 };
 
 }  // namespace
@@ -63,6 +59,24 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_NE(second.output.find("Player: level"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("(first launch)"), std::string::npos) << second.output;
     EXPECT_FALSE(std::filesystem::exists(_folder / "gamesave.tmp.json"));
+}
+
+// Every start stops with the error rather than starting a fresh save over the folder (and
+// granting the starting currencies again).
+TEST_F(GameExecutableTest, ASaveThatCannotBeOpenedStopsTheStartWithAnErrorNamingIt) {
+    std::filesystem::create_directories(_folder / "gamesave.json");
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        auto run = RunGame("--frames 30 " + DataDir());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("Cannot open '" + (_folder / "gamesave.json").string() + "': it is a folder."),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("(first launch)"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Player: level"), std::string::npos) << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(_folder / "gamesave.json"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "gamesave.bak.json"));
 }
 
 TEST_F(GameExecutableTest, RejectsBadOptions) {

@@ -19,8 +19,7 @@ using namespace Platform::Http;
 using Server::FaultMode;
 using nlohmann::json;
 
-// Guards against a hang only; the wait ends as soon as the server has seen the request.
-constexpr auto HangGuard = 10'000ms;
+using TestSupport::HangGuard;
 
 // Answers with what it received, so tests see the request as it went over the wire.
 void Echo(const httplib::Request& request, httplib::Response& response) {
@@ -229,7 +228,8 @@ TEST_F(HttpClientTest, ErrorStatusesAreAnswersNotTransportFailures) {
 }
 
 TEST_F(HttpClientTest, TimeOutEndsWithStatusZeroAndAnError) {
-    _server.SetRuntimeFault({FaultMode::Delay, 2000ms});
+    // Far beyond the time-out, however slow the machine; the server's stop ends the delay.
+    _server.SetRuntimeFault({FaultMode::Delay, 600'000ms});
     auto response = Send({.Url = Url("/runtime"), .Timeout = TimeSpan::FromMilliseconds(200)});
     EXPECT_EQ(response.StatusCode, 0);
     EXPECT_EQ(response.Error, "Request timeout");

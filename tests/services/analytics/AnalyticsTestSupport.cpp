@@ -16,6 +16,7 @@
 #include "sdk/ZentrikDebug.h"
 #include "sdk/ZentrikLanguage.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "support/TemporaryFolder.h"
 
 namespace AnalyticsTests {
 
@@ -44,11 +45,7 @@ std::string Event(const std::string& args) { return "trackEvent(" + args + ")"; 
 
 void AnalyticsTest::SetUp() {
     FrameLoopTest::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    _folder = std::filesystem::temp_directory_path() /
-              ("analytics-test-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
+    _folder = TestSupport::CreateTemporaryFolder("analytics-test-");
     Platform::Application::SetPersistentDataPath(_folder.string());
     Platform::PlayerPrefs::Reload();
     ZentrikAppSettings settings;

@@ -16,6 +16,7 @@
 #include "sdk/ZentrikAppSettings.h"
 #include "services/forcedupdate/GameVersionService.h"
 #include "services/forcedupdate/GameVersionServiceModule.h"
+#include "support/TemporaryFolder.h"
 
 namespace ForcedUpdateTests {
 
@@ -33,10 +34,7 @@ void ForcedUpdateTest::SetUp() {
     Wendax::WenGameSettings<>::ResetForTests();
     Platform::Network::Reset();
     ZentrikSdk::ZentrikAppSettings::Set({AppKey, "", "", ""});
-    auto name = std::string("forced-update-tests-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    prefsFolder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(prefsFolder);
-    std::filesystem::create_directories(prefsFolder);
+    prefsFolder = TestSupport::CreateTemporaryFolder("forced-update-tests-");
     Platform::Application::SetPersistentDataPath(prefsFolder.string());
     Platform::PlayerPrefs::DeleteAll();
     Platform::PlayerPrefs::Reload();
@@ -89,19 +87,13 @@ void ForcedUpdateTest::StartHost(const std::function<void(Wendax::GameVersionSer
     ASSERT_TRUE(run.IsCompletedSuccessfully());
 }
 
-bool ForcedUpdateTest::PumpUntil(const std::function<bool()>& done) {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < limit) Loop().RunFrame(Platform::TimeSpan::Zero());
-    return done();
-}
-
 std::size_t ForcedUpdateTest::Requests() {
     return server.Journal().EntriesFor(Server::GameVersionEndpoint::PathFor(AppKey)).size();
 }
 
 void ForcedUpdateTest::AwaitRequests(std::size_t count) {
     ASSERT_TRUE(server.Journal().WaitForArrivals(Server::GameVersionEndpoint::PathFor(AppKey), count,
-                                                 std::chrono::seconds(10)));
+                                                 TestSupport::HangGuard));
     Platform::Http::HttpClient::WaitIdle();
     // The answer reaches the main thread at the next frame; its handling may take a few more.
     for (int i = 0; i < 5; ++i) Loop().RunFrame(Platform::TimeSpan::Zero());

@@ -48,9 +48,6 @@ protected:
     /// A host with the check's module (configured by Config, then `adjust`), run to its end.
     void StartHost(const std::function<void(Wendax::GameVersionServiceConfig&)>& adjust = {});
 
-    /// Frames without moving the manual clock until `done` holds (real network answers), with a
-    /// guard against hanging; returns `done()`.
-    bool PumpUntil(const std::function<bool()>& done);
     /// Waits until the server answered `count` record requests in all, then lets the check take
     /// the answer in.
     void AwaitRequests(std::size_t count);

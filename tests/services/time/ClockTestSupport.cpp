@@ -10,6 +10,7 @@
 #include "services/time/DateTimeServiceModuleExtensions.h"
 #include "platform/device/Network.h"
 #include "platform/runtime/Awaitables.h"
+#include "support/TemporaryFolder.h"
 
 namespace ClockTests {
 
@@ -104,10 +105,7 @@ Platform::Task<void> ClockTest::StartHost(std::function<void(Wendax::Timing::Dat
 }
 
 void ClockTest::UseOwnPreferences() {
-    auto name = std::string("clock-tests-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    prefsFolder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(prefsFolder);
-    std::filesystem::create_directories(prefsFolder);
+    prefsFolder = TestSupport::CreateTemporaryFolder("clock-tests-");
     Platform::Application::SetPersistentDataPath(prefsFolder.string());
     Platform::PlayerPrefs::DeleteAll();
     Platform::PlayerPrefs::Reload();

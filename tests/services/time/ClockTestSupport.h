@@ -89,14 +89,6 @@ protected:
         std::vector<std::shared_ptr<Wendax::Timing::IDateTimeProvider>> providers);
     /// Runs the start-up to its end (frames of the default step).
     void Start(Wendax::Timing::DateTimeService_Runtime& service);
-    /// Frames without moving the manual clock until `done` (real network answers), with a guard
-    /// against hanging; returns `done()`.
-    template <class Predicate>
-    bool PumpUntil(Predicate done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) Loop().RunFrame(Platform::TimeSpan::Zero());
-        return done();
-    }
     /// The device clock now.
     static Platform::DateTime DeviceNow();
     /// A host with the clock module configured by `action`, started; returns its run.

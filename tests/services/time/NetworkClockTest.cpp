@@ -11,6 +11,7 @@
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
 #include "services/time/TimeManager.h"
+#include "support/HangGuard.h"
 
 namespace {
 
@@ -31,6 +32,14 @@ protected:
         Wendax::Timing::NtpSettings settings;
         settings.GoogleNtpServer = settings.MicrosoftNtpServer = "127.0.0.1";
         settings.Port = static_cast<std::uint16_t>(server.SntpPort());
+        // The responder answers: a busy machine may be slow to, which must not count as silence.
+        settings.ReceiveTimeout = TimeSpan::FromSeconds(static_cast<double>(TestSupport::HangGuard.count()));
+        NtpDateTimeProvider::SetSettings(settings);
+    }
+    /// A responder that never answers, waited for only briefly.
+    void SilenceSntp() {
+        server.SetSntpFault({Server::FaultMode::Error});
+        auto settings = NtpDateTimeProvider::Settings();
         settings.ReceiveTimeout = TimeSpan::FromMilliseconds(100);
         NtpDateTimeProvider::SetSettings(settings);
     }
@@ -52,10 +61,10 @@ protected:
         ASSERT_TRUE(run.IsCompletedSuccessfully()) << Platform::FullText(run.Error());
     }
     Wendax::Timing::IDateTimeService& Clock() { return *DateTimeService::Instance(); }
-    /// Zero-length frames until the clock has finished `count` more synchronisations.
+    /// Zero-length frames until the clock has finished `count` synchronisations in all. Counted
+    /// from the start, not from the call: a synchronisation may end while frames of time run.
     bool WaitForSyncs(int count) {
-        int target = completed + count;
-        return PumpUntil([&] { return completed >= target; });
+        return PumpUntil([&] { return completed >= count; });
     }
     std::size_t RuntimeRequests() { return server.Journal().EntriesFor("/runtime").size(); }
 
@@ -107,22 +116,22 @@ TEST_F(NetworkClockTest, SlowPublisherEndpointDoesNotHoldStartUp) {
 
 TEST_F(NetworkClockTest, WithBothProvidersDownTheGameStartsAndRetries) {
     server.SetRuntimeFault({Server::FaultMode::Error});
-    server.SetSntpFault({Server::FaultMode::Error});
+    SilenceSntp();
     StartGame();
     EXPECT_TRUE(Clock().IsReady());
-    ASSERT_TRUE(PumpUntil([&] { return completed >= 1; }));
+    ASSERT_TRUE(WaitForSyncs(1));
     EXPECT_FALSE(Clock().IsSynchronized());
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("UTS"));
     EXPECT_EQ(1u, RuntimeRequests());
 
     Loop().RunFor(5000);
-    ASSERT_TRUE(WaitForSyncs(1));
+    ASSERT_TRUE(WaitForSyncs(2));
     EXPECT_EQ(2u, RuntimeRequests());
     EXPECT_FALSE(Clock().IsSynchronized());
 
     server.SetRuntimeFault({});
     Loop().RunFor(5000);
-    ASSERT_TRUE(WaitForSyncs(1));
+    ASSERT_TRUE(WaitForSyncs(3));
     EXPECT_TRUE(Clock().IsSynchronized());
     EXPECT_TRUE(Platform::PlayerPrefs::HasKey("UTS"));
 }
