@@ -2,9 +2,7 @@
 
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/core/AsciiText.h"
 #include "server/HttpAnswers.h"
 
 namespace Server {
@@ -14,12 +12,7 @@ ConfigEndpoint::ConfigEndpoint(std::filesystem::path dataDir)
           return std::filesystem::path("config") / (appKey + ".json");
       }) {}
 
-bool ConfigEndpoint::IsValidAppKey(std::string_view appKey) {
-    if (appKey.empty() || appKey.size() > 128 || appKey.front() == '.') return false;
-    return std::all_of(appKey.begin(), appKey.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
-    });
-}
+bool ConfigEndpoint::IsValidAppKey(std::string_view appKey) { return Platform::AsciiText::IsPlainName(appKey); }
 
 void ConfigEndpoint::Register(httplib::Server& http) {
     http.Get(R"(/config/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {

@@ -31,6 +31,7 @@ struct LocalServer::Impl {
           config(this->options.dataDir),
           runtime(clock, stop),
           gameVersion(stop, this->options.dataDir),
+          content(this->options.contentDir, stop),
           sntp(clock),
           http(this->options.connections) {}
 
@@ -44,6 +45,7 @@ struct LocalServer::Impl {
     ConfigEndpoint config;
     RuntimeEndpoint runtime;
     GameVersionEndpoint gameVersion;
+    ContentEndpoint content;
     SntpResponder sntp;
     BoundedHttpServer http;
     std::thread listener;
@@ -74,6 +76,7 @@ void LocalServer::Impl::Configure() {
     config.Register(http);
     runtime.Register(http);
     gameVersion.Register(http);
+    content.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -149,6 +152,8 @@ ServerClock& LocalServer::Clock() { return _impl->clock; }
 ConfigEndpoint& LocalServer::Config() { return _impl->config; }
 
 GameVersionEndpoint& LocalServer::GameVersion() { return _impl->gameVersion; }
+
+ContentEndpoint& LocalServer::Content() { return _impl->content; }
 
 void LocalServer::SetRuntimeFault(FaultSettings settings) { _impl->runtime.SetFault(settings); }
 

@@ -6,6 +6,8 @@
 //   GET /runtime           the server time as {"timestamp":"<ISO 8601 UTC>"} (RuntimeEndpoint)
 //   GET /api/{appKey}/v1/game_custom_configs/gameVersionService
 //                          the game's version record (GameVersionEndpoint)
+//   GET /cdn/{platform}/{file}
+//                          the game's remote content from the content folder (ContentEndpoint)
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted). Each connection carries
 // one request, on a thread of its own, and must send it within a time limit, so slow or silent
@@ -19,6 +21,7 @@
 
 #include "server/BoundedHttpServer.h"
 #include "server/ConfigEndpoint.h"
+#include "server/ContentEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
 #include "server/RequestJournal.h"
@@ -36,6 +39,8 @@ struct LocalServerOptions {
     std::optional<int> sntpPort;
     /// How long a client may take to send its request, and how many are served at once.
     ConnectionLimits connections;
+    /// The remote content's folder (catalogue, its hash, bundles/); may be empty.
+    std::filesystem::path contentDir;
 };
 
 /// Start and Stop belong to one thread; everything else may be used from any thread while the
@@ -70,6 +75,7 @@ public:
     ServerClock& Clock();
     ConfigEndpoint& Config();
     GameVersionEndpoint& GameVersion();
+    ContentEndpoint& Content();
     void SetRuntimeFault(FaultSettings settings);
     void SetSntpFault(FaultSettings settings);
 

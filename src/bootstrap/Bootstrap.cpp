@@ -62,6 +62,9 @@ std::string& ServerUrl() {
     return url;
 }
 
+// Where the local server serves the remote content.
+constexpr const char* LocalServerContentPath = "/cdn/android";
+
 std::optional<Platform::Task<void>>& LastRun() {
     static std::optional<Platform::Task<void>> run;
     return run;
@@ -81,6 +84,7 @@ const Platform::Task<void>* Bootstrap::HostRun() { return LastRun() ? &*LastRun(
 void Bootstrap::ResetForTests() {
     LastRun().reset();
     ServerUrl().clear();
+    AddressableHelper::ResetForTests();
 }
 
 void Bootstrap::SetServerUrl(std::string url) { ServerUrl() = std::move(url); }
@@ -138,7 +142,7 @@ void Bootstrap::Compose() {
         *builder, &LocalNotificationsHelper::Configure);
     Wendax::AdsServiceModuleExtensions::AddAdsService(*builder, &Wendax::AdsServiceHelper::Configure);
     Wendax::AppReviewServiceModuleExtensions::AddAppReviewService(*builder, &Bootstrap::ConfigureAppReviewService);
-    Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &AddressableHelper::Configure);
+    Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &Bootstrap::ConfigureAddressableService);
     Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(*builder, &GameSocialServiceHelper::Configure);
     Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(*builder, &BackendClientHelper::Configure);
     Galvora::CloudSaveServiceModuleExtensions::AddCloudSaveService(*builder, &CloudSavesHelper::Configure);
@@ -173,6 +177,11 @@ void Bootstrap::ConfigureGameVersionService(Wendax::GameVersionServiceConfig& co
         auto* save = GameSaveData::Instance();
         return save ? save->LevelNumber : 1;
     };
+}
+
+void Bootstrap::ConfigureAddressableService(Wendax::Assets::AddressableServiceConfig& config) {
+    AddressableHelper::Configure(config);
+    if (!ServerUrl().empty()) AddressableHelper::Endpoint = ServerUrl() + LocalServerContentPath;
 }
 
 void Bootstrap::ConfigureDevConsole(Vornis::DevConsole::DevConsoleConfig& config) {

@@ -15,6 +15,10 @@
 namespace Vornis::Storage {
 class StorageServiceConfig;
 }
+namespace Wendax::Assets {
+struct AddressableServiceConfig;
+}
+
 namespace Wendax {
 struct AppReviewServiceConfig;
 struct GameVersionServiceConfig;
@@ -52,6 +56,9 @@ public:
     static void ConfigureStorageService(Vornis::Storage::StorageServiceConfig& config);
     static void ConfigureAppReviewService(Wendax::AppReviewServiceConfig& config);
     static void ConfigureGameVersionService(Wendax::GameVersionServiceConfig& config);
+    /// The game's configuration of the asset service; a server given on the command line serves
+    /// the remote content too (under "/cdn/android"), whatever the remote configuration says.
+    static void ConfigureAddressableService(Wendax::Assets::AddressableServiceConfig& config);
     /// Ctrl+D, the overlay button at (-100, 300) anchored bottom right, the three-finger tap.
     static void ConfigureDevConsole(Vornis::DevConsole::DevConsoleConfig& config);
     /// Development builds whose settings enable the console.

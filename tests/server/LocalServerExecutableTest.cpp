@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,9 +114,24 @@ TEST(LocalServerExecutable, RefusesBadArguments) {
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         Child child(args);
-        EXPECT_EQ(child.ReadLine(), "usage: local-server --port N [--data-dir DIR] [--sntp-port M]");
+        EXPECT_EQ(child.ReadLine(), "usage: local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR]");
         EXPECT_EQ(child.Wait(), 2);
     }
+}
+
+TEST(LocalServerExecutable, ServesTheContentFolderItIsGiven) {
+    auto dir = std::filesystem::temp_directory_path() / ("local-server-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "catalog.hash") << "hash";
+    Child child({"--port", "0", "--content-dir", dir.string()});
+    int port = PortIn(child.ReadLine(), "local-server listening on 127.0.0.1:");
+    ASSERT_GT(port, 0);
+    auto response = httplib::Client("127.0.0.1", port).Get("/cdn/android/catalog.hash");
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->body, "hash");
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Wait(), 0);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

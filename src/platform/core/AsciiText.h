@@ -41,6 +41,15 @@ public:
         if (first == std::string_view::npos) return {};
         return text.substr(first, text.find_last_not_of(blanks) - first + 1);
     }
+    /// Letters, digits, '_', '-' and '.', not starting with '.', 1 to 128 characters: a name that
+    /// can become a file name or a URL segment without ever naming anything outside its folder.
+    static bool IsPlainName(std::string_view name) {
+        if (name.empty() || name.size() > 128 || name.front() == '.') return false;
+        return std::ranges::all_of(name, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                   c == '.';
+        });
+    }
 
 private:
     static constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

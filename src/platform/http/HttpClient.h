@@ -1,8 +1,10 @@
 #pragma once
 // HTTP client of the platform layer (libcurl). Requests run on a worker; the returned task
 // completes on the main thread. Redirects are followed as a default client does.
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,13 @@ namespace Platform::Http {
 
 enum class HttpMethod { Get, Post, Put, Patch, Delete, Head };
 
+/// Bytes of a response body as they arrive. Written by the transfer thread, read from any thread.
+struct HttpProgress {
+    std::atomic<std::int64_t> ReceivedBytes{0};
+    /// The final response's Content-Length; -1 until known (or when the server sends none).
+    std::atomic<std::int64_t> TotalBytes{-1};
+};
+
 struct HttpRequest {
     HttpMethod Method = HttpMethod::Get;
     std::string Url;
@@ -23,6 +32,16 @@ struct HttpRequest {
     std::string Body;          // bytes
     std::string ContentType;   // e.g. "application/json"; empty: none
     TimeSpan Timeout = TimeSpan::FromSeconds(30);
+    /// Fails the transfer as timed out ("Request timeout") when no byte arrives for this long
+    /// (checked about once a second); zero or less: no such limit. Meant for long downloads that
+    /// have no overall Timeout.
+    TimeSpan StallTimeout;
+    /// When set, the body of every answer (error statuses too) is written to this file, created or
+    /// truncated before the request goes out, and HttpResponse::Body stays empty. A file that cannot
+    /// be written fails the request with Error "Cannot write to file '<path>'.".
+    std::string ResponseFile;
+    /// Counts the body's bytes as they arrive (optional).
+    std::shared_ptr<HttpProgress> Progress;
 };
 
 struct HttpResponse {

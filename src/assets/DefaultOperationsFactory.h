@@ -1,28 +1,20 @@
 #pragma once
-// The default operations factory: plain download operations over one asset store.
-#include <memory>
-
-#include "assets/IAssetStore.h"
+// The factory the asset service uses when it is given none: plain download operations.
 #include "assets/IOperationsFactory.h"
 
 namespace Wendax::Assets {
 
-class DownloadOperationsFactory : public IOperationsFactory {
+class DefaultOperationsFactory : public IOperationsFactory {
 public:
-    /// A null `store` means AssetStore::Main().
-    explicit DownloadOperationsFactory(std::shared_ptr<IAssetStore> store = nullptr);
-
     std::shared_ptr<IOperation> CreateDownloadOperation(const AssetKey& key, const std::string& tag,
                                                         std::shared_ptr<IOperationProgress> progress) override;
     std::shared_ptr<IOperation> CreateDownloadOperation(const std::string& key, const std::string& tag,
                                                         std::shared_ptr<IOperationProgress> progress) override;
-    std::shared_ptr<IOperation> CreateDownloadOperation(const std::vector<std::string>& keys, const std::string& tag,
+    /// The object-key form with the collection itself as its key.
+    std::shared_ptr<IOperation> CreateDownloadOperation(const KeyCollection& keys, const std::string& tag,
                                                         std::shared_ptr<IOperationProgress> progress) override;
-    std::shared_ptr<IOperation> CreateDownloadOperation(const AssetReference& reference, const std::string& tag,
+    std::shared_ptr<IOperation> CreateDownloadOperation(const AssetReferencePtr& reference, const std::string& tag,
                                                         std::shared_ptr<IOperationProgress> progress) override;
-
-private:
-    std::shared_ptr<IAssetStore> _store;
 };
 
 }  // namespace Wendax::Assets
