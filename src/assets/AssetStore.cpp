@@ -1,6 +1,7 @@
 #include "assets/AssetStore.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Awaitables.h"
 
 namespace Wendax::Assets {
@@ -8,6 +9,7 @@ namespace Wendax::Assets {
 namespace {
 std::shared_ptr<AssetStore>& MainHolder() {
     static std::shared_ptr<AssetStore> main;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Assets, [] { AssetStore::ResetMainForTests(); });
     return main;
 }
 }  // namespace

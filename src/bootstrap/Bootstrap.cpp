@@ -28,6 +28,7 @@
 #include "game/AppSplash.h"
 #include "game/GameManager.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/Zentrik.h"
@@ -66,6 +67,8 @@ std::optional<Platform::Task<void>>& LastRun() {
     static std::optional<Platform::Task<void>> run;
     return run;
 }
+
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Bootstrap, [] { Bootstrap::ResetForTests(); });
 
 void LogToBootstrap(const std::string& message) {
     if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) Vornis::BootstrapLoggerExtensions::Log(*logger, message);

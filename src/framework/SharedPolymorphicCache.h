@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "app/AppHost.h"
-#include "app/TestResetRegistration.h"
+#include "app/HostStateRegistration.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "framework/PolymorphicSingletonUtils.h"
+#include "platform/core/ProcessState.h"
 
 namespace Wendax::Detail {
 
@@ -33,6 +34,7 @@ public:
     template <class TImpl, class Obtain>
     static TImpl* ObtainAsset(Obtain&& obtain, bool allowNull) {
         if (IsEmpty()) {
+            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { Clear(); });
             std::shared_ptr<TImpl> obtained = std::forward<Obtain>(obtain)();
             PolymorphicSingletonUtils::AssertEngineInstanceExists<TImpl>(obtained.get(), allowNull);
             Store(std::move(obtained));
@@ -45,7 +47,7 @@ public:
     template <class TImpl>
     static TImpl* FromServiceContainer(bool allowNull) {
         if (IsEmpty()) {
-            static const Vornis::TestResetRegistration reset([] { Clear(); });
+            static const Vornis::HostStateRegistration reset([] { Clear(); });
             Store(Vornis::Ioc::ServiceProviderExtensions::GetService<TImpl>(Vornis::AppHost::ServiceContainer()));
             PolymorphicSingletonUtils::AssertInstanceExists<TImpl>(Get(), allowNull);
         }

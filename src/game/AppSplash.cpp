@@ -1,12 +1,14 @@
 #include "game/AppSplash.h"
 
 #include "framework/host/SplashCanvas.h"
+#include "platform/core/ProcessState.h"
 
 namespace Game {
 
 namespace {
 bool g_supportButtonRequested = false;
-}
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Game, [] { AppSplash::ResetForTests(); });
+}  // namespace
 
 void AppSplash::ShowSupportButton() { g_supportButtonRequested = true; }
 bool AppSplash::IsSupportButtonRequested() { return g_supportButtonRequested; }

@@ -1,6 +1,7 @@
 #include "sdk/RemoteConfigManager.h"
 
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/device/ApplicationInfo.h"
 #include "sdk/ZTManager.h"
 #include "sdk/ZTThreadService.h"
@@ -18,6 +19,7 @@ std::function<void()>& DebugServiceStarter() {
 
 RemoteConfigManager& RemoteConfigManager::Instance() {
     static RemoteConfigManager manager;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { manager.ResetForTests(); });
     return manager;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/Members.h"
 #include "platform/data/RecordSerializer.h"
 #include "sdk/ZTUtils.h"
@@ -35,6 +36,7 @@ struct Holder {
 
 Holder& State() {
     static Holder holder;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { ZentrikAppSettings::Reset(); });
     return holder;
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 
 namespace ZentrikSdk {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 std::atomic<bool> g_debugFlag{false};
 std::atomic<bool> g_disabled{false};
 std::atomic<ZentrikDebug::LogLevel> g_level{ZentrikDebug::LogLevel::Verbose};
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Sdk, [] { ZentrikDebug::ResetForTests(); });
 
 }  // namespace
 

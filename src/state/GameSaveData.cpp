@@ -11,6 +11,7 @@
 #include "app/storage/JsonFileProvider.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/Task.h"
 #include "framework/NumericExtensions.h"
@@ -26,6 +27,7 @@ namespace {
 
 GameSaveData::SaveFailedHandler& SaveFailed() {
     static GameSaveData::SaveFailedHandler handler;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::State, [] { SaveFailed() = nullptr; });
     return handler;
 }
 

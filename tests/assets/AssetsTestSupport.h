@@ -31,17 +31,6 @@ public:
 
 class AssetsTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Wendax::Assets::AssetStore::ResetMainForTests();
-        Vornis::AppHost::ResetForTests();
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        Wendax::Assets::AssetStore::ResetMainForTests();
-        FrameLoopTest::TearDown();
-    }
-
     /// Frames until the task has finished (at most `limit`).
     template <class T>
     void Drive(const Platform::Task<T>& task, int limit = 20) {

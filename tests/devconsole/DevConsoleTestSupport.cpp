@@ -10,9 +10,6 @@
 namespace ConsoleTests {
 
 void ConsoleTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    Platform::Input::Reset();
     RecordingConsole::failInit = false;
     // A culture with its own date order, so formatting goes through the current culture.
     Platform::CultureCatalog::SetDefaultCulture(&Platform::CultureCatalog::GetCulture("de-DE"));
@@ -20,9 +17,6 @@ void ConsoleTest::SetUp() {
 
 void ConsoleTest::TearDown() {
     host.reset();
-    Vornis::AppHost::ResetForTests();
-    Platform::Input::Reset();
-    Platform::CultureCatalog::SetDefaultCulture(nullptr);
     FrameLoopTest::TearDown();
 }
 

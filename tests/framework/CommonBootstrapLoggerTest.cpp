@@ -36,7 +36,6 @@ protected:
         Platform::Console::SetPrinting(false);
     }
     void TearDown() override {
-        Platform::Console::SetPrinting(true);
         Platform::Clock::UseRealTime();
     }
     static void Advance(double seconds) { Platform::Clock::Advance(TimeSpan::FromSeconds(seconds)); }

@@ -46,7 +46,6 @@ private:
 class DeferredBehaviourTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         DeferredBehaviour::SetDeferredFlag();
     }
     void TearDown() override {

@@ -18,6 +18,7 @@
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ constexpr const char* Settings = R"({"_startingGems": 20, "_startingBucks": 500,
 class GameManagerTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
-        Reset();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("game-manager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        Platform::Application::SetPersistentDataPath(_folder.string());
         Platform::Resources::RegisterText("GameSettings", Settings);
         Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
         // The services the launch binds are looked up through the application's host.
@@ -40,23 +34,9 @@ protected:
         Vornis::AppHost::AttachAppHost(_host);
         _manager = &Platform::GameObject::Create("GameManager").AddComponent<Game::GameManager>();
     }
-    void TearDown() override {
-        Reset();
-        Platform::Application::SetPersistentDataPath("");
-        std::filesystem::remove_all(_folder);
-        FrameLoopTest::TearDown();
-    }
-    static void Reset() {
-        Wendax::WenGameSaveData::ResetForTests();
-        Vornis::AppHost::ResetForTests();
-        Wendax::WenGameSettings<>::ResetForTests();
-        Tovik::Resources::UnloadAll();
-        Platform::Resources::UnregisterAll();
-        Game::AppReviewServiceHelper::SetGameData(nullptr);
-    }
     static void LoadSave() { Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider()); }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
     std::shared_ptr<Vornis::IAppHost> _host;
     Game::GameManager* _manager = nullptr;
 };
@@ -72,7 +52,7 @@ TEST_F(GameManagerTest, AFirstLaunchGetsItsStartingCurrenciesSavedAndTheServices
     EXPECT_FALSE(launch.IsCompleted()) << "the game layer is ready only from the next frame";
     EXPECT_EQ(save->GetGems(), 20);
     EXPECT_EQ(save->GetBucks(), 500);
-    EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
+    EXPECT_TRUE(std::filesystem::exists(_data.PathOf("gamesave.json")));
     RunFrames(1);
     ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");
     EXPECT_TRUE(_manager->IsLaunched());

@@ -1,5 +1,7 @@
 #include "framework/host/UIScreenLayout.h"
 
+#include "platform/core/ProcessState.h"
+
 namespace Wendax {
 
 namespace {
@@ -11,6 +13,7 @@ struct Layout {
 
 Layout& State() {
     static Layout layout;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { UIScreenLayout::Reset(); });
     return layout;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/records/GameDataManager.h"
 #include "framework/records/IGameData.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/RecordSerializer.h"
 
 namespace Wendax {
@@ -20,6 +21,7 @@ public:
             auto identifier = GameDataManager::GetIdentifierFromType<T>();
             _instance = GameDataManager::Instance().Load<T>(identifier);
             _instance->_identifier = identifier;
+            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { ResetInstance(); });
         }
         return *_instance;
     }

@@ -1,5 +1,6 @@
 #include "sdk/ads/ZentrikAssets.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +20,7 @@ ZentrikAssets::ZentrikAssets()
 
 ZentrikAssets& ZentrikAssets::Instance() {
     static ZentrikAssets assets;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { ZentrikAssets::ResetForTests(); });
     return assets;
 }
 

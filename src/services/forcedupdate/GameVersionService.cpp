@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
-#include "app/TestResetRegistration.h"
+#include "app/HostStateRegistration.h"
 #include "app/EngineCancellationTokenSource.h"
 #include "app/TaskExtensions.h"
 #include "framework/LoggerExtensions.h"
@@ -69,7 +69,7 @@ std::shared_ptr<GameVersionService> GameVersionService::SharedInstance() {
     auto& instance = Holder();
     if (!instance) {
         instance = std::make_shared<GameVersionService>();
-        static const Vornis::TestResetRegistration reset([] { Holder().reset(); });
+        static const Vornis::HostStateRegistration reset([] { Holder().reset(); });
     }
     return instance;
 }

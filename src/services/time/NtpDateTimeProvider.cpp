@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/ProcessState.h"
 #include "platform/data/DataErrors.h"
 #include "platform/net/UdpExchange.h"
 
@@ -13,6 +14,7 @@ using Platform::InvalidDataException;
 namespace {
 
 NtpSettings g_settings;
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services, [] { NtpDateTimeProvider::ResetSettings(); });
 
 std::uint32_t ReadUInt32BigEndian(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return (std::uint32_t{bytes[offset]} << 24) | (std::uint32_t{bytes[offset + 1]} << 16) |

@@ -8,10 +8,7 @@ namespace {
 using Platform::Network;
 using Platform::NetworkReachability;
 
-class NetworkReachabilitySetting : public ::testing::Test {
-protected:
-    void TearDown() override { Platform::Device::Reset(); }
-};
+class NetworkReachabilitySetting : public ::testing::Test {};
 
 TEST_F(NetworkReachabilitySetting, KeepsTheValueSetAndResetsToLocalNetwork) {
     EXPECT_EQ(NetworkReachability::ReachableViaLocalAreaNetwork, Network::InternetReachability());

@@ -44,7 +44,6 @@ private:
 class NativeSdkTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         _folder = Platform::FileSystem::CreateTemporaryFolder("native-sdk-test-");
         _source = (_folder / "source.json").string();
         std::ofstream(_source) << R"({"game_settings":{"CdnEndpoint":"http://cdn"}})";

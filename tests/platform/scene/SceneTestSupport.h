@@ -65,7 +65,6 @@ public:
 class SceneTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         Counted::ResetCounts();
     }
     /// The journal entries since the last call.

@@ -17,7 +17,6 @@ using namespace Platform;
 class ButtonPress : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         Build();
     }
     /// A fresh panel with a button under it, listeners and journal empty.

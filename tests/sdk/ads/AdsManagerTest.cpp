@@ -19,7 +19,6 @@ class AdsManagerTest : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        AdsManager::Instance().ResetForTests();
         AdsManager::InstallInZTManager();
         StartSdk();
         auto& manager = RemoteConfigManager::Instance();
@@ -30,7 +29,6 @@ protected:
     void TearDown() override {
         ZentrikInterstitialSplashPopup::GetInstance().OnLoopReset();
         ZentrikInterstitialTimerPopup::GetInstance().OnLoopReset();
-        AdsManager::Instance().ResetForTests();
         SdkTest::TearDown();
     }
 

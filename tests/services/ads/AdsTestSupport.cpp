@@ -36,18 +36,9 @@ Wendax::AdsImpressionResultCode Recorder::LastCode() const {
 }
 
 void AdsHostTest::SetUp() {
-    FrameLoopTest::SetUp();
     input = std::make_shared<FakeInput>();
     audio = std::make_shared<FakeAudio>();
     platform = std::make_shared<FakePlatform>();
-    Vornis::AppHost::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-}
-
-void AdsHostTest::TearDown() {
-    Vornis::AppHost::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    FrameLoopTest::TearDown();
 }
 
 std::shared_ptr<Vornis::IAppHost> AdsHostTest::RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange,

@@ -27,19 +27,7 @@ std::size_t RecordingLogger::Count(Wendax::Loggers::LogLevel level, const std::s
 }
 
 void ForcedUpdateTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    Wendax::GameVersionService::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    Platform::Network::Reset();
     ZentrikSdk::ZentrikAppSettings::Set({AppKey, "", "", ""});
-    auto name = std::string("forced-update-tests-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    prefsFolder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(prefsFolder);
-    std::filesystem::create_directories(prefsFolder);
-    Platform::Application::SetPersistentDataPath(prefsFolder.string());
-    Platform::PlayerPrefs::DeleteAll();
-    Platform::PlayerPrefs::Reload();
     SetBuildVersion("1.2.9");
     server.Start();
 }
@@ -49,16 +37,6 @@ void ForcedUpdateTest::TearDown() {
     Platform::Http::HttpClient::WaitIdle();
     host.reset();
     FrameLoopTest::TearDown();
-    Vornis::AppHost::ResetForTests();
-    Wendax::GameVersionService::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    Platform::Network::Reset();
-    Platform::ApplicationInfo::Reset();
-    Tovik::Resources::UnloadAll();
-    Wendax::BuildInfo::ResetForTests();
-    ZentrikSdk::ZentrikAppSettings::Reset();
-    Platform::PlayerPrefs::DeleteAll();
-    std::filesystem::remove_all(prefsFolder);
 }
 
 void ForcedUpdateTest::SetBuildVersion(const std::string& version) {

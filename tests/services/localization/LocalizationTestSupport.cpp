@@ -9,17 +9,7 @@ using namespace Wendax::Localization;
 const Platform::CultureInfo& Culture(const char* name) { return Platform::CultureCatalog::GetCulture(name); }
 
 void LocalizationTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    LocalizationService::ResetForTests();
     Platform::CultureCatalog::SetDefaultCulture(&Culture("en-US"));
-}
-
-void LocalizationTest::TearDown() {
-    FrameLoopTest::TearDown();
-    Vornis::AppHost::ResetForTests();
-    LocalizationService::ResetForTests();
-    Platform::CultureCatalog::SetDefaultCulture(nullptr);
 }
 
 std::shared_ptr<InMemoryLocalizationProvider> LocalizationTest::MakeProvider() {

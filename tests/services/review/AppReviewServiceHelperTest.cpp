@@ -14,12 +14,10 @@ using ReviewTests::RecordingReviewModule;
 class AppReviewServiceHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Wendax::AppReviewService::ResetForTests();
         AppReviewServiceHelper::SetGameData(data);
     }
     void TearDown() override {
         AppReviewServiceHelper::SetGameData(nullptr);
-        Wendax::AppReviewService::ResetForTests();
     }
     /// The review service as the game starts it: the rules' filter over the platform module.
     void RunService(bool withModule = true) {

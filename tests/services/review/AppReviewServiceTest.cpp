@@ -27,16 +27,7 @@ using ReviewTests::RecordingReviewModule;
 class AppReviewServiceTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
-        Vornis::AppHost::ResetForTests();
-        AppStore::Reset();
         Platform::ApplicationInfo::SetPackageId("com.example.mover");
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        AppStore::Reset();
-        Platform::ApplicationInfo::Reset();
-        FrameLoopTest::TearDown();
     }
 
     /// Builds and runs a host made by `arrange` to its end.

@@ -62,21 +62,11 @@ Platform::Task<DateTime> FakeProvider::GetDateTimeAsync(Platform::CancellationTo
 }
 
 void ClockTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    Platform::Network::Reset();
     config.Loggers.push_back(logger);
 }
 
 void ClockTest::TearDown() {
-    Vornis::AppHost::ResetForTests();
     host.reset();
-    if (!prefsFolder.empty()) {
-        Platform::PlayerPrefs::DeleteAll();
-        Platform::PlayerPrefs::Reload();
-        std::filesystem::remove_all(prefsFolder);
-    }
-    Platform::Network::Reset();
     FrameLoopTest::TearDown();
 }
 
@@ -101,16 +91,6 @@ Platform::Task<void> ClockTest::StartHost(std::function<void(Wendax::Timing::Dat
     Wendax::Timing::DateTimeServiceModuleExtensions::AddDateTimeService(*builder, std::move(action));
     host = builder->Build();
     return Vornis::AppHostExtensions::RunAsync(*host);
-}
-
-void ClockTest::UseOwnPreferences() {
-    auto name = std::string("clock-tests-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    prefsFolder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(prefsFolder);
-    std::filesystem::create_directories(prefsFolder);
-    Platform::Application::SetPersistentDataPath(prefsFolder.string());
-    Platform::PlayerPrefs::DeleteAll();
-    Platform::PlayerPrefs::Reload();
 }
 
 }  // namespace ClockTests
