@@ -20,6 +20,7 @@ public:
     static T* Get() { return _instance.get(); }
     template <class U>
     static void Store(std::shared_ptr<U> obtained) {
+        static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { Clear(); });
         T* cast = ToCacheType<T>(obtained.get());
         _instance = std::shared_ptr<T>(std::move(obtained), cast);
     }
@@ -34,7 +35,6 @@ public:
     template <class TImpl, class Obtain>
     static TImpl* ObtainAsset(Obtain&& obtain, bool allowNull) {
         if (IsEmpty()) {
-            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { Clear(); });
             std::shared_ptr<TImpl> obtained = std::forward<Obtain>(obtain)();
             PolymorphicSingletonUtils::AssertEngineInstanceExists<TImpl>(obtained.get(), allowNull);
             Store(std::move(obtained));

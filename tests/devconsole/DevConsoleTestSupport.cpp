@@ -5,7 +5,6 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "platform/culture/CultureCatalog.h"
-#include "platform/input/Input.h"
 
 namespace ConsoleTests {
 

@@ -11,7 +11,6 @@
 #include "framework/DeferredBehaviour.h"
 #include "framework/Resources.h"
 #include "framework/records/WenGameSettings.h"
-#include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Resources.h"
 #include "services/review/AppReviewServiceHelper.h"

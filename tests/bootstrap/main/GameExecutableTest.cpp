@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempDataFolder.h"
+
 namespace {
 
 struct RunResult {
@@ -30,16 +32,11 @@ RunResult RunGame(const std::string& args) {
 
 class GameExecutableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("game-exe-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
+    // Not there yet: the game creates it.
+    std::filesystem::path _folder{_data.PathOf("data")};
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +14,9 @@
 
 #include <unistd.h>
 
-#include "app/AppHost.h"
 #include "app/storage/DataProviderBase.h"
 #include "app/storage/JsonFileProvider.h"
 #include "app/storage/StorageService.h"
-#include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/device/QuitRequest.h"
 #include "support/FrameLoopFixture.h"

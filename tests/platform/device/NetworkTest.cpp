@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/device/Device.h"
 #include "platform/device/Network.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/nativesdk/NativeClass.h"
 #include "platform/nativesdk/NativeException.h"
 #include "platform/nativesdk/NativeProxy.h"
-#include "platform/storage/FileSystem.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 using namespace Platform::NativeSdk;
 
@@ -44,15 +44,9 @@ private:
 class NativeSdkTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        _folder = Platform::FileSystem::CreateTemporaryFolder("native-sdk-test-");
         _source = (_folder / "source.json").string();
         std::ofstream(_source) << R"({"game_settings":{"CdnEndpoint":"http://cdn"}})";
         Restart({});
-    }
-    void TearDown() override {
-        NativeSdk::Instance().Reset();
-        std::filesystem::remove_all(_folder);
-        FrameLoopTest::TearDown();
     }
 
     /// A fresh stand-in with instant timings, writing into the test's folder.
@@ -73,7 +67,8 @@ protected:
 
     void WaitNative() { ASSERT_TRUE(NativeSdk::Instance().WaitIdle()); }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _folder{_data.Path()};
     std::string _source;
     std::shared_ptr<RecordingProxy> _proxy;
 };

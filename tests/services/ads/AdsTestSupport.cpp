@@ -7,7 +7,6 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
-#include "framework/records/WenGameSettings.h"
 #include "platform/core/Errors.h"
 
 namespace AdsTestSupport {

@@ -7,14 +7,9 @@
 #include "app/CommonAppHostBuilder.h"
 #include "framework/Resources.h"
 #include "framework/records/BuildInfo.h"
-#include "framework/records/WenGameSettings.h"
-#include "platform/core/Application.h"
 #include "platform/device/ApplicationInfo.h"
-#include "platform/device/Network.h"
 #include "platform/http/HttpClient.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "sdk/ZentrikAppSettings.h"
-#include "services/forcedupdate/GameVersionService.h"
 #include "services/forcedupdate/GameVersionServiceModule.h"
 
 namespace ForcedUpdateTests {

@@ -1,7 +1,5 @@
 #include "LocalizationTestSupport.h"
 
-#include "app/AppHost.h"
-
 namespace LocalizationTests {
 
 using namespace Wendax::Localization;

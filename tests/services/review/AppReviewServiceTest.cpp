@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ReviewTestSupport.h"
-#include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/HostRun.h"

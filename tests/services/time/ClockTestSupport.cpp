@@ -5,10 +5,7 @@
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
-#include "platform/core/Application.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "services/time/DateTimeServiceModuleExtensions.h"
-#include "platform/device/Network.h"
 #include "platform/runtime/Awaitables.h"
 
 namespace ClockTests {

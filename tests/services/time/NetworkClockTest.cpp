@@ -10,7 +10,6 @@
 #include "services/time/DateTimeServiceHelper.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
-#include "services/time/TimeManager.h"
 
 namespace {
 
