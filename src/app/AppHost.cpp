@@ -23,7 +23,8 @@ struct HostState {
 
 HostState& State() {
     static HostState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::App, [] { AppHost::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::App,
+                                                          [] { AppHost::ResetForTests(); });
     return state;
 }
 

@@ -9,7 +9,8 @@ namespace Wendax::Assets {
 namespace {
 std::shared_ptr<AssetStore>& MainHolder() {
     static std::shared_ptr<AssetStore> main;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Assets, [] { AssetStore::ResetMainForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Assets,
+                                                          [] { AssetStore::ResetMainForTests(); });
     return main;
 }
 }  // namespace

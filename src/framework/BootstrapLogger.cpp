@@ -15,7 +15,8 @@ struct ProcessState {
 
 ProcessState& State() {
     static ProcessState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { BootstrapLogger::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { BootstrapLogger::ResetForTests(); });
     return state;
 }
 

@@ -20,7 +20,8 @@ struct DeferredState {
 
 DeferredState& Shared() {
     static DeferredState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { Shared() = DeferredState(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { Shared() = DeferredState(); });
     return state;
 }
 

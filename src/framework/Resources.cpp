@@ -18,7 +18,8 @@ struct Registry {
 
 Registry& State() {
     static Registry registry;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { Resources::UnloadAll(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { Resources::UnloadAll(); });
     return registry;
 }
 

@@ -18,7 +18,8 @@ public:
     static T* Instance() {
         if (!IsAlive(_instance.get())) {
             _instance = Tovik::Resources::Load<T>(Platform::Type::Of<T>().Name());
-            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { _instance.reset(); });
+            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                                  [] { _instance.reset(); });
         }
         return _instance.get();
     }

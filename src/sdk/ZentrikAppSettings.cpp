@@ -36,7 +36,8 @@ struct Holder {
 
 Holder& State() {
     static Holder holder;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { ZentrikAppSettings::Reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
+                                                          [] { ZentrikAppSettings::Reset(); });
     return holder;
 }
 

@@ -53,7 +53,8 @@ ZentrikBridgeCallbacks& ZentrikBridgeCallbacks::Instance() {
 
 ZentrikCallbackReceivers& ZentrikBridgeCallbacks::Receivers() {
     static ZentrikCallbackReceivers receivers;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { ZentrikBridgeCallbacks::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
+                                                          [] { ZentrikBridgeCallbacks::ResetForTests(); });
     return receivers;
 }
 

@@ -14,9 +14,7 @@ namespace {
 
 class TaskExtensionsTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        Console::SetPrinting(false);
-    }
+    void SetUp() override { Console::SetPrinting(false); }
 };
 
 Task<void> FailLater() {

@@ -63,11 +63,22 @@ TEST(ProcessReset, PutsTheStateOfEveryLayerBackToItsStart) {
          [] { return Console::GetStackTraceLogType(LogType::Log) == StackTraceLogType::ScriptOnly; }},
         {"clock", [] { Clock::SetLocalUtcOffset(TimeSpan::FromHours(3)); },
          [] { return Clock::IsManual() && Clock::LocalUtcOffset() == TimeSpan::Zero(); }},
-        {"frame loop", [] { FrameLoop::Instance().SetTimeScale(0.5f), FrameLoop::Instance().RunFrames(2); },
+        {"frame loop",
+         [] {
+             FrameLoop::Instance().SetTimeScale(0.5f);
+             FrameLoop::Instance().RunFrames(2);
+         },
          [] { return FrameLoop::Instance().FrameCount() == 0 && FrameLoop::Instance().TimeScale() == 1.0f; }},
         {"scenes", [] { SceneManager::CreateScene("Leftover"); },
          [] { return SceneManager::GetSceneByName("Leftover") == nullptr; }},
-        {"device", [] { Network::SetInternetReachability(NetworkReachability::NotReachable), ApplicationInfo::SetVersion("9.9"), Screen::SetCurrentResolution({640, 480, {30, 1}}), UrlLauncher::OpenURL("https://example.com"), QuitRequest::Quit(); },
+        {"device",
+         [] {
+             Network::SetInternetReachability(NetworkReachability::NotReachable);
+             ApplicationInfo::SetVersion("9.9");
+             Screen::SetCurrentResolution({640, 480, {30, 1}});
+             UrlLauncher::OpenURL("https://example.com");
+             QuitRequest::Quit();
+         },
          [] {
              return Network::InternetReachability() == NetworkReachability::ReachableViaLocalAreaNetwork &&
                     ApplicationInfo::Version() == ApplicationInfo::DefaultVersion &&
@@ -75,14 +86,23 @@ TEST(ProcessReset, PutsTheStateOfEveryLayerBackToItsStart) {
                     !QuitRequest::IsQuitRequested();
          }},
         {"input", [] { Input::PressKey(KeyCode::D); }, [] { return !Input::GetKey(KeyCode::D); }},
-        {"mobile", [] { Mobile::AppStore::OpenUrl("https://example.com"), Mobile::VibrationManager::PlayVibration(1, 2, true); },
+        {"mobile",
+         [] {
+             Mobile::AppStore::OpenUrl("https://example.com");
+             Mobile::VibrationManager::PlayVibration(1, 2, true);
+         },
          [] { return Mobile::AppStore::OpenedUrls().empty() && Mobile::VibrationManager::Calls().empty(); }},
         {"audio listener", [] { AudioListener::SetPaused(true); }, [] { return !AudioListener::IsPaused(); }},
-        {"content and preferences", [] { Resources::RegisterText("Leftover", "{}"), PlayerPrefs::SetInt("leftover", 1); },
+        {"content and preferences",
+         [] {
+             Resources::RegisterText("Leftover", "{}");
+             PlayerPrefs::SetInt("leftover", 1);
+         },
          [] { return !Resources::LoadText("Leftover") && !PlayerPrefs::HasKey("leftover"); }},
         {"cultures", [] { CultureCatalog::SetDefaultCulture(&CultureCatalog::GetCulture("de-DE")); },
          [] { return CultureCatalog::DefaultCulture() == nullptr; }},
-        {"http proxy", [] { Http::HttpClient::SetProxy("127.0.0.1:9"); }, [] { return Http::HttpClient::Proxy().empty(); }},
+        {"http proxy", [] { Http::HttpClient::SetProxy("127.0.0.1:9"); },
+         [] { return Http::HttpClient::Proxy().empty(); }},
         {"application host", [] { Vornis::AppHost::AttachAppHost(Vornis::AppHost::CreateDefault()->Build()); },
          [] { return Vornis::AppHost::Instance() == nullptr; }},
         {"random", [] { Tovik::Random::InitState(99); },
@@ -92,17 +112,28 @@ TEST(ProcessReset, PutsTheStateOfEveryLayerBackToItsStart) {
              auto seeded = Tovik::Random::GetState();
              return state.s0 == seeded.s0 && state.s3 == seeded.s3;
          }},
-        {"assets", [] { Tovik::Resources::Register("Leftover", Tovik::ScriptableAsset::CreateInstance<LeftoverAsset>()); },
+        {"assets",
+         [] { Tovik::Resources::Register("Leftover", Tovik::ScriptableAsset::CreateInstance<LeftoverAsset>()); },
          [] { return Tovik::Resources::Load<LeftoverAsset>("Leftover") == nullptr; }},
         {"deferred start", [] { Wendax::DeferredBehaviour::InvokeDeferredEvents(); },
          [] { return Wendax::DeferredBehaviour::IsDeferred(); }},
-        {"screen layout", [] { Wendax::UIScreenLayout::SetOrder(42); }, [] { return Wendax::UIScreenLayout::Order() != 42; }},
-        {"sdk", [] { ZentrikSdk::ZentrikDebug::InitDebugLogs(true), ZentrikSdk::NetworkService::SetInternetReachability(2), ZentrikSdk::ZentrikApp::ApplyRemoteConfigRequired = true, ZentrikSdk::RemoteConfigManager::Instance().Initialized = true; },
+        {"screen layout", [] { Wendax::UIScreenLayout::SetOrder(42); },
+         [] { return Wendax::UIScreenLayout::Order() != 42; }},
+        {"sdk",
          [] {
-             return !ZentrikSdk::ZentrikDebug::IsDebugEnabled() && ZentrikSdk::NetworkService::InternetReachability() == 0 &&
-                    !ZentrikSdk::ZentrikApp::ApplyRemoteConfigRequired && !ZentrikSdk::RemoteConfigManager::Instance().Initialized;
+             ZentrikSdk::ZentrikDebug::InitDebugLogs(true);
+             ZentrikSdk::NetworkService::SetInternetReachability(2);
+             ZentrikSdk::ZentrikApp::ApplyRemoteConfigRequired = true;
+             ZentrikSdk::RemoteConfigManager::Instance().Initialized = true;
+         },
+         [] {
+             return !ZentrikSdk::ZentrikDebug::IsDebugEnabled() &&
+                    ZentrikSdk::NetworkService::InternetReachability() == 0 &&
+                    !ZentrikSdk::ZentrikApp::ApplyRemoteConfigRequired &&
+                    !ZentrikSdk::RemoteConfigManager::Instance().Initialized;
          }},
-        {"clock providers", [] {
+        {"clock providers",
+         [] {
              Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl("http://127.0.0.1:9");
              Wendax::Timing::NtpSettings settings;
              settings.Port = 9;
@@ -112,7 +143,8 @@ TEST(ProcessReset, PutsTheStateOfEveryLayerBackToItsStart) {
              return Wendax::Timing::GalvoraDateTimeProvider::ServerUrl() != "http://127.0.0.1:9" &&
                     Wendax::Timing::NtpDateTimeProvider::Settings().Port == 123;
          }},
-        {"splash", [] { Game::AppSplash::ShowSupportButton(); }, [] { return !Game::AppSplash::IsSupportButtonRequested(); }},
+        {"splash", [] { Game::AppSplash::ShowSupportButton(); },
+         [] { return !Game::AppSplash::IsSupportButtonRequested(); }},
     };
     for (const auto& owner : owners) {
         SCOPED_TRACE(owner.name);

@@ -133,9 +133,7 @@ TEST_F(PolymorphicComponentSingletonTest, ObjectThatIsNotTheBaseTypeIsACastError
 
 class PolymorphicScriptableSingletonTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Tovik::ScriptableAsset::Destroy(Catalog::GetInstance<Catalog>(false, true));
-    }
+    void TearDown() override { Tovik::ScriptableAsset::Destroy(Catalog::GetInstance<Catalog>(false, true)); }
 };
 
 TEST_F(PolymorphicScriptableSingletonTest, LoadsByTypeNameOrCreatesInMemory) {

@@ -48,6 +48,8 @@ TempDataFolder::~TempDataFolder() {
 // An empty content path is found again on the next read.
 void TempDataFolder::UseShippedContent() { Platform::Application::SetContentPath({}); }
 
-std::string TempDataFolder::PathOf(const std::string& name) const { return (std::filesystem::path(_path) / name).string(); }
+std::string TempDataFolder::PathOf(const std::string& name) const {
+    return (std::filesystem::path(_path) / name).string();
+}
 
 }  // namespace TestSupport

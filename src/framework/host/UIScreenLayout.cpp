@@ -13,7 +13,8 @@ struct Layout {
 
 Layout& State() {
     static Layout layout;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { UIScreenLayout::Reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { UIScreenLayout::Reset(); });
     return layout;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 std::shared_ptr<BuildInfoData>& Held() {
     static std::shared_ptr<BuildInfoData> data;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { BuildInfo::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { BuildInfo::ResetForTests(); });
     return data;
 }
 

@@ -77,7 +77,8 @@ Index Read() {
 
 std::unique_ptr<Index>& Cached() {
     static std::unique_ptr<Index> index;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { EmbeddedSavesRepository::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { EmbeddedSavesRepository::ResetForTests(); });
     return index;
 }
 

@@ -19,7 +19,8 @@ struct ManagerState {
 
 ManagerState& State() {
     static ManagerState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { GameDataManager::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { GameDataManager::ResetForTests(); });
     return state;
 }
 

@@ -21,7 +21,8 @@ public:
             auto identifier = GameDataManager::GetIdentifierFromType<T>();
             _instance = GameDataManager::Instance().Load<T>(identifier);
             _instance->_identifier = identifier;
-            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { ResetInstance(); });
+            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                                  [] { ResetInstance(); });
         }
         return *_instance;
     }

@@ -21,7 +21,8 @@ struct SaveState {
 
 SaveState& State() {
     static SaveState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { WenGameSaveData::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { WenGameSaveData::ResetForTests(); });
     return state;
 }
 

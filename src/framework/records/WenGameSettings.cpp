@@ -22,7 +22,8 @@ struct HubState {
 
 HubState& State() {
     static HubState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { Hub::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { Hub::ResetForTests(); });
     return state;
 }
 

@@ -44,8 +44,7 @@ void ProcessState::ResetForTests() {
     }
     // Latest registered first within a layer: reverse, then a stable sort by layer, top first.
     std::reverse(entries.begin(), entries.end());
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.layer > b.layer; });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.layer > b.layer; });
     // State first used during this pass registers now; it is fresh and waits for the next pass.
     std::exception_ptr first;
     for (auto& entry : entries) {

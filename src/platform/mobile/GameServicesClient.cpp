@@ -23,7 +23,8 @@ struct ClientState {
 
 ClientState& State() {
     static ClientState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform, [] { GameServicesClient::Reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
+                                                          [] { GameServicesClient::Reset(); });
     return state;
 }
 

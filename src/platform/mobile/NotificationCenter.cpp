@@ -18,7 +18,8 @@ struct CenterState {
 
 CenterState& State() {
     static CenterState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform, [] { NotificationCenter::Reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
+                                                          [] { NotificationCenter::Reset(); });
     return state;
 }
 

@@ -19,7 +19,8 @@ struct UserState {
 
 UserState& State() {
     static UserState state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform, [] { SocialLocalUser::Reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
+                                                          [] { SocialLocalUser::Reset(); });
     return state;
 }
 

@@ -14,7 +14,8 @@ struct Record {
 
 Record& State() {
     static Record record;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform, [] { VibrationManager::Reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
+                                                          [] { VibrationManager::Reset(); });
     return record;
 }
 

@@ -35,7 +35,8 @@ bool IsPopupType(EInterstitialPopupType type) {
 
 AdsManager& AdsManager::Instance() {
     static AdsManager instance;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { instance.ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
+                                                          [] { instance.ResetForTests(); });
     return instance;
 }
 

@@ -20,7 +20,8 @@ ZentrikAssets::ZentrikAssets()
 
 ZentrikAssets& ZentrikAssets::Instance() {
     static ZentrikAssets assets;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { ZentrikAssets::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
+                                                          [] { ZentrikAssets::ResetForTests(); });
     return assets;
 }
 

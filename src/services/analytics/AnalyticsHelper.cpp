@@ -62,7 +62,8 @@ std::int32_t AnalyticsHelper::_lastReportedCount = 0;
 std::optional<PurchaseTrackingData> AnalyticsHelper::_purchaseTrackingData;
 
 namespace {
-const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services, [] { AnalyticsHelper::ResetForTests(); });
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { AnalyticsHelper::ResetForTests(); });
 }  // namespace
 
 void AnalyticsHelper::SetGameState(std::shared_ptr<IAnalyticsGameState> state) { _gameState = std::move(state); }

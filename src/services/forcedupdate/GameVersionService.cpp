@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/AppHost.h"
-#include "app/HostStateRegistration.h"
 #include "app/EngineCancellationTokenSource.h"
+#include "app/HostStateRegistration.h"
 #include "app/TaskExtensions.h"
 #include "framework/LoggerExtensions.h"
 #include "framework/LoggerUtils.h"

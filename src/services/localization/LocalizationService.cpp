@@ -1,8 +1,8 @@
 #include "services/localization/LocalizationService.h"
 
 #include "app/AppHost.h"
-#include "app/IAppHost.h"
 #include "app/HostStateRegistration.h"
+#include "app/IAppHost.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "platform/core/Errors.h"

@@ -12,7 +12,8 @@ using Wendax::LocalNotifications::LocalNotification;
 
 std::shared_ptr<ILocalNotificationsGame>& CurrentGame() {
     static std::shared_ptr<ILocalNotificationsGame> game;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Services, [] { CurrentGame().reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Services,
+                                                          [] { CurrentGame().reset(); });
     return game;
 }
 

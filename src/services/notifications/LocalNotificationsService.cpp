@@ -1,8 +1,8 @@
 #include "services/notifications/LocalNotificationsService.h"
 
 #include "app/AppHost.h"
-#include "app/HostStateRegistration.h"
 #include "app/AppHostSceneObjectExtensions.h"
+#include "app/HostStateRegistration.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "services/notifications/LocalNotificationsEventsHandler.h"

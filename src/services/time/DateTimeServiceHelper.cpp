@@ -14,7 +14,8 @@ namespace Wendax {
 namespace {
 
 std::function<ITimedControllers*()> g_timedControllers;
-const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services, [] { g_timedControllers = nullptr; });
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { g_timedControllers = nullptr; });
 
 void Resync(ITimedController* controller) {
     if (controller) controller->Sync(true);

@@ -22,7 +22,8 @@ namespace {
 
 const std::string DefaultServerUrl = "http://127.0.0.1:8080";
 std::string g_serverUrl = DefaultServerUrl;
-const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services, [] { GalvoraDateTimeProvider::ResetServerUrl(); });
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { GalvoraDateTimeProvider::ResetServerUrl(); });
 
 /// Aborts the request unless it finished: also when the polling coroutine is destroyed.
 class RequestAbort {

@@ -14,7 +14,8 @@ using Platform::InvalidDataException;
 namespace {
 
 NtpSettings g_settings;
-const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services, [] { NtpDateTimeProvider::ResetSettings(); });
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { NtpDateTimeProvider::ResetSettings(); });
 
 std::uint32_t ReadUInt32BigEndian(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return (std::uint32_t{bytes[offset]} << 24) | (std::uint32_t{bytes[offset + 1]} << 16) |

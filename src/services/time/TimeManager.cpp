@@ -23,7 +23,8 @@ struct GameClock {
     double realtimeMark = 0;
 };
 GameClock g_clock;
-const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services, [] { TimeManager::ResetForTests(); });
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { TimeManager::ResetForTests(); });
 
 }  // namespace
 

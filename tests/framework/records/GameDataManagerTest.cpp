@@ -61,9 +61,7 @@ public:
 
 class GameDataManagerTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        GameDataManager::ResetForTests(storage);
-    }
+    void SetUp() override { GameDataManager::ResetForTests(storage); }
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
 };
 

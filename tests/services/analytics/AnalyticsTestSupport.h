@@ -2,11 +2,11 @@
 // Analytics fixture: a started SDK over a fresh native stand-in, a fake game state, and the
 // native calls made since the SDK finished starting.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 

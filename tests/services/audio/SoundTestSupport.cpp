@@ -66,9 +66,7 @@ bool ScriptedLoader::Fail(const std::string& path, const std::string& message) {
     return false;
 }
 
-void SoundTest::SetUp() {
-    Tovik::Random::InitState(20260101);
-}
+void SoundTest::SetUp() { Tovik::Random::InitState(20260101); }
 
 Tovik::Audio::SoundTovikger& SoundTest::CreateManager(std::shared_ptr<ScriptedLoader> loader,
                                                       Tovik::Audio::SoundTovikgerSetup setup) {

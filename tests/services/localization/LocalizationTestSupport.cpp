@@ -6,9 +6,7 @@ using namespace Wendax::Localization;
 
 const Platform::CultureInfo& Culture(const char* name) { return Platform::CultureCatalog::GetCulture(name); }
 
-void LocalizationTest::SetUp() {
-    Platform::CultureCatalog::SetDefaultCulture(&Culture("en-US"));
-}
+void LocalizationTest::SetUp() { Platform::CultureCatalog::SetDefaultCulture(&Culture("en-US")); }
 
 std::shared_ptr<InMemoryLocalizationProvider> LocalizationTest::MakeProvider() {
     auto provider = std::make_shared<InMemoryLocalizationProvider>();

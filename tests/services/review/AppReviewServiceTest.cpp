@@ -25,9 +25,7 @@ using ReviewTests::RecordingReviewModule;
 
 class AppReviewServiceTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        Platform::ApplicationInfo::SetPackageId("com.example.mover");
-    }
+    void SetUp() override { Platform::ApplicationInfo::SetPackageId("com.example.mover"); }
 
     /// Builds and runs a host made by `arrange` to its end.
     std::shared_ptr<Vornis::IAppHost> RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange) {

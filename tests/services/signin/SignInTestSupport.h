@@ -16,9 +16,7 @@ using RecordingLogger = TestSupport::RecordingLogger;
 
 class SignInTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        Platform::Mobile::GameServicesClient::SetPlayer("g-7", "Robin");
-    }
+    void SetUp() override { Platform::Mobile::GameServicesClient::SetPlayer("g-7", "Robin"); }
 
     /// Frames until the task has finished (at most `limit`).
     template <class T>

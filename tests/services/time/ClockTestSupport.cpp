@@ -5,8 +5,8 @@
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
-#include "services/time/DateTimeServiceModuleExtensions.h"
 #include "platform/runtime/Awaitables.h"
+#include "services/time/DateTimeServiceModuleExtensions.h"
 
 namespace ClockTests {
 
@@ -58,9 +58,7 @@ Platform::Task<DateTime> FakeProvider::GetDateTimeAsync(Platform::CancellationTo
     co_return DateTime::UtcNow() + answer.offset;
 }
 
-void ClockTest::SetUp() {
-    config.Loggers.push_back(logger);
-}
+void ClockTest::SetUp() { config.Loggers.push_back(logger); }
 
 void ClockTest::TearDown() {
     host.reset();
