@@ -1,9 +1,15 @@
 #include "server/AppKeyDocuments.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/core/Errors.h"
 #include "server/ConfigEndpoint.h"
 
 namespace Server {
+
+AppKeyDocuments::AppKeyDocuments(std::filesystem::path dataDir, FileName fileName)
+    : _dataDir(std::move(dataDir)), _fileName(std::move(fileName)) {}
 
 void AppKeyDocuments::Set(const std::string& appKey, std::string json) {
     if (!ConfigEndpoint::IsValidAppKey(appKey)) throw Platform::ArgumentException("The app key is not a valid name.", "appKey");
@@ -17,9 +23,18 @@ void AppKeyDocuments::Remove(const std::string& appKey) {
 }
 
 std::optional<std::string> AppKeyDocuments::Find(const std::string& appKey) const {
-    std::lock_guard lock(_mutex);
-    if (auto it = _documents.find(appKey); it != _documents.end()) return it->second;
-    return std::nullopt;
+    // Checked first: only a plain name may become part of a file path.
+    if (!ConfigEndpoint::IsValidAppKey(appKey)) return std::nullopt;
+    {
+        std::lock_guard lock(_mutex);
+        if (auto it = _documents.find(appKey); it != _documents.end()) return it->second;
+    }
+    if (_dataDir.empty() || !_fileName) return std::nullopt;
+    std::ifstream file(_dataDir / _fileName(appKey), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 }  // namespace Server

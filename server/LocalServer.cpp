@@ -30,7 +30,7 @@ struct LocalServer::Impl {
         : options(std::move(options)),
           config(this->options.dataDir),
           runtime(clock, stop),
-          gameVersion(stop),
+          gameVersion(stop, this->options.dataDir),
           sntp(clock) {}
 
     void Configure();

@@ -28,7 +28,8 @@ namespace Server {
 struct LocalServerOptions {
     /// HTTP port; 0 picks a free one (see Port()).
     int port = 0;
-    /// Folder of the server's files (configuration documents under "config/"); may be empty.
+    /// Folder of the server's files (configuration documents under "config/", version records
+    /// under "game_custom_configs/"); may be empty.
     std::filesystem::path dataDir;
     /// UDP port of the SNTP responder (0: a free one); none: no responder.
     std::optional<int> sntpPort;

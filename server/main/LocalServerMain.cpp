@@ -1,6 +1,6 @@
 // local-server --port N [--data-dir DIR] [--sntp-port M]
-// Serves on 127.0.0.1 until SIGINT or SIGTERM. Prints the ports it listens on, then one line per
-// answered request (secrets redacted).
+// Serves on 127.0.0.1 until SIGINT or SIGTERM (port 0: a free one). Prints the ports it listens on,
+// then one line per answered request (secrets redacted).
 #include <csignal>
 #include <cstdlib>
 #include <iostream>

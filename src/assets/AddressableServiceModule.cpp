@@ -1,26 +1,22 @@
 #include "assets/AddressableServiceModule.h"
 
-#include "app/AppHostExtensions.h"
-#include "app/ioc/IServiceContainer.h"
-#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "assets/AddressableService.h"
 
 namespace Wendax::Assets {
 
 void AddressableServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    Vornis::AppHostActionAsyncExtensions::AddConfigureAndRunSteps(
-        builder, Vornis::AppHostLayer::CommonServices, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-        [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
-        TypeFullName());
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
+             "RunAsync");
 }
 
 void AddressableServiceModule::Configure(Vornis::IAppHost& host) {
     AddressableServiceConfig config;
     if (_configAction) _configAction(config);
     _service = std::make_shared<AddressableService>(std::move(config));
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<AddressableService>(host.ServiceContainer(), _service)
-        .ExclusivelyBindTo<IAddressableService>()
-        .AsSingleton();
+    Vornis::HostModuleSteps::RegisterInstance<IAddressableService>(host, _service);
 }
 
 Platform::Task<void> AddressableServiceModule::RunAsync(Vornis::IAppHost&, Platform::CancellationToken cancellationToken) {

@@ -11,6 +11,8 @@
 #include "framework/DeferredBehaviour.h"
 #include "framework/Resources.h"
 #include "framework/records/WenGameSettings.h"
+#include "game/GameFeatureTestSupport.h"
+#include "platform/core/Errors.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Resources.h"
 #include "services/review/AppReviewServiceHelper.h"
@@ -79,6 +81,50 @@ TEST_F(GameManagerTest, LaunchFailsWithoutASaveOrWhenCancelled) {
     EXPECT_TRUE(cancelled.IsCanceled());
     EXPECT_EQ(Game::GameSaveData::Instance()->GetGems(), 0) << "nothing was granted";
     EXPECT_FALSE(_manager->IsLaunched());
+}
+
+TEST_F(GameManagerTest, TheLaunchBuildsTheFeaturesFromTheSaveAndTheHubAndTheControllerDrivesThem) {
+    LoadSave();
+    GameTests::Journal journal;
+    auto feature = std::make_shared<GameTests::RecordingFeature>("Missions", journal);
+    _manager->Features().Add(feature);
+    Wendax::DeferredBehaviour::SetDeferredFlag();
+
+    auto launch = _manager->LaunchAsync({});
+    EXPECT_EQ(journal, (GameTests::Journal{"Missions.init"}));
+    EXPECT_EQ(feature->builtFromSave, Game::GameSaveData::Instance());
+    EXPECT_EQ(feature->builtFromSettings, Game::GameSettings::Instance());
+    RunFrames(1);
+    ASSERT_TRUE(launch.IsCompletedSuccessfully());
+
+    // Only a resume reaches the features.
+    Loop().SetApplicationPaused(true);
+    Loop().SetApplicationPaused(false);
+    EXPECT_EQ(journal, (GameTests::Journal{"Missions.init", "Missions.resume"}));
+
+    Platform::Object::DestroyImmediate(&_manager->GetGameObject());
+    EXPECT_EQ(journal, (GameTests::Journal{"Missions.init", "Missions.resume", "Missions.deinit"}));
+}
+
+TEST_F(GameManagerTest, AFailingFeatureFailsTheLaunch) {
+    LoadSave();
+    GameTests::Journal journal;
+    _manager->Features().Add(std::make_shared<GameTests::RecordingFeature>("Missions", journal));
+    _manager->Features().Add(std::make_shared<GameTests::RecordingFeature>("Progress", journal, 0, "progress broke"));
+    Wendax::DeferredBehaviour::SetDeferredFlag();
+
+    auto launch = _manager->LaunchAsync({});
+    RunFrames(1);
+    ASSERT_TRUE(launch.IsFaulted());
+    EXPECT_EQ(Platform::ErrorMessage(launch.Error()), "progress broke");
+    EXPECT_FALSE(_manager->IsLaunched());
+    EXPECT_TRUE(Wendax::DeferredBehaviour::IsDeferred()) << "deferred components keep waiting";
+
+    Loop().SetApplicationPaused(true);
+    Loop().SetApplicationPaused(false);
+    Platform::Object::DestroyImmediate(&_manager->GetGameObject());
+    EXPECT_EQ(journal, (GameTests::Journal{"Missions.init", "Progress.init", "Missions.deinit"}))
+        << "no resume before the launch; the feature built so far is torn down with the controller";
 }
 
 }  // namespace

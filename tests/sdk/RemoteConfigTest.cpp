@@ -180,7 +180,9 @@ TEST_F(RemoteConfigTest, PlacementsGroupsAndMessageRecordsAreFoundByExactName) {
     EXPECT_EQ(config.findAdsGroup("g1")->show_popup, 1);
     EXPECT_EQ(config.getRemoteLocalizedMessages("m")->text_en, "first");
     EXPECT_EQ(RemoteConfig().findAdsPlace("a"), nullptr);
-    EXPECT_EQ(config.ads_settings.interstitial_timeout, 3);
+    EXPECT_FALSE(config.ads_settings.has_value()) << "a document without ads settings has none";
+    EXPECT_FALSE(RemoteConfig().ads_settings.has_value());
+    EXPECT_EQ(RemoteConfig::Parse(R"({"ads_settings":{}})").ads_settings->interstitial_timeout, 3);
     EXPECT_EQ(config.runtime.fps_tag_enabled, 1);
 
     config.UpdateAdsPlaces({{"a", "g3", "", ""}, {"b", "g1", "", ""}});

@@ -17,6 +17,7 @@ namespace {
 using namespace std::chrono;
 using namespace std::chrono_literals;
 using Server::FaultMode;
+using Server::GameVersionEndpoint;
 using Server::LocalServer;
 
 // Guards against a hang only; the waits end as soon as the server has seen the request.
@@ -130,6 +131,30 @@ TEST_F(LocalServerTest, ConfigPrefersTheDocumentSetOverTheFile) {
     }
     _server.Config().RemoveDocument("game2");
     EXPECT_EQ(Client().Get("/config/game2")->body, R"({"runtime":{"segment":2}})");
+}
+
+TEST_F(LocalServerTest, VersionRecordsComeFromTheSetRecordElseTheDataFolder) {
+    const auto folder = _dataDir / "game_custom_configs" / "game1";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "gameVersionService.json") << R"({"Platforms":{"*":{"ActualVersion":"1.0.0"}}})";
+    _server.GameVersion().SetRecord("game2", R"({"Platforms":{}})");
+    struct Case {
+        const char* appKey;
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {{"game1", 200, R"({"Platforms":{"*":{"ActualVersion":"1.0.0"}}})"},
+                          {"game2", 200, R"({"Platforms":{}})"},
+                          {"game3", 404, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appKey);
+        auto response = Client().Get(GameVersionEndpoint::PathFor(c.appKey));
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status);
+        if (c.body) {
+            EXPECT_EQ(response->body, c.body);
+        }
+    }
 }
 
 TEST(ConfigEndpoint, AcceptsOnlyPlainNamesAsAppKeys) {

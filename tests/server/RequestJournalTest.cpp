@@ -18,6 +18,8 @@ TEST(RequestJournal, RedactsSecretQueryValuesAndKeepsTheRest) {
         {"key and secret", "app_key=abc&app_secret=0123&zentrik=5", "app_key=***&app_secret=***&zentrik=5"},
         {"any case", "ACCESS_TOKEN=x&Password=y", "ACCESS_TOKEN=***&Password=***"},
         {"escaped name", "app%5Fsecret=s3cr3t", "app%5Fsecret=***"},
+        {"escaped word", "to%6Ben=abc&pass%77ord=y", "to%6Ben=***&pass%77ord=***"},
+        {"escape ending the name", "toke%6E=abc", "toke%6E=***"},
         {"secret without value kept", "token&x=1", "token&x=1"},
         {"empty value redacted", "key=&b=2", "key=***&b=2"},
         {"repeated parameter", "key=1&key=2", "key=***&key=***"},

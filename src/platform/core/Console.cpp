@@ -14,8 +14,9 @@ struct PrintSettings {
     std::array<StackTraceLogType, 5> stackTrace{StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly};
-    int threshold = 3;  // print everything
+    int threshold = 3;  // print everything but debug lines
     bool printing = true;
+    bool printDebug = false;
 };
 
 struct ConsoleState : PrintSettings {
@@ -61,15 +62,20 @@ const char* Prefix(LogType type) {
 
 void Console::LogException(const std::exception_ptr& error) { Write(LogType::Exception, FullText(error)); }
 
-void Console::Write(LogType type, const std::string& message) {
+void Console::Write(LogType type, const std::string& message) { WriteEntry({type, message, false}); }
+
+void Console::LogDebug(const std::string& message) { WriteEntry({LogType::Log, message, false, true}); }
+
+void Console::WriteEntry(ConsoleEntry entry) {
     auto& state = State();
     std::vector<Listener> listeners;
-    ConsoleEntry entry{type, message, false};
+    const auto type = entry.Type;
+    const auto& message = entry.Message;
     {
         std::lock_guard lock(state.mutex);
         auto index = static_cast<std::size_t>(type);
         entry.WithStackTrace = index < state.stackTrace.size() && state.stackTrace[index] != StackTraceLogType::None;
-        if (state.printing && Severity(type) <= state.threshold) {
+        if (state.printing && Severity(type) <= state.threshold && (!entry.Debug || state.printDebug)) {
             std::FILE* out = type == LogType::Log ? stdout : stderr;
             std::fprintf(out, "%s%s\n", Prefix(type), message.c_str());
             std::fflush(out);
@@ -102,6 +108,12 @@ void Console::SetPrinting(bool enabled) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.printing = enabled;
+}
+
+void Console::SetDebugPrinting(bool enabled) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.printDebug = enabled;
 }
 
 int Console::AddListener(Listener listener) {

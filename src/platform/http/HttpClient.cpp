@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
@@ -73,6 +75,21 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
         proxy = g_proxy;
     }
     return HttpEngine::Instance().Send(std::move(request), std::move(token), std::move(proxy));
+}
+
+void HttpClient::Initialize() { HttpEngine::Instance(); }
+
+HttpResponse HttpClient::Send(HttpRequest request) {
+    auto task = SendAsync(std::move(request));
+    // Completed by the transfer thread; the request's own time-out bounds the wait.
+    while (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (task.IsFaulted()) std::rethrow_exception(task.Error());
+    if (task.IsCanceled()) {
+        HttpResponse ended;
+        ended.Error = "The request was cancelled.";
+        return ended;
+    }
+    return task.Result();
 }
 
 Task<HttpResponse> HttpClient::GetAsync(std::string url, CancellationToken token) {

@@ -48,7 +48,15 @@ public:
     static void SetProxy(std::string proxy);
     static const std::string& Proxy();
 
+    /// Sets up the HTTP library and the transfer thread now; later calls do nothing. The first
+    /// request does it otherwise, but the library's global set-up must run on the main thread:
+    /// call this there before a thread of our own sends.
+    static void Initialize();
     static Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
+    /// SendAsync that blocks the calling thread until the answer, for threads of our own that may
+    /// block (never the main thread). A transfer ended without answer (cancelled by a frame loop
+    /// reset) comes back with Error set. A request that cannot be sent throws as SendAsync fails.
+    static HttpResponse Send(HttpRequest request);
     static Task<HttpResponse> GetAsync(std::string url, CancellationToken token = {});
     static Task<HttpResponse> PostJsonAsync(std::string url, std::string json, CancellationToken token = {});
     /// Form fields are URL-escaped and joined as application/x-www-form-urlencoded.

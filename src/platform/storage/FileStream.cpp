@@ -56,6 +56,7 @@ void FileStream::Close() {
     // on EINTR because the descriptor is gone either way.
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
     if (error != 0) FileSystem::ThrowError("write", _path, error);
+    if (_durable) FileSystem::Report(FileSystem::Step::SyncFile, _path);
 }
 
 }  // namespace Platform

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/FileStream.h"
 #include "platform/storage/StorageErrors.h"
 
@@ -19,6 +21,9 @@ namespace Platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::mutex observerMutex;
+FileSystem::Observer observer;
 
 void RemoveStale(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) FileSystem::ThrowError("delete", path, errno);
@@ -54,6 +59,21 @@ bool LinkedNames(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+void FileSystem::SetObserver(Observer next) {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { SetObserver(nullptr); });
+    std::lock_guard lock(observerMutex);
+    observer = std::move(next);
+}
+
+void FileSystem::Report(Step step, const std::string& path) {
+    Observer current;
+    {
+        std::lock_guard lock(observerMutex);
+        current = observer;
+    }
+    if (current) current(step, path);
+}
 
 void FileSystem::ThrowError(const char* what, const std::string& path, int error) {
     if (error == ENOENT) throw FileNotFoundException("Could not find file '" + path + "'.", path);
@@ -103,6 +123,11 @@ void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const st
 void FileSystem::DeleteFile(const std::string& path) { RemoveStale(path); }
 
 void FileSystem::Rename(const std::string& source, const std::string& destination, bool overwrite) {
+    MoveEntry(source, destination, overwrite);
+    Report(Step::Rename, destination);
+}
+
+void FileSystem::MoveEntry(const std::string& source, const std::string& destination, bool overwrite) {
     // rename(2) does nothing when both names are links to one file; the move still has to take
     // the source name away.
     if (overwrite && LinkedNames(source, destination)) {
@@ -145,6 +170,7 @@ void FileSystem::SyncFile(const std::string& path) {
     int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     if (error != 0) ThrowError("sync", path, error);
+    Report(Step::SyncFile, path);
 }
 
 void FileSystem::SyncFolder(const std::string& path) {
@@ -154,6 +180,7 @@ void FileSystem::SyncFolder(const std::string& path) {
     int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     if (error != 0 && error != EINVAL && error != EROFS && error != ENOTSUP) ThrowError("sync the folder", folder, error);
+    Report(Step::SyncFolder, folder);
 }
 
 std::vector<std::string> FileSystem::ListFolder(const std::string& path) {

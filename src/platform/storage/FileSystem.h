@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders of the device: the operations saves and preferences are built from.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,8 +55,21 @@ public:
     /// Where atomic writes and copies stage their bytes before the rename.
     static std::string PartialPath(const std::string& path) { return path + ".part"; }
 
+    /// The steps a crash-safe write relies on, as an observer sees them.
+    enum class Step { SyncFile, SyncFolder, Rename };
+    /// Called after each successful file sync (SyncFile and a durable FileStream's close), folder
+    /// sync and rename, with the path synced or renamed to.
+    using Observer = std::function<void(Step step, const std::string& path)>;
+    /// Test seam for checking the order of those steps; empty (the default) reports nothing.
+    static void SetObserver(Observer observer);
+    /// Tells the observer, if any, of a step; for the file layer's own operations.
+    static void Report(Step step, const std::string& path);
+
     /// Throws the error of a failed system call (`what`: "open", "rename"...) on `path`.
     [[noreturn]] static void ThrowError(const char* what, const std::string& path, int error);
+
+private:
+    static void MoveEntry(const std::string& source, const std::string& destination, bool overwrite);
 };
 
 }  // namespace Platform

@@ -61,11 +61,9 @@ bool AdsManager::ShowInterstitial(const std::string& place, InterstitialCallback
     // The replaced caller would otherwise wait for a close that now belongs to someone else.
     AnswerInterstitial(false);
     _interstitialCallback = std::move(onCloseCallback);
+    if (RemoteConfigManager::Instance().Config.runtime.disable_new_interstitial_ads == 1) return ShowNow(place, false);
     const auto type = GetPopupType(place);
-    if (RemoteConfigManager::Instance().Config.runtime.disable_new_interstitial_ads == 1 ||
-        (!showPopup && !IsPopupType(type))) {
-        return ShowNow(place, false);
-    }
+    if (!showPopup && !IsPopupType(type)) return ShowNow(place, false);
     if (type == EInterstitialPopupType::Splash)
         ZentrikInterstitialSplashPopup::ShowPopup(countdown, showPopup, place);
     else

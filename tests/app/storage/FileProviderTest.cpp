@@ -13,6 +13,7 @@
 #include "platform/data/Bson.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/StorageErrors.h"
+#include "platform/storage/FileStepRecorder.h"
 
 using namespace Vornis::Storage;
 using StorageTests::CrashingStorage;
@@ -68,6 +69,30 @@ TEST_F(FileProviderTest, TheSecondSaveKeepsTheFirstAsBackupAndNoTemporaryFile) {
     EXPECT_EQ(Files(), (std::vector<std::string>{"gamesave.bak.json", "gamesave.json"}));
     EXPECT_NE(ReadText("gamesave.bak.json").find("\"Level\":2"), std::string::npos);
     EXPECT_NE(ReadText("gamesave.json").find("\"Level\":3"), std::string::npos);
+}
+
+// A crash must not undo a save the game went on from: the new bytes are on the device before a
+// rename can show them under a stable name, and the folder is synced after the renames so that
+// the names themselves survive.
+TEST_F(FileProviderTest, ASaveSyncsTheNewBytesBeforeItsRenamesAndTheFolderAfterThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"first save", {"sync gamesave.tmp.json", "rename to gamesave.json", "sync folder"}},
+        {"second save backs up the first",
+         {"sync gamesave.tmp.json", "sync gamesave.bak.json.part", "rename to gamesave.bak.json", "sync folder",
+          "rename to gamesave.json", "sync folder"}},
+    };
+    StorageTests::FileStepRecorder recorder(_folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto provider = Restart();
+        recorder.Take();
+        provider->Save();
+        EXPECT_EQ(recorder.Take(), c.steps);
+    }
 }
 
 TEST_F(FileProviderTest, FileNamesPutTheSuffixBeforeTheLastExtension) {

@@ -48,6 +48,7 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_NE(first.output.find("= AppHost Running Complete"), std::string::npos);
     EXPECT_NE(first.output.find("[INF | 00:00:00]: App started"), std::string::npos);
     EXPECT_NE(first.output.find("(first launch)"), std::string::npos);
+    EXPECT_EQ(first.output.find("GameSaveData.SaveSafely"), std::string::npos) << "a debug line, not shown by default";
     // The host hands over to the game controller before it completes.
     const auto completed = first.output.find("GameManager Init Completed.");
     ASSERT_NE(completed, std::string::npos) << first.output;

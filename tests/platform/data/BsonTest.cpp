@@ -65,6 +65,28 @@ TEST(Bson, EncodesDocumentsByteForByte) {
     EXPECT_EQ(Bson::Encode(awesome), AwesomeArray);
     EXPECT_EQ(Bson::Encode(ScalarsDocument()), Scalars);
     EXPECT_EQ(Bson::Encode(JsonValue::object()), (Bytes{0x05, 0x00, 0x00, 0x00, 0x00}));
+
+    // Integers take four bytes exactly when they fit a signed 32-bit value.
+    struct Case {
+        const char* name;
+        JsonValue value;
+        std::uint8_t type;
+    };
+    const Case cases[] = {
+        {"int32 max", std::int64_t{2147483647}, 0x10},
+        {"int32 min", std::int64_t{-2147483648}, 0x10},
+        {"one above int32", std::int64_t{2147483648}, 0x12},
+        {"one below int32", std::int64_t{-2147483649}, 0x12},
+        {"unsigned int32 max", std::uint64_t{2147483647}, 0x10},
+        {"unsigned one above int32", std::uint64_t{2147483648}, 0x12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = Bson::Encode(JsonValue{{"n", c.value}});
+        ASSERT_EQ(bytes.size(), c.type == 0x10 ? 12u : 16u);
+        EXPECT_EQ(bytes[4], c.type);
+        EXPECT_EQ(Bson::Decode(bytes)["n"].get<std::int64_t>(), c.value.get<std::int64_t>());
+    }
 }
 
 TEST(Bson, DecodesDocumentsByteForByte) {
@@ -125,7 +147,7 @@ TEST(Bson, MalformedInputIsInvalidData) {
     const Case cases[] = {
         {"empty", {}},
         {"short length", {0x05, 0x00, 0x00}},
-        {"length below minimum", {0x04, 0x00, 0x00, 0x00, 0x00}},
+        {"length below minimum", {0x04, 0x00, 0x00, 0x00}},
         {"negative length", {0xff, 0xff, 0xff, 0xff, 0x00}},
         {"huge length", {0xff, 0xff, 0xff, 0x7f, 0x00}},
         {"length beyond data", Document(0x10, {0x00})},

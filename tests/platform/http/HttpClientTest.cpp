@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/runtime/FrameLoop.h"
 #include "server/LocalServer.h"
@@ -161,6 +162,26 @@ TEST_F(HttpClientTest, HeadersThatCouldForgeOthersAreRefusedUnsent) {
     }
     Finish();
     EXPECT_TRUE(_server.Journal().Entries().empty());
+}
+
+TEST_F(HttpClientTest, TheBlockingFormAnswersOnTheCallingThreadWithoutFrames) {
+    HttpResponse answer, refused;
+    bool forged = false;
+    // No frame runs meanwhile: the blocking form needs none.
+    std::thread([&] {
+        answer = HttpClient::Send({.Url = Url("/runtime")});
+        refused = HttpClient::Send({.Url = "http://127.0.0.1:1/none", .Timeout = TimeSpan::FromSeconds(5)});
+        try {
+            HttpClient::Send({.Url = Url("/echo"), .Headers = {{"X Space", "v"}}});
+        } catch (const ArgumentException&) {
+            forged = true;
+        }
+    }).join();
+    EXPECT_EQ(answer.StatusCode, 200);
+    EXPECT_EQ(answer.Body, R"({"timestamp":"2026-03-14T15:09:26.000Z"})");
+    EXPECT_EQ(refused.StatusCode, 0);
+    EXPECT_FALSE(refused.Error.empty());
+    EXPECT_TRUE(forged) << "a request that cannot be sent throws";
 }
 
 TEST_F(HttpClientTest, RedirectsAreFollowedToTheFinalAnswer) {

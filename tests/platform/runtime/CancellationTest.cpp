@@ -72,6 +72,17 @@ TEST_F(CancellationTest, CancelAfterFollowsRealTime) {
     EXPECT_FALSE(source.IsCancellationRequested());
     Loop().RunFor(20);
     EXPECT_TRUE(source.IsCancellationRequested());
+
+    // No delay at all cancels before the call returns, not on a later frame.
+    for (double milliseconds : {0.0, -1.0, -1000.0}) {
+        SCOPED_TRACE(milliseconds);
+        CancellationTokenSource now;
+        bool called = false;
+        auto registration = now.Token().Register([&] { called = true; });
+        now.CancelAfter(TimeSpan::FromMilliseconds(milliseconds));
+        EXPECT_TRUE(now.IsCancellationRequested());
+        EXPECT_TRUE(called);
+    }
 }
 
 TEST_F(CancellationTest, DisposeWaitsForACallbackRunningOnAnotherThread) {

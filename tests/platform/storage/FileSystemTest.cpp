@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "FileStepRecorder.h"
 #include "StorageTestSupport.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/StorageErrors.h"
@@ -81,9 +82,13 @@ TEST_F(FileSystemTest, ReplaceWithCopyIgnoresAStagedFileLeftByACrash) {
 
 TEST_F(FileSystemTest, AtomicWriteLeavesOnlyTheFile) {
     WriteText("prefs.json", "old");
+    StorageTests::FileStepRecorder recorder(_folder);
     FileSystem::WriteAllBytesAtomic(PathOf("prefs.json"), Bytes("new"));
     EXPECT_EQ(ReadText("prefs.json"), "new");
     EXPECT_EQ(Files(), std::vector<std::string>{"prefs.json"});
+    // The bytes are on the device before the rename shows them, the new name after it.
+    EXPECT_EQ(recorder.Take(),
+              (std::vector<std::string>{"sync prefs.json.part", "rename to prefs.json", "sync folder"}));
 }
 
 TEST_F(FileSystemTest, CreatesNestedFoldersAndSyncsThem) {

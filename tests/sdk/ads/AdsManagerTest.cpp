@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "AdsSdkSupport.h"
@@ -23,7 +24,7 @@ protected:
         StartSdk();
         auto& manager = RemoteConfigManager::Instance();
         manager.Initialized = true;
-        manager.Config.ads_settings.interstitial_timeout = 3;
+        manager.Config.ads_settings.emplace().interstitial_timeout = 3;
         PlaceInGroup("level_end", "g1", 0);
     }
     void TearDown() override {
@@ -42,7 +43,9 @@ TEST_F(AdsManagerTest, AvailabilityAnswersAreCachedForHalfASecond) {
         double gapMs;
         std::size_t queries;
     };
-    for (const Case& c : {Case{"200 ms apart", 200, 1}, Case{"600 ms apart", 600, 2}}) {
+    // Fresh for less than half a second: a query exactly 500 ms later asks again.
+    for (const Case& c : {Case{"200 ms apart", 200, 1}, Case{"499 ms apart", 499, 1}, Case{"500 ms apart", 500, 2},
+                          Case{"600 ms apart", 600, 2}}) {
         SCOPED_TRACE(c.name);
         Advance(1000);
         const auto before = Native().Calls("isInterstitialAvailable").size();
@@ -57,14 +60,29 @@ TEST_F(AdsManagerTest, AvailabilityAnswersAreCachedForHalfASecond) {
     }
 }
 
-TEST_F(AdsManagerTest, AShownInterstitialMarksTheCachedAnswerFalse) {
-    Advance(1000);
-    EXPECT_TRUE(Ads().IsInterstitialAvailable("level_end", 0));
-    EXPECT_TRUE(Ads().ShowInterstitialWithResult("level_end"));
-    Advance(200);
-    const auto before = Native().Calls("isInterstitialAvailable").size();
-    EXPECT_FALSE(Ads().IsInterstitialAvailable("level_end", 0));
-    EXPECT_EQ(before, Native().Calls("isInterstitialAvailable").size());
+TEST_F(AdsManagerTest, AShownAdMarksTheCachedAnswerFalse) {
+    struct Case {
+        const char* name;
+        const char* nativeQuery;
+        std::function<bool()> isAvailable;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"interstitial", "isInterstitialAvailable", [] { return Ads().IsInterstitialAvailable("level_end", 0); },
+         [] { EXPECT_TRUE(Ads().ShowInterstitialWithResult("level_end")); }},
+        {"rewarded video", "isRewardedAvailable", [] { return Ads().IsRewardedAvailable("shop"); },
+         [] { Ads().ShowRewarded("shop", nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Advance(1000);
+        EXPECT_TRUE(c.isAvailable());
+        c.show();
+        Advance(200);
+        const auto before = Native().Calls(c.nativeQuery).size();
+        EXPECT_FALSE(c.isAvailable());
+        EXPECT_EQ(before, Native().Calls(c.nativeQuery).size());
+    }
 }
 
 TEST_F(AdsManagerTest, TheGroupDecidesWhichPopupComesFirst) {
@@ -114,7 +132,7 @@ TEST_F(AdsManagerTest, TheSplashClosesItselfAfterTheTimeOut) {
         SCOPED_TRACE(c.name);
         Advance(1000);
         PlaceInGroup("level_end", "g1", 2);
-        RemoteConfigManager::Instance().Config.ads_settings.interstitial_autoshow_disabled = c.autoshowDisabled;
+        RemoteConfigManager::Instance().Config.ads_settings->interstitial_autoshow_disabled = c.autoshowDisabled;
         std::optional<bool> answered;
         const auto shows = NativeShows();
         ASSERT_TRUE(Ads().ShowInterstitial("level_end", [&](bool shown) { answered = shown; }, false, 0));
@@ -128,6 +146,26 @@ TEST_F(AdsManagerTest, TheSplashClosesItselfAfterTheTimeOut) {
         Settle();
         ASSERT_TRUE(answered.has_value()) << "the caller is always answered";
         EXPECT_EQ(c.adsShown == 1, *answered);
+    }
+}
+
+TEST_F(AdsManagerTest, WithoutAdsSettingsThePopupIsSkippedAndTheAdShownAtOnce) {
+    for (int showPopup : {2, 3, 4}) {
+        SCOPED_TRACE(showPopup);
+        Advance(1000);
+        PlaceInGroup("level_end", "g1", showPopup);
+        RemoteConfigManager::Instance().Config.ads_settings.reset();
+        std::optional<bool> answered;
+        const auto shows = NativeShows();
+        EXPECT_TRUE(Ads().ShowInterstitial("level_end", [&](bool shown) { answered = shown; }, false, 0));
+        EXPECT_FALSE(ZentrikInterstitialSplashPopup::GetInstance().IsActive());
+        EXPECT_FALSE(ZentrikInterstitialTimerPopup::GetInstance().IsActive());
+        EXPECT_EQ(1.0f, Platform::FrameLoop::Instance().TimeScale()) << "game time is not frozen";
+        EXPECT_EQ(1u, NativeShows() - shows) << "the ad itself is still shown";
+        Settle();
+        EXPECT_TRUE(Events("interstitial_popup_show").empty());
+        EXPECT_TRUE(Events("interstitial_popup_close").empty());
+        EXPECT_EQ(std::optional<bool>(true), answered) << "closed by the native side";
     }
 }
 

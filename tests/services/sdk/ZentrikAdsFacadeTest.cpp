@@ -31,7 +31,7 @@ protected:
         SdkTest::SetUp();
         AdsManager::InstallInZTManager();
         StartSdk();
-        RemoteConfigManager::Instance().Config.ads_settings.interstitial_timeout = 3;
+        RemoteConfigManager::Instance().Config.ads_settings.emplace().interstitial_timeout = 3;
         RunHost();
     }
     void TearDown() override {
@@ -83,7 +83,7 @@ TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackWhenTheNativeSdkClosesTheAd) {
 
 TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackAfterThePopupTimesOutWithoutAnAd) {
     SdkTests::PlaceInGroup("level_end", "splash", 2);
-    RemoteConfigManager::Instance().Config.ads_settings.interstitial_autoshow_disabled = 1;
+    RemoteConfigManager::Instance().Config.ads_settings->interstitial_autoshow_disabled = 1;
 
     auto& ads = *Wendax::AdsService::Instance();
     Wendax::AdsImpressionResultPtr result;
@@ -110,7 +110,7 @@ protected:
         StartSdk();
         auto& manager = RemoteConfigManager::Instance();
         manager.Initialized = true;
-        manager.Config.ads_settings.interstitial_timeout = 3;
+        manager.Config.ads_settings.emplace().interstitial_timeout = 3;
         SdkTests::PlaceInGroup("level_end", "g1", 0);
     }
 };
