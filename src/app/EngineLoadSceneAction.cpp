@@ -26,7 +26,7 @@ Platform::Task<void> EngineLoadSceneAction::Execute(IAppHost&, Platform::Cancell
 namespace EngineLoadSceneActionExtensions {
 namespace {
 std::optional<bool> g_loadingAllowed;
-const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::App, [] { ResetForTests(); });
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::App, [] { g_loadingAllowed.reset(); });
 }  // namespace
 
 IAppHostBuilder& LoadScene(IAppHostBuilder& builder, const std::string& sceneName, bool force) {
@@ -35,7 +35,6 @@ IAppHostBuilder& LoadScene(IAppHostBuilder& builder, const std::string& sceneNam
     return builder;
 }
 
-void ResetForTests() { g_loadingAllowed.reset(); }
 }  // namespace EngineLoadSceneActionExtensions
 
 }  // namespace Vornis

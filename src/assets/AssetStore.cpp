@@ -9,8 +9,7 @@ namespace Wendax::Assets {
 namespace {
 std::shared_ptr<AssetStore>& MainHolder() {
     static std::shared_ptr<AssetStore> main;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Assets,
-                                                          [] { AssetStore::ResetMainForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Assets, [] { MainHolder().reset(); });
     return main;
 }
 }  // namespace
@@ -39,8 +38,6 @@ std::shared_ptr<AssetStore> AssetStore::Main() {
     if (!main) main = std::make_shared<AssetStore>();
     return main;
 }
-
-void AssetStore::ResetMainForTests() { MainHolder().reset(); }
 
 void AssetStore::Add(std::string key, std::int64_t sizeBytes, std::vector<std::string> dependencies) {
     _entries[std::move(key)] = Entry{sizeBytes, std::move(dependencies), false};

@@ -18,8 +18,6 @@ class AssetStore : public IAssetStore, public std::enable_shared_from_this<Asset
 public:
     /// The process-wide catalogue the default download operations use.
     static std::shared_ptr<AssetStore> Main();
-    /// Tests: the next Main is a fresh, empty catalogue.
-    static void ResetMainForTests();
 
     /// Adds or replaces an asset, not cached yet. Dependencies are keys of other assets.
     void Add(std::string key, std::int64_t sizeBytes, std::vector<std::string> dependencies = {});

@@ -68,7 +68,10 @@ std::optional<Platform::Task<void>>& LastRun() {
     return run;
 }
 
-const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Bootstrap, [] { Bootstrap::ResetForTests(); });
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Bootstrap, [] {
+    LastRun().reset();
+    ServerUrl().clear();
+});
 
 void LogToBootstrap(const std::string& message) {
     if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) Vornis::BootstrapLoggerExtensions::Log(*logger, message);
@@ -81,11 +84,6 @@ Bootstrap::Bootstrap(AppSplash* splash, GameManager* gameManager,
     : _splash(splash), _gameManager(gameManager), _localizationServiceConfig(std::move(localizationServiceConfig)) {}
 
 const Platform::Task<void>* Bootstrap::HostRun() { return LastRun() ? &*LastRun() : nullptr; }
-void Bootstrap::ResetForTests() {
-    LastRun().reset();
-    ServerUrl().clear();
-}
-
 void Bootstrap::SetServerUrl(std::string url) { ServerUrl() = std::move(url); }
 
 void Bootstrap::Awake() {

@@ -7,12 +7,12 @@ namespace Game {
 
 namespace {
 bool g_supportButtonRequested = false;
-const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Game, [] { AppSplash::ResetForTests(); });
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Game,
+                                                 [] { g_supportButtonRequested = false; });
 }  // namespace
 
 void AppSplash::ShowSupportButton() { g_supportButtonRequested = true; }
 bool AppSplash::IsSupportButtonRequested() { return g_supportButtonRequested; }
-void AppSplash::ResetForTests() { g_supportButtonRequested = false; }
 
 void AppSplash::Show(const Wendax::WenAppSplashConfig& /*config*/) {
     _shown = true;

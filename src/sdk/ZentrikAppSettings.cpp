@@ -36,8 +36,11 @@ struct Holder {
 
 Holder& State() {
     static Holder holder;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
-                                                          [] { ZentrikAppSettings::Reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        state.current.reset();
+    });
     return holder;
 }
 
@@ -73,12 +76,6 @@ void ZentrikAppSettings::Set(ZentrikAppSettings settings) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.current = std::make_unique<ZentrikAppSettings>(std::move(settings));
-}
-
-void ZentrikAppSettings::Reset() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.current.reset();
 }
 
 }  // namespace ZentrikSdk

@@ -53,14 +53,11 @@ ZentrikBridgeCallbacks& ZentrikBridgeCallbacks::Instance() {
 
 ZentrikCallbackReceivers& ZentrikBridgeCallbacks::Receivers() {
     static ZentrikCallbackReceivers receivers;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
-                                                          [] { ZentrikBridgeCallbacks::ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] {
+        Receivers() = ZentrikCallbackReceivers();
+        CatalogueRewardUser = nullptr;
+    });
     return receivers;
-}
-
-void ZentrikBridgeCallbacks::ResetForTests() {
-    Receivers() = ZentrikCallbackReceivers();
-    CatalogueRewardUser = nullptr;
 }
 
 void ZentrikBridgeCallbacks::OnMain(std::function<void()> work) {

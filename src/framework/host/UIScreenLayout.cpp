@@ -14,7 +14,7 @@ struct Layout {
 Layout& State() {
     static Layout layout;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
-                                                          [] { UIScreenLayout::Reset(); });
+                                                          [] { State() = Layout{}; });
     return layout;
 }
 
@@ -30,7 +30,5 @@ bool UIScreenLayout::UnloadUnusedAssetsAfterClose() { return State().values.Unlo
 void UIScreenLayout::SetUnloadUnusedAssetsAfterClose(bool value) { State().values.UnloadUnusedAssetsAfterClose = value; }
 const std::shared_ptr<IUIScreenManager>& UIScreenLayout::ScreenManager() { return State().manager; }
 void UIScreenLayout::SetScreenManager(std::shared_ptr<IUIScreenManager> manager) { State().manager = std::move(manager); }
-
-void UIScreenLayout::Reset() { State() = Layout{}; }
 
 }  // namespace Wendax

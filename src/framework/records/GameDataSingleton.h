@@ -22,12 +22,10 @@ public:
             _instance = GameDataManager::Instance().Load<T>(identifier);
             _instance->_identifier = identifier;
             static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
-                                                                  [] { ResetInstance(); });
+                                                                  [] { _instance.reset(); });
         }
         return *_instance;
     }
-    /// Forgets the kept instance.
-    static void ResetInstance() { _instance.reset(); }
 
     /// Saves through the manager under the record's identifier.
     bool Save() { return GameDataManager::Instance().Save(_identifier); }

@@ -35,8 +35,7 @@ bool IsPopupType(EInterstitialPopupType type) {
 
 AdsManager& AdsManager::Instance() {
     static AdsManager instance;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
-                                                          [] { instance.ResetForTests(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { instance = AdsManager(); });
     return instance;
 }
 
@@ -142,7 +141,5 @@ void AdsManager::OnRewardedClosed(bool rewarded) {
     _rewardedCallback = nullptr;
     if (callback) callback(rewarded);
 }
-
-void AdsManager::ResetForTests() { *this = AdsManager(); }
 
 }  // namespace ZentrikSdk

@@ -21,11 +21,9 @@ ZentrikAssets::ZentrikAssets()
 ZentrikAssets& ZentrikAssets::Instance() {
     static ZentrikAssets assets;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
-                                                          [] { ZentrikAssets::ResetForTests(); });
+                                                          [] { assets = ZentrikAssets(); });
     return assets;
 }
-
-void ZentrikAssets::ResetForTests() { Instance() = ZentrikAssets(); }
 
 const ZentrikAssets::Template& ZentrikAssets::ZentrikUI() const {
     // Headless there is no orientation sensor: the display's mode decides.

@@ -74,8 +74,6 @@ std::shared_ptr<GameVersionService> GameVersionService::SharedInstance() {
     return instance;
 }
 
-void GameVersionService::ResetForTests() { Holder().reset(); }
-
 void GameVersionService::Configure(Vornis::IAppHost&, const GameVersionServiceConfig& config) {
     _isEnabled = config.Enabled;
     if (!_isEnabled) return;
