@@ -5,14 +5,12 @@
 #include <map>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 namespace Platform {
 namespace {
 
-struct ConsoleState {
-    std::mutex mutex;
-    std::map<int, Console::Listener> listeners;
-    int nextId = 1;
+struct PrintSettings {
     std::array<StackTraceLogType, 5> stackTrace{StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly};
@@ -21,8 +19,20 @@ struct ConsoleState {
     bool printDebug = false;
 };
 
+struct ConsoleState : PrintSettings {
+    std::mutex mutex;
+    std::map<int, Console::Listener> listeners;
+    int nextId = 1;
+};
+
 ConsoleState& State() {
     static ConsoleState state;
+    // Listeners stay: each belongs to whoever added it (a capture, a log window) and goes with it.
+    static const ProcessStateRegistration reset(ProcessLayer::PlatformCore, [] {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        static_cast<PrintSettings&>(s) = PrintSettings();
+    });
     return state;
 }
 
