@@ -4,13 +4,12 @@
 #include <cstdio>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 namespace Platform {
 namespace {
 
-struct ConsoleState {
-    std::mutex mutex;
-    ConcurrentEvent<const ConsoleEntry&> written;
+struct PrintSettings {
     std::array<StackTraceLogType, 5> stackTrace{StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly};
@@ -19,8 +18,19 @@ struct ConsoleState {
     bool printDebug = false;
 };
 
+struct ConsoleState : PrintSettings {
+    std::mutex mutex;
+    ConcurrentEvent<const ConsoleEntry&> written;
+};
+
 ConsoleState& State() {
     static ConsoleState state;
+    // Listeners stay: each belongs to whoever added it (a capture, a log window) and goes with it.
+    static const ProcessStateRegistration reset(ProcessLayer::PlatformCore, [] {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        static_cast<PrintSettings&>(s) = PrintSettings();
+    });
     return state;
 }
 

@@ -1,11 +1,14 @@
 #include "services/ads/AdsServiceHelper.h"
 
+#include "platform/core/ProcessState.h"
 #include "services/ads/AdsService.h"
 
 namespace Wendax {
 
 namespace {
 Platform::Subscription g_rewardedVideoCounter;
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { g_rewardedVideoCounter.Reset(); });
 }  // namespace
 
 void AdsServiceHelper::Configure(AdsServiceConfig& config) {

@@ -24,8 +24,6 @@ class NetworkClockTest : public ClockTests::ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        UseOwnPreferences();
-        Wendax::TimeManager::ResetForTests();
         server.Start();
         server.Clock().Set(Server::ServerClock::TimePoint(std::chrono::milliseconds(ServerTime.ToUnixTimeMilliseconds())));
         Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(server.BaseUrl());
@@ -45,9 +43,6 @@ protected:
     }
     void TearDown() override {
         server.Stop();
-        Wendax::Timing::GalvoraDateTimeProvider::ResetServerUrl();
-        NtpDateTimeProvider::ResetSettings();
-        Wendax::TimeManager::ResetForTests();
         ClockTest::TearDown();
     }
     /// The game's start-up of the clock; frames of the default step until the host has run.
