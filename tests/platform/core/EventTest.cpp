@@ -3,53 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/CountingAllocator.h"
 
 using Platform::ConcurrentEvent;
 using Platform::Event;
 using Platform::Subscription;
 
-// Counts allocations of this program while `counting` is on. Every plain form is replaced, so
-// memory from these never reaches the sanitizer's own delete.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<int> allocations{0};
-
-void* Allocate(std::size_t size) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* AllocateOrThrow(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
 namespace {
 
-int AllocationsDuring(const std::function<void()>& action) {
-    allocations = 0;
-    counting = true;
-    action();
-    counting = false;
-    return allocations;
-}
+using TestSupport::AllocationsDuring;
 
 TEST(Event, CallsListenersInOrderUntilTheirSubscriptionGoes) {
     Event<int> event;
