@@ -5,6 +5,7 @@
 #include "framework/records/ContentAssets.h"
 #include "platform/audio/AudioResources.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 
 namespace Wendax {
 namespace {
@@ -25,6 +26,7 @@ AudioLibrary::ClipPtr ReadClip(const Platform::JsonValue& document, const char* 
 
 AudioLibrary& AudioLibrary::Instance() {
     static std::shared_ptr<AudioLibrary> held;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { held.reset(); });
     if (IsAlive(held.get())) return *held;
     held = ContentAssets::LoadAsset<AudioLibrary>(
         ResourceName, [] { return CreateInstance<AudioLibrary>(); },

@@ -4,6 +4,7 @@
 
 #include "framework/records/ContentAssets.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 
 namespace Wendax {
 namespace {
@@ -36,6 +37,7 @@ std::shared_ptr<const Platform::Sprite> ReadSprite(const Platform::JsonValue& do
 
 WendaxAssets* WendaxAssets::Instance() {
     static std::shared_ptr<WendaxAssets> held;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { held.reset(); });
     if (!IsAlive(held.get()))
         held = ContentAssets::LoadAsset<WendaxAssets>(
             ResourceName, [] { return CreateInstance<WendaxAssets>(); },

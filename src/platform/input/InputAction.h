@@ -27,7 +27,7 @@ public:
     void Enable() { _enabled = true; }
     void Disable() { _enabled = false; }
     /// Listeners receive the action.
-    Tovik::Event<InputAction&>& Performed() { return _performed; }
+    Event<InputAction&>& Performed() { return _performed; }
     /// Raises Performed when enabled; false (nothing raised) when disabled.
     bool Trigger();
 
@@ -35,7 +35,7 @@ private:
     std::string _name;
     std::vector<KeyCode> _bindings;
     bool _enabled = false;
-    Tovik::Event<InputAction&> _performed;
+    Event<InputAction&> _performed;
 };
 
 /// A named set of actions, as an input settings asset holds them.

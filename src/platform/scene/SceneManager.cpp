@@ -38,7 +38,7 @@ Task<void> SceneManager::UnloadSceneAsync(Scene& scene) {
     co_await WaitUntil(freed);
 }
 
-Tovik::Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return SceneSystem::Instance().SceneLoaded(); }
+Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return SceneSystem::Instance().SceneLoaded(); }
 
 Scene* SceneManager::GetActiveScene() { return SceneSystem::Instance().ActiveScene(); }
 

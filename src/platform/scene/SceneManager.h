@@ -43,7 +43,7 @@ public:
     /// Unloads now and completes once the scene and its objects were freed (the frame after).
     static Task<void> UnloadSceneAsync(Scene& scene);
     /// Raised once a scene's builder has run (LoadScene, LoadSceneAsync), with the scene and mode.
-    static Tovik::Event<Scene&, LoadSceneMode>& SceneLoaded();
+    static Event<Scene&, LoadSceneMode>& SceneLoaded();
 
     static Scene* GetActiveScene();
     /// False (and nothing changes) when the scene is not loaded.

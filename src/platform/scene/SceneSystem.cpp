@@ -118,7 +118,7 @@ void SceneSystem::OnLoopReset() {
     _scenes.clear();
     _persistent.reset();
     _builders.clear();
-    _sceneLoaded = {};
+    _sceneLoaded.RemoveAllListeners();
 }
 
 std::vector<ObjectRef<Component>> SceneSystem::Snapshot() const {

@@ -1,20 +1,20 @@
 #pragma once
 // A control that calls its click listeners when pressed.
+#include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform {
 
 /// Headless, a press comes from Press() (tests, input emulation) rather than from a touch.
 class Button : public Selectable {
 public:
-    using ButtonClickedEvent = UIEvent<>;
+    using ButtonClickedEvent = Event<>;
 
     Button() = default;
     /// A copy takes the settings, not the listeners added at run time.
     Button(const Button& other) : Selectable(other) {}
 
-    /// The click listeners, called in the order they were added (see UIEvent for changes made
+    /// The click listeners, called in the order they were added (see Event for changes made
     /// while they run).
     ButtonClickedEvent& OnClick() { return _onClick; }
 

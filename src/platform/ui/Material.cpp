@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform {
 
 int Material::PropertyToID(std::string_view name) {
@@ -11,7 +13,10 @@ int Material::PropertyToID(std::string_view name) {
 }
 
 const std::shared_ptr<Material>& Material::Default() {
-    static const std::shared_ptr<Material> material = std::make_shared<Material>("Default UI Material");
+    static std::shared_ptr<Material> material = std::make_shared<Material>("Default UI Material");
+    // Property ids stay: they are a fixed naming, and statics hold them.
+    static const ProcessStateRegistration reset(ProcessLayer::Platform,
+                                                [] { material = std::make_shared<Material>("Default UI Material"); });
     return material;
 }
 

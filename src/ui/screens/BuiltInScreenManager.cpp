@@ -12,16 +12,14 @@ namespace {
 struct PendingLoad {
     std::string name;
     IUIScreenManager::LoadCallback callback;
-    Tovik::Event<Platform::Scene&, Platform::LoadSceneMode>::ListenerId listener = 0;
-
-    void Unsubscribe() { Platform::SceneManager::SceneLoaded().Remove(std::exchange(listener, 0)); }
+    Platform::Subscription loaded;
 };
 
 Platform::Task<void> WatchLoad(Platform::Task<Platform::ObjectRef<Platform::Scene>> loading,
                                std::shared_ptr<PendingLoad> pending, IUIScreenManager::LoadFailedCallback failed) {
     co_await Vornis::Threading::NoThrow(loading);
     if (!loading.IsFaulted()) co_return;
-    pending->Unsubscribe();
+    pending->loaded.Reset();
     if (failed) failed(loading.Error());
     std::rethrow_exception(loading.Error());
 }
@@ -35,9 +33,10 @@ Platform::Task<void> UnloadAsync(Platform::Scene& scene, std::function<void()> c
 
 void BuiltInScreenManager::Load(const std::string& name, LoadCallback callback, LoadFailedCallback failed) {
     auto pending = std::make_shared<PendingLoad>(PendingLoad{name, std::move(callback)});
-    pending->listener = Platform::SceneManager::SceneLoaded().Add([pending](Platform::Scene& scene, Platform::LoadSceneMode) {
-        if (!pending->listener || scene.Name() != pending->name) return;
-        pending->Unsubscribe();
+    // The listener keeps the pending load alive until it resets its own subscription.
+    pending->loaded = Platform::SceneManager::SceneLoaded().Subscribe([pending](Platform::Scene& scene, Platform::LoadSceneMode) {
+        if (!pending->loaded.IsActive() || scene.Name() != pending->name) return;
+        pending->loaded.Reset();
         // An error of the callback is this load's own: it must not fail the scene's load.
         if (pending->callback) Platform::Console::Guarded([&] { pending->callback(std::make_shared<Handle>(scene)); });
     });

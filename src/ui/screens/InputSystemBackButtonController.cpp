@@ -15,14 +15,10 @@ InputSystemBackButtonController::InputSystemBackButtonController() {
                                     " has no back-button input action: the back button will not work.");
         return;
     }
-    _listener = _action->Performed().Add([this](Platform::InputAction&) {
+    _performed = _action->Performed().Subscribe([this](Platform::InputAction&) {
         if (IsEnabled()) PropagateBackButtonPressed();
     });
     _action->Enable();
-}
-
-InputSystemBackButtonController::~InputSystemBackButtonController() {
-    if (_action) _action->Performed().Remove(_listener);
 }
 
 }  // namespace Wendax

@@ -15,7 +15,6 @@ namespace Wendax {
 class InputSystemBackButtonController : public BackButtonController {
 public:
     InputSystemBackButtonController();
-    ~InputSystemBackButtonController() override;
     InputSystemBackButtonController(const InputSystemBackButtonController&) = delete;
     InputSystemBackButtonController& operator=(const InputSystemBackButtonController&) = delete;
 
@@ -26,7 +25,7 @@ private:
     // Keeps the action alive however long the assets that loaded it live.
     std::shared_ptr<Platform::InputActionAsset> _actions;
     Platform::InputAction* _action = nullptr;
-    Tovik::Event<Platform::InputAction&>::ListenerId _listener = 0;
+    Platform::Subscription _performed;
 };
 
 }  // namespace Wendax

@@ -44,10 +44,10 @@ public:
 
     // ---- Events
     /// Raised once, with the screen, when it starts closing.
-    Tovik::Event<TScreen&>& ScreenClosing() { return _screenClosing; }
+    Platform::Event<TScreen&>& ScreenClosing() { return _screenClosing; }
     /// Raised with the result once the screen's scene is unloaded (its objects are gone by then),
     /// then emptied; the callers' result callbacks are subscribed here.
-    Tovik::Event<const TResult&>& ScreenClosed() { return *_screenClosed; }
+    Platform::Event<const TResult&>& ScreenClosed() { return *_screenClosed; }
 
     // ---- Showing
     // Progress reaches the caller only through the callbacks: the transit callback just before
@@ -105,7 +105,7 @@ public:
         }
         UIScreen& screen = *open;
         request->sceneName = screen.GetGameObject().GetScene().Name();
-        screen.ScreenClosed().Add([request](const TResult&) { ShowCore(request); });
+        screen.ScreenClosed().SubscribeForever([request](const TResult&) { ShowCore(request); });
         screen.Close(TResult{});
     }
 
@@ -161,7 +161,7 @@ protected:
     /// that targets the screen without completing it. Overrides call the base.
     void OnDestroy() override {
         _screenShown.clear();
-        _screenClosing = {};
+        _screenClosing.RemoveAllListeners();
         Platform::Tweening::Tweens::Kill(this);
     }
     const Platform::Type& ScreenType() const override { return Platform::Type::Of<TScreen>(); }
@@ -225,14 +225,14 @@ private:
         UIScreen& screen = *found;
         screen._screenHandle = std::move(handle);
         if (request->shownCallback) screen._screenShown.push_back(request->shownCallback);
-        if (request->callback) screen.ScreenClosed().Add(request->callback);
+        if (request->callback) screen.ScreenClosed().SubscribeForever(request->callback);
         screen.SetInteractable(false);
         screen.OnLoaded(request->parameters);
         if (request->showTransitShadow) HudManager::Instance().HideTransitShadow({}, 0.0f);
     }
 
-    Tovik::Event<TScreen&> _screenClosing;
-    std::shared_ptr<Tovik::Event<const TResult&>> _screenClosed = std::make_shared<Tovik::Event<const TResult&>>();
+    Platform::Event<TScreen&> _screenClosing;
+    std::shared_ptr<Platform::Event<const TResult&>> _screenClosed = std::make_shared<Platform::Event<const TResult&>>();
     std::vector<ShownCallback> _screenShown;
     bool _isClosingInvoked = false;
     /// Set when the load completes, cleared by Close.

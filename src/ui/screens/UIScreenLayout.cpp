@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/TestResetRegistration.h"
 #include "framework/IBackButtonHandler.h"
+#include "platform/core/ProcessState.h"
 #include "ui/screens/UserInputServiceExtensions.h"
 
 namespace Wendax {
@@ -14,13 +14,13 @@ struct Layout {
     UIScreenConfig values;
     std::shared_ptr<IUIScreenManager> manager;
     std::vector<IUIScreen*> screens;
-    Tovik::Event<const Platform::Type&> loaded;
-    Tovik::Event<const Platform::Type&> closing;
+    Platform::Event<const Platform::Type&> loaded;
+    Platform::Event<const Platform::Type&> closing;
 };
 
 Layout& State() {
     static Layout layout;
-    static const Vornis::TestResetRegistration reset([] { layout = Layout{}; });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Ui, [] { State() = Layout{}; });
     return layout;
 }
 
@@ -28,8 +28,8 @@ IBackButtonHandler* HandlerOf(IUIScreen& screen) { return dynamic_cast<IBackButt
 
 }  // namespace
 
-Tovik::Event<const Platform::Type&>& UIScreenLayout::ScreenLoaded() { return State().loaded; }
-Tovik::Event<const Platform::Type&>& UIScreenLayout::ScreenClosing() { return State().closing; }
+Platform::Event<const Platform::Type&>& UIScreenLayout::ScreenLoaded() { return State().loaded; }
+Platform::Event<const Platform::Type&>& UIScreenLayout::ScreenClosing() { return State().closing; }
 const std::vector<IUIScreen*>& UIScreenLayout::Screens() { return State().screens; }
 
 int UIScreenLayout::Order() { return State().values.Order; }
@@ -69,7 +69,5 @@ void UIScreenLayout::RemoveScreen(IUIScreen& screen) {
         if (auto* input = UserInputServiceExtensions::Registered())
             UserInputServiceExtensions::RemoveBackButtonHandler(*input, *handler);
 }
-
-void UIScreenLayout::Reset() { State() = Layout{}; }
 
 }  // namespace Wendax

@@ -24,9 +24,9 @@ public:
     static constexpr float MinPlaneDistance = 1.0f;
 
     /// Raised with the screen class once a screen has loaded.
-    static Tovik::Event<const Platform::Type&>& ScreenLoaded();
+    static Platform::Event<const Platform::Type&>& ScreenLoaded();
     /// Raised with the screen class when a screen starts closing.
-    static Tovik::Event<const Platform::Type&>& ScreenClosing();
+    static Platform::Event<const Platform::Type&>& ScreenClosing();
     /// The screens in the layout, in the order they entered.
     static const std::vector<IUIScreen*>& Screens();
 
@@ -72,9 +72,6 @@ public:
     static void OnScreenClosing() {
         if (ScreenClosing().ListenerCount() > 0) ScreenClosing().Raise(Platform::Type::Of<T>());
     }
-
-    /// Tests: no screens, no subscribers, the defaults of UIScreenConfig and no manager.
-    static void Reset();
 
 private:
     static int GetMaxOrder();

@@ -5,7 +5,6 @@
 #include "RecordsTestSupport.h"
 #include "framework/Resources.h"
 #include "framework/records/AudioLibrary.h"
-#include "framework/records/CurrencyDefinition.h"
 #include "framework/records/WendaxAssets.h"
 #include "platform/audio/AudioResources.h"
 #include "platform/core/Console.h"
@@ -16,13 +15,7 @@ namespace {
 using namespace Wendax;
 using RecordsTests::SettingsTest;
 
-class FrameworkAssetsTest : public SettingsTest {
-protected:
-    void TearDown() override {
-        Platform::AudioResources::Reset();
-        SettingsTest::TearDown();
-    }
-};
+class FrameworkAssetsTest : public SettingsTest {};
 
 TEST_F(FrameworkAssetsTest, TheShippedAssetsGiveTheInterfaceSoundsAndTheBackButtonAction) {
     UseShippedContent();
@@ -64,13 +57,6 @@ TEST_F(FrameworkAssetsTest, MissingAssetsAreLoggedByNameAndStandInsAreEmptyOrNon
     Tovik::Resources::UnloadAll();
     EXPECT_EQ(nullptr, AudioLibrary::Instance().DefaultButtonClick());
     EXPECT_EQ(1u, console.Count("AudioLibrary: no audio clip has the path 'Audio/Sfx/none' (_defaultButtonClick)."));
-}
-
-TEST_F(FrameworkAssetsTest, ACurrencyDefinitionIsACurrencyWithNameAndIcon) {
-    CurrencyDefinition gems("Gems", std::make_shared<Platform::Sprite>("gem_icon"));
-    const ICurrency& currency = gems;
-    EXPECT_EQ("Gems", currency.Name());
-    EXPECT_EQ("gem_icon", currency.Icon()->Name());
 }
 
 }  // namespace

@@ -11,19 +11,13 @@ namespace {
 
 using namespace Platform;
 
-class InputActions : public TestSupport::FrameLoopTest {
-protected:
-    void TearDown() override {
-        Input::Reset();
-        FrameLoopTest::TearDown();
-    }
-};
+class InputActions : public TestSupport::FrameLoopTest {};
 
 TEST_F(InputActions, APressOfABoundKeyPerformsTheEnabledActionOnceInTheNextFrame) {
     InputActionAsset asset("Actions");
     auto& back = asset.AddAction("BackButton", {KeyCode::Escape, KeyCode::Backspace});
     int performed = 0;
-    back.Performed().Add([&](InputAction& action) {
+    auto subscription = back.Performed().Subscribe([&](InputAction& action) {
         EXPECT_EQ(&back, &action);
         ++performed;
     });

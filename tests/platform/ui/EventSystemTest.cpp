@@ -51,11 +51,6 @@ protected:
         FrameLoopTest::SetUp();
         GameObject::Create("EventSystem").AddComponent<EventSystem>();
     }
-    void TearDown() override {
-        Input::Reset();
-        Screen::Reset();
-        FrameLoopTest::TearDown();
-    }
 
     /// A display-sized canvas (1080 x 1920) with a raycaster.
     Canvas& MakeCanvas(const std::string& name, int sortingOrder, float planeDistance,
@@ -270,7 +265,7 @@ TEST_F(EventSystemTest, UiComponentsCopyTheirSettingsButNotTheirListeners) {
     auto& button = original.CreateChild("Ok").AddComponent<Button>();
     button.SetInteractable(false);
     int clicks = 0;
-    button.OnClick().AddListener([&] { ++clicks; });
+    auto clicked = button.OnClick().Subscribe([&] { ++clicks; });
     auto& image = button.GetGameObject().AddComponent<Image>();
     image.SetColor(Color::red);
     image.SetMaterial(std::make_shared<Material>("Glow"));

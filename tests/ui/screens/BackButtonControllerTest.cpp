@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "ScreensTestSupport.h"
-#include "framework/Resources.h"
 #include "platform/core/Console.h"
 #include "platform/input/Input.h"
-#include "platform/storage/Resources.h"
 #include "platform/core/Application.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TemporaryFolder.h"
@@ -26,12 +24,6 @@ using Result = BackButtonPressedEventResult;
 
 class BackButtonControllerTest : public TestSupport::FrameLoopTest {
 protected:
-    void TearDown() override {
-        Platform::Input::Reset();
-        Tovik::Resources::UnloadAll();
-        Platform::Resources::UnregisterAll();
-        FrameLoopTest::TearDown();
-    }
     std::vector<std::string> Press() {
         journal.clear();
         controller.PropagateBackButtonPressed();

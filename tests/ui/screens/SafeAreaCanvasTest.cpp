@@ -15,10 +15,6 @@ using Platform::Vector4;
 
 class SafeAreaCanvasTest : public TestSupport::FrameLoopTest {
 protected:
-    void TearDown() override {
-        Platform::Screen::Reset();
-        FrameLoopTest::TearDown();
-    }
     /// A display-sized canvas with a safe-area rectangle under it, fitted as configured.
     Platform::RectTransform& Fit(Vector4 negate, bool callInStart = false) {
         auto& root = Platform::GameObject::Create("Canvas");

@@ -6,13 +6,8 @@
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
-#include "framework/Resources.h"
 #include "framework/host/UICamera.h"
-#include "platform/device/Screen.h"
-#include "platform/input/Input.h"
-#include "platform/storage/Resources.h"
 #include "platform/ui/Camera.h"
-#include "services/localization/LocalizationService.h"
 #include "ui/screens/BuiltInScreenManager.h"
 #include "ui/screens/UserInputServiceModule.h"
 
@@ -49,22 +44,8 @@ void OfferScreen::OnLoaded(const Offer& parameters) {
     UIScreen::OnLoaded(parameters);
 }
 
-namespace {
-
-void ResetWorld() {
-    Vornis::AppHost::ResetForTests();
-    Localization::LocalizationService::ResetForTests();
-    Tovik::Resources::UnloadAll();
-    Platform::Resources::UnregisterAll();
-    Platform::Screen::Reset();
-    Platform::Input::Reset();
-}
-
-}  // namespace
-
 void ScreensTest::SetUp() {
     FrameLoopTest::SetUp();
-    ResetWorld();
     auto builder = Vornis::AppHost::CreateDefault();
     Vornis::AppHostActionExtensions::AddConfigureAction(*builder, "Doubles", [this](Vornis::IAppHost& host) {
         Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<RecordingHaptics>(host.ServiceContainer(), _haptics)
@@ -83,11 +64,6 @@ void ScreensTest::SetUp() {
     camera.AddComponent<Platform::Camera>();
     camera.AddComponent<UICamera>();
     UIScreenLayout::SetScreenManager(std::make_shared<BuiltInScreenManager>());
-}
-
-void ScreensTest::TearDown() {
-    ResetWorld();
-    FrameLoopTest::TearDown();
 }
 
 HudManager& ScreensTest::CreateHud(float fadeDuration) {

@@ -102,12 +102,11 @@ struct Outer {
     class NestedScreen : public Wendax::UIScreen<NestedScreen, bool, bool> {};
 };
 
-/// Fresh loop, resources and layout; a host (run to its end) with RecordingHaptics and the user
+/// A host (run to its end) with RecordingHaptics and the user
 /// input service over a plain BackButtonController; a UI camera; the built-in screen manager.
 class ScreensTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// The scene `sceneName` (default: T's scene name) with one root carrying a CanvasGroup and
     /// T; `configure` runs on the inactive root before the screen wakes.

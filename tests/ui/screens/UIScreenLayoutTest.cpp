@@ -39,7 +39,9 @@ protected:
         EXPECT_NE(nullptr, screen) << sceneName;
         return *screen;
     }
-    static std::pair<int, float> Placement(const ResultScreen& screen) { return {screen.Order(), screen.PlaneDistance()}; }
+    static std::pair<int, float> Placement(const ResultScreen& screen) {
+        return {screen.Order(), screen.PlaneDistance()};
+    }
 };
 
 TEST_F(UIScreenLayoutTest, EachScreenIsOrderedAboveTheHighestPresentAndOneStepNearer) {
@@ -89,8 +91,10 @@ TEST_F(UIScreenLayoutTest, PlaneDistancesStopAtAFloorClearOfTheCameraNearPlane) 
 TEST_F(UIScreenLayoutTest, ScreensEnterTheBackButtonStackAndTheLayoutRaisesTheirEvents) {
     RegisterScreen<ResultScreen>();
     std::vector<std::string> events;
-    UIScreenLayout::ScreenLoaded().Add([&](const Platform::Type& type) { events.push_back("loaded " + type.Name()); });
-    UIScreenLayout::ScreenClosing().Add([&](const Platform::Type& type) { events.push_back("closing " + type.Name()); });
+    auto loaded = UIScreenLayout::ScreenLoaded().Subscribe(
+        [&](const Platform::Type& type) { events.push_back("loaded " + type.Name()); });
+    auto closing = UIScreenLayout::ScreenClosing().Subscribe(
+        [&](const Platform::Type& type) { events.push_back("closing " + type.Name()); });
 
     auto& screen = Open("ResultScreen");
     ASSERT_EQ(1u, BackButton().Count());

@@ -141,7 +141,7 @@ TEST_F(UIScreenTest, ClosedSubscribersJoinedDuringTheUnloadAreCalledAfterTheScre
     auto& screen = Loaded<ResultScreen>();
     ObjectRef<ResultScreen> ref(&screen);
     screen.Close("late");
-    screen.ScreenClosed().Add([&](const std::string& r) {
+    screen.ScreenClosed().SubscribeForever([&](const std::string& r) {
         journal.push_back("joined " + r);
         EXPECT_FALSE(ref.Get());
     });
