@@ -140,13 +140,14 @@ protected:
         if (!_screenHandle)
             throw Platform::InvalidOperationException("Screen '" + Platform::Type::Of<TScreen>().FullName() +
                                                       "' is already closed.");
+        const auto manager = Manager();  // without one the screen stays as it is
         auto handle = std::exchange(_screenHandle, nullptr);
         ClosingStarted();
         // The screen's objects are gone when the unload completes: the pending close holds the
         // result and the subscriber list itself.
         auto closed = _screenClosed;
         const bool unloadUnusedAssets = UnloadUnusedAssetsAfterClose();
-        Manager().Unload(std::move(handle), [closed, result, unloadUnusedAssets] {
+        manager->Unload(std::move(handle), [closed, result, unloadUnusedAssets] {
             auto subscribers = std::exchange(*closed, {});
             // The unused assets go at the next frame, after the subscribers ran.
             if (unloadUnusedAssets)
@@ -162,6 +163,8 @@ protected:
     void OnDestroy() override {
         _screenShown.clear();
         _screenClosing.RemoveAllListeners();
+        // The screen class may put another base first, so its tweens may name either address.
+        Platform::Tweening::Tweens::Kill(&Self());
         Platform::Tweening::Tweens::Kill(this);
     }
     const Platform::Type& ScreenType() const override { return Platform::Type::Of<TScreen>(); }
@@ -178,13 +181,13 @@ private:
 
     TScreen& Self() { return static_cast<TScreen&>(*this); }
 
-    static IUIScreenManager& Manager() {
-        const auto& manager = UIScreenLayout::ScreenManager();
+    static std::shared_ptr<IUIScreenManager> Manager() {
+        auto manager = UIScreenLayout::ScreenManager();
         if (!manager)
             throw Platform::InvalidOperationException("No screen manager is set yet: screen '" +
                                                       Platform::Type::Of<TScreen>().FullName() +
                                                       "' cannot be shown or closed before the framework module runs.");
-        return *manager;
+        return manager;
     }
 
     static void ShowCore(std::shared_ptr<ShowRequest> request) {
@@ -198,7 +201,7 @@ private:
 
     static void RequestScene(const std::shared_ptr<ShowRequest>& request) {
         if (request->transitCallback) request->transitCallback();
-        Manager().Load(
+        Manager()->Load(
             request->sceneName,
             [request](std::shared_ptr<IUIScreenHandle> handle) { OnSceneLoaded(request, std::move(handle)); },
             [request](const std::exception_ptr&) { HideShadowAfterFailure(*request); });

@@ -7,6 +7,23 @@ namespace Wendax {
 using Platform::Tweening::Ease;
 using Platform::Tweening::Tweens;
 
+namespace {
+
+// Without an image there is nothing to fade, but the sequence keeps its timing.
+void AppendFade(Platform::Tweening::Sequence& sequence, const std::shared_ptr<Platform::Material>& material, float to,
+                float duration, Ease ease) {
+    if (!material) {
+        sequence.AppendInterval(duration);
+        return;
+    }
+    sequence.Append(Tweens::To<float>([material] { return material->GetFloat(UIShadow::Fade); },
+                                      [material](float value) { material->SetFloat(UIShadow::Fade, value); }, to,
+                                      duration)
+                        .SetEase(ease));
+}
+
+}  // namespace
+
 Platform::Material* UIShadow::OwnMaterial() {
     auto* image = _shadow.Get();
     if (!image) return nullptr;
@@ -33,13 +50,7 @@ void UIShadow::Show(std::function<void()> callback, float preDelay, float postDe
         if (material) material->SetFloat(Fade, 0.0f);
         if (auto* shade = image.Get()) shade->SetEnabled(true);
     });
-    if (material)
-        sequence.Append(Tweens::To<float>([material] { return material->GetFloat(Fade); },
-                                          [material](float value) { material->SetFloat(Fade, value); }, 1.0f,
-                                          _fadeDuration)
-                            .SetEase(Ease::OutSine));
-    else
-        sequence.AppendInterval(_fadeDuration);
+    AppendFade(sequence, material, 1.0f, _fadeDuration, Ease::OutSine);
     sequence.AppendInterval(postDelay);
     sequence.AppendCallback([callback = std::move(callback)] {
         if (callback) callback();
@@ -55,13 +66,7 @@ void UIShadow::Hide(std::function<void()> callback, float preDelay, float postDe
     auto image = _shadow;
     auto sequence = Tweens::CreateSequence();
     sequence.AppendInterval(preDelay);
-    if (material)
-        sequence.Append(Tweens::To<float>([material] { return material->GetFloat(Fade); },
-                                          [material](float value) { material->SetFloat(Fade, value); }, 0.0f,
-                                          HideDuration)
-                            .SetEase(Ease::InSine));
-    else
-        sequence.AppendInterval(HideDuration);
+    AppendFade(sequence, material, 0.0f, HideDuration, Ease::InSine);
     sequence.AppendInterval(postDelay);
     sequence.AppendCallback([image, callback = std::move(callback)] {
         if (auto* shade = image.Get()) shade->SetEnabled(false);

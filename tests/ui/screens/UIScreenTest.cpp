@@ -11,6 +11,7 @@
 #include "platform/audio/AudioResources.h"
 #include "platform/core/Console.h"
 #include "platform/scene/SceneErrors.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/RectTransform.h"
 #include "services/audio/SoundTovikgerPrefab.h"
@@ -108,6 +109,22 @@ TEST_F(UIScreenTest, ASecondCloseRaisesTheAlreadyClosedErrorAndTheFirstCloseStil
     EXPECT_EQ(std::vector<std::string>{"first"}, results);
 }
 
+TEST_F(UIScreenTest, WithoutAScreenManagerShowAndCloseFailAndTheOpenScreenStaysAsItWas) {
+    std::vector<std::string> results;
+    ResultScreen::Show(1, [&](const std::string& r) { results.push_back(r); });
+    auto& screen = Loaded<ResultScreen>();
+    auto manager = UIScreenLayout::ScreenManager();
+    UIScreenLayout::SetScreenManager(nullptr);
+    EXPECT_THROW(ResultScreen::Show(2), Platform::InvalidOperationException);
+    EXPECT_THROW(screen.Close("lost"), Platform::InvalidOperationException);
+    EXPECT_TRUE(screen.Interactable()) << "closing did not start";
+
+    UIScreenLayout::SetScreenManager(manager);
+    screen.Close("kept");
+    RunUntil([&] { return !results.empty(); });
+    EXPECT_EQ(std::vector<std::string>{"kept"}, results) << "the screen still had its handle";
+}
+
 TEST_F(UIScreenTest, ReloadAndShowClosesTheOpenScreenWithTheDefaultResultThenShowsItAgain) {
     RegisterScreen<ResultScreen>({}, "Shop");
     ResultScreen::ReloadAndShow(1, [&](const std::string& r) { journal.push_back("first opener: '" + r + "'"); });
@@ -149,6 +166,36 @@ TEST_F(UIScreenTest, ClosedSubscribersJoinedDuringTheUnloadAreCalledAfterTheScre
     EXPECT_EQ((std::vector<std::string>{"opener late", "joined late"}), journal) << "in the order they subscribed";
     RunFrames(3);
     EXPECT_EQ(2u, journal.size());
+}
+
+struct Mixin {
+    virtual ~Mixin() = default;
+};
+/// A screen class whose first base is not the screen base, so its address differs from it.
+class MixedScreen : public Mixin, public UIScreen<MixedScreen> {
+public:
+    using UIScreen::Close;
+};
+
+TEST_F(UIScreenTest, TheScreensTweensDieUncompletedWithItsObjects) {
+    RegisterScreen<MixedScreen>();
+    bool closed = false;
+    MixedScreen::Show([&](const std::any&) { closed = true; });
+    auto& screen = Loaded<MixedScreen>();
+    ASSERT_NE(static_cast<const void*>(&screen), static_cast<const void*>(static_cast<UIScreenCore*>(&screen)));
+    std::vector<float> written;
+    float value = 0;
+    auto record = [&](float v) { written.push_back(value = v); };
+    Platform::Tweening::Tweens::To<float>([&] { return value; }, record, 1.0f, 10.0f).SetTarget(&screen);
+    Platform::Tweening::Tweens::To<float>([&] { return value; }, record, 1.0f, 10.0f)
+        .SetTarget(static_cast<UIScreenCore*>(&screen));
+    Advance(100);
+    ASSERT_FALSE(written.empty());
+    screen.Close({});
+    RunUntil([&] { return closed; });  // the screen's objects are gone
+    written.clear();
+    Advance(20000);
+    EXPECT_TRUE(written.empty()) << "killed, and not completed";
 }
 
 TEST_F(UIScreenTest, ABackPressReachesTheNewestScreenAndOneThatDoesNotAnswerIsHeld) {
