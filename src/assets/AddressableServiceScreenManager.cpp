@@ -11,13 +11,16 @@ IAddressableService& Service() { return Vornis::ServiceSingleton<IAddressableSer
 
 }  // namespace
 
-Platform::Task<AddressableServiceScreenManager::SceneHandle> AddressableServiceScreenManager::StartLoad(std::string name) {
+Platform::Task<AddressableServiceScreenManager::SceneHandle> AddressableServiceScreenManager::StartLoad(
+    std::string name) {
     auto loading = Service().LoadSceneAsync(name, name, Platform::LoadSceneMode::Additive,
                                             Platform::Assets::LocalPhysicsMode::None, true, 100, true);
     co_return co_await std::move(loading);
 }
 
-void AddressableServiceScreenManager::Release(const SceneHandle& handle) { Service().ReleaseOperationHandle(handle, false); }
+void AddressableServiceScreenManager::Release(const SceneHandle& handle) {
+    Service().ReleaseOperationHandle(handle, false);
+}
 
 Platform::Task<void> AddressableServiceScreenManager::UnloadScene(SceneHandle handle) {
     auto unloading = Service().UnloadSceneAsync(handle, true, nullptr);

@@ -45,10 +45,11 @@ Platform::Scene* SceneOperationHandle::Scene() const {
 
 void Load(std::string name, std::function<Platform::Task<SceneHandle>()> start,
           std::function<void(const SceneHandle&)> release,
-          std::function<std::shared_ptr<IUIScreenHandle>(SceneHandle)> makeHandle, IUIScreenManager::LoadCallback callback,
-          IUIScreenManager::LoadFailedCallback failed) {
-    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(LoadAsync(
-        std::move(name), std::move(start), std::move(release), std::move(makeHandle), std::move(callback), std::move(failed)));
+          std::function<std::shared_ptr<IUIScreenHandle>(SceneHandle)> makeHandle,
+          IUIScreenManager::LoadCallback callback, IUIScreenManager::LoadFailedCallback failed) {
+    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(
+        LoadAsync(std::move(name), std::move(start), std::move(release), std::move(makeHandle), std::move(callback),
+                  std::move(failed)));
 }
 
 void Unload(const SceneHandle& handle, std::function<Platform::Task<void>()> unload, std::function<void()> callback) {
@@ -56,7 +57,8 @@ void Unload(const SceneHandle& handle, std::function<Platform::Task<void>()> unl
         if (callback) callback();
         return;
     }
-    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(UnloadAsync(std::move(unload), std::move(callback)));
+    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(
+        UnloadAsync(std::move(unload), std::move(callback)));
 }
 
 void RefuseForeignHandle() {

@@ -18,7 +18,8 @@ using SceneHandle = Platform::Assets::AsyncOperationHandle<Platform::Assets::Sce
 /// Handle from it, so it can tell its handles from another manager's.
 class SceneOperationHandle : public IUIScreenHandle {
 public:
-    explicit SceneOperationHandle(ScreenSceneOperations::SceneHandle sceneHandle) : SceneHandle(std::move(sceneHandle)) {}
+    explicit SceneOperationHandle(ScreenSceneOperations::SceneHandle sceneHandle)
+        : SceneHandle(std::move(sceneHandle)) {}
     /// The operation's scene; null for an invalid operation or once the scene is gone.
     Platform::Scene* Scene() const override;
     ScreenSceneOperations::SceneHandle SceneHandle;
@@ -31,8 +32,8 @@ public:
 /// engine's report of uncaught errors.
 void Load(std::string name, std::function<Platform::Task<SceneHandle>()> start,
           std::function<void(const SceneHandle&)> release,
-          std::function<std::shared_ptr<IUIScreenHandle>(SceneHandle)> makeHandle, IUIScreenManager::LoadCallback callback,
-          IUIScreenManager::LoadFailedCallback failed);
+          std::function<std::shared_ptr<IUIScreenHandle>(SceneHandle)> makeHandle,
+          IUIScreenManager::LoadCallback callback, IUIScreenManager::LoadFailedCallback failed);
 
 /// Calls back at once for an invalid operation; otherwise awaits `unload` in the background and
 /// then calls back (an error of the unload is raised instead).
@@ -62,7 +63,8 @@ public:
 
     void Load(const std::string& name, LoadCallback callback, LoadFailedCallback failed) final {
         ScreenSceneOperations::Load(
-            name, [name] { return TManager::StartLoad(name); }, [](const SceneHandle& handle) { TManager::Release(handle); },
+            name, [name] { return TManager::StartLoad(name); },
+            [](const SceneHandle& handle) { TManager::Release(handle); },
             [](SceneHandle handle) { return std::make_shared<Handle>(std::move(handle)); }, std::move(callback),
             std::move(failed));
     }

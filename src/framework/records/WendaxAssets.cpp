@@ -19,7 +19,8 @@ std::shared_ptr<Platform::InputActionAsset> ReadActions(const Platform::JsonValu
                 keys.push_back(*key);
             else
                 Platform::Console::LogError(std::string(WendaxAssets::ResourceName) + ": unknown key '" + name +
-                                            "' in a binding of the action '" + action.value("Name", std::string()) + "'.");
+                                            "' in a binding of the action '" + action.value("Name", std::string()) +
+                                            "'.");
         }
         asset->AddAction(action.at("Name").get<std::string>(), std::move(keys));
     }

@@ -29,7 +29,9 @@ public:
         return _radialGradientInvertedSprite;
     }
 
-    void SetInputActionsAsset(std::shared_ptr<Platform::InputActionAsset> asset) { _inputActionsAsset = std::move(asset); }
+    void SetInputActionsAsset(std::shared_ptr<Platform::InputActionAsset> asset) {
+        _inputActionsAsset = std::move(asset);
+    }
     void SetBackButtonActionReference(std::string actionName) { _backButtonActionReference = std::move(actionName); }
 
     /// "_inputActionsAsset" {"Name", "Actions": [{"Name", "Bindings": [key names]}]},

@@ -78,11 +78,19 @@ std::optional<KeyCode> ParseKeyCode(std::string_view name) {
         KeyCode key;
     };
     static constexpr std::array<Named, 13> named{{
-        {"None", KeyCode::None}, {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
-        {"Return", KeyCode::Return}, {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space},
-        {"BackQuote", KeyCode::BackQuote}, {"RightShift", KeyCode::RightShift}, {"LeftShift", KeyCode::LeftShift},
-        {"RightControl", KeyCode::RightControl}, {"LeftControl", KeyCode::LeftControl},
-        {"RightAlt", KeyCode::RightAlt}, {"LeftAlt", KeyCode::LeftAlt},
+        {"None", KeyCode::None},
+        {"Backspace", KeyCode::Backspace},
+        {"Tab", KeyCode::Tab},
+        {"Return", KeyCode::Return},
+        {"Escape", KeyCode::Escape},
+        {"Space", KeyCode::Space},
+        {"BackQuote", KeyCode::BackQuote},
+        {"RightShift", KeyCode::RightShift},
+        {"LeftShift", KeyCode::LeftShift},
+        {"RightControl", KeyCode::RightControl},
+        {"LeftControl", KeyCode::LeftControl},
+        {"RightAlt", KeyCode::RightAlt},
+        {"LeftAlt", KeyCode::LeftAlt},
     }};
     for (const auto& entry : named)
         if (entry.name == name) return entry.key;

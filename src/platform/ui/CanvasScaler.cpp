@@ -18,9 +18,12 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
     const float width = screenSize.x / _referenceResolution.x;
     const float height = screenSize.y / _referenceResolution.y;
     switch (_matchMode) {
-        case ScreenMatchMode::Expand: return std::min(width, height);
-        case ScreenMatchMode::Shrink: return std::max(width, height);
-        case ScreenMatchMode::MatchWidthOrHeight: break;
+        case ScreenMatchMode::Expand:
+            return std::min(width, height);
+        case ScreenMatchMode::Shrink:
+            return std::max(width, height);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
     }
     // Blending in log space treats halving and doubling alike.
     const float blend = Mathf::Lerp(std::log2(width), std::log2(height), Mathf::Clamp01(_matchWidthOrHeight));

@@ -30,7 +30,8 @@ void EventSystem::Update() {
     if (Current() != this) return;
     const std::vector<Touch> touches = Input::Touches();
     for (const Touch& touch : touches) {
-        auto down = std::find_if(_down.begin(), _down.end(), [&](const auto& d) { return d.PointerId == touch.FingerId; });
+        auto down =
+            std::find_if(_down.begin(), _down.end(), [&](const auto& d) { return d.PointerId == touch.FingerId; });
         if (touch.Phase == TouchPhase::Began && down == _down.end()) {
             Press(touch);
         } else if ((touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled) && down != _down.end()) {
@@ -41,7 +42,8 @@ void EventSystem::Update() {
     }
     // A finger that vanished without ending was cancelled.
     for (auto it = _down.begin(); it != _down.end();) {
-        const bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.FingerId == it->PointerId; });
+        const bool present =
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.FingerId == it->PointerId; });
         if (present) {
             ++it;
             continue;
@@ -65,8 +67,10 @@ void EventSystem::Press(const Touch& touch) {
     GameObject* hit = data.PointerCurrentRaycast.Target.Get();
     data.RawPointerPress = hit;
     GameObject* pressed = GetEventHandler<IPointerDownHandler>(hit);
-    if (pressed) Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    else pressed = GetEventHandler<IPointerClickHandler>(hit);
+    if (pressed)
+        Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    else
+        pressed = GetEventHandler<IPointerClickHandler>(hit);
     data.PointerPress = pressed;
     _down.push_back(data);
 }

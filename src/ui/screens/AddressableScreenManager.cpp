@@ -8,8 +8,8 @@ namespace Wendax {
 using Platform::Assets::AssetSystem;
 
 Platform::Task<AddressableScreenManager::SceneHandle> AddressableScreenManager::StartLoad(std::string name) {
-    SceneHandle handle =
-        AssetSystem::LoadSceneAsync(name, {Platform::LoadSceneMode::Additive, Platform::Assets::LocalPhysicsMode::None}, true, 100);
+    SceneHandle handle = AssetSystem::LoadSceneAsync(
+        name, {Platform::LoadSceneMode::Additive, Platform::Assets::LocalPhysicsMode::None}, true, 100);
     auto done = handle.Task();
     co_await done;
     co_return handle;
@@ -23,7 +23,8 @@ Platform::Task<void> AddressableScreenManager::UnloadScene(SceneHandle handle) {
     auto unload = AssetSystem::UnloadSceneAsync(handle, true);
     auto done = unload.Task();
     co_await done;
-    if (unload.Status() == Platform::Assets::AsyncOperationStatus::Failed) std::rethrow_exception(unload.OperationException());
+    if (unload.Status() == Platform::Assets::AsyncOperationStatus::Failed)
+        std::rethrow_exception(unload.OperationException());
 }
 
 }  // namespace Wendax

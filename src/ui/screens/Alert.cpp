@@ -13,12 +13,14 @@ const AlertOptions& Alert::Options() const {
 void Alert::Show(std::shared_ptr<IAlertImpressionContext> context) {
     _context = std::move(context);
     if (_context) _context->AddActiveAlert(*this);
-    if (auto* input = UserInputServiceExtensions::Registered()) UserInputServiceExtensions::AddBackButtonHandler(*input, *this);
+    if (auto* input = UserInputServiceExtensions::Registered())
+        UserInputServiceExtensions::AddBackButtonHandler(*input, *this);
     OnShow();
 }
 
 void Alert::Leave() {
-    if (auto* input = UserInputServiceExtensions::Registered()) UserInputServiceExtensions::RemoveBackButtonHandler(*input, *this);
+    if (auto* input = UserInputServiceExtensions::Registered())
+        UserInputServiceExtensions::RemoveBackButtonHandler(*input, *this);
     if (_context) _context->RemoveActiveAlert(*this);
 }
 

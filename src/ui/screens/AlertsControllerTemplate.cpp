@@ -20,7 +20,8 @@ using Platform::Vector2;
 Platform::Color ReadColor(const Platform::JsonValue& document, const char* member, Platform::Color fallback) {
     auto it = document.find(member);
     if (it == document.end()) return fallback;
-    return {it->value("r", fallback.r), it->value("g", fallback.g), it->value("b", fallback.b), it->value("a", fallback.a)};
+    return {it->value("r", fallback.r), it->value("g", fallback.g), it->value("b", fallback.b),
+            it->value("a", fallback.a)};
 }
 
 Vector2 ReadSize(const Platform::JsonValue& document, const char* member, Vector2 fallback) {
@@ -68,8 +69,8 @@ CommonAlert& BuildAlert(GameObject& alertObject, const AlertsControllerTemplate:
     auto& indicator = content.CreateChild("LoadingIndicator");
     Sized(indicator, look.IndicatorSize);
     auto& spinner = indicator.AddComponent<Platform::Image>();
-    spinner.SetSprite(std::make_shared<const Platform::Sprite>(
-        look.IndicatorSprite, Platform::Rect({0.0f, 0.0f}, look.IndicatorSize)));
+    spinner.SetSprite(std::make_shared<const Platform::Sprite>(look.IndicatorSprite,
+                                                               Platform::Rect({0.0f, 0.0f}, look.IndicatorSize)));
     spinner.SetRaycastTarget(false);
     indicator.SetActive(false);
 

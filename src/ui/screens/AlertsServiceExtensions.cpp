@@ -35,7 +35,8 @@ IAlert& ShowMessage(IAlertsService& service, const std::string& message, const s
                     float duration) {
     return Show(service, Kind::Message, message, localizationKey, std::nullopt, duration);
 }
-IAlert& ShowMessageWithTag(IAlertsService& service, const std::string& message, const std::string& tag, float duration) {
+IAlert& ShowMessageWithTag(IAlertsService& service, const std::string& message, const std::string& tag,
+                           float duration) {
     return Show(service, Kind::Message, message, {}, tag, duration);
 }
 IAlert& ShowMessageWithTag(IAlertsService& service, const std::string& message, const std::string& localizationKey,
@@ -71,7 +72,8 @@ IAlert& ShowHint(IAlertsService& service, const std::string& message, const std:
                  const std::optional<std::string>& tag, float duration) {
     return Show(service, Kind::Hint, message, localizationKey, tag, duration);
 }
-IAlert& ShowHint(IAlertsService& service, const std::string& message, const std::string& localizationKey, float duration) {
+IAlert& ShowHint(IAlertsService& service, const std::string& message, const std::string& localizationKey,
+                 float duration) {
     return Show(service, Kind::Hint, message, localizationKey, std::nullopt, duration);
 }
 IAlert& ShowHint(IAlertsService& service, const std::string& message, float duration) {

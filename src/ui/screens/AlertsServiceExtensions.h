@@ -31,7 +31,8 @@ IAlert& ShowLoadingIndicatorWithTag(IAlertsService& service, const std::string& 
 // Hints: no shade, closed by a tap or the back button, for `duration` seconds.
 IAlert& ShowHint(IAlertsService& service, const std::string& message, const std::string& localizationKey,
                  const std::optional<std::string>& tag, float duration);
-IAlert& ShowHint(IAlertsService& service, const std::string& message, const std::string& localizationKey, float duration);
+IAlert& ShowHint(IAlertsService& service, const std::string& message, const std::string& localizationKey,
+                 float duration);
 IAlert& ShowHint(IAlertsService& service, const std::string& message, float duration);
 IAlert& ShowHintWithTag(IAlertsService& service, const std::string& message, const std::string& localizationKey,
                         const std::string& tag, float duration);

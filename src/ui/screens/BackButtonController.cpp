@@ -57,7 +57,8 @@ void BackButtonController::AddNow(IBackButtonHandler& handler) {
 }
 
 void BackButtonController::RemoveNow(IBackButtonHandler& handler) {
-    auto uppermost = std::find_if(_entities.rbegin(), _entities.rend(), [&](const Entity& e) { return e.Handler == &handler; });
+    auto uppermost =
+        std::find_if(_entities.rbegin(), _entities.rend(), [&](const Entity& e) { return e.Handler == &handler; });
     if (uppermost != _entities.rend()) _entities.erase(std::next(uppermost).base());
 }
 

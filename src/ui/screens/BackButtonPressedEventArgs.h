@@ -17,7 +17,9 @@ private:
 namespace BackButtonPressedEventArgsExtensions {
 inline void Hold(IBackButtonPressedEventArgs& args) { args.SetResult(BackButtonPressedEventResult::Hold); }
 inline void Suppress(IBackButtonPressedEventArgs& args) { args.SetResult(BackButtonPressedEventResult::Suppress); }
-inline void PassThrough(IBackButtonPressedEventArgs& args) { args.SetResult(BackButtonPressedEventResult::PassThrough); }
+inline void PassThrough(IBackButtonPressedEventArgs& args) {
+    args.SetResult(BackButtonPressedEventResult::PassThrough);
+}
 }  // namespace BackButtonPressedEventArgsExtensions
 
 }  // namespace Wendax

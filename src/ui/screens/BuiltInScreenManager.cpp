@@ -34,14 +34,17 @@ Platform::Task<void> UnloadAsync(Platform::Scene& scene, std::function<void()> c
 void BuiltInScreenManager::Load(const std::string& name, LoadCallback callback, LoadFailedCallback failed) {
     auto pending = std::make_shared<PendingLoad>(PendingLoad{name, std::move(callback)});
     // The listener keeps the pending load alive until it resets its own subscription.
-    pending->loaded = Platform::SceneManager::SceneLoaded().Subscribe([pending](Platform::Scene& scene, Platform::LoadSceneMode) {
-        if (!pending->loaded.IsActive() || scene.Name() != pending->name) return;
-        pending->loaded.Reset();
-        // An error of the callback is this load's own: it must not fail the scene's load.
-        if (pending->callback) Platform::Console::Guarded([&] { pending->callback(std::make_shared<Handle>(scene)); });
-    });
+    pending->loaded =
+        Platform::SceneManager::SceneLoaded().Subscribe([pending](Platform::Scene& scene, Platform::LoadSceneMode) {
+            if (!pending->loaded.IsActive() || scene.Name() != pending->name) return;
+            pending->loaded.Reset();
+            // An error of the callback is this load's own: it must not fail the scene's load.
+            if (pending->callback)
+                Platform::Console::Guarded([&] { pending->callback(std::make_shared<Handle>(scene)); });
+        });
     auto loading = Platform::SceneManager::LoadSceneAsync(name, Platform::LoadSceneMode::Additive);
-    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(WatchLoad(std::move(loading), pending, std::move(failed)));
+    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(
+        WatchLoad(std::move(loading), pending, std::move(failed)));
 }
 
 void BuiltInScreenManager::Unload(std::shared_ptr<IUIScreenHandle> handle, std::function<void()> callback) {

@@ -12,12 +12,11 @@ namespace {
 
 // Tweens reach their objects through handles: an object gone meanwhile is simply not written.
 Tween FadeShade(Platform::ObjectRef<Platform::Image> shade, Platform::Color to, float duration) {
-    return Tweens::To<Platform::Color>(
-        [shade] { return shade ? shade->GetColor() : Platform::Color(); },
-        [shade](Platform::Color color) {
-            if (auto* image = shade.Get()) image->SetColor(color);
-        },
-        to, duration);
+    return Tweens::To<Platform::Color>([shade] { return shade ? shade->GetColor() : Platform::Color(); },
+                                       [shade](Platform::Color color) {
+                                           if (auto* image = shade.Get()) image->SetColor(color);
+                                       },
+                                       to, duration);
 }
 
 Tween FadeGroup(Platform::ObjectRef<Platform::CanvasGroup> group, float to, float duration) {

@@ -37,7 +37,8 @@ void CommonAlertsService::CloseAlert(IAlert* alert) {
 }
 
 void CommonAlertsService::CloseAlert(const std::optional<std::string>& tag) {
-    auto found = std::find_if(_activeAlerts.begin(), _activeAlerts.end(), [&](IAlert* alert) { return alert->Tag() == tag; });
+    auto found =
+        std::find_if(_activeAlerts.begin(), _activeAlerts.end(), [&](IAlert* alert) { return alert->Tag() == tag; });
     if (found != _activeAlerts.end()) (*found)->Close();
 }
 

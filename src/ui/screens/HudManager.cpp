@@ -13,7 +13,8 @@ float HudManager::GlobalUIScale() const {
 
 void HudManager::Awake() {
     if (_currencyDefinitions.size() != _currencyControls.size()) {
-        Platform::Console::LogError("HUD Manager: Wrong currencies setup. Each definition should be paired with a control!");
+        Platform::Console::LogError(
+            "HUD Manager: Wrong currencies setup. Each definition should be paired with a control!");
         return;
     }
     for (std::size_t i = 0; i < _currencyControls.size(); ++i)

@@ -14,7 +14,8 @@ void OverlayLoadingController::Activate() {
 void OverlayLoadingController::Deactivate(std::function<void()> callback) {
     const auto elapsed = static_cast<int>((Platform::Clock::SinceStartup() - _startedIn).TotalMilliseconds());
     const int wait = elapsed < _minimumTime ? _minimumTime - elapsed : 0;
-    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(DeactivateAsync(this, wait, std::move(callback)));
+    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(
+        DeactivateAsync(this, wait, std::move(callback)));
 }
 
 Platform::Task<void> OverlayLoadingController::DeactivateAsync(Platform::ObjectRef<OverlayLoadingController> self,

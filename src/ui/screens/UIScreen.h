@@ -63,9 +63,10 @@ public:
     // below are taken only as exactly TParameters (a string input therefore needs the scene-name
     // form: Show("", input)).
     template <class P>
-        requires std::same_as<std::remove_cvref_t<P>, TParameters>
-    static void Show(std::string sceneName, P&& parameters, ResultCallback callback = {}, bool showTransitShadow = false,
-                     TransitCallback transitCallback = {}, ShownCallback shownCallback = {}) {
+    requires std::same_as<std::remove_cvref_t<P>, TParameters>
+    static void Show(std::string sceneName, P&& parameters, ResultCallback callback = {},
+                     bool showTransitShadow = false, TransitCallback transitCallback = {},
+                     ShownCallback shownCallback = {}) {
         ShowCore(std::make_shared<ShowRequest>(ShowRequest{std::move(sceneName), std::forward<P>(parameters),
                                                            std::move(callback), showTransitShadow,
                                                            std::move(transitCallback), std::move(shownCallback)}));
@@ -76,7 +77,7 @@ public:
              std::move(shownCallback));
     }
     template <class P>
-        requires std::same_as<std::remove_cvref_t<P>, TParameters>
+    requires std::same_as<std::remove_cvref_t<P>, TParameters>
     static void Show(P&& parameters, ResultCallback callback = {}, bool showTransitShadow = false,
                      TransitCallback transitCallback = {}, ShownCallback shownCallback = {}) {
         Show(std::string(), std::forward<P>(parameters), std::move(callback), showTransitShadow,
@@ -235,7 +236,8 @@ private:
     }
 
     Platform::Event<TScreen&> _screenClosing;
-    std::shared_ptr<Platform::Event<const TResult&>> _screenClosed = std::make_shared<Platform::Event<const TResult&>>();
+    std::shared_ptr<Platform::Event<const TResult&>> _screenClosed =
+        std::make_shared<Platform::Event<const TResult&>>();
     std::vector<ShownCallback> _screenShown;
     bool _isClosingInvoked = false;
     /// Set when the load completes, cleared by Close.

@@ -56,7 +56,8 @@ void UIScreenCore::ForceRebuildLayoutImmediate() {
                                     GetGameObject().GetScene().Name() + "'.");
         return;
     }
-    if (auto* rect = canvas->GetComponent<Platform::RectTransform>()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    if (auto* rect = canvas->GetComponent<Platform::RectTransform>())
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 void UIScreenCore::Awake() {
@@ -69,8 +70,9 @@ void UIScreenCore::OnEnable() {
     if (!_rootCanvasGroup) _rootCanvasGroup = GetComponent<Platform::CanvasGroup>();
     auto* uiCamera = UICamera::Instance();
     if (!uiCamera)
-        throw Platform::MissingReferenceException("Screen '" + ScreenType().FullName() +
-                                                  "' needs a UICamera in the loaded scenes; it stays out of the layout.");
+        throw Platform::MissingReferenceException(
+            "Screen '" + ScreenType().FullName() +
+            "' needs a UICamera in the loaded scenes; it stays out of the layout.");
     if (auto* canvas = _canvas.Get()) {
         canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceCamera);
         canvas->SetWorldCamera(uiCamera->Camera());

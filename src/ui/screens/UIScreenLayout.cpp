@@ -39,9 +39,13 @@ void UIScreenLayout::SetPlaneDistance(float distance) { State().values.PlaneDist
 float UIScreenLayout::PlaneDistanceStep() { return State().values.PlaneDistanceStep; }
 void UIScreenLayout::SetPlaneDistanceStep(float step) { State().values.PlaneDistanceStep = step; }
 bool UIScreenLayout::UnloadUnusedAssetsAfterClose() { return State().values.UnloadUnusedAssetsAfterClose; }
-void UIScreenLayout::SetUnloadUnusedAssetsAfterClose(bool value) { State().values.UnloadUnusedAssetsAfterClose = value; }
+void UIScreenLayout::SetUnloadUnusedAssetsAfterClose(bool value) {
+    State().values.UnloadUnusedAssetsAfterClose = value;
+}
 const std::shared_ptr<IUIScreenManager>& UIScreenLayout::ScreenManager() { return State().manager; }
-void UIScreenLayout::SetScreenManager(std::shared_ptr<IUIScreenManager> manager) { State().manager = std::move(manager); }
+void UIScreenLayout::SetScreenManager(std::shared_ptr<IUIScreenManager> manager) {
+    State().manager = std::move(manager);
+}
 
 int UIScreenLayout::GetMaxOrder() {
     const auto& screens = State().screens;
@@ -59,7 +63,8 @@ void UIScreenLayout::AddScreen(IUIScreen& screen) {
     screen.SetPlaneDistance(std::max(distance, MinPlaneDistance));
     State().screens.push_back(&screen);
     if (auto* handler = HandlerOf(screen))
-        if (auto* input = UserInputServiceExtensions::Registered()) UserInputServiceExtensions::AddBackButtonHandler(*input, *handler);
+        if (auto* input = UserInputServiceExtensions::Registered())
+            UserInputServiceExtensions::AddBackButtonHandler(*input, *handler);
 }
 
 void UIScreenLayout::RemoveScreen(IUIScreen& screen) {

@@ -56,6 +56,6 @@ private:
 };
 
 /// The older name of UIShadow, for scenes that still use it.
-class [[deprecated("Use UIShadow.")]] UiShadow : public UIShadow {};
+class [[deprecated("Use UIShadow.")]] UiShadow : public UIShadow{};
 
 }  // namespace Wendax

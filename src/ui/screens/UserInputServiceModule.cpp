@@ -9,7 +9,8 @@ Vornis::IAppHostBuilder& AddUserInputService(Vornis::IAppHostBuilder& builder,
                              Vornis::AddModuleOptions::None);
 }
 
-Vornis::IAppHostBuilder& AddUserInputService(Vornis::IAppHostBuilder& builder, UserInputServiceModule::ConfigAction action) {
+Vornis::IAppHostBuilder& AddUserInputService(Vornis::IAppHostBuilder& builder,
+                                             UserInputServiceModule::ConfigAction action) {
     return AddUserInputService(builder, nullptr, std::move(action));
 }
 

@@ -64,10 +64,18 @@ TEST_F(InputActions, KeyNamesAreTheKeyCodeMembers) {
         const char* name;
         std::optional<KeyCode> key;
     };
-    const Case cases[] = {{"Escape", KeyCode::Escape}, {"A", KeyCode::A},          {"Z", KeyCode::Z},
-                          {"Alpha7", KeyCode::Alpha7}, {"F1", KeyCode::F1},        {"F12", KeyCode::F12},
-                          {"LeftShift", KeyCode::LeftShift}, {"escape", std::nullopt}, {"F13", std::nullopt},
-                          {"F0", std::nullopt},        {"", std::nullopt},         {"AB", std::nullopt}};
+    const Case cases[] = {{"Escape", KeyCode::Escape},
+                          {"A", KeyCode::A},
+                          {"Z", KeyCode::Z},
+                          {"Alpha7", KeyCode::Alpha7},
+                          {"F1", KeyCode::F1},
+                          {"F12", KeyCode::F12},
+                          {"LeftShift", KeyCode::LeftShift},
+                          {"escape", std::nullopt},
+                          {"F13", std::nullopt},
+                          {"F0", std::nullopt},
+                          {"", std::nullopt},
+                          {"AB", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.key, ParseKeyCode(c.name));

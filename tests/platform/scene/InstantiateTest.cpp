@@ -26,7 +26,8 @@ public:
 protected:
     void Awake() override {
         auto* object = target.Get();
-        _journal->push_back(Name() + " wakes -> " + (object ? object->Name() + "@" + object->GetScene().Name() : "none"));
+        _journal->push_back(Name() + " wakes -> " +
+                            (object ? object->Name() + "@" + object->GetScene().Name() : "none"));
     }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Holder>(*this); }
     void RemapReferences(const ObjectRemap& remap) override { remap.Remap(target); }

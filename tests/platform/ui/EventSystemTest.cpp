@@ -24,7 +24,10 @@ namespace {
 using namespace Platform;
 
 /// Notes "<object>.down", ".up" and ".click" in a shared journal.
-class PointerRecorder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PointerRecorder : public Component,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler {
 public:
     explicit PointerRecorder(std::vector<std::string>& journal) : _journal(journal) {}
     void OnPointerDown(PointerEventData&) override { _journal.push_back(Name() + ".down"); }
@@ -136,7 +139,8 @@ TEST_F(EventSystemTest, TargetsThatTakeNoRaycastsLetTheTouchThrough) {
     above.GetComponent<Image>()->SetRaycastTarget(true);
     above.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     Tap({10, 10});
-    EXPECT_EQ((std::vector<std::string>{"Below.down", "Below.up", "Below.click"}), Take()) << "under a group that lets through";
+    EXPECT_EQ((std::vector<std::string>{"Below.down", "Below.up", "Below.click"}), Take())
+        << "under a group that lets through";
 
     canvas.GetComponent<GraphicRaycaster>()->SetEnabled(false);
     Tap({10, 10});
@@ -190,11 +194,19 @@ TEST_F(EventSystemTest, TheScalerSizesTheRootCanvasForTheDisplayAndTouchesFollow
         float expectedFactor;
     };
     const Case cases[] = {
-        {"constant pixel size keeps its factor", CanvasScaler::ScaleMode::ConstantPixelSize, {1080, 1920, {60, 1}}, 0, 2},
+        {"constant pixel size keeps its factor",
+         CanvasScaler::ScaleMode::ConstantPixelSize,
+         {1080, 1920, {60, 1}},
+         0,
+         2},
         {"half the reference width", CanvasScaler::ScaleMode::ScaleWithScreenSize, {540, 960, {60, 1}}, 0, 0.5f},
         {"wider display matched on width", CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 1920, {60, 1}}, 0, 2},
         {"wider display matched on height", CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 1920, {60, 1}}, 1, 1},
-        {"blended in log space", CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 1920, {60, 1}}, 0.5f, 1.41421354f},
+        {"blended in log space",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         {2160, 1920, {60, 1}},
+         0.5f,
+         1.41421354f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +223,8 @@ TEST_F(EventSystemTest, TheScalerSizesTheRootCanvasForTheDisplayAndTouchesFollow
         object.SetActive(true);
         EXPECT_FLOAT_EQ(c.expectedFactor, canvas.ScaleFactor());
         EXPECT_EQ(Rect(0, 0, float(c.display.width), float(c.display.height)), canvas.PixelRect());
-        EXPECT_EQ(Vector2(c.display.width / c.expectedFactor, c.display.height / c.expectedFactor), rect.GetRect().Size());
+        EXPECT_EQ(Vector2(c.display.width / c.expectedFactor, c.display.height / c.expectedFactor),
+                  rect.GetRect().Size());
         Object::Destroy(&object);
         RunFrames(1);
     }

@@ -77,7 +77,8 @@ TEST_F(AlertsTest, CloseByTagClosesTheFirstActiveAlertWithThatTagInShowingOrder)
     auto& empty = Show(Tagged(""));
     EXPECT_EQ(5u, _alerts->ActiveAlerts().size());
     EXPECT_EQ(first.GetGameObject().Parent(), &_alerts->GetAlertsController().GetGameObject());
-    EXPECT_GT(second.GetGameObject().GetSiblingIndex(), first.GetGameObject().GetSiblingIndex()) << "newer ones draw above";
+    EXPECT_GT(second.GetGameObject().GetSiblingIndex(), first.GetGameObject().GetSiblingIndex())
+        << "newer ones draw above";
 
     _alerts->CloseAlert(std::optional<std::string>("save"));
     EXPECT_TRUE(first.IsClosed());
@@ -116,23 +117,38 @@ TEST_F(AlertsTest, TheShorthandsFillTheOptionsOfTheirKind) {
         return o;
     };
     const Case cases[] = {
-        {"message, all", [](auto& s) { ShowMessage(s, "m", "k", std::string("t"), 2.0f); }, options("m", "k", "t", 2, true, false, true)},
+        {"message, all", [](auto& s) { ShowMessage(s, "m", "k", std::string("t"), 2.0f); },
+         options("m", "k", "t", 2, true, false, true)},
         {"message", [](auto& s) { ShowMessage(s, "m", 2.0f); }, options("m", "", std::nullopt, 2, true, false, true)},
-        {"message with key", [](auto& s) { ShowMessage(s, "m", "k", 2.0f); }, options("m", "k", std::nullopt, 2, true, false, true)},
-        {"message with tag", [](auto& s) { ShowMessageWithTag(s, "m", "t", 2.0f); }, options("m", "", "t", 2, true, false, true)},
-        {"message with key and tag", [](auto& s) { ShowMessageWithTag(s, "m", "k", "t", 2.0f); }, options("m", "k", "t", 2, true, false, true)},
-        {"indicator, all", [](auto& s) { ShowLoadingIndicator(s, "m", "k", std::string("t")); }, options("m", "k", "t", -1, true, true, false)},
-        {"indicator with key", [](auto& s) { ShowLoadingIndicator(s, "m", "k"); }, options("m", "k", std::nullopt, -1, true, true, false)},
-        {"indicator with message", [](auto& s) { ShowLoadingIndicator(s, "m"); }, options("m", "", std::nullopt, -1, true, true, false)},
-        {"bare indicator", [](auto& s) { ShowLoadingIndicator(s); }, options("", "", std::nullopt, -1, true, true, false)},
-        {"indicator with tag, all", [](auto& s) { ShowLoadingIndicatorWithTag(s, "m", "k", "t"); }, options("m", "k", "t", -1, true, true, false)},
-        {"indicator with tag", [](auto& s) { ShowLoadingIndicatorWithTag(s, "m", "t"); }, options("m", "", "t", -1, true, true, false)},
-        {"indicator with tag only", [](auto& s) { ShowLoadingIndicatorWithTag(s, "t"); }, options("", "", "t", -1, true, true, false)},
-        {"hint, all", [](auto& s) { ShowHint(s, "m", "k", std::string("t"), 1.0f); }, options("m", "k", "t", 1, false, false, true)},
-        {"hint with key", [](auto& s) { ShowHint(s, "m", "k", 1.0f); }, options("m", "k", std::nullopt, 1, false, false, true)},
+        {"message with key", [](auto& s) { ShowMessage(s, "m", "k", 2.0f); },
+         options("m", "k", std::nullopt, 2, true, false, true)},
+        {"message with tag", [](auto& s) { ShowMessageWithTag(s, "m", "t", 2.0f); },
+         options("m", "", "t", 2, true, false, true)},
+        {"message with key and tag", [](auto& s) { ShowMessageWithTag(s, "m", "k", "t", 2.0f); },
+         options("m", "k", "t", 2, true, false, true)},
+        {"indicator, all", [](auto& s) { ShowLoadingIndicator(s, "m", "k", std::string("t")); },
+         options("m", "k", "t", -1, true, true, false)},
+        {"indicator with key", [](auto& s) { ShowLoadingIndicator(s, "m", "k"); },
+         options("m", "k", std::nullopt, -1, true, true, false)},
+        {"indicator with message", [](auto& s) { ShowLoadingIndicator(s, "m"); },
+         options("m", "", std::nullopt, -1, true, true, false)},
+        {"bare indicator", [](auto& s) { ShowLoadingIndicator(s); },
+         options("", "", std::nullopt, -1, true, true, false)},
+        {"indicator with tag, all", [](auto& s) { ShowLoadingIndicatorWithTag(s, "m", "k", "t"); },
+         options("m", "k", "t", -1, true, true, false)},
+        {"indicator with tag", [](auto& s) { ShowLoadingIndicatorWithTag(s, "m", "t"); },
+         options("m", "", "t", -1, true, true, false)},
+        {"indicator with tag only", [](auto& s) { ShowLoadingIndicatorWithTag(s, "t"); },
+         options("", "", "t", -1, true, true, false)},
+        {"hint, all", [](auto& s) { ShowHint(s, "m", "k", std::string("t"), 1.0f); },
+         options("m", "k", "t", 1, false, false, true)},
+        {"hint with key", [](auto& s) { ShowHint(s, "m", "k", 1.0f); },
+         options("m", "k", std::nullopt, 1, false, false, true)},
         {"hint", [](auto& s) { ShowHint(s, "m", 1.0f); }, options("m", "", std::nullopt, 1, false, false, true)},
-        {"hint with key and tag", [](auto& s) { ShowHintWithTag(s, "m", "k", "t", 1.0f); }, options("m", "k", "t", 1, false, false, true)},
-        {"hint with tag", [](auto& s) { ShowHintWithTag(s, "m", "t", 1.0f); }, options("m", "", "t", 1, false, false, true)},
+        {"hint with key and tag", [](auto& s) { ShowHintWithTag(s, "m", "k", "t", 1.0f); },
+         options("m", "k", "t", 1, false, false, true)},
+        {"hint with tag", [](auto& s) { ShowHintWithTag(s, "m", "t", 1.0f); },
+         options("m", "", "t", 1, false, false, true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ScreensTestSupport.h"
+#include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/input/Input.h"
-#include "platform/core/Application.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TemporaryFolder.h"
 #include "ui/screens/EventSystemTouchesController.h"
@@ -111,8 +111,8 @@ TEST_F(BackButtonControllerTest, RegistrationsDuringAPressApplyAfterItInTheOrder
         controller.Add(brief);
         controller.Remove(brief);  // asked in this order, so it ends up removed
         controller.Remove(bottom);
-        controller.Add(bottom);    // removed, then back on top
-        controller.Remove(top);    // its own removal: held for the rest of this press, then gone
+        controller.Add(bottom);  // removed, then back on top
+        controller.Remove(top);  // its own removal: held for the rest of this press, then gone
     };
     EXPECT_EQ(std::vector<std::string>{"top"}, Press()) << "held: the press went no further";
     top.during = nullptr;

@@ -73,7 +73,8 @@ TEST_F(HudShellTest, CountersArePairedWithTheirDefinitionsByIndexOrNotAtAll) {
 
     Platform::ConsoleCapture console;
     auto& wrong = HudWithCounters(1);
-    EXPECT_EQ(1u, console.Count("HUD Manager: Wrong currencies setup. Each definition should be paired with a control!"));
+    EXPECT_EQ(1u,
+              console.Count("HUD Manager: Wrong currencies setup. Each definition should be paired with a control!"));
     EXPECT_EQ("?", wrong.GetCurrencyControl(0)->Text()->GetText()) << "none is initialised";
 }
 
@@ -95,10 +96,12 @@ TEST_F(HudShellTest, TheTransitShadowCoversThenCallsBackAfterItsPostDelay) {
     Loop().SetTimeScale(0);  // the shadow runs on unscaled time
     hud.ShowTransitShadow([&] { called = true; }, 0);
     // Frames of 10 ms: each time is known to within one frame.
-    const double covered = TimeWhen(Loop(), [&] { return shadow.FadeValue() == 1.0f; }, 10, 2000);
+    const double covered = TimeWhen(
+        Loop(), [&] { return shadow.FadeValue() == 1.0f; }, 10, 2000);
     EXPECT_NEAR(0.5, covered - start, 0.0101);
     EXPECT_FALSE(called);
-    const double calledAt = TimeWhen(Loop(), [&] { return called; }, 10, 2000);
+    const double calledAt = TimeWhen(
+        Loop(), [&] { return called; }, 10, 2000);
     EXPECT_NEAR(0.7, calledAt - start, 0.0101) << "0.2 s after the fade";
     EXPECT_FALSE(Platform::Material::Default()->HasProperty(UIShadow::Fade)) << "the shared material is untouched";
 }
@@ -111,7 +114,8 @@ TEST_F(HudShellTest, HidingAClearScreenCoversItAtOnceThenFadesOut) {
     hud.HideTransitShadow([&] { called = true; }, 0);
     EXPECT_EQ(1.0f, shadow.FadeValue());
     EXPECT_TRUE(shadow.Shadow()->Enabled());
-    const double calledAt = TimeWhen(Loop(), [&] { return called; }, 10, 2000);
+    const double calledAt = TimeWhen(
+        Loop(), [&] { return called; }, 10, 2000);
     EXPECT_NEAR(0.55, calledAt - start, 0.0101) << "a fixed fade, not the shadow's duration";
     EXPECT_EQ(0.0f, shadow.FadeValue());
     EXPECT_FALSE(shadow.Shadow()->Enabled());
@@ -143,8 +147,7 @@ TEST_F(HudShellTest, AShadowedShowRequestsTheSceneOnceCoveredAndUncoversOnceLoad
     RegisterScreen<ScreensTests::ResultScreen>();
     const double start = Loop().UnscaledTime();
     double transitAt = -1;
-    ScreensTests::ResultScreen::Show(
-        1, {}, true, [&] { transitAt = Loop().UnscaledTime(); }, {});
+    ScreensTests::ResultScreen::Show(1, {}, true, [&] { transitAt = Loop().UnscaledTime(); }, {});
     EXPECT_LT(transitAt, 0) << "nothing is requested before the shadow covers the display";
     RunUntil([&] { return Find<ScreensTests::ResultScreen>() != nullptr; });
     EXPECT_NEAR(0.7, transitAt - start, 0.02);

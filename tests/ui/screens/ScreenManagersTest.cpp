@@ -68,7 +68,8 @@ TEST_F(ScreenManagersTest, TheAssetSystemManagerLoadsAdditivelyByKeyAndUnloadsTh
 
 TEST_F(ScreenManagersTest, TheBuiltInManagerCompletesPendingLoadsOfOneNameWithTheFirstScene) {
     BuiltInScreenManager manager;
-    SceneManager::RegisterSceneBuilder("Popup", [](Platform::Scene& scene) { Platform::GameObject::Create("Root", scene); });
+    SceneManager::RegisterSceneBuilder("Popup",
+                                       [](Platform::Scene& scene) { Platform::GameObject::Create("Root", scene); });
     std::vector<Platform::Scene*> scenes;
     manager.Load("Popup", [&](std::shared_ptr<IUIScreenHandle> handle) { scenes.push_back(handle->Scene()); });
     manager.Load("Popup", [&](std::shared_ptr<IUIScreenHandle> handle) { scenes.push_back(handle->Scene()); });
@@ -76,7 +77,8 @@ TEST_F(ScreenManagersTest, TheBuiltInManagerCompletesPendingLoadsOfOneNameWithTh
     ASSERT_EQ(2u, scenes.size());
     EXPECT_EQ(scenes[0], scenes[1]);
     const auto loaded = SceneManager::GetLoadedScenes();
-    const auto popups = std::count_if(loaded.begin(), loaded.end(), [](Platform::Scene* s) { return s->Name() == "Popup"; });
+    const auto popups =
+        std::count_if(loaded.begin(), loaded.end(), [](Platform::Scene* s) { return s->Name() == "Popup"; });
     EXPECT_EQ(2, popups) << "two scenes were built; the second load took the first";
 
     Platform::ConsoleCapture console;

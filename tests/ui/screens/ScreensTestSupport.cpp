@@ -48,7 +48,8 @@ void ScreensTest::SetUp() {
     FrameLoopTest::SetUp();
     auto builder = Vornis::AppHost::CreateDefault();
     Vornis::AppHostActionExtensions::AddConfigureAction(*builder, "Doubles", [this](Vornis::IAppHost& host) {
-        Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<RecordingHaptics>(host.ServiceContainer(), _haptics)
+        Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<RecordingHaptics>(host.ServiceContainer(),
+                                                                                        _haptics)
             .ExclusivelyBindTo<IHapticService>()
             .AsSingleton();
     });

@@ -72,7 +72,8 @@ TEST_F(ServiceScreenManagerTest, TheAssetModuleRegistersTheManagerScreensOpenAnd
         EXPECT_EQ(nullptr, Platform::SceneManager::GetSceneByName("ResultScreen"));
     });
     ResultScreen* screen = nullptr;
-    PumpUntil([&] { return (screen = Platform::SceneManager::FindFirstObjectByType<ResultScreen>()) && screen->loads; });
+    PumpUntil(
+        [&] { return (screen = Platform::SceneManager::FindFirstObjectByType<ResultScreen>()) && screen->loads; });
     ASSERT_NE(nullptr, screen);
     EXPECT_EQ(5, screen->input);
     EXPECT_TRUE(screen->UnloadUnusedAssetsAfterClose()) << "the layout's default";
@@ -88,8 +89,9 @@ TEST_F(ServiceScreenManagerTest, AFailedLoadReleasesItsHandleAndRaisesWithoutCal
     Platform::ConsoleCapture console;
     bool loaded = false;
     std::exception_ptr failure;
-    manager->Load("Nowhere", [&](std::shared_ptr<IUIScreenHandle>) { loaded = true; },
-                  [&](const std::exception_ptr& error) { failure = error; });
+    manager->Load(
+        "Nowhere", [&](std::shared_ptr<IUIScreenHandle>) { loaded = true; },
+        [&](const std::exception_ptr& error) { failure = error; });
     PumpUntil([&] { return failure != nullptr; });
     ASSERT_NE(nullptr, failure);
     EXPECT_FALSE(loaded);

@@ -14,8 +14,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/RectTransform.h"
-#include "services/audio/SoundTovikgerPrefab.h"
 #include "services/audio/SoundTestSupport.h"
+#include "services/audio/SoundTovikgerPrefab.h"
 
 namespace {
 
@@ -135,8 +135,9 @@ TEST_F(UIScreenTest, ReloadAndShowClosesTheOpenScreenWithTheDefaultResultThenSho
 
     ResultScreen::Show("Shop", 2, [&](const std::string& r) { journal.push_back("shop opener: '" + r + "'"); });
     RunUntil([&] { return Find<ResultScreen>() && Find<ResultScreen>()->input == 2; });
-    ResultScreen::ReloadAndShow(3, [&](const std::string& r) { journal.push_back("reloaded: '" + r + "'"); }, false, {},
-                                [&](ResultScreen& screen) { journal.push_back("shown " + std::to_string(screen.input)); });
+    ResultScreen::ReloadAndShow(
+        3, [&](const std::string& r) { journal.push_back("reloaded: '" + r + "'"); }, false, {},
+        [&](ResultScreen& screen) { journal.push_back("shown " + std::to_string(screen.input)); });
     RunUntil([&] { return journal.size() == 3; });
     EXPECT_EQ((std::vector<std::string>{"first opener: 'done'", "shop opener: ''", "shown 3"}), journal)
         << "the old opener hears the default result first";
@@ -315,7 +316,8 @@ TEST_F(UIScreenTest, InteractableDrivesTheRootGroupAndWarnsWithoutOne) {
     Platform::ConsoleCapture console;
     PlainScreen::Show("Bare");
     RunUntil([&] { return Find<PlainScreen>() && Find<PlainScreen>()->Interactable(); });
-    EXPECT_EQ(2u, console.Count("Bare doesn't have root CanvasGroup! Please, fix!")) << "made not interactable, then interactable";
+    EXPECT_EQ(2u, console.Count("Bare doesn't have root CanvasGroup! Please, fix!"))
+        << "made not interactable, then interactable";
 }
 
 TEST_F(UIScreenTest, ALayoutRebuildLaysOutTheCanvasOrLogsWhenItHasNone) {
@@ -328,7 +330,8 @@ TEST_F(UIScreenTest, ALayoutRebuildLaysOutTheCanvasOrLogsWhenItHasNone) {
     PlainScreen::Show();
     auto& screen = Loaded<PlainScreen>();
     auto& picture = *screen.GetGameObject().Find("Picture");
-    picture.GetComponent<Platform::AspectRatioFitter>()->SetAspectMode(Platform::AspectRatioFitter::AspectMode::FitInParent);
+    picture.GetComponent<Platform::AspectRatioFitter>()->SetAspectMode(
+        Platform::AspectRatioFitter::AspectMode::FitInParent);
     picture.GetComponent<Platform::RectTransform>()->SetSizeDelta({1, 1});
     screen.ForceRebuildLayoutImmediate();
     EXPECT_EQ(Platform::Vector2(1080, 1080), picture.GetComponent<Platform::RectTransform>()->GetRect().Size());
