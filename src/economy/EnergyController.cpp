@@ -36,7 +36,9 @@ Platform::Task<void> SynchronizeAsync(double maxWaitSeconds, Platform::Cancellat
         return (clock && clock->IsSynchronized()) || Platform::FrameLoop::Instance().Time() >= deadline;
     };
     try {
-        if (!ready()) co_await Platform::WaitUntil(ready, token);
+        // The first answer comes a frame later at the earliest, after the constructor's new-game fill.
+        co_await Platform::NextFrame(token);
+        co_await Platform::WaitUntil(ready, token);
     } catch (const Platform::OperationCanceledException&) {
         co_return;  // disposed meanwhile: no change
     }
@@ -119,15 +121,13 @@ void EnergyController::ApplySynchronization() {
         _data.LastRemoteAttemptTime = now;
     } else if (!synced) {
         reference = _data.EnergyChangedTimeLocal;
-    } else if (!_data.LastSynchronizationResult) {
-        if (_data.EnergyChangedTimeRemote == 0) {
-            // Never online before: the offline interval start is all there is; the remote time of
-            // 0 would count every tick since year 1 as restore time.
-            reference = _data.EnergyChangedTimeLocal;
-        } else if (Platform::Clock::UtcNowTicks() / TicksPerMinute == now / TicksPerMinute) {
-            correction = _data.LastRemoteAttemptTime - _data.EnergyChangedTimeRemote;
-            reference = _data.EnergyChangedTimeLocal;
-        }
+    } else if (_data.EnergyChangedTimeRemote == 0) {
+        // Never online before: the local interval start is all there is; the remote time of 0
+        // would count every tick since year 1 as restore time (a free refill).
+        reference = _data.EnergyChangedTimeLocal;
+    } else if (!_data.LastSynchronizationResult && Platform::Clock::UtcNowTicks() / TicksPerMinute == now / TicksPerMinute) {
+        correction = _data.LastRemoteAttemptTime - _data.EnergyChangedTimeRemote;
+        reference = _data.EnergyChangedTimeLocal;
     }
     _data.LastSynchronizationResult = synced;
     const double elapsedSeconds = static_cast<double>((now - reference) + correction) / TicksPerSecond;
