@@ -18,7 +18,7 @@ ResourcePackType PackTypeOf(const std::vector<ResourcePackSettings>& bands, std:
         return ResourcePackType::None;
     }
     // The last band is never compared: it takes every larger amount.
-    for (std::size_t i = 1; i < bands.size(); ++i)
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i)
         if (bands[i].value >= amount) return bands[i].packType;
     return bands.back().packType;
 }

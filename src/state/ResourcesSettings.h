@@ -37,7 +37,7 @@ struct ResourcePackSettings {
 };
 
 namespace ResourceBands {
-/// Bands 1 to n-1 in order: the first whose value is at least `amount`; else the last band. None
+/// All bands but the last, in order: the first whose value is at least `amount`; else the last band. None
 /// for an empty list (content must give every listed entry a band; logged).
 ResourcePackType PackTypeOf(const std::vector<ResourcePackSettings>& bands, std::int32_t amount);
 /// The first band's type; None for an empty list.

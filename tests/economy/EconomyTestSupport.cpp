@@ -100,6 +100,8 @@ void EconomyTest::SetUp() {
                                  .Store = _neighbours,
                                  .Avatars = _neighbours,
                                  .LiveOps = _neighbours});
+    _flow.hud = _neighbours.get();
+    Game::EconomyLinks::SetGameFlow(&_flow);
 }
 
 void EconomyTest::TearDown() {

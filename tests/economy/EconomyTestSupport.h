@@ -97,6 +97,26 @@ public:
     bool liveOpsDue = false;
 };
 
+/// The game controller's part: the controllers a test made, the neighbours' HUD.
+class TestFlow final : public Game::IGameFlow {
+public:
+    Game::EnergyController* Energy() override { return energy; }
+    Game::ProgressController* Progress() override { return progress; }
+    Game::IGameHud* Hud() override { return hud; }
+    void ShowLevelUpScreen() override { ++levelUpScreens; }
+    bool IsEnergyTutorialEnabled(std::int32_t& minutes) override {
+        minutes = tutorialMinutes;
+        return tutorialDue;
+    }
+
+    Game::EnergyController* energy = nullptr;
+    Game::ProgressController* progress = nullptr;
+    Game::IGameHud* hud = nullptr;
+    int levelUpScreens = 0;
+    bool tutorialDue = false;
+    std::int32_t tutorialMinutes = 0;
+};
+
 class EconomyTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
@@ -110,6 +130,7 @@ protected:
 
     std::shared_ptr<FakeClock> _clock = std::make_shared<FakeClock>();
     std::shared_ptr<Neighbours> _neighbours = std::make_shared<Neighbours>();
+    TestFlow _flow;
     std::shared_ptr<Vornis::IAppHost> _host;
     std::string _folder;
 };
