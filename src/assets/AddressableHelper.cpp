@@ -7,6 +7,7 @@
 #include "framework/EngineConsoleLogger.h"
 #include "framework/NetworkUtils.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/core/ProcessState.h"
 #include "sdk/Zentrik.h"
 #include "sdk/ZentrikLogger.h"
 
@@ -135,5 +136,10 @@ void AddressableHelper::ResetForTests() {
     UrlPathPrefix.reset();
     Splash().reset();
 }
+
+namespace {
+// The endpoint and prefix are plain statics: registered at start-up rather than on first use.
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Assets, [] { AddressableHelper::ResetForTests(); });
+}  // namespace
 
 }  // namespace Game

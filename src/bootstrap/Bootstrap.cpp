@@ -28,6 +28,7 @@
 #include "game/AppSplash.h"
 #include "game/GameManager.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/Zentrik.h"
@@ -70,6 +71,11 @@ std::optional<Platform::Task<void>>& LastRun() {
     return run;
 }
 
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Bootstrap, [] {
+    LastRun().reset();
+    ServerUrl().clear();
+});
+
 void LogToBootstrap(const std::string& message) {
     if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) Vornis::BootstrapLoggerExtensions::Log(*logger, message);
 }
@@ -81,12 +87,6 @@ Bootstrap::Bootstrap(AppSplash* splash, GameManager* gameManager,
     : _splash(splash), _gameManager(gameManager), _localizationServiceConfig(std::move(localizationServiceConfig)) {}
 
 const Platform::Task<void>* Bootstrap::HostRun() { return LastRun() ? &*LastRun() : nullptr; }
-void Bootstrap::ResetForTests() {
-    LastRun().reset();
-    ServerUrl().clear();
-    AddressableHelper::ResetForTests();
-}
-
 void Bootstrap::SetServerUrl(std::string url) { ServerUrl() = std::move(url); }
 
 void Bootstrap::Awake() {

@@ -48,7 +48,6 @@ public:
     /// The host run the last composition started, for callers that report its outcome (the
     /// executable's exit status); null before any.
     static const Platform::Task<void>* HostRun();
-    static void ResetForTests();
     /// The publisher services' server for every build configuration (the deployment's address,
     /// e.g. the local server); empty leaves the services' own configuration.
     static void SetServerUrl(std::string url);

@@ -2,6 +2,7 @@
 
 #include "platform/core/AsciiText.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/device/ApplicationInfo.h"
 #include "sdk/ZTManager.h"
 #include "sdk/ZTThreadService.h"
@@ -27,6 +28,7 @@ std::string ForConsole(const std::string& text) {
 
 RemoteConfigManager& RemoteConfigManager::Instance() {
     static RemoteConfigManager manager;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { manager.ResetForTests(); });
     return manager;
 }
 

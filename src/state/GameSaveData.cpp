@@ -9,11 +9,12 @@
 #include "app/EngineCancellationTokenSource.h"
 #include "app/TaskExtensions.h"
 #include "app/storage/JsonFileProvider.h"
+#include "framework/NumericExtensions.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/Task.h"
-#include "framework/NumericExtensions.h"
 #include "state/GameSettings.h"
 #include "state/MissionsHelper.h"
 #include "state/RecyclingHelper.h"
@@ -26,6 +27,8 @@ namespace {
 
 GameSaveData::SaveFailedHandler& SaveFailed() {
     static GameSaveData::SaveFailedHandler handler;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::State,
+                                                          [] { SaveFailed() = nullptr; });
     return handler;
 }
 

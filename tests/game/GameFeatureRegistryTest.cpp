@@ -33,10 +33,6 @@ public:
 
 class GameFeatureRegistryTest : public TestSupport::FrameLoopTest {
 protected:
-    void TearDown() override {
-        Wendax::Loggers::BootstrapLogger::ResetForTests();
-        FrameLoopTest::TearDown();
-    }
     std::shared_ptr<RecordingFeature> Feature(std::string name, int buildFrames = 0, std::string failure = {}) {
         return std::make_shared<RecordingFeature>(std::move(name), journal, buildFrames, std::move(failure));
     }

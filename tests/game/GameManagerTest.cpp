@@ -12,7 +12,6 @@
 #include "framework/Resources.h"
 #include "framework/records/WenGameSettings.h"
 #include "game/GameFeatureTestSupport.h"
-#include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Resources.h"
@@ -20,7 +19,7 @@
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/FrameLoopFixture.h"
-#include "support/TemporaryFolder.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -29,10 +28,6 @@ constexpr const char* Settings = R"({"_startingGems": 20, "_startingBucks": 500,
 class GameManagerTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
-        Reset();
-        _folder = TestSupport::CreateTemporaryFolder("game-manager-");
-        Platform::Application::SetPersistentDataPath(_folder.string());
         Platform::Resources::RegisterText("GameSettings", Settings);
         Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
         // The services the launch binds are looked up through the application's host.
@@ -40,23 +35,9 @@ protected:
         Vornis::AppHost::AttachAppHost(_host);
         _manager = &Platform::GameObject::Create("GameManager").AddComponent<Game::GameManager>();
     }
-    void TearDown() override {
-        Reset();
-        Platform::Application::SetPersistentDataPath("");
-        std::filesystem::remove_all(_folder);
-        FrameLoopTest::TearDown();
-    }
-    static void Reset() {
-        Wendax::WenGameSaveData::ResetForTests();
-        Vornis::AppHost::ResetForTests();
-        Wendax::WenGameSettings<>::ResetForTests();
-        Tovik::Resources::UnloadAll();
-        Platform::Resources::UnregisterAll();
-        Game::AppReviewServiceHelper::SetGameData(nullptr);
-    }
     static void LoadSave() { Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider()); }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
     std::shared_ptr<Vornis::IAppHost> _host;
     Game::GameManager* _manager = nullptr;
 };
@@ -72,7 +53,7 @@ TEST_F(GameManagerTest, AFirstLaunchGetsItsStartingCurrenciesSavedAndTheServices
     EXPECT_FALSE(launch.IsCompleted()) << "the game layer is ready only from the next frame";
     EXPECT_EQ(save->GetGems(), 20);
     EXPECT_EQ(save->GetBucks(), 500);
-    EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
+    EXPECT_TRUE(std::filesystem::exists(_data.PathOf("gamesave.json")));
     RunFrames(1);
     ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");
     EXPECT_TRUE(_manager->IsLaunched());

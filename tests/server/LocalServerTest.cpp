@@ -1,4 +1,5 @@
 #include "server/LocalServer.h"
+#include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -36,11 +37,8 @@ using TestSupport::HangGuard;
 
 const auto NewYear = sys_days(year(2026) / January / 1) + hours(8) + minutes(30) + milliseconds(250);
 
-std::filesystem::path MakeDataDir() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("local-server-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir / "config");
+std::filesystem::path WithConfigFolder(const std::string& dir) {
+    std::filesystem::create_directories(std::filesystem::path(dir) / "config");
     return dir;
 }
 
@@ -50,10 +48,7 @@ protected:
         _server.Clock().Set(NewYear);
         _server.Start();
     }
-    void TearDown() override {
-        _server.Stop();
-        std::filesystem::remove_all(_dataDir);
-    }
+    void TearDown() override { _server.Stop(); }
     httplib::Client Client() {
         httplib::Client client("127.0.0.1", _server.Port());
         client.set_read_timeout(HangGuard);
@@ -63,7 +58,8 @@ protected:
         std::ofstream(_dataDir / "config" / (appKey + ".json")) << text;
     }
 
-    std::filesystem::path _dataDir = MakeDataDir();
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _dataDir = WithConfigFolder(_data.Path());
     LocalServer _server{{.port = 0, .dataDir = _dataDir}};
 };
 

@@ -1,20 +1,16 @@
 #pragma once
-// Base fixture: a fresh frame loop on the manual clock for every test.
-#include <gtest/gtest.h>
-
+// Base fixture: the frame loop on the manual clock, fresh for every test (see ProcessReset.h).
 #include <chrono>
 
 #include "platform/core/TimeSpan.h"
 #include "platform/runtime/FrameLoop.h"
 #include "support/HangGuard.h"
+#include "support/ProcessReset.h"
 
 namespace TestSupport {
 
-class FrameLoopTest : public ::testing::Test {
+class FrameLoopTest : public ProcessTest {
 protected:
-    void SetUp() override { Platform::FrameLoop::Reset(); }
-    void TearDown() override { Platform::FrameLoop::Reset(); }
-
     Platform::FrameLoop& Loop() { return Platform::FrameLoop::Instance(); }
     void RunFrames(int n) { Loop().RunFrames(n); }
     /// One frame after `ms` of time.

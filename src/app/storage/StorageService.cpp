@@ -5,7 +5,7 @@
 
 #include "app/AppHost.h"
 #include "app/AppHostSceneObjectExtensions.h"
-#include "app/TestResetRegistration.h"
+#include "app/HostStateRegistration.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 
@@ -25,14 +25,13 @@ void InvokeSafely(const std::function<void()>& callback, const char* message) {
 
 StorageService& StorageService::Instance() {
     static StorageService service;
-    static const TestResetRegistration reset([] { service.Reset(); });
+    static const HostStateRegistration reset([] { service.Reset(); });
     return service;
 }
 
 void StorageService::Reset() {
-    if (auto* handler = _handler.Get()) handler->SaveAll().Remove(_subscription);
+    _subscription.Reset();
     _handler.Reset();
-    _subscription = 0;
     _ready = false;
     _providers.clear();
     AutoSaveStarted = nullptr;
@@ -87,7 +86,7 @@ void StorageService::Run(StorageServiceConfig&) {
     auto& handler = AppHostSceneObjectExtensions::CreateChild<StorageServiceEventsHandler>(
         host->SceneObject(), SceneObjectOptions::None);
     _handler = &handler;
-    _subscription = handler.SaveAll().Add([this] { SaveAll(); });
+    _subscription = handler.SaveAll().Subscribe([this] { SaveAll(); });
     _ready = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/storage/StorageService.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProcessState.h"
 #include "platform/device/QuitRequest.h"
 
 namespace Wendax {
@@ -20,6 +21,8 @@ struct SaveState {
 
 SaveState& State() {
     static SaveState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { WenGameSaveData::ResetForTests(); });
     return state;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/http/HttpEngine.h"
 
 namespace Platform::Http {
@@ -56,6 +57,7 @@ std::string HttpResponse::Header(const std::string& name) const {
 }
 
 void HttpClient::SetProxy(std::string proxy) {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { SetProxy({}); });
     std::lock_guard lock(g_proxyMutex);
     g_proxy = std::move(proxy);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/DateTime.h"
 #include "platform/http/HttpClient.h"
 #include "platform/nativesdk/NativeProxy.h"
@@ -37,6 +38,8 @@ std::string NativeCall::ToString() const {
 
 NativeSdk& NativeSdk::Instance() {
     static NativeSdk sdk;
+    // Its thread calls into the SDK layer: stopped before that layer is reset.
+    static const ProcessStateRegistration reset(ProcessLayer::Threads, [] { sdk.Reset(); });
     return sdk;
 }
 

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/FileStream.h"
 #include "platform/storage/StorageErrors.h"
 
@@ -60,6 +61,7 @@ bool LinkedNames(const std::string& a, const std::string& b) {
 }  // namespace
 
 void FileSystem::SetObserver(Observer next) {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { SetObserver(nullptr); });
     std::lock_guard lock(observerMutex);
     observer = std::move(next);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/ValueCodec.h"
 #include "platform/storage/FileSystem.h"
@@ -28,6 +29,7 @@ struct PrefsState {
 
 PrefsState& State() {
     static PrefsState state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { PlayerPrefs::Reload(); });
     return state;
 }
 

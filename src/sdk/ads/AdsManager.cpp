@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/ProcessState.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
 #include "sdk/ZTManager.h"
@@ -34,6 +35,7 @@ bool IsPopupType(EInterstitialPopupType type) {
 
 AdsManager& AdsManager::Instance() {
     static AdsManager instance;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { instance = AdsManager(); });
     return instance;
 }
 
@@ -139,7 +141,5 @@ void AdsManager::OnRewardedClosed(bool rewarded) {
     _rewardedCallback = nullptr;
     if (callback) callback(rewarded);
 }
-
-void AdsManager::ResetForTests() { *this = AdsManager(); }
 
 }  // namespace ZentrikSdk

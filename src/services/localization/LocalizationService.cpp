@@ -1,8 +1,8 @@
 #include "services/localization/LocalizationService.h"
 
 #include "app/AppHost.h"
+#include "app/HostStateRegistration.h"
 #include "app/IAppHost.h"
-#include "app/TestResetRegistration.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "platform/core/Errors.h"
@@ -29,7 +29,7 @@ LocalizationService& LocalizationService::Instance() { return *SharedInstance();
 std::shared_ptr<LocalizationService> LocalizationService::SharedInstance() {
     auto& slot = InstanceSlot();
     if (!slot) {
-        static const Vornis::TestResetRegistration reset([] { ResetForTests(); });
+        static const Vornis::HostStateRegistration reset([] { ResetForTests(); });
         slot = std::make_shared<LocalizationService>();
     }
     return slot;
@@ -70,15 +70,6 @@ std::shared_ptr<ILocalizationProvider> LocalizationService::FindProvider(Vornis:
     if (!appHost) return nullptr;
     return Vornis::Ioc::ServiceProviderExtensions::GetService<ILocalizationProvider>(appHost->ServiceContainer());
 }
-
-HandlerList::HandlerId LocalizationService::AddChangedCurrentCultureHandler(HandlerList::Handler handler) {
-    return _changedCurrentCulture.Add(std::move(handler));
-}
-void LocalizationService::RemoveChangedCurrentCultureHandler(HandlerList::HandlerId id) { _changedCurrentCulture.Remove(id); }
-HandlerList::HandlerId LocalizationService::AddReadyHandler(HandlerList::Handler handler) {
-    return _ready.Add(std::move(handler));
-}
-void LocalizationService::RemoveReadyHandler(HandlerList::HandlerId id) { _ready.Remove(id); }
 
 const Platform::CultureInfo& LocalizationService::CurrentCulture() const {
     return _currentCulture ? *_currentCulture : Platform::CultureCatalog::CurrentCulture();

@@ -33,7 +33,6 @@ public:
     static const std::string& AppleNtpServer();
     static const NtpSettings& Settings();
     static void SetSettings(NtpSettings settings);
-    static void ResetSettings();
 
     /// Throws ArgumentNullException("server") for an empty host name. Port and time-out come
     /// from the settings.

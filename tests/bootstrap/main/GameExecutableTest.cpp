@@ -17,7 +17,7 @@
 #include "platform/data/JsonText.h"
 #include "platform/storage/FileSystem.h"
 #include "server/LocalServer.h"
-#include "support/TemporaryFolder.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ class GameExecutableTest : public ::testing::Test {
 protected:
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
 
-    TestSupport::TemporaryFolder _data{"game-exe-"};
-    /// The data folder; beside it the tests put content of their own.
-    std::filesystem::path _folder = _data.Path() / "data";
-    std::filesystem::path _root = _data.Path();
+    TestSupport::TempDataFolder _data;
+    /// The data folder, not there yet: the game creates it. Beside it the tests put content of their own.
+    std::filesystem::path _folder{_data.PathOf("data")};
+    std::filesystem::path _root{_data.Path()};
 };
 
 }  // namespace

@@ -17,13 +17,7 @@ std::string Printed(F write) {
     return testing::internal::GetCapturedStdout();
 }
 
-class ConsoleTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Console::SetDebugPrinting(false);
-        Console::SetPrintThreshold(LogType::Log);
-    }
-};
+class ConsoleTest : public ::testing::Test {};
 
 }  // namespace
 

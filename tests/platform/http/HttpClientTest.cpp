@@ -56,14 +56,9 @@ void AddTestRoutes(httplib::Server& http) {
 class HttpClientTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         AddTestRoutes(_server.Http());
         _server.Clock().Set(sys_days(year(2026) / March / 14) + hours(15) + minutes(9) + seconds(26));
         _server.Start();
-    }
-    void TearDown() override {
-        HttpClient::SetProxy("");
-        FrameLoopTest::TearDown();
     }
     std::string Url(const std::string& path) const { return _server.BaseUrl() + path; }
     /// Lets every request end, then runs the frame that resumes their awaiters.

@@ -11,9 +11,9 @@
 #include "platform/nativesdk/NativeException.h"
 #include "platform/nativesdk/NativeProxy.h"
 #include "platform/core/Console.h"
-#include "platform/storage/FileSystem.h"
 #include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 using namespace Platform::NativeSdk;
 
@@ -46,16 +46,9 @@ private:
 class NativeSdkTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
-        _folder = Platform::FileSystem::CreateTemporaryFolder("native-sdk-test-");
         _source = (_folder / "source.json").string();
         std::ofstream(_source) << R"({"game_settings":{"CdnEndpoint":"http://cdn"}})";
         Restart({});
-    }
-    void TearDown() override {
-        NativeSdk::Instance().Reset();
-        std::filesystem::remove_all(_folder);
-        FrameLoopTest::TearDown();
     }
 
     /// A fresh stand-in with instant timings, writing into the test's folder.
@@ -76,7 +69,8 @@ protected:
 
     void WaitNative() { ASSERT_TRUE(NativeSdk::Instance().WaitIdle()); }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _folder{_data.Path()};
     std::string _source;
     std::shared_ptr<RecordingProxy> _proxy;
 };

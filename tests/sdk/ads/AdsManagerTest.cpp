@@ -20,7 +20,6 @@ class AdsManagerTest : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        AdsManager::Instance().ResetForTests();
         AdsManager::InstallInZTManager();
         StartSdk();
         auto& manager = RemoteConfigManager::Instance();
@@ -31,7 +30,6 @@ protected:
     void TearDown() override {
         ZentrikInterstitialSplashPopup::GetInstance().OnLoopReset();
         ZentrikInterstitialTimerPopup::GetInstance().OnLoopReset();
-        AdsManager::Instance().ResetForTests();
         SdkTest::TearDown();
     }
 

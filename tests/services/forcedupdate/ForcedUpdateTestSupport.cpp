@@ -7,16 +7,10 @@
 #include "app/CommonAppHostBuilder.h"
 #include "framework/Resources.h"
 #include "framework/records/BuildInfo.h"
-#include "framework/records/WenGameSettings.h"
-#include "platform/core/Application.h"
 #include "platform/device/ApplicationInfo.h"
-#include "platform/device/Network.h"
 #include "platform/http/HttpClient.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "sdk/ZentrikAppSettings.h"
-#include "services/forcedupdate/GameVersionService.h"
 #include "services/forcedupdate/GameVersionServiceModule.h"
-#include "support/TemporaryFolder.h"
 
 namespace ForcedUpdateTests {
 
@@ -28,16 +22,7 @@ std::size_t RecordingLogger::Count(Wendax::Loggers::LogLevel level, const std::s
 }
 
 void ForcedUpdateTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    Wendax::GameVersionService::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    Platform::Network::Reset();
     ZentrikSdk::ZentrikAppSettings::Set({AppKey, "", "", ""});
-    prefsFolder = TestSupport::CreateTemporaryFolder("forced-update-tests-");
-    Platform::Application::SetPersistentDataPath(prefsFolder.string());
-    Platform::PlayerPrefs::DeleteAll();
-    Platform::PlayerPrefs::Reload();
     SetBuildVersion("1.2.9");
     server.Start();
 }
@@ -47,16 +32,6 @@ void ForcedUpdateTest::TearDown() {
     Platform::Http::HttpClient::WaitIdle();
     host.reset();
     FrameLoopTest::TearDown();
-    Vornis::AppHost::ResetForTests();
-    Wendax::GameVersionService::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    Platform::Network::Reset();
-    Platform::ApplicationInfo::Reset();
-    Tovik::Resources::UnloadAll();
-    Wendax::BuildInfo::ResetForTests();
-    ZentrikSdk::ZentrikAppSettings::Reset();
-    Platform::PlayerPrefs::DeleteAll();
-    std::filesystem::remove_all(prefsFolder);
 }
 
 void ForcedUpdateTest::SetBuildVersion(const std::string& version) {

@@ -14,6 +14,7 @@
 #include "server/LocalServer.h"
 #include "services/forcedupdate/GameVersionServiceConfig.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace ForcedUpdateTests {
 
@@ -53,12 +54,12 @@ protected:
     void AwaitRequests(std::size_t count);
     std::size_t Requests();
 
+    TestSupport::TempDataFolder data;
     Server::LocalServer server;
     std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
     std::shared_ptr<RecordingLockScreen> screen = std::make_shared<RecordingLockScreen>();
     int level = 1;
     std::shared_ptr<Vornis::IAppHost> host;
-    std::filesystem::path prefsFolder;
 };
 
 }  // namespace ForcedUpdateTests

@@ -15,6 +15,7 @@
 #include "services/time/DateTimeServiceConfig.h"
 #include "services/time/DateTimeService_Runtime.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace ClockTests {
 
@@ -93,11 +94,10 @@ protected:
     static Platform::DateTime DeviceNow();
     /// A host with the clock module configured by `action`, started; returns its run.
     Platform::Task<void> StartHost(std::function<void(Wendax::Timing::DateTimeServiceConfig&)> action);
-    /// Player preferences in a fresh folder of their own for this test.
-    void UseOwnPreferences();
 
+    // Player preferences in a fresh folder of their own.
+    TestSupport::TempDataFolder data;
     std::shared_ptr<Vornis::IAppHost> host;
-    std::filesystem::path prefsFolder;
 
     std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
     Wendax::Timing::DateTimeServiceConfig config;

@@ -24,8 +24,6 @@ class NetworkClockTest : public ClockTests::ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        UseOwnPreferences();
-        Wendax::TimeManager::ResetForTests();
         server.Start();
         server.Clock().Set(Server::ServerClock::TimePoint(std::chrono::milliseconds(ServerTime.ToUnixTimeMilliseconds())));
         Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(server.BaseUrl());
@@ -45,9 +43,6 @@ protected:
     }
     void TearDown() override {
         server.Stop();
-        Wendax::Timing::GalvoraDateTimeProvider::ResetServerUrl();
-        NtpDateTimeProvider::ResetSettings();
-        Wendax::TimeManager::ResetForTests();
         ClockTest::TearDown();
     }
     /// The game's start-up of the clock; frames of the default step until the host has run.
@@ -55,7 +50,7 @@ protected:
     void StartGame() {
         auto run = StartHost([this](Wendax::Timing::DateTimeServiceConfig& config) {
             Wendax::DateTimeServiceHelper::Configure(config);
-            config.SyncCompleted.Add([this](bool) { ++completed; });
+            config.SyncCompleted.SubscribeForever([this](bool) { ++completed; });
         });
         for (int frame = 0; frame < 100 && !run.IsCompleted(); ++frame) RunFrames(1);
         ASSERT_TRUE(run.IsCompletedSuccessfully()) << Platform::FullText(run.Error());

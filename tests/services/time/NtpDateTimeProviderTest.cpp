@@ -114,7 +114,6 @@ protected:
     }
     void TearDown() override {
         responder.Stop();
-        NtpDateTimeProvider::ResetSettings();
         ClockTest::TearDown();
     }
     NtpDateTimeProvider Provider() { return NtpDateTimeProvider("127.0.0.1", static_cast<std::uint16_t>(responder.Port())); }
