@@ -6,6 +6,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Type.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ public:
     /// The loaded asset, else loaded now under the simple type name; none when it cannot be
     /// loaded (the first failure is logged; each access tries again). The load is never released.
     static T* Instance() {
+        static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { ResetInstance(); });
         if (_instance) return _instance.get();
         const std::string key = Platform::Type::Of<T>().Name();
         try {
@@ -36,7 +38,7 @@ public:
     static void OnDestroyed(const T* asset) {
         if (_instance.get() == asset) _instance.reset();
     }
-    /// Tests: forgets the instance.
+    /// Forgets the instance (with the process's state).
     static void ResetInstance() {
         _instance.reset();
         _failureLogged = false;

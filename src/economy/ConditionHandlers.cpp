@@ -20,13 +20,12 @@ std::int32_t RecyclingCount(const std::function<std::int32_t(IRecycling&)>& coun
 }  // namespace
 
 void ConditionHandler::Subscribe(const void* key, std::function<void()> callback) {
-    _subscriptions.emplace(key, _stateChanged.Add(std::move(callback)));
+    _subscriptions.emplace(key, _stateChanged.Subscribe(std::move(callback)));
 }
 
 void ConditionHandler::Unsubscribe(const void* key) {
     auto found = _subscriptions.find(key);
     if (found == _subscriptions.end()) return;
-    _stateChanged.Remove(found->second);
     _subscriptions.erase(found);
 }
 
@@ -44,12 +43,12 @@ bool CompletedMissionsHandler::IsMatch(const Condition& condition) {
 }
 
 void CompletedMissionsHandler::Register() {
-    if (auto* missions = EconomyLinks::Missions()) _listener = missions->MissionCompleted().Add([this] { RaiseStateChanged(); });
+    if (auto* missions = EconomyLinks::Missions()) _listener = missions->MissionCompleted().Subscribe([this] { RaiseStateChanged(); });
 }
 
 void CompletedMissionsHandler::Unregister() {
-    if (auto* missions = EconomyLinks::Missions()) missions->MissionCompleted().Remove(_listener);
-    _listener = 0;
+    // The subscription does nothing once the missions handler is gone.
+    _listener.Reset();
 }
 
 bool CompletedNarrativeActionHandler::IsMatch(const Condition& condition) {

@@ -22,7 +22,7 @@ public:
     virtual void Register() {}
     virtual void Unregister() {}
 
-    Tovik::Event<>& StateChanged() { return _stateChanged; }
+    Platform::Event<>& StateChanged() { return _stateChanged; }
     /// Subscribes `callback` to StateChanged under `key` (a key may subscribe several times).
     void Subscribe(const void* key, std::function<void()> callback);
     /// Removes one subscription of `key`; nothing when it has none.
@@ -36,8 +36,8 @@ protected:
     static bool MatchFlag(const Condition& condition, bool test) { return test == condition.isMatch; }
 
 private:
-    Tovik::Event<> _stateChanged;
-    std::multimap<const void*, Tovik::Event<>::ListenerId> _subscriptions;
+    Platform::Event<> _stateChanged;
+    std::multimap<const void*, Platform::Subscription> _subscriptions;
 };
 
 /// The map missions handler's completed missions; raises StateChanged on every completed mission.
@@ -48,7 +48,7 @@ public:
     void Unregister() override;
 
 private:
-    Tovik::Event<>::ListenerId _listener = 0;
+    Platform::Subscription _listener;
 };
 
 class CompletedNarrativeActionHandler final : public ConditionHandler {

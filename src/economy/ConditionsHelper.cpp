@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 namespace Game {
 
 ConditionsHelper& ConditionsHelper::Instance() {
     static ConditionsHelper instance;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { instance._handlers.clear(); });
     return instance;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/records/ContentAssets.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "state/GameSettings.h"
 #include "state/SettingsConverters.h"
 
@@ -46,6 +47,7 @@ T* LoadLibrary(const char* name) {
         [](T& asset, const Platform::JsonValue& document) { asset.ReadAsset(document); });
     if (loaded) return Wendax::ScriptableSingleton<T>::Instance();
     static std::set<std::string> logged;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { logged.clear(); });
     if (logged.insert(name).second) Platform::Console::LogError("The content asset '" + std::string(name) + "' is missing.");
     return nullptr;
 }

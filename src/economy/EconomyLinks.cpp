@@ -1,14 +1,18 @@
 #include "economy/EconomyLinks.h"
 
+#include "platform/core/ProcessState.h"
+
 namespace Game {
 
 namespace {
 EconomyLinks::Subsystems& Installed() {
     static EconomyLinks::Subsystems subsystems;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { subsystems = {}; });
     return subsystems;
 }
 IGameFlow*& Flow() {
     static IGameFlow* flow = nullptr;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { flow = nullptr; });
     return flow;
 }
 }  // namespace

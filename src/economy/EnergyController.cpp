@@ -174,9 +174,9 @@ void EnergyController::StartTimer(std::unique_ptr<Wendax::UI::TweenTimerControll
     if (!timer) {
         timer = std::make_unique<Wendax::UI::TweenTimerController>();
         if (restore)
-            _restoreEndedId = timer->Ended().Add([this] { TimerRestoreEnded(); });
+            _restoreEnded = timer->Ended().Subscribe([this] { TimerRestoreEnded(); });
         else
-            _unlimitedEndedId = timer->Ended().Add([this] { TimerUnlimitedEnded(); });
+            _unlimitedEnded = timer->Ended().Subscribe([this] { TimerUnlimitedEnded(); });
     }
     // The countdown reads the game clock.
     timer->Start(Platform::DateTime(endTicks, Platform::DateTimeKind::Utc), std::nullopt, false, false);
@@ -224,12 +224,12 @@ void EnergyController::ShowEnergyStore() {
 
 void EnergyController::Dispose() {
     if (_timerRestore) {
-        _timerRestore->Ended().Remove(_restoreEndedId);
+        _restoreEnded.Reset();
         _timerRestore->Dispose();
         _timerRestore.reset();
     }
     if (_timerUnlimited) {
-        _timerUnlimited->Ended().Remove(_unlimitedEndedId);
+        _unlimitedEnded.Reset();
         _timerUnlimited->Dispose();
         _timerUnlimited.reset();
     }

@@ -45,7 +45,7 @@ public:
     float GetCurrentEnergyStatusCount() const;
 
     /// Raised by ChangeEnergy, SetEnergyUnlimited and at the end of unlimited energy.
-    Tovik::Event<>& EnergyChanged() { return _energyChanged; }
+    Platform::Event<>& EnergyChanged() { return _energyChanged; }
 
     /// Spends the level cost; true without spending while unlimited, off or in the free levels.
     /// Short: opens the not-enough-energy popup (when offers are available) and gives false.
@@ -97,15 +97,15 @@ private:
     const EnergySettings& _settings;
     std::unique_ptr<Wendax::UI::TweenTimerController> _timerRestore;
     std::unique_ptr<Wendax::UI::TweenTimerController> _timerUnlimited;
-    Tovik::Event<>::ListenerId _restoreEndedId = 0;
-    Tovik::Event<>::ListenerId _unlimitedEndedId = 0;
+    Platform::Subscription _restoreEnded;
+    Platform::Subscription _unlimitedEnded;
     struct Synchronization {
         Platform::CancellationTokenSource Source;
         std::shared_ptr<bool> Finished;
     };
     /// One per synchronisation not known to be over; Dispose cancels them all.
     std::vector<Synchronization> _synchronizations;
-    Tovik::Event<> _energyChanged;
+    Platform::Event<> _energyChanged;
 };
 
 }  // namespace Game

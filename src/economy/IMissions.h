@@ -14,7 +14,7 @@ public:
     /// The saved number of completed missions.
     virtual std::int32_t CompletedMissionsCount() const = 0;
     /// Raised when a mission's goal is reached, before its rewards are given.
-    virtual Tovik::Event<>& MissionCompleted() = 0;
+    virtual Platform::Event<>& MissionCompleted() = 0;
     /// With an empty id unlocks the next mission; with an id does nothing.
     virtual void TryUnlockMission(const std::string& missionId) = 0;
 };

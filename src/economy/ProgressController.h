@@ -31,8 +31,8 @@ public:
     /// Stores the XP; reaching the level's XP makes a level-up pending and parks its rewards.
     void SetXp(std::int32_t value);
 
-    Tovik::Event<ProgressController&>& ProgressChanged() { return _progressChanged; }
-    Tovik::Event<ProgressController&>& LevelUpped() { return _levelUpped; }
+    Platform::Event<ProgressController&>& ProgressChanged() { return _progressChanged; }
+    Platform::Event<ProgressController&>& LevelUpped() { return _levelUpped; }
 
     /// Adds XP (saturating), dropped while a level-up is pending; `syncUI` moves the HUD copy now.
     void ChangeXp(std::int32_t value, bool syncUI);
@@ -90,8 +90,8 @@ private:
     LevelProgress _levelSettings;
     std::set<std::string> _purchasedObjects;
     std::int32_t _realLevel = 0;
-    Tovik::Event<ProgressController&> _progressChanged;
-    Tovik::Event<ProgressController&> _levelUpped;
+    Platform::Event<ProgressController&> _progressChanged;
+    Platform::Event<ProgressController&> _levelUpped;
     std::int32_t _uiLevel = 0;
     std::int32_t _uiXp = 0;
     std::int32_t _deferredUIXp = 0;

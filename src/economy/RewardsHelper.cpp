@@ -1,11 +1,13 @@
 #include "economy/RewardsHelper.h"
 
 #include "economy/EntitiesHelper.h"
+#include "platform/core/ProcessState.h"
 
 namespace Game {
 
-Tovik::Event<>& RewardsHelper::RewardsWereGiven() {
-    static Tovik::Event<> event;
+Platform::Event<>& RewardsHelper::RewardsWereGiven() {
+    static Platform::Event<> event;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { event.RemoveAllListeners(); });
     return event;
 }
 

@@ -12,7 +12,7 @@ namespace Game {
 class RewardsHelper {
 public:
     /// Raised after a GiveRewards asked to sync.
-    static Tovik::Event<>& RewardsWereGiven();
+    static Platform::Event<>& RewardsWereGiven();
     /// Each definition in order; nothing (and no event) for an empty list. A definition that
     /// yields no entity is skipped.
     static void GiveRewards(const std::vector<RewardSettings>& rewardsSettings, bool sync, const std::string& placement);

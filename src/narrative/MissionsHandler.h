@@ -8,11 +8,11 @@ namespace Game {
 class MissionsHandler final : public IMissionsHandler {
 public:
     std::int32_t CompletedMissionsCount() const override;
-    Tovik::Event<>& MissionCompleted() override { return _missionCompleted; }
+    Platform::Event<>& MissionCompleted() override { return _missionCompleted; }
     void TryUnlockMission(const std::string&) override;
 
 private:
-    Tovik::Event<> _missionCompleted;
+    Platform::Event<> _missionCompleted;
 };
 
 class NarrativeController final : public INarrative {

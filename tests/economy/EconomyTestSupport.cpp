@@ -13,6 +13,7 @@
 #include "framework/Resources.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/core/Application.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/Resources.h"
 #include "services/localization/LocalizationService.h"
 #include "services/time/TimeManager.h"
@@ -60,17 +61,7 @@ void Neighbours::SetCurrency(Game::Currency currency, std::int32_t value, float 
 
 namespace {
 
-void ResetProcess() {
-    Game::EconomyLinks::Reset();
-    Game::ConditionsHelper::Instance().Deinit();
-    Wendax::WenGameSaveData::ResetForTests();
-    Vornis::AppHost::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    Wendax::Localization::LocalizationService::ResetForTests();
-    Wendax::TimeManager::ResetForTests();
-    Tovik::Resources::UnloadAll();
-    Platform::Resources::UnregisterAll();
-}
+void ResetProcess() { Platform::ProcessState::ResetForTests(); }
 
 }  // namespace
 

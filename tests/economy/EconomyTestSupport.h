@@ -64,7 +64,7 @@ public:
     std::vector<std::string> GetRandomObjectsToUnlock(std::int32_t, const std::vector<std::string>&) const override { return unlockable; }
     std::int32_t GetObjectPriceAmount(const std::string&) const override { return 0; }
     std::int32_t CompletedMissionsCount() const override { return completedMissions; }
-    Tovik::Event<>& MissionCompleted() override { return missionCompleted; }
+    Platform::Event<>& MissionCompleted() override { return missionCompleted; }
     void TryUnlockMission(const std::string& id) override { calls.push_back("mission " + id); }
     bool IsNarrativeActionCompleted(const std::string& id) const override { return narrative.count(id) > 0; }
     bool IsNarrativeActionCompletedInSession(const std::string& id) const override { return sessionNarrative.count(id) > 0; }
@@ -90,7 +90,7 @@ public:
     std::vector<std::string> unlockable;
     std::map<std::string, std::vector<std::int32_t>> packs;
     std::int32_t completedMissions = 0;
-    Tovik::Event<> missionCompleted;
+    Platform::Event<> missionCompleted;
     std::set<std::string> narrative, sessionNarrative, completedObjects, avatars;
     std::int32_t completedOrders = 0, completedPredefinedOrders = 0, predefinedOrders = 0;
     std::vector<Game::RecyclingObjectState> recyclingObjects;

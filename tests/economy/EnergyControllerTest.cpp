@@ -63,7 +63,7 @@ TEST_F(EnergyControllerTest, UnlimitedPeriodsExtendFromTheirEndAndEndFree) {
     Game::EnergyController energy(_data, _settings);
     RunFrames(2);
     int changes = 0;
-    energy.EnergyChanged().Add([&] { ++changes; });
+    auto changed = energy.EnergyChanged().Subscribe([&] { ++changes; });
 
     const auto start = Now();
     energy.SetEnergyUnlimited(120);

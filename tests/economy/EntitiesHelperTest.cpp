@@ -186,7 +186,7 @@ TEST_F(EntitiesHelperTest, BandsPickThePackOfAnAmountAndARepeatedCurrencyKeepsIt
 TEST_F(EntitiesHelperTest, GivingAListSkipsDefinitionsWithoutEntityAndRaisesOnce) {
     auto& save = Save();
     int raised = 0;
-    Game::RewardsHelper::RewardsWereGiven().Add([&] { ++raised; });
+    auto given = Game::RewardsHelper::RewardsWereGiven().Subscribe([&] { ++raised; });
     Game::RewardsHelper::GiveRewards({}, true, "");
     EXPECT_EQ(raised, 0);
     Game::RewardsHelper::GiveRewards({RewardSettings::Create(EntityType::Cup, "", 1), RewardSettings::Create(EntityType::Resource, "Gems", 30)},

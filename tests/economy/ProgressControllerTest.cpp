@@ -62,7 +62,7 @@ TEST_F(ProgressControllerTest, ALevelUpWaitsGrantsItsRewardsOnceAndTheHudLagsALe
     EXPECT_EQ(progress.UIXp(), 100) << "the bar stops full while the HUD lags";
     EXPECT_FLOAT_EQ(progress.UIProgress(), 1.0f);
     int levelUps = 0;
-    progress.LevelUpped().Add([&](Game::ProgressController&) { ++levelUps; });
+    auto levelUpped = progress.LevelUpped().Subscribe([&](Game::ProgressController&) { ++levelUps; });
     progress.UILevelUpIfNeeded();
     EXPECT_EQ(progress.UILevel(), 2);
     EXPECT_EQ(progress.UIXp(), 20);

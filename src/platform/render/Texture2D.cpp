@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/ProcessState.h"
 #include "platform/device/Screen.h"
 
 namespace Platform {
@@ -56,6 +57,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 namespace {
 std::shared_ptr<IScreenRenderer>& Renderer() {
     static std::shared_ptr<IScreenRenderer> renderer;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { renderer.reset(); });
     return renderer;
 }
 }  // namespace

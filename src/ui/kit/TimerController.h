@@ -15,10 +15,10 @@ public:
     virtual ~TimerController() = default;
 
     /// Remaining time and its fraction of the starting span (1 at the start, falling to 0).
-    Tovik::Event<Platform::TimeSpan, float>& Updated() { return _updated; }
-    Tovik::Event<>& Started() { return _started; }
+    Platform::Event<Platform::TimeSpan, float>& Updated() { return _updated; }
+    Platform::Event<>& Started() { return _started; }
     /// Raised once when the remaining time reaches zero (or by Stop, unless silent).
-    Tovik::Event<>& Ended() { return _ended; }
+    Platform::Event<>& Ended() { return _ended; }
 
     virtual bool IsActive() const = 0;
     /// The remaining time at the last tick.
@@ -53,9 +53,9 @@ protected:
     virtual void StopUpdate() = 0;
 
 private:
-    Tovik::Event<Platform::TimeSpan, float> _updated;
-    Tovik::Event<> _started;
-    Tovik::Event<> _ended;
+    Platform::Event<Platform::TimeSpan, float> _updated;
+    Platform::Event<> _started;
+    Platform::Event<> _ended;
     Platform::TimeSpan _timeSpan;
     float _updatePeriod = 1.0f / 60.0f;
     std::function<Platform::TimeSpan()> _remainingTimeFunc;

@@ -37,9 +37,9 @@ protected:
 TEST_F(TweenTimerControllerTest, TicksAtOnceAndEndsOnceWhenTheGameClockReachesTheEnd) {
     Wendax::UI::TweenTimerController timer;
     int started = 0, ended = 0, updates = 0;
-    timer.Started().Add([&] { ++started; });
-    timer.Ended().Add([&] { ++ended; });
-    timer.Updated().Add([&](Platform::TimeSpan, float) { ++updates; });
+    auto onStarted = timer.Started().Subscribe([&] { ++started; });
+    auto onEnded = timer.Ended().Subscribe([&] { ++ended; });
+    auto onUpdated = timer.Updated().Subscribe([&](Platform::TimeSpan, float) { ++updates; });
     timer.Start(Wendax::TimeManager::UtcNow().AddSeconds(10), std::nullopt, false, false);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(updates, 1) << "a tick at once";
