@@ -31,6 +31,11 @@ public:
     std::unordered_map<std::string, LibraryObject*>& Objects() { return _objects; }
     std::unordered_map<std::int32_t, LibraryObject*>& Hashes() { return _hashes; }
     void Add(LibraryObject& entry, const std::string& libraryName);
+    /// Libraries that know their entry count reserve it before adding.
+    void Reserve(std::size_t count) {
+        _objects.reserve(count);
+        _hashes.reserve(count);
+    }
 
 private:
     std::unordered_map<std::string, LibraryObject*> _objects;
