@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/data/Members.h"
+#include "state/EnergySaveData.h"
 #include "state/OpenRecord.h"
 
 namespace Game {
 
-GAME_DECLARE_OPEN_RECORD(EnergySaveData)
 GAME_DECLARE_OPEN_RECORD(RenewableCurrenciesData)
 GAME_DECLARE_OPEN_RECORD(CurrencyPackTransfersData)
 GAME_DECLARE_OPEN_RECORD(ProfileData)

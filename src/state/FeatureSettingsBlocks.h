@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "platform/data/Members.h"
+#include "state/EnergySettings.h"
 #include "state/OpenRecord.h"
+#include "state/ProgressSettings.h"
+#include "state/ResourcesSettings.h"
+#include "state/RewardsSettings.h"
 // The reminders' block is the notifications service's own record (header only).
 #include "services/notifications/LocalNotificationsSettings.h"
 
@@ -16,15 +20,11 @@ GAME_DECLARE_OPEN_RECORD(BackendSettings)
 GAME_DECLARE_OPEN_RECORD(CloudSaveSettings)
 GAME_DECLARE_OPEN_RECORD(ProfileSettings)
 GAME_DECLARE_OPEN_RECORD(VoteSettings)
-GAME_DECLARE_OPEN_RECORD(EnergySettings)
 GAME_DECLARE_OPEN_RECORD(AdsInformationPopupSettings)
 GAME_DECLARE_OPEN_RECORD(ProductsSettings)
 GAME_DECLARE_OPEN_RECORD(MapSettings)
-GAME_DECLARE_OPEN_RECORD(ResourcesSettings)
-GAME_DECLARE_OPEN_RECORD(RewardsSettings)
 GAME_DECLARE_OPEN_RECORD(IAPSettings)
 GAME_DECLARE_OPEN_RECORD(MissionsSettings)
-GAME_DECLARE_OPEN_RECORD(ProgressSettings)
 GAME_DECLARE_OPEN_RECORD(GameEventsSettings)
 GAME_DECLARE_OPEN_RECORD(RecyclingSettings)
 GAME_DECLARE_OPEN_RECORD(HouseOffersSettings)

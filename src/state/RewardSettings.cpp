@@ -18,4 +18,8 @@ void RewardSettings::Describe(Platform::Members<RewardSettings>& m) {
         .Field("_value", &RewardSettings::_value, JsonFloatToIntConverter{});
 }
 
+void DetailedRewardSettings::Describe(Platform::Members<DetailedRewardSettings>& m) {
+    m.Base<RewardSettings>().Field("_descriptionKey", &DetailedRewardSettings::_descriptionKey);
+}
+
 }  // namespace Game

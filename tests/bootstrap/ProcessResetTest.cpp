@@ -35,7 +35,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
-#include "platform/ui/Material.h"
+#include "platform/render/Material.h"
 #include "sdk/NetworkService.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZentrikApp.h"

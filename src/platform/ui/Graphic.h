@@ -4,7 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Material.h"
+#include "platform/render/Material.h"
 
 namespace Platform {
 

@@ -7,7 +7,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Material.h"
+#include "platform/render/Material.h"
 
 namespace Wendax {
 

@@ -1,0 +1,64 @@
+#include "platform/render/Material.h"
+
+#include <atomic>
+#include <unordered_map>
+
+#include "platform/core/ProcessState.h"
+#include "platform/data/JsonText.h"
+
+namespace Platform {
+
+namespace {
+std::int32_t NextHash() {
+    // Object hashes of the engine are instance ids: never 0 and unique while the process runs.
+    static std::atomic<std::int32_t> next{0};
+    return next.fetch_add(1) * -2 - 2;
+}
+}  // namespace
+
+Material::Material(std::string name) : _name(std::move(name)), _hash(NextHash()) {}
+
+Material::Material(const Material& source) : _name(source._name), _hash(NextHash()), _floats(source._floats) {}
+
+int Material::PropertyToID(std::string_view name) {
+    static std::unordered_map<std::string, int> ids;
+    auto [it, added] = ids.try_emplace(std::string(name), static_cast<int>(ids.size()) + 1);
+    return it->second;
+}
+
+const std::shared_ptr<Material>& Material::Default() {
+    static std::shared_ptr<Material> material = std::make_shared<Material>("Default UI Material");
+    // Property ids stay: they are a fixed naming, and statics hold them.
+    static const ProcessStateRegistration reset(ProcessLayer::Platform,
+                                                [] { material = std::make_shared<Material>("Default UI Material"); });
+    return material;
+}
+
+float Material::GetFloat(int id) const {
+    auto it = _floats.find(id);
+    return it == _floats.end() ? 0.0f : it->second;
+}
+
+MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(key, "Material") {
+    std::string name = key;
+    try {
+        auto document = JsonText::Parse(std::string(bytes.begin(), bytes.end()));
+        if (document.is_object() && document.contains("Name") && document["Name"].is_string())
+            name = document["Name"].get<std::string>();
+    } catch (const std::exception&) {
+        // A material without a readable description keeps its key as name.
+    }
+    _material = std::make_shared<Platform::Material>(std::move(name));
+}
+
+void MaterialAsset::RegisterAssetType() {
+    static const bool registered = [] {
+        Assets::AssetTypes::Register("Material", [](const std::string& key, std::vector<std::uint8_t> bytes) {
+            return std::make_shared<MaterialAsset>(key, std::move(bytes));
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Platform
