@@ -1,10 +1,26 @@
 #pragma once
 // A read-only "title: value" row whose value text the window updates.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "devconsole/ConsoleWidget.h"
+#include "platform/math/Color.h"
 
 namespace Vornis::DevConsole {
+
+/// Where a row's text sits in its cell.
+enum class TextAnchor : std::int32_t {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+};
 
 class ConsoleLabelProperty : public ConsoleWidget {
 public:
@@ -16,9 +32,23 @@ public:
     void SetValueText(std::string value) { _value = std::move(value); }
     std::string Text() const override { return _title; }
 
+    /// None: the console's own text colour.
+    const std::optional<Platform::Color>& Color() const { return _color; }
+    ConsoleLabelProperty& SetColor(float r, float g, float b, float a) {
+        _color = Platform::Color(r, g, b, a);
+        return *this;
+    }
+    TextAnchor TextAlignment() const { return _alignment; }
+    ConsoleLabelProperty& SetTextAlignment(TextAnchor anchor) {
+        _alignment = anchor;
+        return *this;
+    }
+
 private:
     std::string _title;
     std::string _value;
+    std::optional<Platform::Color> _color;
+    TextAnchor _alignment = TextAnchor::MiddleLeft;
 };
 
 }  // namespace Vornis::DevConsole
