@@ -1,0 +1,25 @@
+#pragma once
+// Reading a content library's asset document into its members.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetErrors.h"
+#include "platform/data/JsonText.h"
+#include "platform/data/Members.h"
+
+namespace Game::ContentLibraryDocuments {
+
+/// The document's members into `library` (described by T::Describe); AssetFormatException naming
+/// the asset and the element for one that does not fit.
+template <class T>
+void Read(T& library, const std::string& key, const std::vector<std::uint8_t>& bytes) {
+    try {
+        Platform::ReadContext ctx(Platform::DataFormat::Text);
+        Platform::RecordDescriptor<T>::Get().Read(Platform::JsonText::Parse(std::string(bytes.begin(), bytes.end())), library, ctx);
+    } catch (const std::exception& error) {
+        throw Platform::Assets::AssetFormatException("The library '" + key + "' cannot be read: " + error.what());
+    }
+}
+
+}  // namespace Game::ContentLibraryDocuments
