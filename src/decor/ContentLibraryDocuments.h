@@ -1,9 +1,11 @@
 #pragma once
-// Reading a content library's asset document into its members.
+// A content library's asset kind: read from its document, registered with the asset store.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/assets/Asset.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/Members.h"
@@ -20,6 +22,18 @@ void Read(T& library, const std::string& key, const std::vector<std::uint8_t>& b
     } catch (const std::exception& error) {
         throw Platform::Assets::AssetFormatException("The library '" + key + "' cannot be read: " + error.what());
     }
+}
+
+/// Registers T as the asset kind T::AssetTypeName, made from its document (once is enough).
+template <class T>
+void RegisterAssetType() {
+    static const bool registered = [] {
+        Platform::Assets::AssetTypes::Register(T::AssetTypeName, [](const std::string& key, std::vector<std::uint8_t> bytes) {
+            return std::make_shared<T>(key, bytes);
+        });
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace Game::ContentLibraryDocuments

@@ -9,15 +9,7 @@ RedecorLibrary::RedecorLibrary(std::string key, const std::vector<std::uint8_t>&
     ContentLibraryDocuments::Read(*this, key, bytes);
 }
 
-void RedecorLibrary::RegisterAssetType() {
-    static const bool registered = [] {
-        Platform::Assets::AssetTypes::Register(AssetTypeName, [](const std::string& key, std::vector<std::uint8_t> bytes) {
-            return std::make_shared<RedecorLibrary>(key, bytes);
-        });
-        return true;
-    }();
-    (void)registered;
-}
+void RedecorLibrary::RegisterAssetType() { ContentLibraryDocuments::RegisterAssetType<RedecorLibrary>(); }
 
 void RedecorLibrary::FillObjectsCache(LibraryCaches& caches) {
     caches.Reserve(_objects.size());

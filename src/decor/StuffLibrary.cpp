@@ -9,15 +9,7 @@ StuffLibrary::StuffLibrary(std::string key, const std::vector<std::uint8_t>& byt
     ContentLibraryDocuments::Read(*this, key, bytes);
 }
 
-void StuffLibrary::RegisterAssetType() {
-    static const bool registered = [] {
-        Platform::Assets::AssetTypes::Register(AssetTypeName, [](const std::string& key, std::vector<std::uint8_t> bytes) {
-            return std::make_shared<StuffLibrary>(key, bytes);
-        });
-        return true;
-    }();
-    (void)registered;
-}
+void StuffLibrary::RegisterAssetType() { ContentLibraryDocuments::RegisterAssetType<StuffLibrary>(); }
 
 void StuffLibrary::FillObjectsCache(LibraryCaches& caches) {
     caches.Reserve(_objects.size());

@@ -1,26 +1,15 @@
 #pragma once
 // A read-only "title: value" row whose value text the window updates.
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "devconsole/ConsoleWidget.h"
 #include "platform/math/Color.h"
+#include "services/localization/TextAnchor.h"
 
 namespace Vornis::DevConsole {
 
-/// Where a row's text sits in its cell.
-enum class TextAnchor : std::int32_t {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
+using TextAnchor = Wendax::Localization::TextAnchor;
 
 class ConsoleLabelProperty : public ConsoleWidget {
 public:
