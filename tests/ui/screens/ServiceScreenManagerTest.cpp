@@ -60,10 +60,6 @@ TEST_F(ServiceScreenManagerTest, TheAssetModuleRegistersTheManagerScreensOpenAnd
     ASSERT_NE(nullptr, std::dynamic_pointer_cast<Assets::AddressableServiceScreenManager>(manager));
     UIScreenLayout::SetScreenManager(manager);
 
-    // A released asset stays in memory until a closed screen asks for unused ones to go.
-    auto intro = Platform::Assets::AssetSystem::LoadAssetAsync<Platform::Assets::TextAsset>("intro");
-    intro.WaitForCompletion();
-    Platform::Assets::AssetSystem::Release(intro);
     const int before = Platform::Assets::AssetSystem::LoadedAssetCount();
 
     std::vector<std::string> results;
@@ -77,11 +73,13 @@ TEST_F(ServiceScreenManagerTest, TheAssetModuleRegistersTheManagerScreensOpenAnd
     ASSERT_NE(nullptr, screen);
     EXPECT_EQ(5, screen->input);
     EXPECT_TRUE(screen->UnloadUnusedAssetsAfterClose()) << "the layout's default";
+    EXPECT_GT(Platform::Assets::AssetSystem::LoadedAssetCount(), before) << "the screen's scene asset";
     screen->Close("done");
     PumpUntil([&] { return !results.empty(); });
     EXPECT_EQ(std::vector<std::string>{"done"}, results);
-    PumpUntil([&] { return Platform::Assets::AssetSystem::LoadedAssetCount() < before; });
-    EXPECT_LT(Platform::Assets::AssetSystem::LoadedAssetCount(), before);
+    // The closed screen asked for unused assets to go: its scene's asset with them.
+    PumpUntil([&] { return Platform::Assets::AssetSystem::LoadedAssetCount() == before; });
+    EXPECT_EQ(before, Platform::Assets::AssetSystem::LoadedAssetCount());
 }
 
 TEST_F(ServiceScreenManagerTest, AFailedLoadReleasesItsHandleAndRaisesWithoutCallingBack) {
