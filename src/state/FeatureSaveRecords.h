@@ -8,7 +8,9 @@
 
 #include "platform/data/Members.h"
 #include "state/EnergySaveData.h"
+#include "state/InventorySaveData.h"
 #include "state/OpenRecord.h"
+#include "state/RedecorSaveData.h"
 
 namespace Game {
 
@@ -21,8 +23,6 @@ GAME_DECLARE_OPEN_RECORD(NarrativeData)
 GAME_DECLARE_OPEN_RECORD(GameEventsData)
 GAME_DECLARE_OPEN_RECORD(HouseOffersData)
 GAME_DECLARE_OPEN_RECORD(StoreOffersData)
-GAME_DECLARE_OPEN_RECORD(RedecorSaveData)
-GAME_DECLARE_OPEN_RECORD(InventorySaveData)
 
 /// The culture the player chose; none until the player chooses one.
 class LocalizationServiceData : public OpenRecord<LocalizationServiceData> {
