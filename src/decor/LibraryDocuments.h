@@ -21,7 +21,8 @@ void Read(L& library, const std::vector<std::uint8_t>& bytes, const std::string&
     try {
         const auto document = Platform::JsonText::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!document.is_object()) throw Platform::SerializationException("The document is not an object.");
-        Platform::RecordSerializer::Populate(document, library);
+        Platform::ReadContext ctx(Platform::DataFormat::Text);
+        Platform::RecordDescriptor<L>::Get().Read(document, library, ctx);
     } catch (const std::exception& error) {
         Platform::Console::LogError("The library document '" + name + "' does not fit: " + error.what());
         throw;

@@ -47,12 +47,14 @@ void InventorySaveData::RemoveFurniture(std::int32_t guidHash) {
     _furnitureCountCache.clear();
 }
 
-void InventorySaveData::RemoveAllFurniture(std::int32_t guidHash) {
-    std::erase(_furniture, guidHash);
+void InventorySaveData::RemoveAllFurniture(const std::unordered_set<std::int32_t>& guidHashes) {
+    std::erase_if(_furniture, [&](std::int32_t hash) { return guidHashes.contains(hash); });
     _furnitureCountCache.clear();
 }
 
-void InventorySaveData::RemoveAllDecorSlots(std::int32_t guidHash) { std::erase(_decorSlots, guidHash); }
+void InventorySaveData::RemoveAllDecorSlots(const std::unordered_set<std::int32_t>& guidHashes) {
+    std::erase_if(_decorSlots, [&](std::int32_t hash) { return guidHashes.contains(hash); });
+}
 
 void InventorySaveData::MarkAsNew(OrderedSet<std::int32_t>& news, OrderedSet<std::int32_t>& unseen, std::int32_t hash) {
     news.Add(hash);

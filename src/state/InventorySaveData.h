@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -86,9 +87,9 @@ public:
     const OrderedSet<std::int32_t>& UnseenFurniture() const { return _unseenFurniture; }
     const OrderedSet<std::int32_t>& UnseenDecorSlots() const { return _unseenDecorSlots; }
 
-    /// Start-up clean-up: removes every copy of the hash from the owned list (the marks stay).
-    void RemoveAllFurniture(std::int32_t guidHash);
-    void RemoveAllDecorSlots(std::int32_t guidHash);
+    /// Start-up clean-up: removes every copy of these hashes from the owned list (the marks stay).
+    void RemoveAllFurniture(const std::unordered_set<std::int32_t>& guidHashes);
+    void RemoveAllDecorSlots(const std::unordered_set<std::int32_t>& guidHashes);
 
     /// Owned furniture per category, filled by whoever resolves the hashes; not saved. Cleared by
     /// every change of the owned furniture.
