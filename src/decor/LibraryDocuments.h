@@ -3,6 +3,7 @@
 // document that does not fit is reported with the library and the member before the load fails.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 namespace Game::LibraryDocuments {
 
 /// Fills `library` from the document; logs "The library document '<name>' does not fit: <why>"
-/// (the why names the member) and rethrows.
+/// (the why names the member; once per library, though each access tries again) and rethrows.
 template <class L>
 void Read(L& library, const std::vector<std::uint8_t>& bytes, const std::string& name) {
     try {
@@ -24,7 +25,9 @@ void Read(L& library, const std::vector<std::uint8_t>& bytes, const std::string&
         Platform::ReadContext ctx(Platform::DataFormat::Text);
         Platform::RecordDescriptor<L>::Get().Read(document, library, ctx);
     } catch (const std::exception& error) {
-        Platform::Console::LogError("The library document '" + name + "' does not fit: " + error.what());
+        static std::set<std::string> logged;
+        static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Decor, [] { logged.clear(); });
+        if (logged.insert(name).second) Platform::Console::LogError("The library document '" + name + "' does not fit: " + error.what());
         throw;
     }
 }

@@ -148,7 +148,8 @@ TEST_F(ContentLibrariesTest, ADocumentThatDoesNotFitNamesTheLibraryAndTheMember)
     EXPECT_EQ(log.Count("_categories[0]._objects[0]._tier"), 1u) << log.Messages().back();
     const std::string notJson = "{";
     EXPECT_ANY_THROW(StuffLibrary("StuffLibrary", std::vector<std::uint8_t>(notJson.begin(), notJson.end())));
-    EXPECT_EQ(log.Count("The library document 'StuffLibrary' does not fit"), 1u);
+    EXPECT_ANY_THROW(StuffLibrary("StuffLibrary", std::vector<std::uint8_t>(notJson.begin(), notJson.end())));
+    EXPECT_EQ(log.Count("The library document 'StuffLibrary' does not fit"), 1u) << "once, though each access tries again";
 }
 
 TEST_F(ContentLibrariesTest, CategoryPredicatesAndTitleKeys) {
