@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "assets/AddressableService.h"
+#include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
 #include "decor/RecycleLibrary.h"
 #include "decor/RedecorLibrary.h"
@@ -45,6 +47,7 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
         auto build = _features.InitAsync(context, cancellationToken);
         co_await build;
     }
+    StartBackgroundDownloads(cancellationToken);
     if (_economyCreated) {
         InitDecoration(*save, *settings);
         Platform::Console::Log(" - Register handlers");
@@ -56,6 +59,15 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
     co_await Platform::NextFrame(cancellationToken);
     _launched = true;
     Wendax::DeferredBehaviour::InvokeDeferredEvents();
+}
+
+void GameManager::StartBackgroundDownloads(Platform::CancellationToken cancellationToken) {
+    // Without an asset service (tests, tools) there is nothing to fetch with.
+    if (!Wendax::Assets::AddressableService::Instance()) return;
+    auto* bundles = BundlesLibrary::Instance();
+    if (!bundles) return;
+    bundles->Initialize();
+    bundles->StartDownloadingBundlesIfNeeded(cancellationToken);
 }
 
 void GameManager::AttachLocalizationServiceHandler(std::shared_ptr<LocalizationServiceHandler> handler) {

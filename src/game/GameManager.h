@@ -31,9 +31,9 @@ public:
     /// In order: binds the services' views of the game, gives the sound manager its music
     /// loader, grants a first launch its starting currencies (saved at once), fills the
     /// condition registry, initialises the content libraries, creates the experience and energy
-    /// controllers, builds the features, binds the decoration controller, subscribes the
-    /// condition handlers, runs the inventory's start-up step, then releases the deferred scene
-    /// components. A broken
+    /// controllers, builds the features, starts the background download of content bundles,
+    /// binds the decoration controller, subscribes the condition handlers, runs the inventory's
+    /// start-up step, then releases the deferred scene components. A broken
     /// progress or energy block is logged and leaves that controller out. Fails with
     /// OperationCanceledException when cancelled before it begins, InvalidOperationException
     /// when already launched, without a player save, or with features but no settings hub; a
@@ -71,6 +71,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// One background run of the content bundles, on the launch's token, when there is an asset
+    /// service and a bundle registry.
+    static void StartBackgroundDownloads(Platform::CancellationToken cancellationToken);
     void BindServices();
     static void UnbindServices();
     void CreateEconomy(GameSaveData& save, const GameSettings& settings);

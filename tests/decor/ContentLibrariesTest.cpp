@@ -246,7 +246,9 @@ TEST_F(ContentLibrariesTest, GroupDrawsAreReproducibleAndFollowTheirRules) {
         std::string line;
         never.ChooseStuff(line);
         applied += never.ChoosenStuff().empty() ? 0 : 1;
-        if (never.ChoosenStuff().empty()) EXPECT_EQ(line, "Skip group: Room/Never - 1%\n");
+        if (never.ChoosenStuff().empty()) {
+            EXPECT_EQ(line, "Skip group: Room/Never - 1%\n");
+        }
     }
     EXPECT_LT(applied, 10) << "1 percent: about once in 99";
 
