@@ -22,21 +22,18 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
 }
 
-// The owned hashes a lookup does not know, with how many copies of each are held.
-template <class Known>
-std::vector<std::pair<std::int32_t, int>> Unknown(const std::vector<std::int32_t>& owned, Known&& known) {
+// Un-marks each copy of an owned hash the lookup does not know and gives those hashes.
+template <class Known, class Unmark>
+std::unordered_set<std::int32_t> UnknownUnmarked(const std::vector<std::int32_t>& owned, Known&& known, Unmark&& unmark) {
     std::unordered_map<std::int32_t, bool> checked;
-    std::vector<std::pair<std::int32_t, int>> unknown;
-    std::unordered_map<std::int32_t, std::size_t> at;
+    std::vector<std::int32_t> copies;
     for (auto hash : owned) {
         auto [entry, first] = checked.try_emplace(hash, false);
         if (first) entry->second = known(hash);
-        if (entry->second) continue;
-        auto [index, added] = at.try_emplace(hash, unknown.size());
-        if (added) unknown.emplace_back(hash, 0);
-        ++unknown[index->second].second;
+        if (!entry->second) copies.push_back(hash);
     }
-    return unknown;
+    for (auto hash : copies) unmark(hash);
+    return {copies.begin(), copies.end()};
 }
 
 }  // namespace
@@ -68,23 +65,17 @@ void InventoryController::InitOnGameStart(const RedecorSaveData& redecorSave) {
     // Bad or missing content must never empty a player's inventory: without its library a
     // kind is left as it is.
     if (auto* furniture = Furniture()) {
-        const auto unknown = Unknown(record->Furniture(), [furniture](std::int32_t hash) { return furniture->GetObject(hash, false, true) != nullptr; });
-        std::unordered_set<std::int32_t> dropped;
-        for (const auto& [hash, copies] : unknown) {
-            for (int i = 0; i < copies; ++i) record->MarkFurnitureAsNotNew(hash);
-            dropped.insert(hash);
-        }
+        const auto dropped = UnknownUnmarked(
+            record->Furniture(), [furniture](std::int32_t hash) { return furniture->GetObject(hash, false, true) != nullptr; },
+            [record](std::int32_t hash) { record->MarkFurnitureAsNotNew(hash); });
         if (!dropped.empty()) record->RemoveAllFurniture(dropped);
     } else {
         Platform::Console::LogError("Inventory: the furniture library is not loaded; the owned furniture is kept unchecked.");
     }
     if (auto* items = Items()) {
-        const auto unknown = Unknown(record->DecorSlots(), [items](std::int32_t hash) { return items->GetDecorationSlot(hash) != nullptr; });
-        std::unordered_set<std::int32_t> dropped;
-        for (const auto& [hash, copies] : unknown) {
-            for (int i = 0; i < copies; ++i) record->MarkDecorSlotAsNotNew(hash);
-            dropped.insert(hash);
-        }
+        const auto dropped = UnknownUnmarked(
+            record->DecorSlots(), [items](std::int32_t hash) { return items->GetDecorationSlot(hash) != nullptr; },
+            [record](std::int32_t hash) { record->MarkDecorSlotAsNotNew(hash); });
         if (!dropped.empty()) record->RemoveAllDecorSlots(dropped);
     } else {
         Platform::Console::LogError("Inventory: the item library is not loaded; the owned decoration slots are kept unchecked.");

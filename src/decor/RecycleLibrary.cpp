@@ -1,6 +1,5 @@
 #include "decor/RecycleLibrary.h"
 
-#include "decor/LibraryDocuments.h"
 
 namespace Game {
 
@@ -8,17 +7,8 @@ namespace {
 constexpr const char* Name = "RecycleLibrary";
 }
 
-RecycleLibrary* RecycleLibrary::Instance() {
-    RegisterAssetType();
-    return AbstractLibrary::Instance();
-}
-
-void RecycleLibrary::RegisterAssetType() { LibraryDocuments::RegisterAssetType<RecycleLibrary>(Name); }
-
-RecycleLibrary::RecycleLibrary(std::string key) : AbstractLibrary(std::move(key), Name) {}
-
 RecycleLibrary::RecycleLibrary(std::string key, const std::vector<std::uint8_t>& bytes) : RecycleLibrary(std::move(key)) {
-    LibraryDocuments::Read(*this, bytes, Name);
+    ReadDocument(bytes);
 }
 
 PlainLibraryCategory* RecycleLibrary::GetCategory(const std::string& catName) {

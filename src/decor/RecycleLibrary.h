@@ -11,17 +11,16 @@
 
 #include "decor/LibraryAuthoring.h"
 #include "decor/LibraryCategory.h"
-#include "economy/AbstractLibrary.h"
+#include "decor/ContentLibrary.h"
 
 namespace Game {
 
 /// Main thread.
-class RecycleLibrary final : public AbstractLibrary<RecycleLibrary, LibrarySceneContainer> {
+class RecycleLibrary final : public ContentLibrary<RecycleLibrary, LibrarySceneContainer> {
 public:
-    static RecycleLibrary* Instance();
-    static void RegisterAssetType();
+    static constexpr const char* AssetTypeName = "RecycleLibrary";
 
-    explicit RecycleLibrary(std::string key = "RecycleLibrary");
+    explicit RecycleLibrary(std::string key = AssetTypeName) : ContentLibrary(std::move(key)) {}
     RecycleLibrary(std::string key, const std::vector<std::uint8_t>& bytes);
 
     std::vector<PlainLibraryCategory>& Categories() { return _categories; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "decor/DecorLinks.h"
-#include "decor/LibraryDocuments.h"
 #include "framework/Random.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -36,17 +35,8 @@ void RedecorLibraryPack::Describe(Platform::Members<RedecorLibraryPack>& m) {
     m.Field("_packID", &RedecorLibraryPack::_packID).Field("_objects", &RedecorLibraryPack::_entries);
 }
 
-RedecorLibrary* RedecorLibrary::Instance() {
-    RegisterAssetType();
-    return AbstractLibrary::Instance();
-}
-
-void RedecorLibrary::RegisterAssetType() { LibraryDocuments::RegisterAssetType<RedecorLibrary>(Name); }
-
-RedecorLibrary::RedecorLibrary(std::string key) : AbstractLibrary(std::move(key), Name) {}
-
 RedecorLibrary::RedecorLibrary(std::string key, const std::vector<std::uint8_t>& bytes) : RedecorLibrary(std::move(key)) {
-    LibraryDocuments::Read(*this, bytes, Name);
+    ReadDocument(bytes);
     LinkPacks();
 }
 

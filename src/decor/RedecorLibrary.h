@@ -17,7 +17,7 @@
 
 #include "decor/LibraryAuthoring.h"
 #include "decor/LibraryCategory.h"
-#include "economy/AbstractLibrary.h"
+#include "decor/ContentLibrary.h"
 #include "state/DecorTypes.h"
 
 namespace Game {
@@ -124,18 +124,14 @@ public:
 };
 
 /// Loaded from the asset store under "RedecorLibrary" on first use. Main thread.
-class RedecorLibrary final : public AbstractLibrary<RedecorLibrary, LibrarySceneContainer> {
+class RedecorLibrary final : public ContentLibrary<RedecorLibrary, LibrarySceneContainer> {
 public:
     using Type = RedecorCategoryType;
     using List = LibraryCategory<RedecorLibraryObject>::List;
-
-    /// The asset (its kind registered first); null when it is missing or does not fit (logged).
-    static RedecorLibrary* Instance();
-    /// Registers the asset kind "RedecorLibrary" with the asset store (once).
-    static void RegisterAssetType();
+    static constexpr const char* AssetTypeName = "RedecorLibrary";
 
     /// An empty library.
-    explicit RedecorLibrary(std::string key = "RedecorLibrary");
+    explicit RedecorLibrary(std::string key = AssetTypeName) : ContentLibrary(std::move(key)) {}
     /// Reads the document; SerializationException naming the member for one that does not fit.
     RedecorLibrary(std::string key, const std::vector<std::uint8_t>& bytes);
 

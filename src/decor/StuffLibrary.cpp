@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "decor/DecorLinks.h"
-#include "decor/LibraryDocuments.h"
 #include "framework/Random.h"
 #include "state/GameSaveData.h"
 #include "state/HashedString.h"
@@ -301,17 +300,8 @@ void DecorationLibraryPack::Describe(Platform::Members<DecorationLibraryPack>& m
 
 // The library.
 
-StuffLibrary* StuffLibrary::Instance() {
-    RegisterAssetType();
-    return AbstractLibrary::Instance();
-}
-
-void StuffLibrary::RegisterAssetType() { LibraryDocuments::RegisterAssetType<StuffLibrary>(Name); }
-
-StuffLibrary::StuffLibrary(std::string key) : AbstractLibrary(std::move(key), Name) {}
-
 StuffLibrary::StuffLibrary(std::string key, const std::vector<std::uint8_t>& bytes) : StuffLibrary(std::move(key)) {
-    LibraryDocuments::Read(*this, bytes, Name);
+    ReadDocument(bytes);
     Link();
 }
 

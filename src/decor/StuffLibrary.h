@@ -21,7 +21,7 @@
 
 #include "decor/LibraryAuthoring.h"
 #include "decor/LibraryCategory.h"
-#include "economy/AbstractLibrary.h"
+#include "decor/ContentLibrary.h"
 #include "platform/math/Vector3.h"
 #include "state/DecorTypes.h"
 #include "state/IntPair.h"
@@ -254,14 +254,12 @@ public:
 
 /// Loaded from the asset store under "StuffLibrary" on first use; takes no remote overrides.
 /// Main thread.
-class StuffLibrary final : public AbstractLibrary<StuffLibrary, StuffLibrarySceneContainer> {
+class StuffLibrary final : public ContentLibrary<StuffLibrary, StuffLibrarySceneContainer> {
 public:
     using List = LibraryCategory<StuffLibraryObject>::List;
+    static constexpr const char* AssetTypeName = "StuffLibrary";
 
-    static StuffLibrary* Instance();
-    static void RegisterAssetType();
-
-    explicit StuffLibrary(std::string key = "StuffLibrary");
+    explicit StuffLibrary(std::string key = AssetTypeName) : ContentLibrary(std::move(key)) {}
     StuffLibrary(std::string key, const std::vector<std::uint8_t>& bytes);
     StuffLibrary(const StuffLibrary&) = delete;
     StuffLibrary& operator=(const StuffLibrary&) = delete;
