@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/data/Members.h"
 #include "state/EnergySaveData.h"
+#include "state/InventorySaveData.h"
 #include "state/OpenRecord.h"
+#include "state/RedecorSaveData.h"
 
 namespace Game {
 
@@ -22,30 +23,6 @@ GAME_DECLARE_OPEN_RECORD(NarrativeData)
 GAME_DECLARE_OPEN_RECORD(GameEventsData)
 GAME_DECLARE_OPEN_RECORD(HouseOffersData)
 GAME_DECLARE_OPEN_RECORD(StoreOffersData)
-GAME_DECLARE_OPEN_RECORD(RedecorSaveData)
-
-/// The player's inventory; so far only its owned furniture and decoration slots are declared.
-class InventorySaveData : public OpenRecord<InventorySaveData> {
-public:
-    /// Owned furniture guid hashes, newest first; one entry per copy.
-    const std::vector<std::int32_t>& Furniture() const { return _furniture; }
-    std::vector<std::int32_t>& Furniture() { return _furniture; }
-    /// Owned decoration slot ids (guid hashes), newest first.
-    const std::vector<std::int32_t>& DecorSlots() const { return _decorSlots; }
-    std::vector<std::int32_t>& DecorSlots() { return _decorSlots; }
-
-    static void Describe(Platform::Members<InventorySaveData>& m) {
-        // Written only when filled, so documents of the full record pass through as they were.
-        m.Field("_furniture", &InventorySaveData::_furniture)
-            .WriteIf([](const InventorySaveData& data) { return !data._furniture.empty(); })
-            .Field("_decorSlots", &InventorySaveData::_decorSlots)
-            .WriteIf([](const InventorySaveData& data) { return !data._decorSlots.empty(); });
-    }
-
-private:
-    std::vector<std::int32_t> _furniture;
-    std::vector<std::int32_t> _decorSlots;
-};
 
 /// The culture the player chose; none until the player chooses one.
 class LocalizationServiceData : public OpenRecord<LocalizationServiceData> {

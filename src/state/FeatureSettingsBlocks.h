@@ -7,8 +7,10 @@
 
 #include "platform/data/Members.h"
 #include "state/EnergySettings.h"
+#include "state/InventorySettings.h"
 #include "state/OpenRecord.h"
 #include "state/ProgressSettings.h"
+#include "state/RedecorSettings.h"
 #include "state/ResourcesSettings.h"
 #include "state/RewardsSettings.h"
 // The reminders' block is the notifications service's own record (header only).
@@ -32,9 +34,6 @@ GAME_DECLARE_OPEN_RECORD(NarrativeSettings)
 GAME_DECLARE_OPEN_RECORD(LevelRewardsSettings)
 GAME_DECLARE_OPEN_RECORD(RenewableCurrenciesSettings)
 GAME_DECLARE_OPEN_RECORD(CurrencyPackTransfersSettings)
-GAME_DECLARE_OPEN_RECORD(RedecorSettings)
-GAME_DECLARE_OPEN_RECORD(InventorySettings)
-GAME_DECLARE_OPEN_RECORD(InventoryPackOpenSettings)
 GAME_DECLARE_OPEN_RECORD(LiveOpsSettings)
 
 /// The player's language choice: whether it is offered, and among which cultures (empty: all the

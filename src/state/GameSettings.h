@@ -109,6 +109,8 @@ public:
 
     /// The unpacking block, writable in place (the remote merge goes through ApplyRemoteConfig).
     Game::UnpackingSettings& EditUnpackingSettings() { return Require(_unpackingSettings, "_unpackingSettings"); }
+    /// The decoration block, writable in place: the furniture library's removals leave its unlock lists.
+    Game::RedecorSettings& EditRedecorSettings() { return Require(_redecorSettings, "_redecorSettings"); }
 
     // Project, start and bonus values.
 
