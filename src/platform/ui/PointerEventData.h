@@ -20,9 +20,13 @@ struct RaycastResult {
     int Depth = 0;
 };
 
+/// Which mouse button a pointer event comes from; fingers are Left.
+enum class InputButton : std::int32_t { Left = 0, Right = 1, Middle = 2 };
+
 /// One finger's press as the event system delivers it.
 struct PointerEventData {
     std::int32_t PointerId = 0;
+    InputButton Button = InputButton::Left;
     /// Screen pixels from the lower-left corner.
     Vector2 Position;
     Vector2 PressPosition;

@@ -75,4 +75,26 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
+Vector2 RectTransform::OffsetMin() const {
+    return {_anchoredPosition.x - _sizeDelta.x * _pivot.x, _anchoredPosition.y - _sizeDelta.y * _pivot.y};
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return {_anchoredPosition.x + _sizeDelta.x * (1.0f - _pivot.x),
+            _anchoredPosition.y + _sizeDelta.y * (1.0f - _pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 change{value.x - OffsetMin().x, value.y - OffsetMin().y};
+    _sizeDelta = {_sizeDelta.x - change.x, _sizeDelta.y - change.y};
+    _anchoredPosition = {_anchoredPosition.x + change.x * (1.0f - _pivot.x),
+                         _anchoredPosition.y + change.y * (1.0f - _pivot.y)};
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 change{value.x - OffsetMax().x, value.y - OffsetMax().y};
+    _sizeDelta = {_sizeDelta.x + change.x, _sizeDelta.y + change.y};
+    _anchoredPosition = {_anchoredPosition.x + change.x * _pivot.x, _anchoredPosition.y + change.y * _pivot.y};
+}
+
 }  // namespace Platform

@@ -31,6 +31,14 @@ public:
     /// Position of the pivot relative to the anchor reference point.
     Vector2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vector2 value) { _anchoredPosition = value; }
+    /// The lower-left corner relative to the lower-left anchor.
+    Vector2 OffsetMin() const;
+    /// Keeps the upper-right corner in place.
+    void SetOffsetMin(Vector2 value);
+    /// The upper-right corner relative to the upper-right anchor.
+    Vector2 OffsetMax() const;
+    /// Keeps the lower-left corner in place.
+    void SetOffsetMax(Vector2 value);
     /// Both anchors at once (stretching layouts set them together).
     void SetAnchors(Vector2 min, Vector2 max);
 
