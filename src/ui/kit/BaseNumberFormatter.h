@@ -9,7 +9,7 @@
 namespace Wendax::UI {
 
 /// Which formatter a value text uses.
-enum class NumberFormatterType : std::int32_t { None = 0, AANotation = 1, SI = 2 };
+enum class NumberFormatterType : std::int32_t { None = 0, Custom = 1, AANotation = 2, SI = 3 };
 
 /// Derived formatters implement the double overload; the integer and float overloads convert.
 /// A negative `fractionalDigits` takes the formatter's own setting. Stateless calls; any thread.
