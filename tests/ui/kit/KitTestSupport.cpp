@@ -6,9 +6,17 @@
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "services/ads/IAdsService.h"
 #include "services/audio/IAudioService.h"
 
 namespace KitTests {
+
+void FakeAds::Close(bool watched) {
+    auto callback = std::move(pending.front());
+    pending.erase(pending.begin());
+    if (callback)
+        callback(std::make_shared<Wendax::AdsImpressionResult>(watched));
+}
 
 void KitTest::SetUp() {
     FrameLoopTest::SetUp();
@@ -19,6 +27,9 @@ void KitTest::SetUp() {
             .AsSingleton();
         Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<RecordingAudio>(host.ServiceContainer(), _audio)
             .ExclusivelyBindTo<Wendax::IAudioService>()
+            .AsSingleton();
+        Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<FakeAds>(host.ServiceContainer(), _ads)
+            .ExclusivelyBindTo<Wendax::IAdsService>()
             .AsSingleton();
     });
     _host = builder->Build();

@@ -6,6 +6,7 @@
 #include "app/IAppHost.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/PointerEventData.h"
+#include "services/ads/AdsServiceStub.h"
 #include "services/audio/AudioServiceStub.h"
 #include "services/haptics/IHapticService.h"
 #include "support/FrameLoopFixture.h"
@@ -36,6 +37,26 @@ public:
     std::vector<std::shared_ptr<Platform::AudioClip>> sfx;
 };
 
+/// Counts availability checks by placement and keeps each show's callback until the test ends it.
+class FakeAds : public Wendax::AdsServiceStub {
+public:
+    bool IsRewardedVideoAvailable(const std::string& placement) override {
+        checks.push_back(placement);
+        return available;
+    }
+    void ShowRewardedVideo(const std::string& placement, Wendax::AdsImpressionCallback callback) override {
+        shown.push_back(placement);
+        pending.push_back(std::move(callback));
+    }
+    /// Ends the oldest pending video.
+    void Close(bool watched);
+
+    bool available = true;
+    std::vector<std::string> checks;
+    std::vector<std::string> shown;
+    std::vector<Wendax::AdsImpressionCallback> pending;
+};
+
 /// Runs a host whose container holds the two recorders.
 class KitTest : public TestSupport::FrameLoopTest {
 protected:
@@ -50,6 +71,7 @@ protected:
 
     std::shared_ptr<RecordingHaptics> _haptics = std::make_shared<RecordingHaptics>();
     std::shared_ptr<RecordingAudio> _audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<FakeAds> _ads = std::make_shared<FakeAds>();
     std::shared_ptr<Vornis::IAppHost> _host;
 };
 
