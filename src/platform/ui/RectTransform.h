@@ -21,13 +21,22 @@ public:
     RectTransform(const RectTransform&) = default;
 
     Vector2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 value) { _anchorMin = value; }
+    void SetAnchorMin(Vector2 value) {
+        _anchorMin = value;
+        DimensionsChanged();
+    }
     Vector2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 value) { _anchorMax = value; }
+    void SetAnchorMax(Vector2 value) {
+        _anchorMax = value;
+        DimensionsChanged();
+    }
     Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 value) { _pivot = value; }
     Vector2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 value) { _sizeDelta = value; }
+    void SetSizeDelta(Vector2 value) {
+        _sizeDelta = value;
+        DimensionsChanged();
+    }
     /// Position of the pivot relative to the anchor reference point.
     Vector2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vector2 value) { _anchoredPosition = value; }
@@ -57,10 +66,17 @@ public:
     /// Changes SizeDelta so that the size along `axis` becomes `size` under the current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
+    /// The rectangle's size in another rectangle's local space (both under one layout root and
+    /// unrotated, as the headless layout keeps them): x, y the lower-left corner.
+    Rect RectIn(const RectTransform& other) const;
+
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RectTransform>(*this); }
 
 private:
+    /// Tells the components of this object and of its descendants that sizes may have changed.
+    void DimensionsChanged();
+
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};

@@ -1,6 +1,7 @@
 #pragma once
 // Add-ons that make a button a rewarded-video offer or a purchase for currency.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/ComponentModule.h"
