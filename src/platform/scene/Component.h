@@ -32,8 +32,6 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *_gameObject; }
-    /// False only inside the constructor, before AddComponent attaches it.
-    bool IsAttached() const { return _gameObject != nullptr; }
     Transform& GetTransform() const;
     /// The name of the game object.
     const std::string& Name() const;
@@ -89,13 +87,10 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
-    /// The UI rectangle of this object changed size (its own setters or a parent's).
-    virtual void OnRectTransformDimensionsChange() {}
 
 private:
     friend class SceneSystem;
     friend class GameObject;
-    friend class RectTransform;  // tells the components of its subtree of size changes
     bool MarkForDestroy() override;
 
     struct Routine {

@@ -16,12 +16,13 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::DimensionsChanged() {
-    if (!IsAttached()) return;
     std::vector<GameObject*> pending{&GetGameObject()};
     while (!pending.empty()) {
         GameObject* object = pending.back();
         pending.pop_back();
-        for (Component* component : object->Components()) component->OnRectTransformDimensionsChange();
+        for (Component* component : object->Components())
+            if (auto* listener = dynamic_cast<IRectTransformDimensionsListener*>(component))
+                listener->OnRectTransformDimensionsChange();
         for (GameObject* child : object->Children()) pending.push_back(child);
     }
 }

@@ -9,6 +9,14 @@ namespace Platform {
 
 class Camera;
 
+/// Components that want to hear when the UI rectangle of their object changes size (its own
+/// setters or a parent's) implement this.
+class IRectTransformDimensionsListener {
+public:
+    virtual ~IRectTransformDimensionsListener() = default;
+    virtual void OnRectTransformDimensionsChange() = 0;
+};
+
 /// Layout of a UI element inside its parent's rectangle. Anchors are normalised points of the
 /// parent's rectangle; the element's size is the span between its anchors plus SizeDelta. It is
 /// data only: nothing is drawn, and the game object's Transform is not moved by it.

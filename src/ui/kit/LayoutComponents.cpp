@@ -89,6 +89,10 @@ void UILayoutElement::Show(std::function<void()> callback) { AnimateTo(_preferre
 void UILayoutElement::Hide(std::function<void()> callback) { AnimateTo(0, 0, std::move(callback)); }
 void UILayoutElement::OnDestroy() { Platform::Tweening::Tweens::Kill(this); }
 
+void FullScreenHeaderScaler::OnRectTransformDimensionsChange() { Handle(); }
+
+void RectTransformObserver::OnRectTransformDimensionsChange() { _dimensionsChanged.Raise(*this); }
+
 void FullScreenHeaderScaler::SetScreenRectTransform(Platform::RectTransform* screen) {
     _targetScreenRectTransform = screen;
     Handle();

@@ -88,8 +88,9 @@ private:
 };
 
 /// Stretches a header picture, keeping its aspect, to cover the screen's width and reach its top.
-class FullScreenHeaderScaler : public Platform::Component {
+class FullScreenHeaderScaler : public Platform::Component, public Platform::IRectTransformDimensionsListener {
 public:
+    void OnRectTransformDimensionsChange() override;
     FullScreenHeaderScaler() = default;
     FullScreenHeaderScaler(const FullScreenHeaderScaler& other)
         : Component(other), _screenRectTransform(other._screenRectTransform) {}
@@ -102,7 +103,6 @@ public:
 protected:
     void Awake() override { _targetScreenRectTransform = _screenRectTransform; }
     void OnEnable() override;
-    void OnRectTransformDimensionsChange() override { Handle(); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<FullScreenHeaderScaler>(*this); }
     void RemapReferences(const Platform::ObjectRemap& remap) override {
         remap.Remap(_screenRectTransform);
@@ -129,14 +129,14 @@ protected:
 };
 
 /// Reports size changes of its rectangle.
-class RectTransformObserver : public Platform::Component {
+class RectTransformObserver : public Platform::Component, public Platform::IRectTransformDimensionsListener {
 public:
+    void OnRectTransformDimensionsChange() override;
     RectTransformObserver() = default;
     RectTransformObserver(const RectTransformObserver&) : Component() {}
     Platform::Event<RectTransformObserver&>& DimensionsChanged() { return _dimensionsChanged; }
 
 protected:
-    void OnRectTransformDimensionsChange() override { _dimensionsChanged.Raise(*this); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RectTransformObserver>(*this); }
 
 private:
