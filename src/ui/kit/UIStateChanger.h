@@ -2,6 +2,7 @@
 // Shows on a graphic whether something is available.
 #include <memory>
 
+#include "ui/kit/ColorScheme.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/Graphic.h"
@@ -37,6 +38,29 @@ protected:
 private:
     Platform::ObjectRef<Platform::Graphic> _graphic;
     float _disabledAlpha = 0.3f;
+};
+
+/// The active or the disabled colour scheme on a scheme component.
+class UIStateChangerColorScheme : public UIStateChanger {
+public:
+    UIStateChangerColorScheme() = default;
+    UIStateChangerColorScheme(const UIStateChangerColorScheme&) = default;
+    void ChangeState(bool isAvailable) override;
+
+    void Configure(ColorSchemeComponent* controller, std::shared_ptr<const ColorScheme> active,
+                   std::shared_ptr<const ColorScheme> disabled) {
+        _controller = controller;
+        _activeScheme = std::move(active);
+        _disabledScheme = std::move(disabled);
+    }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIStateChangerColorScheme>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override { remap.Remap(_controller); }
+
+private:
+    Platform::ObjectRef<ColorSchemeComponent> _controller;
+    std::shared_ptr<const ColorScheme> _activeScheme, _disabledScheme;
 };
 
 }  // namespace Wendax::UI

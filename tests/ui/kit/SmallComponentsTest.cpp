@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ui/kit/ChoosePanel.h"
 #include "ui/kit/KitTestSupport.h"
 #include "ui/kit/SafeArea.h"
 #include "ui/kit/SmallComponents.h"
@@ -111,6 +112,77 @@ TEST_F(SmallComponentsTest, DuplicatesListClonesItsTemplateAndTrimsToTheTotal) {
     Platform::ConsoleCapture capture;
     DuplicatesList<Platform::Image> empty("Empty", {});
     EXPECT_EQ(capture.Count("Empty: Set at least 1 item for Duplicates List to clone from!"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Wendax::UI;
+
+class ChoosePanelTest : public KitTests::KitTest {};
+
+TEST_F(ChoosePanelTest, PickingAnItemSelectsItAloneAndReportsItsIndex) {
+    auto& panelObject = Platform::GameObject::Create("Panel");
+    auto& panel = panelObject.AddComponent<ChoosePanel>();
+    auto& itemObject = panelObject.CreateChild("Template");
+    itemObject.SetActive(false);
+    auto& stroke = itemObject.AddComponent<Platform::Image>();
+    stroke.SetColor(Platform::Color::gray);
+    itemObject.AddComponent<Platform::RectTransform>();
+    auto& button = itemObject.AddComponent<WenButton>();
+    auto& icon = itemObject.CreateChild("Icon").AddComponent<Platform::RectTransform>();
+    itemObject.AddComponent<ChoosePanelItem>().SetParts(&stroke, &button, &icon);
+    panel.SetItemTemplate(&itemObject);
+    auto& a = Platform::GameObject::Create("A");
+    auto& b = Platform::GameObject::Create("B");
+    auto& c = Platform::GameObject::Create("C");
+    panel.InitPanel({&a, &b, &c});
+    ASSERT_EQ(panel.ItemCount(), 3u);
+    EXPECT_FALSE(itemObject.ActiveSelf());
+    std::vector<int> picked;
+    auto onPicked = panel.OnItemSelected().Subscribe([&](int i) { picked.push_back(i); });
+    auto* second = panel.Item(1);
+    second->GetComponent<WenButton>()->Press();
+    EXPECT_EQ(picked, std::vector<int>{1});
+    auto* secondStroke = second->GetComponent<Platform::Image>();
+    EXPECT_EQ(secondStroke->GetColor(), Platform::Color::white);
+    EXPECT_FLOAT_EQ(secondStroke->GetComponent<Platform::RectTransform>()->SizeDelta().y, 322.7f);
+    auto* firstStroke = panel.Item(0)->GetComponent<Platform::Image>();
+    EXPECT_EQ(firstStroke->GetColor(), Platform::Color::gray);
+    EXPECT_FLOAT_EQ(firstStroke->GetComponent<Platform::RectTransform>()->SizeDelta().y, 297.7f);
+    ASSERT_NE(second->Content(), nullptr);
+    EXPECT_EQ(second->Content()->GetTransform().Parent(), &second->RectTransform()->GetTransform());
+}
+
+}  // namespace
+
+namespace {
+
+using StateChangerTest = KitTests::KitTest;
+
+TEST_F(StateChangerTest, AlphaAndColourSchemeKindsShowAvailability) {
+    using namespace Wendax::UI;
+    auto& object = Platform::GameObject::Create("Changer");
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetColor(Platform::Color::red);
+    auto& alpha = object.AddComponent<UIStateChangerAlpha>();
+    alpha.SetGraphic(&image);
+    alpha.ChangeState(false);
+    EXPECT_EQ(image.GetColor(), Platform::Color::red.WithAlpha(0.3f));
+    alpha.ChangeState(true);
+    EXPECT_EQ(image.GetColor(), Platform::Color::red);
+
+    auto& schemes = object.AddComponent<Wendax::ColorSchemeComponent>();
+    schemes.SetGraphics({&image});
+    auto active = std::make_shared<Wendax::ColorScheme>(Wendax::ColorScheme{{Platform::Color::green}});
+    auto disabled = std::make_shared<Wendax::ColorScheme>(Wendax::ColorScheme{{Platform::Color::gray}});
+    auto& changer = object.AddComponent<UIStateChangerColorScheme>();
+    changer.Configure(&schemes, active, disabled);
+    changer.ChangeState(false);
+    EXPECT_EQ(image.GetColor(), Platform::Color::gray);
+    changer.ChangeState(true);
+    EXPECT_EQ(image.GetColor(), Platform::Color::green);
 }
 
 }  // namespace
