@@ -28,3 +28,5 @@ void GameSaveMetadata::Describe(Platform::Members<GameSaveMetadata>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::GameSaveMetadata);

@@ -30,3 +30,5 @@ struct GameSaveMetadata {
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::GameSaveMetadata);

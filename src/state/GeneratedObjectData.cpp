@@ -15,3 +15,5 @@ void GeneratedObjectData::Describe(Platform::Members<GeneratedObjectData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::GeneratedObjectData);

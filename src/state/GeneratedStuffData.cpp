@@ -33,3 +33,5 @@ void GeneratedStuffData::Describe(Platform::Members<GeneratedStuffData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::GeneratedStuffData);

@@ -54,3 +54,5 @@ void HouseData::Describe(Platform::Members<HouseData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::HouseData);

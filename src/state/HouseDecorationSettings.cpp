@@ -41,3 +41,5 @@ void HouseDecorationSettings::Describe(Platform::Members<HouseDecorationSettings
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::HouseDecorationSettings);

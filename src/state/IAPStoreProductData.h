@@ -15,11 +15,9 @@ public:
     bool isLocked = false;
     Platform::DateTime lockDateTime;
 
-    static void Describe(Platform::Members<IAPStoreProductData>& m) {
-        m.Field("purchasesCount", &IAPStoreProductData::purchasesCount)
-            .Field("isLocked", &IAPStoreProductData::isLocked)
-            .Field("lockDateTime", &IAPStoreProductData::lockDateTime);
-    }
+    static void Describe(Platform::Members<IAPStoreProductData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::IAPStoreProductData);

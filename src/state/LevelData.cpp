@@ -59,3 +59,5 @@ void LevelData::Describe(Platform::Members<LevelData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::LevelData);

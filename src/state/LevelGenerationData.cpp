@@ -21,3 +21,5 @@ void LevelGenerationData::Describe(Platform::Members<LevelGenerationData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::LevelGenerationData);

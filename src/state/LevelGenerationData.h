@@ -39,3 +39,5 @@ struct LevelGenerationData {
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::LevelGenerationData);

@@ -14,4 +14,8 @@ std::int32_t MaterialBoxData::Capacity() const {
     return static_cast<std::int32_t>(std::nearbyint(std::clamp<double>(value, Limits::min(), Limits::max())));
 }
 
+void MaterialBoxData::Describe(Platform::Members<MaterialBoxData>& m) { m.Base<PositionedGuidData>(); }
+
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::MaterialBoxData);

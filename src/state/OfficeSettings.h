@@ -18,9 +18,9 @@ public:
         return UserLevelToUnlockRoom[static_cast<std::size_t>(index)];
     }
 
-    static void Describe(Platform::Members<OfficeSettings>& m) {
-        m.Field("UserLevelToUnlockRoom", &OfficeSettings::UserLevelToUnlockRoom);
-    }
+    static void Describe(Platform::Members<OfficeSettings>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::OfficeSettings);

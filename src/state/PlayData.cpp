@@ -29,3 +29,5 @@ void PlayData::Describe(Platform::Members<PlayData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::PlayData);

@@ -43,3 +43,5 @@ struct PlayData {
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::PlayData);

@@ -23,3 +23,5 @@ void PositionedGuidData::Describe(Platform::Members<PositionedGuidData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::PositionedGuidData);

@@ -64,3 +64,5 @@ void RecycleSettings::Describe(Platform::Members<RecycleSettings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RecycleSettings);

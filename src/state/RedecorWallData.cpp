@@ -19,3 +19,5 @@ void RedecorWallData::Describe(Platform::Members<RedecorWallData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RedecorWallData);

@@ -12,3 +12,5 @@ void RenovationObjectData::Describe(Platform::Members<RenovationObjectData>& m) 
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RenovationObjectData);

@@ -35,4 +35,13 @@ void RenovationProjects::ReadAsset(const Platform::JsonValue& document) {
     Platform::RecordDescriptor<RenovationProjects>::Get().Read(document, *this, ctx);
 }
 
+void RenovationProject::Describe(Platform::Members<RenovationProject>& m) {
+    m.Field("Type", &RenovationProject::Type).Field("Scenes", &RenovationProject::Scenes);
+}
+
+void RenovationProjects::Describe(Platform::Members<RenovationProjects>& m) { m.Field("Projects", &RenovationProjects::Projects); }
+
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RenovationProject);
+PLATFORM_RECORD_CODEC(Game::RenovationProjects);

@@ -19,3 +19,5 @@ void RewardSettings::Describe(Platform::Members<RewardSettings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RewardSettings);

@@ -14,3 +14,5 @@ void StainData::Describe(Platform::Members<StainData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::StainData);

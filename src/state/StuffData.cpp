@@ -31,3 +31,5 @@ void StuffData::Describe(Platform::Members<StuffData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::StuffData);

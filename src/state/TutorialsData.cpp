@@ -44,3 +44,5 @@ void TutorialsData::Describe(Platform::Members<TutorialsData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::TutorialsData);

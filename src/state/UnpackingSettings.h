@@ -21,11 +21,7 @@ struct StuffLimit {
     Game::RoomSize RoomSize = Game::RoomSize::Unknown;
     std::int32_t MaxStuffCount = 0;
 
-    static void Describe(Platform::Members<StuffLimit>& m) {
-        m.Field("RoomType", &StuffLimit::RoomType)
-            .Field("RoomSize", &StuffLimit::RoomSize)
-            .Field("MaxStuffCount", &StuffLimit::MaxStuffCount);
-    }
+    static void Describe(Platform::Members<StuffLimit>& m);
 };
 
 class UnpackingSettings {
@@ -56,3 +52,6 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::StuffLimit);
+PLATFORM_EXTERN_RECORD_CODEC(Game::UnpackingSettings);

@@ -28,3 +28,5 @@ void V4Settings::Describe(Platform::Members<V4Settings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::V4Settings);

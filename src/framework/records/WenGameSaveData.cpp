@@ -114,3 +114,5 @@ void WenGameSaveData::Describe(Platform::Members<WenGameSaveData>& m) {
 }
 
 }  // namespace Wendax
+
+PLATFORM_RECORD_CODEC(Wendax::WenGameSaveData);

@@ -101,3 +101,5 @@ private:
 };
 
 }  // namespace Wendax
+
+PLATFORM_EXTERN_RECORD_CODEC(Wendax::WenGameSaveData);

@@ -8,10 +8,9 @@ struct LocalNotificationsSettings {
     bool IsRecyclingNotificationsEnabled = false;
     bool IsEnergyNotificationsEnabled = false;
 
-    static void Describe(Platform::Members<LocalNotificationsSettings>& m) {
-        m.Field("IsRecyclingNotificationsEnabled", &LocalNotificationsSettings::IsRecyclingNotificationsEnabled)
-            .Field("IsEnergyNotificationsEnabled", &LocalNotificationsSettings::IsEnergyNotificationsEnabled);
-    }
+    static void Describe(Platform::Members<LocalNotificationsSettings>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::LocalNotificationsSettings);

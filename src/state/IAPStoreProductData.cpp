@@ -1,0 +1,13 @@
+#include "state/IAPStoreProductData.h"
+
+namespace Game {
+
+void IAPStoreProductData::Describe(Platform::Members<IAPStoreProductData>& m) {
+    m.Field("purchasesCount", &IAPStoreProductData::purchasesCount)
+        .Field("isLocked", &IAPStoreProductData::isLocked)
+        .Field("lockDateTime", &IAPStoreProductData::lockDateTime);
+}
+
+}  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::IAPStoreProductData);

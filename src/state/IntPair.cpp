@@ -1,0 +1,9 @@
+#include "state/IntPair.h"
+
+namespace Game {
+
+void IntPair::Describe(Platform::Members<IntPair>& m) { m.Field("x", &IntPair::x).Field("y", &IntPair::y); }
+
+}  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::IntPair);
