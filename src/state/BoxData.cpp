@@ -1,5 +1,7 @@
 #include "state/BoxData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void BoxData::Describe(Platform::Members<BoxData>& m) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/GeneratedObjectData.h"
 #include "state/GeneratedStuffData.h"
 

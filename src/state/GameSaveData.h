@@ -13,7 +13,7 @@
 
 #include "framework/records/WenGameSaveData.h"
 #include "platform/data/DateTime.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "platform/data/OrderedMap.h"
 #include "state/AdsInformationPopupSaveData.h"
 #include "state/Currency.h"

@@ -1,5 +1,7 @@
 #include "state/GameSaveData.h"
 
+#include "platform/data/Members.h"
+
 // The save's member list and its codec. Each sub-record compiles its own codec in its own file,
 // so a feature that adds a sub-record adds one line here.
 namespace Game {

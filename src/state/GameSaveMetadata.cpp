@@ -1,6 +1,7 @@
 #include "state/GameSaveMetadata.h"
 
 #include "framework/records/BuildInfo.h"
+#include "platform/data/Members.h"
 #include "state/GameSaveData.h"
 
 namespace Game {

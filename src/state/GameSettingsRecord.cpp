@@ -4,6 +4,7 @@
 
 #include "framework/records/RemoteConfigUtils.h"
 #include "platform/core/Console.h"
+#include "platform/data/Members.h"
 #include "state/OpenRecord.h"
 #include "state/SettingsConverters.h"
 

@@ -1,5 +1,6 @@
 #include "state/GeneratedObjectData.h"
 
+#include "platform/data/Members.h"
 #include "state/FloatConverters.h"
 
 namespace Game {

@@ -1,6 +1,7 @@
 #include "state/GeneratedStuffData.h"
 
 #include "platform/core/Console.h"
+#include "platform/data/Members.h"
 #include "state/EulerAngles.h"
 
 namespace Game {

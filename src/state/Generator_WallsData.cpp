@@ -1,5 +1,7 @@
 #include "state/Generator_WallsData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void Generator_WallsData::Describe(Platform::Members<Generator_WallsData>& m) {

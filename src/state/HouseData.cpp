@@ -1,5 +1,7 @@
 #include "state/HouseData.h"
 
+#include "platform/data/Members.h"
+
 #include <algorithm>
 #include <unordered_map>
 

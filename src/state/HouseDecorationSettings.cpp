@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Random.h"
+#include "platform/data/Members.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/RewardSettings.h"
 
 namespace Game {

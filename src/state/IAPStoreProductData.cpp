@@ -1,5 +1,7 @@
 #include "state/IAPStoreProductData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void IAPStoreProductData::Describe(Platform::Members<IAPStoreProductData>& m) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/data/DateTime.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OpenRecord.h"
 
 namespace Game {

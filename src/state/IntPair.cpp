@@ -1,5 +1,7 @@
 #include "state/IntPair.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void IntPair::Describe(Platform::Members<IntPair>& m) { m.Field("x", &IntPair::x).Field("y", &IntPair::y); }

@@ -2,7 +2,7 @@
 // An integer pair (x, y) of the settings, mostly a range.
 #include <cstdint>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 

@@ -1,5 +1,7 @@
 #include "state/LevelBudgetsSettings.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void LevelBudgetSettings::Describe(Platform::Members<LevelBudgetSettings>& m) {

@@ -1,6 +1,7 @@
 #include "state/LevelData.h"
 
 #include "platform/core/Console.h"
+#include "platform/data/Members.h"
 #include "state/HashedString.h"
 
 namespace Game {

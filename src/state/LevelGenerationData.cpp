@@ -1,5 +1,7 @@
 #include "state/LevelGenerationData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void LevelGenerationData::Describe(Platform::Members<LevelGenerationData>& m) {

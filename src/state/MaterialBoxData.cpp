@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 std::int32_t MaterialBoxData::Capacity() const {

@@ -1,5 +1,7 @@
 #include "state/MissionsData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void RenovationLevelSettings::Describe(Platform::Members<RenovationLevelSettings>& m) {

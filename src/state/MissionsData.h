@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OpenRecord.h"
 #include "state/OrderedSet.h"
 #include "state/ProjectType.h"

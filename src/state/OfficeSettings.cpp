@@ -1,5 +1,7 @@
 #include "state/OfficeSettings.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void OfficeSettings::Describe(Platform::Members<OfficeSettings>& m) {

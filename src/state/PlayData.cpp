@@ -1,6 +1,7 @@
 #include "state/PlayData.h"
 
 #include "framework/NumericExtensions.h"
+#include "platform/data/Members.h"
 
 namespace Game {
 

@@ -1,5 +1,7 @@
 #include "state/ProgressData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void ProgressData::Describe(Platform::Members<ProgressData>& m) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OpenRecord.h"
 #include "state/RewardSettings.h"
 

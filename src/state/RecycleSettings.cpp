@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "framework/Random.h"
+#include "platform/data/Members.h"
 #include "state/SettingsConverters.h"
 
 namespace Game {

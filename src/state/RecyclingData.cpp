@@ -1,5 +1,7 @@
 #include "state/RecyclingData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void RecyclingData::Describe(Platform::Members<RecyclingData>& m) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OpenRecord.h"
 #include "state/RecyclingObject.h"
 

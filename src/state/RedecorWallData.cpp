@@ -1,5 +1,7 @@
 #include "state/RedecorWallData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void RedecorWallData::SaveBoxes(const std::vector<MaterialBoxState>& boxes) {

@@ -1,5 +1,7 @@
 #include "state/RenovationMapData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void RenovationMapObjectData::Describe(Platform::Members<RenovationMapObjectData>& m) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/data/DateTime.h"
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/Currency.h"
 #include "state/OpenRecord.h"
 #include "state/OrderedSet.h"

@@ -6,7 +6,7 @@
 #include "framework/ScriptableSingleton.h"
 #include "platform/core/Type.h"
 #include "platform/data/JsonValue.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/ProjectType.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/data/Members.h"
 #include "state/HashedString.h"
 
 namespace Game {

@@ -1,5 +1,7 @@
 #include "state/TrashBoxData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void TrashBoxData::Describe(Platform::Members<TrashBoxData>& m) {

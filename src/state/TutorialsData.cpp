@@ -1,5 +1,7 @@
 #include "state/TutorialsData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 OrderedSet<std::string>& TutorialsData::ShowedHouseOutfitTutorials() {

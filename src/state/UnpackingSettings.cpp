@@ -1,5 +1,7 @@
 #include "state/UnpackingSettings.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 std::int32_t UnpackingSettings::GetFillPercent(std::int32_t categoryType) const {

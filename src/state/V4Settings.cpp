@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/Members.h"
 #include "state/GameSaveData.h"
 
 namespace Game {

@@ -1,5 +1,7 @@
 #include "state/WallpaperData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void WallpaperData::Describe(Platform::Members<WallpaperData>& m) { m.Base<PositionedGuidData>(); }

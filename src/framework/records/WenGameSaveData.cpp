@@ -7,6 +7,7 @@
 
 #include "app/storage/StorageService.h"
 #include "platform/core/Clock.h"
+#include "platform/data/Members.h"
 #include "platform/device/QuitRequest.h"
 
 namespace Wendax {

@@ -33,6 +33,10 @@ struct RecordCodec {
     /// Reads into the existing record member by member; a null resets it to a fresh one.
     static void Read(const JsonValue& json, T& record, ReadContext& ctx);
     static void Merge(const JsonValue& json, T& record, ReadContext& ctx, MergePolicy policy);
+    /// The descriptor's own passes on a live record, for records that are never made afresh (the
+    /// settings hub, assets): the members the document names, an error for anything but an object.
+    static void ReadInPlace(const JsonValue& document, T& record, ReadContext& ctx);
+    static void MergeInPlace(const JsonValue& overlay, T& record, ReadContext& ctx);
 };
 
 }  // namespace Platform

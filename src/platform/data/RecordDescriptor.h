@@ -8,7 +8,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -20,8 +19,8 @@
 
 namespace Platform {
 
-/// Built once per record type from its Describe, on first use (thread-safe), by its RecordCodec:
-/// a record whose codec is compiled in its own .cpp (RecordCodec.h) builds it only there.
+/// Built once per record type from its Describe, on first use (thread-safe), by the record's
+/// RecordCodec: where that is compiled in the record's own .cpp (RecordCodec.h), only there.
 template <class T>
 class RecordDescriptor {
 public:
@@ -30,13 +29,43 @@ public:
 
     const std::vector<MemberEntry<T>>& Entries() const { return _entries; }
     /// The member stored under `name` (its element name or a legacy one), or null.
-    const MemberEntry<T>* Find(std::string_view name) const;
+    const MemberEntry<T>* Find(std::string_view name) const {
+        auto it = _byName.find(name);
+        return it == _byName.end() ? nullptr : &_entries[it->second];
+    }
 
-    JsonValue Write(const T& record, const WriteContext& ctx) const;
+    JsonValue Write(const T& record, const WriteContext& ctx) const {
+        JsonValue object = JsonValue::object();
+        // Declared names are distinct, so the document's own duplicate check is skipped.
+        auto& items = static_cast<JsonValue::object_t::Container&>(object.get_ref<JsonValue::object_t&>());
+        items.reserve(_entries.size());
+        for (const auto& entry : _entries) {
+            if (!entry.write || (entry.writeIf && !entry.writeIf(record))) continue;
+            items.emplace_back(entry.name, entry.write(record, ctx));
+        }
+        return object;
+    }
+
     /// Sets the members the document names, then the declared defaults of those it lacks.
-    void Read(const JsonValue& document, T& record, ReadContext& ctx) const;
+    void Read(const JsonValue& document, T& record, ReadContext& ctx) const {
+        std::vector<bool> seen;
+        if (_hasDefaults) seen.assign(_entries.size(), false);
+        Walk(document, ctx, [&](std::size_t index, const JsonValue& value) {
+            _entries[index].read(value, record, ctx);
+            if (_hasDefaults) seen[index] = true;
+        });
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (!seen[i] && _entries[i].applyDefault) _entries[i].applyDefault(record);
+        }
+    }
+
     /// Merges each member the overlay names with the member's policy; the others keep their values.
-    void Merge(const JsonValue& overlay, T& record, ReadContext& ctx) const;
+    void Merge(const JsonValue& overlay, T& record, ReadContext& ctx) const {
+        Walk(overlay, ctx, [&](std::size_t index, const JsonValue& value) {
+            const auto& entry = _entries[index];
+            entry.merge(value, record, ctx, entry.policy);
+        });
+    }
 
 private:
     struct NameHash {
@@ -45,94 +74,47 @@ private:
     };
 
     friend struct RecordCodec<T>;
-    RecordDescriptor();
-    void Index(const std::string& name, std::size_t index);
+
+    RecordDescriptor() {
+        Members<T> members;
+        T::Describe(members);
+        _entries = std::move(members.Entries());
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            Index(_entries[i].name, i);
+            for (const auto& legacy : _entries[i].legacyNames) Index(legacy, i);
+            if (_entries[i].applyDefault) _hasDefaults = true;
+        }
+    }
+
+    void Index(const std::string& name, std::size_t index) {
+        if (!_byName.emplace(name, index).second)
+            throw InvalidOperationException("The member name '" + name + "' is declared twice in " + TypeName<T>() + ".");
+    }
+
+    // Errors other than our own get the member's path; the original stays as the inner error.
     template <class F>
-    void Walk(const JsonValue& document, ReadContext& ctx, F&& apply) const;
+    void Walk(const JsonValue& document, ReadContext& ctx, F&& apply) const {
+        if (!document.is_object()) ctx.Expected("an object", document);
+        for (const auto& [key, value] : document.get_ref<const JsonValue::object_t&>()) {
+            auto it = _byName.find(std::string_view(key));
+            if (it == _byName.end() || !_entries[it->second].read) continue;
+            auto scope = ctx.Member(key);
+            try {
+                apply(it->second, value);
+            } catch (const SerializationException&) {
+                throw;
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (const std::exception& e) {
+                ctx.Fail(e.what(), std::current_exception());
+            }
+        }
+    }
 
     std::vector<MemberEntry<T>> _entries;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> _byName;
     bool _hasDefaults = false;
 };
-
-template <class T>
-const MemberEntry<T>* RecordDescriptor<T>::Find(std::string_view name) const {
-    auto it = _byName.find(name);
-    return it == _byName.end() ? nullptr : &_entries[it->second];
-}
-
-template <class T>
-JsonValue RecordDescriptor<T>::Write(const T& record, const WriteContext& ctx) const {
-    JsonValue object = JsonValue::object();
-    // Declared names are distinct, so the document's own duplicate check is skipped.
-    auto& items = static_cast<JsonValue::object_t::Container&>(object.get_ref<JsonValue::object_t&>());
-    items.reserve(_entries.size());
-    for (const auto& entry : _entries) {
-        if (!entry.write || (entry.writeIf && !entry.writeIf(record))) continue;
-        items.emplace_back(entry.name, entry.write(record, ctx));
-    }
-    return object;
-}
-
-template <class T>
-void RecordDescriptor<T>::Read(const JsonValue& document, T& record, ReadContext& ctx) const {
-    std::vector<bool> seen;
-    if (_hasDefaults) seen.assign(_entries.size(), false);
-    Walk(document, ctx, [&](std::size_t index, const JsonValue& value) {
-        _entries[index].read(value, record, ctx);
-        if (_hasDefaults) seen[index] = true;
-    });
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        if (!seen[i] && _entries[i].applyDefault) _entries[i].applyDefault(record);
-    }
-}
-
-template <class T>
-void RecordDescriptor<T>::Merge(const JsonValue& overlay, T& record, ReadContext& ctx) const {
-    Walk(overlay, ctx, [&](std::size_t index, const JsonValue& value) {
-        const auto& entry = _entries[index];
-        entry.merge(value, record, ctx, entry.policy);
-    });
-}
-
-template <class T>
-RecordDescriptor<T>::RecordDescriptor() {
-    Members<T> members;
-    T::Describe(members);
-    _entries = std::move(members.Entries());
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Index(_entries[i].name, i);
-        for (const auto& legacy : _entries[i].legacyNames) Index(legacy, i);
-        if (_entries[i].applyDefault) _hasDefaults = true;
-    }
-}
-
-template <class T>
-void RecordDescriptor<T>::Index(const std::string& name, std::size_t index) {
-    if (!_byName.emplace(name, index).second)
-        throw InvalidOperationException("The member name '" + name + "' is declared twice in " + TypeName<T>() + ".");
-}
-
-// Errors other than our own get the member's path; the original stays as the inner error.
-template <class T>
-template <class F>
-void RecordDescriptor<T>::Walk(const JsonValue& document, ReadContext& ctx, F&& apply) const {
-    if (!document.is_object()) ctx.Expected("an object", document);
-    for (const auto& [key, value] : document.get_ref<const JsonValue::object_t&>()) {
-        auto it = _byName.find(std::string_view(key));
-        if (it == _byName.end() || !_entries[it->second].read) continue;
-        auto scope = ctx.Member(key);
-        try {
-            apply(it->second, value);
-        } catch (const SerializationException&) {
-            throw;
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& e) {
-            ctx.Fail(e.what(), std::current_exception());
-        }
-    }
-}
 
 template <class V>
 concept Replaceable = std::is_default_constructible_v<V> && std::is_move_assignable_v<V>;
@@ -191,6 +173,16 @@ void RecordCodec<T>::Read(const JsonValue& json, T& record, ReadContext& ctx) {
 template <class T>
 void RecordCodec<T>::Merge(const JsonValue& json, T& record, ReadContext& ctx, MergePolicy policy) {
     RecordValueCodec<T>::Merge(json, record, ctx, policy);
+}
+
+template <class T>
+void RecordCodec<T>::ReadInPlace(const JsonValue& document, T& record, ReadContext& ctx) {
+    Descriptor().Read(document, record, ctx);
+}
+
+template <class T>
+void RecordCodec<T>::MergeInPlace(const JsonValue& overlay, T& record, ReadContext& ctx) {
+    Descriptor().Merge(overlay, record, ctx);
 }
 
 /// Records inside records: an object (see RecordValueCodec).

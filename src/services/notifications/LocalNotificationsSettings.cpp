@@ -1,5 +1,7 @@
 #include "services/notifications/LocalNotificationsSettings.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void LocalNotificationsSettings::Describe(Platform::Members<LocalNotificationsSettings>& m) {

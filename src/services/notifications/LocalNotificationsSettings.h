@@ -1,6 +1,6 @@
 #pragma once
 // The game's switches of its reminders (a block of the settings hub).
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 
