@@ -12,8 +12,9 @@ build: deps
 	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF >/dev/null
 	@cmake --build build/release -j $(JOBS)
 
+# The game against the local server on free ports (scripts/run-local); the server stops with it.
 run: build
-	build/release/bin/game $(RUN_ARGS)
+	@scripts/run-local --bin build/release/bin --work build/run -- $(RUN_ARGS)
 
 # The sanitizer tree; `make test-one T=<regex>` builds it and runs only the tests whose names match.
 test-build: deps

@@ -2,34 +2,17 @@
 
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/AsciiText.h"
 #include "server/HttpAnswers.h"
 
 namespace Server {
 
-ConfigEndpoint::ConfigEndpoint(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
+ConfigEndpoint::ConfigEndpoint(std::filesystem::path dataDir)
+    : _documents(std::move(dataDir), [](const std::string& appKey) {
+          return std::filesystem::path("config") / (appKey + ".json");
+      }) {}
 
-bool ConfigEndpoint::IsValidAppKey(std::string_view appKey) {
-    if (appKey.empty() || appKey.size() > 128 || appKey.front() == '.') return false;
-    return std::all_of(appKey.begin(), appKey.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
-    });
-}
-
-std::optional<std::string> ConfigEndpoint::Find(const std::string& appKey) const {
-    if (!IsValidAppKey(appKey)) return std::nullopt;
-    if (auto document = _documents.Find(appKey)) return document;
-    if (_dataDir.empty()) return std::nullopt;
-    std::ifstream file(_dataDir / "config" / (appKey + ".json"), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+bool ConfigEndpoint::IsValidAppKey(std::string_view appKey) { return Platform::AsciiText::IsPlainName(appKey); }
 
 void ConfigEndpoint::Register(httplib::Server& http) {
     http.Get(R"(/config/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {

@@ -28,14 +28,13 @@ public:
     void SetDocument(const std::string& appKey, std::string json) { _documents.Set(appKey, std::move(json)); }
     void RemoveDocument(const std::string& appKey) { _documents.Remove(appKey); }
     /// The document for `appKey` as it would be served.
-    std::optional<std::string> Find(const std::string& appKey) const;
+    std::optional<std::string> Find(const std::string& appKey) const { return _documents.Find(appKey); }
 
     /// Letters, digits, '_', '-' and '.', not starting with '.', at most 128 characters: a key can
     /// never name a file outside the configuration folder.
     static bool IsValidAppKey(std::string_view appKey);
 
 private:
-    std::filesystem::path _dataDir;
     AppKeyDocuments _documents;
 };
 

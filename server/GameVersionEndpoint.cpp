@@ -7,7 +7,10 @@
 
 namespace Server {
 
-GameVersionEndpoint::GameVersionEndpoint(StopSignal& stop) : _stop(stop) {}
+GameVersionEndpoint::GameVersionEndpoint(StopSignal& stop, std::filesystem::path dataDir)
+    : _stop(stop), _records(std::move(dataDir), [](const std::string& appKey) {
+          return std::filesystem::path("game_custom_configs") / appKey / "gameVersionService.json";
+      }) {}
 
 std::string GameVersionEndpoint::PathFor(const std::string& appKey) {
     return "/api/" + appKey + "/v1/game_custom_configs/gameVersionService";

@@ -1,9 +1,11 @@
 #pragma once
 // GET "/api/{appKey}/v1/game_custom_configs/gameVersionService": the publisher services' version
 // record of one game, as the forced-update check asks for it. The answer is the record a test or
-// tool set for that key (an empty record gives 200 with an empty body); 404 when none is set, 400
-// for a key that is not a plain name. Fault modes: Delay answers after the delay, Error answers
+// tool set for that key, or the file "<dataDir>/game_custom_configs/<appKey>/gameVersionService.json"
+// (an empty record gives 200 with an empty body); 404 when neither exists, 400 for a key that is
+// not a plain name. Fault modes: Delay answers after the delay, Error answers
 // 500, Garbage answers 200 with a body that is not JSON.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,7 +23,8 @@ class StopSignal;
 
 class GameVersionEndpoint {
 public:
-    explicit GameVersionEndpoint(StopSignal& stop);
+    /// An empty `dataDir` serves only records set through SetRecord.
+    GameVersionEndpoint(StopSignal& stop, std::filesystem::path dataDir = {});
 
     void Register(httplib::Server& http);
 

@@ -30,8 +30,10 @@ struct LocalServer::Impl {
         : options(std::move(options)),
           config(this->options.dataDir),
           runtime(clock, stop),
-          gameVersion(stop),
-          sntp(clock) {}
+          gameVersion(stop, this->options.dataDir),
+          content(this->options.contentDir, stop),
+          sntp(clock),
+          http(this->options.connections) {}
 
     void Configure();
     void Bind();
@@ -43,8 +45,9 @@ struct LocalServer::Impl {
     ConfigEndpoint config;
     RuntimeEndpoint runtime;
     GameVersionEndpoint gameVersion;
+    ContentEndpoint content;
     SntpResponder sntp;
-    httplib::Server http;
+    BoundedHttpServer http;
     std::thread listener;
     std::atomic<bool> listenerDone{false};
     int port = 0;
@@ -52,8 +55,6 @@ struct LocalServer::Impl {
 };
 
 void LocalServer::Impl::Configure() {
-    // One request per connection: an idle kept-alive connection would hold Stop for seconds.
-    http.set_keep_alive_max_count(1);
     // The library's default also sets SO_REUSEPORT, which lets a second server share the port
     // and take half of the requests. Address reuse alone still allows a quick restart.
     http.set_socket_options([](socket_t socket) {
@@ -75,6 +76,7 @@ void LocalServer::Impl::Configure() {
     config.Register(http);
     runtime.Register(http);
     gameVersion.Register(http);
+    content.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -90,6 +92,7 @@ void LocalServer::Impl::Bind() {
         throw Platform::IOException("Cannot bind the local server to " + std::string(Host) + ":" +
                                     std::to_string(options.port) + ".");
     }
+    http.WidenBacklog();
 }
 
 LocalServer::LocalServer(LocalServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {
@@ -123,6 +126,7 @@ void LocalServer::Stop() {
     auto& impl = *_impl;
     impl.stop.Stop();
     impl.sntp.Stop();
+    impl.http.StopReading();
     if (impl.listener.joinable()) {
         impl.http.stop();
         impl.listener.join();
@@ -137,6 +141,10 @@ int LocalServer::SntpPort() const { return _impl->sntp.Port(); }
 
 std::string LocalServer::BaseUrl() const { return "http://" + std::string(Host) + ":" + std::to_string(Port()); }
 
+bool LocalServer::WaitForConnections(std::size_t count, std::chrono::milliseconds limit) const {
+    return _impl->http.WaitForConnections(count, limit);
+}
+
 RequestJournal& LocalServer::Journal() { return _impl->journal; }
 
 ServerClock& LocalServer::Clock() { return _impl->clock; }
@@ -144,6 +152,8 @@ ServerClock& LocalServer::Clock() { return _impl->clock; }
 ConfigEndpoint& LocalServer::Config() { return _impl->config; }
 
 GameVersionEndpoint& LocalServer::GameVersion() { return _impl->gameVersion; }
+
+ContentEndpoint& LocalServer::Content() { return _impl->content; }
 
 void LocalServer::SetRuntimeFault(FaultSettings settings) { _impl->runtime.SetFault(settings); }
 

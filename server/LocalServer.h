@@ -6,32 +6,41 @@
 //   GET /runtime           the server time as {"timestamp":"<ISO 8601 UTC>"} (RuntimeEndpoint)
 //   GET /api/{appKey}/v1/game_custom_configs/gameVersionService
 //                          the game's version record (GameVersionEndpoint)
+//   GET /cdn/{platform}/{file}
+//                          the game's remote content from the content folder (ContentEndpoint)
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
-// Every answered request is written to the journal (secrets redacted).
+// Every answered request is written to the journal (secrets redacted). Each connection carries
+// one request, on a thread of its own, and must send it within a time limit, so slow or silent
+// clients never hold up others (BoundedHttpServer).
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "server/BoundedHttpServer.h"
 #include "server/ConfigEndpoint.h"
+#include "server/ContentEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
 #include "server/RequestJournal.h"
 #include "server/ServerClock.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Server {
 
 struct LocalServerOptions {
     /// HTTP port; 0 picks a free one (see Port()).
     int port = 0;
-    /// Folder of the server's files (configuration documents under "config/"); may be empty.
+    /// Folder of the server's files (configuration documents under "config/", version records
+    /// under "game_custom_configs/"); may be empty.
     std::filesystem::path dataDir;
     /// UDP port of the SNTP responder (0: a free one); none: no responder.
     std::optional<int> sntpPort;
+    /// How long a client may take to send its request, and how many are served at once.
+    ConnectionLimits connections;
+    /// The remote content's folder (catalogue, its hash, bundles/); may be empty.
+    std::filesystem::path contentDir;
 };
 
 /// Start and Stop belong to one thread; everything else may be used from any thread while the
@@ -47,7 +56,8 @@ public:
     /// Binds the ports and starts serving. Throws IOException when a port cannot be bound and
     /// InvalidOperationException when called twice.
     void Start();
-    /// Stops serving; requests being delayed are answered at once with 503. Idempotent.
+    /// Stops serving; requests being delayed are answered at once with 503 and connections
+    /// still sending their request are closed. Idempotent.
     void Stop();
     bool IsRunning() const;
 
@@ -58,10 +68,14 @@ public:
     /// "http://127.0.0.1:<port>"
     std::string BaseUrl() const;
 
+    /// Blocks until at least `count` connections are open; false when `limit` passed first.
+    bool WaitForConnections(std::size_t count, std::chrono::milliseconds limit) const;
+
     RequestJournal& Journal();
     ServerClock& Clock();
     ConfigEndpoint& Config();
     GameVersionEndpoint& GameVersion();
+    ContentEndpoint& Content();
     void SetRuntimeFault(FaultSettings settings);
     void SetSntpFault(FaultSettings settings);
 

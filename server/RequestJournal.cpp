@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/core/AsciiText.h"
+
 namespace Server {
 namespace {
 
@@ -38,9 +40,12 @@ std::string DecodeName(std::string_view name) {
 
 }  // namespace
 
+// Paths are decoded, so a client can put a line break into one: escaped, it can never end the
+// line and start a forged entry.
 std::string JournalEntry::ToString() const {
-    std::string text = Method + " " + Path;
-    if (!Query.empty()) text += "?" + Query;
+    using Platform::AsciiText;
+    std::string text = AsciiText::Printable(Method) + " " + AsciiText::Printable(Path);
+    if (!Query.empty()) text += "?" + AsciiText::Printable(Query);
     return text + " -> " + std::to_string(Status);
 }
 

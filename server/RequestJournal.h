@@ -23,7 +23,8 @@ struct JournalEntry {
     int Status = 0;
     std::vector<std::pair<std::string, std::string>> Headers;  // request headers, redacted
 
-    /// "GET /runtime?x=1 -> 200"
+    /// "GET /runtime?x=1 -> 200", one line whatever the request held: control characters,
+    /// DEL, bytes outside ASCII and backslashes are escaped (AsciiText::Printable).
     std::string ToString() const;
 };
 

@@ -1,6 +1,6 @@
-// local-server --port N [--data-dir DIR] [--sntp-port M]
-// Serves on 127.0.0.1 until SIGINT or SIGTERM. Prints the ports it listens on, then one line per
-// answered request (secrets redacted).
+// local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR]
+// Serves on 127.0.0.1 until SIGINT or SIGTERM (port 0: a free one). Prints the ports it listens on,
+// then one line per answered request (secrets redacted).
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: local-server --port N [--data-dir DIR] [--sntp-port M]";
+constexpr const char* Usage = "usage: local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR]";
 
 std::optional<int> ParsePort(std::string_view text) {
     if (text.empty() || text.size() > 5) return std::nullopt;
@@ -42,6 +42,8 @@ std::optional<Server::LocalServerOptions> ParseArguments(int argc, char** argv) 
             if (!options.sntpPort) return std::nullopt;
         } else if (flag == "--data-dir") {
             options.dataDir = std::string(value);
+        } else if (flag == "--content-dir") {
+            options.contentDir = std::string(value);
         } else {
             return std::nullopt;
         }

@@ -8,6 +8,7 @@
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 PLATFORM_TYPE_NAME(Vornis::IAppHost, "Vornis.IAppHost")
 
@@ -22,6 +23,8 @@ struct HostState {
 
 HostState& State() {
     static HostState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::App,
+                                                          [] { AppHost::ResetForTests(); });
     return state;
 }
 
@@ -69,10 +72,11 @@ void AppHost::ResetForTests() {
         host = std::move(s.host);
         resets = s.resets;
     }
+    // The host's state first: the services it points to go with the host, at the end of this scope.
     for (auto& reset : resets) reset();
 }
 
-void AppHost::RegisterTestReset(std::function<void()> reset) {
+void AppHost::RegisterHostState(std::function<void()> reset) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.resets.push_back(std::move(reset));

@@ -23,10 +23,13 @@ public:
     static void AttachAppHost(const std::shared_ptr<IAppHost>& host);
     static std::unique_ptr<ApplicationHost::CommonAppHostBuilder> CreateDefault();
 
-    /// Tests only: detaches the host and clears every service accessor cache.
+    /// Tests: detaches the host and resets the state tied to it (a second host within one test).
+    /// Part of Platform::ProcessState::ResetForTests.
     static void ResetForTests();
-    /// Called by ResetForTests; accessor caches register themselves here.
-    static void RegisterTestReset(std::function<void()> reset);
+    /// State tied to the attached host (caches of its services, services its modules hand to its
+    /// container) registers its reset here, once each (HostStateRegistration): it goes whenever
+    /// the host does.
+    static void RegisterHostState(std::function<void()> reset);
 };
 
 }  // namespace Vornis

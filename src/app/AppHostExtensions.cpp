@@ -7,85 +7,80 @@ namespace Vornis {
 
 namespace {
 
-/// Creates an action of kind A and hands it to the builder's configure or run collection.
 template <class A>
-IAppHostBuilder& Add(IAppHostBuilder& b, bool configure, AppHostLayer layer, AppHostQueue queue, std::string name,
-                     typename A::Function f, std::string functionName) {
-    auto action = std::make_shared<A>(layer, queue, std::move(name), std::move(f), std::move(functionName));
-    return configure ? b.AddConfigureAction(std::move(action)) : b.AddRunAction(std::move(action));
+IAppHostBuilder& AddAction(IAppHostBuilder& b, AppHostStepOptions o, typename A::Function f) {
+    auto action =
+        std::make_shared<A>(o.Layer, o.Queue, std::move(o.ServiceName), std::move(f), std::move(o.FunctionName));
+    return o.Step == AppHostStep::Configure ? b.AddConfigureAction(std::move(action))
+                                            : b.AddRunAction(std::move(action));
 }
 
+constexpr auto Configure = AppHostStep::Configure;
+constexpr auto Run = AppHostStep::Run;
 constexpr auto Services = AppHostLayer::CommonServices;
 constexpr auto Main = AppHostQueue::Main;
 
 }  // namespace
 
+IAppHostBuilder& AddStep(IAppHostBuilder& b, AppHostStepOptions options, AppHostAction::Function f) {
+    return AddAction<AppHostAction>(b, std::move(options), std::move(f));
+}
+IAppHostBuilder& AddStep(IAppHostBuilder& b, AppHostStepOptions options, AppHostActionAsync::Function f) {
+    return AddAction<AppHostActionAsync>(b, std::move(options), std::move(f));
+}
+
+// The shorthands, as options of the one call: {step, layer, queue, service name, display text}.
 namespace AppHostActionExtensions {
-using A = AppHostAction;
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostQueue queue, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, true, Services, queue, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Configure, Services, queue, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostLayer layer, Function f, std::string fn) {
-    return Add<A>(b, true, layer, Main, {}, std::move(f), std::move(fn));
+    return AddStep(b, {Configure, layer, Main, {}, std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, true, layer, Main, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Configure, layer, Main, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, true, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Configure, Services, Main, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostQueue queue, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, false, Services, queue, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Run, Services, queue, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, Function f, std::string fn) {
-    return Add<A>(b, false, layer, Main, {}, std::move(f), std::move(fn));
+    return AddStep(b, {Run, layer, Main, {}, std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, false, layer, Main, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Run, layer, Main, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, false, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Run, Services, Main, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string fn) {
-    return Add<A>(b, false, Services, Main, {}, std::move(f), std::move(fn));
-}
-IAppHostBuilder& AddServiceSteps(IAppHostBuilder& b, const std::string& serviceName, bool isFallback, Function configure,
-                                 Function run, const std::string& typeName) {
-    const auto queue = isFallback ? AppHostQueue::Backward : AppHostQueue::Main;
-    const char* suffix = isFallback ? "Fallback" : "";
-    AddConfigureAction(b, queue, serviceName, std::move(configure), typeName + ".Configure" + suffix);
-    if (run) AddRunAction(b, queue, serviceName, std::move(run), typeName + ".Run" + suffix);
-    return b;
+    return AddStep(b, {Run, Services, Main, {}, std::move(fn)}, std::move(f));
 }
 }  // namespace AppHostActionExtensions
 
 namespace AppHostActionAsyncExtensions {
-using A = AppHostActionAsync;
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, true, layer, Main, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Configure, layer, Main, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, true, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Configure, Services, Main, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostQueue queue, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, false, Services, queue, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Run, Services, queue, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, Function f, std::string fn) {
-    return Add<A>(b, false, layer, Main, {}, std::move(f), std::move(fn));
+    return AddStep(b, {Run, layer, Main, {}, std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, false, layer, Main, std::move(serviceName), std::move(f), std::move(fn));
+    return AddStep(b, {Run, layer, Main, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string fn) {
-    return Add<A>(b, false, Services, Main, {}, std::move(f), std::move(fn));
+    return AddStep(b, {Run, Services, Main, {}, std::move(fn)}, std::move(f));
 }
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string fn) {
-    return Add<A>(b, false, Services, Main, std::move(serviceName), std::move(f), std::move(fn));
-}
-IAppHostBuilder& AddConfigureAndRunSteps(IAppHostBuilder& b, AppHostLayer layer, const std::string& serviceName,
-                                         AppHostAction::Function configure, Function run, const std::string& typeName) {
-    AppHostActionExtensions::AddConfigureAction(b, layer, serviceName, std::move(configure), typeName + ".Configure");
-    return AddRunAction(b, layer, serviceName, std::move(run), typeName + ".RunAsync");
+    return AddStep(b, {Run, Services, Main, std::move(serviceName), std::move(fn)}, std::move(f));
 }
 }  // namespace AppHostActionAsyncExtensions
 

@@ -9,7 +9,28 @@
 
 namespace Vornis {
 
-/// Shorthands for synchronous actions; `functionName` is the action's display text.
+/// Which of the builder's collections a step goes to.
+enum class AppHostStep { Configure, Run };
+
+/// Where a step runs and how it is shown. Steps with one service name share a start-up timer;
+/// an empty name is not timed. An empty function name shows the callable's type name.
+struct AppHostStepOptions {
+    AppHostStep Step = AppHostStep::Configure;
+    AppHostLayer Layer = AppHostLayer::CommonServices;
+    AppHostQueue Queue = AppHostQueue::Main;
+    std::string ServiceName;
+    /// The display text: the defining type's full name, a dot, the function's name.
+    std::string FunctionName;
+};
+
+/// Adds a synchronous (function of the host) or an asynchronous (function of the host and the
+/// token) step; every shorthand below comes down to this. Returns the builder. Throws
+/// ArgumentNullException("action") for an empty function.
+IAppHostBuilder& AddStep(IAppHostBuilder& b, AppHostStepOptions options, AppHostAction::Function f);
+IAppHostBuilder& AddStep(IAppHostBuilder& b, AppHostStepOptions options, AppHostActionAsync::Function f);
+
+/// Shorthands for synchronous actions; `functionName` is the action's display text. Without a
+/// layer: CommonServices; without a queue: Main; without a service name: not timed.
 namespace AppHostActionExtensions {
 using Function = AppHostAction::Function;
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostQueue queue, std::string serviceName, Function f, std::string functionName = {});
@@ -21,15 +42,9 @@ IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, Function f
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string functionName = {});
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string functionName = {});
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string functionName = {});
-/// A service module's steps on the CommonServices layer: a configure step and, when `run` is
-/// given, a run step, both named `serviceName`, shown as "<typeName>.Configure" / ".Run". A
-/// fallback's steps go on the Backward queue with the suffix "Fallback", after every main step of
-/// the layer, so a regular module registering the same service always wins.
-IAppHostBuilder& AddServiceSteps(IAppHostBuilder& b, const std::string& serviceName, bool isFallback, Function configure,
-                                 Function run, const std::string& typeName);
 }  // namespace AppHostActionExtensions
 
-/// Shorthands for asynchronous actions.
+/// Shorthands for asynchronous actions, with the same defaults.
 namespace AppHostActionAsyncExtensions {
 using Function = AppHostActionAsync::Function;
 IAppHostBuilder& AddConfigureAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string functionName = {});
@@ -39,11 +54,6 @@ IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, Function f
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, AppHostLayer layer, std::string serviceName, Function f, std::string functionName = {});
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, Function f, std::string functionName = {});
 IAppHostBuilder& AddRunAction(IAppHostBuilder& b, std::string serviceName, Function f, std::string functionName = {});
-
-/// The usual pair of a service module: a configure step and an asynchronous run step, both named
-/// `serviceName` on `layer` (Main queue), shown as "<typeName>.Configure" and "<typeName>.RunAsync".
-IAppHostBuilder& AddConfigureAndRunSteps(IAppHostBuilder& b, AppHostLayer layer, const std::string& serviceName,
-                                         AppHostAction::Function configure, Function run, const std::string& typeName);
 }  // namespace AppHostActionAsyncExtensions
 
 namespace AppHostExtensions {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/AppHostExtensions.h"
 #include "app/HostModuleSteps.h"
 #include "app/IAppHost.h"
 
@@ -13,16 +12,19 @@ namespace Vornis {
 /// A module registering TService as the exclusive singleton TInterface in its configure step and
 /// starting it in its run step, both named after the service. A fallback module works on the
 /// backward queue and steps aside (its run step too) when another module registered TInterface.
+/// Without a configuration the configure step makes a TDefaultConfig. The steps show as
+/// "<TypeFullName>.Configure" and ".Run" ("ConfigureFallback", "RunFallback" for a fallback).
 /// The host keeps modules alive while their steps can run.
-template <class TInterface, class TService, class TConfig>
+template <class TInterface, class TService, class TConfig, class TDefaultConfig = TConfig>
 class ConfiguredServiceModule : public IAppHostModule {
 public:
     using ConfigAction = std::function<void(TConfig&)>;
 
     void AttachToAppHostBuilder(IAppHostBuilder& builder) override {
-        AppHostActionExtensions::AddServiceSteps(
-            builder, _serviceName, _isFallback, [this](IAppHost& host) { Configure(host); },
-            [this](IAppHost& host) { Run(host); }, TypeFullName());
+        HostModuleSteps::ModuleSteps(
+            builder, {.ServiceName = _serviceName, .TypeName = TypeFullName(), .IsFallback = _isFallback})
+            .Configure([this](IAppHost& host) { Configure(host); })
+            .Run([this](IAppHost& host) { Run(host); });
     }
 
     bool IsFallback() const { return _isFallback; }
@@ -40,11 +42,13 @@ protected:
     /// The object to register (a new one, or the service's process-wide instance).
     virtual std::shared_ptr<TService> CreateService() = 0;
     virtual void RunService(IAppHost& host, TService& service, TConfig& config) = 0;
+    /// The configuration the run step starts the service with; set from the configure step on.
+    const std::shared_ptr<TConfig>& Config() const { return _config; }
 
 private:
     void Configure(IAppHost& host) {
         if (_isFallback && HostModuleSteps::IsRegistered<TInterface>(host)) return;
-        if (!_config) _config = std::make_shared<TConfig>();
+        if (!_config) _config = std::make_shared<TDefaultConfig>();
         if (_configAction) _configAction(*_config);
         _service = CreateService();
         HostModuleSteps::RegisterInstance<TInterface>(host, _service);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/scene/SceneManager.h"
 
@@ -25,7 +26,8 @@ Platform::Task<void> EngineLoadSceneAction::Execute(IAppHost&, Platform::Cancell
 namespace EngineLoadSceneActionExtensions {
 namespace {
 std::optional<bool> g_loadingAllowed;
-}
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::App, [] { g_loadingAllowed.reset(); });
+}  // namespace
 
 IAppHostBuilder& LoadScene(IAppHostBuilder& builder, const std::string& sceneName, bool force) {
     if (!g_loadingAllowed) g_loadingAllowed = Platform::SceneManager::GetLoadedScenes().size() == 1;
@@ -33,7 +35,6 @@ IAppHostBuilder& LoadScene(IAppHostBuilder& builder, const std::string& sceneNam
     return builder;
 }
 
-void ResetForTests() { g_loadingAllowed.reset(); }
 }  // namespace EngineLoadSceneActionExtensions
 
 }  // namespace Vornis

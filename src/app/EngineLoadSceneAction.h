@@ -29,8 +29,6 @@ namespace EngineLoadSceneActionExtensions {
 /// On its first call records whether scene loading is allowed (exactly one scene loaded); adds
 /// the action when `force` or allowed.
 IAppHostBuilder& LoadScene(IAppHostBuilder& builder, const std::string& sceneName, bool force = false);
-/// Tests: forgets the recorded permission.
-void ResetForTests();
 }  // namespace EngineLoadSceneActionExtensions
 
 }  // namespace Vornis

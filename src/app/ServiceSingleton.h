@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "app/AppHost.h"
-#include "app/TestResetRegistration.h"
+#include "app/HostStateRegistration.h"
 #include "app/ioc/ServiceContainer.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
@@ -31,7 +31,7 @@ private:
         std::shared_ptr<T> service = Required ? Ioc::ServiceProviderExtensions::GetRequiredService<T>(container)
                                               : Ioc::ServiceProviderExtensions::GetService<T>(container);
         if (!service) return nullptr;  // nullable: try again on the next read
-        static const TestResetRegistration reset([] {
+        static const HostStateRegistration reset([] {
             std::lock_guard l(_mutex);
             _pointer.store(nullptr, std::memory_order_release);
             _owner.reset();

@@ -1,27 +1,40 @@
 #include "assets/AddressableService.h"
 
-#include "assets/DownloadOperationsFactory.h"
-#include "platform/core/Errors.h"
+#include <memory>
+#include <optional>
+
+#include "app/AppHost.h"
+#include "app/ServiceSingleton.h"
+#include "app/TestResetRegistration.h"
 
 namespace Wendax::Assets {
+namespace {
 
-AddressableService::AddressableService(AddressableServiceConfig config) : _config(std::move(config)) {
-    if (!_config.OperationsFactory) _config.OperationsFactory = std::make_shared<DownloadOperationsFactory>();
+struct DebugAnswer {
+    std::optional<std::shared_ptr<IAddressableServiceDebug>> service;
+};
+
+DebugAnswer& Remembered() {
+    static DebugAnswer answer;
+    static const Vornis::TestResetRegistration reset([] { Remembered().service.reset(); });
+    return answer;
 }
 
-Platform::Task<void> AddressableService::RunAsync(Platform::CancellationToken) {
-    _isReady = true;
-    return Platform::CompletedTask();
+}  // namespace
+
+IAddressableService* AddressableService::Instance() {
+    if (!Vornis::AppHost::Instance()) return nullptr;
+    return Vornis::ServiceNullableSingleton<IAddressableService>::Instance();
 }
 
-Platform::Task<std::shared_ptr<IOperation>> AddressableService::DownloadAsync(
-    AssetKey key, std::string tag, std::shared_ptr<IOperationProgress> progress,
-    Platform::CancellationToken cancellationToken) {
-    if (!_isReady) throw Platform::InvalidOperationException("Service is not ready.");
-    auto operation = _config.OperationsFactory->CreateDownloadOperation(key, tag, std::move(progress));
-    auto run = operation->RunAsync(cancellationToken);
-    co_await std::move(run);
-    co_return operation;
+IAddressableServiceDebug* AddressableService::Debug() {
+    auto& answer = Remembered();
+    if (!answer.service) {
+        if (!Vornis::AppHost::Instance()) return nullptr;
+        answer.service = Vornis::Ioc::ServiceProviderExtensions::GetService<IAddressableServiceDebug>(
+            Vornis::AppHost::ServiceContainer());
+    }
+    return answer.service->get();
 }
 
 }  // namespace Wendax::Assets

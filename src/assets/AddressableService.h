@@ -1,27 +1,18 @@
 #pragma once
-// The asset service over its configured operations factory.
-#include "assets/AddressableServiceConfig.h"
+// Static access to the running host's asset service.
 #include "assets/IAddressableService.h"
+#include "assets/IAddressableServiceDebug.h"
 
 namespace Wendax::Assets {
 
-class AddressableService : public IAddressableService {
+class AddressableService {
 public:
-    /// A configuration without a factory gets a DownloadOperationsFactory over AssetStore::Main().
-    explicit AddressableService(AddressableServiceConfig config);
-
-    const AddressableServiceConfig& Config() const { return _config; }
-    bool IsReady() const override { return _isReady; }
-    /// The module's run step: makes the service ready.
-    Platform::Task<void> RunAsync(Platform::CancellationToken cancellationToken);
-
-    Platform::Task<std::shared_ptr<IOperation>> DownloadAsync(AssetKey key, std::string tag,
-                                                              std::shared_ptr<IOperationProgress> progress,
-                                                              Platform::CancellationToken cancellationToken) override;
-
-private:
-    AddressableServiceConfig _config;
-    bool _isReady = false;
+    /// The registered service, kept once found; null when no module registered one (or no host
+    /// runs).
+    static IAddressableService* Instance();
+    /// The development variant's switches: asked of the running host once and remembered, a
+    /// null answer too (player builds register none). Null, and asked again, without a host.
+    static IAddressableServiceDebug* Debug();
 };
 
 }  // namespace Wendax::Assets

@@ -1,5 +1,5 @@
 #pragma once
-// Host module of the asset service, and its builder shorthand.
+// Host module of the asset service, and its builder shorthands.
 #include <functional>
 #include <memory>
 
@@ -8,31 +8,42 @@
 
 namespace Wendax::Assets {
 
-class AddressableService;
-
-/// Steps "AddressableService" (CommonServices layer, Main queue). Configure builds the
-/// configuration, lets the action edit it and registers an AddressableService with it as the
-/// exclusive singleton IAddressableService; the asynchronous run step runs that service.
+/// Steps "AddressableService" on the CommonServices layer (Main queue). The configure step makes
+/// the configuration (the module's own, or a default one), lets the action fill it, creates the
+/// development or the player variant (WenGameSettings::IsDevelopmentBuild), registers it and
+/// configures it; the asynchronous run step runs the registered service's start-up.
 class AddressableServiceModule : public Vornis::IAppHostModule {
 public:
     static constexpr const char* ServiceName = "AddressableService";
     using ConfigAction = std::function<void(AddressableServiceConfig&)>;
 
-    explicit AddressableServiceModule(ConfigAction configAction) : _configAction(std::move(configAction)) {}
+    /// Either may be null.
+    AddressableServiceModule(std::shared_ptr<AddressableServiceConfig> config, ConfigAction configAction)
+        : _config(std::move(config)), _configAction(std::move(configAction)) {}
     void AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) override;
 
-private:
     void Configure(Vornis::IAppHost& host);
+    /// The variant of the device build: development (with the internet allowed), registered as
+    /// IAddressableService and IAddressableServiceDebug, or player, as IAddressableService.
+    void CreateRuntimeService(Vornis::IAppHost& host);
+    /// The editor variant, registered as the development one is; only an editor build uses it.
+    void CreateEditorService(Vornis::IAppHost& host);
     Platform::Task<void> RunAsync(Vornis::IAppHost& host, Platform::CancellationToken cancellationToken);
 
+private:
+    std::shared_ptr<AddressableServiceConfig> _config;
     ConfigAction _configAction;
-    std::shared_ptr<AddressableService> _service;
 };
 
 namespace AddressableServiceModuleExtensions {
-/// Adds an AddressableServiceModule with the action (no module options).
+/// Each adds a new AddressableServiceModule (no module options) and returns the builder.
+Vornis::IAppHostBuilder& AddAddressableService(Vornis::IAppHostBuilder& builder,
+                                               std::shared_ptr<AddressableServiceConfig> config,
+                                               AddressableServiceModule::ConfigAction configAction);
 Vornis::IAppHostBuilder& AddAddressableService(Vornis::IAppHostBuilder& builder,
                                                AddressableServiceModule::ConfigAction configAction);
+Vornis::IAppHostBuilder& AddAddressableService(Vornis::IAppHostBuilder& builder,
+                                               std::shared_ptr<AddressableServiceConfig> config);
 }  // namespace AddressableServiceModuleExtensions
 
 }  // namespace Wendax::Assets

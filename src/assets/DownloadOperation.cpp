@@ -1,26 +1,55 @@
 #include "assets/DownloadOperation.h"
 
-#include "assets/AssetStore.h"
+#include "assets/AddressableUtils.h"
+#include "assets/AsyncOperationStateExtensions.h"
 
 namespace Wendax::Assets {
 
-DownloadOperation::DownloadOperation(AssetKey key, std::string tag, std::shared_ptr<IOperationProgress> progress,
-                                     std::shared_ptr<IAssetStore> store)
-    : _key(std::move(key)),
+using Platform::Assets::AssetSystem;
+
+DownloadOperation::DownloadOperation(Begin begin, Size size, std::string tag, std::shared_ptr<IOperationProgress> progress)
+    : _downloadDependenciesAsync(std::move(begin)),
+      _getDownloadSizeAsync(std::move(size)),
       _tag(std::move(tag)),
-      _progress(std::move(progress)),
-      _store(store ? std::move(store) : AssetStore::Main()) {}
+      _progress(std::move(progress)) {}
 
-DownloadOperation::DownloadOperation(std::string key, std::string tag, std::shared_ptr<IOperationProgress> progress,
-                                     std::shared_ptr<IAssetStore> store)
-    : DownloadOperation(AssetKey(std::move(key)), std::move(tag), std::move(progress), std::move(store)) {}
+DownloadOperation::DownloadOperation(AssetKey key, std::string tag, std::shared_ptr<IOperationProgress> progress)
+    : DownloadOperation(
+          [key] {
+              if (auto* keys = key.Collection(); keys && *keys)
+                  return AssetSystem::DownloadDependenciesAsync(**keys, Platform::Assets::MergeMode::Union);
+              return AssetSystem::DownloadDependenciesAsync(key.SingleKey());
+          },
+          [key](Token token) { return AddressableUtils::GetDownloadSizeAsync(key, token); }, std::move(tag),
+          std::move(progress)) {}
 
-DownloadOperation::DownloadOperation(const AssetReference& reference, std::string tag,
-                                     std::shared_ptr<IOperationProgress> progress, std::shared_ptr<IAssetStore> store)
-    : DownloadOperation(AssetKey(reference), std::move(tag), std::move(progress), std::move(store)) {}
+DownloadOperation::DownloadOperation(std::string key, std::string tag, std::shared_ptr<IOperationProgress> progress)
+    : DownloadOperation([key] { return AssetSystem::DownloadDependenciesAsync(key); },
+                        [key](Token token) { return AddressableUtils::GetDownloadSizeAsync(key, token); },
+                        std::move(tag), std::move(progress)) {}
+
+DownloadOperation::DownloadOperation(KeyCollection keys, std::string tag, Platform::Assets::MergeMode mergeMode,
+                                     std::shared_ptr<IOperationProgress> progress)
+    : DownloadOperation(
+          [keys, mergeMode] {
+              if (!keys) throw Platform::ArgumentNullException("keys");
+              return AssetSystem::DownloadDependenciesAsync(*keys, mergeMode);
+          },
+          [keys](Token token) { return AddressableUtils::GetDownloadSizeAsync(keys, token); }, std::move(tag),
+          std::move(progress)) {}
+
+DownloadOperation::DownloadOperation(AssetReferencePtr reference, std::string tag,
+                                     std::shared_ptr<IOperationProgress> progress)
+    : DownloadOperation(
+          [reference] {
+              if (!reference) throw Platform::ArgumentNullException("reference");
+              return AssetSystem::DownloadDependenciesAsync(reference->RuntimeKey());
+          },
+          [reference](Token token) { return AddressableUtils::GetDownloadSizeAsync(reference, token); }, std::move(tag),
+          std::move(progress)) {}
 
 Platform::Task<std::int64_t> DownloadOperation::GetDownloadSizeAsync(Platform::CancellationToken cancellationToken) {
-    return _store->GetDownloadSizeAsync(_key, cancellationToken);
+    return _getDownloadSizeAsync(cancellationToken);
 }
 
 Platform::Task<void> DownloadOperation::OnStartAsync(Platform::CancellationToken) { return Platform::CompletedTask(); }
@@ -29,49 +58,54 @@ Platform::Task<void> DownloadOperation::OnCompleteAsync(Platform::CancellationTo
     return Platform::CompletedTask();
 }
 
-void DownloadOperation::Finish(OperationStatus status, std::exception_ptr exception) {
-    _status = status;
-    _exception = std::move(exception);
-}
-
-void DownloadOperation::ReportCompleted() {
-    if (_progress) _progress->ReportCompleted(_status, _exception);
+void DownloadOperation::FailByHook(std::exception_ptr error) {
+    // Whoever watches the sink learns that the attempt stopped instead of waiting on it.
+    _status = OperationStatus::Failed;
+    _exception = error;
+    if (_progress) AsyncOperationStateExtensions::CompleteDownloading(*_progress, _status, _exception);
+    std::rethrow_exception(error);
 }
 
 Platform::Task<void> DownloadOperation::RunAsync(Platform::CancellationToken cancellationToken) {
     _exception = nullptr;
     _status = OperationStatus::Running;
-    if (_progress) _progress->ReportStarted();
+    if (_progress) AsyncOperationStateExtensions::StartDownloading(*_progress);
 
-    // Hooks' tasks are named locals: g++ 12 destroys a co_await temporary twice when it throws.
-    std::exception_ptr startFailure;
+    // Tasks are named locals: g++ 12 destroys a co_await temporary twice when it throws.
+    std::exception_ptr hookFailure;
     try {
         auto start = OnStartAsync(cancellationToken);
         co_await std::move(start);
     } catch (...) {
-        startFailure = std::current_exception();
+        hookFailure = std::current_exception();
     }
-    if (startFailure) {
-        Finish(OperationStatus::Failed, startFailure);
-        ReportCompleted();
-        std::rethrow_exception(startFailure);
-    }
+    if (hookFailure) FailByHook(hookFailure);
 
-    std::exception_ptr failure;
-    std::shared_ptr<IAssetDownloadHandle> download;
+    AsyncOperationHandle<> handle;
     try {
-        download = _store->DownloadDependenciesAsync(_key);
-        auto completion = download->Completion();
-        co_await std::move(completion);
+        handle = _downloadDependenciesAsync();
+        auto wait = AddressableUtils::WaitForDownloadCompleteAsync(handle, _progress, false, cancellationToken);
+        co_await std::move(wait);
+        if (handle.Status() == Platform::Assets::AsyncOperationStatus::Failed) {
+            _status = OperationStatus::Failed;
+            _exception = handle.OperationException();
+        } else {
+            _status = OperationStatus::Succeeded;
+        }
     } catch (...) {
-        failure = std::current_exception();
+        _status = OperationStatus::Failed;
+        _exception = std::current_exception();
     }
-    Finish(failure ? OperationStatus::Failed : OperationStatus::Succeeded, failure);
-    if (download) download->Release();
+    AddressableUtils::ReleaseOperationHandle(handle, false);
 
-    auto complete = OnCompleteAsync(cancellationToken);
-    co_await std::move(complete);
-    ReportCompleted();
+    try {
+        auto complete = OnCompleteAsync(cancellationToken);
+        co_await std::move(complete);
+    } catch (...) {
+        hookFailure = std::current_exception();
+    }
+    if (hookFailure) FailByHook(hookFailure);
+    if (_progress) AsyncOperationStateExtensions::CompleteDownloading(*_progress, _status, _exception);
 }
 
 }  // namespace Wendax::Assets

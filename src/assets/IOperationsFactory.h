@@ -2,7 +2,6 @@
 // The asset service's maker of download operations.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "assets/AssetKey.h"
 #include "assets/IOperation.h"
@@ -10,7 +9,7 @@
 
 namespace Wendax::Assets {
 
-/// Each form returns a new operation that has not run; `progress` may be null.
+/// Each member returns a new operation that has not run; `progress` may be null.
 class IOperationsFactory {
 public:
     virtual ~IOperationsFactory() = default;
@@ -18,10 +17,10 @@ public:
                                                                 std::shared_ptr<IOperationProgress> progress) = 0;
     virtual std::shared_ptr<IOperation> CreateDownloadOperation(const std::string& key, const std::string& tag,
                                                                 std::shared_ptr<IOperationProgress> progress) = 0;
-    virtual std::shared_ptr<IOperation> CreateDownloadOperation(const std::vector<std::string>& keys,
-                                                                const std::string& tag,
+    virtual std::shared_ptr<IOperation> CreateDownloadOperation(const KeyCollection& keys, const std::string& tag,
                                                                 std::shared_ptr<IOperationProgress> progress) = 0;
-    virtual std::shared_ptr<IOperation> CreateDownloadOperation(const AssetReference& reference, const std::string& tag,
+    virtual std::shared_ptr<IOperation> CreateDownloadOperation(const AssetReferencePtr& reference,
+                                                                const std::string& tag,
                                                                 std::shared_ptr<IOperationProgress> progress) = 0;
 };
 

@@ -2,26 +2,20 @@
 
 #include <memory>
 
-#include "app/AppHostExtensions.h"
-#include "app/ioc/IServiceContainer.h"
-#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "backend/CloudSaveService.h"
 
 namespace Galvora {
 
 void CloudSaveServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    Vornis::AppHostActionExtensions::AddRunAction(
-        builder, Vornis::AppHostLayer::CommonServices, ServiceName, [this](Vornis::IAppHost& host) { Run(host); },
-        TypeFullName() + ".Run");
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Run([this](Vornis::IAppHost& host) { Run(host); });
 }
 
 void CloudSaveServiceModule::Run(Vornis::IAppHost& host) {
     CloudSaveServiceConfig config;
     if (_configAction) _configAction(config);
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<CloudSaveService>(
-        host.ServiceContainer(), std::make_shared<CloudSaveService>(config))
-        .ExclusivelyBindTo<CloudSaveService>()
-        .AsSingleton();
+    Vornis::HostModuleSteps::RegisterInstance<CloudSaveService>(host, std::make_shared<CloudSaveService>(config));
 }
 
 namespace CloudSaveServiceModuleExtensions {

@@ -1,26 +1,22 @@
 #include "backend/GalvoraServicesClientModule.h"
 
-#include "app/AppHostExtensions.h"
-#include "app/ioc/IServiceContainer.h"
-#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "backend/GalvoraServicesClient.h"
 
 namespace Galvora {
 
 void GalvoraServicesClientModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    Vornis::AppHostActionAsyncExtensions::AddConfigureAndRunSteps(
-        builder, Vornis::AppHostLayer::CommonServices, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-        [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
-        TypeFullName());
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
+             "RunAsync");
 }
 
 void GalvoraServicesClientModule::Configure(Vornis::IAppHost& host) {
     GalvoraServicesClientConfig config;
     if (_configAction) _configAction(config);
     _client = std::make_shared<GalvoraServicesClient>(std::move(config));
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<GalvoraServicesClient>(host.ServiceContainer(), _client)
-        .ExclusivelyBindTo<GalvoraServicesClient>()
-        .AsSingleton();
+    Vornis::HostModuleSteps::RegisterInstance<GalvoraServicesClient>(host, _client);
 }
 
 Platform::Task<void> GalvoraServicesClientModule::RunAsync(Vornis::IAppHost&, Platform::CancellationToken cancellationToken) {

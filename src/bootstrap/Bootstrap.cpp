@@ -28,6 +28,7 @@
 #include "game/AppSplash.h"
 #include "game/GameManager.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/Zentrik.h"
@@ -62,10 +63,18 @@ std::string& ServerUrl() {
     return url;
 }
 
+// Where the local server serves the remote content.
+constexpr const char* LocalServerContentPath = "/cdn/android";
+
 std::optional<Platform::Task<void>>& LastRun() {
     static std::optional<Platform::Task<void>> run;
     return run;
 }
+
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Bootstrap, [] {
+    LastRun().reset();
+    ServerUrl().clear();
+});
 
 void LogToBootstrap(const std::string& message) {
     if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) Vornis::BootstrapLoggerExtensions::Log(*logger, message);
@@ -78,11 +87,6 @@ Bootstrap::Bootstrap(AppSplash* splash, GameManager* gameManager,
     : _splash(splash), _gameManager(gameManager), _localizationServiceConfig(std::move(localizationServiceConfig)) {}
 
 const Platform::Task<void>* Bootstrap::HostRun() { return LastRun() ? &*LastRun() : nullptr; }
-void Bootstrap::ResetForTests() {
-    LastRun().reset();
-    ServerUrl().clear();
-}
-
 void Bootstrap::SetServerUrl(std::string url) { ServerUrl() = std::move(url); }
 
 void Bootstrap::Awake() {
@@ -138,7 +142,7 @@ void Bootstrap::Compose() {
         *builder, &LocalNotificationsHelper::Configure);
     Wendax::AdsServiceModuleExtensions::AddAdsService(*builder, &Wendax::AdsServiceHelper::Configure);
     Wendax::AppReviewServiceModuleExtensions::AddAppReviewService(*builder, &Bootstrap::ConfigureAppReviewService);
-    Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &AddressableHelper::Configure);
+    Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &Bootstrap::ConfigureAddressableService);
     Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(*builder, &GameSocialServiceHelper::Configure);
     Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(*builder, &BackendClientHelper::Configure);
     Galvora::CloudSaveServiceModuleExtensions::AddCloudSaveService(*builder, &CloudSavesHelper::Configure);
@@ -173,6 +177,11 @@ void Bootstrap::ConfigureGameVersionService(Wendax::GameVersionServiceConfig& co
         auto* save = GameSaveData::Instance();
         return save ? save->LevelNumber : 1;
     };
+}
+
+void Bootstrap::ConfigureAddressableService(Wendax::Assets::AddressableServiceConfig& config) {
+    AddressableHelper::Configure(config);
+    if (!ServerUrl().empty()) AddressableHelper::Endpoint = ServerUrl() + LocalServerContentPath;
 }
 
 void Bootstrap::ConfigureDevConsole(Vornis::DevConsole::DevConsoleConfig& config) {

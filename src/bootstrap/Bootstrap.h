@@ -15,6 +15,10 @@
 namespace Vornis::Storage {
 class StorageServiceConfig;
 }
+namespace Wendax::Assets {
+struct AddressableServiceConfig;
+}
+
 namespace Wendax {
 struct AppReviewServiceConfig;
 struct GameVersionServiceConfig;
@@ -44,7 +48,6 @@ public:
     /// The host run the last composition started, for callers that report its outcome (the
     /// executable's exit status); null before any.
     static const Platform::Task<void>* HostRun();
-    static void ResetForTests();
     /// The publisher services' server for every build configuration (the deployment's address,
     /// e.g. the local server); empty leaves the services' own configuration.
     static void SetServerUrl(std::string url);
@@ -52,6 +55,9 @@ public:
     static void ConfigureStorageService(Vornis::Storage::StorageServiceConfig& config);
     static void ConfigureAppReviewService(Wendax::AppReviewServiceConfig& config);
     static void ConfigureGameVersionService(Wendax::GameVersionServiceConfig& config);
+    /// The game's configuration of the asset service; a server given on the command line serves
+    /// the remote content too (under "/cdn/android"), whatever the remote configuration says.
+    static void ConfigureAddressableService(Wendax::Assets::AddressableServiceConfig& config);
     /// Ctrl+D, the overlay button at (-100, 300) anchored bottom right, the three-finger tap.
     static void ConfigureDevConsole(Vornis::DevConsole::DevConsoleConfig& config);
     /// Development builds whose settings enable the console.

@@ -14,12 +14,17 @@ std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizati
     return std::make_shared<Wendax::Localization::LocalizationServiceConfigAsset>();
 }
 
+void AddGameFeatures(GameFeatureRegistry& /*features*/) {
+    // No feature controller is built yet; each is added here, in the game's build order.
+}
+
 Platform::Scene& Load() {
     auto& scene = Platform::SceneManager::CreateScene(SceneName);
     Platform::SceneManager::SetActiveScene(scene);
     Tovik::Audio::SoundTovikgerPrefab::Instantiate();
     auto& splash = AppSplash::Build(Platform::GameObject::Create("AppSplash", scene));
     auto& gameManager = Platform::GameObject::Create("GameManager", scene).AddComponent<GameManager>();
+    AddGameFeatures(gameManager.Features());
     Platform::GameObject::Create("Bootstrap", scene)
         .AddComponent<Bootstrap>(&splash, &gameManager, LoadLocalizationServiceConfig());
     return scene;

@@ -8,12 +8,20 @@ namespace Wendax::Localization {
 class ILocalizationServiceConfig;
 }
 
+namespace Game {
+class GameFeatureRegistry;
+}
+
 namespace Game::BootstrapScene {
 
 constexpr const char* SceneName = "Bootstrap";
 
 /// The game's localization configuration asset (the defaults: languages come from the providers).
 std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizationServiceConfig();
+
+/// Registers the game's feature controllers with the game controller, in the order the game
+/// builds them.
+void AddGameFeatures(GameFeatureRegistry& features);
 
 /// Creates the scene and its objects; the start-up component wakes last and starts the host.
 Platform::Scene& Load();

@@ -1,6 +1,5 @@
 #include "bootstrap/WendaxModule.h"
 
-#include "app/AppHostExtensions.h"
 #include "app/HostModuleSteps.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "framework/host/AddressableScreenManager.h"
@@ -24,17 +23,12 @@ WendaxModule::WendaxModule(std::shared_ptr<WendaxConfig> config) : _config(std::
 }
 
 void WendaxModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    using namespace Vornis::AppHostActionExtensions;
-    using Vornis::AppHostQueue;
-    const auto name = TypeFullName();
-    AddConfigureAction(builder, AppHostQueue::Main, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-                       name + ".Configure");
-    AddRunAction(builder, AppHostQueue::Main, ServiceName, [this](Vornis::IAppHost& host) { PreRun(host); },
-                 name + ".PreRun");
+    Vornis::HostModuleSteps::ModuleSteps steps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()});
+    steps.Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost& host) { PreRun(host); }, "PreRun");
     // Added before the fallback modules: backward steps run in reverse order of addition, so this
     // one comes after their run steps and finds the haptic service wired.
-    AddRunAction(builder, AppHostQueue::Backward, ServiceName, [this](Vornis::IAppHost& host) { PostRun(host); },
-                 name + ".PostRun");
+    steps.OnQueue(Vornis::AppHostQueue::Backward).Run([this](Vornis::IAppHost& host) { PostRun(host); }, "PostRun");
     UserInputServiceModuleExtensions::AddUserInputServiceFallback(builder);
     AlertsServiceModuleExtensions::AddAlertsServiceFallback(builder);
     AudioServiceModuleExtensions::AddAudioServiceFallback(builder);

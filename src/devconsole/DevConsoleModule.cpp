@@ -1,6 +1,6 @@
 #include "devconsole/DevConsoleModule.h"
 
-#include "app/AppHostExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "platform/core/Errors.h"
@@ -16,13 +16,9 @@ DevConsoleModule::DevConsoleModule(std::shared_ptr<DevConsoleConfig> config, Reg
 }
 
 void DevConsoleModule::AttachToAppHostBuilder(IAppHostBuilder& builder) {
-    using namespace AppHostActionExtensions;
-    AddConfigureAction(builder, AppHostLayer::Core, ServiceName, [this](IAppHost& host) { StartRecordCache(host); },
-                       FunctionName<DevConsoleModule>("StartRecordCache"));
-    AddConfigureAction(builder, AppHostLayer::CommonServices, ServiceName, [this](IAppHost& host) { Configure(host); },
-                       FunctionName<DevConsoleModule>("Configure"));
-    AddRunAction(builder, AppHostLayer::CommonServices, ServiceName, [this](IAppHost& host) { Run(host); },
-                 FunctionName<DevConsoleModule>("Run"));
+    HostModuleSteps::ModuleSteps steps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()});
+    steps.OnLayer(AppHostLayer::Core).Configure([this](IAppHost& host) { StartRecordCache(host); }, "StartRecordCache");
+    steps.Configure([this](IAppHost& host) { Configure(host); }).Run([this](IAppHost& host) { Run(host); });
 }
 
 bool DevConsoleModule::IsEnabled() {

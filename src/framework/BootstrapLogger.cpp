@@ -2,6 +2,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 namespace Wendax::Loggers {
 namespace {
@@ -14,6 +15,8 @@ struct ProcessState {
 
 ProcessState& State() {
     static ProcessState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { BootstrapLogger::ResetForTests(); });
     return state;
 }
 

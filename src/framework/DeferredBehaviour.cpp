@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ProcessState.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace Wendax {
@@ -19,6 +20,8 @@ struct DeferredState {
 
 DeferredState& Shared() {
     static DeferredState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { Shared() = DeferredState(); });
     return state;
 }
 

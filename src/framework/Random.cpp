@@ -1,5 +1,7 @@
 #include "framework/Random.h"
 
+#include "platform/core/ProcessState.h"
+
 namespace Tovik {
 
 namespace {
@@ -17,6 +19,8 @@ Random::State Seeded(std::uint32_t seed) {
 
 Random::State& Current() {
     static Random::State state = Seeded(0);
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { Current() = Seeded(0); });
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 namespace Tovik {
 
@@ -17,6 +18,8 @@ struct Registry {
 
 Registry& State() {
     static Registry registry;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { Resources::UnloadAll(); });
     return registry;
 }
 

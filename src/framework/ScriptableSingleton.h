@@ -4,6 +4,7 @@
 
 #include "framework/Resources.h"
 #include "framework/ScriptableAsset.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Type.h"
 
 namespace Wendax {
@@ -15,7 +16,11 @@ class ScriptableSingleton : public Tovik::ScriptableAsset {
 public:
     /// The cached asset when alive, else the one loaded now; null when there is none (no error).
     static T* Instance() {
-        if (!IsAlive(_instance.get())) _instance = Tovik::Resources::Load<T>(Platform::Type::Of<T>().Name());
+        if (!IsAlive(_instance.get())) {
+            _instance = Tovik::Resources::Load<T>(Platform::Type::Of<T>().Name());
+            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                                  [] { _instance.reset(); });
+        }
         return _instance.get();
     }
 

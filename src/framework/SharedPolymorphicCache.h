@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "app/AppHost.h"
-#include "app/TestResetRegistration.h"
+#include "app/HostStateRegistration.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "framework/PolymorphicSingletonUtils.h"
+#include "platform/core/ProcessState.h"
 
 namespace Wendax::Detail {
 
@@ -19,6 +20,7 @@ public:
     static T* Get() { return _instance.get(); }
     template <class U>
     static void Store(std::shared_ptr<U> obtained) {
+        static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework, [] { Clear(); });
         T* cast = ToCacheType<T>(obtained.get());
         _instance = std::shared_ptr<T>(std::move(obtained), cast);
     }
@@ -45,7 +47,7 @@ public:
     template <class TImpl>
     static TImpl* FromServiceContainer(bool allowNull) {
         if (IsEmpty()) {
-            static const Vornis::TestResetRegistration reset([] { Clear(); });
+            static const Vornis::HostStateRegistration reset([] { Clear(); });
             Store(Vornis::Ioc::ServiceProviderExtensions::GetService<TImpl>(Vornis::AppHost::ServiceContainer()));
             PolymorphicSingletonUtils::AssertInstanceExists<TImpl>(Get(), allowNull);
         }

@@ -14,8 +14,8 @@ namespace {
 // The display text of every step in the host's log lines.
 constexpr const char* StepName = "Wendax.TargetFrameRateExtensions.SetTargetFrameRate";
 
-Vornis::IAppHostBuilder& AddStep(Vornis::IAppHostBuilder& builder, std::string serviceName,
-                                 std::function<void(Vornis::IAppHost&)> step) {
+Vornis::IAppHostBuilder& AddFrameRateStep(Vornis::IAppHostBuilder& builder, std::string serviceName,
+                                          std::function<void(Vornis::IAppHost&)> step) {
     return Vornis::AppHostActionExtensions::AddRunAction(builder, Vornis::AppHostLayer::CommonServices,
                                                          std::move(serviceName), std::move(step), StepName);
 }
@@ -23,18 +23,19 @@ Vornis::IAppHostBuilder& AddStep(Vornis::IAppHostBuilder& builder, std::string s
 }  // namespace
 
 Vornis::IAppHostBuilder& TargetFrameRateExtensions::SetTargetFrameRate(Vornis::IAppHostBuilder& builder, int frameRate) {
-    return AddStep(builder, {}, [frameRate](Vornis::IAppHost&) { TargetFrameRateUtils::SetTargetFrameRate(frameRate); });
+    return AddFrameRateStep(builder, {},
+                            [frameRate](Vornis::IAppHost&) { TargetFrameRateUtils::SetTargetFrameRate(frameRate); });
 }
 
 Vornis::IAppHostBuilder& TargetFrameRateExtensions::SetTargetFrameRate(Vornis::IAppHostBuilder& builder,
                                                                        TargetFrameRateMode mode) {
-    return AddStep(builder, {}, [mode](Vornis::IAppHost&) { TargetFrameRateUtils::SetTargetFrameRate(mode); });
+    return AddFrameRateStep(builder, {}, [mode](Vornis::IAppHost&) { TargetFrameRateUtils::SetTargetFrameRate(mode); });
 }
 
 Vornis::IAppHostBuilder& TargetFrameRateExtensions::SetTargetFrameRate(Vornis::IAppHostBuilder& builder,
                                                                        std::function<int()> action) {
     if (!action) throw Platform::ArgumentNullException("action");
-    return AddStep(builder, {}, [action = std::move(action)](Vornis::IAppHost&) {
+    return AddFrameRateStep(builder, {}, [action = std::move(action)](Vornis::IAppHost&) {
         TargetFrameRateUtils::SetTargetFrameRate(action());
     });
 }
@@ -42,7 +43,7 @@ Vornis::IAppHostBuilder& TargetFrameRateExtensions::SetTargetFrameRate(Vornis::I
 Vornis::IAppHostBuilder& TargetFrameRateExtensions::SetTargetFrameRate(Vornis::IAppHostBuilder& builder,
                                                                        std::function<TargetFrameRateMode()> action) {
     if (!action) throw Platform::ArgumentNullException("action");
-    return AddStep(builder, ServiceName, [action = std::move(action)](Vornis::IAppHost&) {
+    return AddFrameRateStep(builder, ServiceName, [action = std::move(action)](Vornis::IAppHost&) {
         TargetFrameRateUtils::SetTargetFrameRate(action());
     });
 }

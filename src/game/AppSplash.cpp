@@ -1,16 +1,18 @@
 #include "game/AppSplash.h"
 
 #include "framework/host/SplashCanvas.h"
+#include "platform/core/ProcessState.h"
 
 namespace Game {
 
 namespace {
 bool g_supportButtonRequested = false;
-}
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Game,
+                                                 [] { g_supportButtonRequested = false; });
+}  // namespace
 
 void AppSplash::ShowSupportButton() { g_supportButtonRequested = true; }
 bool AppSplash::IsSupportButtonRequested() { return g_supportButtonRequested; }
-void AppSplash::ResetForTests() { g_supportButtonRequested = false; }
 
 void AppSplash::Show(const Wendax::WenAppSplashConfig& /*config*/) {
     _shown = true;

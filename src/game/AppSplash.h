@@ -12,7 +12,6 @@ class AppSplash : public Wendax::WenAppSplash {
 public:
     static void ShowSupportButton();
     static bool IsSupportButtonRequested();
-    static void ResetForTests();
 
     void Show(const Wendax::WenAppSplashConfig& config) override;
     void HideAndDestroy(const Wendax::WenAppSplashConfig& config) override;

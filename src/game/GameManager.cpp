@@ -31,6 +31,13 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
     Platform::Console::Log("Player: level " + std::to_string(save->LevelNumber) + ", gems " +
                            std::to_string(save->GetGems()) + ", bucks " + std::to_string(save->GetBucks()) +
                            (save->IsFirstLaunch() ? " (first launch)" : ""));
+    if (!_features.IsEmpty()) {
+        if (!settings)
+            throw Platform::InvalidOperationException("There is no settings hub to build the game features with.");
+        const GameFeatureContext context{*save, *settings};
+        auto build = _features.InitAsync(context, cancellationToken);
+        co_await build;
+    }
 
     // The game layer is ready from the next frame on: components deferred until then start now.
     co_await Platform::NextFrame(cancellationToken);
@@ -44,10 +51,15 @@ void GameManager::AttachLocalizationServiceHandler(std::shared_ptr<LocalizationS
 
 void GameManager::OnApplicationPause(bool paused) {
     LocalNotificationsHelper::OnStateChanged(paused);
-    if (paused) Wendax::TimeManager::SynchronizeTime();
+    if (paused)
+        Wendax::TimeManager::SynchronizeTime();
+    else if (_launched)
+        _features.OnApplicationResume();
 }
 
 void GameManager::OnDestroy() {
+    // Also the features a failed launch built.
+    _features.Deinit();
     if (_launched) {
         Wendax::DeferredBehaviour::SetDeferredFlag();
         UnbindServices();

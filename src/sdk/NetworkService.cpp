@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/Base64.h"
 #include "platform/http/HttpClient.h"
 #include "sdk/ZTUtils.h"
@@ -18,6 +19,7 @@ using Platform::Http::HttpRequest;
 using Platform::Http::HttpResponse;
 
 std::atomic<int> g_reachability{0};
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Sdk, [] { g_reachability = 0; });
 
 HttpRequest MakeRequest(HttpMethod method, const std::string& url, int timeout) {
     HttpRequest request;

@@ -22,14 +22,16 @@ struct LocalizedMessage {
     bool defaultValue = false;
 };
 
-/// A new document has default blocks, no arrays and an empty message table. Main thread.
+/// A new document has default runtime, settings and game settings, no ads settings, no arrays
+/// and an empty message table. Main thread.
 class RemoteConfig {
 public:
     static constexpr const char* OverrideLanguageKey = "ZENTRIK_ENGINE_OVERRIDE_SYSTEM_LANGUAGES";
 
     std::optional<std::vector<RCAdsPlaceDTO>> ads_places;
     std::optional<std::vector<RCAdsGroupDTO>> ads_groups;
-    RCAdsSettingsDTO ads_settings;
+    /// Absent unless the document has it: a popup then shows the interstitial without its set-up.
+    std::optional<RCAdsSettingsDTO> ads_settings;
     std::optional<std::vector<RCLocalizedMessagesDTO>> game_messages;
     RCRuntimeDTO runtime;
     RCSettingsDTO settings;

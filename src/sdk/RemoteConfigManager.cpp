@@ -1,6 +1,8 @@
 #include "sdk/RemoteConfigManager.h"
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/device/ApplicationInfo.h"
 #include "sdk/ZTManager.h"
 #include "sdk/ZTThreadService.h"
@@ -14,10 +16,19 @@ std::function<void()>& DebugServiceStarter() {
     return starter;
 }
 
+// A document that is none may be any bytes: the console gets them escaped and cut short.
+std::string ForConsole(const std::string& text) {
+    constexpr std::size_t Shown = 256;
+    auto shown = Platform::AsciiText::Printable(std::string_view(text).substr(0, Shown));
+    if (text.size() > Shown) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+
 }  // namespace
 
 RemoteConfigManager& RemoteConfigManager::Instance() {
     static RemoteConfigManager manager;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { manager.ResetForTests(); });
     return manager;
 }
 
@@ -49,6 +60,7 @@ void RemoteConfigManager::InitializeLocalGameMessages(const std::string& appKey)
 
 void RemoteConfigManager::ConfigInitialized(const std::string& data) {
     if (data.empty() || data.front() != '{') {
+        Platform::Console::LogError("[RCM.ConfigInitialized] No data: " + ForConsole(data));
         ZTThreadService::Instance().ReportText("[RCM.ConfigInitialized] No data: " + data);
         return;
     }
@@ -58,7 +70,8 @@ void RemoteConfigManager::ConfigInitialized(const std::string& data) {
     } catch (...) {
         // Parse aside first: a broken document must not replace a good one.
         auto message = ZTUtils::DescribeError("[RCM.ConfigInitialized] parse failed: ", std::current_exception());
-        Platform::Console::LogError(message);
+        // The parser's message may quote the document's bytes.
+        Platform::Console::LogError(Platform::AsciiText::Printable(message));
         ZTThreadService::Instance().ReportText(message);
         return;
     }

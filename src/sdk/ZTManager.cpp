@@ -1,6 +1,7 @@
 #include "sdk/ZTManager.h"
 
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/RecordSerializer.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
@@ -27,6 +28,7 @@ ZentrikConfigDTO ZentrikConfigDTO::From(const ZentrikConfig& config) {
 
 ZTManager& ZTManager::Instance() {
     static ZTManager manager;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { manager.ResetForTests(); });
     return manager;
 }
 

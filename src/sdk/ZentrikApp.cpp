@@ -2,6 +2,7 @@
 
 #include "app/AppHost.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "sdk/Zentrik.h"
 #include "sdk/ZentrikAppSettings.h"
 
@@ -16,6 +17,13 @@ std::function<void(Vornis::IAppHost&)>& Applier() {
 }  // namespace
 
 bool ZentrikApp::ApplyRemoteConfigRequired = false;
+
+namespace {
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Sdk, [] {
+    Applier() = nullptr;
+    ZentrikApp::ApplyRemoteConfigRequired = false;
+});
+}  // namespace
 
 void ZentrikApp::SetRemoteConfigApplier(std::function<void(Vornis::IAppHost&)> applier) {
     Applier() = std::move(applier);

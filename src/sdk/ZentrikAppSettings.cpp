@@ -6,6 +6,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/Members.h"
 #include "platform/data/RecordSerializer.h"
 #include "sdk/ZTUtils.h"
@@ -35,6 +36,11 @@ struct Holder {
 
 Holder& State() {
     static Holder holder;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        state.current.reset();
+    });
     return holder;
 }
 
@@ -70,12 +76,6 @@ void ZentrikAppSettings::Set(ZentrikAppSettings settings) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.current = std::make_unique<ZentrikAppSettings>(std::move(settings));
-}
-
-void ZentrikAppSettings::Reset() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.current.reset();
 }
 
 }  // namespace ZentrikSdk

@@ -20,8 +20,6 @@ struct ZentrikAppSettings {
     /// Loaded on first use unless set.
     static const ZentrikAppSettings& Current();
     static void Set(ZentrikAppSettings settings);
-    /// Tests: the next Current() loads again.
-    static void Reset();
 };
 
 }  // namespace ZentrikSdk

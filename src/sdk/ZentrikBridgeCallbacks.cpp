@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/RecordSerializer.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
@@ -52,12 +53,11 @@ ZentrikBridgeCallbacks& ZentrikBridgeCallbacks::Instance() {
 
 ZentrikCallbackReceivers& ZentrikBridgeCallbacks::Receivers() {
     static ZentrikCallbackReceivers receivers;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] {
+        Receivers() = ZentrikCallbackReceivers();
+        CatalogueRewardUser = nullptr;
+    });
     return receivers;
-}
-
-void ZentrikBridgeCallbacks::ResetForTests() {
-    Receivers() = ZentrikCallbackReceivers();
-    CatalogueRewardUser = nullptr;
 }
 
 void ZentrikBridgeCallbacks::OnMain(std::function<void()> work) {

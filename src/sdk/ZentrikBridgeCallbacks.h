@@ -28,8 +28,6 @@ public:
     /// then cleared. Main thread.
     static std::function<void(const std::string&)> CatalogueRewardUser;
     static ZentrikCallbackReceivers& Receivers();
-    /// Tests: clears the receivers and the catalogue reward.
-    static void ResetForTests();
 
     void OnAdShown(const std::string& type, const std::string& time, const std::string& network,
                    const std::string& creativeId) override;

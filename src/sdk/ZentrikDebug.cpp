@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 
 namespace ZentrikSdk {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 std::atomic<bool> g_debugFlag{false};
 std::atomic<bool> g_disabled{false};
 std::atomic<ZentrikDebug::LogLevel> g_level{ZentrikDebug::LogLevel::Verbose};
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Sdk, [] {
+    g_disabled = false;
+    g_debugFlag = false;
+    g_level = ZentrikDebug::LogLevel::Verbose;
+});
 
 }  // namespace
 
@@ -41,12 +47,6 @@ void ZentrikDebug::LogMessage(const std::string& text) {
             Platform::Console::Log(text);
             break;
     }
-}
-
-void ZentrikDebug::ResetForTests() {
-    g_disabled = false;
-    g_debugFlag = false;
-    g_level = LogLevel::Verbose;
 }
 
 }  // namespace ZentrikSdk

@@ -24,9 +24,6 @@ public:
     static void LogError(const std::string& text);
     /// Writes the text as it is, through the same gate.
     static void LogMessage(const std::string& text);
-
-    /// Tests: logging off, level Verbose, kill switch released.
-    static void ResetForTests();
 };
 
 }  // namespace ZentrikSdk

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string_view>
 
+#include "platform/core/ProcessState.h"
 #include "platform/culture/CultureCatalog.h"
 
 namespace ZentrikSdk {
@@ -50,6 +51,7 @@ constexpr CodeEntry Codes[] = {
 
 constexpr std::int32_t NotSet = -1;
 std::atomic<std::int32_t> g_override{NotSet};
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Sdk, [] { DeviceLanguage::Reset(); });
 
 ZentrikLanguage FromSystemCulture() {
     const auto& code = Platform::CultureCatalog::SystemCulture().TwoLetterISOLanguageName();

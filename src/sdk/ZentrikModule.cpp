@@ -1,19 +1,17 @@
 #include "sdk/ZentrikModule.h"
 
-#include "app/AppHostExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "platform/runtime/Awaitables.h"
 #include "sdk/Zentrik.h"
 
 namespace ZentrikSdk {
 
 void ZentrikModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    Vornis::AppHostActionExtensions::AddConfigureAction(
-        builder, Vornis::AppHostLayer::CommonServiceModules, ServiceName,
-        [this](Vornis::IAppHost& host) { Configure(host); }, "ZentrikSdk.ZentrikModule.Configure");
-    Vornis::AppHostActionAsyncExtensions::AddRunAction(
-        builder, Vornis::AppHostLayer::CommonServiceModules, ServiceName,
-        [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return Run(host, token); },
-        "ZentrikSdk.ZentrikModule.Run");
+    Vornis::HostModuleSteps::ModuleSteps(
+        builder,
+        {.ServiceName = ServiceName, .TypeName = TypeFullName(), .Layer = Vornis::AppHostLayer::CommonServiceModules})
+        .Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost& host, Platform::CancellationToken token) { return Run(host, token); });
 }
 
 void ZentrikModule::Configure(Vornis::IAppHost& host) {

@@ -9,11 +9,12 @@
 #include "app/EngineCancellationTokenSource.h"
 #include "app/TaskExtensions.h"
 #include "app/storage/JsonFileProvider.h"
+#include "framework/NumericExtensions.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/Task.h"
-#include "framework/NumericExtensions.h"
 #include "state/GameSettings.h"
 #include "state/MissionsHelper.h"
 #include "state/RecyclingHelper.h"
@@ -26,6 +27,8 @@ namespace {
 
 GameSaveData::SaveFailedHandler& SaveFailed() {
     static GameSaveData::SaveFailedHandler handler;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::State,
+                                                          [] { SaveFailed() = nullptr; });
     return handler;
 }
 
@@ -67,7 +70,7 @@ std::shared_ptr<Vornis::Storage::IDataProvider<GameSaveData>> GameSaveData::Crea
 }
 
 bool GameSaveData::SaveSafely(bool ignoreLastTimestamp) {
-    Platform::Console::Log("GameSaveData.SaveSafely");
+    Platform::Console::LogDebug("GameSaveData.SaveSafely");
     try {
         return Save(ignoreLastTimestamp);
     } catch (const std::exception& error) {
@@ -88,7 +91,9 @@ void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp) {
         SaveSafely(ignoreLastTimestamp);
         return;
     }
-    auto milliseconds = static_cast<std::int64_t>(std::trunc(static_cast<double>(delay) * 1000.0));
+    // The product in single precision, as the delay is given: 0.7 s waits 700 ms, not 699.
+    const float product = delay * 1000.0f;
+    auto milliseconds = static_cast<std::int64_t>(std::trunc(product));
     auto task = SaveAfter(Platform::TimeSpan::FromMilliseconds(static_cast<double>(milliseconds)), ignoreLastTimestamp);
     (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(task, false);
 }

@@ -1,6 +1,5 @@
 #include "state/HashedString.h"
 
-#include <utility>
 
 namespace Game {
 
@@ -42,7 +41,17 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-HashedString::HashedString(std::string value) : _value(std::move(value)), _hashCode(Compute(_value)) {}
+std::int32_t HashedString::HashCode() const {
+    if (_hashCode == 0 && !_value.empty()) _hashCode = Compute(_value);
+    return _hashCode;
+}
+
+bool HashedString::IsEqual(const HashedString* a, const HashedString* b) {
+    if (!a || !b) return false;
+    const auto hashA = a->HashCode();
+    const auto hashB = b->HashCode();
+    return hashA != 0 && hashA == hashB;
+}
 
 std::int32_t HashedString::Compute(std::string_view text) {
     std::uint32_t lanes[2] = {5381, 5381};
@@ -53,6 +62,7 @@ std::int32_t HashedString::Compute(std::string_view text) {
     };
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp = NextCodePoint(text, i);
+        if (cp == 0) break;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             mix(0xD800 + (cp >> 10));

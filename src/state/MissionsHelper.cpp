@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ProcessState.h"
 #include "state/RenovationProjects.h"
 
 namespace Game {
@@ -27,6 +28,9 @@ Mission FromOldFormat(const MissionData& old) {
     mission.IsNew = old.IsNew;
     return mission;
 }
+
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::State,
+                                                 [] { MissionsHelper::ClearReplacedMissionsCount(); });
 
 }  // namespace
 

@@ -1,8 +1,14 @@
 #include "state/RecyclingHelper.h"
 
 #include "framework/NumericExtensions.h"
+#include "platform/core/ProcessState.h"
 
 namespace Game {
+
+namespace {
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::State,
+                                                 [] { RecyclingHelper::ClearUnlockRecyclingObject(); });
+}  // namespace
 
 void RecyclingHelper::MigrateFromDataV2(RecyclingData& recyclingData) {
     if (!recyclingData.RecyclingObjects.empty()) {

@@ -193,7 +193,6 @@ TEST_F(CommonAppHostTest, SceneObjectsSurviveSceneLoadsAndRunRoutines) {
 }
 
 TEST_F(CommonAppHostTest, LoadSceneStepLoadsAdditivelyOrWarnsWhenLoaded) {
-    EngineLoadSceneActionExtensions::ResetForTests();
     Platform::SceneManager::RegisterSceneBuilder("Extra", [](Platform::Scene&) {});
     Platform::SceneManager::CreateScene("Main");
     auto builder = AppHost::CreateDefault();
@@ -206,5 +205,4 @@ TEST_F(CommonAppHostTest, LoadSceneStepLoadsAdditivelyOrWarnsWhenLoaded) {
     EXPECT_NE(Platform::SceneManager::GetSceneByName("Main"), nullptr);
     EXPECT_NE(Platform::SceneManager::GetSceneByName("Extra"), nullptr);
     EXPECT_EQ(capture.Count("Scene 'Extra' is already loaded."), 1u);
-    EngineLoadSceneActionExtensions::ResetForTests();
 }

@@ -64,16 +64,6 @@ private:
     std::vector<std::string>* _trace;
 };
 
-class HostTest : public TestSupport::FrameLoopTest {
-protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Vornis::AppHost::ResetForTests();
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        FrameLoopTest::TearDown();
-    }
-};
+class HostTest : public TestSupport::FrameLoopTest {};
 
 }  // namespace HostTests

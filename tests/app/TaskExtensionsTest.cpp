@@ -14,14 +14,7 @@ namespace {
 
 class TaskExtensionsTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Console::SetPrinting(false);
-    }
-    void TearDown() override {
-        Console::SetPrinting(true);
-        FrameLoopTest::TearDown();
-    }
+    void SetUp() override { Console::SetPrinting(false); }
 };
 
 Task<void> FailLater() {

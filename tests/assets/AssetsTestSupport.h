@@ -1,54 +1,93 @@
 #pragma once
-// Fixture for the asset tests: a fresh frame loop, content catalogue and host around each test,
-// and a progress sink that keeps what it hears.
+// Fixture for the asset service: the asset system over content of the test's own and the local
+// server (see AssetSystemTestSupport), a progress sink that journals every write, a recording
+// logger, and a host that runs the service's module.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "app/AppHost.h"
-#include "assets/AssetStore.h"
+#include "app/IAppHost.h"
+#include "assets/AddressableServiceConfig.h"
+#include "assets/CommonAddressableService.h"
 #include "assets/IOperationProgress.h"
-#include "platform/runtime/Task.h"
-#include "support/FrameLoopFixture.h"
+#include "framework/RecordingLogger.h"
+#include "platform/assets/AssetSystemTestSupport.h"
 
 namespace AssetsTests {
 
+/// Keeps its values and journals each write as "<Field>=<value>" (Exception as its message or
+/// "none"), with the unscaled time of the frame it happened in.
 class RecordingProgress : public Wendax::Assets::IOperationProgress {
 public:
-    void ReportStarted() override { events.push_back("started"); }
-    void ReportCompleted(Wendax::Assets::OperationStatus status, std::exception_ptr exception) override {
-        events.push_back("completed");
-        finalStatus = status;
-        finalException = exception;
-    }
+    Wendax::Assets::OperationStage Stage() const override { return _stage; }
+    void SetStage(Wendax::Assets::OperationStage stage) override;
+    Wendax::Assets::OperationStatus Status() const override { return _status; }
+    void SetStatus(Wendax::Assets::OperationStatus status) override;
+    std::exception_ptr Exception() const override { return _exception; }
+    void SetException(std::exception_ptr exception) override;
+    float Progress() const override { return _progress; }
+    void SetProgress(float progress) override;
+    std::int64_t TotalSize() const override { return _totalSize; }
+    void SetTotalSize(std::int64_t size) override;
+    std::int64_t DownloadedSize() const override { return _downloadedSize; }
+    void SetDownloadedSize(std::int64_t size) override;
 
-    std::vector<std::string> events;
-    Wendax::Assets::OperationStatus finalStatus = Wendax::Assets::OperationStatus::None;
-    std::exception_ptr finalException;
+    struct Write {
+        std::string text;
+        double time;
+    };
+    std::vector<Write> writes;
+    /// The texts of the writes, and forgets them.
+    std::vector<std::string> Take();
+    /// Whether a write with that text happened.
+    bool Wrote(const std::string& text) const;
+    std::string ErrorMessage() const;
+
+private:
+    void Note(std::string text);
+
+    Wendax::Assets::OperationStage _stage = Wendax::Assets::OperationStage::None;
+    Wendax::Assets::OperationStatus _status = Wendax::Assets::OperationStatus::None;
+    std::exception_ptr _exception;
+    float _progress = 0;
+    std::int64_t _totalSize = 0;
+    std::int64_t _downloadedSize = 0;
 };
 
-class AssetsTest : public TestSupport::FrameLoopTest {
+/// The message of an error, "no error" for none.
+std::string MessageOf(const std::exception_ptr& error);
+/// The message of what the action throws, "no error" when it throws nothing.
+std::string ErrorOf(const std::function<void()>& action);
+
+class AssetServiceTest : public AssetTests::AssetSystemTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Wendax::Assets::AssetStore::ResetMainForTests();
-        Vornis::AppHost::ResetForTests();
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        Wendax::Assets::AssetStore::ResetMainForTests();
-        FrameLoopTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    /// Frames until the task has finished (at most `limit`).
+    /// A host with the service's module (configured by `configure`) run to its end; the
+    /// standard content is built first unless `Build` was called.
+    void StartService(const std::function<void(Wendax::Assets::AddressableServiceConfig&)>& configure = {},
+                      bool developmentBuild = false);
+    Wendax::Assets::CommonAddressableService& Service() const;
+    /// Frames (with the transfers and workers in flight ended) until the task is done.
     template <class T>
-    void Drive(const Platform::Task<T>& task, int limit = 20) {
-        for (int i = 0; i < limit && !task.IsCompleted(); ++i) RunFrames(1);
+    void Await(const Platform::Task<T>& task) {
+        PumpUntil([&] { return task.IsCompleted(); });
     }
+    /// The task's error, after awaiting it.
+    template <class T>
+    std::string FailureOf(const Platform::Task<T>& task) {
+        Await(task);
+        return MessageOf(task.Error());
+    }
+    /// Downloads through the asset system (no service involved).
+    void Preload(const std::string& key);
 
-    std::shared_ptr<Wendax::Assets::AssetStore> _store = std::make_shared<Wendax::Assets::AssetStore>();
+    /// The content folder is an empty one of the test's own (no registry, no bundle library).
+    std::string _contentFolder;
+    std::string _previousContentPath;
+    std::shared_ptr<TestSupport::RecordingLogger> _logger = std::make_shared<TestSupport::RecordingLogger>();
+    std::shared_ptr<Vornis::IAppHost> _host;
 };
 
 }  // namespace AssetsTests

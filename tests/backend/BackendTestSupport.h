@@ -27,15 +27,6 @@ using StepRecordingBuilder = TestSupport::CapturingHostBuilder;
 
 class BackendTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Vornis::AppHost::ResetForTests();
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        FrameLoopTest::TearDown();
-    }
-
     /// Builds a host from what `arrange` adds and runs it to its end.
     std::shared_ptr<Vornis::IAppHost> RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange) {
         return TestSupport::RunHostToEnd(arrange);

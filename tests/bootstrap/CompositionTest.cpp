@@ -13,28 +13,23 @@
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
 #include "framework/BootstrapLogger.h"
-#include "framework/records/WenGameSaveData.h"
 #include "framework/records/WenGameSettings.h"
 #include "game/AppSplash.h"
 #include "game/GameManager.h"
-#include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
-#include "sdk/RemoteConfigManager.h"
-#include "sdk/ZTManager.h"
 #include "sdk/ZentrikApp.h"
 #include "sdk/ZentrikAppSettings.h"
-#include "sdk/ZentrikBridgeCallbacks.h"
 #include "server/LocalServer.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -63,13 +58,7 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
 class CompositionTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _folder = std::filesystem::temp_directory_path() / ("composition-test-" + std::string(info->name()));
-        std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder / "native");
-        Platform::Application::SetPersistentDataPath(_folder.string());
-        Platform::PlayerPrefs::Reload();
         ZentrikSdk::ZentrikAppSettings settings;
         settings.AppKey = "housemover";
         ZentrikSdk::ZentrikAppSettings::Set(settings);
@@ -90,22 +79,8 @@ protected:
     }
 
     void TearDown() override {
-        NativeSdk::Instance().Reset();
         FrameLoopTest::TearDown();
         _server.Stop();
-        Game::Bootstrap::ResetForTests();
-        Game::AppSplash::ResetForTests();
-        ZentrikSdk::ZTManager::Instance().ResetForTests();
-        ZentrikSdk::RemoteConfigManager::Instance().ResetForTests();
-        ZentrikSdk::ZentrikBridgeCallbacks::ResetForTests();
-        ZentrikSdk::ZentrikApp::SetRemoteConfigApplier(nullptr);
-        ZentrikSdk::ZentrikAppSettings::Reset();
-        Vornis::AppHost::ResetForTests();
-        Wendax::Loggers::BootstrapLogger::ResetForTests();
-        Wendax::WenGameSaveData::ResetForTests();
-        Platform::PlayerPrefs::DeleteAll();
-        Platform::Application::SetPersistentDataPath("");
-        std::filesystem::remove_all(_folder);
     }
 
     /// The content's SDK document with the game block's settings changed, so the test can see
@@ -145,7 +120,8 @@ protected:
         return run && run->IsCompleted();
     }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _folder{_data.Path()};
     Server::LocalServer _server{Server::LocalServerOptions{0, {}, 0}};
     Platform::ConsoleCapture _console;
 };

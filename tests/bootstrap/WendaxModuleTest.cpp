@@ -208,12 +208,10 @@ struct RateAppScreen {};
 }  // namespace Game
 
 TEST_F(WendaxModuleTest, LoadSceneNamesTheSceneAfterTheScreenType) {
-    Vornis::EngineLoadSceneActionExtensions::ResetForTests();
     HostSupport::CapturingBuilder builder;
     WendaxModuleExtensions::LoadScene<Game::RateAppScreen>(builder, true);
     ASSERT_EQ(1u, builder.configureActions.size());
     auto action = std::dynamic_pointer_cast<Vornis::EngineLoadSceneAction>(builder.configureActions[0]);
     ASSERT_NE(nullptr, action);
     EXPECT_EQ("RateAppScreen", action->SceneName());
-    Vornis::EngineLoadSceneActionExtensions::ResetForTests();
 }

@@ -5,14 +5,10 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "platform/culture/CultureCatalog.h"
-#include "platform/input/Input.h"
 
 namespace ConsoleTests {
 
 void ConsoleTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    Platform::Input::Reset();
     RecordingConsole::failInit = false;
     // A culture with its own date order, so formatting goes through the current culture.
     Platform::CultureCatalog::SetDefaultCulture(&Platform::CultureCatalog::GetCulture("de-DE"));
@@ -20,9 +16,6 @@ void ConsoleTest::SetUp() {
 
 void ConsoleTest::TearDown() {
     host.reset();
-    Vornis::AppHost::ResetForTests();
-    Platform::Input::Reset();
-    Platform::CultureCatalog::SetDefaultCulture(nullptr);
     FrameLoopTest::TearDown();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "support/ProcessReset.h"
 
 using Platform::TimeSpan;
 using namespace Wendax::Loggers;
@@ -44,17 +45,12 @@ BootstrapLoggerSettings WithMode(BootstrapLoggingMode mode) {
     return settings;
 }
 
-class BootstrapLoggerTest : public ::testing::Test {
+// The provider below holds on to the fixture: the process reset in TearDown drops it first.
+class BootstrapLoggerTest : public TestSupport::ProcessTest {
 protected:
     void SetUp() override {
-        BootstrapLogger::ResetForTests();
         Platform::Clock::UseManualTime();
         Platform::Console::SetPrinting(false);
-    }
-    void TearDown() override {
-        BootstrapLogger::ResetForTests();
-        Platform::Console::SetPrinting(true);
-        Platform::Clock::UseRealTime();
     }
     /// Installs a settings provider that counts its calls.
     void ProvideSettings(BootstrapLoggerSettings settings) {

@@ -35,10 +35,7 @@ protected:
         Platform::Clock::UseManualTime();
         Platform::Console::SetPrinting(false);
     }
-    void TearDown() override {
-        Platform::Console::SetPrinting(true);
-        Platform::Clock::UseRealTime();
-    }
+    void TearDown() override { Platform::Clock::UseRealTime(); }
     static void Advance(double seconds) { Platform::Clock::Advance(TimeSpan::FromSeconds(seconds)); }
 
     Platform::ConsoleCapture _console;

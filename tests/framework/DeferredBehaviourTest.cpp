@@ -45,10 +45,7 @@ private:
 
 class DeferredBehaviourTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        DeferredBehaviour::SetDeferredFlag();
-    }
+    void SetUp() override { DeferredBehaviour::SetDeferredFlag(); }
     void TearDown() override {
         FrameLoopTest::TearDown();
         DeferredBehaviour::SetDeferredFlag();

@@ -37,7 +37,6 @@ private:
 class GlobalEventManagerTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         trace = &_trace;
         Platform::GameObject::Create("events").AddComponent<GlobalEventManager>();
     }

@@ -18,14 +18,7 @@ constexpr double Never = 1e9;
 
 class NetworkUtilsTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Network::SetInternetReachability(NetworkReachability::NotReachable);
-    }
-    void TearDown() override {
-        Network::Reset();
-        FrameLoopTest::TearDown();
-    }
+    void SetUp() override { Network::SetInternetReachability(NetworkReachability::NotReachable); }
 
     /// Runs 50 ms frames until the task ends (or `limitMs`); the network becomes reachable
     /// before the first frame at or after `reachableAtMs`. Returns the time the task ended at.

@@ -133,10 +133,7 @@ TEST_F(PolymorphicComponentSingletonTest, ObjectThatIsNotTheBaseTypeIsACastError
 
 class PolymorphicScriptableSingletonTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Tovik::ScriptableAsset::Destroy(Catalog::GetInstance<Catalog>(false, true));
-        Tovik::Resources::UnloadAll();
-    }
+    void TearDown() override { Tovik::ScriptableAsset::Destroy(Catalog::GetInstance<Catalog>(false, true)); }
 };
 
 TEST_F(PolymorphicScriptableSingletonTest, LoadsByTypeNameOrCreatesInMemory) {
@@ -193,17 +190,7 @@ TEST(PolymorphicSingleton, FactoryFillsTheCacheOnce) {
     EXPECT_EQ(calls, 1);
 }
 
-class PolymorphicSingletonServiceTest : public TestSupport::FrameLoopTest {
-protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Vornis::AppHost::ResetForTests();
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        FrameLoopTest::TearDown();
-    }
-};
+class PolymorphicSingletonServiceTest : public TestSupport::FrameLoopTest {};
 
 TEST_F(PolymorphicSingletonServiceTest, TakesTheServiceOfTheAttachedHost) {
     auto host = Vornis::AppHost::CreateDefault()->Build();

@@ -27,10 +27,7 @@ public:
     static FilePathAttribute FilePath() { return FilePathAttribute("Data/MisplacedList.asset"); }
 };
 
-class SerializedListAssetTest : public ::testing::Test {
-protected:
-    void TearDown() override { Resources::UnloadAll(); }
-};
+class SerializedListAssetTest : public ::testing::Test {};
 
 }  // namespace
 

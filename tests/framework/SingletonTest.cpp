@@ -142,7 +142,6 @@ protected:
     void TearDown() override {
         // The cache outlives the registry entry when a test replaced it.
         Tovik::ScriptableAsset::Destroy(GameSettings::Instance());
-        Tovik::Resources::UnloadAll();
     }
 };
 

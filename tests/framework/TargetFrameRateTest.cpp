@@ -28,13 +28,7 @@ std::vector<Resolution> Display(std::initializer_list<std::uint32_t> hertz) {
     return modes;
 }
 
-class TargetFrameRateTest : public TestSupport::FrameLoopTest {
-protected:
-    void TearDown() override {
-        Platform::Screen::Reset();
-        FrameLoopTest::TearDown();
-    }
-};
+class TargetFrameRateTest : public TestSupport::FrameLoopTest {};
 
 class NullHost : public Vornis::IAppHost {
 public:

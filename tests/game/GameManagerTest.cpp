@@ -11,13 +11,15 @@
 #include "framework/DeferredBehaviour.h"
 #include "framework/Resources.h"
 #include "framework/records/WenGameSettings.h"
-#include "platform/core/Application.h"
+#include "game/GameFeatureTestSupport.h"
+#include "platform/core/Errors.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Resources.h"
 #include "services/review/AppReviewServiceHelper.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -26,13 +28,6 @@ constexpr const char* Settings = R"({"_startingGems": 20, "_startingBucks": 500,
 class GameManagerTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
-        Reset();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("game-manager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        Platform::Application::SetPersistentDataPath(_folder.string());
         Platform::Resources::RegisterText("GameSettings", Settings);
         Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
         // The services the launch binds are looked up through the application's host.
@@ -40,23 +35,9 @@ protected:
         Vornis::AppHost::AttachAppHost(_host);
         _manager = &Platform::GameObject::Create("GameManager").AddComponent<Game::GameManager>();
     }
-    void TearDown() override {
-        Reset();
-        Platform::Application::SetPersistentDataPath("");
-        std::filesystem::remove_all(_folder);
-        FrameLoopTest::TearDown();
-    }
-    static void Reset() {
-        Wendax::WenGameSaveData::ResetForTests();
-        Vornis::AppHost::ResetForTests();
-        Wendax::WenGameSettings<>::ResetForTests();
-        Tovik::Resources::UnloadAll();
-        Platform::Resources::UnregisterAll();
-        Game::AppReviewServiceHelper::SetGameData(nullptr);
-    }
     static void LoadSave() { Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider()); }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
     std::shared_ptr<Vornis::IAppHost> _host;
     Game::GameManager* _manager = nullptr;
 };
@@ -72,7 +53,7 @@ TEST_F(GameManagerTest, AFirstLaunchGetsItsStartingCurrenciesSavedAndTheServices
     EXPECT_FALSE(launch.IsCompleted()) << "the game layer is ready only from the next frame";
     EXPECT_EQ(save->GetGems(), 20);
     EXPECT_EQ(save->GetBucks(), 500);
-    EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
+    EXPECT_TRUE(std::filesystem::exists(_data.PathOf("gamesave.json")));
     RunFrames(1);
     ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");
     EXPECT_TRUE(_manager->IsLaunched());
@@ -100,6 +81,50 @@ TEST_F(GameManagerTest, LaunchFailsWithoutASaveOrWhenCancelled) {
     EXPECT_TRUE(cancelled.IsCanceled());
     EXPECT_EQ(Game::GameSaveData::Instance()->GetGems(), 0) << "nothing was granted";
     EXPECT_FALSE(_manager->IsLaunched());
+}
+
+TEST_F(GameManagerTest, TheLaunchBuildsTheFeaturesFromTheSaveAndTheHubAndTheControllerDrivesThem) {
+    LoadSave();
+    GameTests::Journal journal;
+    auto feature = std::make_shared<GameTests::RecordingFeature>("Missions", journal);
+    _manager->Features().Add(feature);
+    Wendax::DeferredBehaviour::SetDeferredFlag();
+
+    auto launch = _manager->LaunchAsync({});
+    EXPECT_EQ(journal, (GameTests::Journal{"Missions.init"}));
+    EXPECT_EQ(feature->builtFromSave, Game::GameSaveData::Instance());
+    EXPECT_EQ(feature->builtFromSettings, Game::GameSettings::Instance());
+    RunFrames(1);
+    ASSERT_TRUE(launch.IsCompletedSuccessfully());
+
+    // Only a resume reaches the features.
+    Loop().SetApplicationPaused(true);
+    Loop().SetApplicationPaused(false);
+    EXPECT_EQ(journal, (GameTests::Journal{"Missions.init", "Missions.resume"}));
+
+    Platform::Object::DestroyImmediate(&_manager->GetGameObject());
+    EXPECT_EQ(journal, (GameTests::Journal{"Missions.init", "Missions.resume", "Missions.deinit"}));
+}
+
+TEST_F(GameManagerTest, AFailingFeatureFailsTheLaunch) {
+    LoadSave();
+    GameTests::Journal journal;
+    _manager->Features().Add(std::make_shared<GameTests::RecordingFeature>("Missions", journal));
+    _manager->Features().Add(std::make_shared<GameTests::RecordingFeature>("Progress", journal, 0, "progress broke"));
+    Wendax::DeferredBehaviour::SetDeferredFlag();
+
+    auto launch = _manager->LaunchAsync({});
+    RunFrames(1);
+    ASSERT_TRUE(launch.IsFaulted());
+    EXPECT_EQ(Platform::ErrorMessage(launch.Error()), "progress broke");
+    EXPECT_FALSE(_manager->IsLaunched());
+    EXPECT_TRUE(Wendax::DeferredBehaviour::IsDeferred()) << "deferred components keep waiting";
+
+    Loop().SetApplicationPaused(true);
+    Loop().SetApplicationPaused(false);
+    Platform::Object::DestroyImmediate(&_manager->GetGameObject());
+    EXPECT_EQ(journal, (GameTests::Journal{"Missions.init", "Progress.init", "Missions.deinit"}))
+        << "no resume before the launch; the feature built so far is torn down with the controller";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SdkTestSupport.h"
 #include "framework/Random.h"
 #include "platform/core/Console.h"
@@ -46,12 +48,16 @@ TEST_F(RemoteConfigTest, TextsThatAreNoDocumentLeaveTheCurrentOne) {
         std::string text;
         const char* report;
     };
+    std::string randomBytes;
+    for (int i = 0; i < 600; ++i) randomBytes += static_cast<char>((i * 151 + 7) % 256);
     std::vector<Case> cases = {
         {"empty", "", "[RCM.ConfigInitialized] No data: "},
         {"leading blank", " {", "[RCM.ConfigInitialized] No data:  {"},
         {"not an object", "[1,2]", "[RCM.ConfigInitialized] No data: [1,2]"},
+        {"random bytes", randomBytes, "[RCM.ConfigInitialized] No data: "},
         {"broken JSON", R"({"game_settings":)", "[RCM.ConfigInitialized] parse failed: "},
         {"wrong member kind", R"({"runtime":{"debug":"yes"}})", "[RCM.ConfigInitialized] parse failed: "},
+        {"random bytes in braces", "{" + randomBytes, "[RCM.ConfigInitialized] parse failed: "},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,9 +68,14 @@ TEST_F(RemoteConfigTest, TextsThatAreNoDocumentLeaveTheCurrentOne) {
         auto reports = Events("zt_engine_exception");
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].Text(5).rfind(c.report, 0), 0u) << reports[0].Text(5);
-        if (std::string(c.report).find("parse failed") != std::string::npos) {
-            EXPECT_EQ(console.Count("[RCM.ConfigInitialized] parse failed"), 1u);
-        }
+        // The console gets one line, whatever bytes the document held.
+        auto errors = console.Entries();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].Type, Platform::LogType::Error);
+        EXPECT_EQ(errors[0].Message.rfind(c.report, 0), 0u) << errors[0].Message;
+        EXPECT_TRUE(std::all_of(errors[0].Message.begin(), errors[0].Message.end(),
+                                [](unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }))
+            << errors[0].Message;
     }
 }
 
@@ -180,7 +191,9 @@ TEST_F(RemoteConfigTest, PlacementsGroupsAndMessageRecordsAreFoundByExactName) {
     EXPECT_EQ(config.findAdsGroup("g1")->show_popup, 1);
     EXPECT_EQ(config.getRemoteLocalizedMessages("m")->text_en, "first");
     EXPECT_EQ(RemoteConfig().findAdsPlace("a"), nullptr);
-    EXPECT_EQ(config.ads_settings.interstitial_timeout, 3);
+    EXPECT_FALSE(config.ads_settings.has_value()) << "a document without ads settings has none";
+    EXPECT_FALSE(RemoteConfig().ads_settings.has_value());
+    EXPECT_EQ(RemoteConfig::Parse(R"({"ads_settings":{}})").ads_settings->interstitial_timeout, 3);
     EXPECT_EQ(config.runtime.fps_tag_enabled, 1);
 
     config.UpdateAdsPlaces({{"a", "g3", "", ""}, {"b", "g1", "", ""}});

@@ -1,7 +1,9 @@
 // The SDK layer's infrastructure: time stamps, files, HTTP requests and the event logger.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "HttpTestSupport.h"
 #include "SdkTestSupport.h"
@@ -17,6 +19,7 @@
 #include "sdk/ZentrikLogger.h"
 #include "sdk/ZentrikRemoteSettings.h"
 #include "sdk/ZentrikWebRequest.h"
+#include "support/HangGuard.h"
 
 using namespace ZentrikSdk;
 using Wendax::Loggers::LogLevel;
@@ -26,14 +29,17 @@ namespace {
 class SdkServicesTest : public SdkTests::SdkTest {
 protected:
     /// Frames until the callback ran. The request itself travels in real time on the HTTP
-    /// client's thread, so the bound is generous; frames yield to let it run.
+    /// client's thread, so only the hang guard bounds the wait; frames yield to let it run.
     void AwaitCallback(const bool& called) {
-        for (int frame = 0; frame < 1'000'000 && !called; ++frame) {
+        auto guard = std::chrono::steady_clock::now() + TestSupport::HangGuard;
+        while (!called && std::chrono::steady_clock::now() < guard) {
             RunFrames(1);
             if (!called) std::this_thread::yield();
         }
         ASSERT_TRUE(called);
     }
+    /// Seconds a request that gets its answer may take: as long as the hang guard.
+    static constexpr int Patient = static_cast<int>(TestSupport::HangGuard.count());
 };
 
 TEST_F(SdkServicesTest, TimestampsRoundToTheNearestSecondWithTiesToEven) {
@@ -106,7 +112,7 @@ TEST_F(SdkServicesTest, FailedStatusesReachTheCallbackWithTheStatusInTheError) {
     bool textDone = false, formDone = false;
     std::string text = "unset", textError, formError;
     int status = -1;
-    NetworkService::GetAsString(server.Url() + "/config/x", 5, [&](const std::string& t, const std::string& e) {
+    NetworkService::GetAsString(server.Url() + "/config/x", Patient, [&](const std::string& t, const std::string& e) {
         text = t;
         textError = e;
         textDone = true;
@@ -115,7 +121,7 @@ TEST_F(SdkServicesTest, FailedStatusesReachTheCallbackWithTheStatusInTheError) {
     EXPECT_EQ(text, "");
     EXPECT_EQ(textError, "Request failed. Error status code: 404.");
 
-    NetworkService::Post(server.Url() + "/form", 5, NetworkService::Form{{"a", "1 2"}},
+    NetworkService::Post(server.Url() + "/form", Patient, NetworkService::Form{{"a", "1 2"}},
                          [&](int s, const std::string& e) {
                              status = s;
                              formError = e;
@@ -134,7 +140,7 @@ TEST_F(SdkServicesTest, SuccessfulRequestsHandTheBodyOver) {
     bool done = false, bytesDone = false;
     std::string body, error = "unset";
     std::optional<std::vector<std::uint8_t>> bytes;
-    NetworkService::Post(server.Url() + "/promo", 5, R"({"q":1})", [&](const std::string& t, const std::string& e) {
+    NetworkService::Post(server.Url() + "/promo", Patient, R"({"q":1})", [&](const std::string& t, const std::string& e) {
         body = t;
         error = e;
         done = true;
@@ -144,7 +150,7 @@ TEST_F(SdkServicesTest, SuccessfulRequestsHandTheBodyOver) {
     EXPECT_EQ(error, "");
     EXPECT_NE(server.Requests().at(0).find("application/json"), std::string::npos);
 
-    NetworkService::GetAsByteArray(server.Url() + "/icon", 5, [&](auto& b, auto&) {
+    NetworkService::GetAsByteArray(server.Url() + "/icon", Patient, [&](auto& b, auto&) {
         bytes = b;
         bytesDone = true;
     });
@@ -161,7 +167,7 @@ TEST_F(SdkServicesTest, UnreachableHostsGiveTheExceptionText) {
     }
     bool done = false;
     std::string error;
-    NetworkService::GetAsString(url + "/x", 2, [&](const std::string&, const std::string& e) {
+    NetworkService::GetAsString(url + "/x", Patient, [&](const std::string&, const std::string& e) {
         error = e;
         done = true;
     });

@@ -1,6 +1,6 @@
 #pragma once
-// The SDK layer's test fixture: a fresh native stand-in with instant timings, a persistent data
-// folder of the test's own, and SDK singletons back at their start.
+// The SDK layer's test fixture: a fresh native stand-in with instant timings and a persistent
+// data folder of the test's own.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,13 +8,13 @@
 
 #include "platform/nativesdk/NativeSdk.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace SdkTests {
 
 class SdkTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// Restarts the native stand-in with these settings (timings forced to 0, the document source
     /// kept unless set, the document written into the test's folder).
@@ -36,7 +36,8 @@ protected:
     /// A file in the test's folder with the text; returns its path.
     std::string WriteFile(const std::string& name, const std::string& text);
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _folder{_data.Path()};
 };
 
 }  // namespace SdkTests

@@ -8,8 +8,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/HangGuard.h"
 
 extern char** environ;
 
@@ -78,6 +82,7 @@ TEST(LocalServerExecutable, ServesAndPrintsUntilTerminated) {
         EXPECT_GT(PortIn(child.ReadLine(), "local-server sntp on 127.0.0.1:"), 0);
 
         httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(TestSupport::HangGuard);
         auto response = client.Get("/runtime?app_secret=abc");
         ASSERT_TRUE(response);
         EXPECT_EQ(response->status, 200);
@@ -89,6 +94,19 @@ TEST(LocalServerExecutable, ServesAndPrintsUntilTerminated) {
     }
 }
 
+TEST(LocalServerExecutable, PrintsOneLinePerRequestWhateverItsPathHolds) {
+    Child child({"--port", "0"});
+    int port = PortIn(child.ReadLine(), "local-server listening on 127.0.0.1:");
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(TestSupport::HangGuard);
+    ASSERT_TRUE(client.Get("/x%0AGET%20/runtime%20-%3E%20200%0D%1B[2K"));
+    EXPECT_EQ(child.ReadLine(), "GET /x\\x0AGET /runtime -> 200\\x0D\\x1B[2K -> 404");
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.ReadLine(), "local-server stopped");
+    EXPECT_EQ(child.Wait(), 0);
+}
+
 TEST(LocalServerExecutable, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
         {}, {"--port"}, {"--port", "http"}, {"--port", "70000"}, {"--port", "0", "--verbose", "1"}, {"--data-dir", "/tmp"},
@@ -96,9 +114,24 @@ TEST(LocalServerExecutable, RefusesBadArguments) {
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         Child child(args);
-        EXPECT_EQ(child.ReadLine(), "usage: local-server --port N [--data-dir DIR] [--sntp-port M]");
+        EXPECT_EQ(child.ReadLine(), "usage: local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR]");
         EXPECT_EQ(child.Wait(), 2);
     }
+}
+
+TEST(LocalServerExecutable, ServesTheContentFolderItIsGiven) {
+    auto dir = std::filesystem::temp_directory_path() / ("local-server-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "catalog.hash") << "hash";
+    Child child({"--port", "0", "--content-dir", dir.string()});
+    int port = PortIn(child.ReadLine(), "local-server listening on 127.0.0.1:");
+    ASSERT_GT(port, 0);
+    auto response = httplib::Client("127.0.0.1", port).Get("/cdn/android/catalog.hash");
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->body, "hash");
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Wait(), 0);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

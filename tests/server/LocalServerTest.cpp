@@ -1,34 +1,44 @@
 #include "server/LocalServer.h"
+#include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
+#include "support/HangGuard.h"
 
 namespace {
 
 using namespace std::chrono;
 using namespace std::chrono_literals;
 using Server::FaultMode;
+using Server::GameVersionEndpoint;
 using Server::LocalServer;
 
-// Guards against a hang only; the waits end as soon as the server has seen the request.
-constexpr auto HangGuard = 10'000ms;
+// The waits end as soon as the server has seen the request.
+using TestSupport::HangGuard;
 
 const auto NewYear = sys_days(year(2026) / January / 1) + hours(8) + minutes(30) + milliseconds(250);
 
-std::filesystem::path MakeDataDir() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("local-server-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir / "config");
+std::filesystem::path WithConfigFolder(const std::string& dir) {
+    std::filesystem::create_directories(std::filesystem::path(dir) / "config");
     return dir;
 }
 
@@ -38,20 +48,18 @@ protected:
         _server.Clock().Set(NewYear);
         _server.Start();
     }
-    void TearDown() override {
-        _server.Stop();
-        std::filesystem::remove_all(_dataDir);
-    }
+    void TearDown() override { _server.Stop(); }
     httplib::Client Client() {
         httplib::Client client("127.0.0.1", _server.Port());
-        client.set_read_timeout(10, 0);
+        client.set_read_timeout(HangGuard);
         return client;
     }
     void WriteConfigFile(const std::string& appKey, const std::string& text) {
         std::ofstream(_dataDir / "config" / (appKey + ".json")) << text;
     }
 
-    std::filesystem::path _dataDir = MakeDataDir();
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _dataDir = WithConfigFolder(_data.Path());
     LocalServer _server{{.port = 0, .dataDir = _dataDir}};
 };
 
@@ -137,6 +145,61 @@ TEST_F(LocalServerTest, ConfigPrefersTheDocumentSetOverTheFile) {
     EXPECT_EQ(Client().Get("/config/game2")->body, R"({"runtime":{"segment":2}})");
 }
 
+TEST_F(LocalServerTest, VersionRecordsComeFromTheSetRecordElseTheDataFolder) {
+    const auto folder = _dataDir / "game_custom_configs" / "game1";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "gameVersionService.json") << R"({"Platforms":{"*":{"ActualVersion":"1.0.0"}}})";
+    _server.GameVersion().SetRecord("game2", R"({"Platforms":{}})");
+    struct Case {
+        const char* appKey;
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {{"game1", 200, R"({"Platforms":{"*":{"ActualVersion":"1.0.0"}}})"},
+                          {"game2", 200, R"({"Platforms":{}})"},
+                          {"game3", 404, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appKey);
+        auto response = Client().Get(GameVersionEndpoint::PathFor(c.appKey));
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status);
+        if (c.body) {
+            EXPECT_EQ(response->body, c.body);
+        }
+    }
+}
+
+// Only a regular file of the configuration folder is a document: nothing else under a key's
+// name, and nothing a link leads to outside the folder.
+TEST_F(LocalServerTest, ConfigServesOnlyFilesThatResolveInsideTheConfigFolder) {
+    namespace fs = std::filesystem;
+    WriteConfigFile("real", R"({"runtime":{"segment":3}})");
+    std::ofstream(_dataDir / "secret.json") << R"({"password":"x"})";
+    fs::create_directory(_dataDir / "config" / "folder.json");
+    fs::create_symlink(_dataDir / "secret.json", _dataDir / "config" / "outside.json");
+    fs::create_symlink("../secret.json", _dataDir / "config" / "relative.json");
+    fs::create_symlink("real.json", _dataDir / "config" / "alias.json");
+    fs::create_symlink("missing.json", _dataDir / "config" / "dangling.json");
+    ASSERT_EQ(::mkfifo((_dataDir / "config" / "pipe.json").c_str(), 0600), 0);
+
+    struct Case {
+        const char* key;
+        int status;
+    };
+    const Case cases[] = {{"real", 200}, {"alias", 200}, {"folder", 404}, {"outside", 404},
+                          {"relative", 404}, {"dangling", 404}, {"pipe", 404}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto response = Client().Get(std::string("/config/") + c.key);
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status);
+        EXPECT_EQ(response->body.find("password"), std::string::npos);
+        if (c.status == 200) {
+            EXPECT_EQ(response->body, R"({"runtime":{"segment":3}})");
+        }
+    }
+}
+
 TEST(ConfigEndpoint, AcceptsOnlyPlainNamesAsAppKeys) {
     struct Case {
         const char* key;
@@ -174,6 +237,128 @@ TEST_F(LocalServerTest, JournalRecordsEveryAnswerWithSecretsRedacted) {
     EXPECT_EQ(entries[1].ToString(), "POST /nowhere -> 404");
     for (const auto& entry : entries)
         for (const auto& [name, value] : entry.Headers) EXPECT_EQ(value.find("t0k3n"), std::string::npos);
+}
+
+TEST_F(LocalServerTest, ALineBreakInAPathCannotForgeAJournalLine) {
+    auto response = Client().Get("/runtime%0AGET%20/config/game%20-%3E%20200");
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 404);
+    auto entries = _server.Journal().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Path, "/runtime\nGET /config/game -> 200");
+    EXPECT_EQ(entries[0].ToString(), "GET /runtime\\x0AGET /config/game -> 200 -> 404");
+}
+
+/// A bare TCP client: it sends what it is told, when it is told, and waits for the server at
+/// most the hang guard.
+class RawClient {
+public:
+    explicit RawClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval guard{static_cast<time_t>(HangGuard.count()), 0};
+        ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+        _connected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { ::close(_socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool Connected() const { return _connected; }
+    void Send(std::string_view bytes) { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Everything the server sends until it closes the connection; nullopt when the hang guard
+    /// passed first.
+    std::optional<std::string> ReadToClose() {
+        std::string received;
+        char buffer[1024];
+        for (;;) {
+            auto size = ::recv(_socket, buffer, sizeof buffer, 0);
+            if (size == 0) return received;
+            if (size < 0) return errno == ECONNRESET ? std::optional<std::string>(received) : std::nullopt;
+            received.append(buffer, static_cast<std::size_t>(size));
+        }
+    }
+
+private:
+    int _socket;
+    bool _connected = false;
+};
+
+/// Sends one more byte of an endless header line to each client, every few milliseconds, until
+/// destroyed: clients that are slow, not silent.
+class Trickle {
+public:
+    explicit Trickle(std::vector<RawClient*> clients)
+        : _thread([this, clients = std::move(clients)] {
+              for (auto* client : clients) client->Send("GET /runtime HTTP/1.1\r\nX-Slow: ");
+              while (!_stop) {
+                  for (auto* client : clients) client->Send("x");
+                  std::this_thread::sleep_for(20ms);
+              }
+          }) {}
+    ~Trickle() {
+        _stop = true;
+        _thread.join();
+    }
+
+private:
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+// Each connection is served on a thread of its own, so a crowd that sends nothing or sends it
+// slowly holds up no one; here the read limit is far off, so only that can let /runtime through.
+TEST(LocalServerConnections, SlowAndIdleClientsHoldUpNoOne) {
+    LocalServer server({.connections = {.requestReadLimit = 600'000ms}});
+    server.Start();
+    std::vector<std::unique_ptr<RawClient>> clients;
+    std::vector<RawClient*> slow;
+    for (int i = 0; i < 200; ++i) {
+        clients.push_back(std::make_unique<RawClient>(server.Port()));
+        ASSERT_TRUE(clients.back()->Connected());
+        if (i % 2 == 0) slow.push_back(clients.back().get());
+    }
+    Trickle trickle(slow);
+    ASSERT_TRUE(server.WaitForConnections(200, HangGuard));
+
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_read_timeout(HangGuard);
+    auto asked = steady_clock::now();
+    auto response = client.Get("/runtime");
+    auto answeredMs = duration_cast<milliseconds>(steady_clock::now() - asked).count();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    ::testing::Test::RecordProperty("runtime_answer_ms_with_200_slow_clients", std::to_string(answeredMs));
+    EXPECT_EQ(server.Journal().Entries().size(), 1u);
+
+    // Stopping does not wait for them either: their reading ends at once.
+    auto stopped = std::async(std::launch::async, [&] { server.Stop(); });
+    ASSERT_EQ(stopped.wait_for(HangGuard), std::future_status::ready);
+    for (auto& raw : clients) EXPECT_TRUE(raw->ReadToClose().has_value());
+}
+
+// However a client paces its bytes, the whole request must arrive within the limit; a client
+// that sends nothing at all is cut off likewise.
+TEST(LocalServerConnections, AClientGetsALimitedTimeToSendItsWholeRequest) {
+    LocalServer server({.connections = {.requestReadLimit = 300ms}});
+    server.Start();
+    RawClient slow(server.Port()), silent(server.Port());
+    ASSERT_TRUE(slow.Connected() && silent.Connected());
+    Trickle trickle({&slow});
+    auto cut = slow.ReadToClose();
+    ASSERT_TRUE(cut.has_value()) << "the trickling client was never cut off";
+    EXPECT_TRUE(cut->empty() || cut->rfind("HTTP/1.1 400", 0) == 0) << *cut;
+    auto idle = silent.ReadToClose();
+    ASSERT_TRUE(idle.has_value()) << "the silent client was never cut off";
+    EXPECT_EQ(*idle, "");
+    // Cut off while sending its headers, the slow client was answered "bad request" at most.
+    for (const auto& entry : server.Journal().EntriesFor("/runtime")) EXPECT_EQ(entry.Status, 400);
+
+    auto response = httplib::Client("127.0.0.1", server.Port()).Get("/runtime");
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
 }
 
 TEST(LocalServer, RoutesAddedBeforeStartAreServedAndJournaled) {

@@ -48,6 +48,33 @@ TEST(RequestJournal, RecordsEntriesWithRedactedHeaders) {
     EXPECT_EQ(entry.ToString(), "GET /runtime?device_id=d&auth_token=*** -> 200");
 }
 
+// Paths arrive decoded: whatever a client puts into one, its entry stays one line of text.
+TEST(RequestJournal, TheTextOfAnEntryEscapesWhatCouldBreakOrForgeALine) {
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string query;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"line feed", "/runtime\nGET /forged -> 200", "", "GET /runtime\\x0AGET /forged -> 200 -> 404"},
+        {"carriage return and tab", "/a\r\tb", "", "GET /a\\x0D\\x09b -> 404"},
+        {"escape sequence", "/\x1B[2Jclear", "", "GET /\\x1B[2Jclear -> 404"},
+        {"nul and delete", std::string("/a\0b\x7F", 5), "", "GET /a\\x00b\\x7F -> 404"},
+        {"bytes outside ASCII", "/caf\xC3\xA9", "", "GET /caf\\xC3\\xA9 -> 404"},
+        {"a backslash stays readable", "/a\\x0A", "", "GET /a\\\\x0A -> 404"},
+        {"query", "/q", "a=1\nb", "GET /q?a=1\\x0Ab -> 404"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestJournal journal;
+        journal.Record("GET", c.path, c.query, 404, {});
+        auto entry = journal.Entries().at(0);
+        EXPECT_EQ(entry.Path, c.path);
+        EXPECT_EQ(entry.ToString(), c.text);
+    }
+}
+
 TEST(RequestJournal, KeepsTheLatestEntriesUpToItsCapacity) {
     RequestJournal journal(2);
     for (const char* path : {"/a", "/b", "/c"}) journal.Record("GET", path, "", 200, {});

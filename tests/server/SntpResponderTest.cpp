@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/LocalServer.h"
+#include "support/HangGuard.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ using namespace std::chrono_literals;
 using Server::FaultMode;
 using Server::SntpResponder;
 
-// Guards against a hang only: every wait below ends as soon as its datagram is there.
-constexpr auto HangGuard = 10'000ms;
+// Every wait below ends as soon as its datagram is there.
+using TestSupport::HangGuard;
 
 // 1900-01-01 + 3,892,314,112 s + 0.5 s.
 const auto MayFifth = sys_days(year(2023) / May / 5) + hours(22) + minutes(21) + seconds(52) + milliseconds(500);

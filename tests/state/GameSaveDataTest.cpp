@@ -304,7 +304,10 @@ TEST_F(GameSaveDataTest, AFailedSaveIsReportedLoggedAndKeepsTheRecord) {
     Platform::ConsoleCapture console;
     EXPECT_FALSE(GameSaveData::SaveSafely(true));
     EXPECT_EQ(reports, (std::vector<std::string>{"disk full"}));
-    EXPECT_EQ(console.Count("GameSaveData.SaveSafely"), 1u);
+    const auto entries = console.Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().Message, "GameSaveData.SaveSafely");
+    EXPECT_TRUE(entries.front().Debug) << "a debug line, not printed at the default level";
     EXPECT_EQ(console.Count("disk full"), 1u);
     EXPECT_EQ(GameSaveData::Instance()->GetGems(), 3);
     provider->fail = false;
@@ -334,6 +337,12 @@ TEST_F(GameSaveDataTest, ADeferredSaveWaitsItsDelayInRealTime) {
     EXPECT_EQ(provider->writes, 1);
     GameSaveData::DeferredSaveSafely(0.0f, true);
     EXPECT_EQ(provider->writes, 2);
+    // 0.7 s is 700 ms, although 0.7 is a little less in single precision.
+    GameSaveData::DeferredSaveSafely(0.7f, true);
+    Advance(699);
+    EXPECT_EQ(provider->writes, 2);
+    Advance(1);
+    EXPECT_EQ(provider->writes, 3);
 }
 
 TEST_F(GameSaveDataTest, HouseRecordsAreFoundCreatedAndCounted) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StateTestSupport.h"
@@ -84,6 +85,8 @@ TEST_F(LevelRecordsTest, OlderItemDocumentsReadThroughTheirLegacyElements) {
     EXPECT_EQ(tooShort.pos(), Vector3(0, 0, 0));
     EXPECT_EQ(ReadItem(R"({"d":"abc"})").ParentIDHash(), 1099313834);
     EXPECT_EQ(ReadItem(R"({"parentID":"abc"})").ParentIDHash(), 1099313834);
+    // The legacy parent id keeps the raw string hash, also for an empty id.
+    EXPECT_EQ(ReadItem(R"({"d":""})").ParentIDHash(), 371857150);
     // Legacy elements are never written back.
     EXPECT_EQ(RecordSerializer::ToJson(ReadItem(R"({"d":"abc","f":[1,2,3]})")), R"({"h":1099313834,"p":[1,2,3],"i":[0,0,0,0,0,0]})");
 }
@@ -349,18 +352,59 @@ TEST_F(LevelRecordsTest, ALevelPassesThroughBothStoredFormsUnchanged) {
 
 TEST(HashedString, HashesUtf16CodeUnitsInTwoLanes) {
     struct Case {
-        const char* text;
+        std::string_view text;
         std::int32_t hash;
     };
+    using namespace std::string_view_literals;
     // Expected values computed over the UTF-16 code units of each text.
-    const Case cases[] = {{"abc", 1099313834},        {"", 371857150},           {"Item/Part", 1844959977},
-                          {"caf\xC3\xA9", -1758328799}, {"\xF0\x9F\x98\x80x", 1131360249},
+    const Case cases[] = {{"a", 372029373},
+                          {"ab", 1093630535},
+                          {"abc", 1099313834},
+                          {"Item/Part", 1844959977},
+                          {"caf\xC3\xA9", -1758328799},
+                          // Outside the basic plane: both surrogate units, one per lane.
+                          {"\xF0\x9F\x98\x80", 1126268081},
+                          {"\xF0\x9F\x98\x80x", 1131360249},
                           // A stray continuation byte counts as U+FFFD.
-                          {"\x80", 372001873}};
+                          {"\x80", 372001873},
+                          // A NUL unit ends the walk.
+                          {"a\0b"sv, 372029373},
+                          {"\0abc"sv, 371857150}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text));
         EXPECT_EQ(HashedString::Compute(c.text), c.hash);
-        EXPECT_EQ(HashedString(c.text).HashCode(), c.hash);
+        HashedString id{std::string(c.text)};
+        EXPECT_EQ(id.HashCode(), c.hash);
+        EXPECT_EQ(id.HashCode(), c.hash) << "the cached value";
+        EXPECT_EQ(id.GetHashCode(), c.hash);
+    }
+}
+
+TEST(HashedString, AnEmptyIdHashesToZeroAndEqualsNothing) {
+    // The raw string hash of the empty text is not 0; the id's hash is.
+    EXPECT_EQ(HashedString::Compute(""), 371857150);
+    const HashedString none;
+    const HashedString empty("");
+    EXPECT_EQ(none.HashCode(), 0);
+    EXPECT_EQ(empty.HashCode(), 0);
+
+    const HashedString abc("abc");
+    const HashedString abcToo("abc");
+    const HashedString other("abd");
+    struct Case {
+        const char* name;
+        const HashedString* a;
+        const HashedString* b;
+        bool equal;
+    };
+    const Case cases[] = {{"same text", &abc, &abcToo, true},  {"other text", &abc, &other, false},
+                          {"empty ids", &empty, &none, false}, {"empty and itself", &empty, &empty, false},
+                          {"id and empty", &abc, &empty, false}, {"missing id", &abc, nullptr, false},
+                          {"both missing", nullptr, nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HashedString::IsEqual(c.a, c.b), c.equal);
+        EXPECT_EQ(HashedString::IsEqual(c.b, c.a), c.equal) << "swapped";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/data/JsonValue.h"
 #include "state/GameSaveData.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace StateTests {
 
@@ -22,10 +23,9 @@ struct CurrencyEvent {
 class StateTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// The repository's content folder instead of an empty one.
-    void UseShippedContent();
+    static void UseShippedContent() { TestSupport::TempDataFolder::UseShippedContent(); }
     /// The settings hub's content document.
     static void RegisterSettings(const std::string& json);
     /// A record read from JSON text as the file provider reads one, after-load hook included.
@@ -37,13 +37,13 @@ protected:
     void WriteFile(const std::string& name, const std::string& bytes) const;
     std::string ReadFile(const std::string& name) const;
     bool FileExists(const std::string& name) const { return std::filesystem::exists(_folder / name); }
+    const std::filesystem::path& Folder() const { return _folder; }
+    /// Names in the data folder, sorted.
+    std::vector<std::string> Files() const;
 
 private:
-    static void ResetState();
-
-    std::filesystem::path _folder;
-    std::string _previousDataPath;
-    std::string _shippedContent;
+    TestSupport::TempDataFolder _data{TestSupport::TestContent::None};
+    std::filesystem::path _folder{_data.Path()};
 };
 
 }  // namespace StateTests

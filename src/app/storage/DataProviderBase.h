@@ -11,6 +11,7 @@
 #include "app/storage/IDataProviderMutable.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/storage/StorageErrors.h"
 
 namespace Vornis::Storage {
 
@@ -31,16 +32,20 @@ public:
         OnBeforeSave();
         WriteRecord();
     }
-    /// Loads when the store has the record; a failed load is logged (the failure message as
-    /// information, then the error) and, like a missing record, gives a fresh one.
+    /// Loads when the store has the record; a record found damaged is logged (the failure
+    /// message as information, then the error) and, like a missing record, gives a fresh one.
+    /// A store that cannot be got at (Exists or Load failing with IsAccessFailure) throws and
+    /// leaves the provider empty.
     void LoadOrCreate() override {
         if (Exists()) {
             try {
                 Load();
                 return;
             } catch (...) {
+                auto error = std::current_exception();
+                if (Platform::IsAccessFailure(error)) throw;
                 Platform::Console::Log(LoadFailureMessage());
-                Platform::Console::LogError(Platform::FullText(std::current_exception()));
+                Platform::Console::LogError(Platform::FullText(error));
             }
         }
         Create();

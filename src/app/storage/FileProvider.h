@@ -14,7 +14,8 @@ namespace Vornis::Storage {
 /// Reading a file that is not a record of T (corrupt bytes, a wrong type, a number out of
 /// range, a truncated document, the literal null) is an error of that file: Load falls back
 /// to the backup, LoadOrCreate to a fresh record, and the unreadable files are kept aside by
-/// the next save.
+/// the next save. A file that cannot be opened (no permission, a folder in its place) also
+/// gives way to the backup, but never to a fresh record: LoadOrCreate throws its IOException.
 template <class T>
 class FileProvider : public DataProviderBase<T> {
 public:

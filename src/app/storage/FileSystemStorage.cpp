@@ -25,7 +25,7 @@ void FileSystemStorage::CreateFolderOf(const std::string& resolvedPath) {
     }
 }
 
-bool FileSystemStorage::FileExists(const std::string& path) { return FileSystem::FileExists(ResolvePath(path)); }
+bool FileSystemStorage::FileExists(const std::string& path) { return FileSystem::EntryExists(ResolvePath(path)); }
 
 std::unique_ptr<Platform::Stream> FileSystemStorage::CreateFile(const std::string& path) {
     std::string resolved = ResolvePath(path);

@@ -20,7 +20,9 @@ public:
     virtual void Save() = 0;
     /// Removes the stored record; the record in memory stays.
     virtual void Delete() = 0;
-    /// Loads the stored record; holds a fresh one when there is none or it cannot be read.
+    /// Loads the stored record; holds a fresh one when there is none or what is stored is
+    /// damaged. A store that cannot be got at (IsAccessFailure) is thrown instead: a fresh
+    /// record must not take the place of one that may still be good.
     virtual void LoadOrCreate() = 0;
     /// Drops the record from memory; the store is untouched.
     virtual void Clear() = 0;

@@ -12,6 +12,9 @@ namespace Vornis::Storage {
 class IFileSystemStorage {
 public:
     virtual ~IFileSystemStorage() = default;
+    /// Something is stored under the path: a file, or anything else where a file belongs (a
+    /// folder), which opening it then reports. False only when nothing is there; IOException
+    /// naming the path when that cannot be told.
     virtual bool FileExists(const std::string& path) = 0;
     /// Creates or truncates; the stream's Close returns once the bytes are on the device.
     virtual std::unique_ptr<Platform::Stream> CreateFile(const std::string& path) = 0;

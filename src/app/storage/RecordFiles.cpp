@@ -2,6 +2,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/StorageErrors.h"
 
 namespace Vornis::Storage {
@@ -12,11 +13,7 @@ RecordFiles::RecordFiles(std::string path, std::shared_ptr<IFileSystemStorage> s
 }
 
 std::string RecordFiles::WithSuffix(const std::string& suffix) const {
-    auto nameStart = _path.find_last_of("/\\");
-    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-    auto dot = _path.rfind('.');
-    if (dot == std::string::npos || dot < nameStart) return _path + suffix;
-    return _path.substr(0, dot) + suffix + _path.substr(dot);
+    return Platform::FileSystem::WithSuffix(_path, suffix);
 }
 
 std::string RecordFiles::GetPath(StateType state) const {
@@ -34,8 +31,8 @@ bool RecordFiles::Exists() const {
 
 bool RecordFiles::TryRead(StateType state, const Reader& read, std::vector<std::exception_ptr>& errors) const {
     std::string path = GetPath(state);
-    if (!_storage->FileExists(path)) return false;
     try {
+        if (!_storage->FileExists(path)) return false;
         read(path);
         return true;
     } catch (...) {
@@ -77,18 +74,33 @@ bool RecordFiles::IsReadable(const std::string& path, const Reader& check) const
     }
 }
 
-void RecordFiles::KeepAside(const std::string& path, bool copy) {
-    std::string aside;
+std::string RecordFiles::FreeAsideName() const {
     for (int n = 1;; ++n) {
-        aside = WithSuffix(".unreadable-" + std::to_string(n));
-        if (!_storage->FileExists(aside)) break;
+        std::string aside = WithSuffix(".unreadable-" + std::to_string(n));
+        if (!_storage->FileExists(aside)) return aside;
     }
-    if (copy) {
-        _storage->CopyFile(path, aside);
-    } else {
-        _storage->MoveFile(path, aside, false);
-    }
-    Platform::Console::LogWarning("The unreadable file '" + path + "' is kept as '" + aside + "'.");
+}
+
+// Keeping a file aside never stops the save that asked for it: a file that cannot be copied
+// (it cannot even be read) is renamed aside, and one that cannot be moved either is left as it
+// is, with the reasons logged.
+void RecordFiles::KeepAside(const std::string& path, bool copy) {
+    std::string failures;
+    auto attempt = [&](const std::function<void(const std::string& aside)>& keep) {
+        try {
+            std::string aside = FreeAsideName();
+            keep(aside);
+            Platform::Console::LogWarning("The unreadable file '" + path + "' is kept as '" + aside + "'.");
+            return true;
+        } catch (const Platform::IOException&) {
+            failures += "\n" + Platform::FullText(std::current_exception());
+            return false;
+        }
+    };
+    if (copy && attempt([&](const std::string& aside) { _storage->CopyFile(path, aside); })) return;
+    if (attempt([&](const std::string& aside) { _storage->MoveFile(path, aside, false); })) return;
+    Platform::Console::LogError("The unreadable file '" + path + "' cannot be kept aside; the save goes on without it." +
+                                failures);
 }
 
 // Every step leaves a readable record under the stable name or, failing that, the backup name:

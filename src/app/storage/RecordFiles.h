@@ -18,7 +18,8 @@ namespace Vornis::Storage {
 /// Saving never leaves the player without a good record: the new bytes are on the device before
 /// anything is replaced, a readable stable file exists at every moment, an unreadable stable
 /// file is never copied over a good backup, and files found unreadable are kept aside (under
-/// ".unreadable-<n>" names) rather than destroyed. Main thread.
+/// ".unreadable-<n>" names) rather than destroyed, as far as the file system allows: keeping a
+/// file aside never blocks the save. Main thread.
 class RecordFiles {
 public:
     enum class StateType : std::int32_t { Stable = 0, Backup = 1, Temp = 2 };
@@ -34,10 +35,12 @@ public:
     const std::string& Path() const { return _path; }
     /// NotImplementedException (message: the value) for a state outside the enumeration.
     std::string GetPath(StateType state) const;
-    /// The stable or the backup file exists.
+    /// The stable or the backup file exists (IFileSystemStorage::FileExists: anything under the
+    /// name counts); IOException naming the path when that cannot be told.
     bool Exists() const;
     /// Reads the stable file, else the backup. Neither present: FileNotFoundException "File not
     /// found." for the stable path; one failed: its error; both: an AggregateException of both.
+    /// A file that cannot be opened (IOException) counts as failed, like a damaged one.
     void Load(const Reader& read);
     /// Writes the temporary file, then keeps the current stable file as the backup (when it is
     /// readable; `check` tells for a file this object has not read) and renames the temporary
@@ -52,8 +55,10 @@ private:
 
     bool TryRead(StateType state, const Reader& read, std::vector<std::exception_ptr>& errors) const;
     bool IsReadable(const std::string& path, const Reader& check) const;
-    /// Moves (or, for a file about to be replaced, copies) an unreadable file to a free name.
+    /// Moves (or, for a file about to be replaced, copies) an unreadable file to a free name;
+    /// never throws an IOException.
     void KeepAside(const std::string& path, bool copy);
+    std::string FreeAsideName() const;
     std::string WithSuffix(const std::string& suffix) const;
 
     std::string _path;

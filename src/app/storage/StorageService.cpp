@@ -5,7 +5,7 @@
 
 #include "app/AppHost.h"
 #include "app/AppHostSceneObjectExtensions.h"
-#include "app/TestResetRegistration.h"
+#include "app/HostStateRegistration.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 
@@ -25,7 +25,7 @@ void InvokeSafely(const std::function<void()>& callback, const char* message) {
 
 StorageService& StorageService::Instance() {
     static StorageService service;
-    static const TestResetRegistration reset([] { service.Reset(); });
+    static const HostStateRegistration reset([] { service.Reset(); });
     return service;
 }
 

@@ -1,6 +1,6 @@
 #include "app/storage/StorageServiceModule.h"
 
-#include "app/AppHostExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "app/storage/StorageService.h"
 
 namespace Vornis::Storage {
@@ -10,9 +10,9 @@ StorageServiceModule::StorageServiceModule(std::shared_ptr<StorageServiceConfig>
     : _config(std::move(config)), _configure(std::move(configure)) {}
 
 void StorageServiceModule::AttachToAppHostBuilder(IAppHostBuilder& builder) {
-    AppHostActionExtensions::AddRunAction(builder, AppHostLayer::Environment, "Storage Service",
-                                          [this](IAppHost& host) { Run(host); },
-                                          "Vornis.Storage.StorageServiceModule.Run");
+    HostModuleSteps::ModuleSteps(
+        builder, {.ServiceName = ServiceName, .TypeName = TypeFullName(), .Layer = AppHostLayer::Environment})
+        .Run([this](IAppHost& host) { Run(host); });
 }
 
 void StorageServiceModule::Run(IAppHost&) {

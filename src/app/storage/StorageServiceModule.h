@@ -11,6 +11,8 @@ namespace Vornis::Storage {
 
 class StorageServiceModule : public IAppHostModule {
 public:
+    static constexpr const char* ServiceName = "Storage Service";
+
     /// Both may be null.
     StorageServiceModule(std::shared_ptr<StorageServiceConfig> config, std::function<void(StorageServiceConfig&)> configure);
 

@@ -6,7 +6,7 @@
 namespace Game {
 
 const char* GameUsage() {
-    return "usage: game [--data-dir DIR] [--frames N] [--seconds S] [--log-level error|warning|info|none]\n"
+    return "usage: game [--data-dir DIR] [--frames N] [--seconds S] [--log-level error|warning|info|debug|none]\n"
            "            [--server URL] [--sntp HOST:PORT]\n"
            "Runs the game headless. Without --frames/--seconds it runs until SIGINT or SIGTERM.\n";
 }
@@ -47,7 +47,7 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             } else if (arg == "--log-level") {
                 auto v = value();
                 if (!v) return std::nullopt;
-                if (*v != "error" && *v != "warning" && *v != "info" && *v != "none") {
+                if (*v != "error" && *v != "warning" && *v != "info" && *v != "debug" && *v != "none") {
                     error = "unknown log level '" + *v + "'";
                     return std::nullopt;
                 }

@@ -12,7 +12,7 @@ struct GameOptions {
     std::int64_t Frames = 0;    // <= 0: no limit
     double Seconds = 0;         // <= 0: no limit
     std::string LogLevel = "info";
-    std::string ServerUrl;      // the publisher's server (server time); empty: the default
+    std::string ServerUrl;      // the publisher's server (SDK configuration, server time, version check); empty: the defaults
     std::string SntpHost;       // SNTP server for every time provider; empty: the defaults
     std::uint16_t SntpPort = 123;
     bool Help = false;

@@ -13,6 +13,7 @@
 #include "framework/records/WenGameSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
+#include "platform/nativesdk/NativeSdk.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/ZentrikApp.h"
@@ -31,12 +32,18 @@ void ApplyLogLevel(const std::string& level) {
     else if (level == "error") Console::SetPrintThreshold(LogType::Error);
     else if (level == "warning") Console::SetPrintThreshold(LogType::Warning);
     else Console::SetPrintThreshold(LogType::Log);
+    Console::SetDebugPrinting(level == "debug");
 }
 
 void ApplyEndpoints(const Game::GameOptions& options) {
     if (!options.ServerUrl.empty()) {
         Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(options.ServerUrl);
         Game::Bootstrap::SetServerUrl(options.ServerUrl);
+        // The native SDK downloads the publisher's configuration document from the same server.
+        auto& native = Platform::NativeSdk::NativeSdk::Instance();
+        auto settings = native.Settings();
+        settings.RemoteConfigServer = options.ServerUrl;
+        native.Reset(std::move(settings));
     }
     if (!options.SntpHost.empty()) {
         Wendax::Timing::NtpSettings ntp;

@@ -1,5 +1,7 @@
 #include "framework/host/UIScreenLayout.h"
 
+#include "platform/core/ProcessState.h"
+
 namespace Wendax {
 
 namespace {
@@ -11,6 +13,8 @@ struct Layout {
 
 Layout& State() {
     static Layout layout;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { State() = Layout{}; });
     return layout;
 }
 
@@ -26,7 +30,5 @@ bool UIScreenLayout::UnloadUnusedAssetsAfterClose() { return State().values.Unlo
 void UIScreenLayout::SetUnloadUnusedAssetsAfterClose(bool value) { State().values.UnloadUnusedAssetsAfterClose = value; }
 const std::shared_ptr<IUIScreenManager>& UIScreenLayout::ScreenManager() { return State().manager; }
 void UIScreenLayout::SetScreenManager(std::shared_ptr<IUIScreenManager> manager) { State().manager = std::move(manager); }
-
-void UIScreenLayout::Reset() { State() = Layout{}; }
 
 }  // namespace Wendax

@@ -22,9 +22,6 @@ public:
     /// Null until the framework module's first run step.
     static const std::shared_ptr<IUIScreenManager>& ScreenManager();
     static void SetScreenManager(std::shared_ptr<IUIScreenManager> manager);
-
-    /// Tests: the defaults of UIScreenConfig and no manager.
-    static void Reset();
 };
 
 }  // namespace Wendax

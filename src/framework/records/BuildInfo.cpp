@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/records/ContentAssets.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/SerializationContext.h"
 
 namespace Wendax {
@@ -11,6 +12,8 @@ namespace {
 
 std::shared_ptr<BuildInfoData>& Held() {
     static std::shared_ptr<BuildInfoData> data;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { BuildInfo::ResetForTests(); });
     return data;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/Resources.h"
 
 namespace Wendax {
@@ -76,6 +77,8 @@ Index Read() {
 
 std::unique_ptr<Index>& Cached() {
     static std::unique_ptr<Index> index;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { EmbeddedSavesRepository::ResetForTests(); });
     return index;
 }
 

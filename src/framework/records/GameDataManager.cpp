@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/records/EnginePreferencesGameDataStorage.h"
+#include "platform/core/ProcessState.h"
 #include "platform/scene/GameObject.h"
 
 namespace Wendax {
@@ -18,6 +19,8 @@ struct ManagerState {
 
 ManagerState& State() {
     static ManagerState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { GameDataManager::ResetForTests(); });
     return state;
 }
 

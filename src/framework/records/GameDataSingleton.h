@@ -5,6 +5,7 @@
 
 #include "framework/records/GameDataManager.h"
 #include "framework/records/IGameData.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/RecordSerializer.h"
 
 namespace Wendax {
@@ -20,11 +21,11 @@ public:
             auto identifier = GameDataManager::GetIdentifierFromType<T>();
             _instance = GameDataManager::Instance().Load<T>(identifier);
             _instance->_identifier = identifier;
+            static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                                  [] { _instance.reset(); });
         }
         return *_instance;
     }
-    /// Forgets the kept instance.
-    static void ResetInstance() { _instance.reset(); }
 
     /// Saves through the manager under the record's identifier.
     bool Save() { return GameDataManager::Instance().Save(_identifier); }

@@ -1,19 +1,19 @@
 #include "framework/records/RemoteConfigUtils.h"
 
-#include "platform/core/AsciiText.h"
 #include "platform/core/Console.h"
+#include "platform/data/DataErrors.h"
 #include "platform/data/JsonText.h"
 
 namespace Wendax::RemoteConfig::Detail {
 
-bool IsTrivial(std::string_view json) {
-    auto text = Platform::AsciiText::Trim(json);
-    return text.empty() || text == "{}" || text == "[]";
-}
+bool IsTrivial(std::string_view json) { return json.empty() || json == "{}" || json == "[]"; }
 
 Platform::JsonValue ParseOverlay(std::string_view json) {
     auto overlay = Platform::JsonText::Parse(json);
-    if ((overlay.is_object() || overlay.is_array()) && overlay.empty()) return nullptr;
+    // Only an object or an array can be read into a live object; "null" is no exception.
+    if (!overlay.is_object() && !overlay.is_array())
+        throw Platform::SerializationException(
+            "Unexpected initial token when populating object. Expected JSON object or array.");
     return overlay;
 }
 

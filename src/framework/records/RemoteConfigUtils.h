@@ -39,10 +39,10 @@ concept ClearableCollection = Enumerable<T> && !UnsupportedCollection<T>;
 template <class T>
 concept SelfMerging = requires(T& target, const Platform::JsonValue& overlay) { target.MergeRemoteConfig(overlay); };
 
-/// Blank text, "{}" and "[]": nothing to merge.
+/// Exactly "", "{}" or "[]": nothing to merge. Any other text is merged, so "[ ]" empties a list.
 bool IsTrivial(std::string_view json);
-/// The document to merge, or null when it is null or an empty object or array. Malformed text
-/// throws SerializationException.
+/// The document to merge: an object or an array. Malformed text, blank text and any other value
+/// ("null" included) throw SerializationException.
 Platform::JsonValue ParseOverlay(std::string_view json);
 /// "Failed to apply remote config. See details below." as an error, then the error itself.
 void LogFailure(const std::exception_ptr& error);
@@ -70,8 +70,8 @@ public:
     /// Merges `json` into `target`. Throws ArgumentNullException "target" for a null target and
     /// NotSupportedException for an enumerable target that cannot be emptied (text, fixed arrays);
     /// every other failure (malformed text, a value of the wrong type) is logged, and the members
-    /// merged before it keep their new values. A list or map target is replaced whole: "[1]"
-    /// leaves [1], "[]" leaves it untouched.
+    /// merged before it keep their new values. "", "{}" and "[]" change nothing; a list or map
+    /// target is replaced whole: "[1]" leaves [1], "[ ]" leaves it empty.
     template <class T>
     static void ApplyRemoteConfig(T* target, std::string_view json) {
         if (!target) throw Platform::ArgumentNullException("target");
@@ -80,8 +80,7 @@ public:
             Detail::ThrowUnsupportedTarget(Platform::TypeName<T>());
         } else {
             try {
-                auto overlay = Detail::ParseOverlay(json);
-                if (!overlay.is_null()) Detail::Merge(overlay, *target);
+                Detail::Merge(Detail::ParseOverlay(json), *target);
             } catch (...) {
                 Detail::LogFailure(std::current_exception());
             }

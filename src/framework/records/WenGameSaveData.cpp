@@ -7,6 +7,7 @@
 
 #include "app/storage/StorageService.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/Members.h"
 #include "platform/device/QuitRequest.h"
 
@@ -21,6 +22,8 @@ struct SaveState {
 
 SaveState& State() {
     static SaveState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { WenGameSaveData::ResetForTests(); });
     return state;
 }
 
@@ -29,6 +32,19 @@ Vornis::Storage::StorageService& Storage() { return Vornis::Storage::StorageServ
 void Register(const std::shared_ptr<WenGameSaveData::Provider>& provider) {
     Storage().AddDataProvider(WenGameSaveData::StorageId, provider, Vornis::Storage::DataProviderOptions::Autosave);
 }
+
+// A balance list that is null or not a list means a damaged save, not an empty purse: read as
+// no balances, the next save would copy zero gems over the good backup.
+struct CurrencyListConverter {
+    using List = std::vector<std::int32_t>;
+    Platform::JsonValue Write(const List& list, const Platform::WriteContext& ctx) const {
+        return Platform::ValueCodec<List>::Write(list, ctx);
+    }
+    void Read(const Platform::JsonValue& json, List& list, Platform::ReadContext& ctx) const {
+        if (!json.is_array()) ctx.Expected("an array", json);
+        Platform::ValueCodec<List>::Read(json, list, ctx);
+    }
+};
 
 std::int32_t Saturated(std::int64_t value) {
     using Limits = std::numeric_limits<std::int32_t>;
@@ -111,7 +127,7 @@ void WenGameSaveData::Describe(Platform::Members<WenGameSaveData>& m) {
     m.Field("MuteMusic", &WenGameSaveData::_muteMusic)
         .Field("MuteSfx", &WenGameSaveData::_muteSfx)
         .Field("IsHapticEnabled", &WenGameSaveData::_isHapticEnabled)
-        .Field("_currencies", &WenGameSaveData::_currencies);
+        .Field("_currencies", &WenGameSaveData::_currencies, CurrencyListConverter());
 }
 
 }  // namespace Wendax

@@ -37,7 +37,9 @@ public:
     static const std::shared_ptr<Provider>& DataProvider();
     /// Unregisters the previous provider's "wx-gamesave"; loads the new one when it holds no
     /// record (LoadOrCreate) and registers it under "wx-gamesave" with autosave. Null leaves no
-    /// provider. A failed registration (DuplicateKeyException) reaches the caller and leaves none.
+    /// provider. A save that cannot be opened (LoadOrCreate's IOException naming the file) and a
+    /// failed registration (DuplicateKeyException) reach the caller and leave none, so no fresh
+    /// record is started over it.
     static void SetDataProvider(std::shared_ptr<Provider> dataProvider);
     /// The provider's record, or null without a provider.
     static WenGameSaveData* Instance();
@@ -73,6 +75,7 @@ public:
     /// Adds `amount` to the balance, saturating at the 32-bit limits, stores it through
     /// SetCurrency and returns it (also for a refused index, which stores nothing).
     std::int32_t ChangeCurrency(std::int32_t index, std::int32_t amount, const std::string& placement);
+    /// Stored as "_currencies"; a document whose list is null or not a list does not read.
     const std::vector<std::int32_t>& Currencies() const { return _currencies; }
 
     /// (index, new balance, delta, placement); the delta saturates at the 32-bit limits.

@@ -5,6 +5,7 @@
 #include "framework/BootstrapLogger.h"
 #include "framework/Resources.h"
 #include "framework/records/ContentAssets.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/RecordSerializer.h"
 
 namespace Wendax {
@@ -21,6 +22,8 @@ struct HubState {
 
 HubState& State() {
     static HubState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Framework,
+                                                          [] { Hub::ResetForTests(); });
     return state;
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform {
 namespace {
 
@@ -11,6 +13,9 @@ std::atomic<bool> g_paused{false};
 
 bool AudioListener::IsPaused() { return g_paused.load(); }
 
-void AudioListener::SetPaused(bool paused) { g_paused.store(paused); }
+void AudioListener::SetPaused(bool paused) {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { g_paused.store(false); });
+    g_paused.store(paused);
+}
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/Resources.h"
 
@@ -35,6 +36,7 @@ struct Catalog {
 
 Catalog& State() {
     static Catalog catalog;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { AudioResources::Reset(); });
     return catalog;
 }
 

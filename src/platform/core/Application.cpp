@@ -5,23 +5,34 @@
 #include <mutex>
 #include <unistd.h>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform {
 namespace {
+
+#ifdef NDEBUG
+constexpr bool DefaultDevelopmentBuild = false;
+#else
+constexpr bool DefaultDevelopmentBuild = true;
+#endif
 
 struct AppState {
     std::mutex mutex;
     std::string persistentDataPath;
     std::string contentPath;
-    bool development =
-#ifdef NDEBUG
-        false;
-#else
-        true;
-#endif
+    bool development = DefaultDevelopmentBuild;
 };
 
 AppState& State() {
     static AppState state;
+    // The content folder is found again on the next read.
+    static const ProcessStateRegistration reset(ProcessLayer::PlatformCore, [] {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        s.persistentDataPath.clear();
+        s.contentPath.clear();
+        s.development = DefaultDevelopmentBuild;
+    });
     return state;
 }
 

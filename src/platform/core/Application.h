@@ -17,6 +17,9 @@ public:
     /// Development builds enable the developer tools.
     static bool IsDevelopmentBuild();
     static void SetDevelopmentBuild(bool value);
+    /// The engine's product name and version: this headless platform layer's.
+    static std::string EngineName() { return "Headless Platform"; }
+    static std::string EngineVersion() { return "1.0.0"; }
 };
 
 }  // namespace Platform

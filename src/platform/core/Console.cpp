@@ -5,23 +5,34 @@
 #include <map>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 namespace Platform {
 namespace {
 
-struct ConsoleState {
-    std::mutex mutex;
-    std::map<int, Console::Listener> listeners;
-    int nextId = 1;
+struct PrintSettings {
     std::array<StackTraceLogType, 5> stackTrace{StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                 StackTraceLogType::ScriptOnly};
-    int threshold = 3;  // print everything
+    int threshold = 3;  // print everything but debug lines
     bool printing = true;
+    bool printDebug = false;
+};
+
+struct ConsoleState : PrintSettings {
+    std::mutex mutex;
+    std::map<int, Console::Listener> listeners;
+    int nextId = 1;
 };
 
 ConsoleState& State() {
     static ConsoleState state;
+    // Listeners stay: each belongs to whoever added it (a capture, a log window) and goes with it.
+    static const ProcessStateRegistration reset(ProcessLayer::PlatformCore, [] {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        static_cast<PrintSettings&>(s) = PrintSettings();
+    });
     return state;
 }
 
@@ -51,15 +62,20 @@ const char* Prefix(LogType type) {
 
 void Console::LogException(const std::exception_ptr& error) { Write(LogType::Exception, FullText(error)); }
 
-void Console::Write(LogType type, const std::string& message) {
+void Console::Write(LogType type, const std::string& message) { WriteEntry({type, message, false}); }
+
+void Console::LogDebug(const std::string& message) { WriteEntry({LogType::Log, message, false, true}); }
+
+void Console::WriteEntry(ConsoleEntry entry) {
     auto& state = State();
     std::vector<Listener> listeners;
-    ConsoleEntry entry{type, message, false};
+    const auto type = entry.Type;
+    const auto& message = entry.Message;
     {
         std::lock_guard lock(state.mutex);
         auto index = static_cast<std::size_t>(type);
         entry.WithStackTrace = index < state.stackTrace.size() && state.stackTrace[index] != StackTraceLogType::None;
-        if (state.printing && Severity(type) <= state.threshold) {
+        if (state.printing && Severity(type) <= state.threshold && (!entry.Debug || state.printDebug)) {
             std::FILE* out = type == LogType::Log ? stdout : stderr;
             std::fprintf(out, "%s%s\n", Prefix(type), message.c_str());
             std::fflush(out);
@@ -92,6 +108,12 @@ void Console::SetPrinting(bool enabled) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.printing = enabled;
+}
+
+void Console::SetDebugPrinting(bool enabled) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.printDebug = enabled;
 }
 
 int Console::AddListener(Listener listener) {

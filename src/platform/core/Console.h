@@ -21,11 +21,15 @@ struct ConsoleEntry {
     LogType Type;
     std::string Message;
     bool WithStackTrace;
+    /// A development line (LogDebug): a Log entry printed only when debug printing is on.
+    bool Debug = false;
 };
 
 class Console {
 public:
     static void Log(const std::string& message) { Write(LogType::Log, message); }
+    /// A development line: reaches listeners as a Log entry, printed only after SetDebugPrinting(true).
+    static void LogDebug(const std::string& message);
     static void LogWarning(const std::string& message) { Write(LogType::Warning, message); }
     static void LogError(const std::string& message) { Write(LogType::Error, message); }
     /// Writes an error as an exception entry with its full text.
@@ -51,10 +55,15 @@ public:
     /// Order of severity: Exception, Error/Assert, Warning, Log.
     static void SetPrintThreshold(LogType least_severe_printed);
     static void SetPrinting(bool enabled);
+    /// Whether LogDebug lines are printed (off at start).
+    static void SetDebugPrinting(bool enabled);
 
     using Listener = std::function<void(const ConsoleEntry&)>;
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
+
+private:
+    static void WriteEntry(ConsoleEntry entry);
 };
 
 /// Records console entries while alive (tests).

@@ -9,6 +9,7 @@
 
 #include <unicode/uloc.h>
 
+#include "platform/core/ProcessState.h"
 #include "platform/culture/CultureNotFoundException.h"
 
 namespace Platform {
@@ -132,7 +133,10 @@ const CultureInfo& CultureCatalog::SystemCulture() {
 
 const CultureInfo* CultureCatalog::DefaultCulture() { return TheCatalog().DefaultCulture.load(); }
 
-void CultureCatalog::SetDefaultCulture(const CultureInfo* culture) { TheCatalog().DefaultCulture.store(culture); }
+void CultureCatalog::SetDefaultCulture(const CultureInfo* culture) {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { SetDefaultCulture(nullptr); });
+    TheCatalog().DefaultCulture.store(culture);
+}
 
 const CultureInfo& CultureCatalog::CurrentCulture() {
     const CultureInfo* culture = DefaultCulture();

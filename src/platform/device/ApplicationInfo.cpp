@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform {
 namespace {
 
@@ -14,6 +16,7 @@ struct InfoState {
 
 InfoState& State() {
     static InfoState state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { ApplicationInfo::Reset(); });
     return state;
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform {
 namespace {
 
@@ -9,6 +11,7 @@ constexpr NetworkReachability DefaultReachability = NetworkReachability::Reachab
 
 std::atomic<NetworkReachability>& Current() {
     static std::atomic<NetworkReachability> reachability{DefaultReachability};
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { Network::Reset(); });
     return reachability;
 }
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform {
 namespace {
 
@@ -17,6 +19,7 @@ struct QuitState {
 
 QuitState& State() {
     static QuitState state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { QuitRequest::Reset(); });
     return state;
 }
 

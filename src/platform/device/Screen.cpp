@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform {
 namespace {
 
@@ -14,6 +16,7 @@ struct ScreenState {
 
 ScreenState& State() {
     static ScreenState state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { Screen::Reset(); });
     return state;
 }
 

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform {
 namespace {
 
@@ -13,6 +15,7 @@ struct UrlState {
 
 UrlState& State() {
     static UrlState state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { UrlLauncher::Reset(); });
     return state;
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/http/HttpEngine.h"
 
 namespace Platform::Http {
@@ -54,6 +57,7 @@ std::string HttpResponse::Header(const std::string& name) const {
 }
 
 void HttpClient::SetProxy(std::string proxy) {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { SetProxy({}); });
     std::lock_guard lock(g_proxyMutex);
     g_proxy = std::move(proxy);
 }
@@ -71,6 +75,21 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
         proxy = g_proxy;
     }
     return HttpEngine::Instance().Send(std::move(request), std::move(token), std::move(proxy));
+}
+
+void HttpClient::Initialize() { HttpEngine::Instance(); }
+
+HttpResponse HttpClient::Send(HttpRequest request) {
+    auto task = SendAsync(std::move(request));
+    // Completed by the transfer thread; the request's own time-out bounds the wait.
+    while (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (task.IsFaulted()) std::rethrow_exception(task.Error());
+    if (task.IsCanceled()) {
+        HttpResponse ended;
+        ended.Error = "The request was cancelled.";
+        return ended;
+    }
+    return task.Result();
 }
 
 Task<HttpResponse> HttpClient::GetAsync(std::string url, CancellationToken token) {

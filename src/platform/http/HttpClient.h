@@ -1,8 +1,10 @@
 #pragma once
 // HTTP client of the platform layer (libcurl). Requests run on a worker; the returned task
 // completes on the main thread. Redirects are followed as a default client does.
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,13 @@ namespace Platform::Http {
 
 enum class HttpMethod { Get, Post, Put, Patch, Delete, Head };
 
+/// Bytes of a response body as they arrive. Written by the transfer thread, read from any thread.
+struct HttpProgress {
+    std::atomic<std::int64_t> ReceivedBytes{0};
+    /// The final response's Content-Length; -1 until known (or when the server sends none).
+    std::atomic<std::int64_t> TotalBytes{-1};
+};
+
 struct HttpRequest {
     HttpMethod Method = HttpMethod::Get;
     std::string Url;
@@ -23,6 +32,16 @@ struct HttpRequest {
     std::string Body;          // bytes
     std::string ContentType;   // e.g. "application/json"; empty: none
     TimeSpan Timeout = TimeSpan::FromSeconds(30);
+    /// Fails the transfer as timed out ("Request timeout") when no byte arrives for this long
+    /// (checked about once a second); zero or less: no such limit. Meant for long downloads that
+    /// have no overall Timeout.
+    TimeSpan StallTimeout;
+    /// When set, the body of every answer (error statuses too) is written to this file, created or
+    /// truncated before the request goes out, and HttpResponse::Body stays empty. A file that cannot
+    /// be written fails the request with Error "Cannot write to file '<path>'.".
+    std::string ResponseFile;
+    /// Counts the body's bytes as they arrive (optional).
+    std::shared_ptr<HttpProgress> Progress;
 };
 
 struct HttpResponse {
@@ -48,7 +67,15 @@ public:
     static void SetProxy(std::string proxy);
     static const std::string& Proxy();
 
+    /// Sets up the HTTP library and the transfer thread now; later calls do nothing. The first
+    /// request does it otherwise, but the library's global set-up must run on the main thread:
+    /// call this there before a thread of our own sends.
+    static void Initialize();
     static Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
+    /// SendAsync that blocks the calling thread until the answer, for threads of our own that may
+    /// block (never the main thread). A transfer ended without answer (cancelled by a frame loop
+    /// reset) comes back with Error set. A request that cannot be sent throws as SendAsync fails.
+    static HttpResponse Send(HttpRequest request);
     static Task<HttpResponse> GetAsync(std::string url, CancellationToken token = {});
     static Task<HttpResponse> PostJsonAsync(std::string url, std::string json, CancellationToken token = {});
     /// Form fields are URL-escaped and joined as application/x-www-form-urlencoded.

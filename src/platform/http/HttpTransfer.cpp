@@ -1,6 +1,7 @@
 #include "platform/http/HttpTransfer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/core/AsciiText.h"
@@ -10,6 +11,17 @@ namespace {
 
 // A default client follows this many redirects before giving up.
 constexpr long MaxRedirects = 50;
+
+/// A Content-Length value; -1 when it is not a plain non-negative number.
+std::int64_t ParseLength(std::string_view text) {
+    if (text.empty() || text.size() > 18) return -1;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 
 const char* MethodName(HttpMethod method) {
     switch (method) {
@@ -31,6 +43,7 @@ HttpTransfer::HttpTransfer(HttpRequest request, TaskCompletionSource<HttpRespons
 HttpTransfer::~HttpTransfer() {
     // First, so no cancellation callback can run on a transfer being torn down.
     Registration.Dispose();
+    CloseResponseFile();
     if (_easy) curl_easy_cleanup(_easy);
     curl_slist_free_all(_headers);
 }
@@ -60,6 +73,13 @@ bool HttpTransfer::Prepare() {
     curl_easy_setopt(e, CURLOPT_PROXY, _proxy.c_str());
     if (_request.Timeout.Ticks() > 0)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, _request.Timeout.Ticks() / TimeSpan::TicksPerMillisecond)));
+    if (_request.StallTimeout.Ticks() > 0) {
+        // curl's own low-speed limit averages over several seconds; this looks at the last byte.
+        _lastByte = std::chrono::steady_clock::now();
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+    }
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
@@ -70,7 +90,24 @@ bool HttpTransfer::Prepare() {
         _response.Error = "The request headers could not be set.";
         return false;
     }
+    if (!_request.ResponseFile.empty() && !OpenResponseFile()) {
+        _response.Error = "Cannot write to file '" + _request.ResponseFile + "'.";
+        return false;
+    }
     return true;
+}
+
+bool HttpTransfer::OpenResponseFile() {
+    _file = std::fopen(_request.ResponseFile.c_str(), "wb");
+    return _file != nullptr;
+}
+
+bool HttpTransfer::CloseResponseFile() {
+    if (!_file) return !_fileFailed;
+    bool closed = std::fclose(_file) == 0;
+    _file = nullptr;
+    _fileFailed = _fileFailed || !closed;
+    return !_fileFailed;
 }
 
 void HttpTransfer::SetMethod() {
@@ -120,22 +157,46 @@ bool HttpTransfer::AddHeaders() {
 
 std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
-    transfer._response.Body.append(data, size * count);
-    return size * count;
+    auto bytes = size * count;
+    if (transfer._file) {
+        if (std::fwrite(data, 1, bytes, transfer._file) != bytes) {
+            transfer._fileFailed = true;
+            return 0;  // aborts the transfer
+        }
+    } else {
+        transfer._response.Body.append(data, bytes);
+    }
+    if (auto& progress = transfer._request.Progress) progress->ReceivedBytes += static_cast<std::int64_t>(bytes);
+    transfer._lastByte = std::chrono::steady_clock::now();
+    return bytes;
+}
+
+int HttpTransfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    // Called about once a second while nothing arrives; a non-zero answer aborts the transfer.
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    auto limit = std::chrono::nanoseconds(transfer._request.StallTimeout.Ticks() * 100);
+    transfer._stalled = std::chrono::steady_clock::now() - transfer._lastByte >= limit;
+    return transfer._stalled ? 1 : 0;
 }
 
 std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
     auto& response = static_cast<HttpTransfer*>(self)->_response;
     std::string_view line(data, size * count);
     // Each response of a redirect chain starts with its status line: keep the last one's headers.
+    auto& transfer = *static_cast<HttpTransfer*>(self);
     if (line.starts_with("HTTP/")) {
         response.Headers.clear();
+        if (auto& progress = transfer._request.Progress) progress->TotalBytes = -1;
         return line.size();
     }
     auto colon = line.find(':');
-    if (colon != std::string_view::npos && colon > 0)
-        response.Headers.emplace_back(std::string(AsciiText::Trim(line.substr(0, colon))),
-                                      std::string(AsciiText::Trim(line.substr(colon + 1))));
+    if (colon != std::string_view::npos && colon > 0) {
+        auto name = AsciiText::Trim(line.substr(0, colon));
+        auto value = AsciiText::Trim(line.substr(colon + 1));
+        if (auto& progress = transfer._request.Progress; progress && AsciiText::EqualsIgnoreCase(name, "Content-Length"))
+            progress->TotalBytes = ParseLength(value);
+        response.Headers.emplace_back(std::string(name), std::string(value));
+    }
     return line.size();
 }
 
@@ -153,7 +214,14 @@ std::string HttpTransfer::ErrorText(CURLcode result) const {
 
 void HttpTransfer::Complete(CURLcode result) {
     Registration.Dispose();
-    if (result == CURLE_OK) {
+    bool written = CloseResponseFile();
+    if (!written) {
+        _response = HttpResponse{};
+        _response.Error = "Cannot write to file '" + _request.ResponseFile + "'.";
+    } else if (_stalled) {
+        _response = HttpResponse{};
+        _response.Error = ErrorText(CURLE_OPERATION_TIMEDOUT);
+    } else if (result == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         _response.StatusCode = static_cast<int>(status);
@@ -166,12 +234,14 @@ void HttpTransfer::Complete(CURLcode result) {
 
 void HttpTransfer::CompleteUnsent() {
     Registration.Dispose();
+    CloseResponseFile();
     _response.StatusCode = 0;
     _completion.TrySetResult(std::move(_response));
 }
 
 void HttpTransfer::CompleteCanceled() {
     Registration.Dispose();
+    CloseResponseFile();
     _completion.TrySetCanceled();
 }
 

@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "platform/http/HttpClient.h"
@@ -35,9 +37,13 @@ public:
 private:
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
     bool AddHeaders();
     void SetMethod();
     std::string ErrorText(CURLcode result) const;
+    bool OpenResponseFile();
+    /// Closes the response file; false when its last writes failed.
+    bool CloseResponseFile();
 
     HttpRequest _request;
     TaskCompletionSource<HttpResponse> _completion;
@@ -46,6 +52,11 @@ private:
     curl_slist* _headers = nullptr;
     HttpResponse _response;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
+    std::FILE* _file = nullptr;
+    bool _fileFailed = false;
+    // Transfer thread only.
+    std::chrono::steady_clock::time_point _lastByte;
+    bool _stalled = false;
 };
 
 }  // namespace Platform::Http

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/FrameLoop.h"
 
 namespace Platform {
@@ -22,6 +23,7 @@ struct State {
 
 State& TheState() {
     static State state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { Input::Reset(); });
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 namespace Platform::Mobile {
 namespace {
@@ -18,6 +19,7 @@ struct StoreState {
 
 StoreState& State() {
     static StoreState state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { AppStore::Reset(); });
     return state;
 }
 

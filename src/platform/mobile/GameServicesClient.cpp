@@ -1,5 +1,6 @@
 #include "platform/mobile/GameServicesClient.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Dispatcher.h"
 
 namespace Platform::Mobile {
@@ -22,6 +23,8 @@ struct ClientState {
 
 ClientState& State() {
     static ClientState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
+                                                          [] { GameServicesClient::Reset(); });
     return state;
 }
 

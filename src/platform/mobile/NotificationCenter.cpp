@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 
 namespace Platform::Mobile {
 namespace {
@@ -17,6 +18,8 @@ struct CenterState {
 
 CenterState& State() {
     static CenterState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
+                                                          [] { NotificationCenter::Reset(); });
     return state;
 }
 

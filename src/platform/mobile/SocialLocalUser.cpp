@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Dispatcher.h"
 
 namespace Platform::Mobile {
@@ -18,6 +19,8 @@ struct UserState {
 
 UserState& State() {
     static UserState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
+                                                          [] { SocialLocalUser::Reset(); });
     return state;
 }
 

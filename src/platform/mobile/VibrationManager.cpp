@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/core/ProcessState.h"
+
 namespace Platform::Mobile {
 namespace {
 
@@ -12,6 +14,8 @@ struct Record {
 
 Record& State() {
     static Record record;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
+                                                          [] { VibrationManager::Reset(); });
     return record;
 }
 

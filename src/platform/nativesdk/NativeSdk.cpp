@@ -6,7 +6,9 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/DateTime.h"
+#include "platform/http/HttpClient.h"
 #include "platform/nativesdk/NativeProxy.h"
 #include "platform/nativesdk/NativeSdkState.h"
 #include "platform/runtime/Dispatcher.h"
@@ -36,6 +38,8 @@ std::string NativeCall::ToString() const {
 
 NativeSdk& NativeSdk::Instance() {
     static NativeSdk sdk;
+    // Its thread calls into the SDK layer: stopped before that layer is reset.
+    static const ProcessStateRegistration reset(ProcessLayer::Threads, [] { sdk.Reset(); });
     return sdk;
 }
 
@@ -50,6 +54,8 @@ NativeSdk::~NativeSdk() { _thread.Stop(); }
 
 void NativeSdk::Reset(NativeSdkSettings settings) {
     _thread.Stop();
+    // The native thread downloads the document; the HTTP library is set up here, off that thread.
+    if (!settings.RemoteConfigServer.empty()) Http::HttpClient::Initialize();
     std::lock_guard lock(_mutex);
     _state = std::make_unique<State>(std::move(settings));
     _journal.clear();
@@ -152,21 +158,53 @@ void NativeSdk::RunInitState(int number) {
                          [this, number] { RunInitState(number + 1); });
 }
 
-void NativeSdk::PublishDocument() {
-    std::string source = Settings().RemoteConfigSource;
-    if (source.empty())
-        source = (std::filesystem::path(Application::ContentPath()) / "sdk" / "remote-config.json").string();
-    std::vector<std::uint8_t> document;
+std::optional<std::vector<std::uint8_t>> NativeSdk::DownloadDocument() {
+    std::string server, appKey;
+    {
+        std::lock_guard lock(_mutex);
+        server = _state->settings.RemoteConfigServer;
+        appKey = _state->appKey;
+    }
+    if (server.empty()) return std::nullopt;
+    while (!server.empty() && server.back() == '/') server.pop_back();
+    const auto url = server + "/config/" + Http::HttpClient::EscapeUrl(appKey);
+    Http::HttpRequest request;
+    request.Url = url;
+    request.Timeout = TimeSpan::FromSeconds(5);
+    Http::HttpResponse response;
     try {
-        document = FileSystem::ReadAllBytes(source);
-    } catch (const std::exception&) {
-        Console::LogWarning("[Native] remote configuration source missing: " + source);
-        return;
+        // The native thread may block: nothing else waits for it while it downloads.
+        response = Http::HttpClient::Send(std::move(request));
+    } catch (const std::exception& error) {
+        response.Error = error.what();
+    }
+    if (!response.IsSuccess()) {
+        const auto why = response.Error.empty() ? "HTTP status " + std::to_string(response.StatusCode) : response.Error;
+        Console::LogWarning("[Native] remote configuration request to " + url + " failed (" + why +
+                            "); using the shipped document");
+        return std::nullopt;
+    }
+    Console::Log("[Native] remote configuration from " + url);
+    return std::vector<std::uint8_t>(response.Body.begin(), response.Body.end());
+}
+
+void NativeSdk::PublishDocument() {
+    auto document = DownloadDocument();
+    if (!document) {
+        std::string source = Settings().RemoteConfigSource;
+        if (source.empty())
+            source = (std::filesystem::path(Application::ContentPath()) / "sdk" / "remote-config.json").string();
+        try {
+            document = FileSystem::ReadAllBytes(source);
+        } catch (const std::exception&) {
+            Console::LogWarning("[Native] remote configuration source missing: " + source);
+            return;
+        }
     }
     auto path = DocumentPath();
     try {
         FileSystem::CreateFolders(FileSystem::FolderOf(path));
-        FileSystem::WriteAllBytes(path, document);
+        FileSystem::WriteAllBytes(path, *document);
     } catch (const std::exception&) {
         Console::LogWarning("[Native] cannot write the remote configuration to " + path);
         return;

@@ -4,13 +4,15 @@
 //
 // Behaviour: "initIfNeeded" runs the init states 1...7 on the native thread, one per
 // StateIntervalMs, each reported through "onInitStateChanged"; after state 3 it writes the remote
-// configuration document and reports its path through "onRemoteConfigUpdated". Showing an ad
+// configuration document (the publisher's server's when one is set, see NativeSdkSettings) and
+// reports its path through "onRemoteConfigUpdated". Showing an ad
 // answers its availability and closes the ad later from the native thread. Everything else is
 // answered from NativeSdkSettings (see NativeSdkMethods.cpp for the method table).
 #include <chrono>
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,8 @@ public:
     ~NativeSdk();
 
     /// Stops the native thread (dropping its pending work), forgets the listener, the state and
-    /// the journals, and takes the settings. Not from the native thread.
+    /// the journals, and takes the settings. Not from the native thread; with a RemoteConfigServer,
+    /// from the main thread (it sets up the HTTP client).
     void Reset(NativeSdkSettings settings = {});
     NativeSdkSettings Settings() const;
 
@@ -64,8 +67,9 @@ public:
     std::vector<NativeCall> Callbacks() const;
 
     /// Blocks until the native thread has nothing scheduled, at most `limit`; false on time-out.
-    /// Tests call it between frames instead of sleeping.
-    bool WaitIdle(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    /// Tests call it between frames instead of sleeping; the default limit only guards against a
+    /// hang, so a busy machine's slowness never counts as a failure.
+    bool WaitIdle(std::chrono::milliseconds limit = std::chrono::minutes(1));
 
     /// The last init state reported (0 before "initIfNeeded").
     int InitStateNumber() const;
@@ -85,6 +89,8 @@ private:
     void InvokeProxy(const std::shared_ptr<NativeProxy>& proxy, const std::string& method, const NativeArgs& args);
     void RunInitState(int number);
     void PublishDocument();
+    /// The server's document, or nothing (no server set, or the request failed).
+    std::optional<std::vector<std::uint8_t>> DownloadDocument();
 
     mutable std::mutex _mutex;
     std::unique_ptr<State> _state;

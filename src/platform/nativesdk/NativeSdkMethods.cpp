@@ -95,10 +95,12 @@ Handler RuntimeInfoMember(const char* key) {
     return Read([key](auto& state) -> NativeValue { return JsonMember(state.settings.RuntimeInfo, key); });
 }
 
-NativeValue InitIfNeeded(NativeSdk& sdk, const NativeArgs&) {
-    bool start = NativeSdkMethods::WithState(sdk, [](auto& state) {
+NativeValue InitIfNeeded(NativeSdk& sdk, const NativeArgs& args) {
+    const auto appKey = JsonMember(Text(args[0]), "appKey");
+    bool start = NativeSdkMethods::WithState(sdk, [&](auto& state) {
         if (state.initStarted) return false;
         state.initStarted = true;
+        state.appKey = appKey;
         state.initAt = Clock::SinceStartup();
         return true;
     });

@@ -13,10 +13,14 @@ struct NativeSdkSettings {
     int AdCloseDelayMs = 400;  // from showing an ad to its close callback
     int CallbackDelayMs = 20;  // token, live-server, catalogue and remote-config callbacks
 
-    // The remote-configuration document the native side "downloads": this file's text is written
-    // to DocumentFolder and its path passed to onRemoteConfigUpdated. Empty source: the content
-    // folder's "sdk/remote-config.json"; empty folder: the persistent data folder (or the system
-    // temporary folder when that is not set either).
+    // The remote-configuration document the native side downloads: with RemoteConfigServer set
+    // (a base URL such as "http://127.0.0.1:8080"), the body of its GET /config/{appKey}, the app
+    // key being the one "initIfNeeded" received; without it, or when that request fails (logged
+    // as a warning), this file's text. It is written to DocumentFolder and its path passed to
+    // onRemoteConfigUpdated. Empty source: the content folder's "sdk/remote-config.json"; empty
+    // folder: the persistent data folder (or the system temporary folder when that is not set
+    // either).
+    std::string RemoteConfigServer;
     std::string RemoteConfigSource;
     std::string DocumentFolder;
 

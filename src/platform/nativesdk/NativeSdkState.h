@@ -25,6 +25,7 @@ struct NativeSdk::State {
     bool tokenRequested = false;
     bool logsDisabled = false;
     std::int64_t configTimestamp = 0;  // Unix seconds of the last document written
+    std::string appKey;                // from the configuration "initIfNeeded" received
     TimeSpan initAt;
     std::string playerId;
     std::string experimentDeviceId;

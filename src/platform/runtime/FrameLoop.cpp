@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/runtime/Dispatcher.h"
 #include "platform/runtime/WorkerPool.h"
 
@@ -33,6 +34,11 @@ void FrameLoop::Wait::Fire(bool cancelled) {
 
 FrameLoop& FrameLoop::Instance() {
     static FrameLoop loop;
+    // Twice: first the world (scenes and tweens through the systems' OnLoopReset, suspended
+    // coroutines), while every layer's state is intact; last, after the layers' resets, whatever
+    // they queued, with the clock back at manual time from zero.
+    static const ProcessStateRegistration world(ProcessLayer::World, [] { Reset(); });
+    static const ProcessStateRegistration reset(ProcessLayer::PlatformRuntime, [] { Reset(); });
     return loop;
 }
 

@@ -1,22 +1,39 @@
 #include "platform/storage/FileStream.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
+#include "platform/core/Errors.h"
 #include "platform/storage/FileSystem.h"
 
 namespace Platform {
 
 FileStream::FileStream(std::string path, Mode mode, bool durable)
     : _path(std::move(path)), _mode(mode), _durable(durable) {
-    int flags = mode == Mode::Open ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+    // Reading opens without blocking, so a pipe or device under a file's name cannot hang the
+    // caller before it is refused below.
+    int flags = mode == Mode::Open ? O_RDONLY | O_NONBLOCK : O_WRONLY | O_CREAT | O_TRUNC;
     do {
         _fd = ::open(_path.c_str(), flags | O_CLOEXEC, 0644);
     } while (_fd < 0 && errno == EINTR);
     if (_fd < 0) FileSystem::ThrowError(mode == Mode::Open ? "open" : "create", _path, errno);
+    if (mode == Mode::Open) RefuseAllButFiles();
+}
+
+void FileStream::RefuseAllButFiles() {
+    struct stat info {};
+    int error = ::fstat(_fd, &info) != 0 ? errno : 0;
+    if (error == 0 && S_ISREG(info.st_mode)) {
+        ::fcntl(_fd, F_SETFL, ::fcntl(_fd, F_GETFL) & ~O_NONBLOCK);
+        return;
+    }
+    ::close(std::exchange(_fd, -1));
+    if (error != 0) FileSystem::ThrowError("open", _path, error);
+    throw IOException("Cannot open '" + _path + "': " + (S_ISDIR(info.st_mode) ? "it is a folder." : "it is not a file."));
 }
 
 FileStream::~FileStream() {

@@ -13,7 +13,8 @@ class FileStream final : public Stream {
 public:
     enum class Mode { Open, Create };
 
-    /// Open: FileNotFoundException when the file is missing; other failures IOException.
+    /// Open: FileNotFoundException when the file is missing; IOException naming the path for
+    /// any other failure, and for something other than a file under the name (a folder).
     FileStream(std::string path, Mode mode, bool durable = false);
     ~FileStream() override;
 
@@ -27,6 +28,8 @@ public:
     const std::string& Path() const { return _path; }
 
 private:
+    void RefuseAllButFiles();
+
     std::string _path;
     Mode _mode;
     bool _durable;

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/FileStream.h"
 #include "platform/storage/StorageErrors.h"
 
@@ -60,6 +61,7 @@ bool LinkedNames(const std::string& a, const std::string& b) {
 }  // namespace
 
 void FileSystem::SetObserver(Observer next) {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { SetObserver(nullptr); });
     std::lock_guard lock(observerMutex);
     observer = std::move(next);
 }
@@ -81,6 +83,14 @@ void FileSystem::ThrowError(const char* what, const std::string& path, int error
 bool FileSystem::FileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileSystem::EntryExists(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return true;
+    int error = errno;
+    if (error == ENOENT) return false;
+    ThrowError("look up", path, error);
 }
 
 bool FileSystem::FolderExists(const std::string& path) {
@@ -146,19 +156,28 @@ void FileSystem::MoveEntry(const std::string& source, const std::string& destina
 }
 
 void FileSystem::ReplaceWithCopy(const std::string& source, const std::string& destination) {
-    if (!FileExists(source)) ThrowError("copy", source, ENOENT);
+    if (!FileExists(source)) {
+        if (EntryExists(source)) throw IOException("Cannot copy '" + source + "': it is not a file.");
+        ThrowError("copy", source, ENOENT);
+    }
     if (SameFile(source, destination)) return;
     // The staged name may be left by an interrupted copy; it must go first, as it may even be a
     // link to another file whose bytes a truncating open would destroy.
     std::string partial = PartialPath(destination);
     RemoveStale(partial);
-    if (::link(source.c_str(), partial.c_str()) != 0) {
-        int error = errno;
-        if (!LinksUnsupported(error)) ThrowError("link", source, error);
-        CopyBytes(source, partial);
+    try {
+        if (::link(source.c_str(), partial.c_str()) != 0) {
+            int error = errno;
+            if (!LinksUnsupported(error)) ThrowError("link", source, error);
+            CopyBytes(source, partial);
+        }
+        // A link of a file this process may not read cannot be synced: that fails the copy.
+        SyncFile(partial);
+        Rename(partial, destination, true);
+    } catch (...) {
+        ::unlink(partial.c_str());
+        throw;
     }
-    SyncFile(partial);
-    Rename(partial, destination, true);
     SyncFolder(FolderOf(destination));
 }
 
@@ -213,6 +232,14 @@ std::string FileSystem::FolderOf(const std::string& path) {
     auto slash = path.find_last_of("/\\");
     if (slash == std::string::npos) return {};
     return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+std::string FileSystem::WithSuffix(const std::string& path, const std::string& suffix) {
+    auto nameStart = path.find_last_of("/\\");
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    auto dot = path.rfind('.');
+    if (dot == std::string::npos || dot < nameStart) return path + suffix;
+    return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
 std::string FileSystem::Combine(const std::string& first, const std::string& second) {

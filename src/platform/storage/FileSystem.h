@@ -16,6 +16,10 @@ class FileSystem {
 public:
     /// A regular file (or a link to one).
     static bool FileExists(const std::string& path);
+    /// Something is at the path (a file, a folder, any other entry; links followed). False only
+    /// when nothing is there: a failure to look (a folder on the way that cannot be searched)
+    /// is an IOException naming the path, never taken for absence.
+    static bool EntryExists(const std::string& path);
     static bool FolderExists(const std::string& path);
     /// Creates the folder and its missing parents; an existing folder is fine.
     static void CreateFolders(const std::string& path);
@@ -32,7 +36,8 @@ public:
     /// goes missing); without it an existing destination is an IOException.
     static void Rename(const std::string& source, const std::string& destination, bool overwrite);
     /// Makes `destination` a durable copy of `source`, replacing it in one step: a hard link
-    /// where the file system has them, else a byte copy; staged under PartialPath(destination).
+    /// where the file system has them, else a byte copy; staged under PartialPath(destination),
+    /// which a failed copy removes again (the destination is then as it was).
     static void ReplaceWithCopy(const std::string& source, const std::string& destination);
     /// Waits until the file's bytes are on the storage device.
     static void SyncFile(const std::string& path);
@@ -54,6 +59,9 @@ public:
     static std::string Combine(const std::string& first, const std::string& second);
     /// Where atomic writes and copies stage their bytes before the rename.
     static std::string PartialPath(const std::string& path) { return path + ".part"; }
+    /// `suffix` put before the file name's extension ("a/save.json", ".bak" -> "a/save.bak.json");
+    /// appended to a name without one.
+    static std::string WithSuffix(const std::string& path, const std::string& suffix);
 
     /// The steps a crash-safe write relies on, as an observer sees them.
     enum class Step { SyncFile, SyncFolder, Rename };

@@ -7,6 +7,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/ValueCodec.h"
 #include "platform/storage/FileSystem.h"
@@ -17,7 +18,6 @@ namespace {
 // "prefs.json": {"Int": {key: n}, "Float": {key: x}, "String": {key: "text"}}. Floats go through
 // the record codec so NaN and the infinities survive as text.
 constexpr const char* FileName = "prefs.json";
-constexpr const char* UnreadableFileName = "prefs.unreadable.json";
 
 using Value = std::variant<int, float, std::string>;
 using Store = std::map<std::string, Value>;
@@ -29,6 +29,7 @@ struct PrefsState {
 
 PrefsState& State() {
     static PrefsState state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { PlayerPrefs::Reload(); });
     return state;
 }
 
@@ -59,22 +60,34 @@ Store Parse(const std::vector<std::uint8_t>& bytes) {
     return store;
 }
 
+// Each unreadable file gets a name of its own ("prefs.unreadable-<n>.json"), as unreadable saves
+// do, so a second one never replaces the first.
+void KeepAside(const std::string& path) {
+    try {
+        for (int n = 1;; ++n) {
+            std::string aside = FileSystem::WithSuffix(path, ".unreadable-" + std::to_string(n));
+            if (FileSystem::EntryExists(aside)) continue;
+            FileSystem::Rename(path, aside, false);
+            Console::LogWarning("The unreadable preferences file '" + path + "' is kept as '" + aside + "'.");
+            return;
+        }
+    } catch (const std::exception& error) {
+        Console::LogError("The unreadable preferences file '" + path + "' cannot be kept aside.\n" + FullText(error));
+    }
+}
+
 // A file that cannot be read must not stop the game; it is kept aside so the next Save does not
 // destroy what may still be recovered from it.
 Store LoadStore() {
     std::string path = PrefsPath();
-    if (!FileSystem::FileExists(path)) return {};
     try {
+        if (!FileSystem::EntryExists(path)) return {};
         return Parse(FileSystem::ReadAllBytes(path));
     } catch (const std::exception& error) {
         Console::LogError("The preferences file '" + path + "' cannot be read; starting with empty preferences.\n" +
                           FullText(error));
     }
-    try {
-        FileSystem::Rename(path, FileSystem::Combine(Application::PersistentDataPath(), UnreadableFileName), true);
-    } catch (const std::exception& error) {
-        Console::LogError(FullText(error));
-    }
+    KeepAside(path);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/core/Application.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/FileSystem.h"
 
 namespace Platform {
@@ -18,6 +19,7 @@ struct Registry {
 
 Registry& State() {
     static Registry registry;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { Resources::UnregisterAll(); });
     return registry;
 }
 

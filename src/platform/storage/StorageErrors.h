@@ -1,5 +1,6 @@
 #pragma once
 // Errors of the file layer that the core error kinds lack.
+#include <exception>
 #include <string>
 
 #include "platform/core/Errors.h"
@@ -17,5 +18,10 @@ public:
 private:
     std::string _fileName;
 };
+
+/// The stored bytes could not be got at (no permission, a folder where a file belongs, a failing
+/// device), as opposed to bytes that were read and found damaged: an IOException other than
+/// FileNotFoundException, alone or among the errors of an AggregateException.
+bool IsAccessFailure(const std::exception_ptr& error);
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/ProcessState.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
 #include "sdk/ZTManager.h"
@@ -34,6 +35,7 @@ bool IsPopupType(EInterstitialPopupType type) {
 
 AdsManager& AdsManager::Instance() {
     static AdsManager instance;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { instance = AdsManager(); });
     return instance;
 }
 
@@ -58,11 +60,9 @@ bool AdsManager::ShowInterstitial(const std::string& place, InterstitialCallback
     // The replaced caller would otherwise wait for a close that now belongs to someone else.
     AnswerInterstitial(false);
     _interstitialCallback = std::move(onCloseCallback);
+    if (RemoteConfigManager::Instance().Config.runtime.disable_new_interstitial_ads == 1) return ShowNow(place, false);
     const auto type = GetPopupType(place);
-    if (RemoteConfigManager::Instance().Config.runtime.disable_new_interstitial_ads == 1 ||
-        (!showPopup && !IsPopupType(type))) {
-        return ShowNow(place, false);
-    }
+    if (!showPopup && !IsPopupType(type)) return ShowNow(place, false);
     if (type == EInterstitialPopupType::Splash)
         ZentrikInterstitialSplashPopup::ShowPopup(countdown, showPopup, place);
     else
@@ -141,7 +141,5 @@ void AdsManager::OnRewardedClosed(bool rewarded) {
     _rewardedCallback = nullptr;
     if (callback) callback(rewarded);
 }
-
-void AdsManager::ResetForTests() { *this = AdsManager(); }
 
 }  // namespace ZentrikSdk

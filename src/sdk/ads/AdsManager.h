@@ -53,8 +53,6 @@ public:
     void OnInterstitialClosed() override;
     void OnRewardedClosed(bool rewarded) override;
 
-    void ResetForTests();
-
 private:
     AdsManager() = default;
     bool ShowNow(const std::string& place, bool answerOnFailure);

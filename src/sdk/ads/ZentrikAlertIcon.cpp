@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/ProcessState.h"
 #include "platform/scene/GameObject.h"
 #include "sdk/ZTBridgeManager.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 ZentrikAlertIcon::StatusSource& Source() {
     static ZentrikAlertIcon::StatusSource source;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { Source() = nullptr; });
     return source;
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/ads/ZentrikAssets.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -19,10 +20,10 @@ ZentrikAssets::ZentrikAssets()
 
 ZentrikAssets& ZentrikAssets::Instance() {
     static ZentrikAssets assets;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk,
+                                                          [] { assets = ZentrikAssets(); });
     return assets;
 }
-
-void ZentrikAssets::ResetForTests() { Instance() = ZentrikAssets(); }
 
 const ZentrikAssets::Template& ZentrikAssets::ZentrikUI() const {
     // Headless there is no orientation sensor: the display's mode decides.

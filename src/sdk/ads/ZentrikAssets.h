@@ -31,9 +31,6 @@ public:
     /// half-built root is destroyed and the error propagates. Null for an empty template.
     static Platform::GameObject* Instantiate(const Template& asset, std::string name);
 
-    /// Tests: back to the built-in templates.
-    static void ResetForTests();
-
 private:
     ZentrikAssets();
 };

@@ -19,12 +19,16 @@ void ZentrikInterstitialPopup::Click() {
 }
 
 void ZentrikInterstitialPopup::ReportShow(bool showPopup, int countdown) {
-    const auto& s = RemoteConfigManager::Instance().Config.ads_settings;
+    const auto& s = *RemoteConfigManager::Instance().Config.ads_settings;
     const std::string extra = "[timeout: " + std::to_string(s.interstitial_timeout) +
                               ", timeout_hidden: " + std::to_string(s.interstitial_timeout_hidden) +
                               ", noads_hidden: " + std::to_string(s.interstitial_noads_hidden) +
                               ", autoshow_disabled: " + std::to_string(s.interstitial_autoshow_disabled) + "]";
     Zentrik::trackEvent("interstitial_popup_show", showPopup ? 1 : 0, countdown, extra);
+}
+
+void ZentrikInterstitialPopup::ShowWithoutSetUp(const std::string& place) {
+    AdsManager::Instance().ShowInterstitialWithResult(place);
 }
 
 void ZentrikInterstitialPopup::Activate(const std::string& place) {
@@ -39,8 +43,8 @@ void ZentrikInterstitialPopup::Close(bool byPlayer) {
     if (!_active) return;
     _active = false;
     Zentrik::trackEvent("interstitial_popup_close", byPlayer ? 1 : 0);
-    const bool autoshowDisabled =
-        RemoteConfigManager::Instance().Config.ads_settings.interstitial_autoshow_disabled == 1;
+    const auto& settings = RemoteConfigManager::Instance().Config.ads_settings;
+    const bool autoshowDisabled = settings && settings->interstitial_autoshow_disabled == 1;
     if (!byPlayer && autoshowDisabled)
         AdsManager::Instance().OnInterstitialSkipped();
     else

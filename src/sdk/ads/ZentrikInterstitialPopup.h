@@ -19,8 +19,11 @@ public:
     void OnLoopReset() override;
 
 protected:
-    /// Reports "interstitial_popup_show" with the ads settings in extra1.
+    /// Reports "interstitial_popup_show" with the ads settings in extra1 (which must be there).
     static void ReportShow(bool showPopup, int countdown);
+    /// Without the ads settings a popup has no timer, no button and no report to run on: the
+    /// interstitial is shown at once and game time is left alone.
+    static void ShowWithoutSetUp(const std::string& place);
     void Activate(const std::string& place);
     /// `byPlayer` false is the automatic close.
     virtual void Close(bool byPlayer);

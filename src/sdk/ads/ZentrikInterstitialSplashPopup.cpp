@@ -15,12 +15,16 @@ void ZentrikInterstitialSplashPopup::ShowPopup(int countdown, bool showPopup, co
 }
 
 void ZentrikInterstitialSplashPopup::Show(int countdown, bool showPopup, const std::string& place) {
-    headerText = Zentrik::getLocalizedString(HeaderKey);
     const auto& settings = RemoteConfigManager::Instance().Config.ads_settings;
-    progressBarVisible = settings.interstitial_timeout_hidden != 1;
+    if (!settings) {
+        ShowWithoutSetUp(place);
+        return;
+    }
+    headerText = Zentrik::getLocalizedString(HeaderKey);
+    progressBarVisible = settings->interstitial_timeout_hidden != 1;
     startTimer = progressBarVisible;
     if (startTimer) {
-        maxTime = timeLeft = static_cast<float>(countdown != 0 ? countdown : settings.interstitial_timeout);
+        maxTime = timeLeft = static_cast<float>(countdown != 0 ? countdown : settings->interstitial_timeout);
         progressBar = 1;
     }
     continueLabel = Zentrik::getLocalizedString(ContinueKey);

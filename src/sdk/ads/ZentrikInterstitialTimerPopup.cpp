@@ -24,6 +24,11 @@ int ZentrikInterstitialTimerPopup::DisplayedSeconds(float timeRemaining) {
 
 void ZentrikInterstitialTimerPopup::Show(int countdown, bool showPopup, EInterstitialPopupType popupType,
                                          const std::string& place) {
+    const auto& settings = RemoteConfigManager::Instance().Config.ads_settings;
+    if (!settings) {
+        ShowWithoutSetUp(place);
+        return;
+    }
     _popupType = popupType;
     bottomPopupActive = popupType == EInterstitialPopupType::TimerBottom;
     topPopupActive = !bottomPopupActive;
@@ -31,8 +36,7 @@ void ZentrikInterstitialTimerPopup::Show(int countdown, bool showPopup, EInterst
     // Once per show: the message is the same every frame, and a code with alternatives must not
     // switch between them while the bar counts down.
     _timerLabel = Zentrik::getLocalizedString(TimerKey);
-    const auto& settings = RemoteConfigManager::Instance().Config.ads_settings;
-    timeRemaining = static_cast<float>(countdown != 0 ? countdown : settings.interstitial_timeout);
+    timeRemaining = static_cast<float>(countdown != 0 ? countdown : settings->interstitial_timeout);
     ShowTime();
     ReportShow(showPopup, countdown);
     timerIsRunning = true;

@@ -1,8 +1,6 @@
 #include "services/ads/AdsServiceModule.h"
 
-#include "app/AppHostExtensions.h"
-#include "app/ioc/ServiceContainerExtensions.h"
-#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "framework/records/WenGameSettings.h"
 #include "services/ads/AdsServiceStub.h"
 #include "services/ads/CommonAdsService_DevBuild.h"
@@ -13,17 +11,15 @@ AdsServiceModule::AdsServiceModule(std::shared_ptr<AdsServiceConfig> config, Con
     : _config(std::move(config)), _configAction(std::move(configAction)), _isFallback(isFallback) {}
 
 void AdsServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    using Function = Vornis::AppHostActionExtensions::Function;
-    Function configure = &ConfigureFallback;
-    Function run;
-    if (!_isFallback) {
-        configure = [this](Vornis::IAppHost& host) { Configure(host); };
-        run = [this](Vornis::IAppHost&) {
-            if (_service) _service->Run();
-        };
+    if (_isFallback) {
+        Vornis::HostModuleSteps::AttachFallbackType<IAdsService, AdsServiceStub>(builder, ServiceName, TypeFullName());
+        return;
     }
-    Vornis::AppHostActionExtensions::AddServiceSteps(builder, ServiceName, _isFallback, std::move(configure),
-                                                     std::move(run), TypeFullName());
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost&) {
+            if (_service) _service->Run();
+        });
 }
 
 void AdsServiceModule::Configure(Vornis::IAppHost& host) {
@@ -35,16 +31,7 @@ void AdsServiceModule::Configure(Vornis::IAppHost& host) {
             *_config, settings->DevelopmentBuildSettings().IsAdsSimulationEnabled());
     else
         _service = std::make_shared<CommonAdsService_Runtime>(*_config);
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<CommonAdsService>(host.ServiceContainer(), _service)
-        .template ExclusivelyBindTo<IAdsService>()
-        .AsSingleton();
-}
-
-void AdsServiceModule::ConfigureFallback(Vornis::IAppHost& host) {
-    if (Vornis::Ioc::ServiceContainerExtensions::ContainsAbstraction<IAdsService>(host.ServiceContainer())) return;
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<AdsServiceStub>(host.ServiceContainer())
-        .template ExclusivelyBindTo<IAdsService>()
-        .AsSingleton();
+    Vornis::HostModuleSteps::RegisterInstance<IAdsService>(host, _service);
 }
 
 namespace AdsServiceModuleExtensions {

@@ -27,7 +27,6 @@ public:
 
 private:
     void Configure(Vornis::IAppHost& host);
-    static void ConfigureFallback(Vornis::IAppHost& host);
 
     std::shared_ptr<CommonAdsService> _service;
     std::shared_ptr<AdsServiceConfig> _config;

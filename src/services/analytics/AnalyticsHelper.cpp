@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "sdk/Zentrik.h"
 #include "services/analytics/AnalyticsJson.h"
 
@@ -59,6 +60,11 @@ std::string AnalyticsHelper::_stageName;
 bool AnalyticsHelper::_stageStarted = false;
 std::int32_t AnalyticsHelper::_lastReportedCount = 0;
 std::optional<PurchaseTrackingData> AnalyticsHelper::_purchaseTrackingData;
+
+namespace {
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { AnalyticsHelper::ResetForTests(); });
+}  // namespace
 
 void AnalyticsHelper::SetGameState(std::shared_ptr<IAnalyticsGameState> state) { _gameState = std::move(state); }
 

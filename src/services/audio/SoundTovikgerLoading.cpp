@@ -151,7 +151,9 @@ Platform::Task<SoundTovikger::ClipLoad> SoundTovikger::LoadWithRetriesAsync(Owne
         if (!self || _isDisposed || request.IsCancellationRequested() || token.IsCancellationRequested())
             co_return ClipLoad{nullptr, true};
         if (clip) co_return ClipLoad{clip, false};
-        if (!retry || attempt >= _maxLoadAttempts) {
+        // Music gives up after its attempts, so one missing clip cannot hold the playlist; an
+        // effect is retried until it loads, the manager is disposed or its load is cancelled.
+        if (!retry || (isMusic && attempt >= _maxLoadAttempts)) {
             Console::LogError(std::string(isMusic ? "[SoundTovikger] Failed to load music clip at path: "
                                                   : "[SoundTovikger] Failed to load SFX clip at path: ") +
                               path);

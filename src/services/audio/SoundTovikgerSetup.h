@@ -31,8 +31,9 @@ struct SoundTovikgerSetup {
     float SfxTimingsCleanupThreshold = 60;
     float LoadingTimeout = 30;
     float MusicRetryDelay = 5;
-    /// Loader calls of one load before it gives up, and failed loads of one playlist entry before
-    /// the playlist moves on: a clip that never loads must not hold the music forever.
+    /// Loader calls of one music load before it gives up, and failed loads of one playlist entry
+    /// before the playlist moves on: a clip that never loads must not hold the music forever.
+    /// Effect loads are not bounded.
     int MaxLoadAttempts = 3;
 
     std::string Music1Snapshot = "Music1";

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/AppHost.h"
-#include "app/TestResetRegistration.h"
 #include "app/EngineCancellationTokenSource.h"
+#include "app/HostStateRegistration.h"
 #include "app/TaskExtensions.h"
 #include "framework/LoggerExtensions.h"
 #include "framework/LoggerUtils.h"
@@ -69,12 +69,10 @@ std::shared_ptr<GameVersionService> GameVersionService::SharedInstance() {
     auto& instance = Holder();
     if (!instance) {
         instance = std::make_shared<GameVersionService>();
-        static const Vornis::TestResetRegistration reset([] { Holder().reset(); });
+        static const Vornis::HostStateRegistration reset([] { Holder().reset(); });
     }
     return instance;
 }
-
-void GameVersionService::ResetForTests() { Holder().reset(); }
 
 void GameVersionService::Configure(Vornis::IAppHost&, const GameVersionServiceConfig& config) {
     _isEnabled = config.Enabled;

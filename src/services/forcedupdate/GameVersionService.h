@@ -37,8 +37,6 @@ public:
     /// The shared service, created on first use.
     static GameVersionService& Instance();
     static std::shared_ptr<GameVersionService> SharedInstance();
-    /// Tests: the next Instance is a fresh service (also done by Vornis::AppHost::ResetForTests).
-    static void ResetForTests();
 
     /// Enabled: builds the logger and loads the cached record. Disabled: nothing else.
     void Configure(Vornis::IAppHost& host, const GameVersionServiceConfig& config);

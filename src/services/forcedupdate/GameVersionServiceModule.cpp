@@ -1,17 +1,14 @@
 #include "services/forcedupdate/GameVersionServiceModule.h"
 
-#include "app/AppHostExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "services/forcedupdate/GameVersionService.h"
 
 namespace Wendax {
 
 void GameVersionServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    using namespace Vornis::AppHostActionExtensions;
-    const auto layer = Vornis::AppHostLayer::CommonServices;
-    const auto name = TypeFullName();
-    AddConfigureAction(builder, layer, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-                       name + ".Configure");
-    AddRunAction(builder, layer, ServiceName, [this](Vornis::IAppHost& host) { Run(host); }, name + ".Run");
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost& host) { Run(host); });
 }
 
 void GameVersionServiceModule::Configure(Vornis::IAppHost& host) {

@@ -1,9 +1,8 @@
 #pragma once
 // Host module of the haptic service.
-#include <functional>
 #include <memory>
 
-#include "app/IAppHost.h"
+#include "app/ConfiguredServiceModule.h"
 #include "services/haptics/CommonHapticService.h"
 #include "services/haptics/HapticServiceConfig.h"
 
@@ -13,26 +12,19 @@ namespace Wendax {
 /// Configure builds the configuration, runs the configuration action and registers a new
 /// CommonHapticService as the exclusive singleton IHapticService; a fallback steps aside when
 /// another module registered IHapticService. Run wires the service to the backends.
-class HapticServiceModule : public Vornis::IAppHostModule {
+class HapticServiceModule
+    : public Vornis::ConfiguredServiceModule<IHapticService, CommonHapticService, HapticServiceConfig> {
 public:
     static constexpr const char* ServiceName = "HapticService";
-    using ConfigAction = std::function<void(HapticServiceConfig&)>;
 
-    HapticServiceModule(std::shared_ptr<HapticServiceConfig> config, ConfigAction configAction, bool isFallback);
-    void AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) override;
+    HapticServiceModule(std::shared_ptr<HapticServiceConfig> config, ConfigAction configAction, bool isFallback)
+        : ConfiguredServiceModule(ServiceName, std::move(config), std::move(configAction), isFallback) {}
 
-    bool IsFallback() const { return _isFallback; }
-    /// The service this module registered; null before its configure step or when it stepped aside.
-    const std::shared_ptr<CommonHapticService>& Service() const { return _service; }
-
-private:
-    void Configure(Vornis::IAppHost& host);
-    void Run(Vornis::IAppHost& host);
-
-    std::shared_ptr<CommonHapticService> _service;
-    std::shared_ptr<HapticServiceConfig> _config;
-    ConfigAction _configAction;
-    bool _isFallback;
+protected:
+    std::shared_ptr<CommonHapticService> CreateService() override { return std::make_shared<CommonHapticService>(); }
+    void RunService(Vornis::IAppHost& host, CommonHapticService& service, HapticServiceConfig& config) override {
+        service.Run(host, config);
+    }
 };
 
 }  // namespace Wendax

@@ -1,6 +1,6 @@
 #include "services/haptics/WenVibrationsModule.h"
 
-#include "app/AppHostExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
@@ -26,11 +26,11 @@ Platform::Task<void> Run(Vornis::IAppHost& host, Platform::CancellationToken) {
 }  // namespace
 
 void WenVibrationsModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    using namespace Vornis::AppHostActionAsyncExtensions;
-    const auto layer = Vornis::AppHostLayer::CommonServiceModules;
-    const auto name = TypeFullName();
-    AddConfigureAction(builder, layer, ServiceName, Configure, name + ".Configure");
-    AddRunAction(builder, layer, ServiceName, Run, name + ".Run");
+    Vornis::HostModuleSteps::ModuleSteps(
+        builder,
+        {.ServiceName = ServiceName, .TypeName = TypeFullName(), .Layer = Vornis::AppHostLayer::CommonServiceModules})
+        .Configure(Configure)
+        .Run(Run);
 }
 
 namespace WenVibrationsModuleExtensions {

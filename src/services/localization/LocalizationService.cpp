@@ -1,8 +1,8 @@
 #include "services/localization/LocalizationService.h"
 
 #include "app/AppHost.h"
+#include "app/HostStateRegistration.h"
 #include "app/IAppHost.h"
-#include "app/TestResetRegistration.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "platform/core/Errors.h"
@@ -29,7 +29,7 @@ LocalizationService& LocalizationService::Instance() { return *SharedInstance();
 std::shared_ptr<LocalizationService> LocalizationService::SharedInstance() {
     auto& slot = InstanceSlot();
     if (!slot) {
-        static const Vornis::TestResetRegistration reset([] { ResetForTests(); });
+        static const Vornis::HostStateRegistration reset([] { ResetForTests(); });
         slot = std::make_shared<LocalizationService>();
     }
     return slot;

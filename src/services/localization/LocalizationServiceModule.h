@@ -1,11 +1,12 @@
 #pragma once
 // The localization service's host module.
-#include <functional>
 #include <memory>
+#include <string>
 
-#include "app/IAppHost.h"
+#include "app/ConfiguredServiceModule.h"
 #include "services/localization/ILocalizationServiceConfig.h"
 #include "services/localization/LocalizationService.h"
+#include "services/localization/LocalizationServiceConfig.h"
 
 namespace Wendax::Localization {
 
@@ -13,25 +14,25 @@ namespace Wendax::Localization {
 /// configure step and runs it in its run step, both named "LocalizationService" on layer
 /// CommonServices. A fallback module works on the backward queue and does nothing when another
 /// module already registered an ILocalizationService.
-class LocalizationServiceModule : public Vornis::IAppHostModule {
+class LocalizationServiceModule
+    : public Vornis::ConfiguredServiceModule<ILocalizationService, LocalizationService, ILocalizationServiceConfig,
+                                             LocalizationServiceConfig> {
 public:
-    using ConfigAction = std::function<void(ILocalizationServiceConfig&)>;
+    static constexpr const char* ServiceName = "LocalizationService";
 
     /// A null configuration is replaced by a LocalizationServiceConfig with its defaults.
     LocalizationServiceModule(std::shared_ptr<ILocalizationServiceConfig> config, ConfigAction configAction,
-                              bool isFallback);
+                              bool isFallback)
+        : ConfiguredServiceModule(ServiceName, std::move(config), std::move(configAction), isFallback) {}
 
-    void AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) override;
     std::string TypeFullName() const override { return "Wendax.Localization.LocalizationServiceModule"; }
 
-private:
-    void Configure(Vornis::IAppHost& host);
-    void Run(Vornis::IAppHost& host);
-
-    std::shared_ptr<LocalizationService> _service;  // set when the configure step registered it
-    std::shared_ptr<ILocalizationServiceConfig> _config;
-    ConfigAction _configAction;
-    bool _isFallback;
+protected:
+    std::shared_ptr<LocalizationService> CreateService() override { return LocalizationService::SharedInstance(); }
+    /// The service keeps the configuration it runs with.
+    void RunService(Vornis::IAppHost& host, LocalizationService& service, ILocalizationServiceConfig&) override {
+        service.Run(&host, Config());
+    }
 };
 
 }  // namespace Wendax::Localization

@@ -1,6 +1,7 @@
 #include "services/notifications/LocalNotificationsHelper.h"
 
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "services/localization/LocalizationService.h"
 #include "services/notifications/LocalNotificationsService.h"
 
@@ -11,6 +12,8 @@ using Wendax::LocalNotifications::LocalNotification;
 
 std::shared_ptr<ILocalNotificationsGame>& CurrentGame() {
     static std::shared_ptr<ILocalNotificationsGame> game;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Services,
+                                                          [] { CurrentGame().reset(); });
     return game;
 }
 

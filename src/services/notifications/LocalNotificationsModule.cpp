@@ -1,6 +1,6 @@
 #include "services/notifications/LocalNotificationsModule.h"
 
-#include "app/AppHostExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "services/notifications/LocalNotificationsService.h"
 
 namespace Wendax::LocalNotifications {
@@ -10,10 +10,9 @@ LocalNotificationsModule::LocalNotificationsModule(std::shared_ptr<LocalNotifica
     : _config(std::move(config)), _configAction(std::move(configAction)) {}
 
 void LocalNotificationsModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    Vornis::AppHostActionAsyncExtensions::AddRunAction(
-        builder, Vornis::AppHostLayer::CommonServices, ServiceName,
-        [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
-        TypeFullName() + ".RunAsync");
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Run([this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
+             "RunAsync");
 }
 
 Platform::Task<void> LocalNotificationsModule::RunAsync(Vornis::IAppHost&, Platform::CancellationToken token) {

@@ -1,8 +1,8 @@
 #include "services/notifications/LocalNotificationsService.h"
 
 #include "app/AppHost.h"
-#include "app/TestResetRegistration.h"
 #include "app/AppHostSceneObjectExtensions.h"
+#include "app/HostStateRegistration.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "services/notifications/LocalNotificationsEventsHandler.h"
@@ -24,7 +24,7 @@ std::shared_ptr<LocalNotificationsService> LocalNotificationsService::SharedInst
     auto& instance = Holder();
     if (!instance) {
         instance = std::make_shared<LocalNotificationsService>();
-        static const Vornis::TestResetRegistration reset([] { Holder().reset(); });
+        static const Vornis::HostStateRegistration reset([] { Holder().reset(); });
     }
     return instance;
 }

@@ -1,7 +1,7 @@
 #include "services/review/AppReviewService.h"
 
 #include "app/AppHost.h"
-#include "app/TestResetRegistration.h"
+#include "app/HostStateRegistration.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "platform/core/Console.h"
@@ -35,7 +35,7 @@ const std::shared_ptr<AppReviewService>& AppReviewService::Instance() {
     auto& instance = Holder();
     if (!instance) {
         instance = std::make_shared<AppReviewService>();
-        static const Vornis::TestResetRegistration reset([] { Holder().reset(); });
+        static const Vornis::HostStateRegistration reset([] { Holder().reset(); });
     }
     return instance;
 }

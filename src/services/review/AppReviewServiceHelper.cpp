@@ -1,5 +1,6 @@
 #include "services/review/AppReviewServiceHelper.h"
 
+#include "platform/core/ProcessState.h"
 #include "services/review/AppReviewService.h"
 
 namespace Game {
@@ -7,6 +8,7 @@ namespace {
 
 std::shared_ptr<IAppReviewGameData>& Data() {
     static std::shared_ptr<IAppReviewGameData> data;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Services, [] { Data().reset(); });
     return data;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Host module of the app review service.
-#include <functional>
 #include <memory>
 
-#include "app/IAppHost.h"
+#include "app/ConfiguredServiceModule.h"
 #include "services/review/AppReviewService.h"
 
 namespace Wendax {
@@ -12,26 +11,18 @@ namespace Wendax {
 /// Configure builds the configuration, runs the configuration action and registers the
 /// process-wide AppReviewService as the exclusive singleton IAppReviewService; a fallback steps
 /// aside when another module registered IAppReviewService. Run starts the service.
-class AppReviewServiceModule : public Vornis::IAppHostModule {
+class AppReviewServiceModule
+    : public Vornis::ConfiguredServiceModule<IAppReviewService, AppReviewService, AppReviewServiceConfig> {
 public:
     static constexpr const char* ServiceName = "AppReviewService";
-    using ConfigAction = std::function<void(AppReviewServiceConfig&)>;
 
-    AppReviewServiceModule(std::shared_ptr<AppReviewServiceConfig> config, ConfigAction configAction, bool isFallback);
-    void AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) override;
+    AppReviewServiceModule(std::shared_ptr<AppReviewServiceConfig> config, ConfigAction configAction, bool isFallback)
+        : ConfiguredServiceModule(ServiceName, std::move(config), std::move(configAction), isFallback) {}
 
-    bool IsFallback() const { return _isFallback; }
-    /// The service this module registered; null before its configure step or when it stepped aside.
-    const std::shared_ptr<AppReviewService>& Service() const { return _service; }
-
-private:
-    void Configure(Vornis::IAppHost& host);
-    void Run(Vornis::IAppHost& host);
-
-    std::shared_ptr<AppReviewService> _service;
-    std::shared_ptr<AppReviewServiceConfig> _config;
-    ConfigAction _configAction;
-    bool _isFallback;
+protected:
+    std::shared_ptr<AppReviewService> CreateService() override { return AppReviewService::Instance(); }
+    /// Starts the service with the platform's review module, when one is registered.
+    void RunService(Vornis::IAppHost& host, AppReviewService& service, AppReviewServiceConfig& config) override;
 };
 
 }  // namespace Wendax

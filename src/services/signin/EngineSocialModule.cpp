@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/AppHostExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "platform/mobile/GameServicesClient.h"
 #include "platform/mobile/SocialLocalUser.h"
 #include "platform/runtime/Awaitables.h"
@@ -30,12 +30,10 @@ Platform::Task<void> SignInLocalUserAsync(Platform::CancellationToken cancellati
 EngineSocialModule::EngineSocialModule(AutoSignInPredicate autoSignIn) : _autoSignIn(std::move(autoSignIn)) {}
 
 void EngineSocialModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    Vornis::AppHostActionAsyncExtensions::AddRunAction(
-        builder, Vornis::AppHostLayer::CommonServices, ServiceName,
-        [this](Vornis::IAppHost& host, Platform::CancellationToken token) {
-            return RunGooglePlayGamesAsync(host, token);
-        },
-        TypeFullName() + ".RunGooglePlayGamesAsync");
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Run([this](Vornis::IAppHost& host,
+                    Platform::CancellationToken token) { return RunGooglePlayGamesAsync(host, token); },
+             "RunGooglePlayGamesAsync");
 }
 
 Platform::Task<void> EngineSocialModule::RunGooglePlayGamesAsync(Vornis::IAppHost&,

@@ -1,8 +1,6 @@
 #include "services/signin/GameSocialServiceModule.h"
 
-#include "app/AppHostExtensions.h"
-#include "app/ioc/IServiceContainer.h"
-#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "services/signin/GameSocialService_GooglePlayGames.h"
 
@@ -13,17 +11,15 @@ GameSocialServiceModule::GameSocialServiceModule(std::shared_ptr<GameSocialServi
     : _config(std::move(config)), _configAction(std::move(configAction)) {}
 
 void GameSocialServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    Vornis::AppHostActionAsyncExtensions::AddConfigureAndRunSteps(
-        builder, Vornis::AppHostLayer::CommonServices, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-        [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
-        TypeFullName());
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
+             "RunAsync");
 }
 
 void GameSocialServiceModule::Configure(Vornis::IAppHost& host) {
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<GameSocialService_GooglePlayGames>(
-        host.ServiceContainer(), std::make_shared<GameSocialService_GooglePlayGames>())
-        .ExclusivelyBindTo<IGameSocialService>()
-        .AsSingleton();
+    Vornis::HostModuleSteps::RegisterInstance<IGameSocialService>(
+        host, std::make_shared<GameSocialService_GooglePlayGames>());
 }
 
 Platform::Task<void> GameSocialServiceModule::RunAsync(Vornis::IAppHost& host,

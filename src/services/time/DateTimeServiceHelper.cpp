@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/EngineConsoleLogger.h"
+#include "platform/core/ProcessState.h"
 #include "sdk/ZentrikLogger.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
@@ -13,6 +14,8 @@ namespace Wendax {
 namespace {
 
 std::function<ITimedControllers*()> g_timedControllers;
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { g_timedControllers = nullptr; });
 
 void Resync(ITimedController* controller) {
     if (controller) controller->Sync(true);

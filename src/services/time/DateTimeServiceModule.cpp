@@ -1,8 +1,6 @@
 #include "services/time/DateTimeServiceModule.h"
 
-#include "app/AppHostExtensions.h"
-#include "app/ioc/IServiceContainer.h"
-#include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "app/HostModuleSteps.h"
 #include "framework/records/WenGameSettings.h"
 #include "services/time/DateTimeService_Dev.h"
 #include "services/time/DateTimeService_Runtime.h"
@@ -14,10 +12,8 @@ namespace {
 
 /// Registered as its own type, so the container reports what it holds.
 template <class T>
-std::shared_ptr<T> RegisterInstance(Vornis::Ioc::IServiceContainer& container, std::shared_ptr<T> service) {
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<T>(container, service)
-        .template ExclusivelyBindTo<IDateTimeService>()
-        .AsSingleton();
+std::shared_ptr<T> Registered(Vornis::IAppHost& host, std::shared_ptr<T> service) {
+    Vornis::HostModuleSteps::RegisterInstance<IDateTimeService>(host, service);
     return service;
 }
 
@@ -29,31 +25,27 @@ DateTimeServiceModule::DateTimeServiceModule(std::shared_ptr<DateTimeServiceConf
     : _config(std::move(config)), _configAction(std::move(configAction)), _isFallback(isFallback) {}
 
 void DateTimeServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) {
-    auto queue = _isFallback ? Vornis::AppHostQueue::Backward : Vornis::AppHostQueue::Main;
-    Vornis::AppHostActionExtensions::AddConfigureAction(
-        builder, queue, ServiceName, [this](Vornis::IAppHost& host) { Configure(host); },
-        Vornis::FunctionName<DateTimeServiceModule>("Configure"));
-    Vornis::AppHostActionAsyncExtensions::AddRunAction(
-        builder, queue, ServiceName,
-        [this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
-        Vornis::FunctionName<DateTimeServiceModule>("RunAsync"));
+    // A fallback clock keeps the regular step names on the backward queue.
+    Vornis::HostModuleSteps::ModuleSteps(builder, {.ServiceName = ServiceName, .TypeName = TypeFullName()})
+        .OnQueue(_isFallback ? Vornis::AppHostQueue::Backward : Vornis::AppHostQueue::Main)
+        .Configure([this](Vornis::IAppHost& host) { Configure(host); })
+        .Run([this](Vornis::IAppHost& host, Platform::CancellationToken token) { return RunAsync(host, token); },
+             "RunAsync");
 }
 
 void DateTimeServiceModule::Configure(Vornis::IAppHost& host) {
-    auto& container = host.ServiceContainer();
-    if (_isFallback && container.ContainsAbstraction(Platform::Type::Of<IDateTimeService>())) return;
+    using namespace Vornis::HostModuleSteps;
+    if (_isFallback && IsRegistered<IDateTimeService>(host)) return;
     if (!_config) _config = std::make_shared<DateTimeServiceConfig>();
     if (_configAction) _configAction(*_config);
     if (!_config->Enabled) {
-        Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<DateTimeService_Stub>(container)
-            .ExclusivelyBindTo<IDateTimeService>()
-            .AsSingleton();
+        RegisterType<IDateTimeService, DateTimeService_Stub>(host);
         return;
     }
     if (WenGameSettings<>::Instance()->IsDevelopmentBuild())
-        _service = RegisterInstance(container, std::make_shared<DateTimeService_Dev>());
+        _service = Registered(host, std::make_shared<DateTimeService_Dev>());
     else
-        _service = RegisterInstance(container, std::make_shared<DateTimeService_Runtime>());
+        _service = Registered(host, std::make_shared<DateTimeService_Runtime>());
     _service->Configure(*_config);
 }
 

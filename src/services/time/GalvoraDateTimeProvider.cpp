@@ -5,6 +5,7 @@
 #include "app/EngineCancellationTokenSource.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/SerializationContext.h"
 #include "platform/data/ValueCodec.h"
@@ -21,6 +22,8 @@ namespace {
 
 const std::string DefaultServerUrl = "http://127.0.0.1:8080";
 std::string g_serverUrl = DefaultServerUrl;
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { GalvoraDateTimeProvider::ResetServerUrl(); });
 
 /// Aborts the request unless it finished: also when the polling coroutine is destroyed.
 class RequestAbort {

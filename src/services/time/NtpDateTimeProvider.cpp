@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/ProcessState.h"
 #include "platform/data/DataErrors.h"
 #include "platform/net/UdpExchange.h"
 
@@ -13,6 +14,7 @@ using Platform::InvalidDataException;
 namespace {
 
 NtpSettings g_settings;
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services, [] { g_settings = NtpSettings(); });
 
 std::uint32_t ReadUInt32BigEndian(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return (std::uint32_t{bytes[offset]} << 24) | (std::uint32_t{bytes[offset + 1]} << 16) |
@@ -41,8 +43,6 @@ const std::string& NtpDateTimeProvider::MicrosoftNtpServer() { return g_settings
 const std::string& NtpDateTimeProvider::AppleNtpServer() { return g_settings.AppleNtpServer; }
 const NtpSettings& NtpDateTimeProvider::Settings() { return g_settings; }
 void NtpDateTimeProvider::SetSettings(NtpSettings settings) { g_settings = std::move(settings); }
-void NtpDateTimeProvider::ResetSettings() { g_settings = NtpSettings(); }
-
 NtpDateTimeProvider::NtpDateTimeProvider(std::string server) : NtpDateTimeProvider(std::move(server), g_settings.Port) {}
 
 NtpDateTimeProvider::NtpDateTimeProvider(std::string server, std::uint16_t port)

@@ -33,7 +33,6 @@ public:
     static const std::string& AppleNtpServer();
     static const NtpSettings& Settings();
     static void SetSettings(NtpSettings settings);
-    static void ResetSettings();
 
     /// Throws ArgumentNullException("server") for an empty host name. Port and time-out come
     /// from the settings.
@@ -42,6 +41,7 @@ public:
 
     const std::string& Server() const { return _server; }
     std::uint16_t Port() const { return _port; }
+    Platform::TimeSpan ReceiveTimeout() const { return _receiveTimeout; }
 
     /// The exchange on a worker. The token only keeps it from starting: once under way it runs
     /// to its reply or its time-out. Fails with the socket's error or a rejected reply.

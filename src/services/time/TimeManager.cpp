@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/time/DateTimeService.h"
 
@@ -22,6 +23,8 @@ struct GameClock {
     double realtimeMark = 0;
 };
 GameClock g_clock;
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { TimeManager::ResetForTests(); });
 
 }  // namespace
 

@@ -348,6 +348,54 @@ TEST_F(FileProviderTest, AProviderThatNeverLoadedChecksTheStableFileBeforeBackin
     EXPECT_EQ(Restart()->Data()->level, 4);
 }
 
+/// Storage on the data folder where nothing can be put under a kept-aside name (as on a file
+/// system that refuses the copy and the rename).
+class NoRoomAside : public CrashingStorage {
+public:
+    void MoveFile(const std::string& source, const std::string& destination, bool overwrite) override {
+        Refuse(destination);
+        CrashingStorage::MoveFile(source, destination, overwrite);
+    }
+    void CopyFile(const std::string& source, const std::string& destination) override {
+        Refuse(destination);
+        CrashingStorage::CopyFile(source, destination);
+    }
+
+private:
+    static void Refuse(const std::string& destination) {
+        if (destination.find(".unreadable-") != std::string::npos)
+            throw Platform::IOException("Cannot rename to '" + destination + "': Operation not permitted.");
+    }
+};
+
+TEST_F(FileProviderTest, AFileThatCannotBeKeptAsideDoesNotStopTheSave) {
+    struct Case {
+        const char* name;
+        const char* stable;
+        const char* backup;
+    };
+    const Case cases[] = {{"unreadable stable", "garbage", "{\"Level\":1}"}, {"unreadable both", "garbage", "rubbish"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearFolder();
+        WriteText("gamesave.json", c.stable);
+        WriteText("gamesave.bak.json", c.backup);
+        FileProvider<PlayerRecord> provider("gamesave.json", std::make_shared<NoRoomAside>(),
+                                            std::make_shared<TextJsonSerializer>());
+        provider.LoadOrCreate();
+        provider.Data()->level = 8;
+        Platform::ConsoleCapture capture;
+        provider.Save();
+        EXPECT_GE(capture.Count("cannot be kept aside; the save goes on without it."), 1u);
+        EXPECT_EQ(capture.Count("Operation not permitted"), capture.Count("cannot be kept aside"));
+        EXPECT_EQ(Restart()->Data()->level, 8);
+        for (const auto& name : Files()) {
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+            EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+        }
+    }
+}
+
 TEST_F(FileProviderTest, DeleteRemovesEveryFileAndKeepsTheRecord) {
     SaveLevel(1);
     auto provider = Restart();

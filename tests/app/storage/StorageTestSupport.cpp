@@ -1,10 +1,7 @@
 #include "StorageTestSupport.h"
 
-#include "app/AppHost.h"
 #include "app/storage/EnginePathResolver.h"
-#include "platform/core/Application.h"
 #include "platform/storage/FileSystem.h"
-#include "platform/storage/PlayerPrefs.h"
 
 namespace StorageTests {
 
@@ -43,22 +40,6 @@ void CountingProvider::Save() {
     ++saves;
     if (_trace) _trace->push_back(_name);
     if (failSave) throw Platform::IOException("disk full");
-}
-
-void StorageTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    _folder = FileSystem::CreateTemporaryFolder("app-storage-test-");
-    Platform::Application::SetPersistentDataPath(_folder);
-    Platform::PlayerPrefs::Reload();
-}
-
-void StorageTest::TearDown() {
-    Vornis::AppHost::ResetForTests();
-    FrameLoopTest::TearDown();
-    Platform::PlayerPrefs::Reload();
-    Platform::Application::SetPersistentDataPath({});
-    FileSystem::DeleteTree(_folder);
 }
 
 std::string StorageTest::PathOf(const std::string& name) const { return FileSystem::Combine(_folder, name); }

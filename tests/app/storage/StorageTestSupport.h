@@ -14,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/data/Members.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace StorageTests {
 
@@ -84,9 +85,6 @@ private:
 /// A fresh frame loop, no attached host and an empty persistent data folder for each test.
 class StorageTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     std::string PathOf(const std::string& name) const;
     void WriteText(const std::string& name, const std::string& text) const;
     void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
@@ -95,7 +93,8 @@ protected:
     /// File names in the data folder, sorted.
     std::vector<std::string> Files() const;
 
-    std::string _folder;
+    TestSupport::TempDataFolder _data;
+    std::string _folder = _data.Path();
 };
 
 }  // namespace StorageTests

@@ -7,7 +7,16 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "platform/assets/CatalogBuilder.h"
+#include "platform/assets/Sha256.h"
+#include "platform/core/Application.h"
+#include "platform/data/JsonText.h"
+#include "platform/storage/FileSystem.h"
+#include "server/LocalServer.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -30,16 +39,12 @@ RunResult RunGame(const std::string& args) {
 
 class GameExecutableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("game-exe-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
+    /// The data folder, not there yet: the game creates it. Beside it the tests put content of their own.
+    std::filesystem::path _folder{_data.PathOf("data")};
+    std::filesystem::path _root{_data.Path()};
 };
 
 }  // namespace
@@ -51,6 +56,7 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_NE(first.output.find("= AppHost Running Complete"), std::string::npos);
     EXPECT_NE(first.output.find("[INF | 00:00:00]: App started"), std::string::npos);
     EXPECT_NE(first.output.find("(first launch)"), std::string::npos);
+    EXPECT_EQ(first.output.find("GameSaveData.SaveSafely"), std::string::npos) << "a debug line, not shown by default";
     // The host hands over to the game controller before it completes.
     const auto completed = first.output.find("GameManager Init Completed.");
     ASSERT_NE(completed, std::string::npos) << first.output;
@@ -62,6 +68,62 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_NE(second.output.find("Player: level"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("(first launch)"), std::string::npos) << second.output;
     EXPECT_FALSE(std::filesystem::exists(_folder / "gamesave.tmp.json"));
+}
+
+TEST_F(GameExecutableTest, TakesTheServersNewerCatalogueAtStartUp) {
+    // The game's content, one version on: the local server has a catalogue the build does not.
+    const auto source = _root / "source";
+    std::filesystem::create_directories(_folder);
+    std::filesystem::copy(std::filesystem::path(Platform::Application::ContentPath()) / "assets", source,
+                          std::filesystem::copy_options::recursive);
+    auto text = Platform::FileSystem::ReadAllBytes((source / "catalog-source.json").string());
+    auto document = Platform::JsonText::Parse(std::string(text.begin(), text.end()));
+    document["Version"] = document["Version"].get<int>() + 1;
+    std::ofstream(source / "catalog-source.json") << Platform::JsonText::Write(document);
+    auto newer = Platform::Assets::CatalogBuilder::Build(source.string(), (_root / "built").string());
+    Server::LocalServer server({.contentDir = _root / "built" / "remote"});
+    server.Start();
+
+    auto run = RunGame("--frames 90 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto cached = _folder / "assets" / "catalog.json";
+    ASSERT_TRUE(std::filesystem::exists(cached)) << run.output;
+    EXPECT_EQ(Platform::Assets::Sha256::OfFile((_root / "built" / "catalog.json").string()),
+              Platform::Assets::Sha256::OfFile(cached.string()));
+    EXPECT_EQ(1u, server.Journal().EntriesFor("/cdn/android/catalog.json").size());
+    EXPECT_EQ(run.output.find("Failed to check for catalog updates."), std::string::npos) << run.output;
+}
+
+TEST_F(GameExecutableTest, WithTheServerStoppedTheCatalogueCheckFailsAndTheGameGoesOn) {
+    std::string url;
+    {
+        Server::LocalServer gone;
+        gone.Start();
+        url = gone.BaseUrl();
+    }
+    auto run = RunGame("--frames 90 --server " + url + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Failed to check for catalog updates.\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Cannot connect to destination host"), std::string::npos);
+    EXPECT_NE(run.output.find("GameManager Init Completed."), std::string::npos);
+}
+
+// Every start stops with the error rather than starting a fresh save over the folder (and
+// granting the starting currencies again).
+TEST_F(GameExecutableTest, ASaveThatCannotBeOpenedStopsTheStartWithAnErrorNamingIt) {
+    std::filesystem::create_directories(_folder / "gamesave.json");
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        auto run = RunGame("--frames 30 " + DataDir());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("Cannot open '" + (_folder / "gamesave.json").string() + "': it is a folder."),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("(first launch)"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Player: level"), std::string::npos) << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(_folder / "gamesave.json"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "gamesave.bak.json"));
 }
 
 TEST_F(GameExecutableTest, RejectsBadOptions) {

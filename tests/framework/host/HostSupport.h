@@ -23,18 +23,9 @@
 
 namespace HostSupport {
 
-/// Fresh loop, no attached host, no resources, default layout and application facts.
+/// Frame loop helpers and a host run to its end.
 class HostWorldTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        ResetWorld();
-    }
-    void TearDown() override {
-        ResetWorld();
-        FrameLoopTest::TearDown();
-    }
-
     /// Frames of the default step until `predicate` holds (at most `limit` frames).
     template <class P>
     void RunUntil(P predicate, int limit = 1000) {
@@ -51,15 +42,6 @@ protected:
                 arrange(builder);
             },
             1000);
-    }
-
-private:
-    static void ResetWorld() {
-        Wendax::WenGameSaveData::ResetForTests();
-        Vornis::AppHost::ResetForTests();
-        Tovik::Resources::UnloadAll();
-        Wendax::UIScreenLayout::Reset();
-        Platform::ApplicationInfo::Reset();
     }
 };
 

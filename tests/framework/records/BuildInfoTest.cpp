@@ -1,4 +1,5 @@
 #include "framework/records/BuildInfo.h"
+#include "framework/records/IVersionReporter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "RecordsTestSupport.h"
 #include "platform/storage/Resources.h"
 #include "framework/Resources.h"
+#include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/device/ApplicationInfo.h"
 
@@ -125,3 +127,12 @@ TEST(Version, RefusesNegativeParts) {
 }
 
 }  // namespace
+
+TEST(EngineVersionReporter, ReportsThePlatformsEngineThroughTheReporterInterface) {
+    const Wendax::EngineVersionReporter engine;
+    const Wendax::IVersionReporter& reporter = engine;
+    EXPECT_EQ(reporter.Title(), Platform::Application::EngineName());
+    EXPECT_EQ(reporter.Version(), Platform::Application::EngineVersion());
+    EXPECT_FALSE(reporter.Title().empty());
+    EXPECT_FALSE(reporter.Version().empty());
+}

@@ -14,8 +14,6 @@ namespace {
 
 class EmbeddedSavesRepositoryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
     static void Reset() {
         EmbeddedSavesRepository::ResetForTests();
         Platform::Resources::UnregisterAll();

@@ -61,16 +61,7 @@ public:
 
 class GameDataManagerTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        GameDataManager::ResetForTests(storage);
-        Progress::ResetInstance();
-    }
-    void TearDown() override {
-        GameDataManager::ResetForTests();
-        Progress::ResetInstance();
-        FrameLoopTest::TearDown();
-    }
+    void SetUp() override { GameDataManager::ResetForTests(storage); }
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
 };
 

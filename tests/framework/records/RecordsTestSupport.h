@@ -10,6 +10,7 @@
 #include "framework/records/WenGameSettings.h"
 #include "platform/data/Members.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace RecordsTests {
 
@@ -67,17 +68,14 @@ public:
     }
 };
 
-/// Frame loop, and no hub, build info, registered assets or application version left from another
-/// test. The content folder is empty unless a test asks for the shipped one; documents come from
-/// Platform::Resources::RegisterText.
+/// Frame loop and a data folder of the test's own. The content folder is empty unless a test asks
+/// for the shipped one; documents come from Platform::Resources::RegisterText.
 class SettingsTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-    void UseShippedContent();
+    static void UseShippedContent() { TestSupport::TempDataFolder::UseShippedContent(); }
 
 private:
-    std::string _shippedContent;
+    TestSupport::TempDataFolder _data{TestSupport::TestContent::None};
 };
 
 }  // namespace RecordsTests

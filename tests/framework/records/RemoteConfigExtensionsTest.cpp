@@ -20,14 +20,6 @@ namespace {
 
 class RemoteConfigExtensionsTest : public SettingsTest {
 protected:
-    void SetUp() override {
-        SettingsTest::SetUp();
-        Vornis::AppHost::ResetForTests();
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        SettingsTest::TearDown();
-    }
     void RunHost(Vornis::IAppHostBuilder& builder) {
         auto host = builder.Build();
         auto run = Vornis::AppHostExtensions::RunAsync(*host);

@@ -125,17 +125,49 @@ TEST(RemoteConfigUtils, TheLoggedErrorNamesTheMemberThatFailed) {
     EXPECT_NE(entries[1].Message.find("limits.low"), std::string::npos) << entries[1].Message;
 }
 
-TEST(RemoteConfigUtils, TrivialDocumentsChangeNothingAndLogNothing) {
-    for (const char* json : {"", "   ", "{}", "[]", " [ ] ", "null"}) {
+TEST(RemoteConfigUtils, OnlyTheEmptyTextAndTheTwoEmptyLiteralsAreNothingToMerge) {
+    for (const char* json : {"", "{}", "[]"}) {
         SCOPED_TRACE(json);
         Section section;
         std::vector<std::int32_t> list{1, 2};
+        std::map<std::string, std::int32_t> table{{"a", 1}};
         ConsoleCapture console;
         RemoteConfigUtils::ApplyRemoteConfig(&section, json);
         RemoteConfigUtils::ApplyRemoteConfig(&list, json);
+        RemoteConfigUtils::ApplyRemoteConfig(&table, json);
         EXPECT_EQ(section.list, Section().list);
         EXPECT_EQ(list, (std::vector<std::int32_t>{1, 2}));
+        EXPECT_EQ(table.size(), 1u);
         EXPECT_TRUE(console.Entries().empty());
+    }
+}
+
+TEST(RemoteConfigUtils, OtherEmptyFormsAreMerged) {
+    for (const char* json : {"[ ]", " []", "[]\n"}) {
+        SCOPED_TRACE(json);
+        std::vector<std::int32_t> list{1, 2};
+        ConsoleCapture console;
+        RemoteConfigUtils::ApplyRemoteConfig(&list, json);
+        EXPECT_TRUE(list.empty()) << "an empty array replaces the list";
+        EXPECT_TRUE(console.Entries().empty());
+    }
+    std::map<std::string, std::int32_t> table{{"a", 1}};
+    Section section;
+    ConsoleCapture console;
+    RemoteConfigUtils::ApplyRemoteConfig(&table, "{ }");
+    RemoteConfigUtils::ApplyRemoteConfig(&section, "{ }");
+    EXPECT_TRUE(table.empty()) << "an empty object replaces the map";
+    EXPECT_EQ(section.list, Section().list) << "and names no member of a record";
+    EXPECT_TRUE(console.Entries().empty());
+
+    // Neither blank text nor a JSON null can be read into an object: logged, nothing changed.
+    for (const char* json : {"   ", "null", "5"}) {
+        SCOPED_TRACE(json);
+        std::vector<std::int32_t> kept{1, 2};
+        ConsoleCapture failures;
+        RemoteConfigUtils::ApplyRemoteConfig(&kept, json);
+        EXPECT_EQ(kept, (std::vector<std::int32_t>{1, 2}));
+        EXPECT_EQ(failures.Count(FailureLine), 1u);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,14 +14,13 @@
 
 #include <unistd.h>
 
-#include "app/AppHost.h"
 #include "app/storage/DataProviderBase.h"
 #include "app/storage/JsonFileProvider.h"
 #include "app/storage/StorageService.h"
-#include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/device/QuitRequest.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 using Wendax::WenGameSaveData;
 using Vornis::Storage::StorageService;
@@ -81,29 +79,6 @@ std::shared_ptr<FileProvider> SaveFileProvider() {
 
 class WenGameSaveDataTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Reset();
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("records-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        _previousDataPath = Platform::Application::PersistentDataPath();
-        Platform::Application::SetPersistentDataPath(_folder.string());
-    }
-    void TearDown() override {
-        Reset();
-        Platform::Application::SetPersistentDataPath(_previousDataPath);
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-        FrameLoopTest::TearDown();
-    }
-    static void Reset() {
-        WenGameSaveData::ResetForTests();
-        Vornis::AppHost::ResetForTests();
-        Platform::QuitRequest::Reset();
-    }
     static void AdvanceSeconds(double seconds) { Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(seconds)); }
     std::vector<std::uint8_t> FileBytes(const std::string& name) const {
         std::ifstream file(_folder / name, std::ios::binary);
@@ -112,8 +87,8 @@ protected:
     bool FileExists(const std::string& name) const { return std::filesystem::exists(_folder / name); }
 
 private:
-    std::filesystem::path _folder;
-    std::string _previousDataPath;
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _folder{_data.Path()};
 };
 
 struct CurrencyEvent {

@@ -1,29 +1,6 @@
 #include "AudioTestSupport.h"
 
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioResources.h"
-#include "platform/storage/Resources.h"
-
 namespace AudioTestSupport {
-namespace {
-
-void ResetAudio() {
-    Platform::AudioResources::Reset();
-    Platform::Resources::UnregisterAll();
-    Platform::AudioListener::SetPaused(false);
-}
-
-}  // namespace
-
-void AudioTest::SetUp() {
-    FrameLoopTest::SetUp();
-    ResetAudio();
-}
-
-void AudioTest::TearDown() {
-    ResetAudio();
-    FrameLoopTest::TearDown();
-}
 
 Platform::AudioMixerData TwoSnapshotMixer() {
     Platform::AudioMixerData data;

@@ -12,9 +12,6 @@ namespace AudioTestSupport {
 /// Fresh loop and scenes, no registered clips or assets, listener not paused.
 class AudioTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     static std::shared_ptr<Platform::AudioClip> Clip(const std::string& name, float length) {
         return std::make_shared<Platform::AudioClip>(name, length);
     }

@@ -12,8 +12,6 @@ namespace {
 
 class CompositeFormatterTest : public ::testing::Test {
 protected:
-    void TearDown() override { CultureCatalog::SetDefaultCulture(nullptr); }
-
     static const CultureInfo& Culture(const char* name) { return CultureCatalog::GetCulture(name); }
 };
 

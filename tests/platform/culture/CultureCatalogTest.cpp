@@ -11,10 +11,7 @@ using namespace Platform;
 
 namespace {
 
-class CultureCatalogTest : public ::testing::Test {
-protected:
-    void TearDown() override { CultureCatalog::SetDefaultCulture(nullptr); }
-};
+class CultureCatalogTest : public ::testing::Test {};
 
 TEST_F(CultureCatalogTest, NamesResolveCaseInsensitivelyToOneCanonicalInstance) {
     const CultureInfo& culture = CultureCatalog::GetCulture("en-US");

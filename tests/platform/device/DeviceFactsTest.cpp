@@ -15,11 +15,7 @@ namespace {
 
 using namespace Platform;
 
-class DeviceFacts : public ::testing::Test {
-protected:
-    void SetUp() override { Device::Reset(); }
-    void TearDown() override { Device::Reset(); }
-};
+class DeviceFacts : public ::testing::Test {};
 
 TEST_F(DeviceFacts, ApplicationInfoHasDefaultsAndKeepsWhatIsSet) {
     EXPECT_EQ("1.0.0", ApplicationInfo::Version());

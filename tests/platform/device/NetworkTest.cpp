@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/device/Device.h"
 #include "platform/device/Network.h"
 
 namespace {
@@ -8,10 +7,7 @@ namespace {
 using Platform::Network;
 using Platform::NetworkReachability;
 
-class NetworkReachabilitySetting : public ::testing::Test {
-protected:
-    void TearDown() override { Platform::Device::Reset(); }
-};
+class NetworkReachabilitySetting : public ::testing::Test {};
 
 TEST_F(NetworkReachabilitySetting, KeepsTheValueSetAndResetsToLocalNetwork) {
     EXPECT_EQ(NetworkReachability::ReachableViaLocalAreaNetwork, Network::InternetReachability());

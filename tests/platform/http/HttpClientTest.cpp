@@ -3,7 +3,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <unistd.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/runtime/FrameLoop.h"
 #include "server/LocalServer.h"
@@ -18,8 +26,7 @@ using namespace Platform::Http;
 using Server::FaultMode;
 using nlohmann::json;
 
-// Guards against a hang only; the wait ends as soon as the server has seen the request.
-constexpr auto HangGuard = 10'000ms;
+using TestSupport::HangGuard;
 
 // Answers with what it received, so tests see the request as it went over the wire.
 void Echo(const httplib::Request& request, httplib::Response& response) {
@@ -49,14 +56,9 @@ void AddTestRoutes(httplib::Server& http) {
 class HttpClientTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         AddTestRoutes(_server.Http());
         _server.Clock().Set(sys_days(year(2026) / March / 14) + hours(15) + minutes(9) + seconds(26));
         _server.Start();
-    }
-    void TearDown() override {
-        HttpClient::SetProxy("");
-        FrameLoopTest::TearDown();
     }
     std::string Url(const std::string& path) const { return _server.BaseUrl() + path; }
     /// Lets every request end, then runs the frame that resumes their awaiters.
@@ -168,6 +170,26 @@ TEST_F(HttpClientTest, HeadersThatCouldForgeOthersAreRefusedUnsent) {
     EXPECT_TRUE(_server.Journal().Entries().empty());
 }
 
+TEST_F(HttpClientTest, TheBlockingFormAnswersOnTheCallingThreadWithoutFrames) {
+    HttpResponse answer, refused;
+    bool forged = false;
+    // No frame runs meanwhile: the blocking form needs none.
+    std::thread([&] {
+        answer = HttpClient::Send({.Url = Url("/runtime")});
+        refused = HttpClient::Send({.Url = "http://127.0.0.1:1/none", .Timeout = TimeSpan::FromSeconds(5)});
+        try {
+            HttpClient::Send({.Url = Url("/echo"), .Headers = {{"X Space", "v"}}});
+        } catch (const ArgumentException&) {
+            forged = true;
+        }
+    }).join();
+    EXPECT_EQ(answer.StatusCode, 200);
+    EXPECT_EQ(answer.Body, R"({"timestamp":"2026-03-14T15:09:26.000Z"})");
+    EXPECT_EQ(refused.StatusCode, 0);
+    EXPECT_FALSE(refused.Error.empty());
+    EXPECT_TRUE(forged) << "a request that cannot be sent throws";
+}
+
 TEST_F(HttpClientTest, RedirectsAreFollowedToTheFinalAnswer) {
     auto moved = Get("/moved");
     EXPECT_EQ(moved.StatusCode, 200);
@@ -208,7 +230,8 @@ TEST_F(HttpClientTest, ErrorStatusesAreAnswersNotTransportFailures) {
 }
 
 TEST_F(HttpClientTest, TimeOutEndsWithStatusZeroAndAnError) {
-    _server.SetRuntimeFault({FaultMode::Delay, 2000ms});
+    // Far beyond the time-out, however slow the machine; the server's stop ends the delay.
+    _server.SetRuntimeFault({FaultMode::Delay, 600'000ms});
     auto response = Send({.Url = Url("/runtime"), .Timeout = TimeSpan::FromMilliseconds(200)});
     EXPECT_EQ(response.StatusCode, 0);
     EXPECT_EQ(response.Error, "Request timeout");
@@ -316,6 +339,91 @@ TEST_F(HttpClientTest, TheProxySettingRoutesRequestsThroughTheProxy) {
     ASSERT_EQ(_server.Journal().Entries().size(), 1u);
     EXPECT_EQ(_server.Journal().Entries()[0].Path, "http://publisher.invalid/runtime");
     EXPECT_EQ(_server.Journal().Entries()[0].Query, "app_key=***");
+}
+
+/// Routes for the downloads to a file: a body of 300,000 known bytes, and one whose server sends
+/// 1,000 bytes and then nothing until the test ends.
+class HttpFileDownloadTest : public HttpClientTest {
+protected:
+    static constexpr std::size_t BodySize = 300'000;
+
+    void SetUp() override {
+        for (std::size_t i = 0; i < BodySize; ++i) _body += static_cast<char>('a' + i % 26);
+        _server.Http().Get("/big", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(_body, "application/octet-stream");
+        });
+        _server.Http().Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(BodySize, "application/octet-stream",
+                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset == 0) return sink.write(_body.data(), 1000);
+                                              std::unique_lock lock(_mutex);
+                                              _released.wait_for(lock, 60s, [this] { return _release; });
+                                              return false;
+                                          });
+        });
+        HttpClientTest::SetUp();
+        _folder = std::filesystem::temp_directory_path() / ("http-file-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override {
+        {
+            std::lock_guard lock(_mutex);
+            _release = true;
+        }
+        _released.notify_all();
+        _server.Stop();
+        std::filesystem::remove_all(_folder);
+        HttpClientTest::TearDown();
+    }
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    std::string _body;
+    std::filesystem::path _folder;
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _release = false;
+};
+
+TEST_F(HttpFileDownloadTest, TheBodyStreamsToTheFileWithItsProgress) {
+    auto progress = std::make_shared<HttpProgress>();
+    auto file = _folder / "big.bin";
+    auto response = Send({.Url = Url("/big"), .ResponseFile = file.string(), .Progress = progress});
+    EXPECT_TRUE(response.IsSuccess()) << response.Error;
+    EXPECT_EQ(response.Body, "") << "the body went to the file";
+    EXPECT_EQ(ReadFile(file), _body);
+    EXPECT_EQ(progress->ReceivedBytes, static_cast<std::int64_t>(BodySize));
+    EXPECT_EQ(progress->TotalBytes, static_cast<std::int64_t>(BodySize));
+}
+
+TEST_F(HttpFileDownloadTest, AnErrorAnswerIsWrittenToTheFileToo) {
+    auto file = _folder / "missing.bin";
+    auto response = Send({.Url = Url("/missing"), .ResponseFile = file.string()});
+    EXPECT_EQ(response.StatusCode, 404);
+    EXPECT_EQ(response.Error, "");
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the caller decides what to keep";
+}
+
+TEST_F(HttpFileDownloadTest, AFileThatCannotBeWrittenFailsTheRequestUnsent) {
+    auto file = (_folder / "no-such-folder" / "big.bin").string();
+    auto response = Send({.Url = Url("/big"), .ResponseFile = file});
+    EXPECT_EQ(response.StatusCode, 0);
+    EXPECT_EQ(response.Error, "Cannot write to file '" + file + "'.");
+    EXPECT_TRUE(_server.Journal().Entries().empty());
+}
+
+TEST_F(HttpFileDownloadTest, AStalledBodyFailsAtTheStallTimeOut) {
+    auto progress = std::make_shared<HttpProgress>();
+    auto file = _folder / "stall.bin";
+    // The wait ends with the transfer itself, given up a second or so after the last byte.
+    auto response = Send({.Url = Url("/stall"), .Timeout = TimeSpan(), .StallTimeout = TimeSpan::FromSeconds(1),
+                          .ResponseFile = file.string(), .Progress = progress});
+    EXPECT_EQ(response.StatusCode, 0);
+    EXPECT_EQ(response.Error, "Request timeout");
+    EXPECT_EQ(progress->ReceivedBytes, 1000);
+    EXPECT_EQ(progress->TotalBytes, static_cast<std::int64_t>(BodySize));
 }
 
 TEST(HttpClientEscaping, EscapesAllButUnreservedCharacters) {

@@ -10,17 +10,7 @@ namespace {
 using Platform::Input;
 using Platform::KeyCode;
 
-class InputTest : public TestSupport::FrameLoopTest {
-protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Input::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        FrameLoopTest::TearDown();
-    }
-};
+class InputTest : public TestSupport::FrameLoopTest {};
 
 TEST_F(InputTest, KeyReadsDownForExactlyTheFrameAfterItsPress) {
     Input::PressKey(KeyCode::D);

@@ -8,11 +8,7 @@ namespace {
 
 using Platform::Mobile::AppStore;
 
-class AppStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override { AppStore::Reset(); }
-    void TearDown() override { AppStore::Reset(); }
-};
+class AppStoreTest : public ::testing::Test {};
 
 TEST_F(AppStoreTest, ALinkWhoseSchemeNothingOpensFails) {
     AppStore::SetSchemeAvailable("MARKET", false);

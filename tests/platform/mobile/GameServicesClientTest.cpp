@@ -11,17 +11,7 @@ namespace {
 using Platform::Mobile::GameServicesClient;
 using Platform::Mobile::SignInStatus;
 
-class GameServicesClientTest : public TestSupport::FrameLoopTest {
-protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        GameServicesClient::Reset();
-    }
-    void TearDown() override {
-        GameServicesClient::Reset();
-        FrameLoopTest::TearDown();
-    }
-};
+class GameServicesClientTest : public TestSupport::FrameLoopTest {};
 
 TEST_F(GameServicesClientTest, SignInAnswersArriveAtTheNextFrameWithTheStatusSet) {
     struct Case {

@@ -12,10 +12,8 @@ using Platform::Mobile::PlatformNotification;
 class NotificationCenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NotificationCenter::Reset();
         NotificationCenter::RegisterNotificationChannel({"default", "Default Channel", "Generic", {}});
     }
-    void TearDown() override { NotificationCenter::Reset(); }
 
     static PlatformNotification Named(const std::string& text) {
         PlatformNotification n;

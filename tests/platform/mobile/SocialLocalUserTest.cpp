@@ -10,17 +10,7 @@ namespace {
 
 using Platform::Mobile::SocialLocalUser;
 
-class SocialLocalUserTest : public TestSupport::FrameLoopTest {
-protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        SocialLocalUser::Reset();
-    }
-    void TearDown() override {
-        SocialLocalUser::Reset();
-        FrameLoopTest::TearDown();
-    }
-};
+class SocialLocalUserTest : public TestSupport::FrameLoopTest {};
 
 TEST_F(SocialLocalUserTest, TheAnswerArrivesNextFrameAndDecidesTheSession) {
     for (bool success : {false, true}) {

@@ -6,7 +6,6 @@ namespace {
 
 TEST(VibrationManager, RecordsEachCallInOrder) {
     using Platform::Mobile::VibrationManager;
-    VibrationManager::Reset();
     VibrationManager::PlayVibration(10, 40, true);
     VibrationManager::PlayVibration(35, 200, false);
     EXPECT_EQ((std::vector<Platform::Mobile::VibrationCall>{{10, 40, true}, {35, 200, false}}),

@@ -10,8 +10,10 @@
 #include "platform/nativesdk/NativeClass.h"
 #include "platform/nativesdk/NativeException.h"
 #include "platform/nativesdk/NativeProxy.h"
-#include "platform/storage/FileSystem.h"
+#include "platform/core/Console.h"
+#include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 using namespace Platform::NativeSdk;
 
@@ -44,16 +46,9 @@ private:
 class NativeSdkTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
-        _folder = Platform::FileSystem::CreateTemporaryFolder("native-sdk-test-");
         _source = (_folder / "source.json").string();
         std::ofstream(_source) << R"({"game_settings":{"CdnEndpoint":"http://cdn"}})";
         Restart({});
-    }
-    void TearDown() override {
-        NativeSdk::Instance().Reset();
-        std::filesystem::remove_all(_folder);
-        FrameLoopTest::TearDown();
     }
 
     /// A fresh stand-in with instant timings, writing into the test's folder.
@@ -74,7 +69,8 @@ protected:
 
     void WaitNative() { ASSERT_TRUE(NativeSdk::Instance().WaitIdle()); }
 
-    std::filesystem::path _folder;
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _folder{_data.Path()};
     std::string _source;
     std::shared_ptr<RecordingProxy> _proxy;
 };
@@ -103,6 +99,43 @@ TEST_F(NativeSdkTest, InitRunsTheStatesOnItsOwnThreadAndPublishesTheDocumentAfte
     EXPECT_TRUE(AsBoolean(Call("isInitialized")));
     EXPECT_EQ(AsInt(Call("getInitStateNumber")), 7);
     EXPECT_FLOAT_EQ(AsFloat(Call("getInitStateProgress")), 1.0f);
+}
+
+TEST_F(NativeSdkTest, WithAServerTheDocumentIsItsAnswerForTheAppKeyElseTheShippedOne) {
+    Server::LocalServer server;
+    server.Config().SetDocument("housemover", R"({"runtime":{"segment":7}})");
+    server.Start();
+    struct Case {
+        const char* name;
+        std::string server;
+        const char* appKey;
+        std::string document;
+        std::size_t warnings;
+    };
+    const std::string shipped = R"({"game_settings":{"CdnEndpoint":"http://cdn"}})";
+    const Case cases[] = {
+        {"served", server.BaseUrl() + "/", "housemover", R"({"runtime":{"segment":7}})", 0},
+        {"unknown app key", server.BaseUrl(), "other", shipped, 1},
+        {"no server", "", "housemover", shipped, 0},
+        {"server down", "http://127.0.0.1:1", "housemover", shipped, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NativeSdkSettings settings;
+        settings.RemoteConfigServer = c.server;
+        Restart(settings);
+        Platform::ConsoleCapture console;
+        Call("initIfNeeded", {std::string(R"({"appKey":")") + c.appKey + "\"}", std::string("")});
+        WaitNative();
+        std::ifstream written(NativeSdk::Instance().DocumentPath());
+        std::string text((std::istreambuf_iterator<char>(written)), {});
+        EXPECT_EQ(text, c.document);
+        EXPECT_EQ(console.Count("using the shipped document"), c.warnings);
+        EXPECT_EQ(_proxy->Calls().size(), 8u) << "the document is reported either way";
+    }
+    const auto asked = server.Journal().EntriesFor("/config/housemover");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Status, 200);
 }
 
 TEST_F(NativeSdkTest, SecondInitIsJournaledButRunsNothing) {

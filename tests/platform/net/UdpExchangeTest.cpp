@@ -20,18 +20,11 @@ using Platform::Net::SocketException;
 using Platform::Net::UdpExchange;
 using Platform::TimeSpan;
 
+// Waits for a reply that comes as long as the hang guard; only a silent peer is given less.
 const TimeSpan ShortWait = TimeSpan::FromMilliseconds(100);
-const TimeSpan LongWait = TimeSpan::FromSeconds(5);
+const TimeSpan LongWait = TimeSpan::FromSeconds(static_cast<double>(TestSupport::HangGuard.count()));
 
-class UdpExchangeTest : public TestSupport::FrameLoopTest {
-protected:
-    /// Frames without moving the manual clock until `done`, with a guard against hanging.
-    template <class Predicate>
-    void PumpUntil(Predicate done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) Loop().RunFrame(TimeSpan::Zero());
-    }
-};
+class UdpExchangeTest : public TestSupport::FrameLoopTest {};
 
 UdpResponder::Script Reply(Bytes reply) {
     return [reply](const Bytes&) { return std::optional<Bytes>(reply); };
@@ -107,8 +100,8 @@ TEST_F(UdpExchangeTest, CancellingDuringTheExchangeDoesNotInterruptIt) {
     });
     Platform::CancellationTokenSource source;
     auto task = UdpExchange::ExchangeAsync("127.0.0.1", responder.Port(), Bytes{1}, 48, LongWait, source.Token());
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (responder.Requests().empty() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    auto guard = std::chrono::steady_clock::now() + TestSupport::HangGuard;
+    while (responder.Requests().empty() && std::chrono::steady_clock::now() < guard) std::this_thread::yield();
     source.Cancel();
     release.set_value();
     PumpUntil([&] { return task.IsCompleted(); });

@@ -64,10 +64,7 @@ public:
 
 class SceneTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Counted::ResetCounts();
-    }
+    void SetUp() override { Counted::ResetCounts(); }
     /// The journal entries since the last call.
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 

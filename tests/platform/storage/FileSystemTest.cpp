@@ -7,6 +7,7 @@
 #include "StorageTestSupport.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/StorageErrors.h"
+#include "support/UnprivilegedFiles.h"
 
 using Platform::FileSystem;
 
@@ -50,6 +51,43 @@ TEST_F(FileSystemTest, MissingFilesAreReportedAsNotFound) {
     }
     EXPECT_THROW(FileSystem::Rename(PathOf("missing"), PathOf("x"), true), Platform::FileNotFoundException);
     EXPECT_NO_THROW(FileSystem::DeleteFile(PathOf("missing")));
+}
+
+// Only "nothing there" is absence: a folder counts as something, and a failure to look is an
+// error naming the path rather than a missing file.
+TEST_F(FileSystemTest, EntryExistsIsFalseOnlyWhenNothingIsThere) {
+    WriteText("file", "x");
+    FileSystem::CreateFolders(PathOf("folder"));
+    EXPECT_TRUE(FileSystem::EntryExists(PathOf("file")));
+    EXPECT_TRUE(FileSystem::EntryExists(PathOf("folder")));
+    EXPECT_FALSE(FileSystem::EntryExists(PathOf("missing")));
+    EXPECT_FALSE(FileSystem::FileExists(PathOf("folder")));
+
+    WriteText("folder/inside", "x");
+    TestSupport::UnprivilegedFiles files(_folder);
+    if (!files.Arranged()) GTEST_SKIP() << files.Reason();
+    files.MakeUnreadable(PathOf("folder"));
+    try {
+        FileSystem::EntryExists(PathOf("folder/inside"));
+        FAIL() << "no error";
+    } catch (const Platform::IOException& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot look up '" + PathOf("folder/inside") + "': Permission denied.");
+    }
+}
+
+TEST_F(FileSystemTest, ACopyThatFailsLeavesNoStagedFile) {
+    WriteText("stable.json", "current");
+    WriteText("backup.json", "older");
+    FileSystem::CreateFolders(PathOf("folder.json"));
+    EXPECT_THROW(FileSystem::ReplaceWithCopy(PathOf("folder.json"), PathOf("backup.json")), Platform::IOException);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"backup.json", "folder.json", "stable.json"}));
+
+    TestSupport::UnprivilegedFiles files(_folder);
+    if (!files.Arranged()) GTEST_SKIP() << files.Reason();
+    files.MakeUnreadable(PathOf("stable.json"));
+    EXPECT_THROW(FileSystem::ReplaceWithCopy(PathOf("stable.json"), PathOf("backup.json")), Platform::IOException);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"backup.json", "folder.json", "stable.json"}));
+    EXPECT_EQ(ReadText("backup.json"), "older");
 }
 
 TEST_F(FileSystemTest, ReplaceWithCopyReplacesTheDestinationAndKeepsTheSource) {

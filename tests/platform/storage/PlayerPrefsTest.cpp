@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "StorageTestSupport.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "support/UnprivilegedFiles.h"
 
 using Platform::PlayerPrefs;
 
@@ -74,7 +76,9 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllArePersistedBySave) {
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
 }
 
-TEST_F(PlayerPrefsTest, AnUnreadableFileIsLoggedKeptAsideAndTreatedAsEmpty) {
+// Each unreadable file is kept under a numbered name of its own, so a second one never
+// replaces the first.
+TEST_F(PlayerPrefsTest, EveryUnreadableFileIsLoggedKeptAsideAndTreatedAsEmpty) {
     struct Case {
         const char* name;
         const char* text;
@@ -85,19 +89,45 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsLoggedKeptAsideAndTreatedAsEmpty) {
                           {"out of range", "{\"Int\": {\"a\": 99999999999}}"},
                           {"not an object", "[1]"},
                           {"invalid UTF-8", "{\"String\": {\"a\": \"\xFF\"}}"}};
+    int kept = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteText("prefs.json", c.text);
         PlayerPrefs::Reload();
         Platform::ConsoleCapture capture;
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        std::string aside = "prefs.unreadable-" + std::to_string(++kept) + ".json";
         EXPECT_EQ(capture.Count("cannot be read"), 1u);
-        EXPECT_EQ(ReadText("prefs.unreadable.json"), c.text);
+        EXPECT_EQ(capture.Count("The unreadable preferences file '" + PathOf("prefs.json") + "' is kept as '" +
+                                PathOf(aside) + "'."),
+                  1u);
+        EXPECT_EQ(ReadText(aside), c.text);
         PlayerPrefs::SetInt("b", 2);
         PlayerPrefs::Save();
         PlayerPrefs::Reload();
         EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
     }
+    EXPECT_EQ(Files().size(), 1u + kept);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsKeptAsideToo) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    TestSupport::UnprivilegedFiles files(_folder);
+    if (!files.Arranged()) GTEST_SKIP() << files.Reason();
+    files.MakeUnreadable(PathOf("prefs.json"));
+    PlayerPrefs::Reload();
+    Platform::ConsoleCapture capture;
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(capture.Count("Permission denied"), 1u);
+    EXPECT_EQ(capture.Count("is kept as '" + PathOf("prefs.unreadable-1.json") + "'."), 1u);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::Save();
+    files.Restore();
+    EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.json", "prefs.unreadable-1.json"}));
+    // Kept as it was found, mode included.
+    std::filesystem::permissions(PathOf("prefs.unreadable-1.json"), std::filesystem::perms::owner_read);
+    EXPECT_NE(ReadText("prefs.unreadable-1.json").find("\"a\": 1"), std::string::npos);
 }
 
 TEST_F(PlayerPrefsTest, AnEmptyFileIsAnEmptyStore) {

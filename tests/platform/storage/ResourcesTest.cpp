@@ -20,17 +20,7 @@ struct AudioSettings {
 
 class ResourcesTest : public StorageTests::TempFolderTest {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        _content = Platform::Application::ContentPath();
-        Platform::Application::SetContentPath(_folder);
-    }
-    void TearDown() override {
-        Resources::UnregisterAll();
-        Platform::Application::SetContentPath(_content);
-        TempFolderTest::TearDown();
-    }
-    std::string _content;
+    void SetUp() override { Platform::Application::SetContentPath(_folder); }
 };
 
 TEST_F(ResourcesTest, FindsFilesByNameWithOrWithoutExtension) {

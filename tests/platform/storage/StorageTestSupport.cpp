@@ -1,24 +1,10 @@
 #include "StorageTestSupport.h"
 
-#include "platform/core/Application.h"
 #include "platform/storage/FileSystem.h"
-#include "platform/storage/PlayerPrefs.h"
 
 namespace StorageTests {
 
 using Platform::FileSystem;
-
-void TempFolderTest::SetUp() {
-    _folder = FileSystem::CreateTemporaryFolder("platform-storage-test-");
-    Platform::Application::SetPersistentDataPath(_folder);
-    Platform::PlayerPrefs::Reload();
-}
-
-void TempFolderTest::TearDown() {
-    Platform::PlayerPrefs::Reload();
-    Platform::Application::SetPersistentDataPath({});
-    FileSystem::DeleteTree(_folder);
-}
 
 std::string TempFolderTest::PathOf(const std::string& name) const { return FileSystem::Combine(_folder, name); }
 

@@ -1,18 +1,18 @@
 #pragma once
-// A fresh, empty persistent data folder for every test.
+// A fresh, empty persistent data folder for every test, with helpers for its files.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "support/ProcessReset.h"
+#include "support/TempDataFolder.h"
+
 namespace StorageTests {
 
-class TempFolderTest : public ::testing::Test {
+class TempFolderTest : public TestSupport::ProcessTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     /// A path inside the test's folder.
     std::string PathOf(const std::string& name) const;
     void WriteText(const std::string& name, const std::string& text) const;
@@ -20,7 +20,8 @@ protected:
     /// File names in the folder, sorted.
     std::vector<std::string> Files() const;
 
-    std::string _folder;
+    TestSupport::TempDataFolder _data;
+    std::string _folder = _data.Path();
 };
 
 }  // namespace StorageTests

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "StorageTestSupport.h"
@@ -96,6 +99,29 @@ TEST_F(FileStreamTest, CreateTruncatesAndOpenNeedsAnExistingFile) {
     EXPECT_EQ(ReadText("f"), "new");
     EXPECT_THROW(FileStream(PathOf("none"), FileStream::Mode::Open), Platform::FileNotFoundException);
     EXPECT_THROW(FileStream(PathOf("no/folder/f"), FileStream::Mode::Create), Platform::IOException);
+}
+
+// A pipe would block the open until someone writes to it; a folder would only fail on reading.
+TEST_F(FileStreamTest, OpeningForReadingRefusesAnythingButAFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "it is a folder."},
+        {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "it is not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(PathOf(c.name));
+        try {
+            FileStream reader(PathOf(c.name), FileStream::Mode::Open);
+            FAIL() << "no error";
+        } catch (const Platform::IOException& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot open '" + PathOf(c.name) + "': " + c.reason);
+        }
+    }
 }
 
 }  // namespace

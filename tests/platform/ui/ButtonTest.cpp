@@ -16,10 +16,7 @@ using namespace Platform;
 
 class ButtonPress : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Build();
-    }
+    void SetUp() override { Build(); }
     /// A fresh panel with a button under it, listeners and journal empty.
     void Build() {
         panel = &GameObject::Create("Panel");

@@ -13,7 +13,6 @@ using namespace Platform;
 class CanvasGroups : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         root = &GameObject::Create("Root");
         middle = &root->CreateChild("Middle");
         leaf = &middle->CreateChild("Leaf");

@@ -20,7 +20,6 @@ using namespace Platform;
 class UITree : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         canvasObject = &GameObject::Create("Canvas");
         canvas = &canvasObject->AddComponent<Canvas>();
         canvasObject->AddComponent<RectTransform>().SetSizeDelta({1080.0f, 1920.0f});

@@ -22,12 +22,10 @@ class AdIdPopupTest : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        ZentrikAssets::ResetForTests();
         StartSdk();
     }
     void TearDown() override {
         ZentrikAlertIcon::SetATTStatusSource(nullptr);
-        Platform::Screen::Reset();
         SdkTest::TearDown();
     }
 

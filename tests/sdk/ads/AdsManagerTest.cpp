@@ -20,18 +20,16 @@ class AdsManagerTest : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        AdsManager::Instance().ResetForTests();
         AdsManager::InstallInZTManager();
         StartSdk();
         auto& manager = RemoteConfigManager::Instance();
         manager.Initialized = true;
-        manager.Config.ads_settings.interstitial_timeout = 3;
+        manager.Config.ads_settings.emplace().interstitial_timeout = 3;
         PlaceInGroup("level_end", "g1", 0);
     }
     void TearDown() override {
         ZentrikInterstitialSplashPopup::GetInstance().OnLoopReset();
         ZentrikInterstitialTimerPopup::GetInstance().OnLoopReset();
-        AdsManager::Instance().ResetForTests();
         SdkTest::TearDown();
     }
 
@@ -134,7 +132,7 @@ TEST_F(AdsManagerTest, TheSplashClosesItselfAfterTheTimeOut) {
         SCOPED_TRACE(c.name);
         Advance(1000);
         PlaceInGroup("level_end", "g1", 2);
-        RemoteConfigManager::Instance().Config.ads_settings.interstitial_autoshow_disabled = c.autoshowDisabled;
+        RemoteConfigManager::Instance().Config.ads_settings->interstitial_autoshow_disabled = c.autoshowDisabled;
         std::optional<bool> answered;
         const auto shows = NativeShows();
         ASSERT_TRUE(Ads().ShowInterstitial("level_end", [&](bool shown) { answered = shown; }, false, 0));
@@ -148,6 +146,26 @@ TEST_F(AdsManagerTest, TheSplashClosesItselfAfterTheTimeOut) {
         Settle();
         ASSERT_TRUE(answered.has_value()) << "the caller is always answered";
         EXPECT_EQ(c.adsShown == 1, *answered);
+    }
+}
+
+TEST_F(AdsManagerTest, WithoutAdsSettingsThePopupIsSkippedAndTheAdShownAtOnce) {
+    for (int showPopup : {2, 3, 4}) {
+        SCOPED_TRACE(showPopup);
+        Advance(1000);
+        PlaceInGroup("level_end", "g1", showPopup);
+        RemoteConfigManager::Instance().Config.ads_settings.reset();
+        std::optional<bool> answered;
+        const auto shows = NativeShows();
+        EXPECT_TRUE(Ads().ShowInterstitial("level_end", [&](bool shown) { answered = shown; }, false, 0));
+        EXPECT_FALSE(ZentrikInterstitialSplashPopup::GetInstance().IsActive());
+        EXPECT_FALSE(ZentrikInterstitialTimerPopup::GetInstance().IsActive());
+        EXPECT_EQ(1.0f, Platform::FrameLoop::Instance().TimeScale()) << "game time is not frozen";
+        EXPECT_EQ(1u, NativeShows() - shows) << "the ad itself is still shown";
+        Settle();
+        EXPECT_TRUE(Events("interstitial_popup_show").empty());
+        EXPECT_TRUE(Events("interstitial_popup_close").empty());
+        EXPECT_EQ(std::optional<bool>(true), answered) << "closed by the native side";
     }
 }
 

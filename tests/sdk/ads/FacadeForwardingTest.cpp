@@ -20,12 +20,7 @@ class FacadeForwardingTest : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        AdsManager::Instance().ResetForTests();
         AdsManager::InstallInZTManager();
-    }
-    void TearDown() override {
-        AdsManager::Instance().ResetForTests();
-        SdkTest::TearDown();
     }
 };
 

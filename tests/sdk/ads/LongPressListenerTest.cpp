@@ -14,7 +14,6 @@ namespace {
 class LongPressListenerTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
         auto& object = Platform::GameObject::Create("Button");
         _button = &object.AddComponent<Platform::Button>();
         _listener = &object.AddComponent<UIZentrikLongPressListener>();

@@ -7,7 +7,6 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
-#include "framework/records/WenGameSettings.h"
 #include "platform/core/Errors.h"
 
 namespace AdsTestSupport {
@@ -36,18 +35,9 @@ Wendax::AdsImpressionResultCode Recorder::LastCode() const {
 }
 
 void AdsHostTest::SetUp() {
-    FrameLoopTest::SetUp();
     input = std::make_shared<FakeInput>();
     audio = std::make_shared<FakeAudio>();
     platform = std::make_shared<FakePlatform>();
-    Vornis::AppHost::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-}
-
-void AdsHostTest::TearDown() {
-    Vornis::AppHost::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    FrameLoopTest::TearDown();
 }
 
 std::shared_ptr<Vornis::IAppHost> AdsHostTest::RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange,

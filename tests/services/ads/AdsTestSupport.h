@@ -63,7 +63,6 @@ struct Recorder {
 class AdsHostTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// Builds and runs a host; with `withPlatform` false no platform module is registered.
     std::shared_ptr<Vornis::IAppHost> RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange,

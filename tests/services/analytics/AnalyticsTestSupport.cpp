@@ -2,18 +2,9 @@
 
 #include <algorithm>
 
-#include "app/AppHost.h"
-#include "framework/BootstrapLogger.h"
-#include "platform/core/Application.h"
-#include "platform/device/ApplicationInfo.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "sdk/RemoteConfigManager.h"
-#include "sdk/ZTManager.h"
 #include "sdk/Zentrik.h"
 #include "sdk/ZentrikApp.h"
 #include "sdk/ZentrikAppSettings.h"
-#include "sdk/ZentrikBridgeCallbacks.h"
-#include "sdk/ZentrikDebug.h"
 #include "sdk/ZentrikLanguage.h"
 #include "services/analytics/AnalyticsHelper.h"
 
@@ -21,45 +12,18 @@ namespace AnalyticsTests {
 
 using namespace ZentrikSdk;
 
-namespace {
-
-void ResetSdk() {
-    ZTManager::Instance().ResetForTests();
-    RemoteConfigManager::Instance().ResetForTests();
-    ZentrikBridgeCallbacks::ResetForTests();
-    ZentrikDebug::ResetForTests();
-    ZentrikApp::SetRemoteConfigApplier(nullptr);
-    ZentrikApp::ApplyRemoteConfigRequired = false;
-    DeviceLanguage::Set(ZentrikLanguage::English);
-    Platform::ApplicationInfo::Reset();
-    Platform::PlayerPrefs::DeleteAll();
-    Vornis::AppHost::ResetForTests();
-    Wendax::Loggers::BootstrapLogger::ResetForTests();
-    Wendax::Analytics::AnalyticsHelper::ResetForTests();
-}
-
-}  // namespace
-
 std::string Event(const std::string& args) { return "trackEvent(" + args + ")"; }
 
 void AnalyticsTest::SetUp() {
-    FrameLoopTest::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    _folder = std::filesystem::temp_directory_path() /
-              ("analytics-test-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
-    Platform::Application::SetPersistentDataPath(_folder.string());
-    Platform::PlayerPrefs::Reload();
     ZentrikAppSettings settings;
     settings.AppKey = "housemover";
     ZentrikAppSettings::Set(settings);
-    ResetSdk();
+    DeviceLanguage::Set(ZentrikLanguage::English);
     Platform::NativeSdk::NativeSdkSettings native;
     native.StateIntervalMs = 0;
     native.AdCloseDelayMs = 0;
     native.CallbackDelayMs = 0;
-    native.DocumentFolder = (_folder / "native").string();
+    native.DocumentFolder = _data.PathOf("native");
     Native().Reset(std::move(native));
 
     ZentrikApp::init();
@@ -71,17 +35,6 @@ void AnalyticsTest::SetUp() {
     SentCalls();
     _startupCalls = Native().Journal().size();
     Wendax::Analytics::AnalyticsHelper::SetGameState(_state);
-}
-
-void AnalyticsTest::TearDown() {
-    // The native thread first: nothing may call back into a fixture being torn down.
-    Native().Reset();
-    FrameLoopTest::TearDown();
-    ResetSdk();
-    ZentrikAppSettings::Reset();
-    Platform::PlayerPrefs::Reload();
-    Platform::Application::SetPersistentDataPath("");
-    std::filesystem::remove_all(_folder);
 }
 
 std::vector<Platform::NativeSdk::NativeCall> AnalyticsTest::SentCalls() {

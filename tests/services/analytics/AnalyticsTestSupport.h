@@ -2,18 +2,18 @@
 // Analytics fixture: a started SDK over a fresh native stand-in, a fake game state, and the
 // native calls made since the SDK finished starting.
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/nativesdk/NativeSdk.h"
 #include "services/analytics/IAnalyticsGameState.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace AnalyticsTests {
 
@@ -52,7 +52,6 @@ std::string Event(const std::string& args);
 class AnalyticsTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     Platform::NativeSdk::NativeSdk& Native() { return Platform::NativeSdk::NativeSdk::Instance(); }
     /// Runs the queued native calls, then returns every call made since start-up as
@@ -63,12 +62,12 @@ protected:
     /// Each case must add exactly its expected call to the journal.
     void Check(const std::vector<PayloadCase>& cases);
 
+    TestSupport::TempDataFolder _data;
     std::shared_ptr<FakeGameState> _state = std::make_shared<FakeGameState>();
 
 private:
     std::vector<Platform::NativeSdk::NativeCall> SentCalls();
 
-    std::filesystem::path _folder;
     std::size_t _startupCalls = 0;
 };
 

@@ -7,24 +7,10 @@
 #include "app/CommonAppHostBuilder.h"
 #include "framework/Random.h"
 #include "platform/core/Errors.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioResources.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/Resources.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 
 namespace SoundTestSupport {
-namespace {
-
-void ResetWorld() {
-    Vornis::AppHost::ResetForTests();
-    Platform::AudioResources::Reset();
-    Platform::Resources::UnregisterAll();
-    Platform::AudioListener::SetPaused(false);
-    Tovik::Random::InitState(20260101);
-}
-
-}  // namespace
 
 Platform::AudioMixerData ManagerMixer(bool withLowpass) {
     Platform::AudioMixerData data;
@@ -80,16 +66,7 @@ bool ScriptedLoader::Fail(const std::string& path, const std::string& message) {
     return false;
 }
 
-void SoundTest::SetUp() {
-    FrameLoopTest::SetUp();
-    ResetWorld();
-}
-
-void SoundTest::TearDown() {
-    // Scenes (and the manager with them) go before the host and registries they use.
-    FrameLoopTest::TearDown();
-    ResetWorld();
-}
+void SoundTest::SetUp() { Tovik::Random::InitState(20260101); }
 
 Tovik::Audio::SoundTovikger& SoundTest::CreateManager(std::shared_ptr<ScriptedLoader> loader,
                                                       Tovik::Audio::SoundTovikgerSetup setup) {

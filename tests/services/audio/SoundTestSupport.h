@@ -57,7 +57,6 @@ public:
 class SoundTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// The game's manager object over ManagerMixer, with `loader` installed (if given).
     Tovik::Audio::SoundTovikger& CreateManager(std::shared_ptr<ScriptedLoader> loader = nullptr,

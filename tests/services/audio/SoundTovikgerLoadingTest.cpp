@@ -89,7 +89,7 @@ TEST_F(SoundTovikgerLoadingTest, ANewerMusicRequestCancelsThePendingLoad) {
     EXPECT_FALSE(manager.IsMusicLoading());
 }
 
-TEST_F(SoundTovikgerLoadingTest, ARetryingLoaderIsTriedEveryRetryDelayForABoundedNumberOfAttempts) {
+TEST_F(SoundTovikgerLoadingTest, ARetryingLoaderIsTriedEveryRetryDelayForABoundedNumberOfMusicAttempts) {
     _loader->shouldRetry = true;
     _loader->immediate["Broken"] = nullptr;
     auto& manager = CreateManager(_loader);
@@ -107,13 +107,32 @@ TEST_F(SoundTovikgerLoadingTest, ARetryingLoaderIsTriedEveryRetryDelayForABounde
     EXPECT_FALSE(manager.IsMusicLoading()) << "the slot is free for the next load";
     Advance(60'000);
     EXPECT_EQ(3u, _loader->CallsFor("Broken"));
+}
 
+TEST_F(SoundTovikgerLoadingTest, ARetryingLoaderIsTriedForAnEffectUntilItLoadsOrTheManagerIsDisposed) {
+    constexpr const char* SfxFailed = "[SoundTovikger] Failed to load SFX clip at path: ";
+    _loader->shouldRetry = true;
     _loader->immediate["Fx"] = nullptr;
+    _loader->immediate["Gone"] = nullptr;
+    auto& manager = CreateManager(_loader);
+    Platform::ConsoleCapture console;
     manager.PlaySfx(nullptr, "Fx");
-    EXPECT_EQ(1u, console.Count("[SoundTovikger] Failed to load SFX, retrying after 5 seconds: Fx"));
-    Loop().RunFor(11'000);
-    EXPECT_EQ(3u, _loader->CallsFor("Fx"));
-    EXPECT_EQ(1u, console.Count("[SoundTovikger] Failed to load SFX clip at path: Fx"));
+    Loop().RunFor(31'000);
+    EXPECT_EQ(7u, _loader->CallsFor("Fx")) << "every 5 s, past the bound of music loads";
+    EXPECT_EQ(7u, console.Count("[SoundTovikger] Failed to load SFX, retrying after 5 seconds: Fx"));
+    EXPECT_EQ(0u, console.Count(SfxFailed));
+    _loader->immediate["Fx"] = Clip("Fx", 1);
+    Loop().RunFor(5'000);
+    EXPECT_EQ(8u, _loader->CallsFor("Fx"));
+    ASSERT_EQ(1u, Sfx().OneShots().size()) << "played once it loaded";
+
+    manager.PlaySfx(nullptr, "Gone");
+    Loop().RunFor(12'000);
+    EXPECT_EQ(3u, _loader->CallsFor("Gone"));
+    manager.Dispose();
+    Loop().RunFor(30'000);
+    EXPECT_EQ(3u, _loader->CallsFor("Gone")) << "disposal ends the retries";
+    EXPECT_EQ(0u, console.Count(SfxFailed));
 }
 
 TEST_F(SoundTovikgerLoadingTest, APlaylistEntryThatNeverLoadsIsSkippedAfterItsAttempts) {

@@ -7,14 +7,9 @@
 #include "app/CommonAppHostBuilder.h"
 #include "framework/Resources.h"
 #include "framework/records/BuildInfo.h"
-#include "framework/records/WenGameSettings.h"
-#include "platform/core/Application.h"
 #include "platform/device/ApplicationInfo.h"
-#include "platform/device/Network.h"
 #include "platform/http/HttpClient.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "sdk/ZentrikAppSettings.h"
-#include "services/forcedupdate/GameVersionService.h"
 #include "services/forcedupdate/GameVersionServiceModule.h"
 
 namespace ForcedUpdateTests {
@@ -27,19 +22,7 @@ std::size_t RecordingLogger::Count(Wendax::Loggers::LogLevel level, const std::s
 }
 
 void ForcedUpdateTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    Wendax::GameVersionService::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    Platform::Network::Reset();
     ZentrikSdk::ZentrikAppSettings::Set({AppKey, "", "", ""});
-    auto name = std::string("forced-update-tests-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    prefsFolder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(prefsFolder);
-    std::filesystem::create_directories(prefsFolder);
-    Platform::Application::SetPersistentDataPath(prefsFolder.string());
-    Platform::PlayerPrefs::DeleteAll();
-    Platform::PlayerPrefs::Reload();
     SetBuildVersion("1.2.9");
     server.Start();
 }
@@ -49,16 +32,6 @@ void ForcedUpdateTest::TearDown() {
     Platform::Http::HttpClient::WaitIdle();
     host.reset();
     FrameLoopTest::TearDown();
-    Vornis::AppHost::ResetForTests();
-    Wendax::GameVersionService::ResetForTests();
-    Wendax::WenGameSettings<>::ResetForTests();
-    Platform::Network::Reset();
-    Platform::ApplicationInfo::Reset();
-    Tovik::Resources::UnloadAll();
-    Wendax::BuildInfo::ResetForTests();
-    ZentrikSdk::ZentrikAppSettings::Reset();
-    Platform::PlayerPrefs::DeleteAll();
-    std::filesystem::remove_all(prefsFolder);
 }
 
 void ForcedUpdateTest::SetBuildVersion(const std::string& version) {
@@ -89,19 +62,13 @@ void ForcedUpdateTest::StartHost(const std::function<void(Wendax::GameVersionSer
     ASSERT_TRUE(run.IsCompletedSuccessfully());
 }
 
-bool ForcedUpdateTest::PumpUntil(const std::function<bool()>& done) {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < limit) Loop().RunFrame(Platform::TimeSpan::Zero());
-    return done();
-}
-
 std::size_t ForcedUpdateTest::Requests() {
     return server.Journal().EntriesFor(Server::GameVersionEndpoint::PathFor(AppKey)).size();
 }
 
 void ForcedUpdateTest::AwaitRequests(std::size_t count) {
     ASSERT_TRUE(server.Journal().WaitForArrivals(Server::GameVersionEndpoint::PathFor(AppKey), count,
-                                                 std::chrono::seconds(10)));
+                                                 TestSupport::HangGuard));
     Platform::Http::HttpClient::WaitIdle();
     // The answer reaches the main thread at the next frame; its handling may take a few more.
     for (int i = 0; i < 5; ++i) Loop().RunFrame(Platform::TimeSpan::Zero());

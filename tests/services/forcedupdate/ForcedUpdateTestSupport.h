@@ -14,6 +14,7 @@
 #include "server/LocalServer.h"
 #include "services/forcedupdate/GameVersionServiceConfig.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace ForcedUpdateTests {
 
@@ -48,20 +49,17 @@ protected:
     /// A host with the check's module (configured by Config, then `adjust`), run to its end.
     void StartHost(const std::function<void(Wendax::GameVersionServiceConfig&)>& adjust = {});
 
-    /// Frames without moving the manual clock until `done` holds (real network answers), with a
-    /// guard against hanging; returns `done()`.
-    bool PumpUntil(const std::function<bool()>& done);
     /// Waits until the server answered `count` record requests in all, then lets the check take
     /// the answer in.
     void AwaitRequests(std::size_t count);
     std::size_t Requests();
 
+    TestSupport::TempDataFolder data;
     Server::LocalServer server;
     std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
     std::shared_ptr<RecordingLockScreen> screen = std::make_shared<RecordingLockScreen>();
     int level = 1;
     std::shared_ptr<Vornis::IAppHost> host;
-    std::filesystem::path prefsFolder;
 };
 
 }  // namespace ForcedUpdateTests

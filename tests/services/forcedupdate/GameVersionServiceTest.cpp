@@ -139,7 +139,8 @@ TEST_F(GameVersionServiceTest, ANetworkFailureOrTimeOutIsRetriedLikeAServerError
         other.Start();
         const auto url = other.BaseUrl();
         if (c.closedPort) other.Stop();
-        other.GameVersion().SetFault({FaultMode::Delay, std::chrono::milliseconds(10'000)});
+        // Far beyond the request's time-out, however slow the machine; Stop ends the delay.
+        other.GameVersion().SetFault({FaultMode::Delay, std::chrono::milliseconds(600'000)});
         other.GameVersion().SetRecord(AppKey, "{}");
         StartHost([&](GameVersionServiceConfig& config) {
             config.ReleaseServerUrl = url;

@@ -20,15 +20,6 @@ using Vornis::IAppHostBuilder;
 
 class HapticServiceModuleTest : public HapticsTests::HapticsTest {
 protected:
-    void SetUp() override {
-        HapticsTest::SetUp();
-        Vornis::AppHost::ResetForTests();
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        HapticsTest::TearDown();
-    }
-
     std::shared_ptr<IAppHost> RunHost(const std::function<void(IAppHostBuilder&)>& arrange) {
         auto builder = Vornis::AppHost::CreateDefault();
         arrange(*builder);

@@ -36,15 +36,6 @@ public:
 
 class HapticsTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Platform::Mobile::VibrationManager::Reset();
-    }
-    void TearDown() override {
-        Platform::Mobile::VibrationManager::Reset();
-        FrameLoopTest::TearDown();
-    }
-
     /// An enabled service over `module`, with an emphasis backend when one is given.
     static std::shared_ptr<Wendax::CommonHapticService> MakeService(
         std::shared_ptr<Wendax::IHapticServiceModule> module, float playingLockDuration = 0.0f,

@@ -1,26 +1,12 @@
 #include "LocalizationTestSupport.h"
 
-#include "app/AppHost.h"
-
 namespace LocalizationTests {
 
 using namespace Wendax::Localization;
 
 const Platform::CultureInfo& Culture(const char* name) { return Platform::CultureCatalog::GetCulture(name); }
 
-void LocalizationTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    LocalizationService::ResetForTests();
-    Platform::CultureCatalog::SetDefaultCulture(&Culture("en-US"));
-}
-
-void LocalizationTest::TearDown() {
-    FrameLoopTest::TearDown();
-    Vornis::AppHost::ResetForTests();
-    LocalizationService::ResetForTests();
-    Platform::CultureCatalog::SetDefaultCulture(nullptr);
-}
+void LocalizationTest::SetUp() { Platform::CultureCatalog::SetDefaultCulture(&Culture("en-US")); }
 
 std::shared_ptr<InMemoryLocalizationProvider> LocalizationTest::MakeProvider() {
     auto provider = std::make_shared<InMemoryLocalizationProvider>();

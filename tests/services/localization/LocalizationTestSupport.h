@@ -20,7 +20,6 @@ const Platform::CultureInfo& Culture(const char* name);
 class LocalizationTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     Wendax::Localization::LocalizationService& Service() { return Wendax::Localization::LocalizationService::Instance(); }
 

@@ -2,32 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppHost.h"
 #include "platform/core/Clock.h"
 #include "platform/culture/CultureCatalog.h"
-#include "platform/mobile/NotificationCenter.h"
 #include "services/localization/InMemoryLocalizationProvider.h"
 #include "services/localization/LocalizationService.h"
 #include "services/localization/LocalizationServiceConfig.h"
-#include "services/notifications/LocalNotificationsHelper.h"
 #include "services/notifications/LocalNotificationsService.h"
 
 namespace NotificationsTests {
 
 using namespace Wendax::Localization;
 
-void NotificationsTest::ResetWorld() {
-    Vornis::AppHost::ResetForTests();
-    LocalizationService::ResetForTests();
-    Wendax::LocalNotifications::LocalNotificationsService::ResetForTests();
-    Game::LocalNotificationsHelper::SetGame(nullptr);
-    Platform::Mobile::NotificationCenter::Reset();
-    Platform::Clock::SetLocalUtcOffset(Platform::TimeSpan::Zero());
-}
-
 void NotificationsTest::SetUp() {
-    FrameLoopTest::SetUp();
-    ResetWorld();
     Platform::Clock::SetLocalUtcOffset(Platform::TimeSpan::FromHours(2));
     Platform::CultureCatalog::SetDefaultCulture(&Platform::CultureCatalog::GetCulture("en-US"));
     auto provider = std::make_shared<InMemoryLocalizationProvider>();
@@ -36,12 +22,6 @@ void NotificationsTest::SetUp() {
     auto config = std::make_shared<LocalizationServiceConfig>();
     config->SetLocalizationProvider(provider);
     LocalizationService::Instance().Run(nullptr, config);
-}
-
-void NotificationsTest::TearDown() {
-    ResetWorld();
-    Platform::CultureCatalog::SetDefaultCulture(nullptr);
-    FrameLoopTest::TearDown();
 }
 
 void NotificationsTest::StartSharedService(Wendax::LocalNotifications::LocalNotificationsServiceConfig config) {

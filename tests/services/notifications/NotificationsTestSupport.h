@@ -13,7 +13,6 @@ namespace NotificationsTests {
 class NotificationsTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// Starts the shared service with `config` and runs it to its end.
     void StartSharedService(Wendax::LocalNotifications::LocalNotificationsServiceConfig config = {});
@@ -22,9 +21,6 @@ protected:
     void Drive(const Platform::Task<T>& task, int limit = 20) {
         for (int i = 0; i < limit && !task.IsCompleted(); ++i) RunFrames(1);
     }
-
-private:
-    static void ResetWorld();
 };
 
 }  // namespace NotificationsTests

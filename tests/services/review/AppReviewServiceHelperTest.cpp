@@ -13,14 +13,8 @@ using ReviewTests::RecordingReviewModule;
 
 class AppReviewServiceHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Wendax::AppReviewService::ResetForTests();
-        AppReviewServiceHelper::SetGameData(data);
-    }
-    void TearDown() override {
-        AppReviewServiceHelper::SetGameData(nullptr);
-        Wendax::AppReviewService::ResetForTests();
-    }
+    void SetUp() override { AppReviewServiceHelper::SetGameData(data); }
+    void TearDown() override { AppReviewServiceHelper::SetGameData(nullptr); }
     /// The review service as the game starts it: the rules' filter over the platform module.
     void RunService(bool withModule = true) {
         Wendax::AppReviewService::Instance()->Run({"123", &AppReviewServiceHelper::ReviewRequestsFilter},

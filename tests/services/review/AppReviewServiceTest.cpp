@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ReviewTestSupport.h"
-#include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/HostRun.h"
@@ -26,18 +25,7 @@ using ReviewTests::RecordingReviewModule;
 
 class AppReviewServiceTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Vornis::AppHost::ResetForTests();
-        AppStore::Reset();
-        Platform::ApplicationInfo::SetPackageId("com.example.mover");
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        AppStore::Reset();
-        Platform::ApplicationInfo::Reset();
-        FrameLoopTest::TearDown();
-    }
+    void SetUp() override { Platform::ApplicationInfo::SetPackageId("com.example.mover"); }
 
     /// Builds and runs a host made by `arrange` to its end.
     std::shared_ptr<Vornis::IAppHost> RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange) {

@@ -29,15 +29,13 @@ class ZentrikAdsFacadeTest : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        AdsManager::Instance().ResetForTests();
         AdsManager::InstallInZTManager();
         StartSdk();
-        RemoteConfigManager::Instance().Config.ads_settings.interstitial_timeout = 3;
+        RemoteConfigManager::Instance().Config.ads_settings.emplace().interstitial_timeout = 3;
         RunHost();
     }
     void TearDown() override {
         ZentrikInterstitialSplashPopup::GetInstance().OnLoopReset();
-        AdsManager::Instance().ResetForTests();
         SdkTest::TearDown();
     }
 
@@ -85,7 +83,7 @@ TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackWhenTheNativeSdkClosesTheAd) {
 
 TEST_F(ZentrikAdsFacadeTest, InputAndMusicComeBackAfterThePopupTimesOutWithoutAnAd) {
     SdkTests::PlaceInGroup("level_end", "splash", 2);
-    RemoteConfigManager::Instance().Config.ads_settings.interstitial_autoshow_disabled = 1;
+    RemoteConfigManager::Instance().Config.ads_settings->interstitial_autoshow_disabled = 1;
 
     auto& ads = *Wendax::AdsService::Instance();
     Wendax::AdsImpressionResultPtr result;
@@ -108,17 +106,12 @@ class ZentrikAdsModuleTest : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        AdsManager::Instance().ResetForTests();
         AdsManager::InstallInZTManager();
         StartSdk();
         auto& manager = RemoteConfigManager::Instance();
         manager.Initialized = true;
-        manager.Config.ads_settings.interstitial_timeout = 3;
+        manager.Config.ads_settings.emplace().interstitial_timeout = 3;
         SdkTests::PlaceInGroup("level_end", "g1", 0);
-    }
-    void TearDown() override {
-        AdsManager::Instance().ResetForTests();
-        SdkTest::TearDown();
     }
 };
 
@@ -152,8 +145,6 @@ TEST_F(ZentrikAdsModuleTest, TheModuleTurnsClosesIntoResults) {
 }  // namespace
 
 TEST(ZentrikAdsModulesRegistration, TheSdkHostModuleRegistersOneModuleForTheThreeContracts) {
-    Platform::FrameLoop::Reset();
-    Vornis::AppHost::ResetForTests();
     auto host = Vornis::AppHost::CreateDefault()->Build();
     Vornis::AppHost::AttachAppHost(host);
     ZentrikModule module(ZentrikServices::Adapters());
@@ -167,5 +158,4 @@ TEST(ZentrikAdsModulesRegistration, TheSdkHostModuleRegistersOneModuleForTheThre
     EXPECT_EQ(dynamic_cast<ZentrikAdsServiceModule*>(interstitial.get()),
               dynamic_cast<ZentrikAdsServiceModule*>(rewarded.get()));
     EXPECT_NE(GetService<Wendax::IBannerAdsServiceModule>(container), nullptr);
-    Vornis::AppHost::ResetForTests();
 }

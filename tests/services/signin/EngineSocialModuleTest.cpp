@@ -21,14 +21,10 @@ class EngineSocialModuleTest : public SignInTests::SignInTest {
 protected:
     void SetUp() override {
         SignInTest::SetUp();
-        SocialLocalUser::Reset();
-        Vornis::AppHost::ResetForTests();
         _host = Vornis::AppHost::CreateDefault()->Build();
     }
     void TearDown() override {
         _host.reset();
-        Vornis::AppHost::ResetForTests();
-        SocialLocalUser::Reset();
         SignInTest::TearDown();
     }
 

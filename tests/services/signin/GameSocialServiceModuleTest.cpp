@@ -16,17 +16,7 @@ using namespace Wendax;
 using Platform::Mobile::GameServicesClient;
 using Platform::Mobile::SignInStatus;
 
-class GameSocialServiceModuleTest : public SignInTests::SignInTest {
-protected:
-    void SetUp() override {
-        SignInTest::SetUp();
-        Vornis::AppHost::ResetForTests();
-    }
-    void TearDown() override {
-        Vornis::AppHost::ResetForTests();
-        SignInTest::TearDown();
-    }
-};
+class GameSocialServiceModuleTest : public SignInTests::SignInTest {};
 
 TEST_F(GameSocialServiceModuleTest, TheRunStepConfiguresAndStartsTheRegisteredService) {
     GameServicesClient::SetInteractiveSignInStatus(SignInStatus::Success);

@@ -16,15 +16,7 @@ using RecordingLogger = TestSupport::RecordingLogger;
 
 class SignInTest : public TestSupport::FrameLoopTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Platform::Mobile::GameServicesClient::Reset();
-        Platform::Mobile::GameServicesClient::SetPlayer("g-7", "Robin");
-    }
-    void TearDown() override {
-        Platform::Mobile::GameServicesClient::Reset();
-        FrameLoopTest::TearDown();
-    }
+    void SetUp() override { Platform::Mobile::GameServicesClient::SetPlayer("g-7", "Robin"); }
 
     /// Frames until the task has finished (at most `limit`).
     template <class T>

@@ -5,11 +5,8 @@
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
-#include "platform/core/Application.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "services/time/DateTimeServiceModuleExtensions.h"
-#include "platform/device/Network.h"
 #include "platform/runtime/Awaitables.h"
+#include "services/time/DateTimeServiceModuleExtensions.h"
 
 namespace ClockTests {
 
@@ -61,22 +58,10 @@ Platform::Task<DateTime> FakeProvider::GetDateTimeAsync(Platform::CancellationTo
     co_return DateTime::UtcNow() + answer.offset;
 }
 
-void ClockTest::SetUp() {
-    FrameLoopTest::SetUp();
-    Vornis::AppHost::ResetForTests();
-    Platform::Network::Reset();
-    config.Loggers.push_back(logger);
-}
+void ClockTest::SetUp() { config.Loggers.push_back(logger); }
 
 void ClockTest::TearDown() {
-    Vornis::AppHost::ResetForTests();
     host.reset();
-    if (!prefsFolder.empty()) {
-        Platform::PlayerPrefs::DeleteAll();
-        Platform::PlayerPrefs::Reload();
-        std::filesystem::remove_all(prefsFolder);
-    }
-    Platform::Network::Reset();
     FrameLoopTest::TearDown();
 }
 
@@ -101,16 +86,6 @@ Platform::Task<void> ClockTest::StartHost(std::function<void(Wendax::Timing::Dat
     Wendax::Timing::DateTimeServiceModuleExtensions::AddDateTimeService(*builder, std::move(action));
     host = builder->Build();
     return Vornis::AppHostExtensions::RunAsync(*host);
-}
-
-void ClockTest::UseOwnPreferences() {
-    auto name = std::string("clock-tests-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    prefsFolder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(prefsFolder);
-    std::filesystem::create_directories(prefsFolder);
-    Platform::Application::SetPersistentDataPath(prefsFolder.string());
-    Platform::PlayerPrefs::DeleteAll();
-    Platform::PlayerPrefs::Reload();
 }
 
 }  // namespace ClockTests

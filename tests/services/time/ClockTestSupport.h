@@ -15,6 +15,7 @@
 #include "services/time/DateTimeServiceConfig.h"
 #include "services/time/DateTimeService_Runtime.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace ClockTests {
 
@@ -89,23 +90,14 @@ protected:
         std::vector<std::shared_ptr<Wendax::Timing::IDateTimeProvider>> providers);
     /// Runs the start-up to its end (frames of the default step).
     void Start(Wendax::Timing::DateTimeService_Runtime& service);
-    /// Frames without moving the manual clock until `done` (real network answers), with a guard
-    /// against hanging; returns `done()`.
-    template <class Predicate>
-    bool PumpUntil(Predicate done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) Loop().RunFrame(Platform::TimeSpan::Zero());
-        return done();
-    }
     /// The device clock now.
     static Platform::DateTime DeviceNow();
     /// A host with the clock module configured by `action`, started; returns its run.
     Platform::Task<void> StartHost(std::function<void(Wendax::Timing::DateTimeServiceConfig&)> action);
-    /// Player preferences in a fresh folder of their own for this test.
-    void UseOwnPreferences();
 
+    // Player preferences in a fresh folder of their own.
+    TestSupport::TempDataFolder data;
     std::shared_ptr<Vornis::IAppHost> host;
-    std::filesystem::path prefsFolder;
 
     std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
     Wendax::Timing::DateTimeServiceConfig config;

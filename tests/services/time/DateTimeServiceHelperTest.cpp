@@ -71,13 +71,10 @@ class GameClockSetUpTest : public ClockTests::ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        UseOwnPreferences();
-        TimeManager::ResetForTests();
         DateTimeServiceHelper::SetTimedControllers([this] { return gameManagerExists ? &controllers : nullptr; });
     }
     void TearDown() override {
         DateTimeServiceHelper::SetTimedControllers({});
-        TimeManager::ResetForTests();
         ClockTest::TearDown();
     }
     /// The game's configuration with the fake provider in place of the network ones.

@@ -24,10 +24,6 @@ using Wendax::Timing::IDateTimeService;
 
 class DateTimeServiceModuleTest : public ClockTests::ClockTest {
 protected:
-    void TearDown() override {
-        Wendax::WenGameSettings<>::ResetForTests();
-        ClockTest::TearDown();
-    }
     std::function<void(DateTimeServiceConfig&)> WithProvider() {
         return [this](DateTimeServiceConfig& c) {
             ++configured;

@@ -60,7 +60,6 @@ protected:
     }
     void TearDown() override {
         server.Stop();
-        GalvoraDateTimeProvider::ResetServerUrl();
         ClockTest::TearDown();
     }
     Platform::Task<DateTime> Ask(GalvoraDateTimeProvider& provider, Platform::CancellationToken token = {}) {

@@ -11,6 +11,7 @@
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
 #include "services/time/TimeManager.h"
+#include "support/HangGuard.h"
 
 namespace {
 
@@ -23,36 +24,42 @@ class NetworkClockTest : public ClockTests::ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        UseOwnPreferences();
-        Wendax::TimeManager::ResetForTests();
         server.Start();
         server.Clock().Set(Server::ServerClock::TimePoint(std::chrono::milliseconds(ServerTime.ToUnixTimeMilliseconds())));
         Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(server.BaseUrl());
         Wendax::Timing::NtpSettings settings;
         settings.GoogleNtpServer = settings.MicrosoftNtpServer = "127.0.0.1";
         settings.Port = static_cast<std::uint16_t>(server.SntpPort());
+        // The responder answers: a busy machine may be slow to, which must not count as silence.
+        settings.ReceiveTimeout = TimeSpan::FromSeconds(static_cast<double>(TestSupport::HangGuard.count()));
+        NtpDateTimeProvider::SetSettings(settings);
+    }
+    /// A responder that never answers, waited for only briefly.
+    void SilenceSntp() {
+        server.SetSntpFault({Server::FaultMode::Error});
+        auto settings = NtpDateTimeProvider::Settings();
         settings.ReceiveTimeout = TimeSpan::FromMilliseconds(100);
         NtpDateTimeProvider::SetSettings(settings);
     }
     void TearDown() override {
         server.Stop();
-        Wendax::Timing::GalvoraDateTimeProvider::ResetServerUrl();
-        NtpDateTimeProvider::ResetSettings();
-        Wendax::TimeManager::ResetForTests();
         ClockTest::TearDown();
     }
     /// The game's start-up of the clock; frames of the default step until the host has run.
+    /// Synchronisations are counted from the first, which may end before the host's run does.
     void StartGame() {
-        auto run = StartHost(&Wendax::DateTimeServiceHelper::Configure);
+        auto run = StartHost([this](Wendax::Timing::DateTimeServiceConfig& config) {
+            Wendax::DateTimeServiceHelper::Configure(config);
+            config.SyncCompleted.Add([this](bool) { ++completed; });
+        });
         for (int frame = 0; frame < 100 && !run.IsCompleted(); ++frame) RunFrames(1);
         ASSERT_TRUE(run.IsCompletedSuccessfully()) << Platform::FullText(run.Error());
-        Clock().SyncCompleted().Add([this](bool) { ++completed; });
     }
     Wendax::Timing::IDateTimeService& Clock() { return *DateTimeService::Instance(); }
-    /// Zero-length frames until the clock has finished `count` more synchronisations.
+    /// Zero-length frames until the clock has finished `count` synchronisations in all. Counted
+    /// from the start, not from the call: a synchronisation may end while frames of time run.
     bool WaitForSyncs(int count) {
-        int target = completed + count;
-        return PumpUntil([&] { return completed >= target; });
+        return PumpUntil([&] { return completed >= count; });
     }
     std::size_t RuntimeRequests() { return server.Journal().EntriesFor("/runtime").size(); }
 
@@ -104,7 +111,7 @@ TEST_F(NetworkClockTest, SlowPublisherEndpointDoesNotHoldStartUp) {
 
 TEST_F(NetworkClockTest, WithBothProvidersDownTheGameStartsAndRetries) {
     server.SetRuntimeFault({Server::FaultMode::Error});
-    server.SetSntpFault({Server::FaultMode::Error});
+    SilenceSntp();
     StartGame();
     EXPECT_TRUE(Clock().IsReady());
     ASSERT_TRUE(WaitForSyncs(1));
@@ -113,13 +120,13 @@ TEST_F(NetworkClockTest, WithBothProvidersDownTheGameStartsAndRetries) {
     EXPECT_EQ(1u, RuntimeRequests());
 
     Loop().RunFor(5000);
-    ASSERT_TRUE(WaitForSyncs(1));
+    ASSERT_TRUE(WaitForSyncs(2));
     EXPECT_EQ(2u, RuntimeRequests());
     EXPECT_FALSE(Clock().IsSynchronized());
 
     server.SetRuntimeFault({});
     Loop().RunFor(5000);
-    ASSERT_TRUE(WaitForSyncs(1));
+    ASSERT_TRUE(WaitForSyncs(3));
     EXPECT_TRUE(Clock().IsSynchronized());
     EXPECT_TRUE(Platform::PlayerPrefs::HasKey("UTS"));
 }

@@ -107,10 +107,13 @@ protected:
         ClockTest::SetUp();
         serverClock.Set(ServerTime);
         responder.Start(0);
+        // A reply is awaited as long as the hang guard: a busy machine may be slow to answer.
+        Wendax::Timing::NtpSettings settings;
+        settings.ReceiveTimeout = Platform::TimeSpan::FromSeconds(static_cast<double>(TestSupport::HangGuard.count()));
+        NtpDateTimeProvider::SetSettings(settings);
     }
     void TearDown() override {
         responder.Stop();
-        NtpDateTimeProvider::ResetSettings();
         ClockTest::TearDown();
     }
     NtpDateTimeProvider Provider() { return NtpDateTimeProvider("127.0.0.1", static_cast<std::uint16_t>(responder.Port())); }
@@ -143,8 +146,9 @@ TEST_F(NtpDateTimeProviderTest, PortAndTimeOutComeFromTheSettings) {
     NtpDateTimeProvider::SetSettings(settings);
     NtpDateTimeProvider provider(NtpDateTimeProvider::GoogleNtpServer());
     EXPECT_EQ(responder.Port(), provider.Port());
-    EXPECT_TRUE(Ask(provider).IsCompletedSuccessfully());
+    EXPECT_EQ(Platform::TimeSpan::FromMilliseconds(100), provider.ReceiveTimeout());
 
+    // A responder that never answers: the exchange ends at the time-out.
     responder.SetFault({Server::FaultMode::Error});
     auto silent = Ask(provider);
     ASSERT_TRUE(silent.IsFaulted());

@@ -1,0 +1,223 @@
+#include "server/BoundedHttpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace Server {
+
+struct ConnectionState {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::set<socket_t> open;
+    bool stopping = false;
+};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// One thread per connection, so a connection waiting for its client never keeps another from
+/// being served. At the limit the accept loop waits for a thread to end; once stopping, work is
+/// run at once on the accepting thread (it only closes the connection).
+class ConnectionThreads final : public httplib::TaskQueue {
+public:
+    ConnectionThreads(std::size_t limit, std::shared_ptr<ConnectionState> state)
+        : _limit(std::max<std::size_t>(limit, 1)), _state(std::move(state)) {}
+    ~ConnectionThreads() override { shutdown(); }
+
+    void enqueue(std::function<void()> work) override {
+        std::unique_lock lock(_state->mutex);
+        _state->changed.wait(lock, [&] { return _running < _limit || _state->stopping; });
+        if (_running >= _limit) {
+            lock.unlock();
+            work();
+            return;
+        }
+        ++_running;
+        auto slot = _threads.emplace(_threads.end());
+        // The thread's last step needs the lock, so it finds its slot filled in.
+        *slot = std::thread([this, slot, work = std::move(work)]() mutable {
+            work();
+            work = nullptr;
+            std::lock_guard done(_state->mutex);
+            _finished.push_back(slot);
+            --_running;
+            _state->changed.notify_all();
+        });
+        JoinFinished(lock);
+    }
+
+    void shutdown() override {
+        std::unique_lock lock(_state->mutex);
+        _state->changed.wait(lock, [&] { return _running == 0; });
+        JoinFinished(lock);
+    }
+
+private:
+    using Slot = std::list<std::thread>::iterator;
+
+    // Joined outside the lock: a finished thread may still be releasing it on its way out.
+    void JoinFinished(std::unique_lock<std::mutex>& lock) {
+        std::list<std::thread> ended;
+        for (auto slot : _finished) ended.splice(ended.end(), _threads, slot);
+        _finished.clear();
+        lock.unlock();
+        for (auto& thread : ended) thread.join();
+        lock.lock();
+    }
+
+    std::size_t _limit;
+    std::shared_ptr<ConnectionState> _state;
+    std::size_t _running = 0;
+    std::list<std::thread> _threads;
+    std::vector<Slot> _finished;
+};
+
+/// A socket stream whose reads all end by one deadline, however the client paces its bytes
+/// (the library's own stream restarts its time-out with every byte received).
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(socket_t sock, Clock::time_point readDeadline, std::chrono::milliseconds writeTimeout)
+        : _sock(sock), _readDeadline(readDeadline), _writeTimeout(writeTimeout) {}
+
+    bool is_readable() const override {
+        if (_begin < _end) return true;
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(_readDeadline - Clock::now());
+        return left.count() > 0 && Poll(POLLIN, left.count());
+    }
+    bool is_writable() const override { return Poll(POLLOUT, _writeTimeout.count()); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (_begin == _end) {
+            if (!is_readable()) return -1;
+            ssize_t received;
+            do {
+                received = ::recv(_sock, _buffer.data(), _buffer.size(), 0);
+            } while (received < 0 && errno == EINTR);
+            if (received <= 0) return received;
+            _begin = 0;
+            _end = static_cast<std::size_t>(received);
+        }
+        auto taken = std::min(size, _end - _begin);
+        std::memcpy(ptr, _buffer.data() + _begin, taken);
+        _begin += taken;
+        return static_cast<ssize_t>(taken);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!is_writable()) return -1;
+        ssize_t sent;
+        do {
+            sent = ::send(_sock, ptr, size, MSG_NOSIGNAL);
+        } while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(::getsockname, ip, port); }
+    socket_t socket() const override { return _sock; }
+
+private:
+    bool Poll(short events, long long timeoutMs) const {
+        pollfd fd{_sock, events, 0};
+        int ready;
+        do {
+            ready = ::poll(&fd, 1, static_cast<int>(std::min<long long>(timeoutMs, 1'000'000'000)));
+        } while (ready < 0 && errno == EINTR);
+        return ready > 0 && (fd.revents & (events | POLLHUP | POLLERR)) != 0;
+    }
+    void Address(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        ip.clear();
+        port = 0;
+        if (query(_sock, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.ss_family != AF_INET) return;
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        ip = text;
+        port = ntohs(v4.sin_port);
+    }
+
+    socket_t _sock;
+    Clock::time_point _readDeadline;
+    std::chrono::milliseconds _writeTimeout;
+    std::array<char, 4096> _buffer{};
+    std::size_t _begin = 0, _end = 0;
+};
+
+}  // namespace
+
+BoundedHttpServer::BoundedHttpServer(ConnectionLimits limits)
+    : _limits(limits), _state(std::make_shared<ConnectionState>()) {
+    new_task_queue = [this] { return new ConnectionThreads(_limits.maxConnections, _state); };
+}
+
+void BoundedHttpServer::WidenBacklog() {
+    socket_t sock = svr_sock_;
+    if (sock != INVALID_SOCKET) ::listen(sock, SOMAXCONN);
+}
+
+void BoundedHttpServer::StopReading() {
+    std::lock_guard lock(_state->mutex);
+    _state->stopping = true;
+    for (socket_t sock : _state->open) ::shutdown(sock, SHUT_RD);
+    _state->changed.notify_all();
+}
+
+bool BoundedHttpServer::WaitForConnections(std::size_t count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(_state->mutex);
+    return _state->changed.wait_for(lock, limit, [&] { return _state->open.size() >= count; });
+}
+
+bool BoundedHttpServer::Open(socket_t sock) {
+    std::lock_guard lock(_state->mutex);
+    if (_state->stopping) return false;
+    _state->open.insert(sock);
+    _state->changed.notify_all();
+    return true;
+}
+
+// Forgotten before it is closed, so StopReading never touches a descriptor reused elsewhere.
+void BoundedHttpServer::Close(socket_t sock) {
+    {
+        std::lock_guard lock(_state->mutex);
+        _state->open.erase(sock);
+    }
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+}
+
+// One request per connection: a kept-alive connection would sit idle on its thread.
+bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
+    if (!Open(sock)) {
+        ::close(sock);
+        return false;
+    }
+    DeadlineStream stream(sock, Clock::now() + _limits.requestReadLimit, _limits.requestReadLimit);
+    bool closed = false;
+    bool served = false;
+    try {
+        served = process_request(stream, true, closed, nullptr);
+    } catch (...) {
+        // The library answers handler errors itself; anything else only ends this connection.
+    }
+    Close(sock);
+    return served;
+}
+
+}  // namespace Server

@@ -1,0 +1,57 @@
+#pragma once
+// GET "/cdn/{platform}/{file}": the game's remote content, from the content folder that the
+// asset-catalog tool writes ("<build>/assets/remote"): "catalog.json", "catalog.hash" and
+// "bundles/<name>.bundle". Every platform segment serves the same folder. Bodies carry their
+// Content-Length and are streamed from the file. 400 for a segment that is not a plain name,
+// 404 for any other file or a missing one, and 404 for everything without a content folder.
+//
+// Faults, per file name ("Music.bundle", "catalog.hash") or for every file (""): Fail answers
+// 500 to the next Count requests, NotFound answers 404, Slow sends BytesPerSecond, Stall sends
+// StallAfterBytes and then nothing until the server stops.
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace Server {
+
+class StopSignal;
+
+struct ContentFault {
+    enum class Kind { None, Fail, NotFound, Slow, Stall };
+    Kind Mode = Kind::None;
+    /// Fail: how many requests fail before the file is served again.
+    int Count = 1;
+    std::size_t BytesPerSecond = 64 * 1024;
+    std::size_t StallAfterBytes = 0;
+};
+
+class ContentEndpoint {
+public:
+    ContentEndpoint(std::filesystem::path contentDir, StopSignal& stop);
+
+    void Register(httplib::Server& http);
+    void SetContentDir(std::filesystem::path contentDir);
+    /// `file` "" applies to every file; a fault for the file itself wins over it.
+    void SetFault(const std::string& file, ContentFault fault);
+    void ClearFaults();
+    /// The file of the content folder a request path below the platform names; none for any other.
+    std::optional<std::filesystem::path> FileOf(const std::string& path) const;
+
+private:
+    /// The fault of this request (counting a Fail down).
+    ContentFault TakeFault(const std::string& file);
+
+    mutable std::mutex _mutex;
+    std::filesystem::path _contentDir;
+    StopSignal& _stop;
+    std::map<std::string, ContentFault> _faults;
+};
+
+}  // namespace Server

@@ -1,0 +1,86 @@
+#include "platform/assets/Asset.h"
+
+#include <map>
+
+#include "platform/assets/AssetErrors.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Platform::Assets {
+namespace {
+
+JsonValue ParseDocument(const std::vector<std::uint8_t>& bytes, const std::string& key) {
+    JsonValue document = JsonValue::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (document.is_discarded()) throw AssetFormatException("The asset '" + key + "' is not JSON.");
+    return document;
+}
+
+std::map<std::string, AssetTypes::Factory> BuiltInFactories() {
+    return {
+        {"Text", [](const std::string& key, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
+             return std::make_shared<TextAsset>(key, std::move(bytes));
+         }},
+        {"Scene", [](const std::string& key, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
+             return std::make_shared<SceneAsset>(key, std::move(bytes));
+         }},
+        {"Prefab", [](const std::string& key, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
+             return std::make_shared<PrefabAsset>(key, std::move(bytes));
+         }},
+    };
+}
+
+std::map<std::string, AssetTypes::Factory>& Factories() {
+    static std::map<std::string, AssetTypes::Factory> factories = BuiltInFactories();
+    return factories;
+}
+
+}  // namespace
+
+ObjectTree ObjectTree::FromDocument(const JsonValue& document, const std::string& key) {
+    if (!document.is_object() || !document.contains("Name") || !document["Name"].is_string())
+        throw AssetFormatException("The asset '" + key + "' holds an object without a name.");
+    ObjectTree tree;
+    tree.Name = document["Name"].get<std::string>();
+    if (document.contains("Active")) {
+        if (!document["Active"].is_boolean())
+            throw AssetFormatException("The asset '" + key + "' has an \"Active\" that is not true or false.");
+        tree.Active = document["Active"].get<bool>();
+    }
+    if (document.contains("Children")) {
+        if (!document["Children"].is_array())
+            throw AssetFormatException("The asset '" + key + "' has \"Children\" that are not a list.");
+        for (const auto& child : document["Children"]) tree.Children.push_back(FromDocument(child, key));
+    }
+    return tree;
+}
+
+GameObject& ObjectTree::Create(Scene* scene, GameObject* parent) const {
+    GameObject& object = parent ? parent->CreateChild(Name) : scene ? GameObject::Create(Name, *scene) : GameObject::Create(Name);
+    for (const auto& child : Children) child.Create(nullptr, &object);
+    if (!Active) object.SetActive(false);
+    return object;
+}
+
+SceneAsset::SceneAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(std::move(key), "Scene") {
+    auto document = ParseDocument(bytes, Key());
+    if (!document.is_object()) throw AssetFormatException("The scene '" + Key() + "' is not an object.");
+    if (document.contains("Roots")) {
+        if (!document["Roots"].is_array()) throw AssetFormatException("The scene '" + Key() + "' has \"Roots\" that are not a list.");
+        for (const auto& root : document["Roots"]) _roots.push_back(ObjectTree::FromDocument(root, Key()));
+    }
+}
+
+PrefabAsset::PrefabAsset(std::string key, std::vector<std::uint8_t> bytes)
+    : Asset(std::move(key), "Prefab"), _root(ObjectTree::FromDocument(ParseDocument(bytes, Key()), Key())) {}
+
+void AssetTypes::Register(const std::string& typeName, Factory factory) { Factories()[typeName] = std::move(factory); }
+
+std::shared_ptr<Asset> AssetTypes::Create(const std::string& typeName, const std::string& key,
+                                         std::vector<std::uint8_t> bytes) {
+    auto found = Factories().find(typeName);
+    if (found == Factories().end())
+        throw AssetFormatException("The asset '" + key + "' has the unknown type '" + typeName + "'.");
+    return found->second(key, std::move(bytes));
+}
+
+}  // namespace Platform::Assets

@@ -1,0 +1,23 @@
+#include "platform/storage/StorageErrors.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+bool IsAccessFailure(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const FileNotFoundException&) {
+        return false;
+    } catch (const IOException&) {
+        return true;
+    } catch (const AggregateException& aggregate) {
+        const auto& inner = aggregate.InnerExceptions();
+        return std::any_of(inner.begin(), inner.end(), [](const std::exception_ptr& e) { return IsAccessFailure(e); });
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace Platform
