@@ -5,7 +5,7 @@
 
 #include "app/AppHost.h"
 #include "app/ServiceSingleton.h"
-#include "app/TestResetRegistration.h"
+#include "platform/core/ProcessState.h"
 
 namespace Wendax::Assets {
 namespace {
@@ -16,7 +16,8 @@ struct DebugAnswer {
 
 DebugAnswer& Remembered() {
     static DebugAnswer answer;
-    static const Vornis::TestResetRegistration reset([] { Remembered().service.reset(); });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Assets,
+                                                          [] { Remembered().service.reset(); });
     return answer;
 }
 

@@ -91,7 +91,7 @@ public:
 
     std::vector<AssetBundle>& Bundles() { return _bundles; }
     /// Raised when a bundle finishes downloading and the service then reports it downloaded.
-    Tovik::Event<Game::BundleID>& OnNewBundleDownloaded() { return _onNewBundleDownloaded; }
+    Platform::RecordEvent<Game::BundleID>& OnNewBundleDownloaded() { return _onNewBundleDownloaded; }
     void RaiseOnNewBundleDownloaded(Game::BundleID id) const;
     /// Nothing to prepare; the game controller calls it before the first background run.
     void Initialize() {}
@@ -108,7 +108,7 @@ public:
 private:
     std::vector<AssetBundle> _bundles;
     std::vector<std::string> _builtInScenes;
-    Tovik::Event<Game::BundleID> _onNewBundleDownloaded;
+    Platform::RecordEvent<Game::BundleID> _onNewBundleDownloaded;
 };
 
 /// Marks which bundle a scene object belongs to; read by the content tooling only.

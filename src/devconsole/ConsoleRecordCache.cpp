@@ -12,13 +12,13 @@ ConsoleRecordCache::ConsoleRecordCache(std::size_t capacity) : _record(std::make
 ConsoleRecordCache::~ConsoleRecordCache() { Release(); }
 
 void ConsoleRecordCache::Start(std::vector<Platform::ConsoleEntry> earlier) {
-    if (_listenerId) return;
+    if (_listener.IsActive()) return;
     {
         std::lock_guard lock(_record->mutex);
         _record->entries.clear();
         for (auto& entry : earlier) _record->Add(std::move(entry));
     }
-    _listenerId = Platform::Console::AddListener(
+    _listener = Platform::Console::AddListener(
         [record = _record](const Platform::ConsoleEntry& entry) {
             std::lock_guard lock(record->mutex);
             record->Add(entry);
@@ -26,8 +26,7 @@ void ConsoleRecordCache::Start(std::vector<Platform::ConsoleEntry> earlier) {
 }
 
 void ConsoleRecordCache::Release() {
-    if (_listenerId) Platform::Console::RemoveListener(*_listenerId);
-    _listenerId.reset();
+    _listener.Reset();
     std::lock_guard lock(_record->mutex);
     _record->entries.clear();
 }

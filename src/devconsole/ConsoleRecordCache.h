@@ -4,7 +4,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 #include "platform/core/Console.h"
@@ -27,7 +26,7 @@ public:
     void Start(std::vector<Platform::ConsoleEntry> earlier = {});
     /// Stops listening and drops every line.
     void Release();
-    bool IsCapturing() const { return _listenerId.has_value(); }
+    bool IsCapturing() const { return _listener.IsActive(); }
 
     /// Oldest first.
     std::vector<Platform::ConsoleEntry> Entries() const;
@@ -42,7 +41,7 @@ private:
     };
     // Shared with the listener so a line logged on another thread while the cache ends is safe.
     std::shared_ptr<Record> _record;
-    std::optional<int> _listenerId;
+    Platform::Subscription _listener;
 };
 
 }  // namespace Vornis::DevConsole

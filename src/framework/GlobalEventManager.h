@@ -4,10 +4,12 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/ComponentSingleton.h"
 #include "framework/EventDelegate.h"
+#include "platform/core/Event.h"
 
 namespace Tovik {
 
@@ -19,25 +21,25 @@ public:
     template <class T>
     void AddListener(EventDelegate<T> listener) {
         if (!listener) return;
-        auto& listeners = ListenersOf<T>(true)->listeners;
-        if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
-            listeners.push_back(listener);
+        auto& list = *ListenersOf<T>(true);
+        if (list.Find(listener) != list.listeners.end()) return;
+        list.listeners.emplace_back(listener, list.event.Subscribe(listener));
     }
-    /// Calls the listeners of T in order. Listeners added or removed meanwhile take effect from
-    /// the next raise.
+    /// Calls the listeners of T in order. A listener removed meanwhile is skipped; one added
+    /// meanwhile is called from the next raise.
     template <class T>
     void RaiseEvent(const T& value) {
-        auto* list = ListenersOf<T>(false);
-        if (!list) return;
-        const auto snapshot = list->listeners;
-        for (const auto& listener : snapshot) listener(value);
+        // The list may go during the raise (its last listener removed): the event allows that.
+        if (auto* list = ListenersOf<T>(false)) list->event.Raise(value);
     }
     /// Removes the listener; the type's entry goes with its last listener.
     template <class T>
     void RemoveListener(EventDelegate<T> listener) {
         auto* list = ListenersOf<T>(false);
         if (!list) return;
-        std::erase(list->listeners, listener);
+        auto found = list->Find(listener);
+        if (found == list->listeners.end()) return;
+        list->listeners.erase(found);
         if (list->listeners.empty()) _eventListeners.erase(std::type_index(typeid(T)));
     }
     /// Whether T has an entry (at least one listener).
@@ -52,7 +54,14 @@ private:
     };
     template <class T>
     struct ListenerList final : IListenerList {
-        std::vector<EventDelegate<T>> listeners;
+        using Entry = std::pair<EventDelegate<T>, Platform::Subscription>;
+        typename std::vector<Entry>::iterator Find(const EventDelegate<T>& listener) {
+            return std::find_if(listeners.begin(), listeners.end(),
+                                [&](const Entry& entry) { return entry.first == listener; });
+        }
+        Platform::Event<const T&> event;
+        /// Each listener with the subscription that keeps it on the event, for removal by identity.
+        std::vector<Entry> listeners;
     };
 
     template <class T>

@@ -30,9 +30,9 @@ public:
     /// Makes one element as a child of `parent` (this stands in for instantiating a template).
     using Source = std::function<T&(Platform::GameObject& parent)>;
 
-    Event<T&> ElementAdded;
-    Event<T&> ElementWillBeRemoved;
-    Event<int> CountChanged;
+    Platform::Event<T&> ElementAdded;
+    Platform::Event<T&> ElementWillBeRemoved;
+    Platform::Event<int> CountChanged;
 
     void SetSource(Source source) { _source = std::move(source); }
     bool DestroyElements() const { return _destroyElements; }

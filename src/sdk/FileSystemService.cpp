@@ -1,9 +1,6 @@
 #include "sdk/FileSystemService.h"
 
-#include <fstream>
-
 #include "platform/core/Application.h"
-#include "platform/core/Errors.h"
 #include "platform/storage/FileSystem.h"
 #include "sdk/ZTThreadService.h"
 #include "sdk/ZTUtils.h"
@@ -14,19 +11,15 @@ namespace ZentrikSdk {
 FileSystemService::FileSystemService(const std::string& fileName)
     : _filePath(Platform::Application::PersistentDataPath() + "/" + fileName) {}
 
-void FileSystemService::SaveFile(const std::string& text) { Write(text.data(), text.size()); }
-
-void FileSystemService::SaveFile(std::span<const std::uint8_t> bytes) {
-    Write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+void FileSystemService::SaveFile(const std::string& text) {
+    SaveFile(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void FileSystemService::Write(const char* data, std::size_t size) {
+void FileSystemService::SaveFile(std::span<const std::uint8_t> bytes) {
     std::lock_guard lock(_lockObject);
     try {
-        std::ofstream out(_filePath, std::ios::binary | std::ios::trunc);
-        out.write(data, static_cast<std::streamsize>(size));
-        out.close();
-        if (!out) throw Platform::IOException("Could not write the file '" + _filePath + "'.");
+        // A crash or a full disk mid-write leaves the previous file whole.
+        Platform::FileSystem::WriteAllBytesAtomic(_filePath, bytes);
     } catch (...) {
         ZTThreadService::Instance().Report("[FileSystemService] SaveFile message: ", std::current_exception());
     }

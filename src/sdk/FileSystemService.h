@@ -36,7 +36,6 @@ public:
     const std::string& FilePath() const { return _filePath; }
 
 private:
-    void Write(const char* data, std::size_t size);
     void SaveJson(const std::string& json);
     void SaveDataFailed(const std::string& message);
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -12,6 +11,7 @@
 #include "platform/device/ApplicationInfo.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/Awaitables.h"
+#include "platform/storage/FileSystem.h"
 #include "sdk/NetworkService.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
@@ -105,7 +105,10 @@ Platform::Task<void> RemoteConfigManager::RequestRemoteConfigUpdate() {
                                                    static_cast<int>(elapsed.count()), 0, 0, "network", "v1", "");
             auto cachePath = GetCachePath(settings.AppKey, version);
             ZentrikDebug::Log("Saving config to " + cachePath);
-            std::ofstream(cachePath, std::ios::binary | std::ios::trunc) << result->data;
+            // Never a half-written cache: the old file stays until the new one is complete. A
+            // failure is reported like any other of this step; the configuration is already in use.
+            Platform::FileSystem::WriteAllBytesAtomic(
+                cachePath, std::span(reinterpret_cast<const std::uint8_t*>(result->data.data()), result->data.size()));
         } else if (result->error.empty()) {
             service.ReportText("[RemoteConfigManager] Wrong data: " + result->data);
         }

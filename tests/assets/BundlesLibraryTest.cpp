@@ -98,7 +98,7 @@ TEST_F(BundlesLibraryTest, TheEventIsRaisedOnlyWithSubscribers) {
     auto& library = Library(TwoBundles);
     library.RaiseOnNewBundleDownloaded(BundleID::Music);
     std::vector<BundleID> raised;
-    library.OnNewBundleDownloaded().Add([&](BundleID id) { raised.push_back(id); });
+    auto recording = library.OnNewBundleDownloaded().Subscribe([&](BundleID id) { raised.push_back(id); });
     library.RaiseOnNewBundleDownloaded(BundleID::Music);
     EXPECT_EQ(std::vector<BundleID>{BundleID::Music}, raised);
 }

@@ -44,7 +44,7 @@ protected:
     }
     std::shared_ptr<DateTimeService_Dev> MakeDevClock() {
         auto dev = std::make_shared<DateTimeService_Dev>();
-        dev->DateTimeChanged().Add([this](DateTime, bool) { ++dateTimeChanges; });
+        dev->DateTimeChanged().SubscribeForever([this](DateTime, bool) { ++dateTimeChanges; });
         return dev;
     }
 

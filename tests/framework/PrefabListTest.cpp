@@ -29,8 +29,8 @@ protected:
             ++created;
             return parent.CreateChild("item").AddComponent<ItemView>();
         });
-        list.ElementWillBeRemoved.Add([this](ItemView& item) { removed.push_back(item.label); });
-        list.CountChanged.Add([this](int count) { counts.push_back(count); });
+        list.ElementWillBeRemoved.SubscribeForever([this](ItemView& item) { removed.push_back(item.label); });
+        list.CountChanged.SubscribeForever([this](int count) { counts.push_back(count); });
         return list;
     }
     static void Label(PrefabList<ItemView>& list) {
@@ -137,7 +137,7 @@ TEST_F(PrefabListTest, AddElementsRangeContinuesAfterTheActiveElements) {
     list.Init(2);
     list.RemoveElementAt(1);
     int added = 0;
-    list.ElementAdded.Add([&](ItemView&) { ++added; });
+    auto adding = list.ElementAdded.Subscribe([&](ItemView&) { ++added; });
     std::vector<int> indexes;
     std::vector<bool> newness;
     const std::vector<int> data = {7, 8};

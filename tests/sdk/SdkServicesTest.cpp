@@ -9,6 +9,7 @@
 #include "SdkTestSupport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
+#include "platform/storage/FileStepRecorder.h"
 #include "sdk/FileSystemService.h"
 #include "sdk/NetworkService.h"
 #include "sdk/RemoteConfigManager.h"
@@ -72,6 +73,18 @@ TEST_F(SdkServicesTest, FilesAreCreatedReadAndMissingOnesReported) {
     file.SaveData(record);
     EXPECT_EQ(file.ReadFile(), R"({"Status":"paid","Creative":"c","Campaign":"k"})");
     EXPECT_EQ(file.FilePath(), (_folder / "sdk-state.json").string());
+}
+
+TEST_F(SdkServicesTest, AFileIsReplacedWholeOrNotAtAll) {
+    FileSystemService file("sdk-state.json");
+    file.SaveFile("first");
+    StorageTests::FileStepRecorder recorder(_folder.string());
+    file.SaveFile("second");
+    EXPECT_EQ(recorder.Take(),
+              (std::vector<std::string>{"sync sdk-state.json.part", "rename to sdk-state.json", "sync folder"}))
+        << "staged beside the file, synced, then swapped in";
+    EXPECT_EQ(file.ReadFile(), "second");
+    EXPECT_FALSE(std::filesystem::exists(_folder / "sdk-state.json.part"));
 }
 
 TEST_F(SdkServicesTest, ALoggerSendsLinesAtOrAboveItsThreshold) {

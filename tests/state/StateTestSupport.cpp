@@ -26,7 +26,7 @@ std::unique_ptr<Game::GameSaveData> StateTest::LoadSave(const std::string& json)
 Platform::JsonValue StateTest::ToDocument(const Game::GameSaveData& save) { return Platform::RecordSerializer::ToDocument(save); }
 
 void StateTest::Record(Game::GameSaveData& save, std::vector<CurrencyEvent>& events) {
-    save.CurrencyChanged.Add([&events](std::int32_t index, std::int32_t value, std::int32_t delta, const std::string& placement) {
+    save.CurrencyChanged.SubscribeForever([&events](std::int32_t index, std::int32_t value, std::int32_t delta, const std::string& placement) {
         events.push_back({index, value, delta, placement});
     });
 }

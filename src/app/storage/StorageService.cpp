@@ -30,9 +30,8 @@ StorageService& StorageService::Instance() {
 }
 
 void StorageService::Reset() {
-    if (auto* handler = _handler.Get()) handler->SaveAll().Remove(_subscription);
+    _subscription.Reset();
     _handler.Reset();
-    _subscription = 0;
     _ready = false;
     _providers.clear();
     AutoSaveStarted = nullptr;
@@ -87,7 +86,7 @@ void StorageService::Run(StorageServiceConfig&) {
     auto& handler = AppHostSceneObjectExtensions::CreateChild<StorageServiceEventsHandler>(
         host->SceneObject(), SceneObjectOptions::None);
     _handler = &handler;
-    _subscription = handler.SaveAll().Add([this] { SaveAll(); });
+    _subscription = handler.SaveAll().Subscribe([this] { SaveAll(); });
     _ready = true;
 }
 

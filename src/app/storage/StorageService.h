@@ -50,7 +50,7 @@ private:
     bool _ready = false;
     Platform::OrderedMap<std::string, DataProviderEntity> _providers;
     Platform::ObjectRef<StorageServiceEventsHandler> _handler;
-    Tovik::Event<>::ListenerId _subscription = 0;
+    Platform::Subscription _subscription;
 };
 
 }  // namespace Vornis::Storage

@@ -12,7 +12,7 @@ namespace Vornis::Storage {
 /// destroyed (the host object goes, the application quits), at most once per frame.
 class StorageServiceEventsHandler : public Platform::Component {
 public:
-    Tovik::Event<>& SaveAll() { return _saveAll; }
+    Platform::Event<>& SaveAll() { return _saveAll; }
     /// The frame of the last raise; -1 before the first.
     std::int32_t LastSaveFrame() const { return _lastSaveFrame; }
 
@@ -24,7 +24,7 @@ private:
     void RaiseSaveAll();
 
     std::int32_t _lastSaveFrame = -1;
-    Tovik::Event<> _saveAll;
+    Platform::Event<> _saveAll;
 };
 
 }  // namespace Vornis::Storage

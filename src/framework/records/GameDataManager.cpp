@@ -38,11 +38,9 @@ GameDataManager& GameDataManager::Instance() {
 void GameDataManager::ResetForTests(std::shared_ptr<IGameDataStorage> storage) {
     auto& state = State();
     if (state.instance) {
-        if (auto* handler = state.instance->_handler.Get()) {
-            handler->ApplicationPaused().Remove(state.instance->_pausedSubscription);
-            handler->ApplicationClosing().Remove(state.instance->_closingSubscription);
-            Platform::Object::Destroy(&handler->GetGameObject());
-        }
+        state.instance->_pausedSubscription.Reset();
+        state.instance->_closingSubscription.Reset();
+        if (auto* handler = state.instance->_handler.Get()) Platform::Object::Destroy(&handler->GetGameObject());
     }
     state.instance.reset();
     state.storage = std::move(storage);
@@ -53,8 +51,8 @@ GameDataManager::GameDataManager(std::shared_ptr<IGameDataStorage> storage) : _s
     auto& handler = object.AddComponent<GameDataManagerEventsHandler>();
     Platform::Object::DontDestroyOnLoad(&object);
     _handler = &handler;
-    _pausedSubscription = handler.ApplicationPaused().Add([this] { SaveAll(); });
-    _closingSubscription = handler.ApplicationClosing().Add([this] { OnApplicationClosing(); });
+    _pausedSubscription = handler.ApplicationPaused().Subscribe([this] { SaveAll(); });
+    _closingSubscription = handler.ApplicationClosing().Subscribe([this] { OnApplicationClosing(); });
 }
 
 bool GameDataManager::IsBlank(const std::string& identifier) {

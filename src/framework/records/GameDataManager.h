@@ -73,8 +73,8 @@ private:
     std::map<std::string, std::shared_ptr<IGameData>> _data;
     std::shared_ptr<IGameDataStorage> _storage;
     Platform::ObjectRef<GameDataManagerEventsHandler> _handler;
-    Tovik::Event<>::ListenerId _pausedSubscription = 0;
-    Tovik::Event<>::ListenerId _closingSubscription = 0;
+    Platform::Subscription _pausedSubscription;
+    Platform::Subscription _closingSubscription;
 };
 
 }  // namespace Wendax

@@ -12,8 +12,8 @@ namespace Wendax {
 /// raises ApplicationClosing, unless a pause already saved in that frame.
 class GameDataManagerEventsHandler : public Platform::Component {
 public:
-    Tovik::Event<>& ApplicationPaused() { return _applicationPaused; }
-    Tovik::Event<>& ApplicationClosing() { return _applicationClosing; }
+    Platform::Event<>& ApplicationPaused() { return _applicationPaused; }
+    Platform::Event<>& ApplicationClosing() { return _applicationClosing; }
     /// -1 before the first pause.
     std::int32_t LastSaveFrame() const { return _lastSaveFrame; }
 
@@ -23,8 +23,8 @@ protected:
 
 private:
     std::int32_t _lastSaveFrame = -1;
-    Tovik::Event<> _applicationPaused;
-    Tovik::Event<> _applicationClosing;
+    Platform::Event<> _applicationPaused;
+    Platform::Event<> _applicationClosing;
 };
 
 }  // namespace Wendax

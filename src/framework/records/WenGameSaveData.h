@@ -79,7 +79,8 @@ public:
     const std::vector<std::int32_t>& Currencies() const { return _currencies; }
 
     /// (index, new balance, delta, placement); the delta saturates at the 32-bit limits.
-    Tovik::Event<std::int32_t, std::int32_t, std::int32_t, const std::string&> CurrencyChanged;
+    /// Its listeners stay with this record: copies of the record do not carry them.
+    Platform::RecordEvent<std::int32_t, std::int32_t, std::int32_t, const std::string&> CurrencyChanged;
 
     /// Derived records call this first: a record read from the store is not a first launch.
     void OnAfterLoad() override;

@@ -12,6 +12,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/FileSystem.h"
 
 namespace Platform::Assets {
@@ -209,6 +210,7 @@ namespace Detail {
 
 AssetSystemState& AssetSystemState::Instance() {
     static AssetSystemState state;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { state.Reset(true); });
     return state;
 }
 

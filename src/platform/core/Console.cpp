@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <map>
 
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
@@ -21,8 +20,7 @@ struct PrintSettings {
 
 struct ConsoleState : PrintSettings {
     std::mutex mutex;
-    std::map<int, Console::Listener> listeners;
-    int nextId = 1;
+    ConcurrentEvent<const ConsoleEntry&> written;
 };
 
 ConsoleState& State() {
@@ -68,7 +66,6 @@ void Console::LogDebug(const std::string& message) { WriteEntry({LogType::Log, m
 
 void Console::WriteEntry(ConsoleEntry entry) {
     auto& state = State();
-    std::vector<Listener> listeners;
     const auto type = entry.Type;
     const auto& message = entry.Message;
     {
@@ -80,10 +77,8 @@ void Console::WriteEntry(ConsoleEntry entry) {
             std::fprintf(out, "%s%s\n", Prefix(type), message.c_str());
             std::fflush(out);
         }
-        listeners.reserve(state.listeners.size());
-        for (auto& [id, listener] : state.listeners) listeners.push_back(listener);
     }
-    for (auto& listener : listeners) listener(entry);
+    state.written.Raise(entry);
 }
 
 StackTraceLogType Console::GetStackTraceLogType(LogType type) {
@@ -116,28 +111,16 @@ void Console::SetDebugPrinting(bool enabled) {
     state.printDebug = enabled;
 }
 
-int Console::AddListener(Listener listener) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    int id = state.nextId++;
-    state.listeners.emplace(id, std::move(listener));
-    return id;
-}
-
-void Console::RemoveListener(int id) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.listeners.erase(id);
-}
+Subscription Console::AddListener(Listener listener) { return State().written.Subscribe(std::move(listener)); }
 
 ConsoleCapture::ConsoleCapture() {
-    _id = Console::AddListener([record = _record](const ConsoleEntry& entry) {
+    _listener = Console::AddListener([record = _record](const ConsoleEntry& entry) {
         std::lock_guard lock(record->mutex);
         record->entries.push_back(entry);
     });
 }
 
-ConsoleCapture::~ConsoleCapture() { Console::RemoveListener(_id); }
+ConsoleCapture::~ConsoleCapture() = default;
 
 std::vector<ConsoleEntry> ConsoleCapture::Entries() const {
     std::lock_guard lock(_record->mutex);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Event.h"
+
 namespace Platform {
 
 /// The engine's log categories.
@@ -58,9 +60,10 @@ public:
     /// Whether LogDebug lines are printed (off at start).
     static void SetDebugPrinting(bool enabled);
 
+    /// Every line, on the thread that wrote it (several threads may call at once). A listener
+    /// removed on one thread may still get a line another thread is writing.
     using Listener = std::function<void(const ConsoleEntry&)>;
-    static int AddListener(Listener listener);
-    static void RemoveListener(int id);
+    static Subscription AddListener(Listener listener);
 
 private:
     static void WriteEntry(ConsoleEntry entry);
@@ -87,7 +90,7 @@ private:
     };
     // Shared with the listener so a line logged on another thread while this capture ends is safe.
     std::shared_ptr<Record> _record = std::make_shared<Record>();
-    int _id;
+    Subscription _listener;
 };
 
 }  // namespace Platform

@@ -1,53 +1,279 @@
 #pragma once
-// A multicast notification: listeners called in the order they were added.
+// A multicast notification whose listeners are held by RAII subscriptions.
+//
+// Sections: Subscription (the handle), threading policies, BasicEvent, its flavours.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
-namespace Tovik {
+namespace Platform {
 
-/// Listeners may add or remove listeners while it is raised: the raise walks a snapshot, skips
-/// listeners removed meanwhile and leaves new ones for the next raise. Main thread only.
-template <class... Args>
-class Event {
+template <class Policy, class... Args>
+class BasicEvent;
+
+namespace EventDetail {
+
+/// The shared state of one event, as its subscriptions see it.
+class Source {
 public:
-    using Listener = std::function<void(Args...)>;
-    /// Names one added listener; 0 is never handed out.
-    using ListenerId = std::uint64_t;
+    virtual ~Source() = default;
+    virtual void Unsubscribe(std::uint64_t id) noexcept = 0;
+    virtual bool Contains(std::uint64_t id) const noexcept = 0;
+};
 
-    /// Empty functions are not added (0 is returned).
-    ListenerId Add(Listener listener) {
-        if (!listener) return 0;
-        _entries.push_back(std::make_shared<Entry>(Entry{++_lastId, std::move(listener), false}));
-        return _lastId;
-    }
-    /// Unknown ids are ignored.
-    void Remove(ListenerId id) {
-        std::erase_if(_entries, [id](const auto& entry) {
-            if (entry->id != id) return false;
-            entry->removed = true;
-            return true;
-        });
-    }
-    std::size_t ListenerCount() const { return _entries.size(); }
+}  // namespace EventDetail
 
-    void Raise(Args... args) const {
-        const auto snapshot = _entries;
-        for (const auto& entry : snapshot)
-            if (!entry->removed) entry->call(args...);
+/// Keeps one listener on an event: destroying, resetting or assigning over it removes the
+/// listener. Move-only. It may outlive the event; it then does nothing. Reset it on a thread the
+/// event allows subscribing from.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() noexcept = default;
+    Subscription(Subscription&& other) noexcept : _source(std::move(other._source)), _id(std::exchange(other._id, 0)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Subscription previous(std::move(*this));
+            _source = std::move(other._source);
+            _id = std::exchange(other._id, 0);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    /// Removes the listener; nothing when it is already gone (or the event is).
+    void Reset() noexcept {
+        // Cleared first: freeing the listener may free the object that holds this subscription.
+        const auto source = std::exchange(_source, {}).lock();
+        const auto id = std::exchange(_id, 0);
+        if (source) source->Unsubscribe(id);
+    }
+    /// Whether the listener is still on a living event (not reset, not removed by
+    /// RemoveAllListeners, the event not destroyed).
+    bool IsActive() const noexcept {
+        auto source = _source.lock();
+        return source && source->Contains(_id);
     }
 
 private:
-    struct Entry {
-        ListenerId id;
-        Listener call;
-        bool removed;
-    };
+    template <class Policy, class... Args>
+    friend class BasicEvent;
 
-    std::vector<std::shared_ptr<Entry>> _entries;
-    ListenerId _lastId = 0;
+    Subscription(std::weak_ptr<EventDetail::Source> source, std::uint64_t id) noexcept
+        : _source(std::move(source)), _id(id) {}
+
+    std::weak_ptr<EventDetail::Source> _source;
+    std::uint64_t _id = 0;
 };
 
-}  // namespace Tovik
+/// Threading policies of BasicEvent.
+namespace EventThreading {
+/// Subscribe, unsubscribe and raise on the main thread only; no locking.
+struct MainThread {
+    struct Mutex {
+        void lock() noexcept {}
+        void unlock() noexcept {}
+    };
+};
+/// Subscribe, unsubscribe and raise from any thread, raises of several threads at once included.
+/// A listener removed on one thread while another raises may still get that raise's call.
+struct AnyThread {
+    using Mutex = std::mutex;
+};
+}  // namespace EventThreading
+
+/// Listeners are called in the order they were added, on the raising thread. While the event
+/// raises, listeners may add and remove listeners, raise it again, remove every listener, or
+/// destroy the event's owner (and with it the event): a removed listener is skipped at once, an
+/// added one joins from the next raise, and destroying the event skips every remaining listener.
+/// An exception from a listener leaves Raise at once; the remaining listeners are not called.
+/// Raising allocates nothing: it walks the listeners by index and frees removed ones once the
+/// outermost raise has ended. An empty function is not added (the subscription is inactive).
+template <class Policy, class... Args>
+class BasicEvent {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    BasicEvent() : _state(std::make_shared<State>()) {}
+    BasicEvent(BasicEvent&& other) noexcept : _state(std::move(other._state)) {}
+    /// The listeners of `other` move over; this event's own are removed.
+    BasicEvent& operator=(BasicEvent&& other) noexcept {
+        if (this != &other) {
+            RemoveAllListeners();
+            _state = std::move(other._state);
+        }
+        return *this;
+    }
+    BasicEvent(const BasicEvent&) = delete;
+    BasicEvent& operator=(const BasicEvent&) = delete;
+    ~BasicEvent() { RemoveAllListeners(); }
+
+    /// Adds the listener until the subscription goes.
+    [[nodiscard]] Subscription Subscribe(Listener listener) {
+        const auto id = Add(std::move(listener));
+        if (id == 0) return {};
+        return Subscription(std::weak_ptr<EventDetail::Source>(_state), id);
+    }
+    /// Adds a listener that stays as long as the event: for one that uses nothing that may go
+    /// before the event (a free function, a weak reference it checks itself).
+    void SubscribeForever(Listener listener) { (void)Add(std::move(listener)); }
+    /// Every subscription becomes inactive.
+    void RemoveAllListeners() noexcept {
+        if (_state) _state->RemoveAll();
+    }
+    std::size_t ListenerCount() const {
+        if (!_state) return 0;
+        return _state->Count();
+    }
+
+    void Raise(Args... args) const {
+        // Held so a listener may destroy this event: only the local reference is used after a call.
+        const std::shared_ptr<State> state = _state;
+        if (state) state->Raise(args...);
+    }
+
+private:
+    struct Slot {
+        std::uint64_t id;
+        Listener call;
+        bool removed = false;
+    };
+
+    class State final : public EventDetail::Source {
+    public:
+        ~State() override = default;
+
+        std::uint64_t Add(Listener listener) {
+            auto slot = std::make_unique<Slot>(Slot{0, std::move(listener)});
+            std::lock_guard lock(_mutex);
+            slot->id = ++_lastId;
+            _slots.push_back(std::move(slot));
+            ++_live;
+            return _lastId;
+        }
+        void Unsubscribe(std::uint64_t id) noexcept override {
+            std::unique_lock lock(_mutex);
+            for (auto& slot : _slots)
+                if (slot->id == id && !slot->removed) {
+                    MarkRemoved(*slot);
+                    break;
+                }
+            CompactIfIdle(lock);
+        }
+        bool Contains(std::uint64_t id) const noexcept override {
+            std::lock_guard lock(_mutex);
+            for (const auto& slot : _slots)
+                if (slot->id == id) return !slot->removed;
+            return false;
+        }
+        void RemoveAll() noexcept {
+            std::unique_lock lock(_mutex);
+            for (auto& slot : _slots)
+                if (!slot->removed) MarkRemoved(*slot);
+            CompactIfIdle(lock);
+        }
+        std::size_t Count() const {
+            std::lock_guard lock(_mutex);
+            return _live;
+        }
+
+        void Raise(Args&... args) {
+            std::unique_lock lock(_mutex);
+            ++_raising;
+            const std::size_t count = _slots.size();
+            lock.unlock();
+            struct EndOfRaise {
+                State& state;
+                std::unique_lock<typename Policy::Mutex>& lock;
+                ~EndOfRaise() {
+                    lock.lock();
+                    --state._raising;
+                    state.CompactIfIdle(lock);
+                }
+            } end{*this, lock};
+            for (std::size_t i = 0; i < count; ++i) {
+                lock.lock();
+                // Slots stay put while any raise runs, and a removed one's function stays alive.
+                Slot* slot = _slots[i].get();
+                const bool call = !slot->removed;
+                lock.unlock();
+                if (call) slot->call(args...);
+            }
+        }
+
+    private:
+        void MarkRemoved(Slot& slot) noexcept {
+            slot.removed = true;
+            --_live;
+            _hasRemoved = true;
+        }
+
+        // Frees removed listeners once no raise runs. Their destruction runs outside the lock and
+        // while the list is whole, since a listener's captures may subscribe or unsubscribe here.
+        void CompactIfIdle(std::unique_lock<typename Policy::Mutex>& lock) noexcept {
+            if (_compacting) return;
+            _compacting = true;
+            while (_hasRemoved && _raising == 0) {
+                _hasRemoved = false;
+                for (std::size_t i = 0; i < _slots.size() && _raising == 0; ++i) {
+                    if (!_slots[i]->removed || !_slots[i]->call) continue;
+                    Listener dead = std::exchange(_slots[i]->call, nullptr);
+                    lock.unlock();
+                    dead = nullptr;
+                    lock.lock();
+                }
+                if (_raising != 0) {
+                    _hasRemoved = true;  // the raise that ends last finishes the job
+                    break;
+                }
+                std::erase_if(_slots, [](const auto& slot) { return slot->removed && !slot->call; });
+                for (const auto& slot : _slots)
+                    if (slot->removed) _hasRemoved = true;
+            }
+            _compacting = false;
+        }
+
+        mutable typename Policy::Mutex _mutex;
+        std::vector<std::unique_ptr<Slot>> _slots;
+        std::uint64_t _lastId = 0;
+        std::size_t _live = 0;
+        int _raising = 0;
+        bool _hasRemoved = false;
+        bool _compacting = false;
+    };
+
+    std::uint64_t Add(Listener listener) {
+        if (!listener) return 0;
+        if (!_state) _state = std::make_shared<State>();  // moved from
+        return _state->Add(std::move(listener));
+    }
+
+    std::shared_ptr<State> _state;
+};
+
+/// The main-thread event.
+template <class... Args>
+using Event = BasicEvent<EventThreading::MainThread, Args...>;
+
+/// The event for listeners added and removed, and raises made, on any thread.
+template <class... Args>
+using ConcurrentEvent = BasicEvent<EventThreading::AnyThread, Args...>;
+
+/// A main-thread event as a member of a copyable record (a save): listeners subscribed to one
+/// object, so a copy starts with none and assigning (or moving) a value into a record keeps the
+/// record's own.
+template <class... Args>
+class RecordEvent : public Event<Args...> {
+public:
+    RecordEvent() = default;
+    RecordEvent(const RecordEvent&) : Event<Args...>() {}
+    RecordEvent& operator=(const RecordEvent&) { return *this; }
+    ~RecordEvent() = default;
+};
+
+}  // namespace Platform

@@ -5,7 +5,7 @@ namespace Platform {
 bool Button::Press() {
     // A button marked for destroy stops taking clicks at once, as it stops getting callbacks.
     if (!IsActiveAndEnabled() || IsDestroyPending() || !IsInteractable()) return false;
-    _onClick.Invoke();
+    _onClick.Raise();
     return true;
 }
 

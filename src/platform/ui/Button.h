@@ -1,16 +1,16 @@
 #pragma once
 // A control that calls its click listeners when pressed.
+#include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform {
 
 /// Headless, a press comes from Press() (tests, input emulation) rather than from a touch.
 class Button : public Selectable {
 public:
-    using ButtonClickedEvent = UIEvent<>;
+    using ButtonClickedEvent = Event<>;
 
-    /// The click listeners, called in the order they were added (see UIEvent for changes made
+    /// The click listeners, called in the order they were added (see Event for changes made
     /// while they run).
     ButtonClickedEvent& OnClick() { return _onClick; }
 

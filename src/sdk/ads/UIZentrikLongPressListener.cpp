@@ -30,7 +30,7 @@ bool UIZentrikLongPressListener::CheckHold() {
     if (held < holdDuration) return true;
     _isLongPressed = true;
     auto* button = GetComponent<Platform::Button>();
-    if (!button || button->IsInteractable()) onLongPress.Invoke();
+    if (!button || button->IsInteractable()) onLongPress.Raise();
     return false;
 }
 

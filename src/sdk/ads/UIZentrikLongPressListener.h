@@ -1,7 +1,7 @@
 #pragma once
 // Turns a held press on an SDK screen's button into one long-press event.
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/UIEvent.h"
 
 namespace ZentrikSdk {
 
@@ -12,7 +12,7 @@ namespace ZentrikSdk {
 class UIZentrikLongPressListener final : public Platform::Component {
 public:
     float holdDuration = 0.5f;
-    Platform::UIEvent<> onLongPress;
+    Platform::Event<> onLongPress;
 
     void OnPointerDown();
     void OnPointerUp();

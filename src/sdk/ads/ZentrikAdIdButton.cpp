@@ -13,7 +13,7 @@ void ZentrikAdIdButton::OnEnable() {
     auto* target = button.Get();
     if (target && _bound.Get() != target) {
         _bound = target;
-        target->OnClick().AddListener([self = Platform::ObjectRef<ZentrikAdIdButton>(this)] {
+        _click = target->OnClick().Subscribe([self = Platform::ObjectRef<ZentrikAdIdButton>(this)] {
             if (auto* owner = self.Get()) owner->ShowAdIdPopup();
         });
     }

@@ -26,6 +26,7 @@ protected:
 private:
     /// The button the click is bound to (bound once per button).
     Platform::ObjectRef<Platform::Button> _bound;
+    Platform::Subscription _click;
 };
 
 }  // namespace ZentrikSdk

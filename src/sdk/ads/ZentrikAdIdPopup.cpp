@@ -58,10 +58,10 @@ void ZentrikAdIdPopup::Wire() {
     if (_wired) return;
     _wired = true;
     if (auto* share = shareButton.Get())
-        share->OnClick().AddListener([] { ZTBridgeManager::Instance().OpenSystemSettings(); });
+        _shareClick = share->OnClick().Subscribe([] { ZTBridgeManager::Instance().OpenSystemSettings(); });
     if (auto* close = closeButton.Get()) {
         // By handle: the button may outlive this component.
-        close->OnClick().AddListener([self = Platform::ObjectRef<ZentrikAdIdPopup>(this)] {
+        _closeClick = close->OnClick().Subscribe([self = Platform::ObjectRef<ZentrikAdIdPopup>(this)] {
             if (auto* popup = self.Get()) popup->ClosePopup();
         });
     }

@@ -50,6 +50,8 @@ private:
     void Wire();
 
     bool _wired = false;
+    Platform::Subscription _shareClick;
+    Platform::Subscription _closeClick;
 };
 
 }  // namespace ZentrikSdk

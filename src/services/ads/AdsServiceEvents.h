@@ -8,22 +8,16 @@ namespace Wendax {
 /// Holds the listeners of IAdsService's events; the derived service decides when they fire.
 class AdsServiceEvents : public IAdsService {
 public:
-    ListenerId AddInterstitialImpressionCompleted(ResultListener listener) override;
-    void RemoveInterstitialImpressionCompleted(ListenerId id) override;
-    ListenerId AddRewardedVideoImpressionCompleted(ResultListener listener) override;
-    void RemoveRewardedVideoImpressionCompleted(ListenerId id) override;
-    ListenerId AddBannerShown(Listener listener) override;
-    void RemoveBannerShown(ListenerId id) override;
-    ListenerId AddBannerHidden(Listener listener) override;
-    void RemoveBannerHidden(ListenerId id) override;
+    ResultEvent& InterstitialImpressionCompleted() override { return _interstitialImpressionCompleted; }
+    ResultEvent& RewardedVideoImpressionCompleted() override { return _rewardedVideoImpressionCompleted; }
+    Platform::Event<>& BannerShown() override { return _bannerShown; }
+    Platform::Event<>& BannerHidden() override { return _bannerHidden; }
 
 protected:
-    using ResultEvent = Tovik::Event<AdsImpressionResultPtr>;
-
     ResultEvent _interstitialImpressionCompleted;
     ResultEvent _rewardedVideoImpressionCompleted;
-    Tovik::Event<> _bannerShown;
-    Tovik::Event<> _bannerHidden;
+    Platform::Event<> _bannerShown;
+    Platform::Event<> _bannerHidden;
 };
 
 }  // namespace Wendax

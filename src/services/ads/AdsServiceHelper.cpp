@@ -1,8 +1,15 @@
 #include "services/ads/AdsServiceHelper.h"
 
+#include "platform/core/ProcessState.h"
 #include "services/ads/AdsService.h"
 
 namespace Wendax {
+
+namespace {
+Platform::Subscription g_rewardedVideoCounter;
+const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Services,
+                                                 [] { g_rewardedVideoCounter.Reset(); });
+}  // namespace
 
 void AdsServiceHelper::Configure(AdsServiceConfig& config) {
     config.InterstitialFilter = std::make_shared<InterstitialAdsFilterFunc>([](const std::string&) { return false; });
@@ -10,9 +17,10 @@ void AdsServiceHelper::Configure(AdsServiceConfig& config) {
 }
 
 void AdsServiceHelper::Initialize(std::shared_ptr<IAdsServiceGameData> data) {
+    g_rewardedVideoCounter.Reset();
     auto* ads = AdsService::Instance();
     if (!ads || !data) return;
-    ads->AddRewardedVideoImpressionCompleted([data](AdsImpressionResultPtr result) {
+    g_rewardedVideoCounter = ads->RewardedVideoImpressionCompleted().Subscribe([data](AdsImpressionResultPtr result) {
         if (result && result->IsWatched()) data->SetWatchedRewardedVideoCount(data->WatchedRewardedVideoCount() + 1);
     });
 }

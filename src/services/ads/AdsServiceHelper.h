@@ -14,13 +14,14 @@ public:
     virtual void SetWatchedRewardedVideoCount(int value) = 0;
 };
 
-/// Static, no state of its own beyond the game data it is given. Main thread.
+/// Static; its one state is the subscription Initialize makes. Main thread.
 class AdsServiceHelper {
 public:
     /// The game lets no interstitial and no banner through; rewarded videos are not filtered.
     static void Configure(AdsServiceConfig& config);
-    /// Counts every watched rewarded video of the registered facade in the save (the
-    /// subscription is kept for the process). Does nothing without a facade.
+    /// Counts every watched rewarded video of the registered facade in the save. The
+    /// subscription is kept until the next Initialize replaces it, so a second launch of the game
+    /// layer still counts each video once. Without a facade or data it only drops the old one.
     static void Initialize(std::shared_ptr<IAdsServiceGameData> data);
 };
 

@@ -13,19 +13,15 @@ namespace Wendax {
 /// a refusal or when the impression ends. Main thread.
 class IAdsService {
 public:
-    using ListenerId = Tovik::Event<>::ListenerId;
-    using ResultListener = std::function<void(AdsImpressionResultPtr)>;
-    using Listener = std::function<void()>;
+    using ResultEvent = Platform::Event<AdsImpressionResultPtr>;
 
     virtual ~IAdsService() = default;
-    virtual ListenerId AddInterstitialImpressionCompleted(ResultListener listener) = 0;
-    virtual void RemoveInterstitialImpressionCompleted(ListenerId id) = 0;
-    virtual ListenerId AddRewardedVideoImpressionCompleted(ResultListener listener) = 0;
-    virtual void RemoveRewardedVideoImpressionCompleted(ListenerId id) = 0;
-    virtual ListenerId AddBannerShown(Listener listener) = 0;
-    virtual void RemoveBannerShown(ListenerId id) = 0;
-    virtual ListenerId AddBannerHidden(Listener listener) = 0;
-    virtual void RemoveBannerHidden(ListenerId id) = 0;
+    /// Each impression's result, after the show's own callback.
+    virtual ResultEvent& InterstitialImpressionCompleted() = 0;
+    virtual ResultEvent& RewardedVideoImpressionCompleted() = 0;
+    /// Raised when the banner appears and when it goes.
+    virtual Platform::Event<>& BannerShown() = 0;
+    virtual Platform::Event<>& BannerHidden() = 0;
     virtual bool IsBannerShown() const = 0;
     virtual bool IsInterstitialAvailable(const std::string& placement) = 0;
     virtual void ShowInterstitial(const std::string& placement, AdsImpressionCallback callback) = 0;

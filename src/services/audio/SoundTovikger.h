@@ -130,7 +130,7 @@ public:
     bool IsDisposed() const { return _isDisposed; }
 
     /// Raised when the playlist must move to its next track.
-    Event<> PlaylistTrackChange;
+    Platform::Event<> PlaylistTrackChange;
 
     // ---- state for tools and tests
     /// Music loads started and not yet ended (waiting for their turn included).
@@ -238,7 +238,7 @@ private:
     std::optional<Platform::CancellationTokenSource> _musicCancellationSource;
     std::optional<Platform::CancellationTokenSource> _musicRequestSource;  // the latest music request
     Platform::RoutineHandle _transitionAwaiter;
-    Event<>::ListenerId _trackChangeListener = 0;
+    Platform::Subscription _trackChangeListener;
     // Guarded by _playlistLock.
     Playlist _playlist;
     int _playlistPointer = 0;

@@ -171,13 +171,11 @@ void SoundTovikger::SetMusicLoop(bool loop) {
 }
 
 void SoundTovikger::SubscribeTrackChange() {
-    UnsubscribeTrackChange();
-    _trackChangeListener = PlaylistTrackChange.Add([this] { (void)ChangeTrackAsync(); });
+    _trackChangeListener = PlaylistTrackChange.Subscribe([this] { (void)ChangeTrackAsync(); });
 }
 
 void SoundTovikger::UnsubscribeTrackChange() {
-    PlaylistTrackChange.Remove(_trackChangeListener);
-    _trackChangeListener = 0;
+    _trackChangeListener.Reset();
 }
 
 void SoundTovikger::ClearPlaylist() {

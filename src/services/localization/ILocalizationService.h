@@ -9,16 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Type.h"
 #include "platform/culture/CultureInfo.h"
 #include "platform/culture/FormatArgument.h"
-#include "services/localization/HandlerList.h"
 #include "services/localization/ILanguageSettings.h"
 #include "services/localization/LocalizedStringEntity.h"
 
 namespace Wendax::Localization {
 
-/// Main thread only, except adding and removing handlers (safe from any thread).
+/// Main thread only, except subscribing to and unsubscribing from the events (safe from any
+/// thread).
 /// Every operation from GetLanguageSettings on throws InvalidOperationException
 /// "LocalizationService is not yet ready." until the service runs.
 class ILocalizationService {
@@ -26,11 +27,9 @@ public:
     virtual ~ILocalizationService() = default;
 
     /// Raised after a culture switch, once the new culture is the process default.
-    virtual HandlerList::HandlerId AddChangedCurrentCultureHandler(HandlerList::Handler handler) = 0;
-    virtual void RemoveChangedCurrentCultureHandler(HandlerList::HandlerId id) = 0;
-    /// Raised once when the service has started; handlers stay subscribed.
-    virtual HandlerList::HandlerId AddReadyHandler(HandlerList::Handler handler) = 0;
-    virtual void RemoveReadyHandler(HandlerList::HandlerId id) = 0;
+    virtual Platform::ConcurrentEvent<>& ChangedCurrentCulture() = 0;
+    /// Raised once when the service has started; listeners stay subscribed.
+    virtual Platform::ConcurrentEvent<>& Ready() = 0;
 
     /// True after the start when a real provider was found.
     virtual bool IsEnabled() const = 0;

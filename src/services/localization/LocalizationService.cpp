@@ -71,15 +71,6 @@ std::shared_ptr<ILocalizationProvider> LocalizationService::FindProvider(Vornis:
     return Vornis::Ioc::ServiceProviderExtensions::GetService<ILocalizationProvider>(appHost->ServiceContainer());
 }
 
-HandlerList::HandlerId LocalizationService::AddChangedCurrentCultureHandler(HandlerList::Handler handler) {
-    return _changedCurrentCulture.Add(std::move(handler));
-}
-void LocalizationService::RemoveChangedCurrentCultureHandler(HandlerList::HandlerId id) { _changedCurrentCulture.Remove(id); }
-HandlerList::HandlerId LocalizationService::AddReadyHandler(HandlerList::Handler handler) {
-    return _ready.Add(std::move(handler));
-}
-void LocalizationService::RemoveReadyHandler(HandlerList::HandlerId id) { _ready.Remove(id); }
-
 const Platform::CultureInfo& LocalizationService::CurrentCulture() const {
     return _currentCulture ? *_currentCulture : Platform::CultureCatalog::CurrentCulture();
 }

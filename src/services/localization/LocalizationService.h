@@ -30,10 +30,8 @@ public:
     /// and the Ready handlers. Without a configuration the service runs disabled.
     void Run(Vornis::IAppHost* appHost, std::shared_ptr<ILocalizationServiceConfig> config);
 
-    HandlerList::HandlerId AddChangedCurrentCultureHandler(HandlerList::Handler handler) override;
-    void RemoveChangedCurrentCultureHandler(HandlerList::HandlerId id) override;
-    HandlerList::HandlerId AddReadyHandler(HandlerList::Handler handler) override;
-    void RemoveReadyHandler(HandlerList::HandlerId id) override;
+    Platform::ConcurrentEvent<>& ChangedCurrentCulture() override { return _changedCurrentCulture; }
+    Platform::ConcurrentEvent<>& Ready() override { return _ready; }
 
     bool IsEnabled() const override { return _isEnabled; }
     bool IsReady() const override { return _isReady; }
@@ -71,8 +69,8 @@ private:
     std::shared_ptr<const ILanguageSettings> _defaultLanguageSettings;
     bool _isEnabled = false;
     bool _isReady = false;
-    HandlerList _ready;
-    HandlerList _changedCurrentCulture;
+    Platform::ConcurrentEvent<> _ready;
+    Platform::ConcurrentEvent<> _changedCurrentCulture;
 };
 
 }  // namespace Wendax::Localization

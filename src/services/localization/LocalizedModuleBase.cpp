@@ -99,7 +99,7 @@ void LocalizedModuleBase::UpdateView(bool force) {
 }
 
 void LocalizedModuleBase::Awake() {
-    _cultureHandler = Service().AddChangedCurrentCultureHandler([this] { _dirty = true; });
+    _cultureHandler = Service().ChangedCurrentCulture().Subscribe([this] { _dirty = true; });
 }
 
 void LocalizedModuleBase::OnEnable() {
@@ -107,7 +107,7 @@ void LocalizedModuleBase::OnEnable() {
     _allowUpdateView = true;
     if (!Service().IsReady()) {
         Platform::Console::LogWarning("LocalizationService is not ready.");
-        if (_readyHandler == 0) _readyHandler = Service().AddReadyHandler([this] { OnServiceReady(); });
+        if (!_readyHandler.IsActive()) _readyHandler = Service().Ready().Subscribe([this] { OnServiceReady(); });
         return;
     }
     UpdateView(false);
@@ -117,19 +117,16 @@ void LocalizedModuleBase::Update() { UpdateView(false); }
 
 void LocalizedModuleBase::OnDisable() {
     _allowUpdateView = false;
-    Service().RemoveReadyHandler(_readyHandler);
-    _readyHandler = 0;
+    _readyHandler.Reset();
 }
 
 void LocalizedModuleBase::OnDestroy() {
-    Service().RemoveChangedCurrentCultureHandler(_cultureHandler);
-    _cultureHandler = 0;
+    _cultureHandler.Reset();
     _formatter = nullptr;
 }
 
 void LocalizedModuleBase::OnServiceReady() {
-    Service().RemoveReadyHandler(_readyHandler);
-    _readyHandler = 0;
+    _readyHandler.Reset();
     UpdateView(true);
 }
 

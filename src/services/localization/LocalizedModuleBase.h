@@ -119,8 +119,8 @@ private:
 
     // Held so a module never calls into a service that tests replaced under it.
     mutable std::shared_ptr<LocalizationService> _service;
-    HandlerList::HandlerId _cultureHandler = 0;
-    HandlerList::HandlerId _readyHandler = 0;
+    Platform::Subscription _cultureHandler;
+    Platform::Subscription _readyHandler;
 };
 
 }  // namespace Wendax::Localization

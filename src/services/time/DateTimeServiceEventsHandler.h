@@ -8,8 +8,8 @@ namespace Wendax::Timing {
 /// Lives under the host's scene object; raises AppPause on pause and AppResume on resume.
 class DateTimeServiceEventsHandler : public Platform::Component {
 public:
-    Tovik::Event<> AppPause;
-    Tovik::Event<> AppResume;
+    Platform::Event<> AppPause;
+    Platform::Event<> AppResume;
 
 protected:
     void OnApplicationPause(bool paused) override;

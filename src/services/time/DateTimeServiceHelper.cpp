@@ -32,8 +32,9 @@ void DateTimeServiceHelper::Configure(Timing::DateTimeServiceConfig& config) {
     // Both at Error: the clock's information, warning and debug lines reach neither.
     config.Loggers.push_back(std::make_shared<Loggers::EngineConsoleLogger>(Loggers::LogLevel::Error));
     config.Loggers.push_back(std::make_shared<ZentrikSdk::ZentrikLogger>("date_time_service", Loggers::LogLevel::Error));
-    config.SyncStateChanged.Add(&OnDateTimeSyncStateChanged);
-    config.DateTimeChanged.Add(&OnDateTimeChanged);
+    // Free functions: they may stay as long as the events do (they move to the service).
+    config.SyncStateChanged.SubscribeForever(&OnDateTimeSyncStateChanged);
+    config.DateTimeChanged.SubscribeForever(&OnDateTimeChanged);
 }
 
 void DateTimeServiceHelper::OnDateTimeSyncStateChanged(Platform::DateTime, bool verified) { SyncDependentServices(verified); }

@@ -81,10 +81,10 @@ void DateTimeService_Runtime::CreateEventsHandler() {
         handler = &Platform::GameObject::Create(Platform::Type::Of<DateTimeServiceEventsHandler>().Name())
                        .AddComponent<DateTimeServiceEventsHandler>();
     std::weak_ptr<DateTimeService_Runtime> weak = weak_from_this();
-    handler->AppPause.Add([weak] {
+    _appPause = handler->AppPause.Subscribe([weak] {
         if (auto self = weak.lock()) self->OnAppPause();
     });
-    handler->AppResume.Add([weak] {
+    _appResume = handler->AppResume.Subscribe([weak] {
         if (auto self = weak.lock()) self->OnAppResume();
     });
 }

@@ -83,6 +83,8 @@ private:
     bool _restartWhenWorkerEnds = false;
     bool _isReady = false;
     bool _isSynchronized = false;
+    Platform::Subscription _appPause;
+    Platform::Subscription _appResume;
 };
 
 }  // namespace Wendax::Timing

@@ -13,10 +13,10 @@ namespace Wendax::Timing {
 /// Handler of DateTimeChanged and SyncStateChanged: the service's corrected UTC time and whether
 /// it is verified, both read when the event is raised.
 using DateTimeEventDelegate = std::function<void(Platform::DateTime, bool)>;
-using DateTimeEvent = Tovik::Event<Platform::DateTime, bool>;
-using SyncStartedEvent = Tovik::Event<>;
+using DateTimeEvent = Platform::Event<Platform::DateTime, bool>;
+using SyncStartedEvent = Platform::Event<>;
 /// The argument tells whether a provider answered.
-using SyncCompletedEvent = Tovik::Event<bool>;
+using SyncCompletedEvent = Platform::Event<bool>;
 
 /// Main thread only; asynchronous operations continue there. Events are raised on it too.
 class IDateTimeService {

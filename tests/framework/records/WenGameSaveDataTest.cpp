@@ -98,7 +98,7 @@ struct CurrencyEvent {
 };
 
 void Record(TestSave& save, std::vector<CurrencyEvent>& events) {
-    save.CurrencyChanged.Add([&events](std::int32_t index, std::int32_t value, std::int32_t delta, const std::string& placement) {
+    save.CurrencyChanged.SubscribeForever([&events](std::int32_t index, std::int32_t value, std::int32_t delta, const std::string& placement) {
         events.push_back({index, value, delta, placement});
     });
 }

@@ -2,41 +2,12 @@
 // replaced global operator new, so it lives in a test program of its own.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "TweenSupport.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Tweens.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 using namespace Platform;
 using namespace Platform::Tweening;
@@ -71,9 +42,9 @@ TEST_F(TweenEngineMemory, RunningTweensDoNotAllocatePerFrame) {
 
     auto& engine = TweenEngine::Instance();
     engine.Tick(0.01f, 0.01f);  // every tween starts
-    long before = g_allocations.load();
+    long before = TestSupport::allocationCount.load();
     for (int frame = 0; frame < 300; ++frame) engine.Tick(1.0f / 60, 1.0f / 60);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::allocationCount.load() - before, 0);
     EXPECT_GT(updates, 300 * 200 - 1);
     EXPECT_GT(callbacks, 10);
 }

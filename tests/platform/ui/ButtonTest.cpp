@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,22 @@ protected:
     void SetUp() override { Build(); }
     /// A fresh panel with a button under it, listeners and journal empty.
     void Build() {
+        subscriptions.clear();
         panel = &GameObject::Create("Panel");
         button = &panel->CreateChild("Button").AddComponent<Button>();
         journal.clear();
     }
+    /// Keeps a listener until the test ends.
+    Subscription& Keep(Subscription subscription) { return subscriptions.emplace_back(std::move(subscription)); }
     /// A listener that writes `name` into the journal.
-    UIEvent<>::ListenerId Note(const std::string& name) {
-        return button->OnClick().AddListener([this, name] { journal.push_back(name); });
+    Subscription& Note(const std::string& name) {
+        return Keep(button->OnClick().Subscribe([this, name] { journal.push_back(name); }));
     }
 
     GameObject* panel = nullptr;
     Button* button = nullptr;
     std::vector<std::string> journal;
+    std::deque<Subscription> subscriptions;
 };
 
 TEST_F(ButtonPress, CallsListenersInTheOrderAdded) {
@@ -44,11 +49,11 @@ TEST_F(ButtonPress, CallsListenersInTheOrderAdded) {
 
 TEST_F(ButtonPress, RemovedListenersAreNotCalled) {
     Note("a");
-    const auto b = Note("b");
+    auto& b = Note("b");
     Note("c");
-    button->OnClick().RemoveListener(b);
-    button->OnClick().RemoveListener(b);
-    button->OnClick().RemoveListener(12345);
+    b.Reset();
+    b.Reset();
+    { auto dropped = button->OnClick().Subscribe([&] { journal.push_back("dropped"); }); }
     EXPECT_EQ(2u, button->OnClick().ListenerCount());
     button->Press();
     EXPECT_EQ((std::vector<std::string>{"a", "c"}), journal);
@@ -59,15 +64,16 @@ TEST_F(ButtonPress, RemovedListenersAreNotCalled) {
 }
 
 TEST_F(ButtonPress, ListenersMayChangeTheListWhileItRuns) {
-    UIEvent<>::ListenerId first = 0, third = 0;
-    first = button->OnClick().AddListener([&] {
+    Subscription* third = nullptr;
+    auto& first = Keep({});
+    first = button->OnClick().Subscribe([&] {
         journal.push_back("first");
-        button->OnClick().RemoveListener(first);  // itself
-        button->OnClick().RemoveListener(third);  // one still to come in this press
-        button->OnClick().AddListener([&] { journal.push_back("late"); });
+        first.Reset();   // itself
+        third->Reset();  // one still to come in this press
+        Keep(button->OnClick().Subscribe([&] { journal.push_back("late"); }));
     });
     Note("second");
-    third = Note("third");
+    third = &Note("third");
 
     button->Press();
     EXPECT_EQ((std::vector<std::string>{"first", "second"}), journal)
@@ -78,10 +84,10 @@ TEST_F(ButtonPress, ListenersMayChangeTheListWhileItRuns) {
 }
 
 TEST_F(ButtonPress, AListenerMayRemoveEveryListener) {
-    button->OnClick().AddListener([&] {
+    Keep(button->OnClick().Subscribe([&] {
         journal.push_back("clear");
         button->OnClick().RemoveAllListeners();
-    });
+    }));
     Note("after");
     button->Press();
     EXPECT_EQ(std::vector<std::string>{"clear"}, journal);
@@ -89,10 +95,10 @@ TEST_F(ButtonPress, AListenerMayRemoveEveryListener) {
 }
 
 TEST_F(ButtonPress, AListenerMayFreeTheButton) {
-    button->OnClick().AddListener([&] {
+    Keep(button->OnClick().Subscribe([&] {
         journal.push_back("free");
         Object::DestroyImmediate(&button->GetGameObject());
-    });
+    }));
     Note("never");
     ObjectRef<Button> handle(button);
     button->Press();
@@ -138,28 +144,25 @@ TEST_F(ButtonPress, InteractableAgainAfterTheBlockIsLifted) {
 
 TEST_F(ButtonPress, AListenerErrorReachesTheCallerAndStopsThePress) {
     Note("before");
-    button->OnClick().AddListener([] { throw InvalidOperationException("broken listener"); });
+    Keep(button->OnClick().Subscribe([] { throw InvalidOperationException("broken listener"); }));
     Note("after");
     EXPECT_THROW(button->Press(), InvalidOperationException);
     EXPECT_EQ(std::vector<std::string>{"before"}, journal);
 }
 
-TEST_F(ButtonPress, AnEmptyListenerIsRefused) {
-    try {
-        button->OnClick().AddListener(nullptr);
-        FAIL() << "expected ArgumentNullException";
-    } catch (const ArgumentNullException& error) {
-        EXPECT_EQ("call", error.ParamName());
-    }
+TEST_F(ButtonPress, AnEmptyListenerIsNotAdded) {
+    auto& empty = Keep(button->OnClick().Subscribe(nullptr));
+    EXPECT_FALSE(empty.IsActive());
     EXPECT_EQ(0u, button->OnClick().ListenerCount());
+    EXPECT_TRUE(button->Press());
 }
 
-TEST(UIEventArguments, ListenersReceiveTheInvokeArguments) {
-    UIEvent<int, const std::string&> changed;
+TEST(EventArguments, ListenersReceiveTheRaiseArguments) {
+    Event<int, const std::string&> changed;
     std::vector<std::string> seen;
-    changed.AddListener([&](int n, const std::string& s) { seen.push_back(std::to_string(n) + s); });
-    changed.AddListener([&](int n, const std::string& s) { seen.push_back(s + std::to_string(n)); });
-    changed.Invoke(7, "x");
+    auto a = changed.Subscribe([&](int n, const std::string& s) { seen.push_back(std::to_string(n) + s); });
+    auto b = changed.Subscribe([&](int n, const std::string& s) { seen.push_back(s + std::to_string(n)); });
+    changed.Raise(7, "x");
     EXPECT_EQ((std::vector<std::string>{"7x", "x7"}), seen);
 }
 

@@ -17,7 +17,7 @@ protected:
         auto& object = Platform::GameObject::Create("Button");
         _button = &object.AddComponent<Platform::Button>();
         _listener = &object.AddComponent<UIZentrikLongPressListener>();
-        _listener->onLongPress.AddListener([this] { ++_fired; });
+        _longPress = _listener->onLongPress.Subscribe([this] { ++_fired; });
         RunFrames(1);
     }
     void Hold(int frames) {
@@ -27,6 +27,7 @@ protected:
     Platform::Button* _button = nullptr;
     UIZentrikLongPressListener* _listener = nullptr;
     int _fired = 0;
+    Platform::Subscription _longPress;
 };
 
 TEST_F(LongPressListenerTest, AHeldPressFiresOnceWhenTheHoldIsReached) {

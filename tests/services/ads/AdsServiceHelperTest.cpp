@@ -60,3 +60,20 @@ TEST_F(AdsServiceHelperTest, OnlyWatchedRewardedVideosAreCounted) {
         TearDown();
     }
 }
+
+TEST_F(AdsServiceHelperTest, InitializingAgainCountsEachVideoOnce) {
+    auto& ads = GameAds();
+    auto first = std::make_shared<SaveCount>();
+    auto second = std::make_shared<SaveCount>();
+    AdsServiceHelper::Initialize(first);
+    AdsServiceHelper::Initialize(second);  // a second launch of the game layer
+    ads.ShowRewardedVideo("shop", nullptr);
+    platform->Close(true);
+    EXPECT_EQ(0, first->count) << "the first launch's subscription is gone";
+    EXPECT_EQ(1, second->count);
+
+    AdsServiceHelper::Initialize(second);
+    ads.ShowRewardedVideo("shop", nullptr);
+    platform->Close(true);
+    EXPECT_EQ(2, second->count);
+}

@@ -99,11 +99,11 @@ TEST_F(CommonAdsServiceTest, AThrowingListenerIsLoggedAfterInputAndMusicAreResto
     Recorder callback;
     bool restoredForListener = false;
     bool laterListenerCalled = false;
-    ads.AddRewardedVideoImpressionCompleted([&](AdsImpressionResultPtr) {
+    auto subscription1 = ads.RewardedVideoImpressionCompleted().Subscribe([&](AdsImpressionResultPtr) {
         restoredForListener = input->enabled && !audio->musicMuted;
         throw std::runtime_error("listener broke");
     });
-    ads.AddRewardedVideoImpressionCompleted([&](AdsImpressionResultPtr) { laterListenerCalled = true; });
+    auto subscription2 = ads.RewardedVideoImpressionCompleted().Subscribe([&](AdsImpressionResultPtr) { laterListenerCalled = true; });
     ads.ShowRewardedVideo("shop", callback.Callback());
     platform->Close(true);
 
@@ -120,7 +120,7 @@ TEST_F(CommonAdsServiceTest, AThrowingCallbackDoesNotStopTheEvent) {
     auto& ads = Ads();
     Platform::ConsoleCapture console;
     Recorder listener;
-    ads.AddInterstitialImpressionCompleted(listener.Callback());
+    auto subscription3 = ads.InterstitialImpressionCompleted().Subscribe(listener.Callback());
     ads.ShowInterstitial("level", [](AdsImpressionResultPtr) { throw std::runtime_error("caller broke"); });
     platform->Close(true);
     EXPECT_EQ(1u, listener.results.size());
@@ -152,8 +152,8 @@ TEST_F(CommonAdsServiceTest, RefusalsReachOnlyTheCaller) {
         platform->available = c.platformHasAd;
         auto& ads = Ads(c.configure, c.withPlatform);
         Recorder callback, listener;
-        ads.AddInterstitialImpressionCompleted(listener.Callback());
-        ads.AddRewardedVideoImpressionCompleted(listener.Callback());
+        auto subscription4 = ads.InterstitialImpressionCompleted().Subscribe(listener.Callback());
+        auto subscription5 = ads.RewardedVideoImpressionCompleted().Subscribe(listener.Callback());
         EXPECT_FALSE(ads.IsInterstitialAvailable("level"));
         EXPECT_FALSE(ads.IsRewardedVideoAvailable("shop"));
         ads.ShowInterstitial("level", callback.Callback());
@@ -172,7 +172,7 @@ TEST_F(CommonAdsServiceTest, TheImpressionsHandlerDecidesShowOrSkip) {
     auto handler = std::make_shared<DeferringHandler>();
     auto& ads = Ads([&](AdsServiceConfig& config) { config.InterstitialImpressionsHandler = handler; });
     Recorder callback, listener;
-    ads.AddInterstitialImpressionCompleted(listener.Callback());
+    auto subscription6 = ads.InterstitialImpressionCompleted().Subscribe(listener.Callback());
 
     ads.ShowInterstitial("level", callback.Callback());
     ASSERT_NE(nullptr, handler->last);
@@ -211,8 +211,8 @@ TEST_F(CommonAdsServiceTest, TheImpressionsHandlerDecidesShowOrSkip) {
 TEST_F(CommonAdsServiceTest, BannerEventsFireOnChangeOnly) {
     auto& ads = Ads();
     int shownEvents = 0, hiddenEvents = 0;
-    ads.AddBannerShown([&] { ++shownEvents; });
-    ads.AddBannerHidden([&] { ++hiddenEvents; });
+    auto subscription7 = ads.BannerShown().Subscribe([&] { ++shownEvents; });
+    auto subscription8 = ads.BannerHidden().Subscribe([&] { ++hiddenEvents; });
     ads.HideBanner();
     EXPECT_EQ(1, platform->bannerHides) << "hiding asks the platform even when nothing is shown";
     EXPECT_EQ(0, hiddenEvents);

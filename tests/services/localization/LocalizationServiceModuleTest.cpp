@@ -66,7 +66,7 @@ TEST_F(LocalizationServiceModuleTest, AnActionAloneGetsAFreshDefaultConfiguratio
 
 TEST_F(LocalizationServiceModuleTest, TheFallbackStepsBackForARegisteredService) {
     int readyCalls = 0;
-    Service().AddReadyHandler([&] { ++readyCalls; });
+    auto ready = Service().Ready().Subscribe([&] { ++readyCalls; });
     AddLocalizationServiceFallback(*_builder);
     AddLocalizationService(*_builder, MakeConfig(MakeProvider()), nullptr);
     const auto service = RunHost();

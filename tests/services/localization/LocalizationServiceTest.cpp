@@ -103,7 +103,7 @@ TEST_F(LocalizationServiceTest, RunStartsInTheConfiguredCultureAndMakesItTheProc
     config->LanguageSettings()->Add(Settings("de"));
     config->LanguageSettings()->Add(Settings("de-DE"));
     int readyCalls = 0;
-    Service().AddReadyHandler([&] {
+    auto ready = Service().Ready().Subscribe([&] {
         ++readyCalls;
         EXPECT_TRUE(Service().IsReady());
     });
@@ -208,7 +208,8 @@ TEST_F(LocalizationServiceTest, SwitchingCulturesRaisesTheEventOnlyOnAChange) {
     config->LanguageSettings()->Add(Settings("de"));
     Service().Run(nullptr, config);
     std::vector<std::string> seen;  // the process culture each raise saw
-    Service().AddChangedCurrentCultureHandler([&] { seen.push_back(Platform::CultureCatalog::CurrentCulture().Name()); });
+    auto changed = Service().ChangedCurrentCulture().Subscribe(
+        [&] { seen.push_back(Platform::CultureCatalog::CurrentCulture().Name()); });
 
     EXPECT_TRUE(Service().SetCurrentCulture("en-US"));
     EXPECT_TRUE(seen.empty());
@@ -229,10 +230,10 @@ TEST_F(LocalizationServiceTest, SwitchingCulturesRaisesTheEventOnlyOnAChange) {
 TEST_F(LocalizationServiceTest, RemovedHandlersAreNotCalled) {
     Service().Run(nullptr, MakeConfig(MakeProvider()));
     int calls = 0;
-    const auto id = Service().AddChangedCurrentCultureHandler([&] { ++calls; });
-    EXPECT_EQ(Service().AddChangedCurrentCultureHandler({}), 0u);
+    auto subscription = Service().ChangedCurrentCulture().Subscribe([&] { ++calls; });
+    EXPECT_FALSE(Service().ChangedCurrentCulture().Subscribe({}).IsActive());
     Service().SetCurrentCulture("de-DE");
-    Service().RemoveChangedCurrentCultureHandler(id);
+    subscription.Reset();
     Service().SetCurrentCulture("en-US");
     EXPECT_EQ(calls, 1);
 }
@@ -347,22 +348,22 @@ TEST(LanguageSettings, FindsTheFirstOverrideOfTheSameFontAsset) {
     EXPECT_EQ(entity.GetFontOverride(other.get()), nullptr);
 }
 
-TEST(HandlerList, HandlersCanBeAddedAndRemovedFromManyThreads) {
-    HandlerList list;
+TEST_F(LocalizationServiceTest, HandlersCanBeAddedAndRemovedFromManyThreads) {
+    Service().Run(nullptr, MakeConfig(MakeProvider()));
+    auto& changed = Service().ChangedCurrentCulture();
     std::atomic<int> calls{0};
+    std::vector<std::vector<Platform::Subscription>> kept(4);
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
+    for (auto& mine : kept) {
         threads.emplace_back([&] {
             for (int i = 0; i < 200; ++i) {
-                const auto kept = list.Add([&] { ++calls; });
-                const auto dropped = list.Add([&] { calls += 1000; });
-                EXPECT_NE(kept, dropped);
-                list.Remove(dropped);
+                mine.push_back(changed.Subscribe([&] { ++calls; }));
+                auto dropped = changed.Subscribe([&] { calls += 1000; });
             }
         });
     }
     for (auto& thread : threads) thread.join();
-    EXPECT_EQ(list.Count(), 800u);
-    list.Raise();
+    EXPECT_EQ(changed.ListenerCount(), 800u);
+    Service().SetCurrentCulture("de-DE");
     EXPECT_EQ(calls.load(), 800);
 }

@@ -37,7 +37,7 @@ class DateTimeServiceDevTest : public ClockTests::ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        service->DateTimeChanged().Add([this](DateTime time, bool) { raised.push_back(time); });
+        service->DateTimeChanged().SubscribeForever([this](DateTime time, bool) { raised.push_back(time); });
     }
     std::shared_ptr<DateTimeService_Dev> service = std::make_shared<DateTimeService_Dev>();
     std::vector<DateTime> raised;

@@ -31,12 +31,12 @@ protected:
     }
     /// Records every event as text: "started", "completed:true", "state:false", "changed:true".
     void Record(Wendax::Timing::IDateTimeService& service) {
-        service.SyncStarted().Add([this] { events.push_back("started"); });
-        service.SyncCompleted().Add([this](bool ok) { events.push_back(std::string("completed:") + (ok ? "true" : "false")); });
-        service.SyncStateChanged().Add([this](DateTime, bool verified) {
+        service.SyncStarted().SubscribeForever([this] { events.push_back("started"); });
+        service.SyncCompleted().SubscribeForever([this](bool ok) { events.push_back(std::string("completed:") + (ok ? "true" : "false")); });
+        service.SyncStateChanged().SubscribeForever([this](DateTime, bool verified) {
             events.push_back(std::string("state:") + (verified ? "true" : "false"));
         });
-        service.DateTimeChanged().Add([this](DateTime, bool verified) {
+        service.DateTimeChanged().SubscribeForever([this](DateTime, bool verified) {
             events.push_back(std::string("changed:") + (verified ? "true" : "false"));
         });
     }
@@ -87,7 +87,7 @@ TEST_F(DateTimeServiceTest, DateTimeChangedOnlyWhenTheDeviationMovesByWholeSecon
         AddProvider({Answer::AtSeconds(c.first), Answer::AtSeconds(c.second)});
         auto service = StartService();
         int changed = 0;
-        service->DateTimeChanged().Add([&](DateTime, bool) { ++changed; });
+        auto counting = service->DateTimeChanged().Subscribe([&](DateTime, bool) { ++changed; });
         auto sync = service->SynchronizeAsync();
         ASSERT_TRUE(sync.IsCompletedSuccessfully());
         EXPECT_EQ(c.raised ? 1 : 0, changed);
@@ -99,7 +99,7 @@ TEST_F(DateTimeServiceTest, FailingAfterVerifiedDropsTheStateButKeepsTheDeviatio
     auto service = StartService();
     Record(*service);
     DateTime stateTime;
-    service->SyncStateChanged().Add([&](DateTime time, bool) { stateTime = time; });
+    auto state = service->SyncStateChanged().Subscribe([&](DateTime time, bool) { stateTime = time; });
     auto sync = service->SynchronizeAsync();
     ASSERT_TRUE(sync.IsCompletedSuccessfully());
     EXPECT_FALSE(service->IsSynchronized());
@@ -338,9 +338,9 @@ TEST_F(DateTimeServiceTest, HandlerErrorEndsTheWorkerAfterTheStepsDone) {
     AddProvider({Answer::AtSeconds(0)});
     auto service = StartService();
     Loop().SetApplicationPaused(true);
-    service->SyncCompleted().Add([](bool) { throw Platform::InvalidOperationException("handler broke"); });
+    auto broken = service->SyncCompleted().Subscribe([](bool) { throw Platform::InvalidOperationException("handler broke"); });
     int stateChanges = 0;
-    service->SyncStateChanged().Add([&](DateTime, bool) { ++stateChanges; });
+    auto counting = service->SyncStateChanged().Subscribe([&](DateTime, bool) { ++stateChanges; });
     auto sync = service->SynchronizeAsync();
     ASSERT_TRUE(sync.IsFaulted());
     EXPECT_EQ("handler broke", Platform::ErrorMessage(sync.Error()));

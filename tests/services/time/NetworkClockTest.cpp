@@ -50,7 +50,7 @@ protected:
     void StartGame() {
         auto run = StartHost([this](Wendax::Timing::DateTimeServiceConfig& config) {
             Wendax::DateTimeServiceHelper::Configure(config);
-            config.SyncCompleted.Add([this](bool) { ++completed; });
+            config.SyncCompleted.SubscribeForever([this](bool) { ++completed; });
         });
         for (int frame = 0; frame < 100 && !run.IsCompleted(); ++frame) RunFrames(1);
         ASSERT_TRUE(run.IsCompletedSuccessfully()) << Platform::FullText(run.Error());

@@ -1,0 +1,43 @@
+#pragma once
+// Replaces the program's plain allocation and release functions so that a test can count the
+// allocations of a piece of code. Include it in exactly one source file of a test program of its
+// own: every allocation of that process goes through it. Every plain form is replaced, so memory
+// from these never reaches the sanitizer's own release functions.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace TestSupport {
+
+/// Allocations of the process so far, on every thread.
+inline std::atomic<long> allocationCount{0};
+
+inline void* CountedAllocate(std::size_t size) noexcept {
+    ++allocationCount;
+    return std::malloc(size ? size : 1);
+}
+inline void* CountedAllocateOrThrow(std::size_t size) {
+    if (void* p = CountedAllocate(size)) return p;
+    throw std::bad_alloc();
+}
+
+/// The allocations `action` made (nothing else may allocate meanwhile).
+template <class Action>
+long AllocationsDuring(Action&& action) {
+    const long before = allocationCount.load();
+    action();
+    return allocationCount.load() - before;
+}
+
+}  // namespace TestSupport
+
+void* operator new(std::size_t size) { return TestSupport::CountedAllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return TestSupport::CountedAllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return TestSupport::CountedAllocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return TestSupport::CountedAllocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
