@@ -14,6 +14,7 @@
 #include "platform/assets/Sha256.h"
 #include "platform/core/Application.h"
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
 #include "platform/storage/FileSystem.h"
 #include "server/LocalServer.h"
 #include "support/TempDataFolder.h"
