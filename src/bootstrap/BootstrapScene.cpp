@@ -1,12 +1,19 @@
 #include "bootstrap/BootstrapScene.h"
 
 #include "bootstrap/Bootstrap.h"
+#include "contests/ProfileAvatarsController.h"
+#include "decor/InventoryController.h"
+#include "economy/EconomyLinks.h"
 #include "game/AppSplash.h"
 #include "game/GameManager.h"
+#include "map/MapObjectsController.h"
+#include "narrative/MissionsHandler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "recycling/RecyclingController.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
+#include "store/StoreScreens.h"
 
 namespace Game::BootstrapScene {
 
@@ -18,7 +25,21 @@ void AddGameFeatures(GameFeatureRegistry& /*features*/) {
     // No feature controller is built yet; each is added here, in the game's build order.
 }
 
+void InstallEconomyLinks() {
+    auto inventory = std::make_shared<InventoryController>();
+    EconomyLinks::Install({.Inventory = inventory,
+                           .Catalogue = inventory,
+                           .MapObjects = std::make_shared<MapObjectsController>(),
+                           .Missions = std::make_shared<MissionsHandler>(),
+                           .Narrative = std::make_shared<NarrativeController>(),
+                           .Recycling = std::make_shared<RecyclingController>(),
+                           .Store = std::make_shared<StoreScreens>(),
+                           .Avatars = std::make_shared<ProfileAvatarsController>(),
+                           .LiveOps = std::make_shared<LiveOpsManager>()});
+}
+
 Platform::Scene& Load() {
+    InstallEconomyLinks();
     auto& scene = Platform::SceneManager::CreateScene(SceneName);
     Platform::SceneManager::SetActiveScene(scene);
     Tovik::Audio::SoundTovikgerPrefab::Instantiate();

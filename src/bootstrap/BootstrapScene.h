@@ -23,7 +23,11 @@ std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizati
 /// builds them.
 void AddGameFeatures(GameFeatureRegistry& features);
 
-/// Creates the scene and its objects; the start-up component wakes last and starts the host.
+/// Installs the subsystems the economy reaches above itself (inventory and catalogue, map,
+/// missions and narrative, recycling, store, profile and contests).
+void InstallEconomyLinks();
+
+/// Installs the economy's links, creates the scene and its objects; the start-up component wakes last and starts the host.
 Platform::Scene& Load();
 
 }  // namespace Game::BootstrapScene

@@ -1,6 +1,8 @@
 #include "game/GameLayerBindings.h"
 
 #include "backend/CloudSaveService.h"
+#include "economy/EconomyLinks.h"
+#include "economy/EnergyController.h"
 #include "services/ads/AdsService.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -24,6 +26,26 @@ const LocalNotificationsSettings* GameLayerBindings::Settings() const {
     } catch (const Platform::InvalidOperationException&) {
         return nullptr;  // the block is missing; already logged when the hub was read
     }
+}
+
+std::optional<ILocalNotificationsGame::Energy> GameLayerBindings::GetEnergy() const {
+    auto* energy = EconomyLinks::Energy();
+    auto* settings = GameSettings::NullableInstance();
+    const auto* save = GameSaveData::Instance();
+    if (!energy || !settings || !save) return std::nullopt;
+    Energy state;
+    state.IsEnergyEnabled = energy->IsEnergyEnabled();
+    state.IsUnlimited = energy->IsUnlimited();
+    state.EnergyCount = energy->EnergyCount();
+    state.MaxEnergy = energy->MaxEnergy();
+    try {
+        state.RestoreEnergyCount = settings->EnergySettings().RestoreEnergyCount();
+        state.RestoreIntervalSeconds = settings->EnergySettings().RestoreIntervalSeconds();
+    } catch (const Platform::InvalidOperationException&) {
+        return std::nullopt;
+    }
+    state.EnergyChangedTimeLocal = save->EnergySaveData.EnergyChangedTimeLocal;
+    return state;
 }
 
 int GameLayerBindings::LevelNumber() const { return SaveOrDefaults().LevelNumber; }

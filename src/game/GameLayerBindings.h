@@ -20,7 +20,8 @@ public:
     // ILocalNotificationsGame
     const LocalNotificationsSettings* Settings() const override;
     std::optional<std::vector<RecyclingObject>> GetRecyclingObjects() const override { return std::nullopt; }
-    std::optional<Energy> GetEnergy() const override { return std::nullopt; }
+    /// None without an energy controller.
+    std::optional<Energy> GetEnergy() const override;
 
     // IAppReviewGameData
     int LevelNumber() const override;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "economy/ConditionsHelper.h"
+#include "economy/EconomyLinks.h"
 #include "framework/DeferredBehaviour.h"
 #include "game/AudioHelper.h"
 #include "platform/core/Console.h"
@@ -31,6 +33,7 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
     Platform::Console::Log("Player: level " + std::to_string(save->LevelNumber) + ", gems " +
                            std::to_string(save->GetGems()) + ", bucks " + std::to_string(save->GetBucks()) +
                            (save->IsFirstLaunch() ? " (first launch)" : ""));
+    if (settings) CreateEconomy(*save, *settings);
     if (!_features.IsEmpty()) {
         if (!settings)
             throw Platform::InvalidOperationException("There is no settings hub to build the game features with.");
@@ -38,6 +41,7 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
         auto build = _features.InitAsync(context, cancellationToken);
         co_await build;
     }
+    if (_economyCreated) ConditionsHelper::Instance().RegisterHandlers();
 
     // The game layer is ready from the next frame on: components deferred until then start now.
     co_await Platform::NextFrame(cancellationToken);
@@ -60,11 +64,66 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::OnDestroy() {
     // Also the features a failed launch built.
     _features.Deinit();
+    DestroyEconomy();
     if (_launched) {
         Wendax::DeferredBehaviour::SetDeferredFlag();
         UnbindServices();
     }
     Singleton<GameManager>::OnDestroy();
+}
+
+void GameManager::CreateEconomy(GameSaveData& save, const GameSettings& settings) {
+    ConditionsHelper::Instance().Initialize();
+    _economyCreated = true;
+    EconomyLinks::SetGameFlow(this);
+    Platform::Console::Log(" - Init ProgressController");
+    try {
+        _progressController = std::make_unique<Game::ProgressController>(save.ProgressData, settings.ProgressSettings());
+    } catch (const std::exception& error) {
+        Platform::Console::LogError(std::string("The player's progress cannot be set up: ") + error.what());
+    }
+    Platform::Console::Log(" - Init EnergyController");
+    try {
+        const bool newGame = !save.EnergySaveData.IsNewGameEnergyAdded;
+        _energyController = std::make_unique<Game::EnergyController>(save.EnergySaveData, settings.EnergySettings());
+        if (newGame && save.EnergySaveData.IsNewGameEnergyAdded)
+            Platform::Console::Log("New game energy: " + std::to_string(_energyController->EnergyCount()));
+        Platform::Console::Log("Energy: " + std::to_string(_energyController->EnergyCount()) + " of " +
+                               std::to_string(_energyController->MaxEnergy()));
+    } catch (const Platform::InvalidOperationException& error) {
+        Platform::Console::LogError(std::string("Energy cannot be set up: ") + error.what());
+    }
+}
+
+void GameManager::DestroyEconomy() {
+    if (!_economyCreated) return;
+    ConditionsHelper::Instance().Deinit();
+    if (_energyController) _energyController->Dispose();
+    _energyController.reset();
+    _progressController.reset();
+    EconomyLinks::SetGameFlow(nullptr);
+    _economyCreated = false;
+}
+
+void GameManager::ShowLevelUpScreen() { Platform::Console::Log("GameManager: no level-up screen yet."); }
+
+bool GameManager::IsEnergyTutorialEnabled(std::int32_t& unlimitedMinutes) {
+    unlimitedMinutes = 0;
+    auto* settings = GameSettings::NullableInstance();
+    auto* save = GameSaveData::Instance();
+    if (!settings || !save) return false;
+    const EnergyTutorialSettings* row = nullptr;
+    try {
+        row = settings->EnergySettings().GetEnergySettings(save->EnergySaveData.FreeUnlimitedEnergyCount);
+    } catch (const Platform::InvalidOperationException&) {
+        return false;  // the block is missing; logged when the hub was read
+    }
+    if (!row) return false;
+    unlimitedMinutes = row->TutorialUnlimitedEnergyMinutes();
+    auto* energy = _energyController.get();
+    if (!energy || !energy->IsEnergyEnabled()) return false;
+    return EconomyLinks::CompletedMissionsCount() >= row->TutorialAfterLevel() ||
+           (!energy->IsUnlimited() && energy->IsNotEnoughEnergyForLevelStart());
 }
 
 void GameManager::BindServices() {

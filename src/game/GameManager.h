@@ -3,8 +3,12 @@
 // application's pause and resume.
 #include <memory>
 
+#include "economy/EnergyController.h"
+#include "economy/IGameFlow.h"
+#include "economy/ProgressController.h"
 #include "framework/Singleton.h"
 #include "game/GameFeatureRegistry.h"
+#include "game/GameHudManager.h"
 #include "game/GameLayerBindings.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
@@ -12,17 +16,21 @@
 namespace Game {
 
 class LocalizationServiceHandler;
+class GameSaveData;
+class GameSettings;
 
 /// One per game scene, found through Instance (null before the scene exists). Besides the
 /// player's save, the settings hub and the platform services' views of them, the game layer is
 /// the feature controllers the composition root registered in Features(). Main thread.
-class GameManager : public Wendax::Singleton<GameManager> {
+class GameManager : public Wendax::Singleton<GameManager>, public IGameFlow {
 public:
     static constexpr const char* LaunchStartedMessage = "GameManager.LaunchAsync";
 
     /// In order: binds the services' views of the game, gives the sound manager its music
-    /// loader, grants a first launch its starting currencies (saved at once), builds the
-    /// features, then releases the deferred scene components. Fails with
+    /// loader, grants a first launch its starting currencies (saved at once), fills the
+    /// condition registry, creates the experience and energy controllers, builds the features,
+    /// subscribes the condition handlers, then releases the deferred scene components. A broken
+    /// progress or energy block is logged and leaves that controller out. Fails with
     /// OperationCanceledException when cancelled before it begins, InvalidOperationException
     /// when already launched, without a player save, or with features but no settings hub; a
     /// feature's failure ends it with that error, the game not launched.
@@ -38,6 +46,16 @@ public:
         return _localizationServiceHandler;
     }
 
+    // What the economy reads of the game layer (IGameFlow); null before the launch.
+    Game::EnergyController* Energy() override { return _energyController.get(); }
+    Game::ProgressController* Progress() override { return _progressController.get(); }
+    IGameHud* Hud() override { return &_hudManager; }
+    /// No result screen yet: nothing opens.
+    void ShowLevelUpScreen() override;
+    /// The next energy tutorial row: due with energy on and (enough completed missions, or not
+    /// unlimited and too little energy for a level).
+    bool IsEnergyTutorialEnabled(std::int32_t& unlimitedMinutes) override;
+
 protected:
     /// The reminders come first; on pause the game clock then stores the trusted time, on resume
     /// a launched game's features catch up with the clock.
@@ -48,10 +66,16 @@ protected:
 private:
     void BindServices();
     static void UnbindServices();
+    void CreateEconomy(GameSaveData& save, const GameSettings& settings);
+    void DestroyEconomy();
 
     GameFeatureRegistry _features;
     std::shared_ptr<GameLayerBindings> _bindings;
     std::shared_ptr<LocalizationServiceHandler> _localizationServiceHandler;
+    GameHudManager _hudManager;
+    std::unique_ptr<Game::ProgressController> _progressController;
+    std::unique_ptr<Game::EnergyController> _energyController;
+    bool _economyCreated = false;
     bool _launched = false;
 };
 

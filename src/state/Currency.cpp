@@ -29,4 +29,6 @@ std::string CurrencyInfo::Name(Currency currency) { return EnumNames::Name(Names
 
 std::optional<Currency> CurrencyInfo::Parse(std::string_view text) { return EnumNames::Parse(Names, text); }
 
+std::optional<Currency> CurrencyInfo::ParseDefined(std::string_view text) { return EnumNames::ParseDefined(Names, text); }
+
 }  // namespace Game

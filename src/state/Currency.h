@@ -44,6 +44,8 @@ public:
     static std::string Name(Currency currency);
     /// By member name (exact case) or decimal number; none for anything else.
     static std::optional<Currency> Parse(std::string_view text);
+    /// By member name in any letter case, or the number of a member; none otherwise ("7" too).
+    static std::optional<Currency> ParseDefined(std::string_view text);
 };
 
 }  // namespace Game

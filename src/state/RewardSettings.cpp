@@ -19,6 +19,11 @@ void RewardSettings::Describe(Platform::Members<RewardSettings>& m) {
         .Field("_value", &RewardSettings::_value, JsonFloatToIntConverter{});
 }
 
+void DetailedRewardSettings::Describe(Platform::Members<DetailedRewardSettings>& m) {
+    m.Base<RewardSettings>().Field("_descriptionKey", &DetailedRewardSettings::_descriptionKey);
+}
+
 }  // namespace Game
 
 PLATFORM_RECORD_CODEC(Game::RewardSettings);
+PLATFORM_RECORD_CODEC(Game::DetailedRewardSettings);

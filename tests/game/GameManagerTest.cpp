@@ -11,6 +11,8 @@
 #include "framework/DeferredBehaviour.h"
 #include "framework/Resources.h"
 #include "framework/records/WenGameSettings.h"
+#include "economy/ConditionsHelper.h"
+#include "economy/EconomyLinks.h"
 #include "game/GameFeatureTestSupport.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/GameObject.h"
@@ -128,3 +130,37 @@ TEST_F(GameManagerTest, AFailingFeatureFailsTheLaunch) {
 }
 
 }  // namespace
+
+TEST_F(GameManagerTest, TheGameLayerHoldsExperienceAndEnergyAndFillsTheConditionRegistry) {
+    Platform::Resources::RegisterText("GameSettings", R"({
+        "_energySettings": {"_isEnergyEnabled": true, "_energyMaxCount": 10, "_levelEnergyCost": 1,
+                            "_restoreEnergyCount": 1, "_restoreIntervalSeconds": 600, "_remoteTimeSynchronizationMaxWait": 1.0,
+                            "_tutorials": [{"_tutorialUnlimitedEnergyMinutes": 30, "_tutorialAfterLevel": 0}]},
+        "_progressSettings": {"_predefinedLevels": [{"_xp": 100}], "_infiniteLevels": [{"_xp": 200, "_fromLevel": 1}]}})");
+    LoadSave();
+    auto launch = _manager->LaunchAsync({});
+    RunFrames(1);
+    ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");
+    ASSERT_TRUE(_manager->Energy());
+    ASSERT_TRUE(_manager->Progress());
+    EXPECT_EQ(_manager->Energy()->EnergyCount(), 10) << "a new game's stock";
+    EXPECT_EQ(Game::ConditionsHelper::Instance().HandlerCount(), 11u);
+    EXPECT_EQ(Game::EconomyLinks::Energy(), _manager->Energy());
+    std::int32_t minutes = 0;
+    EXPECT_TRUE(_manager->IsEnergyTutorialEnabled(minutes)) << "due from 0 completed missions";
+    EXPECT_EQ(minutes, 30);
+
+    Platform::Object::DestroyImmediate(&_manager->GetGameObject());
+    EXPECT_EQ(Game::ConditionsHelper::Instance().HandlerCount(), 0u);
+    EXPECT_FALSE(Game::EconomyLinks::Energy());
+}
+
+TEST_F(GameManagerTest, BrokenProgressOrEnergyBlocksAreLoggedAndLeaveTheirControllerOut) {
+    LoadSave();
+    auto launch = _manager->LaunchAsync({});
+    RunFrames(1);
+    ASSERT_TRUE(launch.IsCompletedSuccessfully());
+    EXPECT_FALSE(_manager->Energy());
+    EXPECT_FALSE(_manager->Progress());
+    EXPECT_EQ(Game::ConditionsHelper::Instance().HandlerCount(), 11u);
+}

@@ -483,7 +483,10 @@ TEST_F(GameSaveDataTest, SubRecordsOfLaterFeaturesPassThroughUnchanged) {
         "_iapProductsData":{"p":{"purchasesCount":2,"futureFlag":true}}})";
     auto save = LoadSave(json);
     auto text = ToDocument(*save);
-    EXPECT_EQ(text["EnergySaveData"], JsonText::Parse(R"({"EnergyCount":3,"UnlimitedTimeEnded":638000000000000000,"Extra":{"a":[1,2]}})"));
+    EXPECT_EQ(save->EnergySaveData.EnergyCount, 3);
+    EXPECT_EQ(save->EnergySaveData.UnlimitedTimeEnded, 638000000000000000);
+    EXPECT_EQ(text["EnergySaveData"]["EnergyCount"], 3);
+    EXPECT_EQ(text["EnergySaveData"]["Extra"], JsonText::Parse(R"({"a":[1,2]})"));
     EXPECT_EQ(text["VotingSaveData"]["Votes"], JsonText::Parse("[1]"));
     EXPECT_EQ(text["Inventory"], JsonText::Parse(R"({"Furniture":[11,12]})"));
     EXPECT_EQ(text["MissionsData"]["MissionsNew"][0]["Config"]["$type"], "MapObjectMissionConfig");

@@ -38,8 +38,10 @@ TEST_F(GameSettingsTest, TheShippedHubHasEveryBlockAndLoadsCleanly) {
     EXPECT_EQ(hub->FreeSkipsCount(), 2);
     EXPECT_EQ(hub->FreeHintsCount(), 1);
     EXPECT_EQ(hub->UnpackingSettings().GetMaxStuffCount(RoomType::Bathroom, RoomSize::Small), 40);
-    EXPECT_EQ(Kept(hub->EnergySettings())["_energyMaxCount"], 5);
-    EXPECT_FALSE(Kept(hub->ProgressSettings())["_predefinedLevels"].empty());
+    EXPECT_EQ(hub->EnergySettings().EnergyMaxCount(), 5);
+    EXPECT_FALSE(hub->ProgressSettings().PredefinedLevels().empty());
+    EXPECT_TRUE(hub->ResourcesSettings().FindResourceSettings(Currency::Gems));
+    EXPECT_TRUE(hub->RewardsSettings().FindSequence("contest_winner"));
     EXPECT_EQ(hub->StuffTake_Easing, Platform::Tweening::Ease::OutQuad);
     EXPECT_EQ(hub->StuffPut_Scale, Platform::Vector3(1.2f, 0.6f, 1.2f));
     // The framework's own keys are still there.
@@ -96,10 +98,11 @@ TEST_F(GameSettingsTest, RemoteConfigurationOverlaysTheHubInOrder) {
     EXPECT_EQ(hub.UnpackingSettings().FillPercent, 60);
     EXPECT_EQ(hub.UnpackingSettings().MinBoxesCount, 3);
     EXPECT_EQ(hub.UnpackingSettings().WallsFillPercent, 40);
-    EXPECT_EQ(Kept(hub.EnergySettings())["_energyMaxCount"], 8);
-    EXPECT_EQ(Kept(hub.EnergySettings())["_levelEnergyCost"], 2);
-    EXPECT_EQ(Kept(hub.EnergySettings())["_tutorials"].size(), 1u);
-    EXPECT_EQ(Kept(hub.EnergySettings())["_restoreIntervalSeconds"], 1200);
+    EXPECT_EQ(hub.EnergySettings().EnergyMaxCount(), 8);
+    EXPECT_EQ(hub.EnergySettings().LevelEnergyCost(), 2);
+    ASSERT_EQ(hub.EnergySettings()._tutorials.size(), 1u) << "lists are replaced whole";
+    EXPECT_EQ(hub.EnergySettings()._tutorials[0].TutorialAfterLevel(), 3);
+    EXPECT_EQ(hub.EnergySettings().RestoreIntervalSeconds(), 1200);
     EXPECT_TRUE(hub.V4Settings().PinBlackList.empty());
     EXPECT_EQ(hub.StuffPut_Scale, Platform::Vector3(1.2f, 0.5f, 1.2f));
     EXPECT_EQ(hub.ShowInterstitialsAfterLevel(), 11);

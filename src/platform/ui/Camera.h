@@ -1,6 +1,7 @@
 #pragma once
 // A view into the scene, as the settings a renderer would read.
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CameraClearFlags.h"
 
@@ -28,6 +29,27 @@ public:
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
+    /// The main camera: the first enabled one on an active object marked main; null when none.
+    static Camera* Main();
+    bool IsMain() const { return _isMain; }
+    void SetMain(bool value) { _isMain = value; }
+    float NearClipPlane() const { return _nearClipPlane; }
+    void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
+
+    /// World point to screen pixels (x right, y up, from the bottom left) over the whole screen;
+    /// z is the distance in front of the camera along its view direction (+z of its transform).
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    /// The world point at screen pixel (x, y) and distance z in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    /// From the camera (its near plane for perspective) through the screen point: origin and direction.
+    void ScreenPointToRay(Vector3 screen, Vector3& origin, Vector3& direction) const;
+
+    ~Camera() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
@@ -36,6 +58,8 @@ private:
     bool _orthographic = false;
     float _orthographicSize = 5.0f;
     float _fieldOfView = 60.0f;
+    float _nearClipPlane = 0.3f;
+    bool _isMain = false;
 };
 
 }  // namespace Platform

@@ -1,5 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
+#include "platform/ui/Camera.h"
+
 namespace Platform {
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
@@ -28,6 +32,36 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
     else
         _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+}
+
+}  // namespace Platform
+
+namespace Platform {
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
+    const Rect rect = GetRect();
+    const auto& transform = GetTransform();
+    corners[0] = transform.TransformPoint({rect.x, rect.y, 0.0f});
+    corners[1] = transform.TransformPoint({rect.x, rect.y + rect.height, 0.0f});
+    corners[2] = transform.TransformPoint({rect.x + rect.width, rect.y + rect.height, 0.0f});
+    corners[3] = transform.TransformPoint({rect.x + rect.width, rect.y, 0.0f});
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                                              Vector2& localPoint) {
+    localPoint = {};
+    Vector3 origin{screenPoint.x, screenPoint.y, 0.0f};
+    Vector3 direction = Vector3::forward;
+    if (camera) camera->ScreenPointToRay(origin, origin, direction);
+    const auto& transform = rect.GetTransform();
+    const Vector3 normal = transform.Rotation() * Vector3::back;
+    const float facing = Vector3::Dot(direction, normal);
+    if (std::fabs(facing) < 1e-6f) return false;
+    const float distance = Vector3::Dot(transform.Position() - origin, normal) / facing;
+    if (distance < 0.0f) return false;
+    const Vector3 local = transform.InverseTransformPoint(origin + direction * distance);
+    localPoint = {local.x, local.y};
+    return true;
 }
 
 }  // namespace Platform

@@ -2,9 +2,12 @@
 // The 2D layout data of a UI element: anchors, pivot, size delta and anchored position.
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
+
+class Camera;
 
 /// Layout of a UI element inside its parent's rectangle. Anchors are normalised points of the
 /// parent's rectangle; the element's size is the span between its anchors plus SizeDelta. It is
@@ -34,6 +37,9 @@ public:
     Vector2 ParentSize() const;
     /// The element's rectangle relative to its own pivot (its origin is -pivot * size).
     Rect GetRect() const;
+    /// The rectangle's corners in world space through the object's transform: bottom left, top
+    /// left, top right, bottom right.
+    void GetWorldCorners(Vector3 (&corners)[4]) const;
     /// Changes SizeDelta so that the size along `axis` becomes `size` under the current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
@@ -43,6 +49,16 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
     Vector2 _anchoredPosition{0.0f, 0.0f};
+};
+
+/// Conversions between screen points and UI rectangles.
+class RectTransformUtility {
+public:
+    /// The point of the rectangle's plane under the screen point, in the rectangle's local space;
+    /// false when the view ray misses the plane. Without a camera the screen point is a world
+    /// point of an overlay canvas.
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                                   Vector2& localPoint);
 };
 
 }  // namespace Platform

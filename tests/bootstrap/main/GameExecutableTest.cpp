@@ -13,6 +13,7 @@
 #include "platform/assets/CatalogBuilder.h"
 #include "platform/assets/Sha256.h"
 #include "platform/core/Application.h"
+#include "platform/data/Bson.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/JsonValue.h"
 #include "platform/storage/FileSystem.h"
@@ -139,4 +140,37 @@ TEST_F(GameExecutableTest, RejectsBadOptions) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+}
+
+namespace {
+
+Platform::JsonValue ReadSave(const std::filesystem::path& file) {
+    const auto bytes = Platform::FileSystem::ReadAllBytes(file.string());
+    return Platform::Bson::Decode(bytes);
+}
+
+void WriteSave(const std::filesystem::path& file, const Platform::JsonValue& document) {
+    Platform::FileSystem::WriteAllBytes(file.string(), Platform::Bson::Encode(document));
+}
+
+}  // namespace
+
+TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
+    auto first = RunGame("--frames 60 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("New game energy: 5"), std::string::npos) << first.output;
+    auto save = ReadSave(_folder / "gamesave.json");
+    ASSERT_TRUE(save.contains("EnergySaveData")) << save.dump();
+    EXPECT_EQ(save["EnergySaveData"]["EnergyCount"], 5);
+    EXPECT_EQ(save["EnergySaveData"]["IsNewGameEnergyAdded"], true);
+    EXPECT_EQ(save["EnergySaveData"]["ActiveEnergyIAPOffer"], "free");
+
+    // The player spent four energy in the first run.
+    save["EnergySaveData"]["EnergyCount"] = 1;
+    WriteSave(_folder / "gamesave.json", save);
+    auto second = RunGame("--frames 60 " + DataDir());
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output.find("New game energy"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Energy: 1 of 5"), std::string::npos) << second.output;
+    EXPECT_EQ(ReadSave(_folder / "gamesave.json")["EnergySaveData"]["EnergyCount"], 1) << "no second fill";
 }

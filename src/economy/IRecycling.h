@@ -1,0 +1,34 @@
+#pragma once
+// What the economy asks of recycling.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Game {
+
+enum class RecyclingObjectState : std::int32_t {
+    None = 0,
+    Loading = 1,
+    Processing = 2,
+    ReadyToClaim = 3,
+    Locked = 4,
+};
+
+/// The recycling controller of the game layer. Main thread.
+class IRecycling {
+public:
+    /// comparison(asked state, object state).
+    using StateComparison = std::function<bool(RecyclingObjectState, RecyclingObjectState)>;
+
+    virtual ~IRecycling() = default;
+    virtual std::int32_t CompletedOrdersCount() const = 0;
+    /// max(0, the saved predefined order number - the objects holding a predefined order).
+    virtual std::int32_t CompletedPredefinedOrdersCount() const = 0;
+    virtual std::int32_t GetPredefinedRecyclingOrdersCount() const = 0;
+    /// Objects whose state satisfies comparison(state, object state), or equals `state` without one.
+    virtual std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison = {}) const = 0;
+    /// A known object goes to its first active state with a prepared order; an unknown id does nothing.
+    virtual void UnlockRecyclingObject(const std::string& objectId) = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,77 @@
+#include "platform/ui/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/device/Screen.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace Platform {
+
+namespace {
+
+std::vector<ObjectRef<Camera>>& EnabledCameras() {
+    static std::vector<ObjectRef<Camera>> cameras;
+    return cameras;
+}
+
+constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
+
+}  // namespace
+
+Camera::~Camera() { OnDisable(); }
+
+void Camera::OnEnable() { EnabledCameras().emplace_back(this); }
+
+void Camera::OnDisable() {
+    std::erase_if(EnabledCameras(), [this](const ObjectRef<Camera>& ref) { return ref.Get() == this || !ref.Get(); });
+}
+
+Camera* Camera::Main() {
+    for (const auto& ref : EnabledCameras())
+        if (auto* camera = ref.Get(); camera && camera->IsMain() && camera->IsActiveAndEnabled()) return camera;
+    return nullptr;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const auto& transform = GetTransform();
+    const Vector3 view = Quaternion::Inverse(transform.Rotation()) * (world - transform.Position());
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    const float aspect = height > 0.0f ? width / height : 1.0f;
+    float halfHeight = _orthographicSize;
+    float depthScale = 1.0f;
+    if (!_orthographic) {
+        halfHeight = std::tan(_fieldOfView * 0.5f * DegreesToRadians);
+        depthScale = view.z;
+    }
+    const float nx = view.x / (depthScale * halfHeight * aspect);
+    const float ny = view.y / (depthScale * halfHeight);
+    return {(nx + 1.0f) * 0.5f * width, (ny + 1.0f) * 0.5f * height, view.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const auto& transform = GetTransform();
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    const float aspect = height > 0.0f ? width / height : 1.0f;
+    const float nx = width > 0.0f ? screen.x / width * 2.0f - 1.0f : 0.0f;
+    const float ny = height > 0.0f ? screen.y / height * 2.0f - 1.0f : 0.0f;
+    const float halfHeight = _orthographic ? _orthographicSize : std::tan(_fieldOfView * 0.5f * DegreesToRadians) * screen.z;
+    const Vector3 view{nx * halfHeight * aspect, ny * halfHeight, screen.z};
+    return transform.Position() + transform.Rotation() * view;
+}
+
+void Camera::ScreenPointToRay(Vector3 screen, Vector3& origin, Vector3& direction) const {
+    if (_orthographic) {
+        origin = ScreenToWorldPoint({screen.x, screen.y, _nearClipPlane});
+        direction = GetTransform().Forward();
+        return;
+    }
+    origin = ScreenToWorldPoint({screen.x, screen.y, _nearClipPlane});
+    const Vector3 far = ScreenToWorldPoint({screen.x, screen.y, _nearClipPlane + 1.0f});
+    direction = (far - origin).Normalized();
+}
+
+}  // namespace Platform
