@@ -2,7 +2,9 @@
 
 #include "bootstrap/Bootstrap.h"
 #include "contests/ProfileAvatarsController.h"
+#include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
+#include "decor/SeenContentLibraries.h"
 #include "economy/EconomyLinks.h"
 #include "game/AppSplash.h"
 #include "game/GameManager.h"
@@ -40,6 +42,7 @@ void InstallEconomyLinks() {
 
 Platform::Scene& Load() {
     InstallEconomyLinks();
+    BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());
     auto& scene = Platform::SceneManager::CreateScene(SceneName);
     Platform::SceneManager::SetActiveScene(scene);
     Tovik::Audio::SoundTovikgerPrefab::Instantiate();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "assets/AddressableService.h"
+#include "assets/BundlesLibrary.h"
 #include "economy/ConditionsHelper.h"
 #include "economy/EconomyLinks.h"
 #include "framework/DeferredBehaviour.h"
@@ -41,12 +43,22 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
         auto build = _features.InitAsync(context, cancellationToken);
         co_await build;
     }
+    StartBackgroundDownloads(cancellationToken);
     if (_economyCreated) ConditionsHelper::Instance().RegisterHandlers();
 
     // The game layer is ready from the next frame on: components deferred until then start now.
     co_await Platform::NextFrame(cancellationToken);
     _launched = true;
     Wendax::DeferredBehaviour::InvokeDeferredEvents();
+}
+
+void GameManager::StartBackgroundDownloads(Platform::CancellationToken cancellationToken) {
+    // Without an asset service (tests, tools) there is nothing to fetch with.
+    if (!Wendax::Assets::AddressableService::Instance()) return;
+    auto* bundles = BundlesLibrary::Instance();
+    if (!bundles) return;
+    bundles->Initialize();
+    bundles->StartDownloadingBundlesIfNeeded(cancellationToken);
 }
 
 void GameManager::AttachLocalizationServiceHandler(std::shared_ptr<LocalizationServiceHandler> handler) {

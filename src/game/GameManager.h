@@ -29,7 +29,8 @@ public:
     /// In order: binds the services' views of the game, gives the sound manager its music
     /// loader, grants a first launch its starting currencies (saved at once), fills the
     /// condition registry, creates the experience and energy controllers, builds the features,
-    /// subscribes the condition handlers, then releases the deferred scene components. A broken
+    /// starts the background download of content bundles, subscribes the condition handlers,
+    /// then releases the deferred scene components. A broken
     /// progress or energy block is logged and leaves that controller out. Fails with
     /// OperationCanceledException when cancelled before it begins, InvalidOperationException
     /// when already launched, without a player save, or with features but no settings hub; a
@@ -64,6 +65,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// One background run of the content bundles, on the launch's token, when there is an asset
+    /// service and a bundle registry.
+    static void StartBackgroundDownloads(Platform::CancellationToken cancellationToken);
     void BindServices();
     static void UnbindServices();
     void CreateEconomy(GameSaveData& save, const GameSettings& settings);

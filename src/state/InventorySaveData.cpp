@@ -2,7 +2,13 @@
 
 namespace Game {
 
-void InventorySaveData::Describe(Platform::Members<InventorySaveData>&) {}
+void InventorySaveData::Describe(Platform::Members<InventorySaveData>& m) {
+    // Written only when filled, so documents of the full record pass through as they were.
+    m.Field("_furniture", &InventorySaveData::_furniture)
+        .WriteIf([](const InventorySaveData& data) { return !data._furniture.empty(); })
+        .Field("_decorSlots", &InventorySaveData::_decorSlots)
+        .WriteIf([](const InventorySaveData& data) { return !data._decorSlots.empty(); });
+}
 
 }  // namespace Game
 

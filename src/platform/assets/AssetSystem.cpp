@@ -188,6 +188,17 @@ CacheInfo AssetSystem::GetCacheInfo() {
         ++info.BundleCount;
         info.SpaceOccupied += static_cast<std::int64_t>(entry.file_size(ec));
     }
+    // The folder appears with the first download: until then its nearest existing parent tells.
+    std::filesystem::path existing = info.Path;
+    while (!existing.empty() && !std::filesystem::exists(existing, ec) && existing.has_parent_path() &&
+           existing.parent_path() != existing)
+        existing = existing.parent_path();
+    const auto space = std::filesystem::space(existing, ec);
+    if (!ec) {
+        info.Valid = std::filesystem::is_directory(existing, ec);
+        info.MaximumAvailableStorageSpace = static_cast<std::int64_t>(space.capacity);
+        info.SpaceFree = static_cast<std::int64_t>(space.available);
+    }
     return info;
 }
 

@@ -52,10 +52,17 @@ struct AssetSystemSettings {
 /// How the assets of several keys combine: those of the first key alone, of any key, of all.
 enum class MergeMode { None = 0, UseFirst = 0, Union = 1, Intersection = 2 };
 
+/// The download cache for writing: its bundles, and the storage of the volume it is on.
 struct CacheInfo {
     std::string Path;
     int BundleCount = 0;
     std::int64_t SpaceOccupied = 0;
+    /// The folder is one, or can be made (no file in its way); false also when the volume
+    /// cannot be asked.
+    bool Valid = false;
+    /// Bytes of the volume, and those free for this process; 0 when it cannot be asked.
+    std::int64_t MaximumAvailableStorageSpace = 0;
+    std::int64_t SpaceFree = 0;
 };
 
 /// Main thread only.

@@ -135,11 +135,28 @@ TEST_F(AssetSystemTest, ADownloadFetchesTheMissingBundlesIntoTheCacheWithItsProg
     EXPECT_EQ(2, info.BundleCount);
     EXPECT_EQ(total, info.SpaceOccupied);
     EXPECT_EQ(_cache + "/bundles", info.Path);
+    EXPECT_TRUE(info.Valid);
+    EXPECT_GT(info.MaximumAvailableStorageSpace, 0);
+    EXPECT_GT(info.SpaceFree, 0);
+    EXPECT_LE(info.SpaceFree, info.MaximumAvailableStorageSpace);
 
     EXPECT_EQ(nullptr, Download("room_1")) << "nothing left to fetch";
     EXPECT_EQ(1u, Requests("Rooms.bundle"));
     EXPECT_TRUE(AssetSystem::ClearCache());
     EXPECT_EQ(total, Size("room_1"));
+}
+
+TEST_F(AssetSystemTest, TheCacheIsValidBeforeItsFolderExistsButNotWithAFileInItsPlace) {
+    Build(StandardContent());
+    Initialize();
+    std::filesystem::remove_all(_cache);
+    auto before = AssetSystem::GetCacheInfo();
+    EXPECT_TRUE(before.Valid) << "the folder can still be made";
+    EXPECT_EQ(0, before.BundleCount);
+    EXPECT_GT(before.MaximumAvailableStorageSpace, 0);
+    std::ofstream(_cache) << "in the way";
+    EXPECT_FALSE(AssetSystem::GetCacheInfo().Valid);
+    std::filesystem::remove(_cache);
 }
 
 TEST_F(AssetSystemTest, DownloadsOfOneBundleShareOneTransfer) {
