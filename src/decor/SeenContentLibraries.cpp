@@ -1,5 +1,6 @@
 #include "decor/SeenContentLibraries.h"
 
+#include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
 #include "state/GameSaveData.h"
 
@@ -13,15 +14,8 @@ bool BundleOf(const LibraryObject* entry, Game::BundleID& bundle) {
     return true;
 }
 
-RedecorLibrary* Furniture() {
-    RedecorLibrary::RegisterAssetType();
-    return RedecorLibrary::Instance();
-}
-
-StuffLibrary* Items() {
-    StuffLibrary::RegisterAssetType();
-    return StuffLibrary::Instance();
-}
+RedecorLibrary* Furniture() { return RedecorLibrary::Instance(); }
+StuffLibrary* Items() { return StuffLibrary::Instance(); }
 
 const std::vector<std::int32_t> NoEntries;
 
@@ -40,9 +34,9 @@ bool SeenContentLibraries::TryGetItemBundle(std::int32_t guidHash, Game::BundleI
 bool SeenContentLibraries::VisitDecorationSlotItems(std::int32_t slotId,
                                                     const std::function<void(const std::string&)>& visit) const {
     auto* library = Items();
-    const auto* slot = library ? library->GetDecorationSlot(slotId) : nullptr;
+    const auto slot = library ? library->GetDecorationSlot(slotId) : nullptr;
     if (!slot) return false;
-    for (const auto& item : slot->StuffInfos) visit(item.StuffGuid);
+    for (const auto& item : slot->StuffInfos()) visit(item.StuffGuid());
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
 #include "framework/Resources.h"
 #include "platform/assets/AssetSystemTestSupport.h"
@@ -17,14 +18,15 @@ using namespace Game;
 
 std::int32_t Hash(const char* guid) { return HashedString::Compute(guid); }
 
-constexpr const char* Furniture = R"({"_objects": [
+constexpr const char* Furniture = R"({"_categories": [{"_name": "Sofa", "_caterogyType": 19, "_objects": [
   {"_assetRef": "sofa", "_guidString": "sofa_guid", "_bundleID": 10},
   {"_assetRef": "lamp", "_guidString": "lamp_guid", "_bundleID": 11},
-  {"_assetRef": "stool", "_guidString": "stool_guid", "_bundleID": 1}]})";
-constexpr const char* Items = R"({"_objects": [
+  {"_assetRef": "stool", "_guidString": "stool_guid", "_bundleID": 1}]}]})";
+constexpr const char* Items = R"({"_categories": [{"_name": "Decor", "_objects": [
   {"_assetRef": "vase", "_guidString": "vase_guid", "_bundleID": 30},
-  {"_assetRef": "cup", "_guidString": "cup_guid", "_bundleID": 50}],
- "_decorationSlots": [{"Guid": "shelf_slot", "StuffInfos": [{"StuffGuid": "vase_guid"}, {"StuffGuid": "gone_guid"}]}]})";
+  {"_assetRef": "cup", "_guidString": "cup_guid", "_bundleID": 50}]}],
+ "_decorationCategories": [{"_categoryType": 1, "_slots": [
+  {"_slotGuid": "shelf_slot", "CategoryType": 1, "_stuffInfos": [{"_stuffGuid": "vase_guid"}, {"_stuffGuid": "gone_guid"}]}]}]})";
 constexpr const char* Registry = R"({"_bundles": [
   {"BundleID": 10, "AddressableTag": "Redecor_1"}, {"BundleID": 11, "AddressableTag": "Redecor_2"},
   {"BundleID": 30, "AddressableTag": "Decor_1"}, {"BundleID": 50, "AddressableTag": "Event_1"},
@@ -63,8 +65,8 @@ protected:
 TEST_F(SeenContentLibrariesTest, TheInventoryGivesItsFurnitureAndTheItemsOfItsSlots) {
     auto& save = *GameSaveData::Instance();
     EXPECT_TRUE(Seen().empty()) << "a new player has seen nothing";
-    save.Inventory.Furniture() = {Hash("sofa_guid"), Hash("sofa_guid"), Hash("unknown_sofa")};
-    save.Inventory.DecorSlots() = {Hash("shelf_slot"), Hash("no_such_slot")};
+    for (const char* guid : {"sofa_guid", "sofa_guid", "unknown_sofa"}) save.Inventory.AddFurniture(Hash(guid), false);
+    for (const char* guid : {"shelf_slot", "no_such_slot"}) save.Inventory.AddDecorSlot(Hash(guid), 0, false);
     EXPECT_EQ((std::set<BundleID>{BundleID::Redecor_1, BundleID::Decor_1}), Seen())
         << "each id once; hashes and slots no library knows are skipped";
 }
