@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "platform/core/AsciiText.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
+#include "platform/runtime/Awaitables.h"
 #include "platform/storage/FileSystem.h"
 
 namespace Platform::Assets {
@@ -179,6 +181,20 @@ void AssetSystem::Release(const AsyncOperationHandle<>& handle) {
     handle.InternalOperation()->ReleaseReference();
 }
 
+Task<int> AssetSystem::UnloadUnusedAssets() {
+    co_await NextFrame();
+    auto& state = Detail::AssetSystemState::Instance();
+    const auto before = state.Resident.size();
+    std::erase_if(state.Resident, [](const std::shared_ptr<Asset>& asset) { return asset.use_count() == 1; });
+    std::erase_if(state.Loaded, [](const auto& entry) { return entry.second.expired(); });
+    co_return static_cast<int>(before - state.Resident.size());
+}
+
+int AssetSystem::LoadedAssetCount() {
+    const auto& loaded = Detail::AssetSystemState::Instance().Loaded;
+    return static_cast<int>(std::count_if(loaded.begin(), loaded.end(), [](const auto& entry) { return !entry.second.expired(); }));
+}
+
 CacheInfo AssetSystem::GetCacheInfo() {
     CacheInfo info;
     info.Path = AssetSystemState::Instance().BundlesFolder();
@@ -240,6 +256,7 @@ void AssetSystemState::Reset(bool settingsToo) {
     Unloads.clear();
     Fetches.clear();
     Loaded.clear();
+    Resident.clear();
 }
 
 const AssetCatalog& AssetSystemState::RequireCatalog() const {

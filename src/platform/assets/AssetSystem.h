@@ -117,6 +117,14 @@ public:
     /// Gives back a handle's reference. InvalidOperationException for an invalid handle.
     static void Release(const AsyncOperationHandle<>& handle);
 
+    /// What scenes and instantiation read from bundles stays in memory once nothing uses it any
+    /// more (an unloaded screen's scene), until this frees every such asset nobody holds; done at
+    /// the next frame, the task's result is how many were freed. An asset loaded through a handle
+    /// goes with its last release instead.
+    static Task<int> UnloadUnusedAssets();
+    /// Assets in memory (in use or waiting for UnloadUnusedAssets).
+    static int LoadedAssetCount();
+
     static CacheInfo GetCacheInfo();
     /// Deletes every cached bundle; false when one could not be deleted.
     static bool ClearCache();
@@ -148,7 +156,9 @@ private:
 /// Queues an operation whose TryCompleteNow the next update calls.
 void Schedule(std::shared_ptr<OperationBase> operation);
 /// The asset of a key, read from its bundle (or the live instance). Throws the load's failure.
-std::shared_ptr<Asset> LoadAssetNow(const std::string& key);
+/// What scenes and instances read stays in memory until unused assets are unloaded; what a
+/// handle loads goes with the handle's last user.
+std::shared_ptr<Asset> LoadAssetNow(const std::string& key, bool stayResident = false);
 
 }  // namespace Detail
 

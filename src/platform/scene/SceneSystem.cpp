@@ -118,6 +118,7 @@ void SceneSystem::OnLoopReset() {
     _scenes.clear();
     _persistent.reset();
     _builders.clear();
+    _sceneLoaded.RemoveAllListeners();
 }
 
 std::vector<ObjectRef<Component>> SceneSystem::Snapshot() const {
@@ -313,6 +314,7 @@ Scene& SceneSystem::LoadScene(const std::string& name, LoadSceneMode mode) {
         if (Scene* built = ref.Get()) UnloadScene(*built);
         throw;
     }
+    _sceneLoaded.Raise(scene, mode);
     return scene;
 }
 

@@ -10,6 +10,10 @@ class Button : public Selectable {
 public:
     using ButtonClickedEvent = Event<>;
 
+    Button() = default;
+    /// A copy takes the settings, not the listeners added at run time.
+    Button(const Button& other) : Selectable(other) {}
+
     /// The click listeners, called in the order they were added (see Event for changes made
     /// while they run).
     ButtonClickedEvent& OnClick() { return _onClick; }
@@ -17,6 +21,9 @@ public:
     /// Calls the click listeners when the button is active and enabled, not marked for destroy
     /// and interactable; returns whether it did. A listener's exception reaches the caller. Main thread only.
     bool Press();
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
 
 private:
     ButtonClickedEvent _onClick;

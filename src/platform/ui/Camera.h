@@ -11,6 +11,9 @@ namespace Platform {
 /// the CullingMask is a bit set of layers (-1: every layer).
 class Camera : public Component {
 public:
+    Camera() = default;
+    Camera(const Camera&) = default;
+
     CameraClearFlags ClearFlags() const { return _clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
     /// The fill colour when clearing with a solid colour.
@@ -47,6 +50,7 @@ public:
     ~Camera() override;
 
 protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
     void OnEnable() override;
     void OnDisable() override;
 

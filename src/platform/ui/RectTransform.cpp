@@ -26,6 +26,17 @@ Rect RectTransform::GetRect() const {
     return {-Vector2::Scale(_pivot, size), size};
 }
 
+Rect RectTransform::RectInRoot() const {
+    const RectTransform* parent = ParentRect();
+    if (!parent) return {Vector2::zero, GetRect().Size()};
+    const Rect area = parent->RectInRoot();
+    const Vector2 anchorMin = area.Position() + Vector2::Scale(area.Size(), _anchorMin);
+    const Vector2 anchorMax = area.Position() + Vector2::Scale(area.Size(), _anchorMax);
+    const Vector2 size = (anchorMax - anchorMin) + _sizeDelta;
+    const Vector2 pivot = anchorMin + Vector2::Scale(anchorMax - anchorMin, _pivot) + _anchoredPosition;
+    return {pivot - Vector2::Scale(_pivot, size), size};
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parentSize = ParentSize();
     if (axis == Axis::Horizontal)

@@ -17,6 +17,9 @@ class RectTransform : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
+    RectTransform() = default;
+    RectTransform(const RectTransform&) = default;
+
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 value) { _anchorMin = value; }
     Vector2 AnchorMax() const { return _anchorMax; }
@@ -37,11 +40,17 @@ public:
     Vector2 ParentSize() const;
     /// The element's rectangle relative to its own pivot (its origin is -pivot * size).
     Rect GetRect() const;
+    /// The element's rectangle in its layout root's space, whose origin is the root's lower-left
+    /// corner (the root spans (0, 0) to its size).
+    Rect RectInRoot() const;
     /// The rectangle's corners in world space through the object's transform: bottom left, top
     /// left, top right, bottom right.
     void GetWorldCorners(Vector3 (&corners)[4]) const;
     /// Changes SizeDelta so that the size along `axis` becomes `size` under the current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RectTransform>(*this); }
 
 private:
     Vector2 _anchorMin{0.5f, 0.5f};

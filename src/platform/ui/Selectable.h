@@ -14,6 +14,7 @@ public:
 
 protected:
     Selectable() = default;
+    Selectable(const Selectable&) = default;
 
 private:
     bool _interactable = true;

@@ -293,6 +293,35 @@ TEST_F(AssetSystemTest, LoadsReadAssetsFromTheirBundlesAsTheAskedType) {
     AssetSystem::Release(again);
 }
 
+TEST_F(AssetSystemTest, WhatAnUnloadedSceneReadStaysInMemoryUntilUnusedAssetsAreUnloaded) {
+    Build(StandardContent());
+    Initialize();
+    auto intro = AssetSystem::LoadAssetAsync<TextAsset>("intro");
+    ASSERT_NE(nullptr, intro.WaitForCompletion());
+    EXPECT_EQ(1, AssetSystem::LoadedAssetCount());
+    AssetSystem::Release(intro);
+    EXPECT_EQ(0, AssetSystem::LoadedAssetCount()) << "a handle's asset goes with its last release";
+
+    {
+        auto menu = AssetSystem::LoadSceneAsync("menu", {Platform::LoadSceneMode::Additive});
+        Pump(menu);
+        ASSERT_EQ(AsyncOperationStatus::Succeeded, menu.Status());
+        auto whileOpen = AssetSystem::UnloadUnusedAssets();
+        RunFrames(1);
+        ASSERT_TRUE(whileOpen.IsCompletedSuccessfully());
+        EXPECT_EQ(0, whileOpen.Result()) << "the open scene still uses its asset";
+        auto unload = AssetSystem::UnloadSceneAsync(menu, true);
+        Pump(unload);
+    }
+    EXPECT_EQ(1, AssetSystem::LoadedAssetCount()) << "unloaded and let go, yet its asset is still in memory";
+    auto unloading = AssetSystem::UnloadUnusedAssets();
+    EXPECT_FALSE(unloading.IsCompleted()) << "done at the next frame";
+    RunFrames(1);
+    ASSERT_TRUE(unloading.IsCompletedSuccessfully());
+    EXPECT_EQ(1, unloading.Result());
+    EXPECT_EQ(0, AssetSystem::LoadedAssetCount());
+}
+
 TEST_F(AssetSystemTest, TheLastReleaseInvalidatesEveryHandleOfTheOperation) {
     Build(StandardContent());
     Initialize();
