@@ -10,6 +10,7 @@
 #include "ui/kit/KitTestSupport.h"
 #include "ui/kit/SafeArea.h"
 #include "ui/kit/SmallComponents.h"
+#include "ui/kit/UIStateChanger.h"
 #include "ui/kit/WenToggle.h"
 
 namespace {
