@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/LayoutGroup.h"
 #include "ui/kit/AANotationNumberFormatter.h"
 #include "ui/kit/TweenPresets.h"
