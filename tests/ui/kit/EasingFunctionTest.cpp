@@ -1,10 +1,11 @@
-// Easing curves and their derivatives, finite tests and ear-clipping triangulation.
+// Easing curves and their derivatives, finite tests, 3D geometry and ear-clipping triangulation.
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "ui/kit/EasingFunction.h"
 #include "ui/kit/FiniteExtensions.h"
+#include "ui/kit/Math3d.h"
 #include "ui/kit/Triangulator2D.h"
 
 namespace {
@@ -101,6 +102,38 @@ TEST(Triangulator2D, CutsEarsOfEitherWindingAndStopsOnCrossingOutlines) {
     const auto bowTie = Triangulator2D({{0, 0}, {1, 1}, {1, 0}, {0, 1}}).Triangulate();
     EXPECT_EQ(bowTie.size() % 3, 0u);
     EXPECT_LT(bowTie.size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+using Platform::Vector3;
+using Wendax::UI::Math3d;
+
+TEST(Math3d, LinesPlanesAndSegmentsMeetWhereGeometrySays) {
+    Vector3 hit;
+    ASSERT_TRUE(Math3d::LinePlaneIntersection(hit, {0, 5, 0}, {0, -1, 0}, {0, 1, 0}, {0, 2, 0}));
+    EXPECT_NEAR(Vector3::Distance(hit, {0, 2, 0}), 0, 1e-5f);
+    EXPECT_FALSE(Math3d::LinePlaneIntersection(hit, {0, 5, 0}, {1, 0, 0}, {0, 1, 0}, {0, 2, 0})) << "parallel";
+    ASSERT_TRUE(Math3d::LineLineIntersection(hit, {0, 0, 0}, {1, 0, 0}, {2, -1, 0}, {0, 1, 0}));
+    EXPECT_NEAR(Vector3::Distance(hit, {2, 0, 0}), 0, 1e-5f);
+    EXPECT_FALSE(Math3d::LineLineIntersection(hit, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0})) << "skew lines";
+    EXPECT_EQ(Math3d::PointOnWhichSideOfLineSegment({0, 0, 0}, {2, 0, 0}, {-1, 0, 0}), 1);
+    EXPECT_EQ(Math3d::PointOnWhichSideOfLineSegment({0, 0, 0}, {2, 0, 0}, {1, 0, 0}), 0);
+    EXPECT_EQ(Math3d::PointOnWhichSideOfLineSegment({0, 0, 0}, {2, 0, 0}, {3, 0, 0}), 2);
+    EXPECT_EQ(Math3d::ProjectPointOnLineSegment({0, 0, 0}, {2, 0, 0}, {5, 3, 0}), Vector3(2, 0, 0));
+    EXPECT_TRUE(Math3d::AreLineSegmentsCrossing({0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}));
+    EXPECT_FALSE(Math3d::AreLineSegmentsCrossing({0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}));
+    EXPECT_NEAR(Math3d::SignedDistancePlanePoint({0, 1, 0}, {0, 1, 0}, {4, -2, 4}), -3, 1e-5f);
+    EXPECT_NEAR(Math3d::SignedVectorAngle({1, 0, 0}, {0, 0, -1}, {0, 1, 0}), 90, 1e-3f);
+    EXPECT_NEAR(Math3d::SignedVectorAngle({1, 0, 0}, {0, 0, 1}, {0, 1, 0}), -90, 1e-3f);
+    EXPECT_EQ(Math3d::SetVectorLength({1e-6f, 0, 0}, 5), Vector3::zero) << "too short to normalise";
+    const std::vector<Vector3> square{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    EXPECT_EQ(Math3d::ClosestPointOnPolygon({-1, 1.5f, 0}, square, true), Vector3(0, 1.5f, 0)) << "the closing side";
+    EXPECT_EQ(Math3d::ClosestPointOnPolygon({-1, 1.5f, 0}, square, false), Vector3(0, 2, 0));
+    Vector3 point, direction;
+    EXPECT_FALSE(Math3d::PlanePlaneIntersection(point, direction, {0, 1, 0}, {}, {0, 1, 0}, {0, 3, 0}));
 }
 
 }  // namespace
