@@ -20,6 +20,9 @@ public:
 
     Platform::RenderMode RenderMode() const { return _renderMode; }
     void SetRenderMode(Platform::RenderMode mode) { _renderMode = mode; }
+    /// A nested canvas sorts by its own order instead of its parent's.
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     /// Distance from the camera to the canvas plane, for ScreenSpaceCamera.
@@ -49,6 +52,7 @@ private:
     Canvas* ParentCanvas() const;
 
     Platform::RenderMode _renderMode = Platform::RenderMode::ScreenSpaceOverlay;
+    bool _overrideSorting = false;
     int _sortingOrder = 0;
     float _planeDistance = DefaultPlaneDistance;
     float _scaleFactor = 1.0f;

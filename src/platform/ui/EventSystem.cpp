@@ -34,6 +34,8 @@ void EventSystem::Update() {
             std::find_if(_down.begin(), _down.end(), [&](const auto& d) { return d.PointerId == touch.FingerId; });
         if (touch.Phase == TouchPhase::Began && down == _down.end()) {
             Press(touch);
+        } else if (touch.Phase == TouchPhase::Moved && down != _down.end()) {
+            Move(*down, touch.Position);
         } else if ((touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled) && down != _down.end()) {
             PointerEventData data = *down;
             _down.erase(down);
@@ -75,9 +77,25 @@ void EventSystem::Press(const Touch& touch) {
     _down.push_back(data);
 }
 
-void EventSystem::Release(PointerEventData& data, Vector2 position, bool cancelled) {
+void EventSystem::Move(PointerEventData& data, Vector2 position) {
+    data.Delta = {position.x - data.Position.x, position.y - data.Position.y};
+    if (data.Delta.x == 0 && data.Delta.y == 0) return;
     data.Position = position;
     Cast(data);
+    if (!data.Dragging) {
+        data.Dragging = true;
+        data.PointerDrag = GetEventHandler<IDragHandler>(data.RawPointerPress.Get());
+        Execute<IBeginDragHandler>(data.PointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    }
+    Execute<IDragHandler>(data.PointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void EventSystem::Release(PointerEventData& data, Vector2 position, bool cancelled) {
+    data.Delta = {position.x - data.Position.x, position.y - data.Position.y};
+    data.Position = position;
+    Cast(data);
+    if (data.Dragging)
+        Execute<IEndDragHandler>(data.PointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     GameObject* pressed = data.PointerPress.Get();
     Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* over = GetEventHandler<IPointerClickHandler>(data.PointerCurrentRaycast.Target.Get());

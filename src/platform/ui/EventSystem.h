@@ -15,7 +15,8 @@ namespace Platform {
 /// order first, then the nearer plane, then what is drawn later — gets pointer down: its nearest
 /// down handler at or above it takes the press, else its nearest click handler. When the finger
 /// is lifted the pressing object gets pointer up, and a click when the finger is over the same
-/// click handler; a cancelled finger gets no click. Touches stay as injected, so a finger counts
+/// click handler; a cancelled finger gets no click. A finger that moves drags: begin-drag, drag
+/// (with the delta) and, when it is lifted, end-drag. Touches stay as injected, so a finger counts
 /// as down once however many frames it reads Began. A handler's error is logged and the others
 /// still run. Main thread only.
 class EventSystem : public Component {
@@ -47,6 +48,9 @@ protected:
 private:
     void Press(const Touch& touch);
     void Release(PointerEventData& data, Vector2 position, bool cancelled);
+    /// Begins the finger's drag at its first move (on the nearest drag handler at or above what
+    /// it went down on), then drags it.
+    void Move(PointerEventData& data, Vector2 position);
     /// Fills the event's current raycast from the topmost hit at its position.
     void Cast(PointerEventData& data) const;
     template <class Handler>

@@ -20,9 +20,13 @@ struct RaycastResult {
     int Depth = 0;
 };
 
+/// Which mouse button a pointer event comes from; fingers are Left.
+enum class InputButton : std::int32_t { Left = 0, Right = 1, Middle = 2 };
+
 /// One finger's press as the event system delivers it.
 struct PointerEventData {
     std::int32_t PointerId = 0;
+    InputButton Button = InputButton::Left;
     /// Screen pixels from the lower-left corner.
     Vector2 Position;
     Vector2 PressPosition;
@@ -32,6 +36,11 @@ struct PointerEventData {
     ObjectRef<GameObject> PointerPress;
     /// What the finger went down on, handler or not.
     ObjectRef<GameObject> RawPointerPress;
+    /// Screen pixels moved since the last event of this finger.
+    Vector2 Delta;
+    /// The object that takes this finger's drag, once it moved.
+    ObjectRef<GameObject> PointerDrag;
+    bool Dragging = false;
 };
 
 class IPointerDownHandler {
@@ -51,6 +60,27 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+/// A finger that went down on it starts moving.
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+/// Every move of a dragging finger, with its delta.
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+/// The dragging finger is lifted (or cancelled).
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
 }  // namespace Platform

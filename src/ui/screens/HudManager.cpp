@@ -1,6 +1,7 @@
 #include "ui/screens/HudManager.h"
 
 #include "platform/core/Console.h"
+#include "ui/kit/RewardedVideoButtonModule.h"
 
 namespace Wendax {
 
@@ -52,6 +53,12 @@ void HudManager::SetCurrencies(std::vector<std::shared_ptr<CurrencyDefinition>> 
                                std::vector<Platform::ObjectRef<CurrencyControl>> controls) {
     _currencyDefinitions = std::move(definitions);
     _currencyControls = std::move(controls);
+    // Purchase buttons fill missing currency icons from these definitions.
+    Platform::ObjectRef<HudManager> self(this);
+    UI::CurrencyButtonModule::SetCurrencyLookup([self](int idx) -> const ICurrency* {
+        auto* hud = self.Get();
+        return hud ? hud->GetCurrencyDefinition(idx) : nullptr;
+    });
 }
 
 }  // namespace Wendax

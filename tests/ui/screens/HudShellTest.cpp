@@ -42,8 +42,11 @@ protected:
             auto& counter = root.CreateChild(name);
             auto& control = counter.AddComponent<CurrencyControl>();
             control.SetImage(&counter.AddComponent<Platform::Image>());
-            control.SetText(&counter.CreateChild("Amount").AddComponent<Platform::Text>());
-            control.Text()->SetText("?");
+            auto& amount = counter.CreateChild("Amount");
+            auto& value = amount.AddComponent<UI::UIIntTextValue>();
+            value.SetText(&amount.AddComponent<Platform::Text>());
+            value.Text()->SetText("?");
+            control.SetValueText(&value);
             controls.emplace_back(&control);
         }
         hud.SetCurrencies(std::move(list), std::move(controls));
@@ -60,7 +63,7 @@ TEST_F(HudShellTest, CountersArePairedWithTheirDefinitionsByIndexOrNotAtAll) {
         auto* control = hud.GetCurrencyControl(i);
         ASSERT_NE(nullptr, control);
         EXPECT_EQ("icon" + std::to_string(i), control->Image()->SpriteName());
-        EXPECT_EQ("0", control->Text()->GetText());
+        EXPECT_EQ("0", control->ValueText()->Text()->GetText());
         EXPECT_EQ("currency" + std::to_string(i), hud.GetCurrencyDefinition(i)->Name());
     }
     for (int idx : {2, -1}) {
@@ -75,7 +78,7 @@ TEST_F(HudShellTest, CountersArePairedWithTheirDefinitionsByIndexOrNotAtAll) {
     auto& wrong = HudWithCounters(1);
     EXPECT_EQ(1u,
               console.Count("HUD Manager: Wrong currencies setup. Each definition should be paired with a control!"));
-    EXPECT_EQ("?", wrong.GetCurrencyControl(0)->Text()->GetText()) << "none is initialised";
+    EXPECT_EQ("?", wrong.GetCurrencyControl(0)->ValueText()->Text()->GetText()) << "none is initialised";
 }
 
 TEST_F(HudShellTest, WithoutAHudTheInstanceIsANullReferenceNamingTheType) {

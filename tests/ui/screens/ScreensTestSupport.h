@@ -17,27 +17,13 @@
 #include "ui/screens/BackButtonController.h"
 #include "ui/screens/HudManager.h"
 #include "ui/screens/UIScreen.h"
+#include "ui/kit/KitTestSupport.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace ScreensTests {
 
-/// Keeps every feedback asked for.
-class RecordingHaptics : public Wendax::IHapticService {
-public:
-    bool IsEnabled() const override { return true; }
-    void SetIsEnabled(bool) override {}
-    bool IsSupported() const override { return true; }
-    void DoFeedback(Wendax::HapticFeedbackType type) override { feedback.push_back(type); }
-    void DoMultipleFeedback(const Wendax::HapticMultipleFeedbackOptions&) override {}
-    void StopMultipleFeedback(const std::string&) override {}
-    bool IsEmphasisSupported() const override { return false; }
-    void DoCustomFeedback(const Wendax::HapticEmphasisOptions&, Wendax::HapticFeedbackType) override {}
-    void StartContinuousFeedback(const Wendax::HapticEmphasisContinuousOptions&) override {}
-    void UpdateContinuousFeedback(const Wendax::HapticEmphasisOptions&) override {}
-    void StopContinuousFeedback() override {}
-
-    std::vector<Wendax::HapticFeedbackType> feedback;
-};
+/// Keeps every feedback asked for (enabled unless a test switches it off).
+using RecordingHaptics = KitTests::RecordingHaptics;
 
 /// A back-button handler that notes "<name>" when called and answers as told.
 class ScriptedHandler : public Wendax::IBackButtonHandler {
