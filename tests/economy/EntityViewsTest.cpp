@@ -159,7 +159,9 @@ TEST_F(EntityViewsTest, EnergyLibraryPicksTheLargestLimitNotAboveTheAmount) {
         for (auto limit : c.limits) library._viewSettings.push_back({limit, "v" + std::to_string(limit), ""});
         const auto* found = library.GetViewSettingsByAmount(c.amount);
         ASSERT_EQ(found != nullptr, c.expected.has_value());
-        if (found) EXPECT_EQ(found->AmountLimit(), *c.expected);
+        if (found) {
+            EXPECT_EQ(found->AmountLimit(), *c.expected);
+        }
     }
     Game::EnergyLibrary repeated;
     repeated._viewSettings = {{5, "a", ""}, {5, "b", ""}};

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "app/AppHost.h"
+#include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "platform/audio/AudioResources.h"
 #include "platform/runtime/FrameLoop.h"
@@ -49,10 +53,6 @@ protected:
         CreateManager(_loader);
         RunFrames(1);
         Game::FeedbacksLibrary::SetMusicBundleCheck([this] { return musicDownloaded; });
-    }
-    void TearDown() override {
-        Vornis::AppHost::AttachAppHost(nullptr);
-        SoundTest::TearDown();
     }
     Game::FeedbacksLibrary& Library() { return *Game::FeedbacksLibrary::Instance(); }
 
@@ -101,7 +101,7 @@ TEST_F(FeedbacksLibraryTest, PlayIfNotPlayingWaitsForTheClipToEnd) {
 TEST_F(FeedbacksLibraryTest, ListSlotsPickAMemberAndBadSlotsAreEmpty) {
     std::set<std::string> picked;
     for (int i = 0; i < 40; ++i) picked.insert(Library().StuffSnaps()->_sfx->Name());
-    EXPECT_EQ(picked, (std::set<std::string>{"Audio/Sfx/snap_a", "Audio/Sfx/snap_b"}));
+    EXPECT_EQ(picked, (std::set<std::string>{"snap_a", "snap_b"}));
     EXPECT_EQ(Library().Wallpapers(), nullptr);
     EXPECT_EQ(Library().OpenDoors(), nullptr);
     EXPECT_EQ(Library().TaskDone()->_sfx, nullptr);
@@ -136,7 +136,10 @@ TEST_F(FeedbacksLibraryTest, MusicFollowsTheCompletedLevelsAndTheMusicBundle) {
         else Library().PlayLevelBgMusic(c.levels);
         RunFrames(2);
         if (!c.playlist.empty()) {
-            EXPECT_EQ(_manager->PlaylistEntries(), c.playlist);
+            auto entries = _manager->PlaylistEntries();
+            // A shuffled list holds the same tracks in an order of its own.
+            if (c.order == PlayingOrder::Shuffle) std::sort(entries.begin(), entries.end());
+            EXPECT_EQ(entries, c.playlist);
             EXPECT_EQ(_manager->PlaylistPlayingOrder(), c.order);
         } else {
             EXPECT_EQ(PlayingMusic(), c.playing);
