@@ -2,8 +2,12 @@
 // display names of the timer formats.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "economy/CustomEnumNameAttribute.h"
 #include "economy/Layers.h"
+#include "economy/MatrixEffect.h"
 #include "economy/PrefabTemplates.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
@@ -78,6 +82,43 @@ TEST_F(PrefabTemplatesTest, ARepeatedNameKeepsTheFirstAndRegistersTheLaterChildr
     EXPECT_EQ(templates.FindTemplate("DecorationBox"), first);
     ASSERT_NE(templates.FindTemplate("UnpackingBox"), nullptr);
     for (auto* child : templates.GetGameObject().Children()) EXPECT_FALSE(child->ActiveSelf()) << child->Name();
+}
+
+TEST_F(SceneHelpersTest, TheMatrixEffectBindsItsNoiseAndRenewsTheSeedSixTimesASecond) {
+    auto& object = GameObject::Create("effect");
+    auto& camera = object.AddComponent<Platform::Camera>();
+    auto& effect = object.AddComponent<Game::MatrixEffect>();
+    effect._camera = &camera;
+    effect._fontTexture = std::make_shared<Platform::Texture2D>(8, 8);
+    effect._whiteNoiseGenerator = std::make_shared<Platform::ComputeShader>("white_noise_generator");
+    RunFrames(1);
+
+    const auto& noise = effect.WhiteNoise();
+    ASSERT_NE(noise, nullptr);
+    EXPECT_EQ(noise->Width(), 512);
+    EXPECT_EQ(noise->Depth(), 0);
+    EXPECT_TRUE(noise->enableRandomWrite && noise->IsCreated());
+    EXPECT_EQ(noise->filterMode, Platform::FilterMode::Point);
+    EXPECT_EQ(effect._whiteNoiseGenerator->GetTexture(0, "_white_noise"), noise);
+    EXPECT_EQ(Platform::Shader::GetGlobalTexture(Platform::Shader::PropertyToID("global_white_noise")), noise);
+    EXPECT_EQ(Platform::Shader::GetGlobalTexture(Game::MatrixEffect::GlobalFontTexture()), effect._fontTexture);
+    const auto buffers = camera.GetCommandBuffers(Platform::CameraEvent::AfterEverything);
+    ASSERT_EQ(buffers.size(), 1u);
+    EXPECT_EQ(buffers[0]->name, "ScreenSpaceMatrixPass");
+    ASSERT_EQ(buffers[0]->Commands().size(), 1u);
+    EXPECT_EQ(buffers[0]->Commands()[0].x, 64);
+    EXPECT_EQ(buffers[0]->Commands()[0].z, 1);
+
+    // Frames of 1/60 s: the seed is ceil(time x 6), so it holds for ten frames and then moves on.
+    std::vector<int> seeds;
+    for (int frame = 0; frame < 60; ++frame) {
+        Advance(1000.0 / 60.0);
+        seeds.push_back(effect._whiteNoiseGenerator->GetInt("_session_rand_seed"));
+    }
+    std::set<int> distinct(seeds.begin(), seeds.end());
+    EXPECT_GE(distinct.size(), 6u);
+    EXPECT_LE(distinct.size(), 7u);
+    for (std::size_t i = 1; i < seeds.size(); ++i) EXPECT_LE(seeds[i] - seeds[i - 1], 1);
 }
 
 TEST(CustomEnumNameAttribute, TimerFormatsCarryTheirDisplayNames) {
