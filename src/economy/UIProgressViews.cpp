@@ -75,21 +75,34 @@ void UIProgressControl::KillTweens() {
     Tw::Tweens::Kill(_progressFill.Get() ? static_cast<const void*>(_progressFill.Get()) : this);
 }
 
-void UIProgressController::DeferredStart() {
+namespace {
+
+// Binds a bar to the HUD copy: the fill follows ProgressChanged; a level-up shows the new number
+// (popping it on a bar that can, at once on the old one) and jumps the fill to the new share.
+template <class Bar>
+void BindToHudProgress(Bar* bar, Platform::Subscription& progressChanged, Platform::Subscription& levelUpped) {
     auto* progress = EconomyLinks::Progress();
-    auto* control = _progressControl.Get();
-    if (!progress || !control) return;
-    Platform::ObjectRef<UIProgressControl> bar(control);
-    _subscriptions.progress = progress->ProgressChanged().Subscribe([bar](ProgressController& source) {
-        if (bar) bar->SetProgress(source.UIProgress());
+    if (!progress || !bar) return;
+    Platform::ObjectRef<Bar> handle(bar);
+    progressChanged = progress->ProgressChanged().Subscribe([handle](ProgressController& source) {
+        if (handle) handle->SetProgress(source.UIProgress());
     });
-    _subscriptions.level = progress->LevelUpped().Subscribe([bar](ProgressController& source) {
-        if (!bar) return;
-        bar->SetLevel(source.UILevel());
-        bar->SetProgressImmediate(source.UIProgress());
+    levelUpped = progress->LevelUpped().Subscribe([handle](ProgressController& source) {
+        if (!handle) return;
+        if constexpr (requires { handle->SetLevel(0); })
+            handle->SetLevel(source.UILevel());
+        else
+            handle->SetLevelImmediate(source.UILevel());
+        handle->SetProgressImmediate(source.UIProgress());
     });
-    control->SetLevelImmediate(progress->UILevel());
-    control->SetProgressImmediate(progress->UIProgress());
+    bar->SetLevelImmediate(progress->UILevel());
+    bar->SetProgressImmediate(progress->UIProgress());
+}
+
+}  // namespace
+
+void UIProgressController::DeferredStart() {
+    BindToHudProgress(_progressControl.Get(), _subscriptions.progress, _subscriptions.level);
 }
 
 void UIProgressControlContainer::PrepareForTutorial() {
@@ -201,21 +214,6 @@ void UIProgressControlOld::KillTweens() {
     Tw::Tweens::Kill(_simpleProgress.Get() ? static_cast<const void*>(_simpleProgress.Get()) : this);
 }
 
-void UIProgressControllerOld::DeferredStart() {
-    auto* progress = EconomyLinks::Progress();
-    auto* control = progressControlOld.Get();
-    if (!progress || !control) return;
-    Platform::ObjectRef<UIProgressControlOld> bar(control);
-    _progress = progress->ProgressChanged().Subscribe([bar](ProgressController& source) {
-        if (bar) bar->SetProgress(source.UIProgress());
-    });
-    _level = progress->LevelUpped().Subscribe([bar](ProgressController& source) {
-        if (!bar) return;
-        bar->SetLevelImmediate(source.UILevel());
-        bar->SetProgressImmediate(source.UIProgress());
-    });
-    control->SetLevelImmediate(progress->UILevel());
-    control->SetProgressImmediate(progress->UIProgress());
-}
+void UIProgressControllerOld::DeferredStart() { BindToHudProgress(progressControlOld.Get(), _progress, _level); }
 
 }  // namespace Game

@@ -205,6 +205,44 @@ TEST_F(ProgressBarTest, TheGroupShowsOnceAMissionIsCompleted) {
     EXPECT_TRUE(root.ActiveSelf());
 }
 
+TEST_F(ProgressBarTest, BothBarsFollowTheHudCopyOfTheExperience) {
+    Game::ProgressSettings settings;
+    for (int i = 0; i < 3; ++i) {
+        Game::LevelProgressSettings row;
+        row._xp = 100;
+        settings._predefinedLevels.push_back(row);
+    }
+    auto& data = Save().ProgressData;
+    data.Xp = 40;
+    Game::ProgressController progress(data, settings);
+    _flow.progress = &progress;
+    progress.SyncUIXp();
+
+    auto& bar = MakeBar(true);
+    bar.GetGameObject().AddComponent<Game::UIProgressController>()._progressControl = &bar;
+    auto& oldRoot = GameObject::Create("old bar");
+    auto& oldBar = oldRoot.AddComponent<Game::UIProgressControlOld>();
+    oldBar._level = &Part<Platform::Text>(oldRoot, "level");
+    oldRoot.AddComponent<Game::UIProgressControllerOld>().progressControlOld = &oldBar;
+    RunFrames(1);
+    EXPECT_EQ(bar._level->GetText(), "1");
+    EXPECT_FLOAT_EQ(bar.ProgressAmount(), 0.4f);
+    EXPECT_FLOAT_EQ(oldBar.ProgressAmount(), 0.4f);
+
+    progress.ChangeXp(80, false);
+    progress.LevelUpIfNeeded();
+    progress.SyncUIXp();
+    for (int i = 0; i < 30; ++i) Advance(10);
+    EXPECT_FLOAT_EQ(bar.ProgressAmount(), 1.0f) << "the bar stops full while the HUD lags a level";
+    progress.UILevelUpIfNeeded();
+    EXPECT_EQ(bar._level->GetText(), "2");
+    EXPECT_EQ(oldBar._level->GetText(), "2");
+    EXPECT_FLOAT_EQ(bar.ProgressAmount(), 0.2f) << "a level-up jumps the fill to the new level's share";
+    RunFrames(1);
+    EXPECT_GT(bar._level->GetTransform().LocalScale().x, 1.0f) << "the circular bar pops its number";
+    EXPECT_FLOAT_EQ(oldBar._level->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST_F(ProgressBarTest, TheOldBarIgnoresAnUnchangedAmount) {
     auto& root = GameObject::Create("old bar");
     auto& bar = root.AddComponent<Game::UIProgressControlOld>();

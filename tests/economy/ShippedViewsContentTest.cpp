@@ -11,17 +11,12 @@
 #include "economy/EntityViewsLibrary.h"
 #include "economy/FeedbacksLibrary.h"
 #include "platform/data/JsonText.h"
+#include "support/ContentFile.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
 
-std::string ContentFile(const std::string& relative) {
-    const char* root = std::getenv("GAME_CONTENT_DIR");
-    std::ifstream file(std::filesystem::path(root ? root : "content") / relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using TestSupport::ContentFile;
 
 class ShippedViewsContentTest : public TestSupport::FrameLoopTest {};
 
