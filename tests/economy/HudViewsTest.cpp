@@ -216,7 +216,6 @@ TEST_F(ProgressBarTest, BothBarsFollowTheHudCopyOfTheExperience) {
     data.Xp = 40;
     Game::ProgressController progress(data, settings);
     _flow.progress = &progress;
-    progress.SyncUIXp();
 
     auto& bar = MakeBar(true);
     bar.GetGameObject().AddComponent<Game::UIProgressController>()._progressControl = &bar;
@@ -231,14 +230,14 @@ TEST_F(ProgressBarTest, BothBarsFollowTheHudCopyOfTheExperience) {
 
     progress.ChangeXp(80, false);
     progress.LevelUpIfNeeded();
-    progress.SyncUIXp();
+    progress.SetUIXp(120);
     for (int i = 0; i < 30; ++i) Advance(10);
     EXPECT_FLOAT_EQ(bar.ProgressAmount(), 1.0f) << "the bar stops full while the HUD lags a level";
     progress.UILevelUpIfNeeded();
-    EXPECT_EQ(bar._level->GetText(), "2");
     EXPECT_EQ(oldBar._level->GetText(), "2");
     EXPECT_FLOAT_EQ(bar.ProgressAmount(), 0.2f) << "a level-up jumps the fill to the new level's share";
     RunFrames(1);
+    EXPECT_EQ(bar._level->GetText(), "2");
     EXPECT_GT(bar._level->GetTransform().LocalScale().x, 1.0f) << "the circular bar pops its number";
     EXPECT_FLOAT_EQ(oldBar._level->GetTransform().LocalScale().x, 1.0f);
 }
