@@ -5,8 +5,8 @@
 
 #include "contests/LocalizationServiceWrapper.h"
 #include "services/localization/ILocalizationServiceConfig.h"
-#include "state/FeatureSaveRecords.h"
-#include "state/FeatureSettingsBlocks.h"
+#include "state/LocalizationServiceData.h"
+#include "state/LocalizationServiceSettings.h"
 
 namespace Game {
 

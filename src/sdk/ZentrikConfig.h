@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "sdk/ZentrikLanguage.h"
 #include "sdk/ZentrikRecords.h"
 
@@ -52,21 +52,9 @@ struct ZentrikConfigDTO {
 
     static ZentrikConfigDTO From(const ZentrikConfig& config);
 
-    static void Describe(Platform::Members<ZentrikConfigDTO>& m) {
-        m.Field("appKey", &ZentrikConfigDTO::appKey)
-            .Field("bannerAdUnitId", &ZentrikConfigDTO::bannerAdUnitId)
-            .Field("interstitialAdUnitId", &ZentrikConfigDTO::interstitialAdUnitId)
-            .Field("rewardedAdUnitId", &ZentrikConfigDTO::rewardedAdUnitId)
-            .Field("attributionConfigUpdate", &ZentrikConfigDTO::attributionConfigUpdate)
-            .Field("overrideSystemLanguage", &ZentrikConfigDTO::overrideSystemLanguage)
-            .Field("overrideAnalyticSegment", &ZentrikConfigDTO::overrideAnalyticSegment)
-            .Field("disableAutoBanner", &ZentrikConfigDTO::disableAutoBanner)
-            .Field("disableAutoBannerTimeouts", &ZentrikConfigDTO::disableAutoBannerTimeouts)
-            .Field("disableInterstitial", &ZentrikConfigDTO::disableInterstitial)
-            .Field("customNotificationRequest", &ZentrikConfigDTO::customNotificationRequest)
-            .Field("enableSmartInterstitials", &ZentrikConfigDTO::enableSmartInterstitials)
-            .Field("disableBanner", &ZentrikConfigDTO::disableBanner);
-    }
+    static void Describe(Platform::Members<ZentrikConfigDTO>& m);
 };
 
 }  // namespace ZentrikSdk
+
+PLATFORM_EXTERN_RECORD_CODEC(ZentrikSdk::ZentrikConfigDTO);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace ZentrikSdk {
 
@@ -24,20 +24,9 @@ struct ZentrikGameConfig {
     std::int32_t ShowInterstitialsAfterLevel = 2;
     std::int32_t ShowInterstitialsAfterLevel2 = 5;
 
-    static void Describe(Platform::Members<ZentrikGameConfig>& m) {
-        m.Field("CdnEndpoint", &ZentrikGameConfig::CdnEndpoint)
-            .Field("RemoteConfigJson", &ZentrikGameConfig::RemoteConfigJson)
-            .Field("UnpackingSettings", &ZentrikGameConfig::UnpackingSettings)
-            .Field("V4Settings", &ZentrikGameConfig::V4Settings)
-            .Field("ProgressSettings", &ZentrikGameConfig::ProgressSettings)
-            .Field("InventoryPackOpenSettings", &ZentrikGameConfig::InventoryPackOpenSettings)
-            .Field("IAPSettings", &ZentrikGameConfig::IAPSettings)
-            .Field("EnergySettings", &ZentrikGameConfig::EnergySettings)
-            .Field("RecyclingSettings", &ZentrikGameConfig::RecyclingSettings)
-            .Field("UseDeferredInterstitials", &ZentrikGameConfig::UseDeferredInterstitials)
-            .Field("ShowInterstitialsAfterLevel", &ZentrikGameConfig::ShowInterstitialsAfterLevel)
-            .Field("ShowInterstitialsAfterLevel2", &ZentrikGameConfig::ShowInterstitialsAfterLevel2);
-    }
+    static void Describe(Platform::Members<ZentrikGameConfig>& m);
 };
 
 }  // namespace ZentrikSdk
+
+PLATFORM_EXTERN_RECORD_CODEC(ZentrikSdk::ZentrikGameConfig);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
 #include "sdk/ZTThreadService.h"
 #include "sdk/ZTUtils.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/GeneratedObjectData.h"
 #include "state/GeneratedStuffData.h"
 
@@ -15,12 +15,9 @@ struct BoxData {
     GeneratedObjectData BoxNode;
     std::int32_t DecorSlotsCount = 0;
 
-    static void Describe(Platform::Members<BoxData>& m) {
-        m.Field("Index", &BoxData::Index)
-            .Field("Stuff", &BoxData::Stuff)
-            .Field("BoxNode", &BoxData::BoxNode)
-            .Field("DecorSlotsCount", &BoxData::DecorSlotsCount);
-    }
+    static void Describe(Platform::Members<BoxData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::BoxData);

@@ -16,3 +16,5 @@ void EnergySaveData::Describe(Platform::Members<EnergySaveData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::EnergySaveData);

@@ -32,3 +32,5 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::EnergySaveData);

@@ -27,3 +27,6 @@ void EnergySettings::Describe(Platform::Members<EnergySettings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::EnergyTutorialSettings);
+PLATFORM_RECORD_CODEC(Game::EnergySettings);

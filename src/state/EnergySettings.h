@@ -60,3 +60,6 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::EnergyTutorialSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::EnergySettings);

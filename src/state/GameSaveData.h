@@ -13,21 +13,34 @@
 
 #include "framework/records/WenGameSaveData.h"
 #include "platform/data/DateTime.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "platform/data/OrderedMap.h"
+#include "state/AdsInformationPopupSaveData.h"
 #include "state/Currency.h"
+#include "state/CurrencyPackTransfersData.h"
+#include "state/EnergySaveData.h"
 #include "state/EntityType.h"
-#include "state/FeatureSaveRecords.h"
+#include "state/GameEventsData.h"
 #include "state/HouseData.h"
+#include "state/HouseOffersData.h"
 #include "state/IAPStoreProductData.h"
+#include "state/InventorySaveData.h"
 #include "state/LevelData.h"
 #include "state/LevelType.h"
+#include "state/LiveOpsSaveData.h"
+#include "state/LocalizationServiceData.h"
 #include "state/MissionsData.h"
+#include "state/NarrativeData.h"
 #include "state/OrderedSet.h"
+#include "state/ProfileData.h"
 #include "state/ProgressData.h"
 #include "state/RecyclingData.h"
+#include "state/RedecorSaveData.h"
+#include "state/RenewableCurrenciesData.h"
 #include "state/RenovationMapData.h"
+#include "state/StoreOffersData.h"
 #include "state/TutorialsData.h"
+#include "state/VotingSaveData.h"
 
 namespace Game {
 
@@ -262,3 +275,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::GameSaveData);

@@ -1,6 +1,7 @@
 #include "state/GameSaveMetadata.h"
 
 #include "framework/records/BuildInfo.h"
+#include "platform/data/Members.h"
 #include "state/GameSaveData.h"
 
 namespace Game {
@@ -28,3 +29,5 @@ void GameSaveMetadata::Describe(Platform::Members<GameSaveMetadata>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::GameSaveMetadata);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/data/DateTime.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 
@@ -30,3 +30,5 @@ struct GameSaveMetadata {
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::GameSaveMetadata);

@@ -24,15 +24,39 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Ease.h"
-#include "state/FeatureSettingsBlocks.h"
+#include "services/notifications/LocalNotificationsSettings.h"
+#include "state/AdsInformationPopupSettings.h"
+#include "state/BackendSettings.h"
+#include "state/CloudSaveSettings.h"
+#include "state/CurrencyPackTransfersSettings.h"
+#include "state/EnergySettings.h"
+#include "state/GameEventsSettings.h"
 #include "state/HouseDecorationSettings.h"
+#include "state/HouseOffersSettings.h"
+#include "state/IAPSettings.h"
 #include "state/IntPair.h"
+#include "state/InventorySettings.h"
 #include "state/LevelBudgetsSettings.h"
+#include "state/LevelRewardsSettings.h"
+#include "state/LiveOpsSettings.h"
+#include "state/LocalizationServiceSettings.h"
+#include "state/MapSettings.h"
+#include "state/MissionsSettings.h"
+#include "state/NarrativeSettings.h"
 #include "state/OfficeSettings.h"
+#include "state/ProductsSettings.h"
+#include "state/ProfileSettings.h"
+#include "state/ProgressSettings.h"
 #include "state/RecycleSettings.h"
+#include "state/RecyclingSettings.h"
+#include "state/RedecorSettings.h"
 #include "state/RemoteGameConfig.h"
+#include "state/RenewableCurrenciesSettings.h"
+#include "state/ResourcesSettings.h"
+#include "state/RewardsSettings.h"
 #include "state/UnpackingSettings.h"
 #include "state/V4Settings.h"
+#include "state/VoteSettings.h"
 
 namespace Game {
 
@@ -399,3 +423,5 @@ private:
 }  // namespace Game
 
 PLATFORM_TYPE_NAME(Game::GameSettings, "Game.GameSettings")
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::GameSettings);

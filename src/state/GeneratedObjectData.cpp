@@ -1,5 +1,6 @@
 #include "state/GeneratedObjectData.h"
 
+#include "platform/data/Members.h"
 #include "state/FloatConverters.h"
 
 namespace Game {
@@ -15,3 +16,5 @@ void GeneratedObjectData::Describe(Platform::Members<GeneratedObjectData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::GeneratedObjectData);

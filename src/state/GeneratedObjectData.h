@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/PlacementArray.h"
 
 namespace Game {
@@ -39,3 +39,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::GeneratedObjectData);

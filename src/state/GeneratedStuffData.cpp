@@ -1,6 +1,7 @@
 #include "state/GeneratedStuffData.h"
 
 #include "platform/core/Console.h"
+#include "platform/data/Members.h"
 #include "state/EulerAngles.h"
 
 namespace Game {
@@ -33,3 +34,5 @@ void GeneratedStuffData::Describe(Platform::Members<GeneratedStuffData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::GeneratedStuffData);

@@ -3,7 +3,7 @@
 // placement.
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "platform/math/Quaternion.h"
 #include "state/SavedTransform.h"
 
@@ -37,3 +37,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::GeneratedStuffData);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 
@@ -11,7 +11,9 @@ struct Generator_FloorData {
     /// Null until the generator sets it.
     std::optional<std::string> InitialFloor;
 
-    static void Describe(Platform::Members<Generator_FloorData>& m) { m.Field("InitialFloor", &Generator_FloorData::InitialFloor); }
+    static void Describe(Platform::Members<Generator_FloorData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::Generator_FloorData);

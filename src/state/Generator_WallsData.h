@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/WallpaperData.h"
 
 namespace Game {
@@ -15,11 +15,9 @@ struct Generator_WallsData {
     std::optional<std::string> TrashWallpaperSkin;
     std::optional<std::vector<WallpaperData>> TrashWallpapers;
 
-    static void Describe(Platform::Members<Generator_WallsData>& m) {
-        m.Field("TrashWalls", &Generator_WallsData::TrashWalls)
-            .Field("TrashWallpaperSkin", &Generator_WallsData::TrashWallpaperSkin)
-            .Field("TrashWallpapers", &Generator_WallsData::TrashWallpapers);
-    }
+    static void Describe(Platform::Members<Generator_WallsData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::Generator_WallsData);

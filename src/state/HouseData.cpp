@@ -1,5 +1,7 @@
 #include "state/HouseData.h"
 
+#include "platform/data/Members.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -54,3 +56,5 @@ void HouseData::Describe(Platform::Members<HouseData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::HouseData);

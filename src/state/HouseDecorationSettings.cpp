@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Random.h"
+#include "platform/data/Members.h"
 
 namespace Game {
 
@@ -41,3 +42,5 @@ void HouseDecorationSettings::Describe(Platform::Members<HouseDecorationSettings
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::HouseDecorationSettings);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/RewardSettings.h"
 
 namespace Game {
@@ -41,3 +41,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::HouseDecorationSettings);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/data/DateTime.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OpenRecord.h"
 
 namespace Game {
@@ -15,11 +15,9 @@ public:
     bool isLocked = false;
     Platform::DateTime lockDateTime;
 
-    static void Describe(Platform::Members<IAPStoreProductData>& m) {
-        m.Field("purchasesCount", &IAPStoreProductData::purchasesCount)
-            .Field("isLocked", &IAPStoreProductData::isLocked)
-            .Field("lockDateTime", &IAPStoreProductData::lockDateTime);
-    }
+    static void Describe(Platform::Members<IAPStoreProductData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::IAPStoreProductData);

@@ -2,7 +2,7 @@
 // An integer pair (x, y) of the settings, mostly a range.
 #include <cstdint>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 
@@ -11,8 +11,10 @@ struct IntPair {
     std::int32_t x = 0;
     std::int32_t y = 0;
 
-    static void Describe(Platform::Members<IntPair>& m) { m.Field("x", &IntPair::x).Field("y", &IntPair::y); }
+    static void Describe(Platform::Members<IntPair>& m);
     friend bool operator==(const IntPair&, const IntPair&) = default;
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::IntPair);

@@ -147,3 +147,5 @@ void InventorySaveData::Describe(Platform::Members<InventorySaveData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::InventorySaveData);

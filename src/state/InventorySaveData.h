@@ -126,3 +126,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::InventorySaveData);

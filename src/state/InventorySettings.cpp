@@ -182,3 +182,8 @@ void InventoryPackOpenSettings::Describe(Platform::Members<InventoryPackOpenSett
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::PackSettings);
+PLATFORM_RECORD_CODEC(Game::InventorySettings);
+PLATFORM_RECORD_CODEC(Game::SceneSettings);
+PLATFORM_RECORD_CODEC(Game::InventoryPackOpenSettings);

@@ -135,3 +135,8 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::PackSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::InventorySettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::SceneSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::InventoryPackOpenSettings);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 
@@ -13,9 +13,7 @@ struct LevelBudgetSettings {
     std::string levelName;
     float budgetExtraK = 0.0f;
 
-    static void Describe(Platform::Members<LevelBudgetSettings>& m) {
-        m.Field("levelName", &LevelBudgetSettings::levelName).Field("budgetExtraK", &LevelBudgetSettings::budgetExtraK);
-    }
+    static void Describe(Platform::Members<LevelBudgetSettings>& m);
 };
 
 struct LevelBudgetsSettings {
@@ -32,10 +30,10 @@ struct LevelBudgetsSettings {
         return levelBudgetExtraK;
     }
 
-    static void Describe(Platform::Members<LevelBudgetsSettings>& m) {
-        m.Field("levelBudgetExtraK", &LevelBudgetsSettings::levelBudgetExtraK)
-            .Field("overridedBudgetSettings", &LevelBudgetsSettings::overridedBudgetSettings);
-    }
+    static void Describe(Platform::Members<LevelBudgetsSettings>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::LevelBudgetSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::LevelBudgetsSettings);

@@ -1,6 +1,7 @@
 #include "state/LevelData.h"
 
 #include "platform/core/Console.h"
+#include "platform/data/Members.h"
 #include "state/HashedString.h"
 
 namespace Game {
@@ -59,3 +60,5 @@ void LevelData::Describe(Platform::Members<LevelData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::LevelData);

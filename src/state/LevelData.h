@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/LevelGenerationData.h"
 #include "state/OrderedSet.h"
 #include "state/PlayData.h"
@@ -41,3 +41,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::LevelData);

@@ -1,5 +1,7 @@
 #include "state/LevelGenerationData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void LevelGenerationData::Describe(Platform::Members<LevelGenerationData>& m) {
@@ -21,3 +23,5 @@ void LevelGenerationData::Describe(Platform::Members<LevelGenerationData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::LevelGenerationData);

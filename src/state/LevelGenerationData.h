@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/BoxData.h"
 #include "state/Generator_FloorData.h"
 #include "state/Generator_WallsData.h"
@@ -39,3 +39,5 @@ struct LevelGenerationData {
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::LevelGenerationData);

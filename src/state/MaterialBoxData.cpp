@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 std::int32_t MaterialBoxData::Capacity() const {
@@ -14,4 +16,8 @@ std::int32_t MaterialBoxData::Capacity() const {
     return static_cast<std::int32_t>(std::nearbyint(std::clamp<double>(value, Limits::min(), Limits::max())));
 }
 
+void MaterialBoxData::Describe(Platform::Members<MaterialBoxData>& m) { m.Base<PositionedGuidData>(); }
+
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::MaterialBoxData);

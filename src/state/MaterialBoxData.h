@@ -13,7 +13,9 @@ public:
     std::int32_t Capacity() const;
     void SetCapacity(std::int32_t value) { SetAt(3, static_cast<float>(value)); }
 
-    static void Describe(Platform::Members<MaterialBoxData>& m) { m.Base<PositionedGuidData>(); }
+    static void Describe(Platform::Members<MaterialBoxData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::MaterialBoxData);

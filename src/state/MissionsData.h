@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OpenRecord.h"
 #include "state/OrderedSet.h"
 #include "state/ProjectType.h"
@@ -26,11 +26,7 @@ public:
     /// Renovation task flags.
     std::int32_t Tasks = 0;
 
-    static void Describe(Platform::Members<RenovationLevelSettings>& m) {
-        m.Field("PredefinedScene", &RenovationLevelSettings::PredefinedScene)
-            .Field("GenerationTemplate", &RenovationLevelSettings::GenerationTemplate)
-            .Field("Tasks", &RenovationLevelSettings::Tasks);
-    }
+    static void Describe(Platform::Members<RenovationLevelSettings>& m);
 };
 
 struct MissionGoal {
@@ -39,9 +35,7 @@ struct MissionGoal {
     /// Remaining amount; reached at 0 or below.
     std::int32_t value = 0;
 
-    static void Describe(Platform::Members<MissionGoal>& m) {
-        m.Field("source", &MissionGoal::source).Field("value", &MissionGoal::value);
-    }
+    static void Describe(Platform::Members<MissionGoal>& m);
 };
 
 /// The configuration of a map-object mission.
@@ -57,14 +51,7 @@ public:
     /// Draws the recipe's scene from its project when it has none.
     void ConfigureLevelSettings();
 
-    static void Describe(Platform::Members<MapObjectMissionConfig>& m) {
-        using D = MapObjectMissionConfig;
-        m.Field("owner", &D::owner)
-            .Field("mapObjectId", &D::mapObjectId)
-            .Field("nameKey", &D::nameKey)
-            .Field("descriptionKey", &D::descriptionKey)
-            .Field("levelSettings", &D::levelSettings);
-    }
+    static void Describe(Platform::Members<MapObjectMissionConfig>& m);
 };
 
 class Mission : public OpenRecord<Mission> {
@@ -76,13 +63,7 @@ public:
     std::optional<MapObjectMissionConfig> Config;
     bool IsNew = true;
 
-    static void Describe(Platform::Members<Mission>& m) {
-        m.Field("MissionType", &Mission::MissionType)
-            .Field("Goal", &Mission::Goal)
-            .Field("Rewards", &Mission::Rewards)
-            .Field("Config", &Mission::Config)
-            .Field("IsNew", &Mission::IsNew);
-    }
+    static void Describe(Platform::Members<Mission>& m);
 };
 
 /// Mission settings of the old format, kept for the migration.
@@ -97,17 +78,7 @@ public:
     std::vector<RenovationLevelSettings> LevelsSettings;
     std::vector<RewardSettings> Rewards;
 
-    static void Describe(Platform::Members<ObsoleteMissionSettings>& m) {
-        using D = ObsoleteMissionSettings;
-        m.Field("Id", &D::Id)
-            .Field("MapObjectId", &D::MapObjectId)
-            .Field("Owner", &D::Owner)
-            .Field("NameKey", &D::NameKey)
-            .Field("DescriptionKey", &D::DescriptionKey)
-            .Field("Duration", &D::Duration)
-            .Field("LevelsSettings", &D::LevelsSettings)
-            .Field("Rewards", &D::Rewards);
-    }
+    static void Describe(Platform::Members<ObsoleteMissionSettings>& m);
 };
 
 /// One mission of the old format.
@@ -117,9 +88,7 @@ public:
     bool IsActive = true;
     ObsoleteMissionSettings Settings;
 
-    static void Describe(Platform::Members<MissionData>& m) {
-        m.Field("IsNew", &MissionData::IsNew).Field("IsActive", &MissionData::IsActive).Field("Settings", &MissionData::Settings);
-    }
+    static void Describe(Platform::Members<MissionData>& m);
 };
 
 /// Element "MissionsData" of the save.
@@ -139,18 +108,15 @@ public:
     OrderedSet<std::string> CompletedMapObjects;
     Platform::OrderedMap<std::string, std::int32_t> CompletedMissionsCountForObject;
 
-    static void Describe(Platform::Members<MissionsData>& m) {
-        using D = MissionsData;
-        m.Field("ActiveLevelMission", &D::ActiveLevelMission)
-            .Field("CompletedMissionsCount", &D::CompletedMissionsCount)
-            .Field("MissionsNew", &D::Missions)
-            .Field("CompletedMissions", &D::CompletedMissions)
-            .Field("Missions", &D::MissionsOld)
-            .Field("RandomSequenceMissionIndex", &D::RandomSequenceMissionIndex)
-            .Field("ActiveMapObjects", &D::ActiveMapObjects)
-            .Field("CompletedMapObjects", &D::CompletedMapObjects)
-            .Field("CompletedMissionsCountForObject", &D::CompletedMissionsCountForObject);
-    }
+    static void Describe(Platform::Members<MissionsData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::RenovationLevelSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::MissionGoal);
+PLATFORM_EXTERN_RECORD_CODEC(Game::MapObjectMissionConfig);
+PLATFORM_EXTERN_RECORD_CODEC(Game::Mission);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ObsoleteMissionSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::MissionData);
+PLATFORM_EXTERN_RECORD_CODEC(Game::MissionsData);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 
@@ -18,9 +18,9 @@ public:
         return UserLevelToUnlockRoom[static_cast<std::size_t>(index)];
     }
 
-    static void Describe(Platform::Members<OfficeSettings>& m) {
-        m.Field("UserLevelToUnlockRoom", &OfficeSettings::UserLevelToUnlockRoom);
-    }
+    static void Describe(Platform::Members<OfficeSettings>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::OfficeSettings);

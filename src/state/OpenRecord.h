@@ -5,8 +5,12 @@
 // the members the code already uses, and the rest of its document travels along untouched.
 //
 // class EnergySaveData : public OpenRecord<EnergySaveData> {
-//     static void Describe(Platform::Members<EnergySaveData>& m) { ... }
+//     static void Describe(Platform::Members<EnergySaveData>& m);   // in EnergySaveData.cpp
 // };
+// PLATFORM_EXTERN_RECORD_CODEC(Game::EnergySaveData);
+//
+// Each open record is a file pair of its own, so that its feature completes it there: the header
+// declares the record and its codec extern, the .cpp holds Describe and PLATFORM_RECORD_CODEC.
 //
 // Reading keeps every element the declaration does not name; writing puts them after the
 // declared members (BSON dates kept in a JSON text document become their ISO text, which date
@@ -41,13 +45,6 @@ public:
     void MergeRemoteConfig(const Platform::JsonValue& overlay);
 };
 
-/// An open record that declares no member yet: a feature's record before the feature is built.
-#define GAME_DECLARE_OPEN_RECORD(Name)                    \
-    class Name : public ::Game::OpenRecord<Name> {        \
-    public:                                               \
-        static void Describe(::Platform::Members<Name>&) {} \
-    };
-
 template <class T>
 concept OpenRecordType = Platform::DescribedRecord<T> && std::derived_from<T, OpenRecordBase>;
 
@@ -75,9 +72,11 @@ void WithMemberPath(Platform::ReadContext& ctx, F&& apply) {
 
 namespace Platform {
 
+/// Open records as values: the declared members through the descriptor, the kept elements
+/// around them.
 template <class V>
     requires Game::OpenRecordType<V>
-struct ValueCodec<V> {
+struct RecordValueCodec<V> {
     static JsonValue Write(const V& record, const WriteContext& ctx) {
         JsonValue document = RecordDescriptor<V>::Get().Write(record, ctx);
         // Kept names are never declared ones, so the document's duplicate check is skipped.

@@ -1,6 +1,7 @@
 #include "state/PlayData.h"
 
 #include "framework/NumericExtensions.h"
+#include "platform/data/Members.h"
 
 namespace Game {
 
@@ -29,3 +30,5 @@ void PlayData::Describe(Platform::Members<PlayData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::PlayData);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/Currency.h"
 #include "state/RedecorWallData.h"
 #include "state/RenovationObjectData.h"
@@ -43,3 +43,5 @@ struct PlayData {
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::PlayData);

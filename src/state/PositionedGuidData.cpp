@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/Members.h"
 #include "state/FloatConverters.h"
 
 namespace Game {
@@ -23,3 +24,5 @@ void PositionedGuidData::Describe(Platform::Members<PositionedGuidData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::PositionedGuidData);

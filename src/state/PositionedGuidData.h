@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "platform/math/Vector3.h"
 
 namespace Game {
@@ -32,3 +32,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::PositionedGuidData);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OpenRecord.h"
 #include "state/RewardSettings.h"
 
@@ -21,12 +21,9 @@ public:
     /// Rewards of reached levels not given yet, by level index.
     Platform::OrderedMap<std::int32_t, std::vector<RewardSettings>> NotObtainedRewardsForLevels;
 
-    static void Describe(Platform::Members<ProgressData>& m) {
-        m.Field("Level", &ProgressData::Level)
-            .Field("Xp", &ProgressData::Xp)
-            .Field("BeforeMissionStartXp", &ProgressData::BeforeMissionStartXp)
-            .Field("NotObtainedRewardsForLevels", &ProgressData::NotObtainedRewardsForLevels);
-    }
+    static void Describe(Platform::Members<ProgressData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::ProgressData);

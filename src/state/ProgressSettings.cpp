@@ -112,3 +112,9 @@ void ProgressSettings::Describe(Platform::Members<ProgressSettings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::LevelProgressSettings);
+PLATFORM_RECORD_CODEC(Game::InfiniteLevelProgressSettings);
+PLATFORM_RECORD_CODEC(Game::ProgressSourceSettings);
+PLATFORM_RECORD_CODEC(Game::OverrodeLevelRewardsSettings);
+PLATFORM_RECORD_CODEC(Game::ProgressSettings);

@@ -122,3 +122,9 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::LevelProgressSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::InfiniteLevelProgressSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ProgressSourceSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::OverrodeLevelRewardsSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ProgressSettings);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "framework/Random.h"
+#include "platform/data/Members.h"
 #include "state/SettingsConverters.h"
 
 namespace Game {
@@ -64,3 +65,5 @@ void RecycleSettings::Describe(Platform::Members<RecycleSettings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RecycleSettings);

@@ -3,7 +3,7 @@
 // "_recycleSettings").
 #include <cstdint>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "state/IntPair.h"
@@ -63,3 +63,5 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::RecycleSettings);

@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OpenRecord.h"
+#include "state/RecyclingObject.h"
 
 namespace Game {
-
-/// The save of one recycling object.
-GAME_DECLARE_OPEN_RECORD(RecyclingObject)
 
 class RecyclingData : public OpenRecord<RecyclingData> {
 public:
@@ -25,13 +23,9 @@ public:
     std::int32_t CompletedOrders = 0;
     bool IsFreeGemRewardClaimed = false;
 
-    static void Describe(Platform::Members<RecyclingData>& m) {
-        m.Field("RecyclingObjects", &RecyclingData::RecyclingObjects)
-            .Field("PredefinedSettingsIndex", &RecyclingData::PredefinedOrderNumber)
-            .Field("OrderNumber", &RecyclingData::OrderNumber)
-            .Field("CompletedRecyclingCount", &RecyclingData::CompletedOrders)
-            .Field("IsFreeGemRewardClaimed", &RecyclingData::IsFreeGemRewardClaimed);
-    }
+    static void Describe(Platform::Members<RecyclingData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::RecyclingData);

@@ -41,3 +41,5 @@ void RedecorSaveData::Describe(Platform::Members<RedecorSaveData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RedecorSaveData);

@@ -48,3 +48,5 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::RedecorSaveData);

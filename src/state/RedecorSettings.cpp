@@ -115,3 +115,11 @@ void RedecorSettings::Describe(Platform::Members<RedecorSettings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::TiersProbability);
+PLATFORM_RECORD_CODEC(Game::RedecorOverrides);
+PLATFORM_RECORD_CODEC(Game::ForceObjectsForAds);
+PLATFORM_RECORD_CODEC(Game::RedecorLevelRewardSettings);
+PLATFORM_RECORD_CODEC(Game::RedecorLevelRewardsCount);
+PLATFORM_RECORD_CODEC(Game::RedecorSettings::GuidList);
+PLATFORM_RECORD_CODEC(Game::RedecorSettings);

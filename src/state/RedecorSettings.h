@@ -155,3 +155,11 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::TiersProbability);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RedecorOverrides);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ForceObjectsForAds);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RedecorLevelRewardSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RedecorLevelRewardsCount);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RedecorSettings::GuidList);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RedecorSettings);

@@ -1,5 +1,7 @@
 #include "state/RedecorWallData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void RedecorWallData::SaveBoxes(const std::vector<MaterialBoxState>& boxes) {
@@ -19,3 +21,5 @@ void RedecorWallData::Describe(Platform::Members<RedecorWallData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RedecorWallData);

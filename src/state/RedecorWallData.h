@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/MaterialBoxData.h"
 #include "state/VariantSlots.h"
 
@@ -32,3 +32,5 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::RedecorWallData);

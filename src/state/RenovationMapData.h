@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/data/DateTime.h"
-#include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/RecordCodec.h"
 #include "state/Currency.h"
 #include "state/OpenRecord.h"
 #include "state/OrderedSet.h"
@@ -25,35 +25,27 @@ struct RenovationMapObjectData {
     /// UTC from the network clock; the zero date until a reconstruction starts.
     Platform::DateTime ReconstructionStartTime;
 
-    static void Describe(Platform::Members<RenovationMapObjectData>& m) {
-        m.Field("StateType", &RenovationMapObjectData::StateType)
-            .Field("SpentResources", &RenovationMapObjectData::SpentResources)
-            .Field("ReconstructionStartTime", &RenovationMapObjectData::ReconstructionStartTime);
-    }
+    static void Describe(Platform::Members<RenovationMapObjectData>& m);
 };
 
 struct RenovationMapObjectStateData {
     std::string Id;
     MapObjectStateType StateType = MapObjectStateType::None;
 
-    static void Describe(Platform::Members<RenovationMapObjectStateData>& m) {
-        m.Field("Id", &RenovationMapObjectStateData::Id).Field("StateType", &RenovationMapObjectStateData::StateType);
-    }
+    static void Describe(Platform::Members<RenovationMapObjectStateData>& m);
 };
 
 struct MapBuildingData {
     MapBuildingStateType StateType = MapBuildingStateType::None;
 
-    static void Describe(Platform::Members<MapBuildingData>& m) { m.Field("StateType", &MapBuildingData::StateType); }
+    static void Describe(Platform::Members<MapBuildingData>& m);
 };
 
 struct MapBuildingStateData {
     std::string Id;
     MapBuildingStateType StateType = MapBuildingStateType::None;
 
-    static void Describe(Platform::Members<MapBuildingStateData>& m) {
-        m.Field("Id", &MapBuildingStateData::Id).Field("StateType", &MapBuildingStateData::StateType);
-    }
+    static void Describe(Platform::Members<MapBuildingStateData>& m);
 };
 
 /// Element "MapData" of the save. An id is in at most one of Objects and CompletedObjects, a
@@ -70,15 +62,13 @@ public:
     OrderedSet<std::string> CompletedObjects;
     OrderedSet<std::string> CompletedBuildings;
 
-    static void Describe(Platform::Members<RenovationMapData>& m) {
-        using D = RenovationMapData;
-        m.Field("DeferredStateChangedObjects", &D::DeferredStateChangedObjects)
-            .Field("Objects", &D::Objects)
-            .Field("DeferredStateChangedBuildings", &D::DeferredStateChangedBuildings)
-            .Field("Buildings", &D::Buildings)
-            .Field("CompletedObjects", &D::CompletedObjects)
-            .Field("CompletedBuildings", &D::CompletedBuildings);
-    }
+    static void Describe(Platform::Members<RenovationMapData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::RenovationMapObjectData);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RenovationMapObjectStateData);
+PLATFORM_EXTERN_RECORD_CODEC(Game::MapBuildingData);
+PLATFORM_EXTERN_RECORD_CODEC(Game::MapBuildingStateData);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RenovationMapData);

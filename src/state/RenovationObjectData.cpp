@@ -1,5 +1,7 @@
 #include "state/RenovationObjectData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 void RenovationObjectData::Set(std::size_t index, std::int32_t value) {
@@ -12,3 +14,5 @@ void RenovationObjectData::Describe(Platform::Members<RenovationObjectData>& m) 
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RenovationObjectData);

@@ -4,6 +4,7 @@
 
 #include "framework/Random.h"
 #include "framework/records/ContentAssets.h"
+#include "platform/data/Members.h"
 
 namespace Game {
 
@@ -32,7 +33,16 @@ ProjectType RenovationProjects::GetProjectTypeByLevelName(const std::string& sce
 
 void RenovationProjects::ReadAsset(const Platform::JsonValue& document) {
     Platform::ReadContext ctx(Platform::DataFormat::Text);
-    Platform::RecordDescriptor<RenovationProjects>::Get().Read(document, *this, ctx);
+    Platform::RecordCodec<RenovationProjects>::ReadInPlace(document, *this, ctx);
 }
 
+void RenovationProject::Describe(Platform::Members<RenovationProject>& m) {
+    m.Field("Type", &RenovationProject::Type).Field("Scenes", &RenovationProject::Scenes);
+}
+
+void RenovationProjects::Describe(Platform::Members<RenovationProjects>& m) { m.Field("Projects", &RenovationProjects::Projects); }
+
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RenovationProject);
+PLATFORM_RECORD_CODEC(Game::RenovationProjects);

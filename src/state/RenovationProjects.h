@@ -6,7 +6,7 @@
 #include "framework/ScriptableSingleton.h"
 #include "platform/core/Type.h"
 #include "platform/data/JsonValue.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/ProjectType.h"
 
 namespace Game {
@@ -15,9 +15,7 @@ struct RenovationProject {
     ProjectType Type = ProjectType::None;
     std::vector<std::string> Scenes;
 
-    static void Describe(Platform::Members<RenovationProject>& m) {
-        m.Field("Type", &RenovationProject::Type).Field("Scenes", &RenovationProject::Scenes);
-    }
+    static void Describe(Platform::Members<RenovationProject>& m);
 };
 
 /// Loaded once from the resources, or from the content document of the same name. Main thread.
@@ -40,9 +38,12 @@ public:
     /// Fills the asset from its content document.
     void ReadAsset(const Platform::JsonValue& document);
 
-    static void Describe(Platform::Members<RenovationProjects>& m) { m.Field("Projects", &RenovationProjects::Projects); }
+    static void Describe(Platform::Members<RenovationProjects>& m);
 };
 
 }  // namespace Game
 
 PLATFORM_TYPE_NAME(Game::RenovationProjects, "Game.RenovationProjects")
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::RenovationProject);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RenovationProjects);

@@ -27,7 +27,7 @@ struct ResourceValue : ResourceValueBase<std::int32_t> {
     /// A new value of no currency on every call, so callers may change it.
     static ResourceValue Zero() { return {}; }
 
-    static void Describe(Platform::Members<ResourceValue>& m) { m.Base<ResourceValueBase<std::int32_t>>(); }
+    static void Describe(Platform::Members<ResourceValue>& m);
 };
 
 /// A fractional amount (a price per unit).
@@ -35,7 +35,12 @@ struct ResourceValueFloat : ResourceValueBase<float> {
     ResourceValueFloat() = default;
     ResourceValueFloat(Game::Currency c, float v) : ResourceValueBase{c, v} {}
 
-    static void Describe(Platform::Members<ResourceValueFloat>& m) { m.Base<ResourceValueBase<float>>(); }
+    static void Describe(Platform::Members<ResourceValueFloat>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::ResourceValueBase<std::int32_t>);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ResourceValueBase<float>);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ResourceValue);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ResourceValueFloat);

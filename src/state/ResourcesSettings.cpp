@@ -104,3 +104,8 @@ void ResourcesSettings::Describe(Platform::Members<ResourcesSettings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::ResourcePackSettings);
+PLATFORM_RECORD_CODEC(Game::ResourceSettings);
+PLATFORM_RECORD_CODEC(Game::ItemsPackSettings);
+PLATFORM_RECORD_CODEC(Game::ResourcesSettings);

@@ -99,3 +99,8 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::ResourcePackSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ResourceSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ItemsPackSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::ResourcesSettings);

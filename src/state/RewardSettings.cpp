@@ -1,5 +1,6 @@
 #include "state/RewardSettings.h"
 
+#include "platform/data/Members.h"
 #include "state/FloatConverters.h"
 
 namespace Game {
@@ -23,3 +24,6 @@ void DetailedRewardSettings::Describe(Platform::Members<DetailedRewardSettings>&
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::RewardSettings);
+PLATFORM_RECORD_CODEC(Game::DetailedRewardSettings);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/EntityType.h"
 
 namespace Game {
@@ -57,3 +57,6 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::RewardSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::DetailedRewardSettings);

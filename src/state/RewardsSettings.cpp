@@ -17,3 +17,6 @@ void RewardsSettings::Describe(Platform::Members<RewardsSettings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::SequenceRewardsSettings);
+PLATFORM_RECORD_CODEC(Game::RewardsSettings);

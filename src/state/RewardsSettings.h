@@ -35,3 +35,6 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::SequenceRewardsSettings);
+PLATFORM_EXTERN_RECORD_CODEC(Game::RewardsSettings);

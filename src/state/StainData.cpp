@@ -1,5 +1,6 @@
 #include "state/StainData.h"
 
+#include "platform/data/Members.h"
 #include "state/FloatConverters.h"
 
 namespace Game {
@@ -14,3 +15,5 @@ void StainData::Describe(Platform::Members<StainData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::StainData);

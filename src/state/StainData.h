@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/PlacementArray.h"
 
 namespace Game {
@@ -31,3 +31,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::StainData);

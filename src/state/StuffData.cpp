@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/data/Members.h"
 #include "state/HashedString.h"
 
 namespace Game {
@@ -31,3 +32,5 @@ void StuffData::Describe(Platform::Members<StuffData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::StuffData);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "platform/math/Vector3.h"
 #include "state/SavedTransform.h"
 
@@ -56,3 +56,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::StuffData);

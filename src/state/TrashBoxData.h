@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/GeneratedStuffData.h"
 
 namespace Game {
@@ -12,9 +12,9 @@ struct TrashBoxData {
     std::int32_t LabelID = 0;
     std::vector<GeneratedStuffData> Stuff;
 
-    static void Describe(Platform::Members<TrashBoxData>& m) {
-        m.Field("LabelID", &TrashBoxData::LabelID).Field("Stuff", &TrashBoxData::Stuff);
-    }
+    static void Describe(Platform::Members<TrashBoxData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::TrashBoxData);

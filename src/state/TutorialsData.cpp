@@ -1,5 +1,7 @@
 #include "state/TutorialsData.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 OrderedSet<std::string>& TutorialsData::ShowedHouseOutfitTutorials() {
@@ -44,3 +46,5 @@ void TutorialsData::Describe(Platform::Members<TutorialsData>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::TutorialsData);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/OrderedSet.h"
 
 namespace Game {
@@ -55,3 +55,5 @@ private:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::TutorialsData);

@@ -1,5 +1,7 @@
 #include "state/UnpackingSettings.h"
 
+#include "platform/data/Members.h"
+
 namespace Game {
 
 std::int32_t UnpackingSettings::GetFillPercent(std::int32_t categoryType) const {
@@ -33,4 +35,13 @@ void UnpackingSettings::Describe(Platform::Members<UnpackingSettings>& m) {
         .Field("StuffLimits", &S::StuffLimits);
 }
 
+void StuffLimit::Describe(Platform::Members<StuffLimit>& m) {
+    m.Field("RoomType", &StuffLimit::RoomType)
+        .Field("RoomSize", &StuffLimit::RoomSize)
+        .Field("MaxStuffCount", &StuffLimit::MaxStuffCount);
+}
+
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::StuffLimit);
+PLATFORM_RECORD_CODEC(Game::UnpackingSettings);

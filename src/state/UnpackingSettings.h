@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 
@@ -21,11 +21,7 @@ struct StuffLimit {
     Game::RoomSize RoomSize = Game::RoomSize::Unknown;
     std::int32_t MaxStuffCount = 0;
 
-    static void Describe(Platform::Members<StuffLimit>& m) {
-        m.Field("RoomType", &StuffLimit::RoomType)
-            .Field("RoomSize", &StuffLimit::RoomSize)
-            .Field("MaxStuffCount", &StuffLimit::MaxStuffCount);
-    }
+    static void Describe(Platform::Members<StuffLimit>& m);
 };
 
 class UnpackingSettings {
@@ -56,3 +52,6 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::StuffLimit);
+PLATFORM_EXTERN_RECORD_CODEC(Game::UnpackingSettings);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/Members.h"
 #include "state/GameSaveData.h"
 
 namespace Game {
@@ -28,3 +29,5 @@ void V4Settings::Describe(Platform::Members<V4Settings>& m) {
 }
 
 }  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::V4Settings);

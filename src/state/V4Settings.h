@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 #include "state/ProjectType.h"
 #include "state/ResourceValue.h"
 
@@ -29,3 +29,5 @@ public:
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::V4Settings);

@@ -12,7 +12,9 @@ public:
     /// Keeps only the vertical-axis angle.
     void SetRotation(Platform::Vector3 eulerDegrees) { SetAt(3, eulerDegrees.y); }
 
-    static void Describe(Platform::Members<WallpaperData>& m) { m.Base<PositionedGuidData>(); }
+    static void Describe(Platform::Members<WallpaperData>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::WallpaperData);

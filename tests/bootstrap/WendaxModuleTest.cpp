@@ -12,6 +12,7 @@
 #include "framework/UserInputService.h"
 #include "framework/host/HostSupport.h"
 #include "platform/core/Console.h"
+#include "platform/data/Members.h"
 #include "services/ads/AdsService.h"
 #include "services/audio/AudioService.h"
 #include "services/audio/AudioServiceModule.h"

@@ -4,6 +4,7 @@
 
 #include "framework/records/ContentAssets.h"
 #include "platform/core/ProcessState.h"
+#include "platform/data/SerializationContext.h"
 
 namespace Wendax {
 
@@ -21,7 +22,7 @@ std::shared_ptr<BuildInfoData> Load() {
         BuildInfoData::ResourceName, [] { return Tovik::ScriptableAsset::CreateInstance<BuildInfoData>(); },
         [](BuildInfoData& data, const Platform::JsonValue& document) {
             Platform::ReadContext ctx(Platform::DataFormat::Text);
-            Platform::RecordDescriptor<BuildInfoData>::Get().Read(document, data, ctx);
+            Platform::RecordCodec<BuildInfoData>::ReadInPlace(document, data, ctx);
             data.OnLoaded();
         });
     return loaded ? loaded : Tovik::ScriptableAsset::CreateInstance<BuildInfoData>();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/data/Members.h"
 #include "platform/device/ApplicationInfo.h"
 
 namespace Wendax {
@@ -36,3 +37,5 @@ void BuildInfoData::Describe(Platform::Members<BuildInfoData>& m) {
 }
 
 }  // namespace Wendax
+
+PLATFORM_RECORD_CODEC(Wendax::BuildInfoData);

@@ -7,7 +7,7 @@
 
 #include "framework/ScriptableAsset.h"
 #include "framework/records/Version.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Wendax {
 
@@ -44,3 +44,5 @@ private:
 };
 
 }  // namespace Wendax
+
+PLATFORM_EXTERN_RECORD_CODEC(Wendax::BuildInfoData);

@@ -1,5 +1,7 @@
 #include "framework/records/DevelopmentBuildSettings.h"
 
+#include "platform/data/Members.h"
+
 namespace Wendax {
 
 void DevelopmentBuildSettings::ResetToDefault() {
@@ -13,3 +15,5 @@ void DevelopmentBuildSettings::Describe(Platform::Members<DevelopmentBuildSettin
 }
 
 }  // namespace Wendax
+
+PLATFORM_RECORD_CODEC(Wendax::DevelopmentBuildSettings);

@@ -1,6 +1,6 @@
 #pragma once
 // Switches of development builds, held by the settings hub.
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Wendax {
 
@@ -24,3 +24,5 @@ private:
 };
 
 }  // namespace Wendax
+
+PLATFORM_EXTERN_RECORD_CODEC(Wendax::DevelopmentBuildSettings);

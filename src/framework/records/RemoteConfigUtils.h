@@ -56,7 +56,7 @@ void Merge(const Platform::JsonValue& overlay, T& target) {
     } else if constexpr (Platform::DescribedRecord<T>) {
         // The descriptor merges in place, so records that cannot be copied (assets) work too.
         Platform::ReadContext ctx(Platform::DataFormat::Text);
-        Platform::RecordDescriptor<T>::Get().Merge(overlay, target, ctx);
+        Platform::RecordCodec<T>::MergeInPlace(overlay, target, ctx);
     } else {
         // Read aside and swapped in: replaced whole on success, untouched on error.
         Platform::RecordSerializer::Merge(overlay, target, Platform::MergePolicy::Replace);

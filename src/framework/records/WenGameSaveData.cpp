@@ -8,6 +8,7 @@
 #include "app/storage/StorageService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProcessState.h"
+#include "platform/data/Members.h"
 #include "platform/device/QuitRequest.h"
 
 namespace Wendax {
@@ -130,3 +131,5 @@ void WenGameSaveData::Describe(Platform::Members<WenGameSaveData>& m) {
 }
 
 }  // namespace Wendax
+
+PLATFORM_RECORD_CODEC(Wendax::WenGameSaveData);

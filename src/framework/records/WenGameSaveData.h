@@ -14,7 +14,7 @@
 #include "app/storage/IBeforeSaveHandler.h"
 #include "app/storage/IDataProvider.h"
 #include "platform/core/Event.h"
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Wendax {
 
@@ -105,3 +105,5 @@ private:
 };
 
 }  // namespace Wendax
+
+PLATFORM_EXTERN_RECORD_CODEC(Wendax::WenGameSaveData);

@@ -14,8 +14,9 @@
 #include "framework/ScriptableAsset.h"
 #include "framework/records/BuildConfiguration.h"
 #include "framework/records/DevelopmentBuildSettings.h"
-#include "platform/data/JsonValue.h"
-#include "platform/data/Members.h"
+#include "platform/data/JsonValueFwd.h"
+#include "platform/data/RecordCodec.h"
+#include "platform/data/SerializationContext.h"
 
 namespace Wendax {
 
@@ -96,12 +97,12 @@ public:
 
     void MergeRemoteConfig(const Platform::JsonValue& overlay) override {
         Platform::ReadContext ctx(Platform::DataFormat::Text);
-        Platform::RecordDescriptor<T>::Get().Merge(overlay, static_cast<T&>(*this), ctx);
+        Platform::RecordCodec<T>::MergeInPlace(overlay, static_cast<T&>(*this), ctx);
     }
     void ReadAsset(const Platform::JsonValue& document) override {
         ReadBaseAsset(document);
         Platform::ReadContext ctx(Platform::DataFormat::Text);
-        Platform::RecordDescriptor<T>::Get().Read(document, static_cast<T&>(*this), ctx);
+        Platform::RecordCodec<T>::ReadInPlace(document, static_cast<T&>(*this), ctx);
     }
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Platform {
 
@@ -13,10 +13,7 @@ struct AudioMixerSnapshotData {
     std::string name;
     std::map<std::string, float> values;
 
-    static void Describe(Members<AudioMixerSnapshotData>& m) {
-        m.Field("name", &AudioMixerSnapshotData::name);
-        m.Field("values", &AudioMixerSnapshotData::values);
-    }
+    static void Describe(Members<AudioMixerSnapshotData>& m);
 };
 
 /// Groups are full paths from the root group ("Master/SFX/Effects"). Every parameter has a
@@ -30,14 +27,10 @@ struct AudioMixerData {
     /// The snapshot in force when the mixer is loaded; empty or unknown: none (defaults apply).
     std::string startSnapshot;
 
-    static void Describe(Members<AudioMixerData>& m) {
-        m.Field("name", &AudioMixerData::name);
-        m.Field("groups", &AudioMixerData::groups);
-        m.Field("parameters", &AudioMixerData::parameters);
-        m.Field("exposed", &AudioMixerData::exposed);
-        m.Field("snapshots", &AudioMixerData::snapshots);
-        m.Field("startSnapshot", &AudioMixerData::startSnapshot);
-    }
+    static void Describe(Members<AudioMixerData>& m);
 };
 
 }  // namespace Platform
+
+PLATFORM_EXTERN_RECORD_CODEC(Platform::AudioMixerSnapshotData);
+PLATFORM_EXTERN_RECORD_CODEC(Platform::AudioMixerData);

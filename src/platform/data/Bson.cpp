@@ -6,6 +6,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
 
 namespace Platform {
 namespace {

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/data/JsonValue.h"
+#include "platform/data/JsonValueFwd.h"
 
 namespace Platform {
 

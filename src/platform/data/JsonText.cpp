@@ -6,6 +6,7 @@
 
 #include "platform/data/Bson.h"
 #include "platform/data/DataErrors.h"
+#include "platform/data/JsonValue.h"
 
 namespace Platform {
 namespace {

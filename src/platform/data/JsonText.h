@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/JsonValue.h"
+#include "platform/data/JsonValueFwd.h"
 
 namespace Platform {
 

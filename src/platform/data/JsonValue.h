@@ -3,8 +3,4 @@
 // JSON lacks, are held as binary values with the Bson::DateTimeSubtype marker (see Bson.h).
 #include <nlohmann/json.hpp>
 
-namespace Platform {
-
-using JsonValue = nlohmann::ordered_json;
-
-}  // namespace Platform
+#include "platform/data/JsonValueFwd.h"

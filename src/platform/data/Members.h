@@ -26,14 +26,10 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Type.h"
+#include "platform/data/RecordCodec.h"
 #include "platform/data/ValueCodec.h"
 
 namespace Platform {
-
-template <class T>
-class Members;
-template <class T>
-class RecordDescriptor;
 
 /// A type with a member declaration.
 template <class T>

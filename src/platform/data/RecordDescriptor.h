@@ -15,18 +15,17 @@
 #include "platform/core/Type.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Platform {
 
-/// Built once per record type from its Describe, on first use (thread-safe).
+/// Built once per record type from its Describe, on first use (thread-safe), by the record's
+/// RecordCodec: where that is compiled in the record's own .cpp (RecordCodec.h), only there.
 template <class T>
 class RecordDescriptor {
 public:
     /// Throws InvalidOperationException when Describe declares a name twice.
-    static const RecordDescriptor& Get() {
-        static const RecordDescriptor descriptor;
-        return descriptor;
-    }
+    static const RecordDescriptor& Get() { return RecordCodec<T>::Descriptor(); }
 
     const std::vector<MemberEntry<T>>& Entries() const { return _entries; }
     /// The member stored under `name` (its element name or a legacy one), or null.
@@ -74,6 +73,8 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
 
+    friend struct RecordCodec<T>;
+
     RecordDescriptor() {
         Members<T> members;
         T::Describe(members);
@@ -115,27 +116,82 @@ private:
     bool _hasDefaults = false;
 };
 
-/// Records inside records: an object, read into the existing record member by member. A null
-/// resets the record to a fresh one.
-template <DescribedRecord V>
-struct ValueCodec<V> {
+template <class V>
+concept Replaceable = std::is_default_constructible_v<V> && std::is_move_assignable_v<V>;
+
+/// How a record is written, read and merged as the value of a member: member by member through
+/// its descriptor. A null resets the record to a fresh one. Kinds of records that store more than
+/// their declared members specialise it (OpenRecord.h); RecordCodec<T> is compiled from it.
+template <class V>
+struct RecordValueCodec {
     static JsonValue Write(const V& record, const WriteContext& ctx) { return RecordDescriptor<V>::Get().Write(record, ctx); }
     static void Read(const JsonValue& json, V& record, ReadContext& ctx) {
-        if (json.is_null()) {
-            record = V{};
-            return;
-        }
+        if (json.is_null()) return Reset(json, record, ctx);
         RecordDescriptor<V>::Get().Read(json, record, ctx);
     }
     static void Merge(const JsonValue& json, V& record, ReadContext& ctx, MergePolicy policy) {
         if (json.is_null()) return Read(json, record, ctx);
         if (policy == MergePolicy::Replace) {
-            V fresh{};
-            RecordDescriptor<V>::Get().Read(json, fresh, ctx);
-            record = std::move(fresh);
+            if constexpr (Replaceable<V>) {
+                V fresh{};
+                RecordDescriptor<V>::Get().Read(json, fresh, ctx);
+                record = std::move(fresh);
+            } else {
+                ctx.Fail("this record cannot be replaced whole");
+            }
             return;
         }
         RecordDescriptor<V>::Get().Merge(json, record, ctx);
+    }
+    /// A null makes the record a fresh one. Records that cannot be made afresh (the settings hub,
+    /// a record's base) are never members of others; their codec compiles all the same.
+    static void Reset(const JsonValue& json, V& record, ReadContext& ctx) {
+        if constexpr (Replaceable<V>) {
+            record = V{};
+        } else {
+            ctx.Expected("an object", json);
+        }
+    }
+};
+
+template <class T>
+const RecordDescriptor<T>& RecordCodec<T>::Descriptor() {
+    static const RecordDescriptor<T> descriptor;
+    return descriptor;
+}
+
+template <class T>
+JsonValue RecordCodec<T>::Write(const T& record, const WriteContext& ctx) {
+    return RecordValueCodec<T>::Write(record, ctx);
+}
+
+template <class T>
+void RecordCodec<T>::Read(const JsonValue& json, T& record, ReadContext& ctx) {
+    RecordValueCodec<T>::Read(json, record, ctx);
+}
+
+template <class T>
+void RecordCodec<T>::Merge(const JsonValue& json, T& record, ReadContext& ctx, MergePolicy policy) {
+    RecordValueCodec<T>::Merge(json, record, ctx, policy);
+}
+
+template <class T>
+void RecordCodec<T>::ReadInPlace(const JsonValue& document, T& record, ReadContext& ctx) {
+    Descriptor().Read(document, record, ctx);
+}
+
+template <class T>
+void RecordCodec<T>::MergeInPlace(const JsonValue& overlay, T& record, ReadContext& ctx) {
+    Descriptor().Merge(overlay, record, ctx);
+}
+
+/// Records inside records: an object (see RecordValueCodec).
+template <DescribedRecord V>
+struct ValueCodec<V> {
+    static JsonValue Write(const V& record, const WriteContext& ctx) { return RecordCodec<V>::Write(record, ctx); }
+    static void Read(const JsonValue& json, V& record, ReadContext& ctx) { RecordCodec<V>::Read(json, record, ctx); }
+    static void Merge(const JsonValue& json, V& record, ReadContext& ctx, MergePolicy policy) {
+        RecordCodec<V>::Merge(json, record, ctx, policy);
     }
 };
 

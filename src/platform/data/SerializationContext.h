@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data/JsonValue.h"
+#include "platform/data/JsonValueFwd.h"
 
 namespace Platform {
 

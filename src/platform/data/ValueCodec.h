@@ -32,6 +32,7 @@
 #include "platform/data/Bson.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/FloatFormat.h"
+#include "platform/data/JsonValue.h"
 #include "platform/data/OrderedMap.h"
 #include "platform/data/SerializationContext.h"
 #include "platform/data/TimeSpanText.h"

@@ -6,6 +6,7 @@
 #include "platform/data/DataErrors.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
 #include "platform/nativesdk/NativeException.h"
 #include "platform/nativesdk/NativeProxy.h"
 #include "platform/nativesdk/NativeSdkState.h"

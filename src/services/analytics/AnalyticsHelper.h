@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data/JsonValue.h"
+#include "platform/data/JsonValueFwd.h"
 #include "sdk/ZentrikItemSource.h"
 #include "services/analytics/IAnalyticsGameState.h"
 #include "services/analytics/LevelUserActivity.h"

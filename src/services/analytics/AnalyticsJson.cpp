@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsJson.h"
 
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
 
 namespace Wendax::Analytics {
 

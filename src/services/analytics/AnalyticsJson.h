@@ -2,7 +2,7 @@
 // How analytics payloads are written: compact or indented JSON, number maps as objects.
 #include <string>
 
-#include "platform/data/JsonValue.h"
+#include "platform/data/JsonValueFwd.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 namespace Wendax::Analytics {

@@ -5,6 +5,7 @@
 #include "platform/core/AsciiText.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
 
 namespace Wendax {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The game's switches of its reminders (a block of the settings hub).
-#include "platform/data/Members.h"
+#include "platform/data/RecordCodec.h"
 
 namespace Game {
 
@@ -8,10 +8,9 @@ struct LocalNotificationsSettings {
     bool IsRecyclingNotificationsEnabled = false;
     bool IsEnergyNotificationsEnabled = false;
 
-    static void Describe(Platform::Members<LocalNotificationsSettings>& m) {
-        m.Field("IsRecyclingNotificationsEnabled", &LocalNotificationsSettings::IsRecyclingNotificationsEnabled)
-            .Field("IsEnergyNotificationsEnabled", &LocalNotificationsSettings::IsEnergyNotificationsEnabled);
-    }
+    static void Describe(Platform::Members<LocalNotificationsSettings>& m);
 };
 
 }  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::LocalNotificationsSettings);

@@ -15,6 +15,7 @@
 #include "platform/core/Application.h"
 #include "platform/data/Bson.h"
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
 #include "platform/storage/FileSystem.h"
 #include "server/LocalServer.h"
 #include "support/TempDataFolder.h"

@@ -8,6 +8,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/data/DataErrors.h"
+#include "platform/data/JsonValue.h"
 
 using Platform::Bson;
 using Platform::JsonValue;

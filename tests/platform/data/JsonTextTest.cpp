@@ -4,6 +4,7 @@
 
 #include "platform/data/Bson.h"
 #include "platform/data/DataErrors.h"
+#include "platform/data/JsonValue.h"
 
 using Platform::JsonText;
 using Platform::JsonValue;

@@ -378,3 +378,38 @@ TEST(RecordSerializer, ConverterErrorsAreWrappedWithTheMemberPath) {
 }
 
 }  // namespace
+
+namespace DataTests {
+
+// Like the settings hub, a record that cannot be made afresh: its codec still compiles whole.
+struct Fixed {
+    int value = 0;
+    Fixed() = default;
+    Fixed(const Fixed&) = delete;
+    Fixed& operator=(const Fixed&) = delete;
+    static void Describe(Members<Fixed>& m) { m.Field("value", &Fixed::value); }
+};
+
+}  // namespace DataTests
+
+PLATFORM_RECORD_CODEC(DataTests::Fixed);
+
+namespace {
+
+TEST(RecordSerializer, ARecordThatCannotBeMadeAfreshRefusesWhatWouldReplaceIt) {
+    Fixed fixed;
+    RecordSerializer::Populate(JsonValue{{"value", 3}}, fixed);
+    EXPECT_EQ(fixed.value, 3);
+    try {
+        RecordSerializer::Populate(JsonValue(nullptr), fixed);
+        ADD_FAILURE() << "no error";
+    } catch (const SerializationException& e) {
+        EXPECT_STREQ(e.what(), "Cannot read the document: expected an object but found null.");
+    }
+    EXPECT_THROW(RecordSerializer::Merge(JsonValue{{"value", 4}}, fixed, Platform::MergePolicy::Replace), SerializationException);
+    EXPECT_EQ(fixed.value, 3);
+    RecordSerializer::Merge(JsonValue{{"value", 5}}, fixed);
+    EXPECT_EQ(fixed.value, 5);
+}
+
+}  // namespace

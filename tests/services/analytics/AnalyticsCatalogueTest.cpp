@@ -4,6 +4,7 @@
 #include "AnalyticsTestSupport.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 namespace AnalyticsTests {

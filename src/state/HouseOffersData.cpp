@@ -1,0 +1,9 @@
+#include "state/HouseOffersData.h"
+
+namespace Game {
+
+void HouseOffersData::Describe(Platform::Members<HouseOffersData>&) {}
+
+}  // namespace Game
+
+PLATFORM_RECORD_CODEC(Game::HouseOffersData);

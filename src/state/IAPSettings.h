@@ -1,0 +1,15 @@
+#pragma once
+// The settings hub's block "_iapSettings": in-app purchases. It declares no member yet, so it keeps
+// its whole document, and remote configuration joins into it (see OpenRecord).
+#include "state/OpenRecord.h"
+
+namespace Game {
+
+class IAPSettings : public OpenRecord<IAPSettings> {
+public:
+    static void Describe(Platform::Members<IAPSettings>& m);
+};
+
+}  // namespace Game
+
+PLATFORM_EXTERN_RECORD_CODEC(Game::IAPSettings);
