@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "decor/LibraryDocuments.h"
+#include "economy/LibraryDocuments.h"
 #include "economy/AbstractLibrary.h"
 
 namespace Game {

@@ -16,18 +16,13 @@
 #include "platform/core/Console.h"
 #include "state/GameSettings.h"
 #include "state/HashedString.h"
+#include "support/ContentFile.h"
 
 namespace {
 
-using namespace Game;
+using TestSupport::ContentFile;
 
-std::string ContentFile(const std::string& relative) {
-    const char* root = std::getenv("GAME_CONTENT_DIR");
-    std::ifstream file(std::filesystem::path(root ? root : "content") / relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using namespace Game;
 
 class ShippedContentTest : public AssetTests::AssetSystemTest {
 protected:

@@ -212,6 +212,7 @@ void GameObject::CopyInto(const GameObject& original, GameObject& copy, ObjectRe
                           std::vector<Component*>& components) {
     remap._copies[&original] = &copy;
     copy._hideFlags = original._hideFlags;
+    copy._layer = original._layer;
     copy._transform._localPosition = original._transform._localPosition;
     copy._transform._localRotation = original._transform._localRotation;
     copy._transform._localScale = original._transform._localScale;

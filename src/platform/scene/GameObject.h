@@ -37,6 +37,9 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     HideFlags GetHideFlags() const { return _hideFlags; }
     void SetHideFlags(HideFlags flags) { _hideFlags = flags; }
+    /// The render and physics layer index (see LayerMask); new objects are on layer 0.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
 
     bool ActiveSelf() const { return _activeSelf; }
     /// Active itself and every ancestor active.
@@ -114,6 +117,7 @@ private:
     bool _destroyRequested = false;
     bool _destroying = false;
     HideFlags _hideFlags = HideFlags::None;
+    int _layer = 0;
     Scene* _scene = nullptr;  // set on roots only; children ask their root
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -26,7 +26,7 @@ void Read(L& library, const std::vector<std::uint8_t>& bytes, const std::string&
         Platform::RecordDescriptor<L>::Get().Read(document, library, ctx);
     } catch (const std::exception& error) {
         static std::set<std::string> logged;
-        static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Decor, [] { logged.clear(); });
+        static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { logged.clear(); });
         if (logged.insert(name).second) Platform::Console::LogError("The library document '" + name + "' does not fit: " + error.what());
         throw;
     }
@@ -36,7 +36,7 @@ void Read(L& library, const std::vector<std::uint8_t>& bytes, const std::string&
 template <class L>
 void RegisterAssetType(const std::string& name) {
     static bool registered = false;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Decor, [] { registered = false; });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { registered = false; });
     if (registered) return;
     registered = true;
     Platform::Assets::AssetTypes::Register(name, [](const std::string& key, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Platform::Assets::Asset> {
