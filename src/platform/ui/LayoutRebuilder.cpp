@@ -1,12 +1,68 @@
 #include "platform/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
+#include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
+
+namespace {
+
+bool HasLayoutGroup(const GameObject& object) {
+    for (Component* component : object.GetComponents<Component>())
+        if (auto* group = dynamic_cast<LayoutGroup*>(component); group && group->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+/// Rebuilds the marked roots after the frame's LateUpdates: last among the systems, so what
+/// components and tweens set this frame is laid out before the frame ends.
+class EndOfFrameLayout final : public IFrameSystem {
+public:
+    static EndOfFrameLayout& Instance() {
+        // Never destroyed, as the frame loop that calls it.
+        static EndOfFrameLayout* system = new EndOfFrameLayout;
+        return *system;
+    }
+
+    void Mark(RectTransform& rect) {
+        RectTransform* root = &rect;
+        for (RectTransform* parent = root->ParentRect(); parent && HasLayoutGroup(parent->GetGameObject()); parent = parent->ParentRect())
+            root = parent;
+        if (std::none_of(_pending.begin(), _pending.end(), [&](const ObjectRef<RectTransform>& ref) { return ref.Get() == root; }))
+            _pending.emplace_back(root);
+    }
+    std::size_t Pending() const { return _pending.size(); }
+
+    void LateUpdate() override {
+        auto roots = std::move(_pending);
+        _pending.clear();
+        // A root inside another marked root is laid out with it.
+        auto covered = [&](RectTransform& rect) {
+            for (RectTransform* parent = rect.ParentRect(); parent; parent = parent->ParentRect())
+                for (const auto& ref : roots)
+                    if (ref.Get() == parent) return true;
+            return false;
+        };
+        // Objects destroyed this frame are freed before anything is drawn: they are not laid out.
+        for (const auto& ref : roots)
+            if (RectTransform* rect = ref.Get(); rect && !rect->GetGameObject().IsDestroyPending() && !covered(*rect))
+                LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+    void OnLoopReset() override { _pending.clear(); }
+
+private:
+    EndOfFrameLayout() { FrameLoop::Instance().AddSystem(this, std::numeric_limits<int>::max()); }
+
+    std::vector<ObjectRef<RectTransform>> _pending;
+};
+
+}  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
     std::vector<ObjectRef<Component>> controllers;
@@ -21,5 +77,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
     pass(&ILayoutController::SetLayoutHorizontal);
     pass(&ILayoutController::SetLayoutVertical);
 }
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) { EndOfFrameLayout::Instance().Mark(rect); }
+
+std::size_t LayoutRebuilder::PendingRebuilds() { return EndOfFrameLayout::Instance().Pending(); }
 
 }  // namespace Platform
