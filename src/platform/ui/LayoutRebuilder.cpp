@@ -20,8 +20,9 @@ bool HasLayoutGroup(const GameObject& object) {
     return false;
 }
 
-/// Rebuilds the marked roots after the frame's LateUpdates: last among the systems, so what
-/// components and tweens set this frame is laid out before the frame ends.
+/// Rebuilds the marked roots at the end of the frame, last among the systems: after every
+/// LateUpdate, so what components and tweens set this frame is laid out, and after the objects
+/// destroyed this frame are freed, so they are not.
 class EndOfFrameLayout final : public IFrameSystem {
 public:
     static EndOfFrameLayout& Instance() {
@@ -39,7 +40,7 @@ public:
     }
     std::size_t Pending() const { return _pending.size(); }
 
-    void LateUpdate() override {
+    void EndOfFrame() override {
         auto roots = std::move(_pending);
         _pending.clear();
         // A root inside another marked root is laid out with it.
@@ -49,7 +50,7 @@ public:
                     if (ref.Get() == parent) return true;
             return false;
         };
-        // Objects destroyed this frame are freed before anything is drawn: they are not laid out.
+        // One destroyed by a system after the scene's end of frame waits to be freed: left out too.
         for (const auto& ref : roots)
             if (RectTransform* rect = ref.Get(); rect && !rect->GetGameObject().IsDestroyPending() && !covered(*rect))
                 LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);

@@ -20,7 +20,8 @@ public:
     /// Lays out the rectangle's subtree now: the layout controllers that are active and enabled,
     /// parents before children, first all horizontal passes, then all vertical ones. Main thread.
     static void ForceRebuildLayoutImmediate(RectTransform& layoutRoot);
-    /// Asks for the rectangle's layout to be rebuilt once, after every LateUpdate of this frame.
+    /// Asks for the rectangle's layout to be rebuilt once at the end of this frame (after every
+    /// LateUpdate and after the objects destroyed this frame are freed).
     /// The rebuild starts at the highest ancestor of an unbroken chain of layout groups above it
     /// (the rectangle itself when its parent has none), so a change inside nested groups sizes the
     /// outer ones too; many marks in a frame rebuild each root once. Marks made during that
