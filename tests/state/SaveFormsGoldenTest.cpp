@@ -16,6 +16,8 @@
 #include "StateTestSupport.h"
 #include "app/storage/BinaryJsonSerializer.h"
 #include "app/storage/TextJsonSerializer.h"
+#include "platform/data/BsonReader.h"
+#include "platform/data/JsonTextReader.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/RecordSerializer.h"
 #include "state/GameSaveData.h"
@@ -213,6 +215,24 @@ TEST_F(SaveFormsGoldenTest, EachGoldenFormReadsBackIntoBothForms) {
         ASSERT_TRUE(save);
         EXPECT_EQ(Write(form(c.to), *save), Bytes(ReadGolden(c.expected)));
     }
+}
+
+// The save's bytes are read by the cursors alone, never through a document built from them (which
+// is the way back only for damaged or hand-made input).
+TEST_F(SaveFormsGoldenTest, TheGoldenFormsReadStraightFromTheirBytes) {
+    const auto text = ReadGolden("player-record.json");
+    const auto binary = Bytes(ReadGolden("player-record.bson"));
+    GameSaveData fromText, fromBinary;
+    Platform::JsonTextReader textReader(text);
+    Platform::ReadContext textContext(Platform::DataFormat::Text);
+    Platform::ValueCodec<GameSaveData>::Read(textReader, fromText, textContext);
+    textReader.Finish();
+    Platform::BsonReader binaryReader(binary);
+    Platform::ReadContext binaryContext(Platform::DataFormat::Binary);
+    Platform::ValueCodec<GameSaveData>::Read(binaryReader, fromBinary, binaryContext);
+    binaryReader.Finish();
+    EXPECT_EQ(RecordSerializer::ToJson(fromText), text);
+    EXPECT_EQ(RecordSerializer::ToBson(fromBinary), binary);
 }
 
 }  // namespace

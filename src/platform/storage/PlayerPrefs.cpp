@@ -44,7 +44,7 @@ void ReadSection(const JsonValue& document, const char* name, Store& store) {
     for (const auto& [key, json] : section->items()) {
         auto scope = ctx.Member(key);
         V value{};
-        ValueCodec<V>::Read(json, value, ctx);
+        ReadFromDocument(json, value, ctx);
         store.insert_or_assign(key, Value(std::move(value)));
     }
 }
@@ -101,7 +101,7 @@ std::string Serialize(const Store& store) {
     WriteContext ctx(DataFormat::Text);
     for (const auto& [key, value] : store) {
         if (auto* i = std::get_if<int>(&value)) ints[key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) floats[key] = ValueCodec<float>::Write(*f, ctx);
+        else if (auto* f = std::get_if<float>(&value)) floats[key] = WriteToDocument(*f, ctx.Format());
         else strings[key] = std::get<std::string>(value);
     }
     JsonValue document = JsonValue::object();
