@@ -32,7 +32,8 @@ public:
     }
     template <class T>
     void Serialize(Platform::Stream& stream, const T& data, bool leaveOpen) {
-        stream.Write(Platform::RecordSerializer::ToBytes(data, Format()));
+        if (Format() == Platform::DataFormat::Binary) stream.Write(Platform::RecordSerializer::ToBson(data));
+        else stream.Write(Platform::RecordSerializer::ToJson(data));
         if (!leaveOpen) stream.Close();
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/data/BsonReader.h"
 
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -49,21 +50,32 @@ std::uint64_t BsonReader::Bits(std::size_t count, const char* what) {
     return bits;
 }
 
+namespace {
+
+// The kind of each element type; Binary marks the types the reader refuses.
+constexpr std::array<ValueKind, 256> MakeKinds() {
+    std::array<ValueKind, 256> kinds{};
+    for (auto& kind : kinds) kind = ValueKind::Binary;
+    kinds[TypeDouble] = ValueKind::Float;
+    kinds[TypeString] = ValueKind::String;
+    kinds[TypeDocument] = ValueKind::Object;
+    kinds[TypeArray] = ValueKind::Array;
+    kinds[TypeUndefined] = ValueKind::Null;  // deprecated: read as null
+    kinds[TypeNull] = ValueKind::Null;
+    kinds[TypeBool] = ValueKind::Boolean;
+    kinds[TypeDateTime] = ValueKind::Date;
+    kinds[TypeInt32] = ValueKind::Integer;
+    kinds[TypeInt64] = ValueKind::Integer;
+    return kinds;
+}
+constexpr auto Kinds = MakeKinds();
+
+}  // namespace
+
 ValueKind BsonReader::Kind() {
     if (!_pending) throw InvalidOperationException("The reader stands before no value.");
-    switch (_type) {
-        case TypeDouble: return ValueKind::Float;
-        case TypeString: return ValueKind::String;
-        case TypeDocument: return ValueKind::Object;
-        case TypeArray: return ValueKind::Array;
-        case TypeUndefined:  // deprecated: read as null
-        case TypeNull: return ValueKind::Null;
-        case TypeBool: return ValueKind::Boolean;
-        case TypeDateTime: return ValueKind::Date;
-        case TypeInt32:
-        case TypeInt64: return ValueKind::Integer;
-        default: break;
-    }
+    ValueKind kind = Kinds[_type];
+    if (kind != ValueKind::Binary) return kind;
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", _type);
     Fail(_elementAt, "element '" + std::string(_name) + "' has the unsupported type " + hex);
@@ -139,10 +151,11 @@ void BsonReader::Open(bool isArray) {
 }
 
 std::string_view BsonReader::CString(std::size_t limit) {
+    // Names are short: a plain loop beats a call of memchr.
     const auto* begin = _bytes.data() + _pos;
-    const void* nul = std::memchr(begin, 0, limit - _pos);
-    if (!nul) Fail(_pos, "element name is not terminated");
-    std::size_t length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - begin);
+    std::size_t length = 0, room = limit - _pos;
+    while (length < room && begin[length] != 0) ++length;
+    if (length == room) Fail(_pos, "element name is not terminated");
     _pos += length + 1;
     return {reinterpret_cast<const char*>(begin), length};
 }

@@ -49,7 +49,8 @@ void BsonWriter::Element(std::uint8_t type) {
 }
 
 void BsonWriter::Key(std::string_view name) {
-    if (name.find('\0') != std::string_view::npos) throw ArgumentException("BSON keys cannot contain a NUL character.", "document");
+    for (char c : name)
+        if (c == 0) throw ArgumentException("BSON keys cannot contain a NUL character.", "document");
     _typeAt = _out.Size();
     char* at = _out.Extend(name.size() + 2);
     at[0] = 0;  // the type, once the value is known

@@ -15,7 +15,8 @@ namespace Platform {
 
 class BsonWriter final : public ValueWriter {
 public:
-    BsonWriter() : ValueWriter(DataFormat::Binary) {}
+    /// `capacity`: room to start with, such as the size of the last document of the kind.
+    explicit BsonWriter(std::size_t capacity = 4096) : ValueWriter(DataFormat::Binary), _out(capacity) {}
 
     void Null() override { Element(0x0A); }
     void Boolean(bool value) override;
@@ -30,8 +31,8 @@ public:
     void BeginArray() override { Open(0x04); }
     void EndArray() override { Close(); }
 
-    /// The document, once the root object is closed.
-    std::vector<std::uint8_t> Take() const { return _out.TakeBytes(); }
+    /// The document, once the root object is closed; the writer is then empty.
+    std::vector<std::uint8_t> Take() { return _out.Take(); }
 
 protected:
     void Binary(const JsonValue& value, Dates dates) override;
@@ -53,7 +54,7 @@ private:
         _out.Append(&value, sizeof value);
     }
 
-    ByteBuffer _out{64 * 1024};
+    ByteBuffer<std::vector<std::uint8_t>> _out;
     std::vector<Frame> _frames;
     std::size_t _typeAt = 0;  // where Key left the type byte of the next value
     bool _keyed = false;

@@ -1,25 +1,29 @@
 #pragma once
-// A growable byte buffer for the writers of the stored forms: appends without per-byte checks,
-// doubling its room when it runs out.
+// The growable output of the writers of the stored forms: appends without per-byte checks into
+// the very string or byte vector handed to the caller at the end, so the document is never copied.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
 
+/// `Storage` is std::string or std::vector<std::uint8_t>.
+template <class Storage>
 class ByteBuffer {
 public:
-    explicit ByteBuffer(std::size_t capacity = 4096) { Reserve(capacity); }
+    /// Room for `capacity` bytes up front: a writer told the size of the last document of its kind
+    /// grows no more.
+    explicit ByteBuffer(std::size_t capacity) { _bytes.resize(capacity < 256 ? 256 : capacity); }
 
     std::size_t Size() const { return _size; }
-    char* Data() { return _data.get(); }
+    char* Data() { return reinterpret_cast<char*>(_bytes.data()); }
     /// Room for `count` more bytes, returned for the caller to fill.
     char* Extend(std::size_t count) {
-        if (_capacity - _size < count) Grow(count);
-        char* at = _data.get() + _size;
+        if (_bytes.size() - _size < count) Grow(count);
+        char* at = Data() + _size;
         _size += count;
         return at;
     }
@@ -27,35 +31,28 @@ public:
         if (count > 0) std::memcpy(Extend(count), bytes, count);
     }
     void Push(char c) {
-        if (_size == _capacity) Grow(1);
-        _data[_size++] = c;
+        if (_size == _bytes.size()) Grow(1);
+        Data()[_size++] = c;
     }
     /// Gives back bytes taken by Extend but not used.
     void Shrink(std::size_t count) { _size -= count; }
-    void Patch(std::size_t at, const void* bytes, std::size_t count) { std::memcpy(_data.get() + at, bytes, count); }
+    void Patch(std::size_t at, const void* bytes, std::size_t count) { std::memcpy(Data() + at, bytes, count); }
 
-    std::vector<std::uint8_t> TakeBytes() const {
-        const auto* begin = reinterpret_cast<const std::uint8_t*>(_data.get());
-        return std::vector<std::uint8_t>(begin, begin + _size);
+    Storage Take() {
+        _bytes.resize(_size);
+        _size = 0;
+        return std::move(_bytes);
     }
-    std::string TakeText() const { return std::string(_data.get(), _size); }
 
 private:
-    void Reserve(std::size_t capacity) {
-        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
-        if (_size > 0) std::memcpy(bigger.get(), _data.get(), _size);
-        _data = std::move(bigger);
-        _capacity = capacity;
-    }
     void Grow(std::size_t count) {
-        std::size_t capacity = _capacity * 2;
-        if (capacity - _size < count) capacity = _size + count;
-        Reserve(capacity);
+        std::size_t size = _bytes.size() * 2;
+        if (size - _size < count) size = _size + count;
+        _bytes.resize(size);
     }
 
-    std::unique_ptr<char[]> _data;
+    Storage _bytes;
     std::size_t _size = 0;
-    std::size_t _capacity = 0;
 };
 
 }  // namespace Platform

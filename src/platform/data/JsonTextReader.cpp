@@ -113,65 +113,69 @@ void JsonTextReader::SkipBlanks() {
 }
 
 void JsonTextReader::ScanNumber() {
+    const char* text = _text.data();
+    const std::size_t size = _text.size();
     std::size_t start = _pos, at = _pos;
-    bool negative = _text[at] == '-';
+    bool negative = text[at] == '-';
     if (negative) ++at;
-    auto digits = [&] {
-        std::size_t from = at;
-        while (at < _text.size() && IsDigit(_text[at])) ++at;
-        return at - from;
-    };
-    if (at >= _text.size() || !IsDigit(_text[at])) Syntax();
-    if (_text[at] == '0') {
+    if (at >= size || !IsDigit(text[at])) Syntax();
+    // The integer part, accumulated as it is checked; 19 digits always fit 64 bits.
+    std::uint64_t magnitude = 0;
+    std::size_t digitsFrom = at;
+    if (text[at] == '0') {
         ++at;
     } else {
-        digits();
+        while (at < size && IsDigit(text[at])) magnitude = magnitude * 10 + static_cast<unsigned>(text[at++] - '0');
     }
-    std::size_t integerEnd = at;
+    std::size_t integerDigits = at - digitsFrom;
     bool isFloat = false;
-    if (at < _text.size() && _text[at] == '.') {
+    auto digits = [&] {
+        std::size_t from = at;
+        while (at < size && IsDigit(text[at])) ++at;
+        return at - from;
+    };
+    if (at < size && text[at] == '.') {
         ++at;
         if (digits() == 0) Syntax();
         isFloat = true;
     }
-    if (at < _text.size() && (_text[at] == 'e' || _text[at] == 'E')) {
+    if (at < size && (text[at] == 'e' || text[at] == 'E')) {
         ++at;
-        if (at < _text.size() && (_text[at] == '+' || _text[at] == '-')) ++at;
+        if (at < size && (text[at] == '+' || text[at] == '-')) ++at;
         if (digits() == 0) Syntax();
         isFloat = true;
     }
     _numberEnd = at;
-    if (!isFloat) {
-        // Integers the 64-bit types hold stay integers; larger ones are read as doubles.
-        std::uint64_t magnitude = 0;
-        bool overflow = false;
-        for (std::size_t i = negative ? start + 1 : start; i < integerEnd; ++i) {
-            unsigned digit = static_cast<unsigned>(_text[i] - '0');
-            if (magnitude > (UINT64_MAX - digit) / 10) {
-                overflow = true;
-                break;
-            }
-            magnitude = magnitude * 10 + digit;
-        }
-        if (!overflow && !negative) {
+    if (!isFloat && integerDigits <= 19) {
+        if (!negative) {
             _kind = ValueKind::Unsigned;
             _unsigned = magnitude;
             return;
         }
-        if (!overflow && magnitude <= std::uint64_t{1} << 63) {
+        if (magnitude <= std::uint64_t{1} << 63) {
             _kind = ValueKind::Integer;
             _integer = magnitude == std::uint64_t{1} << 63 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
             return;
         }
+    } else if (!isFloat && integerDigits == 20 && !negative) {
+        // Up to 18446744073709551615; anything larger is read as a double.
+        std::uint64_t head = 0;
+        for (std::size_t i = digitsFrom; i < digitsFrom + 19; ++i) head = head * 10 + static_cast<unsigned>(text[i] - '0');
+        unsigned last = static_cast<unsigned>(text[digitsFrom + 19] - '0');
+        if (head < UINT64_MAX / 10 || (head == UINT64_MAX / 10 && last <= UINT64_MAX % 10)) {
+            _kind = ValueKind::Unsigned;
+            _unsigned = head * 10 + last;
+            return;
+        }
     }
     _kind = ValueKind::Float;
-    auto [end, error] = std::from_chars(_text.data() + start, _text.data() + at, _float);
+    auto [end, error] = std::from_chars(text + start, text + at, _float);
     if (error == std::errc::result_out_of_range) {
         // Too large is an error of the text; too small reads as the nearest double, as strtod gives it.
         std::string copy(_text.substr(start, at - start));
         _float = std::strtod(copy.c_str(), nullptr);
         if (!std::isfinite(_float)) Syntax();
-    } else if (error != std::errc() || end != _text.data() + at) {
+    } else if (error != std::errc() || end != text + at) {
         Syntax();
     }
 }

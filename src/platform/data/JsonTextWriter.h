@@ -13,7 +13,8 @@ namespace Platform {
 
 class JsonTextWriter final : public ValueWriter {
 public:
-    JsonTextWriter() : ValueWriter(DataFormat::Text) {}
+    /// `capacity`: room to start with, such as the size of the last text of the kind.
+    explicit JsonTextWriter(std::size_t capacity = 4096) : ValueWriter(DataFormat::Text), _out(capacity) {}
 
     void Null() override;
     void Boolean(bool value) override;
@@ -29,8 +30,8 @@ public:
     void BeginArray() override;
     void EndArray() override;
 
-    std::string Take() const { return _out.TakeText(); }
-    std::vector<std::uint8_t> TakeBytes() const { return _out.TakeBytes(); }
+    /// The text once the value is complete; the writer is then empty.
+    std::string Take() { return _out.Take(); }
 
 protected:
     void Binary(const JsonValue& value, Dates dates) override;
@@ -46,7 +47,7 @@ private:
     }
     void Quoted(std::string_view text);
 
-    ByteBuffer _out{64 * 1024};
+    ByteBuffer<std::string> _out;
     bool _needComma = false;
     bool _afterKey = false;
 };

@@ -89,7 +89,9 @@ public:
         MemberFlags seen(_hasDefaults ? _entries.size() : 0);
         std::size_t expected = 0;
         std::string_view name;
+        auto scope = ctx.Member({});
         while (reader.NextMember(name)) {
+            scope.SetName(name);
             std::size_t slot = Lookup(name, expected);
             if (slot == NoSlot) {
                 if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Unknown>>) reader.Skip();
@@ -104,7 +106,7 @@ public:
                 reader.Skip();
                 continue;
             }
-            ReadMember(name, ctx, [&] { entry.read(reader, record, ctx); });
+            Guarded(ctx, [&] { entry.read(reader, record, ctx); });
             if (_hasDefaults) seen.TestAndSet(index);
         }
         if (!_hasDefaults) return;
@@ -131,6 +133,10 @@ public:
     template <class F>
     static void ReadMember(std::string_view name, ReadContext& ctx, F&& read) {
         auto scope = ctx.Member(name);
+        Guarded(ctx, read);
+    }
+    template <class F>
+    static void Guarded(ReadContext& ctx, F&& read) {
         try {
             read();
         } catch (const SerializationException&) {
@@ -179,10 +185,18 @@ private:
     // names are tried before the index.
     std::size_t Lookup(std::string_view name, std::size_t expected) const {
         for (std::size_t i = expected, end = std::min(_entries.size(), expected + 4); i < end; ++i) {
-            if (_entries[i].name == name) return i;
+            if (SameName(_entries[i].name, name)) return i;
         }
         auto it = _byName.find(name);
         return it == _byName.end() ? NoSlot : it->second;
+    }
+
+    // Element names are short; comparing them in place beats a call of memcmp.
+    static bool SameName(const std::string& declared, std::string_view name) {
+        if (declared.size() != name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (declared[i] != name[i]) return false;
+        return true;
     }
 
     std::vector<MemberEntry<T>> _entries;

@@ -9,6 +9,8 @@
 // A read from text or bytes that fails for any reason is done once more through the document the
 // text or bytes make (JsonText::Parse, Bson::Decode), which throws the error the form defines; that
 // is also how an object naming a member twice is read (see RecordDescriptor.h).
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,9 +53,12 @@ public:
     template <class V>
     static std::string ToJson(const V& value, int indent = -1) {
         if (indent >= 0) return JsonText::Write(ToDocument(value, DataFormat::Text), indent);
-        JsonTextWriter writer;
+        auto& hint = SizeHint<V>(DataFormat::Text);
+        JsonTextWriter writer(Room(hint));
         ValueCodec<V>::Write(value, writer);
-        return writer.Take();
+        std::string text = writer.Take();
+        hint.store(text.size(), std::memory_order_relaxed);
+        return text;
     }
     /// None for empty text or the literal null.
     template <class V>
@@ -66,9 +71,12 @@ public:
     /// The value must write as an object (records do).
     template <class V>
     static std::vector<std::uint8_t> ToBson(const V& value) {
-        BsonWriter writer;
+        auto& hint = SizeHint<V>(DataFormat::Binary);
+        BsonWriter writer(Room(hint));
         ValueCodec<V>::Write(value, writer);
-        return writer.Take();
+        auto bytes = writer.Take();
+        hint.store(bytes.size(), std::memory_order_relaxed);
+        return bytes;
     }
     /// None for empty input.
     template <class V>
@@ -78,14 +86,6 @@ public:
         return value;
     }
 
-    /// The bytes of a value in a stored form: BSON, or UTF-8 JSON text.
-    template <class V>
-    static std::vector<std::uint8_t> ToBytes(const V& value, DataFormat format) {
-        if (format == DataFormat::Binary) return ToBson(value);
-        JsonTextWriter writer;
-        ValueCodec<V>::Write(value, writer);
-        return writer.TakeBytes();
-    }
     /// A new value read from the bytes of a stored form; null for empty bytes (or blank text, or
     /// the literal null). For values that are not copied or moved, such as the player's record.
     template <class V>
@@ -111,6 +111,18 @@ public:
     }
 
 private:
+    // The size of the last document written of each value type and form: the next one is written
+    // into room of about that size, with no growing on the way.
+    template <class V>
+    static std::atomic<std::size_t>& SizeHint(DataFormat format) {
+        static std::atomic<std::size_t> hints[2] = {0, 0};
+        return hints[format == DataFormat::Binary ? 1 : 0];
+    }
+    static std::size_t Room(const std::atomic<std::size_t>& hint) {
+        std::size_t last = hint.load(std::memory_order_relaxed);
+        return last + last / 16 + 256;
+    }
+
     // Reads into the value `fresh()` makes (called again if the read starts over); false when
     // the text holds no value.
     template <class V, class Fresh>

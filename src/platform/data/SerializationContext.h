@@ -58,6 +58,10 @@ public:
         ~Scope() { _context->_path.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+        /// Moves an index scope on to the next item of its list.
+        void SetIndex(std::size_t index) { _context->_path.back().index = index; }
+        /// Moves a member scope on to the next member of its object (`name` as for Member).
+        void SetName(std::string_view name) { _context->_path.back().name = name; }
 
     private:
         ReadContext* _context;

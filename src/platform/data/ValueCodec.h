@@ -18,6 +18,7 @@
 //
 // Reading a list or map builds the new collection aside and swaps it in, so a failed read leaves
 // the old one untouched.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -210,9 +211,33 @@ struct ValueCodec<std::vector<V, A>> {
         writer.EndArray();
     }
     static void Read(ValueReader& reader, List& list, ReadContext& ctx) {
-        List items;
-        AppendItems(reader, items, ctx);
-        list = std::move(items);
+        if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+            // Numbers (positions, cells) are gathered on the stack and copied into the list's own
+            // room, which a list read again usually has already.
+            if (reader.Kind() == ValueKind::Null) {
+                reader.ReadNull();
+                return list.clear();
+            }
+            if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
+            reader.BeginArray();
+            std::array<V, 16> head;
+            List rest;
+            std::size_t count = 0;
+            auto scope = ctx.Index(0);
+            for (; reader.NextItem(); ++count) {
+                scope.SetIndex(count);
+                V item{};
+                ValueCodec<V>::Read(reader, item, ctx);
+                if (count < head.size()) head[count] = item;
+                else rest.push_back(item);
+            }
+            list.assign(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(std::min(count, head.size())));
+            list.insert(list.end(), rest.begin(), rest.end());
+        } else {
+            List items;
+            AppendItems(reader, items, ctx);
+            list = std::move(items);
+        }
     }
     static void Merge(const JsonValue& json, List& list, ReadContext& ctx, MergePolicy policy) {
         if (policy == MergePolicy::Append && !json.is_null()) {
@@ -232,28 +257,13 @@ private:
         if (reader.Kind() == ValueKind::Null) return reader.ReadNull();
         if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
         reader.BeginArray();
+        auto scope = ctx.Index(0);
         std::size_t index = 0;
-        if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
-            // Short lists of numbers (positions, cells) are gathered first, to grow the list once.
-            std::array<V, 16> head;
-            std::size_t count = 0;
-            while (reader.NextItem()) {
-                auto scope = ctx.Index(index++);
-                if (count == head.size()) {
-                    items.insert(items.end(), head.begin(), head.end());
-                    count = 0;
-                }
-                ValueCodec<V>::Read(reader, head[count] = V{}, ctx);
-                ++count;
-            }
-            items.insert(items.end(), head.begin(), head.begin() + static_cast<std::ptrdiff_t>(count));
-        } else {
-            while (reader.NextItem()) {
-                auto scope = ctx.Index(index++);
-                V item{};
-                ValueCodec<V>::Read(reader, item, ctx);
-                items.push_back(std::move(item));
-            }
+        for (; reader.NextItem(); ++index) {
+            scope.SetIndex(index);
+            V item{};
+            ValueCodec<V>::Read(reader, item, ctx);
+            items.push_back(std::move(item));
         }
     }
     static void JoinItems(const JsonValue& json, List& list, ReadContext& ctx) {
@@ -323,10 +333,11 @@ struct MapCodec {
     }
     static void Read(ValueReader& reader, Map& map, ReadContext& ctx) {
         Map entries;
+        // Each value is read in its place; a key given twice starts again from a fresh value.
         Entries(reader, ctx, [&](Key key) {
-            Value value{};
-            ValueCodec<Value>::Read(reader, value, ctx);
-            entries.insert_or_assign(std::move(key), std::move(value));
+            auto [at, added] = entries.try_emplace(std::move(key));
+            if (!added) at->second = Value{};
+            ValueCodec<Value>::Read(reader, at->second, ctx);
         });
         map = std::move(entries);
     }
@@ -361,8 +372,9 @@ private:
         if (reader.Kind() != ValueKind::Object) ctx.Expected("an object", reader.Kind());
         reader.BeginObject();
         std::string_view text;
+        auto scope = ctx.Member({});
         while (reader.NextMember(text)) {
-            auto scope = ctx.Member(text);
+            scope.SetName(text);
             apply(ParseKey(text, ctx));
         }
     }
