@@ -10,14 +10,10 @@
 #include "app/AppHost.h"
 #include "bench/support/AllocationCounter.h"
 #include "bootstrap/BootstrapScene.h"
-#include "framework/BootstrapLogger.h"
-#include "framework/records/WenGameSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/FileSystem.h"
-#include "sdk/ZentrikApp.h"
-#include "state/GameSettings.h"
 
 namespace {
 
@@ -25,15 +21,7 @@ void StartGame() {
     Platform::Application::SetPersistentDataPath(Platform::FileSystem::CreateTemporaryFolder("game-frame-bench-"));
     Platform::Console::SetPrinting(false);
     Platform::FrameLoop::Reset(true);
-    Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
-    Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
-    using Wendax::Loggers::BootstrapLogger;
-    using Wendax::Loggers::EngineStartupStage;
-    for (auto stage : {EngineStartupStage::SubsystemRegistration, EngineStartupStage::AfterCodeModulesLoaded,
-                       EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
-        BootstrapLogger::OnEngineStartupStage(stage);
-    ZentrikSdk::ZentrikApp::init();
-    Game::BootstrapScene::Load();
+    Game::BootstrapScene::StartGame();
 }
 
 void BM_IdleGameFrame(benchmark::State& state) {

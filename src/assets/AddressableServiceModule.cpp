@@ -3,6 +3,7 @@
 #include "app/HostModuleSteps.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
+#include "assets/AddressableServiceScreenManager.h"
 #include "assets/CommonAddressableService_Dev.h"
 #include "assets/CommonAddressableService_Runtime.h"
 #include "framework/records/WenGameSettings.h"
@@ -42,8 +43,8 @@ void AddressableServiceModule::Configure(Vornis::IAppHost& host) {
     if (_configAction) _configAction(*_config);
     CreateRuntimeService(host);
     Registered(host).Configure(*_config);
-    // The screen manager over the asset service (AddressableServiceScreenManager) is registered
-    // here once the screen framework exists; until then the framework module's fallback serves.
+    // Screens open through the asset service; the framework module's run step takes this one.
+    Vornis::HostModuleSteps::RegisterInstance<IUIScreenManager>(host, std::make_shared<AddressableServiceScreenManager>());
 }
 
 void AddressableServiceModule::CreateRuntimeService(Vornis::IAppHost& host) {

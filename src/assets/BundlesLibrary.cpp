@@ -5,6 +5,7 @@
 #include "assets/AddressableService.h"
 #include "framework/records/ContentAssets.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "state/GameSaveData.h"
 
 namespace Game {
@@ -12,6 +13,7 @@ namespace {
 
 std::function<const IGameEventsContent*()>& EventsProvider() {
     static std::function<const IGameEventsContent*()> provider;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Assets, [] { provider = nullptr; });
     return provider;
 }
 

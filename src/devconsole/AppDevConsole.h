@@ -4,7 +4,7 @@
 
 namespace Wendax {
 
-/// Puts the clock window on the "Misc" page when initialised.
+/// Puts the clock and asset service windows on the "Misc" page when initialised.
 class AppDevConsole : public Vornis::DevConsole::DevConsole {
 protected:
     void OnInitialize() override;

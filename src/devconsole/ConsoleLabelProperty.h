@@ -1,10 +1,15 @@
 #pragma once
 // A read-only "title: value" row whose value text the window updates.
+#include <optional>
 #include <string>
 
 #include "devconsole/ConsoleWidget.h"
+#include "platform/math/Color.h"
+#include "services/localization/TextAnchor.h"
 
 namespace Vornis::DevConsole {
+
+using TextAnchor = Wendax::Localization::TextAnchor;
 
 class ConsoleLabelProperty : public ConsoleWidget {
 public:
@@ -16,9 +21,23 @@ public:
     void SetValueText(std::string value) { _value = std::move(value); }
     std::string Text() const override { return _title; }
 
+    /// None: the console's own text colour.
+    const std::optional<Platform::Color>& Color() const { return _color; }
+    ConsoleLabelProperty& SetColor(float r, float g, float b, float a) {
+        _color = Platform::Color(r, g, b, a);
+        return *this;
+    }
+    TextAnchor TextAlignment() const { return _alignment; }
+    ConsoleLabelProperty& SetTextAlignment(TextAnchor anchor) {
+        _alignment = anchor;
+        return *this;
+    }
+
 private:
     std::string _title;
     std::string _value;
+    std::optional<Platform::Color> _color;
+    TextAnchor _alignment = TextAnchor::MiddleLeft;
 };
 
 }  // namespace Vornis::DevConsole

@@ -3,6 +3,7 @@
 #include "devconsole/ConsoleButton.h"
 #include "devconsole/ConsoleIntField.h"
 #include "devconsole/ConsoleLabelProperty.h"
+#include "devconsole/ConsoleSpace.h"
 #include "devconsole/ConsoleText.h"
 #include "platform/core/Errors.h"
 
@@ -35,6 +36,8 @@ ConsoleLayout& ConsoleLayout::AddColumnsLayout(int columnCount, ColumnsFillMode 
 }
 
 ConsoleText& ConsoleLayout::AddText(std::string text) { return Add<ConsoleText>(std::move(text)); }
+
+ConsoleSpace& ConsoleLayout::AddSpace(float size) { return Add<ConsoleSpace>(size); }
 
 ConsoleIntField& ConsoleLayout::AddIntField(std::int32_t value) { return Add<ConsoleIntField>(value); }
 

@@ -18,6 +18,7 @@ namespace Vornis::DevConsole {
 class ConsoleButton;
 class ConsoleIntField;
 class ConsoleLabelProperty;
+class ConsoleSpace;
 class ConsoleText;
 
 enum class ConsoleLayoutKind : std::int32_t { Vertical = 0, Horizontal = 1, Columns = 2 };
@@ -43,6 +44,8 @@ public:
     ConsoleLayout& AddHorizontalLayout();
     ConsoleLayout& AddColumnsLayout(int columnCount, ColumnsFillMode fillMode);
     ConsoleText& AddText(std::string text);
+    /// Vertical room of `size` units.
+    ConsoleSpace& AddSpace(float size = 10.0f);
     ConsoleIntField& AddIntField(std::int32_t value = 0);
 
     const std::vector<std::unique_ptr<ConsoleWidget>>& Children() const { return _children; }

@@ -38,6 +38,11 @@ public:
     static void OnDestroyed(const T* asset) {
         if (_instance.get() == asset) _instance.reset();
     }
+    /// Uses an asset made elsewhere (a tool's, a test's) as the instance.
+    static void SetInstance(std::shared_ptr<T> instance) {
+        static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { ResetInstance(); });
+        _instance = std::move(instance);
+    }
     /// Forgets the instance (with the process's state).
     static void ResetInstance() {
         _instance.reset();

@@ -1,8 +1,8 @@
 #include "economy/Descriptors.h"
 
 #include <cctype>
-#include <set>
 
+#include "economy/ContentAssetReading.h"
 #include "framework/records/ContentAssets.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
@@ -16,40 +16,6 @@ namespace {
 template <class T>
 void DescribeBase(Platform::Members<T>& m) {
     m.Field("_icon", &T::_icon).Field("_preview", &T::_preview).Field("_nameKey", &T::_nameKey).Field("_descriptionKey", &T::_descriptionKey);
-}
-
-// Member by member: one that does not fit is logged with its path and keeps its default.
-template <class T>
-void ReadMembers(T& asset, const Platform::JsonValue& document, const char* name) {
-    if (!document.is_object()) {
-        Platform::Console::LogError(std::string(name) + ": the content is not an object; it is not read.");
-        return;
-    }
-    const auto& descriptor = Platform::RecordDescriptor<T>::Get();
-    for (const auto& [key, value] : document.items()) {
-        const auto* entry = descriptor.Find(key);
-        if (!entry || !entry->read) continue;
-        Platform::ReadContext ctx(Platform::DataFormat::Text);
-        try {
-            auto scope = ctx.Member(key);
-            OpenRecords::WithMemberPath(ctx, [&] { Platform::ReadMemberFromDocument(*entry, value, asset, ctx); });
-        } catch (const std::exception& error) {
-            Platform::Console::LogError(std::string(name) + ": " + error.what() + " The member is skipped.");
-        }
-    }
-}
-
-template <class T>
-T* LoadLibrary(const char* name) {
-    if (auto* library = Wendax::ScriptableSingleton<T>::Instance()) return library;
-    auto loaded = Wendax::ContentAssets::LoadAsset<T>(
-        name, [] { return Tovik::ScriptableAsset::CreateInstance<T>(); },
-        [](T& asset, const Platform::JsonValue& document) { asset.ReadAsset(document); });
-    if (loaded) return Wendax::ScriptableSingleton<T>::Instance();
-    static std::set<std::string> logged;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { logged.clear(); });
-    if (logged.insert(name).second) Platform::Console::LogError("The content asset '" + std::string(name) + "' is missing.");
-    return nullptr;
 }
 
 template <class K>
@@ -77,9 +43,9 @@ void RecyclingObjectDescriptor::Describe(Platform::Members<RecyclingObjectDescri
     DescribeBase(m);
 }
 
-DescriptorsLibrary* DescriptorsLibrary::Instance() { return LoadLibrary<DescriptorsLibrary>(ResourceName); }
+DescriptorsLibrary* DescriptorsLibrary::Instance() { return ContentAssetReading::LoadLibrary<DescriptorsLibrary>(ResourceName); }
 
-void DescriptorsLibrary::ReadAsset(const Platform::JsonValue& document) { ReadMembers(*this, document, ResourceName); }
+void DescriptorsLibrary::ReadAsset(const Platform::JsonValue& document) { ContentAssetReading::ReadMembers(*this, document, ResourceName); }
 
 const std::unordered_map<std::string, const IDescriptor*>& DescriptorsLibrary::DescriptorsById() const {
     if (_descriptorsById) return *_descriptorsById;
@@ -145,9 +111,9 @@ void ExperienceDescriptor::Describe(Platform::Members<ExperienceDescriptor>& m) 
     m.Field("smallIcon", &D::smallIcon).Field("bigIcon", &D::bigIcon).Field("bigIconOutlined", &D::bigIconOutlined).Field("bigIconCleared", &D::bigIconCleared);
 }
 
-ResourcesLibrary* ResourcesLibrary::Instance() { return LoadLibrary<ResourcesLibrary>(ResourceName); }
+ResourcesLibrary* ResourcesLibrary::Instance() { return ContentAssetReading::LoadLibrary<ResourcesLibrary>(ResourceName); }
 
-void ResourcesLibrary::ReadAsset(const Platform::JsonValue& document) { ReadMembers(*this, document, ResourceName); }
+void ResourcesLibrary::ReadAsset(const Platform::JsonValue& document) { ContentAssetReading::ReadMembers(*this, document, ResourceName); }
 
 const std::unordered_map<Currency, std::size_t>& ResourcesLibrary::ResourceDescriptorByTypes() const {
     if (!_resourceDescriptorByTypes) {

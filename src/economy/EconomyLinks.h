@@ -12,6 +12,7 @@
 #include "economy/IProfile.h"
 #include "economy/IRecycling.h"
 #include "economy/IStoreScreens.h"
+#include "economy/IViewSources.h"
 
 namespace Game {
 
@@ -28,6 +29,7 @@ public:
         std::shared_ptr<IStoreScreens> Store;
         std::shared_ptr<IProfileAvatars> Avatars;
         std::shared_ptr<ILiveOps> LiveOps;
+        std::shared_ptr<IViewSources> ViewSources;
     };
 
     /// Replaces every subsystem link.
@@ -47,6 +49,7 @@ public:
     static IStoreScreens* Store() { return Current().Store.get(); }
     static IProfileAvatars* Avatars() { return Current().Avatars.get(); }
     static ILiveOps* LiveOps() { return Current().LiveOps.get(); }
+    static IViewSources* ViewSources() { return Current().ViewSources.get(); }
     static EnergyController* Energy();
     static ProgressController* Progress();
     static IGameHud* Hud();

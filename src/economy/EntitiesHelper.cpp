@@ -1,5 +1,6 @@
 #include "economy/EntitiesHelper.h"
 
+#include "economy/EntityViewsHandler.h"
 #include "state/GameSettings.h"
 
 namespace Game {
@@ -36,8 +37,7 @@ std::unique_ptr<IEntity> Build(const RewardSettings& settings, EntityView* view)
 }  // namespace
 
 std::unique_ptr<IEntity> EntitiesHelper::GetEntity(const RewardSettings& rewardSettings) {
-    // Entity views join with their own library; until then every entity is built without one.
-    EntityView* view = nullptr;
+    EntityView* view = EntityViewsHandler::Instance().GetEntityView(rewardSettings.RewardType(), rewardSettings.Id(), rewardSettings.Value());
     auto entity = Build(rewardSettings, view);
     if (entity)
         if (const auto* key = rewardSettings.DescriptionKey()) entity->SetDetails(std::make_shared<EntityDescriptionDetails>(*key));

@@ -34,6 +34,8 @@ public:
     std::int32_t GuidHash() const;
     Game::BundleID BundleID() const { return _bundleID; }  // NOLINT: the member keeps the stored name
     const std::vector<std::string>& Tags() const { return _tags; }
+    /// Remote overrides replace an entry's tags.
+    void SetTags(std::vector<std::string> tags) { _tags = std::move(tags); }
     virtual const std::string& AnalyticsName() const { return _guidString; }
 
     /// Local content always; otherwise the bundle registry's answer (false without one).

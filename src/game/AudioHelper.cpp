@@ -1,9 +1,8 @@
 #include "game/AudioHelper.h"
 
+#include "assets/AddressableMusicLoader.h"
 #include "framework/EngineConsoleLogger.h"
-#include "game/AddressableAudioClips.h"
 #include "sdk/ZentrikLogger.h"
-#include "services/audio/AddressablesMusicLoader.h"
 #include "services/audio/SoundTovikger.h"
 
 namespace Game {
@@ -15,8 +14,7 @@ void AudioHelper::Initialize() {
     std::vector<std::shared_ptr<Wendax::Loggers::ILogger>> loggers{
         std::make_shared<Wendax::Loggers::EngineConsoleLogger>(LogLevel::Error),
         std::make_shared<ZentrikSdk::ZentrikLogger>("music_loader", LogLevel::Error)};
-    manager->SetMusicLoader(std::make_shared<Tovik::Audio::AddressablesMusicLoader>(
-        std::make_shared<AddressableAudioClips>(), true, std::move(loggers)));
+    manager->SetMusicLoader(std::make_shared<Wendax::Assets::AddressableMusicLoader>(true, nullptr, loggers));
 }
 
 }  // namespace Game

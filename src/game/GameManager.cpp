@@ -2,6 +2,12 @@
 
 #include <string>
 
+#include "assets/AddressableService.h"
+#include "assets/BundlesLibrary.h"
+#include "decor/InventoryController.h"
+#include "decor/RecycleLibrary.h"
+#include "decor/RedecorLibrary.h"
+#include "decor/StuffLibrary.h"
 #include "economy/ConditionsHelper.h"
 #include "economy/EconomyLinks.h"
 #include "framework/DeferredBehaviour.h"
@@ -41,12 +47,27 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
         auto build = _features.InitAsync(context, cancellationToken);
         co_await build;
     }
-    if (_economyCreated) ConditionsHelper::Instance().RegisterHandlers();
+    StartBackgroundDownloads(cancellationToken);
+    if (_economyCreated) {
+        InitDecoration(*save, *settings);
+        Platform::Console::Log(" - Register handlers");
+        ConditionsHelper::Instance().RegisterHandlers();
+        InitInventory(*save);
+    }
 
     // The game layer is ready from the next frame on: components deferred until then start now.
     co_await Platform::NextFrame(cancellationToken);
     _launched = true;
     Wendax::DeferredBehaviour::InvokeDeferredEvents();
+}
+
+void GameManager::StartBackgroundDownloads(Platform::CancellationToken cancellationToken) {
+    // Without an asset service (tests, tools) there is nothing to fetch with.
+    if (!Wendax::Assets::AddressableService::Instance()) return;
+    auto* bundles = BundlesLibrary::Instance();
+    if (!bundles) return;
+    bundles->Initialize();
+    bundles->StartDownloadingBundlesIfNeeded(cancellationToken);
 }
 
 void GameManager::AttachLocalizationServiceHandler(std::shared_ptr<LocalizationServiceHandler> handler) {
@@ -73,9 +94,12 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::CreateEconomy(GameSaveData& save, const GameSettings& settings) {
+    Platform::Console::Log(" - Init ConditionsHelper");
     ConditionsHelper::Instance().Initialize();
     _economyCreated = true;
     EconomyLinks::SetGameFlow(this);
+    DecorLinks::SetGameLayer(&_decorGameLayer);
+    InitLibraries();
     Platform::Console::Log(" - Init ProgressController");
     try {
         _progressController = std::make_unique<Game::ProgressController>(save.ProgressData, settings.ProgressSettings());
@@ -98,11 +122,38 @@ void GameManager::CreateEconomy(GameSaveData& save, const GameSettings& settings
 void GameManager::DestroyEconomy() {
     if (!_economyCreated) return;
     ConditionsHelper::Instance().Deinit();
+    _decorObjectsController.Deinit();
+    DecorLinks::SetGameLayer(nullptr);
     if (_energyController) _energyController->Dispose();
     _energyController.reset();
     _progressController.reset();
     EconomyLinks::SetGameFlow(nullptr);
     _economyCreated = false;
+}
+
+void GameManager::InitLibraries() {
+    Platform::Console::Log(" - Init RedecorLibrary");
+    if (auto* furniture = RedecorLibrary::Instance()) furniture->Initialize();
+    Platform::Console::Log(" - Init RecycleLibrary");
+    if (auto* trash = RecycleLibrary::Instance()) trash->Initialize();
+    Platform::Console::Log(" - Init StuffLibrary");
+    if (auto* items = StuffLibrary::Instance()) items->Initialize();
+    Platform::Console::Log(" - Init RedecorFeedbacks");
+    RedecorFeedbacks::Instance().Initialize();
+}
+
+void GameManager::InitDecoration(GameSaveData& save, const GameSettings& settings) {
+    Platform::Console::Log(" - Init RedecorController");
+    try {
+        _decorObjectsController.Initialize(settings.RedecorSettings(), save.RedecorSaveData);
+    } catch (const Platform::InvalidOperationException& error) {
+        Platform::Console::LogError(std::string("The decoration economy cannot be set up: ") + error.what());
+    }
+}
+
+void GameManager::InitInventory(GameSaveData& save) {
+    Platform::Console::Log(" - Init inventory");
+    InventoryController(save.Inventory, {RedecorLibrary::Instance(), StuffLibrary::Instance()}).InitOnGameStart(save.RedecorSaveData);
 }
 
 void GameManager::ShowLevelUpScreen() { Platform::Console::Log("GameManager: no level-up screen yet."); }

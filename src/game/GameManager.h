@@ -3,10 +3,12 @@
 // application's pause and resume.
 #include <memory>
 
+#include "decor/RedecorController.h"
 #include "economy/EnergyController.h"
 #include "economy/IGameFlow.h"
 #include "economy/ProgressController.h"
 #include "framework/Singleton.h"
+#include "game/DecorGameLayer.h"
 #include "game/GameFeatureRegistry.h"
 #include "game/GameHudManager.h"
 #include "game/GameLayerBindings.h"
@@ -28,14 +30,19 @@ public:
 
     /// In order: binds the services' views of the game, gives the sound manager its music
     /// loader, grants a first launch its starting currencies (saved at once), fills the
-    /// condition registry, creates the experience and energy controllers, builds the features,
-    /// subscribes the condition handlers, then releases the deferred scene components. A broken
+    /// condition registry, initialises the content libraries, creates the experience and energy
+    /// controllers, builds the features, starts the background download of content bundles,
+    /// binds the decoration controller, subscribes the condition handlers, runs the inventory's
+    /// start-up step, then releases the deferred scene components. A broken
     /// progress or energy block is logged and leaves that controller out. Fails with
     /// OperationCanceledException when cancelled before it begins, InvalidOperationException
     /// when already launched, without a player save, or with features but no settings hub; a
     /// feature's failure ends it with that error, the game not launched.
     Platform::Task<void> LaunchAsync(Platform::CancellationToken cancellationToken);
     bool IsLaunched() const { return _launched; }
+
+    /// The decoration economy, bound to the save while the game layer exists.
+    RedecorController& DecorObjectsController() { return _decorObjectsController; }
 
     /// The feature controllers, filled before the launch.
     GameFeatureRegistry& Features() { return _features; }
@@ -64,10 +71,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// One background run of the content bundles, on the launch's token, when there is an asset
+    /// service and a bundle registry.
+    static void StartBackgroundDownloads(Platform::CancellationToken cancellationToken);
     void BindServices();
     static void UnbindServices();
     void CreateEconomy(GameSaveData& save, const GameSettings& settings);
     void DestroyEconomy();
+    /// The furniture, trash and item libraries, in that order; one that cannot be loaded is
+    /// logged and left out.
+    static void InitLibraries();
+    void InitDecoration(GameSaveData& save, const GameSettings& settings);
+    static void InitInventory(GameSaveData& save);
 
     GameFeatureRegistry _features;
     std::shared_ptr<GameLayerBindings> _bindings;
@@ -75,6 +90,8 @@ private:
     GameHudManager _hudManager;
     std::unique_ptr<Game::ProgressController> _progressController;
     std::unique_ptr<Game::EnergyController> _energyController;
+    RedecorController _decorObjectsController;
+    DecorGameLayer _decorGameLayer;
     bool _economyCreated = false;
     bool _launched = false;
 };

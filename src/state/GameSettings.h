@@ -35,7 +35,6 @@
 #include "state/HouseOffersSettings.h"
 #include "state/IAPSettings.h"
 #include "state/IntPair.h"
-#include "state/InventoryPackOpenSettings.h"
 #include "state/InventorySettings.h"
 #include "state/LevelBudgetsSettings.h"
 #include "state/LevelRewardsSettings.h"
@@ -134,6 +133,8 @@ public:
 
     /// The unpacking block, writable in place (the remote merge goes through ApplyRemoteConfig).
     Game::UnpackingSettings& EditUnpackingSettings() { return Require(_unpackingSettings, "_unpackingSettings"); }
+    /// The decoration block, writable in place: the furniture library's removals leave its unlock lists.
+    Game::RedecorSettings& EditRedecorSettings() { return Require(_redecorSettings, "_redecorSettings"); }
 
     // Project, start and bonus values.
 

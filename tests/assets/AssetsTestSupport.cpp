@@ -121,7 +121,7 @@ void AssetServiceTest::TearDown() {
 }
 
 void AssetServiceTest::StartService(const std::function<void(AddressableServiceConfig&)>& configure,
-                                    bool developmentBuild) {
+                                    bool developmentBuild, const std::function<void(Vornis::IAppHostBuilder&)>& arrange) {
     if (_catalog.Bundles.empty()) Build(AssetTests::StandardContent());
     Wendax::WenGameSettings<>::Instance()->SetBuildConfiguration(developmentBuild ? Wendax::BuildConfiguration::Development
                                                                                   : Wendax::BuildConfiguration::Release);
@@ -130,6 +130,7 @@ void AssetServiceTest::StartService(const std::function<void(AddressableServiceC
         config.Loggers.push_back(_logger);
         if (configure) configure(config);
     });
+    if (arrange) arrange(*builder);
     _host = builder->Build();
     auto run = Vornis::AppHostExtensions::RunAsync(*_host);
     PumpUntil([&] { return run.IsCompleted(); });

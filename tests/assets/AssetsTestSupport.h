@@ -64,10 +64,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// A host with the service's module (configured by `configure`) run to its end; the
-    /// standard content is built first unless `Build` was called.
+    /// A host with the service's module (configured by `configure`) and what `arrange` adds, run
+    /// to its end; the standard content is built first unless `Build` was called.
     void StartService(const std::function<void(Wendax::Assets::AddressableServiceConfig&)>& configure = {},
-                      bool developmentBuild = false);
+                      bool developmentBuild = false,
+                      const std::function<void(Vornis::IAppHostBuilder&)>& arrange = {});
     Wendax::Assets::CommonAddressableService& Service() const;
     /// Frames (with the transfers and workers in flight ended) until the task is done.
     template <class T>

@@ -6,10 +6,7 @@
 #include "app/HostModuleSteps.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "bootstrap/WendaxModuleExtensions.h"
-#include "framework/host/AlertsServiceModule.h"
 #include "framework/host/HostSupport.h"
-#include "framework/host/IAlertsService.h"
-#include "framework/host/UserInputServiceModule.h"
 #include "platform/core/Console.h"
 #include "services/ads/AdsServiceModule.h"
 #include "services/ads/AdsServiceStub.h"
@@ -18,6 +15,9 @@
 #include "services/haptics/HapticServiceModuleExtensions.h"
 #include "services/localization/LocalizationService.h"
 #include "services/review/AppReviewServiceModuleExtensions.h"
+#include "ui/screens/AlertsServiceModule.h"
+#include "ui/screens/IAlertsService.h"
+#include "ui/screens/UserInputServiceModule.h"
 
 using namespace Wendax;
 using Vornis::IAppHost;
@@ -28,8 +28,14 @@ namespace {
 struct OwnUserInput : IUserInputService {
     bool IsEnabled() const override { return false; }
     void SetIsEnabled(bool) override {}
+    ITouchesController* TouchesController() const override { return nullptr; }
+    IBackButtonController* BackButtonController() const override { return nullptr; }
 };
-struct OwnAlerts : IAlertsService {};
+struct OwnAlerts : IAlertsService {
+    IAlert& ShowAlert(const AlertOptions&) override { throw Platform::NotSupportedException(); }
+    void CloseAlert(IAlert*) override {}
+    void CloseAlert(const std::optional<std::string>&) override {}
+};
 struct OwnAudio : IAudioService {
     bool MuteMusic() const override { return true; }
     void SetMuteMusic(bool) override {}

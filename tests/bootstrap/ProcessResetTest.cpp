@@ -16,7 +16,6 @@
 #include "framework/Random.h"
 #include "framework/Resources.h"
 #include "framework/ScriptableAsset.h"
-#include "framework/host/UIScreenLayout.h"
 #include "game/AppSplash.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
@@ -36,12 +35,15 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
+#include "platform/render/Material.h"
 #include "sdk/NetworkService.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZentrikApp.h"
 #include "sdk/ZentrikDebug.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
+#include "ui/screens/BuiltInScreenManager.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace {
 
@@ -76,16 +78,21 @@ TEST(ProcessReset, PutsTheStateOfEveryLayerBackToItsStart) {
              Network::SetInternetReachability(NetworkReachability::NotReachable);
              ApplicationInfo::SetVersion("9.9");
              Screen::SetCurrentResolution({640, 480, {30, 1}});
+             Screen::SetSafeArea(Rect(0, 40, 640, 400));
              UrlLauncher::OpenURL("https://example.com");
              QuitRequest::Quit();
          },
          [] {
              return Network::InternetReachability() == NetworkReachability::ReachableViaLocalAreaNetwork &&
                     ApplicationInfo::Version() == ApplicationInfo::DefaultVersion &&
-                    Screen::CurrentResolution() == Screen::DefaultResolution && UrlLauncher::OpenedUrls().empty() &&
+                    Screen::CurrentResolution() == Screen::DefaultResolution &&
+                    Screen::SafeArea() == Rect(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) &&
+                    UrlLauncher::OpenedUrls().empty() &&
                     !QuitRequest::IsQuitRequested();
          }},
         {"input", [] { Input::PressKey(KeyCode::D); }, [] { return !Input::GetKey(KeyCode::D); }},
+        {"ui materials", [] { Material::Default()->SetFloat(Material::PropertyToID("_Fade"), 1.0f); },
+         [] { return !Material::Default()->HasProperty(Material::PropertyToID("_Fade")); }},
         {"mobile",
          [] {
              Mobile::AppStore::OpenUrl("https://example.com");
@@ -117,8 +124,12 @@ TEST(ProcessReset, PutsTheStateOfEveryLayerBackToItsStart) {
          [] { return Tovik::Resources::Load<LeftoverAsset>("Leftover") == nullptr; }},
         {"deferred start", [] { Wendax::DeferredBehaviour::InvokeDeferredEvents(); },
          [] { return Wendax::DeferredBehaviour::IsDeferred(); }},
-        {"screen layout", [] { Wendax::UIScreenLayout::SetOrder(42); },
-         [] { return Wendax::UIScreenLayout::Order() != 42; }},
+        {"screen layout",
+         [] {
+             Wendax::UIScreenLayout::SetOrder(42);
+             Wendax::UIScreenLayout::SetScreenManager(std::make_shared<Wendax::BuiltInScreenManager>());
+         },
+         [] { return Wendax::UIScreenLayout::Order() != 42 && !Wendax::UIScreenLayout::ScreenManager(); }},
         {"sdk",
          [] {
              ZentrikSdk::ZentrikDebug::InitDebugLogs(true);

@@ -10,9 +10,6 @@
 #include "app/storage/DataProviderBase.h"
 #include "bootstrap/WendaxModuleExtensions.h"
 #include "framework/UserInputService.h"
-#include "framework/host/AddressableScreenManager.h"
-#include "framework/host/AlertsService.h"
-#include "framework/host/CommonAlertsService.h"
 #include "framework/host/HostSupport.h"
 #include "platform/core/Console.h"
 #include "platform/data/Members.h"
@@ -24,6 +21,10 @@
 #include "services/haptics/HapticService.h"
 #include "services/localization/LocalizationService.h"
 #include "services/review/AppReviewService.h"
+#include "ui/screens/AddressableScreenManager.h"
+#include "ui/screens/AlertsService.h"
+#include "ui/screens/CommonAlertsService.h"
+#include "ui/screens/UIScreenLayout.h"
 
 using namespace Wendax;
 using Vornis::IAppHost;
@@ -31,7 +32,10 @@ using Vornis::Ioc::ServiceProviderExtensions::GetService;
 
 namespace {
 
-struct GameScreenManager : IUIScreenManager {};
+struct GameScreenManager : IUIScreenManager {
+    void Load(const std::string&, LoadCallback, LoadFailedCallback) override {}
+    void Unload(std::shared_ptr<IUIScreenHandle>, std::function<void()>) override {}
+};
 
 /// The game's record as the framework sees it.
 class PlayerSave : public WenGameSaveData {

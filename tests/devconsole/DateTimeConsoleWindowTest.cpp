@@ -5,6 +5,7 @@
 #include "DevConsoleTestSupport.h"
 #include "app/AppHost.h"
 #include "app/CommonAppHostSceneObject.h"
+#include "devconsole/AddressableConsoleWindow.h"
 #include "devconsole/AppDevConsole.h"
 #include "devconsole/ConsoleButton.h"
 #include "devconsole/ConsoleIntField.h"
@@ -269,15 +270,17 @@ TEST_F(DateTimeConsoleWindowTest, TimePartsFillTwoColumnsTopToBottom) {
     }
 }
 
-TEST_F(DateTimeConsoleWindowTest, AppConsolePutsTheClockWindowOnTheMiscPage) {
+TEST_F(DateTimeConsoleWindowTest, AppConsolePutsTheClockAndAssetWindowsOnTheMiscPage) {
     AttachHostWith(std::make_shared<FakeClock>());
     auto console = std::make_shared<Wendax::AppDevConsole>();
     console->Init({});
     auto* misc = console->FindPage("Misc");
     ASSERT_NE(nullptr, misc);
-    ASSERT_EQ(1u, misc->Windows().size());
+    ASSERT_EQ(2u, misc->Windows().size());
     auto window = misc->FindWindow<DateTimeConsoleWindow>();
     ASSERT_NE(nullptr, window);
+    EXPECT_EQ(window, misc->Windows()[0]);
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<Wendax::Assets::AddressableConsoleWindow>(misc->Windows()[1]));
 
     console->Open();
     EXPECT_EQ("31.01.2026 12:00:00", Value(*window, "Device DateTime"));

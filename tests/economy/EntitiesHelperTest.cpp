@@ -6,6 +6,7 @@
 
 #include "economy/EconomyTestSupport.h"
 #include "economy/EnergyController.h"
+#include "economy/EntityViewsHandler.h"
 #include "economy/IngamePurchasesHelper.h"
 #include "economy/RewardsHelper.h"
 #include "platform/core/Errors.h"
@@ -80,7 +81,7 @@ TEST_F(EntitiesHelperTest, EachKindHasItsNameAmountAndGrant) {
         EXPECT_EQ(entity->Type(), c.type);
         EXPECT_EQ(entity->Name(), c.name);
         EXPECT_EQ(entity->Amount(), c.amount);
-        EXPECT_EQ(entity->View(), nullptr);
+        EXPECT_EQ(entity->View(), Game::EntityViewsHandler::Instance().GetEntityView(c.type, c.id, c.value)) << "the cached view of its look";
         Give(*entity);
         EXPECT_EQ(_neighbours->calls, c.calls);
     }

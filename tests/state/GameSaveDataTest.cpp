@@ -477,7 +477,7 @@ TEST_F(GameSaveDataTest, SSAOFollowsTheDefaultUnlessThePlayerChose) {
 // them (the cloud save uploads the text form of a record read from the binary file).
 TEST_F(GameSaveDataTest, SubRecordsOfLaterFeaturesPassThroughUnchanged) {
     const char* json = R"({"EnergySaveData":{"EnergyCount":3,"UnlimitedTimeEnded":638000000000000000,"Extra":{"a":[1,2]}},
-        "VotingSaveData":{"GlobalCyclesCount":4,"Votes":[1]},"Inventory":{"Furniture":[11,12]},
+        "VotingSaveData":{"GlobalCyclesCount":4,"Votes":[1]},"HouseOffersData":{"Furniture":[11,12]},
         "GameEventsData":{"LastPassCompletionTime":"2026-01-02T03:04:05.0000000Z"},
         "MissionsData":{"MissionsNew":[{"MissionType":1,"Config":{"$type":"MapObjectMissionConfig","mapObjectId":"m"}}]},
         "_iapProductsData":{"p":{"purchasesCount":2,"futureFlag":true}}})";
@@ -488,7 +488,7 @@ TEST_F(GameSaveDataTest, SubRecordsOfLaterFeaturesPassThroughUnchanged) {
     EXPECT_EQ(text["EnergySaveData"]["EnergyCount"], 3);
     EXPECT_EQ(text["EnergySaveData"]["Extra"], JsonText::Parse(R"({"a":[1,2]})"));
     EXPECT_EQ(text["VotingSaveData"]["Votes"], JsonText::Parse("[1]"));
-    EXPECT_EQ(text["Inventory"], JsonText::Parse(R"({"Furniture":[11,12]})"));
+    EXPECT_EQ(text["HouseOffersData"], JsonText::Parse(R"({"Furniture":[11,12]})"));
     EXPECT_EQ(text["MissionsData"]["MissionsNew"][0]["Config"]["$type"], "MapObjectMissionConfig");
     EXPECT_EQ(text["_iapProductsData"]["p"]["futureFlag"], true);
 
@@ -496,7 +496,7 @@ TEST_F(GameSaveDataTest, SubRecordsOfLaterFeaturesPassThroughUnchanged) {
     auto fromBinary = std::make_unique<GameSaveData>();
     Platform::RecordSerializer::Populate(Platform::Bson::Decode(binary), *fromBinary, Platform::DataFormat::Binary);
     auto again = ToDocument(*fromBinary);
-    for (const char* element : {"EnergySaveData", "VotingSaveData", "Inventory", "GameEventsData", "MissionsData"}) {
+    for (const char* element : {"EnergySaveData", "VotingSaveData", "HouseOffersData", "GameEventsData", "MissionsData"}) {
         SCOPED_TRACE(element);
         EXPECT_EQ(again[element], text[element]);
     }

@@ -18,4 +18,7 @@ private:
     Platform::ObjectRef<Platform::Camera> _camera;
 };
 
+/// The older name of UICamera, for scenes that still use it.
+class [[deprecated("Use UICamera.")]] UiCamera : public UICamera {};
+
 }  // namespace Wendax

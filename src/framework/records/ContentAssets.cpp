@@ -15,4 +15,8 @@ void LogReadFailure(const std::string& name, const std::exception_ptr& error) {
     Platform::Console::LogException(error);
 }
 
+void LogMissing(const std::string& name) {
+    Platform::Console::LogError("The content asset '" + name + "' is missing.");
+}
+
 }  // namespace Wendax::ContentAssets

@@ -21,7 +21,7 @@ public:
 
     void Step() {
         try {
-            auto asset = std::dynamic_pointer_cast<SceneAsset>(LoadAssetNow(_state->Key));
+            auto asset = std::dynamic_pointer_cast<SceneAsset>(LoadAssetNow(_state->Key, true));
             if (!asset) throw InvalidKeyException("No scene has the key '" + _state->Key + "'.");
             _state->Asset = std::move(asset);
         } catch (...) {
@@ -97,13 +97,17 @@ std::shared_ptr<SceneLoadOperation> LoadOf(const SceneState& state) {
 
 }  // namespace
 
-std::shared_ptr<Asset> LoadAssetNow(const std::string& key) {
+std::shared_ptr<Asset> LoadAssetNow(const std::string& key, bool stayResident) {
     auto& state = AssetSystemState::Instance();
     const auto& catalog = state.RequireCatalog();
     auto assets = catalog.Resolve(key);
     if (assets.empty()) throw InvalidKeyException("No asset has the key '" + key + "'.");
     const auto& entry = *assets.front();
-    if (auto live = state.Loaded[entry.Key].lock()) return live;
+    if (auto live = state.Loaded[entry.Key].lock()) {
+        if (stayResident && std::find(state.Resident.begin(), state.Resident.end(), live) == state.Resident.end())
+            state.Resident.push_back(live);
+        return live;
+    }
     const auto* bundle = catalog.FindBundle(entry.Bundle);
     auto needed = catalog.BundlesOf({&entry});
     // Its own bundle is named first when several are missing.
@@ -115,6 +119,7 @@ std::shared_ptr<Asset> LoadAssetNow(const std::string& key) {
     auto bytes = BundleArchive::Open(state.BundlePath(*bundle)).Read(entry.Key);
     auto asset = AssetTypes::Create(entry.Type, entry.Key, std::move(bytes));
     state.Loaded[entry.Key] = asset;
+    if (stayResident) state.Resident.push_back(asset);
     return asset;
 }
 
@@ -171,7 +176,7 @@ AsyncOperationHandle<ObjectRef<GameObject>> AssetSystem::InstantiateAsync(const 
     const bool hasParent = parent != nullptr;
     auto operation = std::make_shared<Detail::SyncOperation<ObjectRef<GameObject>>>(
         "Instantiate '" + key + "'", [key, parentRef, hasParent]() -> ObjectRef<GameObject> {
-            auto prefab = std::dynamic_pointer_cast<PrefabAsset>(Detail::LoadAssetNow(key));
+            auto prefab = std::dynamic_pointer_cast<PrefabAsset>(Detail::LoadAssetNow(key, true));
             if (!prefab) throw InvalidKeyException("No prefab has the key '" + key + "'.");
             auto* parentObject = parentRef.Get();
             if (hasParent && (!parentObject || parentObject->IsDestroyPending()))

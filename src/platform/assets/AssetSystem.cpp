@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "platform/core/AsciiText.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
+#include "platform/runtime/Awaitables.h"
 #include "platform/storage/FileSystem.h"
 
 namespace Platform::Assets {
@@ -179,6 +181,20 @@ void AssetSystem::Release(const AsyncOperationHandle<>& handle) {
     handle.InternalOperation()->ReleaseReference();
 }
 
+Task<int> AssetSystem::UnloadUnusedAssets() {
+    co_await NextFrame();
+    auto& state = Detail::AssetSystemState::Instance();
+    const auto before = state.Resident.size();
+    std::erase_if(state.Resident, [](const std::shared_ptr<Asset>& asset) { return asset.use_count() == 1; });
+    std::erase_if(state.Loaded, [](const auto& entry) { return entry.second.expired(); });
+    co_return static_cast<int>(before - state.Resident.size());
+}
+
+int AssetSystem::LoadedAssetCount() {
+    const auto& loaded = Detail::AssetSystemState::Instance().Loaded;
+    return static_cast<int>(std::count_if(loaded.begin(), loaded.end(), [](const auto& entry) { return !entry.second.expired(); }));
+}
+
 CacheInfo AssetSystem::GetCacheInfo() {
     CacheInfo info;
     info.Path = AssetSystemState::Instance().BundlesFolder();
@@ -187,6 +203,17 @@ CacheInfo AssetSystem::GetCacheInfo() {
         if (!entry.is_regular_file(ec) || entry.path().extension() != ContentLayout::BundleExtension) continue;
         ++info.BundleCount;
         info.SpaceOccupied += static_cast<std::int64_t>(entry.file_size(ec));
+    }
+    // The folder appears with the first download: until then its nearest existing parent tells.
+    std::filesystem::path existing = info.Path;
+    while (!existing.empty() && !std::filesystem::exists(existing, ec) && existing.has_parent_path() &&
+           existing.parent_path() != existing)
+        existing = existing.parent_path();
+    const auto space = std::filesystem::space(existing, ec);
+    if (!ec) {
+        info.Valid = std::filesystem::is_directory(existing, ec);
+        info.MaximumAvailableStorageSpace = static_cast<std::int64_t>(space.capacity);
+        info.SpaceFree = static_cast<std::int64_t>(space.available);
     }
     return info;
 }
@@ -229,6 +256,7 @@ void AssetSystemState::Reset(bool settingsToo) {
     Unloads.clear();
     Fetches.clear();
     Loaded.clear();
+    Resident.clear();
 }
 
 const AssetCatalog& AssetSystemState::RequireCatalog() const {

@@ -52,10 +52,17 @@ struct AssetSystemSettings {
 /// How the assets of several keys combine: those of the first key alone, of any key, of all.
 enum class MergeMode { None = 0, UseFirst = 0, Union = 1, Intersection = 2 };
 
+/// The download cache for writing: its bundles, and the storage of the volume it is on.
 struct CacheInfo {
     std::string Path;
     int BundleCount = 0;
     std::int64_t SpaceOccupied = 0;
+    /// The folder is one, or can be made (no file in its way); false also when the volume
+    /// cannot be asked.
+    bool Valid = false;
+    /// Bytes of the volume, and those free for this process; 0 when it cannot be asked.
+    std::int64_t MaximumAvailableStorageSpace = 0;
+    std::int64_t SpaceFree = 0;
 };
 
 /// Main thread only.
@@ -110,6 +117,14 @@ public:
     /// Gives back a handle's reference. InvalidOperationException for an invalid handle.
     static void Release(const AsyncOperationHandle<>& handle);
 
+    /// What scenes and instantiation read from bundles stays in memory once nothing uses it any
+    /// more (an unloaded screen's scene), until this frees every such asset nobody holds; done at
+    /// the next frame, the task's result is how many were freed. An asset loaded through a handle
+    /// goes with its last release instead.
+    static Task<int> UnloadUnusedAssets();
+    /// Assets in memory (in use or waiting for UnloadUnusedAssets).
+    static int LoadedAssetCount();
+
     static CacheInfo GetCacheInfo();
     /// Deletes every cached bundle; false when one could not be deleted.
     static bool ClearCache();
@@ -141,7 +156,9 @@ private:
 /// Queues an operation whose TryCompleteNow the next update calls.
 void Schedule(std::shared_ptr<OperationBase> operation);
 /// The asset of a key, read from its bundle (or the live instance). Throws the load's failure.
-std::shared_ptr<Asset> LoadAssetNow(const std::string& key);
+/// What scenes and instances read stays in memory until unused assets are unloaded; what a
+/// handle loads goes with the handle's last user.
+std::shared_ptr<Asset> LoadAssetNow(const std::string& key, bool stayResident = false);
 
 }  // namespace Detail
 

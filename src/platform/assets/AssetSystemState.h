@@ -95,6 +95,8 @@ public:
     std::vector<std::shared_ptr<SceneUnloadOperation>> Unloads;
     std::map<std::string, BundleFetch> Fetches;
     std::unordered_map<std::string, std::weak_ptr<Asset>> Loaded;
+    /// What scenes and instantiation read, kept until UnloadUnusedAssets frees what nobody holds.
+    std::vector<std::shared_ptr<Asset>> Resident;
     std::uint64_t NextOrder = 0;
 
 private:

@@ -40,11 +40,6 @@ Catalog& State() {
     return catalog;
 }
 
-std::string NameOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void ReadListOnce(Catalog& catalog) {
     if (catalog.listRead) return;
     catalog.listRead = true;
@@ -64,7 +59,7 @@ std::shared_ptr<AudioClip> AudioResources::LoadClip(const std::string& path) {
     auto length = catalog.lengths.find(path);
     if (length == catalog.lengths.end()) return nullptr;
     auto& clip = catalog.loaded[path];
-    if (!IsLive(clip)) clip = std::make_shared<AudioClip>(NameOf(path), length->second);
+    if (!IsLive(clip)) clip = std::make_shared<AudioClip>(ClipNameOf(path), length->second);
     return clip;
 }
 
@@ -76,7 +71,7 @@ std::shared_ptr<AudioClip> AudioResources::RegisterClip(const std::string& path,
     auto& catalog = State();
     std::lock_guard lock(catalog.mutex);
     catalog.lengths.insert_or_assign(path, lengthSeconds);
-    auto clip = std::make_shared<AudioClip>(NameOf(path), lengthSeconds);
+    auto clip = std::make_shared<AudioClip>(ClipNameOf(path), lengthSeconds);
     catalog.loaded.insert_or_assign(path, clip);
     return clip;
 }

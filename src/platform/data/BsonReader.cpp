@@ -9,7 +9,6 @@
 #include "platform/data/Bson.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/JsonValue.h"
-#include "platform/data/RepeatedNames.h"
 
 namespace Platform {
 namespace {
@@ -202,41 +201,6 @@ void BsonReader::Skip() {
         }
         default: break;
     }
-}
-
-JsonValue BsonReader::ReadDocument() {
-    switch (Kind()) {
-        case ValueKind::Null: ReadNull(); return nullptr;
-        case ValueKind::Boolean: return ReadBoolean();
-        case ValueKind::Integer: return ReadInteger();
-        case ValueKind::Float: return ReadFloat();
-        case ValueKind::String: return std::string(ReadString());
-        case ValueKind::Date: return Bson::MakeDateTime(ReadDate());
-        case ValueKind::Array: {
-            JsonValue array = JsonValue::array();
-            auto& items = array.get_ref<JsonValue::array_t&>();
-            BeginArray();
-            while (NextItem()) items.push_back(ReadDocument());
-            return array;
-        }
-        default: break;
-    }
-    JsonValue object = JsonValue::object();
-    auto& items = static_cast<JsonValue::object_t::Container&>(object.get_ref<JsonValue::object_t&>());
-    RepeatedNames names;
-    BeginObject();
-    std::string_view name;
-    while (NextMember(name)) {
-        JsonValue value = ReadDocument();
-        std::size_t at = names.Find(name, items);
-        if (at < items.size()) {
-            items[at].second = std::move(value);
-        } else {
-            items.emplace_back(std::string(name), std::move(value));
-            names.Added(items);
-        }
-    }
-    return object;
 }
 
 void BsonReader::Finish() {

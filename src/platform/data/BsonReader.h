@@ -30,7 +30,6 @@ public:
     void BeginArray() override { Open(true); }
     bool NextItem() override;
     void Skip() override;
-    JsonValue ReadDocument() override;
     bool ReportsRepeatedNames() const override { return true; }
 
     /// After the root document: InvalidDataException when bytes follow it.

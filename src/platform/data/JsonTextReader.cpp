@@ -9,7 +9,6 @@
 #include "platform/core/Errors.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/JsonValue.h"
-#include "platform/data/RepeatedNames.h"
 
 namespace Platform {
 namespace {
@@ -345,12 +344,13 @@ void JsonTextReader::Open(bool isArray) {
 void JsonTextReader::BeginObject() { Open(false); }
 void JsonTextReader::BeginArray() { Open(true); }
 
-bool JsonTextReader::NextMember(std::string_view& name) {
+// Past the separator before the container's next value: false (and the container left) at its end.
+bool JsonTextReader::Advance(char close) {
     if (_expectValue) Skip();
     SkipBlanks();
     Frame& frame = _frames.back();
     if (_pos >= _text.size()) Syntax();
-    if (_text[_pos] == '}') {
+    if (_text[_pos] == close) {
         ++_pos;
         _frames.pop_back();
         return false;
@@ -358,12 +358,16 @@ bool JsonTextReader::NextMember(std::string_view& name) {
     if (!frame.first) {
         if (_text[_pos] != ',') Syntax();
         ++_pos;
-        SkipBlanks();
-        if (_pos >= _text.size()) Syntax();
     }
     frame.first = false;
     _expectValue = true;
-    if (_text[_pos] != '"') Syntax();
+    return true;
+}
+
+bool JsonTextReader::NextMember(std::string_view& name) {
+    if (!Advance('}')) return false;
+    SkipBlanks();
+    if (_pos >= _text.size() || _text[_pos] != '"') Syntax();
     std::size_t level = _frames.size() - 1;
     if (_names.size() <= level) _names.resize(level + 1);
     if (!_names[level]) _names[level] = std::make_unique<std::string>();
@@ -374,24 +378,7 @@ bool JsonTextReader::NextMember(std::string_view& name) {
     return true;
 }
 
-bool JsonTextReader::NextItem() {
-    if (_expectValue) Skip();
-    SkipBlanks();
-    Frame& frame = _frames.back();
-    if (_pos >= _text.size()) Syntax();
-    if (_text[_pos] == ']') {
-        ++_pos;
-        _frames.pop_back();
-        return false;
-    }
-    if (!frame.first) {
-        if (_text[_pos] != ',') Syntax();
-        ++_pos;
-    }
-    frame.first = false;
-    _expectValue = true;
-    return true;
-}
+bool JsonTextReader::NextItem() { return Advance(']'); }
 
 void JsonTextReader::Skip() {
     switch (Kind()) {
@@ -419,40 +406,6 @@ void JsonTextReader::Skip() {
             return;
         default: break;
     }
-}
-
-JsonValue JsonTextReader::ReadDocument() {
-    switch (Kind()) {
-        case ValueKind::Null: ReadNull(); return nullptr;
-        case ValueKind::Boolean: return ReadBoolean();
-        case ValueKind::Integer: return ReadInteger();
-        case ValueKind::Unsigned: return ReadUnsigned();
-        case ValueKind::Float: return ReadFloat();
-        case ValueKind::String: return std::string(ReadString());
-        case ValueKind::Array: {
-            JsonValue array = JsonValue::array();
-            auto& items = array.get_ref<JsonValue::array_t&>();
-            BeginArray();
-            while (NextItem()) items.push_back(ReadDocument());
-            return array;
-        }
-        default: break;
-    }
-    JsonValue object = JsonValue::object();
-    auto& items = static_cast<JsonValue::object_t::Container&>(object.get_ref<JsonValue::object_t&>());
-    RepeatedNames names;
-    BeginObject();
-    std::string_view name;
-    while (NextMember(name)) {
-        std::size_t at = names.Find(name, items);
-        if (at < items.size()) {
-            items[at].second = ReadDocument();
-        } else {
-            items.emplace_back(std::string(name), ReadDocument());
-            names.Added(items);
-        }
-    }
-    return object;
 }
 
 void JsonTextReader::Finish() {

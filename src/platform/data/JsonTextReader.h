@@ -38,7 +38,6 @@ public:
     void BeginArray() override;
     bool NextItem() override;
     void Skip() override;
-    JsonValue ReadDocument() override;
     bool ReportsRepeatedNames() const override { return true; }
 
     /// After the value: only blanks and comments may follow.
@@ -58,6 +57,7 @@ private:
     void ScanNumber();
     std::string_view ScanString(std::string& buffer);
     void Open(bool isArray);
+    bool Advance(char close);
 
     std::string_view _text;
     std::size_t _pos = 0;

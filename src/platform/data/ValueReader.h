@@ -43,8 +43,9 @@ public:
     /// Whether another item follows; false at the end of the array.
     virtual bool NextItem() = 0;
     virtual void Skip() = 0;
-    /// The value as a document of its own.
-    virtual JsonValue ReadDocument() = 0;
+    /// The value as a document of its own, as the form's parser builds it: a name repeated in
+    /// an object keeps its first place and takes the last value.
+    virtual JsonValue ReadDocument();
     /// The value itself when the cursor walks an in-memory document, else null.
     virtual const JsonValue* Current() { return nullptr; }
     /// Whether a member name that repeats in one object must be reported (ReadRetry) rather than

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Errors.h"
 #include "platform/data/Bson.h"
+#include "platform/data/RepeatedNames.h"
 #include "platform/data/JsonValue.h"
 #include "platform/data/ValueReader.h"
 #include "platform/data/ValueWriter.h"
@@ -24,6 +26,43 @@ std::string_view KindName(ValueKind kind) {
 }
 
 std::string NumberText(double value) { return JsonValue(value).dump(); }
+
+JsonValue ValueReader::ReadDocument() {
+    switch (Kind()) {
+        case ValueKind::Null: ReadNull(); return nullptr;
+        case ValueKind::Boolean: return ReadBoolean();
+        case ValueKind::Integer: return ReadInteger();
+        case ValueKind::Unsigned: return ReadUnsigned();
+        case ValueKind::Float: return ReadFloat();
+        case ValueKind::String: return std::string(ReadString());
+        case ValueKind::Date: return Bson::MakeDateTime(ReadDate());
+        case ValueKind::Array: {
+            JsonValue array = JsonValue::array();
+            auto& items = array.get_ref<JsonValue::array_t&>();
+            BeginArray();
+            while (NextItem()) items.push_back(ReadDocument());
+            return array;
+        }
+        case ValueKind::Object: break;
+        case ValueKind::Binary: throw InvalidOperationException("Binary data has no document form of its own.");
+    }
+    // The document's own (linear) duplicate check is skipped: RepeatedNames does it.
+    JsonValue object = JsonValue::object();
+    auto& items = static_cast<JsonValue::object_t::Container&>(object.get_ref<JsonValue::object_t&>());
+    RepeatedNames names;
+    BeginObject();
+    std::string_view name;
+    while (NextMember(name)) {
+        std::size_t at = names.Find(name, items);
+        if (at < items.size()) {
+            items[at].second = ReadDocument();
+        } else {
+            items.emplace_back(std::string(name), ReadDocument());
+            names.Added(items);
+        }
+    }
+    return object;
+}
 
 void ValueWriter::Document(const JsonValue& value, Dates dates) {
     switch (value.type()) {

@@ -12,6 +12,7 @@ struct ScreenState {
     std::mutex mutex;
     std::vector<Resolution> resolutions{Screen::DefaultResolution};
     Resolution current = Screen::DefaultResolution;
+    std::optional<Rect> safeArea;
 };
 
 ScreenState& State() {
@@ -46,11 +47,25 @@ void Screen::SetCurrentResolution(Resolution resolution) {
     s.current = resolution;
 }
 
+Rect Screen::SafeArea() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.safeArea) return *s.safeArea;
+    return {0.0f, 0.0f, static_cast<float>(s.current.width), static_cast<float>(s.current.height)};
+}
+
+void Screen::SetSafeArea(std::optional<Rect> area) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.safeArea = area;
+}
+
 void Screen::Reset() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.resolutions = {DefaultResolution};
     s.current = DefaultResolution;
+    s.safeArea.reset();
 }
 
 }  // namespace Platform

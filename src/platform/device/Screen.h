@@ -1,8 +1,10 @@
 #pragma once
 // The device's display: the modes it offers and the one in use.
+#include <optional>
 #include <vector>
 
 #include "platform/device/Resolution.h"
+#include "platform/math/Rect.h"
 
 namespace Platform {
 
@@ -20,7 +22,12 @@ public:
     static void SetCurrentResolution(Resolution resolution);
     static int Width() { return CurrentResolution().width; }
     static int Height() { return CurrentResolution().height; }
-    /// Back to the default mode list and mode.
+    /// The part of the display clear of cut-outs and rounded corners, in pixels from the lower
+    /// left: the setting when one is made, else the whole display.
+    static Rect SafeArea();
+    /// None goes back to the whole display.
+    static void SetSafeArea(std::optional<Rect> area);
+    /// Back to the default mode list and mode, and the whole display as the safe area.
     static void Reset();
 };
 

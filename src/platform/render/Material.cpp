@@ -1,7 +1,9 @@
 #include "platform/render/Material.h"
 
 #include <atomic>
+#include <unordered_map>
 
+#include "platform/core/ProcessState.h"
 #include "platform/data/JsonText.h"
 
 namespace Platform {
@@ -15,6 +17,27 @@ std::int32_t NextHash() {
 }  // namespace
 
 Material::Material(std::string name) : _name(std::move(name)), _hash(NextHash()) {}
+
+Material::Material(const Material& source) : _name(source._name), _hash(NextHash()), _floats(source._floats) {}
+
+int Material::PropertyToID(std::string_view name) {
+    static std::unordered_map<std::string, int> ids;
+    auto [it, added] = ids.try_emplace(std::string(name), static_cast<int>(ids.size()) + 1);
+    return it->second;
+}
+
+const std::shared_ptr<Material>& Material::Default() {
+    static std::shared_ptr<Material> material = std::make_shared<Material>("Default UI Material");
+    // Property ids stay: they are a fixed naming, and statics hold them.
+    static const ProcessStateRegistration reset(ProcessLayer::Platform,
+                                                [] { material = std::make_shared<Material>("Default UI Material"); });
+    return material;
+}
+
+float Material::GetFloat(int id) const {
+    auto it = _floats.find(id);
+    return it == _floats.end() ? 0.0f : it->second;
+}
 
 MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(key, "Material") {
     std::string name = key;

@@ -1,30 +1,46 @@
 #pragma once
 // A material: a named set of shader settings, compared by identity.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/Asset.h"
 
 namespace Platform {
 
-/// Shared by the renderers that draw with it (hold it by shared_ptr). Headless it has a name and
-/// the object hash that tells materials apart. Main thread.
+/// Shared by the renderers and graphics that draw with it (hold it by shared_ptr), so a change
+/// shows on all of them; one that must change alone takes a copy of its own. Headless it has a
+/// name, the object hash that tells materials apart and its shader's float properties. Main
+/// thread.
 class Material {
 public:
     explicit Material(std::string name = "New Material");
-    Material(const Material&) = delete;
+    /// A new material with the settings of `source` (and a hash of its own).
+    explicit Material(const Material& source);
     Material& operator=(const Material&) = delete;
+
+    /// The process-wide id of a shader property name; the same name always gives the same id.
+    static int PropertyToID(std::string_view name);
+    /// The material every graphic without one of its own is drawn with.
+    static const std::shared_ptr<Material>& Default();
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     /// The engine object hash: a number of its own for every material made in this process.
     std::int32_t GetHashCode() const { return _hash; }
 
+    bool HasProperty(int id) const { return _floats.contains(id); }
+    /// 0 for a property never set.
+    float GetFloat(int id) const;
+    void SetFloat(int id, float value) { _floats[id] = value; }
+
 private:
     std::string _name;
     std::int32_t _hash;
+    std::map<int, float> _floats;
 };
 
 /// The asset kind "Material" of the asset store: {"Name": "..."}.

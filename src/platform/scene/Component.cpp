@@ -9,7 +9,13 @@
 
 namespace Platform {
 
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
 Component::~Component() = default;
+
+std::unique_ptr<Component> Component::Clone() const {
+    throw NotSupportedException("The component '" + GetType().FullName() + "' of '" + Name() + "' cannot be copied.");
+}
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 

@@ -13,6 +13,7 @@
 namespace Platform {
 
 class GameObject;
+class ObjectRemap;
 class Transform;
 
 /// Identifies one per-frame routine of a component; empty when nothing was started.
@@ -65,6 +66,17 @@ public:
 
 protected:
     Component() = default;
+    /// Copies what a template carries (the enabled switch), never the attachment or the state of
+    /// play (routines, hooks run). Derived types copy their settings in their own copy constructors.
+    Component(const Component& other);
+
+    /// Object::Instantiate's copy: a new, unattached component of this one's type with its
+    /// settings. Types a template may hold override it, most as `return std::make_unique<T>(*this);`.
+    /// The base throws NotSupportedException naming the type.
+    virtual std::unique_ptr<Component> Clone() const;
+    /// Called on each copy once the whole tree is copied: turn references into the original
+    /// tree into references into the copy (ObjectRemap::Remap).
+    virtual void RemapReferences(const ObjectRemap& /*remap*/) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

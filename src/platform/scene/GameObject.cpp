@@ -1,6 +1,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/core/Errors.h"
 #include "platform/scene/Scene.h"
@@ -177,5 +178,61 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const Type& 
 }
 
 bool GameObject::MarkForDestroy() { return !std::exchange(_destroyRequested, true); }
+
+GameObject& Object::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    ObjectRemap remap;
+    return GameObject::InstantiateTree(original, parent, worldPositionStays, remap);
+}
+
+GameObject& GameObject::InstantiateTree(const GameObject& original, Transform* parent, bool worldPositionStays,
+                                        ObjectRemap& remap) {
+    if (original.IsDestroyPending())
+        throw InvalidOperationException("Cannot copy '" + original._name + "': it is being destroyed.");
+    const Transform::World world = original._transform.CaptureWorld();
+    GameObject& copy = parent ? parent->GetGameObject().CreateChild(original._name + "(Clone)")
+                              : Create(original._name + "(Clone)");
+    // Nothing wakes while the copy is incomplete: references between its parts are not set yet.
+    copy._activeSelf = false;
+    std::vector<Component*> components;
+    try {
+        CopyInto(original, copy, remap, components);
+        for (Component* component : components) component->RemapReferences(remap);
+    } catch (...) {
+        // No hook has run on the copy, so it can go at once.
+        copy.TakeFromOwner().reset();
+        throw;
+    }
+    // A root copy stands where the original stands in the world.
+    if (!parent || worldPositionStays) copy._transform.RestoreWorld(world);
+    copy.SetActive(original._activeSelf);
+    return copy;
+}
+
+void GameObject::CopyInto(const GameObject& original, GameObject& copy, ObjectRemap& remap,
+                          std::vector<Component*>& components) {
+    remap._copies[&original] = &copy;
+    copy._hideFlags = original._hideFlags;
+    copy._layer = original._layer;
+    copy._transform._localPosition = original._transform._localPosition;
+    copy._transform._localRotation = original._transform._localRotation;
+    copy._transform._localScale = original._transform._localScale;
+    for (const auto& component : original._components) {
+        if (component->IsDestroyPending()) continue;
+        std::unique_ptr<Component> clone = component->Clone();
+        // A derived type that does not override Clone would come back as its base: refuse it.
+        if (!clone || typeid(*clone) != typeid(*component))
+            throw NotSupportedException("The component '" + component->_type->FullName() + "' of '" + original._name +
+                                        "' cannot be copied.");
+        Component& attached = copy.Attach(std::move(clone), *component->_type);
+        remap._copies[component.get()] = &attached;
+        components.push_back(&attached);
+    }
+    for (const auto& child : original._children) {
+        if (child->IsDestroyPending()) continue;
+        GameObject& childCopy = copy.CreateChild(child->_name);
+        childCopy._activeSelf = child->_activeSelf;
+        CopyInto(*child, childCopy, remap, components);
+    }
+}
 
 }  // namespace Platform

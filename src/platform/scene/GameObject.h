@@ -37,6 +37,9 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     HideFlags GetHideFlags() const { return _hideFlags; }
     void SetHideFlags(HideFlags flags) { _hideFlags = flags; }
+    /// The render and physics layer index (see LayerMask); new objects are on layer 0.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
 
     bool ActiveSelf() const { return _activeSelf; }
     /// Active itself and every ancestor active.
@@ -87,10 +90,17 @@ public:
     std::vector<Component*> Components() const;
 
 private:
+    friend class Object;
     friend class SceneSystem;
     friend class Scene;
     friend class Component;
     explicit GameObject(std::string name);
+    /// Object::Instantiate's work; `remap` ends up knowing the copy of every copied object.
+    static GameObject& InstantiateTree(const GameObject& original, Transform* parent, bool worldPositionStays,
+                                       ObjectRemap& remap);
+    /// Copies the settings, components and children of `original` into `copy`.
+    static void CopyInto(const GameObject& original, GameObject& copy, ObjectRemap& remap,
+                         std::vector<Component*>& components);
     bool MarkForDestroy() override;
     Component& Attach(std::unique_ptr<Component> component, const Type& type);
     /// Every object of the subtree, depth first, parents before children.
@@ -107,6 +117,7 @@ private:
     bool _destroyRequested = false;
     bool _destroying = false;
     HideFlags _hideFlags = HideFlags::None;
+    int _layer = 0;
     Scene* _scene = nullptr;  // set on roots only; children ask their root
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
@@ -182,6 +193,15 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
         if (includeInactive || object->ActiveInHierarchy())
             if (T* match = object->OwnComponent<T>()) return match;
     return nullptr;
+}
+
+template <class T>
+    requires(!std::is_same_v<T, GameObject>)
+T& Object::Instantiate(const T& component, Transform* parent, bool worldPositionStays) {
+    static_assert(std::is_base_of_v<Component, T>, "Instantiate copies game objects or their components");
+    ObjectRemap remap;
+    GameObject::InstantiateTree(component.GetGameObject(), parent, worldPositionStays, remap);
+    return *dynamic_cast<T*>(remap.Find(&component));
 }
 
 template <class T>

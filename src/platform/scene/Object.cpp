@@ -45,6 +45,8 @@ Object::Object() {
     _generation = slot.generation;
 }
 
+Object::Object(const Object&) : Object() {}
+
 Object::~Object() {
     Registry& registry = TheRegistry();
     registry.slots[_index].object = nullptr;

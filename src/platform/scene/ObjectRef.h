@@ -67,4 +67,9 @@ private:
     std::uint32_t _generation = 0;
 };
 
+template <class T>
+void ObjectRemap::Remap(ObjectRef<T>& reference) const {
+    if (auto* copy = dynamic_cast<T*>(Find(reference.Get()))) reference = copy;
+}
+
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/runtime/Awaitables.h"
 #include "platform/scene/SceneSystem.h"
 
 namespace Platform {
@@ -28,6 +29,16 @@ bool SceneManager::UnloadScene(const std::string& name) {
     UnloadScene(*scene);
     return true;
 }
+
+Task<void> SceneManager::UnloadSceneAsync(Scene& scene) {
+    ObjectRef<Scene> unloading(scene);
+    UnloadScene(scene);
+    // Freed at the end of a frame (this one, or the next when called between frames).
+    auto freed = [unloading] { return unloading.Get() == nullptr; };
+    co_await WaitUntil(freed);
+}
+
+Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return SceneSystem::Instance().SceneLoaded(); }
 
 Scene* SceneManager::GetActiveScene() { return SceneSystem::Instance().ActiveScene(); }
 

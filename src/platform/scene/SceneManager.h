@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/runtime/Task.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -39,6 +40,10 @@ public:
     static void UnloadScene(Scene& scene);
     /// Unloads the first loaded scene of that name; false when there is none.
     static bool UnloadScene(const std::string& name);
+    /// Unloads now and completes once the scene and its objects were freed (the frame after).
+    static Task<void> UnloadSceneAsync(Scene& scene);
+    /// Raised once a scene's builder has run (LoadScene, LoadSceneAsync), with the scene and mode.
+    static Event<Scene&, LoadSceneMode>& SceneLoaded();
 
     static Scene* GetActiveScene();
     /// False (and nothing changes) when the scene is not loaded.

@@ -160,6 +160,7 @@ void SceneSystem::OnLoopReset() {
     _scenes.clear();
     _persistent.reset();
     _builders.clear();
+    _sceneLoaded.RemoveAllListeners();
 }
 
 bool SceneSystem::Running(const Component& component) {
@@ -338,6 +339,7 @@ Scene& SceneSystem::LoadScene(const std::string& name, LoadSceneMode mode) {
         if (Scene* built = ref.Get()) UnloadScene(*built);
         throw;
     }
+    _sceneLoaded.Raise(scene, mode);
     return scene;
 }
 

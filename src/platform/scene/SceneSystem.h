@@ -51,6 +51,7 @@ public:
     Scene& LoadScene(const std::string& name, LoadSceneMode mode);
     Task<ObjectRef<Scene>> LoadSceneAsync(std::string name, LoadSceneMode mode);
     void UnloadScene(Scene& scene);
+    Event<Scene&, LoadSceneMode>& SceneLoaded() { return _sceneLoaded; }
     void MoveRoot(GameObject& object, Scene& scene);
     /// Loaded scenes then the persistent one: the order of every walk.
     std::vector<Scene*> WalkOrder() const;
@@ -112,6 +113,7 @@ private:
     std::map<std::string, SceneBuilder> _builders;
     std::vector<ObjectRef<Object>> _pendingDestroys;
     std::vector<PendingLoad> _pendingLoads;
+    Event<Scene&, LoadSceneMode> _sceneLoaded;
     int _walkDepth = 0;
     std::uint64_t _routineIds = 0;
     mutable std::vector<std::unique_ptr<std::vector<ObjectRef<Component>>>> _spareSnapshots;

@@ -40,6 +40,18 @@ struct TweenValue<Quaternion> {
                             std::int64_t loops);
 };
 
+/// Integers step to the nearest whole number of the interpolated value.
+template <>
+struct TweenValue<int> {
+    static int Lerp(int a, int b, float t) {
+        const double value = a + (static_cast<double>(b) - a) * t;
+        return static_cast<int>(value < 0 ? value - 0.5 : value + 0.5);
+    }
+    static int Shift(int value, int start, int end, std::int64_t loops) {
+        return static_cast<int>(value + (static_cast<std::int64_t>(end) - start) * loops);
+    }
+};
+
 template <class T>
 concept Tweenable = std::copyable<T> && requires(const T& a, float t, std::int64_t n) {
     { TweenValue<T>::Lerp(a, a, t) } -> std::convertible_to<T>;

@@ -1,12 +1,22 @@
 #include "platform/tween/Tweens.h"
 
 #include "platform/core/Errors.h"
+#include "platform/tween/PathTween.h"
 #include "platform/tween/SequenceCore.h"
 
 namespace Platform::Tweening {
 
 void Tweens::CheckDuration(float duration) {
     if (!(duration >= 0)) throw ArgumentOutOfRangeException("duration");
+}
+
+Tween Tweens::ToPath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                     std::vector<Vector3> waypoints, float duration) {
+    CheckDuration(duration);
+    if (!getter) throw ArgumentNullException("getter");
+    if (!setter) throw ArgumentNullException("setter");
+    return TweenEngine::Instance().Add(
+        std::make_unique<PathTween>(std::move(getter), std::move(setter), std::move(waypoints), duration));
 }
 
 Sequence Tweens::CreateSequence() { return TweenEngine::Instance().AddSequence(std::make_unique<SequenceCore>()); }

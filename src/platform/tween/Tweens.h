@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/math/Vector3.h"
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
@@ -40,6 +42,11 @@ public:
         return TweenEngine::Instance().Add(
             std::make_unique<PropertyTween<T>>(std::move(from), std::move(to), std::move(onValue), duration));
     }
+
+    /// Moves the value behind getter/setter from where it is when the tween starts along a
+    /// Catmull-Rom curve through `waypoints`. Same errors as To.
+    static Tween ToPath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                        std::vector<Vector3> waypoints, float duration);
 
     /// An empty sequence; fill it in the same frame.
     static Sequence CreateSequence();

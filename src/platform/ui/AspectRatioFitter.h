@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a UI element's rectangle at a given width / height ratio.
 #include "platform/scene/Component.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace Platform {
 
@@ -10,7 +11,7 @@ class RectTransform;
 /// is active and enabled, and whenever UpdateRect is called (after the parent's size changed).
 /// Without a RectTransform, or with a ratio that is not a positive number, it leaves the layout
 /// as it is (a zero ratio would make an infinite rectangle).
-class AspectRatioFitter : public Component {
+class AspectRatioFitter : public Component, public ILayoutController {
 public:
     enum class AspectMode {
         None = 0,
@@ -30,11 +31,18 @@ public:
     float AspectRatio() const { return _aspectRatio; }
     void SetAspectRatio(float ratio);
 
+    AspectRatioFitter() = default;
+    AspectRatioFitter(const AspectRatioFitter&) = default;
+
     /// Applies the mode to the RectTransform now.
     void UpdateRect();
+    /// The layout rebuild fits the rectangle once, in the horizontal pass.
+    void SetLayoutHorizontal() override { UpdateRect(); }
+    void SetLayoutVertical() override {}
 
 protected:
     void OnEnable() override { UpdateRect(); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<AspectRatioFitter>(*this); }
 
 private:
     void Refresh();

@@ -9,4 +9,9 @@ bool Button::Press() {
     return true;
 }
 
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.Button != InputButton::Left) return;
+    Press();
+}
+
 }  // namespace Platform

@@ -1,6 +1,11 @@
 #pragma once
 // A view into the scene, as the settings a renderer would read.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "platform/math/Color.h"
+#include "platform/render/GpuResources.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CameraClearFlags.h"
@@ -11,6 +16,9 @@ namespace Platform {
 /// the CullingMask is a bit set of layers (-1: every layer).
 class Camera : public Component {
 public:
+    Camera() = default;
+    Camera(const Camera&) = default;
+
     CameraClearFlags ClearFlags() const { return _clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
     /// The fill colour when clearing with a solid colour.
@@ -31,6 +39,14 @@ public:
 
     /// The main camera: the first enabled one on an active object marked main; null when none.
     static Camera* Main();
+    /// Command lists run at a point of the camera's frame; they go with the camera.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) { _commandBuffers.emplace_back(event, std::move(buffer)); }
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const {
+        std::vector<std::shared_ptr<CommandBuffer>> found;
+        for (const auto& [at, buffer] : _commandBuffers)
+            if (at == event) found.push_back(buffer);
+        return found;
+    }
     bool IsMain() const { return _isMain; }
     void SetMain(bool value) { _isMain = value; }
     float NearClipPlane() const { return _nearClipPlane; }
@@ -47,10 +63,12 @@ public:
     ~Camera() override;
 
 protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> _commandBuffers;
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     float _depth = 0.0f;

@@ -9,6 +9,9 @@ namespace Platform {
 /// its parents. Disabled groups, and groups on inactive objects, have no effect.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() = default;
+    CanvasGroup(const CanvasGroup&) = default;
+
     float Alpha() const { return _alpha; }
     /// Clamped to [0, 1].
     void SetAlpha(float alpha);
@@ -26,6 +29,9 @@ public:
     static bool InteractableInHierarchy(const GameObject& object);
     /// False when any group that reaches `object` does not block raycasts.
     static bool BlocksRaycastsInHierarchy(const GameObject& object);
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
 
 private:
     /// Calls visit(group) for each group that reaches `object`, nearest first, until it returns false.

@@ -1,7 +1,10 @@
 #pragma once
 // Base of the visible UI elements: tint colour and whether pointer input stops at them.
+#include <memory>
+
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/render/Material.h"
 
 namespace Platform {
 
@@ -17,6 +20,11 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
+    /// Its own material when it has one, else the shared default.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material ? _material : Material::Default(); }
+    /// Null goes back to the default material.
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+
     /// The nearest canvas on this object or an ancestor, or null when the element is on none.
     Canvas* GetCanvas() const;
     /// A raycast target, active and enabled, under groups that all block raycasts.
@@ -24,10 +32,12 @@ public:
 
 protected:
     Graphic() = default;
+    Graphic(const Graphic&) = default;
 
 private:
     Color _color = Color::white;
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
 };
 
 }  // namespace Platform

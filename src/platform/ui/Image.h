@@ -14,6 +14,9 @@ enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 /// Sprite, tint, fill and aspect settings of a picture, as data.
 class Image : public Graphic {
 public:
+    Image() = default;
+    Image(const Image&) = default;
+
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
     /// Null shows no sprite (a plain tinted rectangle).
     void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
@@ -28,6 +31,9 @@ public:
     /// Keeps the sprite's proportions inside the rectangle instead of stretching it.
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
 
 private:
     std::shared_ptr<const Sprite> _sprite;

@@ -1,6 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
 
 #include "platform/ui/Camera.h"
 
@@ -9,6 +12,26 @@ namespace Platform {
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     _anchorMin = min;
     _anchorMax = max;
+    DimensionsChanged();
+}
+
+void RectTransform::DimensionsChanged() {
+    std::vector<GameObject*> pending{&GetGameObject()};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        for (Component* component : object->Components())
+            if (auto* listener = dynamic_cast<IRectTransformDimensionsListener*>(component))
+                listener->OnRectTransformDimensionsChange();
+        for (GameObject* child : object->Children()) pending.push_back(child);
+    }
+}
+
+Rect RectTransform::RectIn(const RectTransform& other) const {
+    const Rect mine = RectInRoot();
+    const Rect theirs = other.RectInRoot();
+    const Rect local = other.GetRect();
+    return {mine.x - theirs.x + local.x, mine.y - theirs.y + local.y, mine.width, mine.height};
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -26,12 +49,24 @@ Rect RectTransform::GetRect() const {
     return {-Vector2::Scale(_pivot, size), size};
 }
 
+Rect RectTransform::RectInRoot() const {
+    const RectTransform* parent = ParentRect();
+    if (!parent) return {Vector2::zero, GetRect().Size()};
+    const Rect area = parent->RectInRoot();
+    const Vector2 anchorMin = area.Position() + Vector2::Scale(area.Size(), _anchorMin);
+    const Vector2 anchorMax = area.Position() + Vector2::Scale(area.Size(), _anchorMax);
+    const Vector2 size = (anchorMax - anchorMin) + _sizeDelta;
+    const Vector2 pivot = anchorMin + Vector2::Scale(anchorMax - anchorMin, _pivot) + _anchoredPosition;
+    return {pivot - Vector2::Scale(_pivot, size), size};
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parentSize = ParentSize();
     if (axis == Axis::Horizontal)
         _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
     else
         _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+    DimensionsChanged();
 }
 
 }  // namespace Platform
@@ -62,6 +97,30 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     const Vector3 local = transform.InverseTransformPoint(origin + direction * distance);
     localPoint = {local.x, local.y};
     return true;
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return {_anchoredPosition.x - _sizeDelta.x * _pivot.x, _anchoredPosition.y - _sizeDelta.y * _pivot.y};
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return {_anchoredPosition.x + _sizeDelta.x * (1.0f - _pivot.x),
+            _anchoredPosition.y + _sizeDelta.y * (1.0f - _pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 change{value.x - OffsetMin().x, value.y - OffsetMin().y};
+    _sizeDelta = {_sizeDelta.x - change.x, _sizeDelta.y - change.y};
+    _anchoredPosition = {_anchoredPosition.x + change.x * (1.0f - _pivot.x),
+                         _anchoredPosition.y + change.y * (1.0f - _pivot.y)};
+    DimensionsChanged();
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 change{value.x - OffsetMax().x, value.y - OffsetMax().y};
+    _sizeDelta = {_sizeDelta.x + change.x, _sizeDelta.y + change.y};
+    _anchoredPosition = {_anchoredPosition.x + change.x * _pivot.x, _anchoredPosition.y + change.y * _pivot.y};
+    DimensionsChanged();
 }
 
 }  // namespace Platform

@@ -12,11 +12,17 @@ class Text : public Graphic {
 public:
     static constexpr int DefaultFontSize = 14;
 
+    Text() = default;
+    Text(const Text&) = default;
+
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     int FontSize() const { return _fontSize; }
     /// Sizes below 0 are taken as 0.
     void SetFontSize(int size) { _fontSize = size < 0 ? 0 : size; }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
 
 private:
     std::string _text;

@@ -223,6 +223,10 @@ void AnalyticsHelper::TrackOpenStore() {
                         std::string());
 }
 
+void AnalyticsHelper::TrackEnergyUnlimitedBuy(std::int32_t hours) {
+    Zentrik::trackEvent("vip_energy", AnalyticsJson::Compact(Platform::JsonValue{{"hours", hours}}));
+}
+
 void AnalyticsHelper::TrackStoreScreenOpened(Text actionSource, ActionInitiator actionInitiator) {
     Zentrik::trackEvent("store_screen_open", PlayerLevelNumber(), static_cast<std::int32_t>(actionInitiator),
                         actionSource);

@@ -95,6 +95,8 @@ public:
     static void ResetPurchaseTrackingData();
     static void TrackOpenStore();
     static void TrackStoreScreenOpened(Text actionSource, ActionInitiator actionInitiator);
+    /// "vip_energy" with "hours": the value of an unlimited-energy reward bought (it counts minutes).
+    static void TrackEnergyUnlimitedBuy(std::int32_t hours);
 
     // Logging helpers: one "[Analytics] " line each.
     static void LogCurrencyOperation(std::int32_t type, std::int32_t total, std::int32_t diff, Text placement);

@@ -25,7 +25,7 @@ public:
     ~AddressablesMusicLink() override;
 
     /// The loaded clip of the current handle when it is valid, else null.
-    std::shared_ptr<Platform::AudioClip> Clip() const { return _handler.Result(); }
+    std::shared_ptr<Platform::AudioClip> Clip() const { return _handler.IsValid() ? _handler.Result() : nullptr; }
     const AudioClipHandle& Handle() const { return _handler; }
     /// Hands the current handle (even an empty one) to the release handlers, then keeps `musicHandler`.
     void Bind(AudioClipHandle musicHandler);

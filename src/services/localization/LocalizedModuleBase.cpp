@@ -18,6 +18,16 @@ bool SameFormatter(const LocalizedModuleBase::Formatter& a, const LocalizedModul
 
 }  // namespace
 
+LocalizedModuleBase::LocalizedModuleBase(const LocalizedModuleBase& other)
+    : Component(other),
+      _key(other._key),
+      _inactiveServiceText(other._inactiveServiceText),
+      _stringCaseOverriding(other._stringCaseOverriding),
+      _nonBreakingSpaces(other._nonBreakingSpaces),
+      _customText(other._customText),
+      _customTextCulture(other._customTextCulture),
+      _formatter(other._formatter) {}
+
 LocalizationService& LocalizedModuleBase::Service() {
     if (!_service) _service = LocalizationService::SharedInstance();
     return *_service;

@@ -64,6 +64,11 @@ public:
     bool IsDirty() const { return _dirty; }
 
 protected:
+    LocalizedModuleBase() = default;
+    /// A copy carries the settings (key, texts, formatter, case and space rules), not the
+    /// bindings to the service: those are made again when the copy wakes.
+    LocalizedModuleBase(const LocalizedModuleBase& other);
+
     /// The text, culture and language settings a rebuild starts from.
     struct Content {
         std::optional<std::string> text;

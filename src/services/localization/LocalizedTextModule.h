@@ -17,6 +17,15 @@ namespace Wendax::Localization {
 /// texts of right-to-left cultures are converted to visual order.
 class LocalizedTextModule : public LocalizedModuleBase {
 public:
+    LocalizedTextModule() = default;
+    /// The settings; the base captured from the text is captured again by the copy.
+    LocalizedTextModule(const LocalizedTextModule& other)
+        : LocalizedModuleBase(other),
+          _allowFontOverriding(other._allowFontOverriding),
+          _allowFontSizeOverriding(other._allowFontSizeOverriding),
+          _allowTextAlignmentOverriding(other._allowTextAlignmentOverriding),
+          _alignment(other._alignment) {}
+
     UIText* MainComponent() const { return _mainComponent.Get(); }
 
     TextAnchor Alignment() const { return _alignment; }
@@ -36,6 +45,7 @@ public:
     static int ScaleFontSize(int baseSize, float multiplier);
 
 protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<LocalizedTextModule>(*this); }
     void OnEnabling() override;
     bool Rebuild() override;
     std::string ComponentText() const override;

@@ -14,10 +14,16 @@ namespace Wendax::Localization {
 /// The headless Text has neither yet; once it does, this class folds into it.
 class UIText : public Platform::Text {
 public:
+    UIText() = default;
+    UIText(const UIText&) = default;
+
     const std::shared_ptr<Font>& GetFont() const { return _font; }
     void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
     TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIText>(*this); }
 
 private:
     std::shared_ptr<Font> _font;

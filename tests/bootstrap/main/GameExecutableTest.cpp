@@ -174,3 +174,31 @@ TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
     EXPECT_NE(second.output.find("Energy: 1 of 5"), std::string::npos) << second.output;
     EXPECT_EQ(ReadSave(_folder / "gamesave.json")["EnergySaveData"]["EnergyCount"], 1) << "no second fill";
 }
+
+TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDeviceNextTime) {
+    // The game's own remote content, as the local server serves it to a new player.
+    const auto built = _root / "built";
+    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
+                                            built.string());
+    Server::LocalServer server({.contentDir = built / "remote"});
+    server.Start();
+    const auto music = "/cdn/android/bundles/Music.bundle";
+
+    auto first = RunGame("--frames 120 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("Download just in case bundles"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Music downloading..."), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Music is downloaded."), std::string::npos) << first.output;
+    EXPECT_EQ(1u, server.Journal().EntriesFor(music).size());
+    bool cached = false;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder / "assets" / "bundles"))
+        cached = cached || entry.path().filename().string().starts_with("Music.");
+    EXPECT_TRUE(cached) << "kept in the data folder";
+
+    auto second = RunGame("--frames 120 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("Music is downloaded True"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("Music downloading..."), std::string::npos) << second.output;
+    EXPECT_EQ(1u, server.Journal().EntriesFor(music).size()) << "not fetched again";
+    EXPECT_NE(second.output.find("Decor_1 downloading..."), std::string::npos) << "the next just-in-case bundle instead";
+}

@@ -14,7 +14,6 @@
 #include "app/IBootstrapLogger.h"
 #include "app/ioc/ServiceContainer.h"
 #include "framework/Resources.h"
-#include "framework/host/UIScreenLayout.h"
 #include "framework/host/WenAppSplash.h"
 #include "framework/records/WenGameSaveData.h"
 #include "platform/core/Clock.h"

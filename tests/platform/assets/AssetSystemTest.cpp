@@ -135,11 +135,28 @@ TEST_F(AssetSystemTest, ADownloadFetchesTheMissingBundlesIntoTheCacheWithItsProg
     EXPECT_EQ(2, info.BundleCount);
     EXPECT_EQ(total, info.SpaceOccupied);
     EXPECT_EQ(_cache + "/bundles", info.Path);
+    EXPECT_TRUE(info.Valid);
+    EXPECT_GT(info.MaximumAvailableStorageSpace, 0);
+    EXPECT_GT(info.SpaceFree, 0);
+    EXPECT_LE(info.SpaceFree, info.MaximumAvailableStorageSpace);
 
     EXPECT_EQ(nullptr, Download("room_1")) << "nothing left to fetch";
     EXPECT_EQ(1u, Requests("Rooms.bundle"));
     EXPECT_TRUE(AssetSystem::ClearCache());
     EXPECT_EQ(total, Size("room_1"));
+}
+
+TEST_F(AssetSystemTest, TheCacheIsValidBeforeItsFolderExistsButNotWithAFileInItsPlace) {
+    Build(StandardContent());
+    Initialize();
+    std::filesystem::remove_all(_cache);
+    auto before = AssetSystem::GetCacheInfo();
+    EXPECT_TRUE(before.Valid) << "the folder can still be made";
+    EXPECT_EQ(0, before.BundleCount);
+    EXPECT_GT(before.MaximumAvailableStorageSpace, 0);
+    std::ofstream(_cache) << "in the way";
+    EXPECT_FALSE(AssetSystem::GetCacheInfo().Valid);
+    std::filesystem::remove(_cache);
 }
 
 TEST_F(AssetSystemTest, DownloadsOfOneBundleShareOneTransfer) {
@@ -274,6 +291,35 @@ TEST_F(AssetSystemTest, LoadsReadAssetsFromTheirBundlesAsTheAskedType) {
     AssetSystem::Release(music);
     AssetSystem::Release(intro);
     AssetSystem::Release(again);
+}
+
+TEST_F(AssetSystemTest, WhatAnUnloadedSceneReadStaysInMemoryUntilUnusedAssetsAreUnloaded) {
+    Build(StandardContent());
+    Initialize();
+    auto intro = AssetSystem::LoadAssetAsync<TextAsset>("intro");
+    ASSERT_NE(nullptr, intro.WaitForCompletion());
+    EXPECT_EQ(1, AssetSystem::LoadedAssetCount());
+    AssetSystem::Release(intro);
+    EXPECT_EQ(0, AssetSystem::LoadedAssetCount()) << "a handle's asset goes with its last release";
+
+    {
+        auto menu = AssetSystem::LoadSceneAsync("menu", {Platform::LoadSceneMode::Additive});
+        Pump(menu);
+        ASSERT_EQ(AsyncOperationStatus::Succeeded, menu.Status());
+        auto whileOpen = AssetSystem::UnloadUnusedAssets();
+        RunFrames(1);
+        ASSERT_TRUE(whileOpen.IsCompletedSuccessfully());
+        EXPECT_EQ(0, whileOpen.Result()) << "the open scene still uses its asset";
+        auto unload = AssetSystem::UnloadSceneAsync(menu, true);
+        Pump(unload);
+    }
+    EXPECT_EQ(1, AssetSystem::LoadedAssetCount()) << "unloaded and let go, yet its asset is still in memory";
+    auto unloading = AssetSystem::UnloadUnusedAssets();
+    EXPECT_FALSE(unloading.IsCompleted()) << "done at the next frame";
+    RunFrames(1);
+    ASSERT_TRUE(unloading.IsCompletedSuccessfully());
+    EXPECT_EQ(1, unloading.Result());
+    EXPECT_EQ(0, AssetSystem::LoadedAssetCount());
 }
 
 TEST_F(AssetSystemTest, TheLastReleaseInvalidatesEveryHandleOfTheOperation) {

@@ -17,6 +17,8 @@ struct FakeInput : Wendax::IUserInputService {
     bool enabled = true;
     bool IsEnabled() const override { return enabled; }
     void SetIsEnabled(bool value) override { enabled = value; }
+    Wendax::ITouchesController* TouchesController() const override { return nullptr; }
+    Wendax::IBackButtonController* BackButtonController() const override { return nullptr; }
 };
 
 struct FakeAudio : Wendax::IAudioService {

@@ -123,6 +123,8 @@ TEST_F(AnalyticsCatalogueTest, VotingProfileAndAdsInformation) {
          Event("\"change_logo\", 0, 0, 0, 0, \"{\n  \"avatar_old\": \"cat\",\n  \"avatar_new\": \"dog\"\n}\", \"\", \"\"")},
         {"TrackProfileChangeName first name", [] { AnalyticsHelper::TrackProfileChangeName(std::nullopt, "Ann"); },
          Event("\"change_name\", 0, 0, 0, 0, \"{\n  \"name_old\": \"\",\n  \"name_new\": \"Ann\"\n}\", \"\", \"\"")},
+        {"TrackEnergyUnlimitedBuy", [] { AnalyticsHelper::TrackEnergyUnlimitedBuy(180); },
+         Event(R"("vip_energy", 0, 0, 0, 0, "{"hours":180}", "", "")")},
         {"TrackAdsInformationPopupShown", [] { AnalyticsHelper::TrackAdsInformationPopupShown(12); },
          Event("\"ads_information_show\", 0, 0, 0, 0, \"{\n  \"level\": 12\n}\", \"\", \"\"")},
         {"TrackAdsInformationPopupSelected", [] { AnalyticsHelper::TrackAdsInformationPopupSelected(12, "ok"); },

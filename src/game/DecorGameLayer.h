@@ -1,0 +1,24 @@
+#pragma once
+// The game layer's answers to the decoration model. No level scene, store screen, alerts overlay
+// or events controller exists yet: there is never a house level running, the store cannot be
+// shown, no event is active, and the popup and hints are log lines. The room-design debug switch
+// is always off.
+#include "decor/DecorLinks.h"
+
+namespace Game {
+
+/// Main thread.
+class DecorGameLayer final : public IDecorGameLayer {
+public:
+    bool IsHouseLevelRunning() const override { return false; }
+    bool CanStoreBeShown() const override { return false; }
+    /// Through the economy's store link (the store opens at its bucks section).
+    void OpenStore(const std::string& actionSource, ActionInitiator initiator, std::optional<std::int32_t> sortingOrder,
+                   std::optional<float> planeDistance) override;
+    void ShowNotEnoughCashInHousePopup() override;
+    void ShowHint(const std::string& localizationKey, float seconds) override;
+    bool IsEventActive(const std::string&) const override { return false; }
+    bool IsRoomsLibraryDebugEnabled() const override { return false; }
+};
+
+}  // namespace Game

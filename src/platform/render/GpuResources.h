@@ -1,0 +1,85 @@
+#pragma once
+// Renderer state recorded headless: render textures, compute kernels with their bound textures
+// and integers, global shader properties, and command lists attached to camera events. Nothing
+// runs on a device; the values are what a renderer would read. Main thread.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
+
+/// A texture the renderer draws or writes into.
+class RenderTexture {
+public:
+    RenderTexture(int width, int height, int depth) : _width(width), _height(height), _depth(depth) {}
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    int Depth() const { return _depth; }
+    std::string name;
+    bool enableRandomWrite = false;
+    bool useMipMap = false;
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    /// Allocates it on the device; true once created.
+    bool Create() { return _created = true; }
+    bool IsCreated() const { return _created; }
+
+private:
+    int _width, _height, _depth;
+    bool _created = false;
+};
+
+/// A compute program's kernels, bound textures and integer parameters.
+class ComputeShader {
+public:
+    explicit ComputeShader(std::string name) : _name(std::move(name)) {}
+    const std::string& Name() const { return _name; }
+    void SetTexture(int kernel, const std::string& name, std::shared_ptr<RenderTexture> texture) { _textures[{kernel, name}] = std::move(texture); }
+    std::shared_ptr<RenderTexture> GetTexture(int kernel, const std::string& name) const;
+    void SetInt(const std::string& name, int value) { _ints[name] = value; }
+    /// 0 for an integer never set.
+    int GetInt(const std::string& name) const;
+
+private:
+    std::string _name;
+    std::map<std::pair<int, std::string>, std::shared_ptr<RenderTexture>> _textures;
+    std::map<std::string, int> _ints;
+};
+
+/// Global shader properties, by name or by their property id.
+class Shader {
+public:
+    /// The same id for the same name for the life of the process.
+    static int PropertyToID(const std::string& name);
+    static void SetGlobalTexture(int id, std::shared_ptr<const void> texture);
+    static std::shared_ptr<const void> GetGlobalTexture(int id);
+    static void SetGlobalInt(int id, int value);
+    static int GetGlobalInt(int id);
+};
+
+/// A recorded list of rendering commands (here: compute dispatches).
+class CommandBuffer {
+public:
+    struct Dispatch {
+        std::shared_ptr<ComputeShader> shader;
+        int kernel;
+        int x, y, z;
+    };
+    std::string name;
+    void DispatchCompute(std::shared_ptr<ComputeShader> shader, int kernel, int x, int y, int z) {
+        _commands.push_back({std::move(shader), kernel, x, y, z});
+    }
+    const std::vector<Dispatch>& Commands() const { return _commands; }
+
+private:
+    std::vector<Dispatch> _commands;
+};
+
+enum class CameraEvent { BeforeEverything = 0, AfterEverything = 1 };
+
+}  // namespace Platform

@@ -1,0 +1,130 @@
+#pragma once
+// What the energy store shows of the store so far: the store's energy block, bundle cards with
+// their factory and view descriptors, and the feedback that flies bought items to the HUD.
+//
+// Scene references are public ObjectRef members with their scene names. Main thread.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/EntityAnalyticsData.h"
+#include "platform/core/Event.h"
+#include "platform/core/Type.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/RectTransform.h"
+#include "state/RewardSettings.h"
+
+namespace Game {
+
+struct IAPBundleOfferSettings {
+    std::string OfferId;
+    std::string Price;
+    std::vector<RewardSettings> Rewards;
+    bool IsPromotionAvailable = false;
+    std::int32_t OfferType = 0;
+};
+
+/// The store's energy block: energy products and bundle offers.
+struct IAPEnergySettings {
+    std::vector<std::string> Offers;
+    std::vector<IAPBundleOfferSettings> Bundles;
+    /// Special-offer labels by product id.
+    std::map<std::string, std::string> SpecialOffersById;
+    /// The first bundle with that offer id, or null.
+    const IAPBundleOfferSettings* GetBundle(const std::string& offerId) const;
+};
+
+struct BundleOfferViewDescriptor {
+    std::string OfferId;
+    std::string View;
+};
+
+/// View descriptors of bundle offers by id.
+class BundleOfferViewsLibrary {
+public:
+    static BundleOfferViewsLibrary& Instance();
+    void Add(BundleOfferViewDescriptor descriptor) { _byId[descriptor.OfferId] = std::move(descriptor); }
+    /// KeyNotFoundException for an id it does not hold.
+    const BundleOfferViewDescriptor& GetBundleOfferViewDescriptor(const std::string& offerId) const;
+
+private:
+    std::map<std::string, BundleOfferViewDescriptor> _byId;
+};
+
+/// Flies bought items to its target point.
+class StoreProductPurchaseFeedbackHandler final : public Platform::Component {
+public:
+    StoreProductPurchaseFeedbackHandler() = default;
+    StoreProductPurchaseFeedbackHandler(const StoreProductPurchaseFeedbackHandler&) = default;
+    Platform::RectTransform* TargetPoint() const { return _targetPoint.Get(); }
+    void SetTargetPoint(Platform::RectTransform* target) { _targetPoint = target; }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<StoreProductPurchaseFeedbackHandler>(*this); }
+
+private:
+    Platform::ObjectRef<Platform::RectTransform> _targetPoint;
+};
+
+/// A bundle card: the offer's rewards, its view and its price; raises BundlePurchaseCompleted
+/// when its purchase completes.
+class StoreScreenBundleOffer final : public Platform::Component {
+public:
+    StoreScreenBundleOffer() = default;
+    StoreScreenBundleOffer(const StoreScreenBundleOffer& other) : Component(other) {}
+
+    void Initialize(const IAPBundleOfferSettings& settings, const BundleOfferViewDescriptor& descriptor,
+                    std::optional<std::string> specialOffer, std::string placement, std::string source, float flareDelay,
+                    std::optional<EntityAnalyticsData> analyticsData, StoreProductPurchaseFeedbackHandler* feedbackHandler);
+    Platform::Event<const IAPBundleOfferSettings&>& BundlePurchaseCompleted() { return _bundlePurchaseCompleted; }
+    /// Plays the flare after the flare delay.
+    void StartPlayFx();
+    /// The price control's purchase went through: grants the rewards and raises BundlePurchaseCompleted.
+    void CompletePurchase();
+
+    const IAPBundleOfferSettings& Settings() const { return _settings; }
+    const std::string& Placement() const { return _placement; }
+    float FlareDelay() const { return _flareDelay; }
+    bool FlarePlayed() const { return _flarePlayed; }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<StoreScreenBundleOffer>(*this); }
+    void OnDestroy() override;
+
+private:
+    IAPBundleOfferSettings _settings;
+    BundleOfferViewDescriptor _descriptor;
+    std::optional<std::string> _specialOffer;
+    std::string _placement, _source;
+    float _flareDelay = 0.0f;
+    bool _flarePlayed = false;
+    Platform::Event<const IAPBundleOfferSettings&> _bundlePurchaseCompleted;
+};
+
+/// Card templates by bundle offer type.
+class BundleOffersFactory final : public Platform::Component {
+public:
+    struct Entry {
+        std::int32_t offerType = 0;
+        Platform::ObjectRef<StoreScreenBundleOffer> card;
+    };
+    BundleOffersFactory() = default;
+    BundleOffersFactory(const BundleOffersFactory&) = default;
+    /// InvalidOperationException when no template matches.
+    StoreScreenBundleOffer& GetBundleOffer(std::int32_t offerType) const;
+
+    std::vector<Entry> _offers;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<BundleOffersFactory>(*this); }
+};
+
+}  // namespace Game
+
+PLATFORM_TYPE_NAME(Game::StoreProductPurchaseFeedbackHandler, "Game.StoreProductPurchaseFeedbackHandler")
+PLATFORM_TYPE_NAME(Game::StoreScreenBundleOffer, "Game.StoreScreenBundleOffer")
+PLATFORM_TYPE_NAME(Game::BundleOffersFactory, "Game.BundleOffersFactory")

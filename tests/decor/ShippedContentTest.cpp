@@ -1,0 +1,86 @@
+// The shipped decoration content: the three libraries load through the asset store by their
+// type names, the decoration and inventory blocks read whole, and the first-house grant finds
+// every default furniture object and decoration slot on the device.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "decor/InventoryController.h"
+#include "decor/RecycleLibrary.h"
+#include "decor/RedecorLibrary.h"
+#include "decor/StuffLibrary.h"
+#include "framework/records/WenGameSettings.h"
+#include "platform/assets/AssetSystemTestSupport.h"
+#include "platform/core/Console.h"
+#include "state/GameSettings.h"
+#include "state/HashedString.h"
+#include "support/ContentFile.h"
+
+namespace {
+
+using TestSupport::ContentFile;
+
+using namespace Game;
+
+class ShippedContentTest : public AssetTests::AssetSystemTest {
+protected:
+    void SetUp() override {
+        AssetSystemTest::SetUp();
+        Wendax::WenGameSettings<>::SetAssetType<GameSettings>();
+    }
+    void Load(const std::string& redecor) {
+        Build({{"Local", false,
+                {{"RedecorLibrary", "RedecorLibrary", redecor},
+                 {"StuffLibrary", "StuffLibrary", ContentFile("assets/Local/StuffLibrary.json")},
+                 {"RecycleLibrary", "RecycleLibrary", ContentFile("assets/Local/RecycleLibrary.json")}}}});
+        Initialize();
+    }
+};
+
+TEST_F(ShippedContentTest, LibrariesLoadByTypeNameAndTheFirstHouseGrantFindsItsDefaults) {
+    Platform::ConsoleCapture log;
+    Load(ContentFile("assets/Local/RedecorLibrary.json"));
+    auto* furniture = RedecorLibrary::Instance();
+    auto* items = StuffLibrary::Instance();
+    auto* recycle = RecycleLibrary::Instance();
+    ASSERT_TRUE(furniture && items && recycle);
+    furniture->Initialize();
+    items->Initialize();
+    recycle->Initialize();
+    for (const char* name : {"Floor", "Wall", "Wallpapers", "WallpaperSkin", "Stain", "DirtyWindowsTextures", "Carpets"})
+        EXPECT_TRUE(recycle->GetCategory(std::string(name))) << name;
+
+    auto* settings = GameSettings::Instance();
+    ASSERT_TRUE(settings);
+    const auto& inventorySettings = settings->InventorySettings();
+    const auto& redecorSettings = settings->RedecorSettings();
+    EXPECT_FALSE(settings->InventoryPackOpenSettings().MultipleOpenCounts.empty());
+    for (auto pack : inventorySettings.FirstStartFreePacks) EXPECT_TRUE(inventorySettings.FindPack(pack)) << InventoryPackTypeInfo::Name(pack);
+    for (const auto& guid : redecorSettings.Gacha()) EXPECT_TRUE(furniture->GetObject(guid, false)) << guid;
+
+    InventorySaveData inventory;
+    InventoryController controller(inventory, {furniture, items});
+    controller.InitOnHouseOpen(inventorySettings);
+    EXPECT_EQ(inventory.Furniture().size(), inventorySettings.FirstStartFurnitureInventory.size()) << "every default is on the device";
+    EXPECT_EQ(inventory.DecorSlots().size(), inventorySettings.FirstStartDecorInventory.size());
+    EXPECT_EQ(inventory.DecorSlots().front(), HashedString::Compute(inventorySettings.FirstStartDecorInventory.front()));
+    EXPECT_EQ(inventory.Packs().size(), 8u);
+    controller.InitOnGameStart(RedecorSaveData());
+    EXPECT_EQ(inventory.Furniture().size(), inventorySettings.FirstStartFurnitureInventory.size()) << "nothing unknown";
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.Type, Platform::LogType::Error) << entry.Message;
+}
+
+TEST_F(ShippedContentTest, ABrokenLibraryIsReportedAtLoadAndKeepsTheInventory) {
+    Platform::ConsoleCapture log;
+    Load(R"({"_categories": {"not": "a list"}})");
+    EXPECT_FALSE(RedecorLibrary::Instance());
+    EXPECT_EQ(log.Count("The library document 'RedecorLibrary' does not fit: Cannot read member '_categories'"), 1u);
+    InventorySaveData inventory;
+    inventory.AddFurniture(HashedString::Compute("f1"), true);
+    InventoryController(inventory, {RedecorLibrary::Instance(), StuffLibrary::Instance()}).InitOnGameStart(RedecorSaveData());
+    EXPECT_EQ(inventory.Furniture().size(), 1u);
+}
+
+}  // namespace

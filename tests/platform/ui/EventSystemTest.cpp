@@ -1,0 +1,298 @@
+#include "platform/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using namespace Platform;
+
+/// Notes "<object>.down", ".up" and ".click" in a shared journal.
+class PointerRecorder : public Component,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler {
+public:
+    explicit PointerRecorder(std::vector<std::string>& journal) : _journal(journal) {}
+    void OnPointerDown(PointerEventData&) override { _journal.push_back(Name() + ".down"); }
+    void OnPointerUp(PointerEventData&) override { _journal.push_back(Name() + ".up"); }
+    void OnPointerClick(PointerEventData&) override { _journal.push_back(Name() + ".click"); }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+/// Only clicks.
+class ClickRecorder : public Component, public IPointerClickHandler {
+public:
+    explicit ClickRecorder(std::vector<std::string>& journal) : _journal(journal) {}
+    void OnPointerClick(PointerEventData&) override { _journal.push_back(Name() + ".click"); }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+class EventSystemTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    }
+
+    /// A display-sized canvas (1080 x 1920) with a raycaster.
+    Canvas& MakeCanvas(const std::string& name, int sortingOrder, float planeDistance,
+                       RenderMode mode = RenderMode::ScreenSpaceCamera) {
+        auto& object = GameObject::Create(name);
+        object.AddComponent<RectTransform>().SetSizeDelta({1080, 1920});
+        auto& canvas = object.AddComponent<Canvas>();
+        canvas.SetRenderMode(mode);
+        canvas.SetSortingOrder(sortingOrder);
+        canvas.SetPlaneDistance(planeDistance);
+        object.AddComponent<GraphicRaycaster>();
+        return canvas;
+    }
+    /// A full-size image under `parent` that records pointer events.
+    GameObject& Target(GameObject& parent, const std::string& name) {
+        auto& object = parent.CreateChild(name);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors(Vector2::zero, Vector2::one);
+        rect.SetSizeDelta(Vector2::zero);
+        object.AddComponent<Image>();
+        object.AddComponent<PointerRecorder>(journal);
+        return object;
+    }
+    void Tap(Vector2 down, Vector2 up) {
+        Input::SetTouches({{0, down, TouchPhase::Began}});
+        RunFrames(2);
+        Input::SetTouches({{0, up, TouchPhase::Ended}});
+        RunFrames(2);
+        Input::SetTouches({});
+        RunFrames(1);
+    }
+    void Tap(Vector2 at) { Tap(at, at); }
+    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(EventSystemTest, ATouchReachesTheTopmostTargetBySortingOrderThenPlaneDistanceThenDrawOrder) {
+    struct Case {
+        const char* name;
+        int orderA;
+        float distanceA;
+        int orderB;
+        float distanceB;
+        const char* winner;
+    };
+    const Case cases[] = {
+        {"higher sorting order wins", 2, 500, 1, 100, "A"},
+        {"higher sorting order wins over a nearer plane", 1, 100, 2, 500, "B"},
+        {"same order: the nearer plane wins", 5, 880, 5, 890, "A"},
+        {"same order: the nearer plane wins, other way", 5, 890, 5, 880, "B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& a = MakeCanvas("CanvasA", c.orderA, c.distanceA);
+        Target(a.GetGameObject(), "A");
+        auto& b = MakeCanvas("CanvasB", c.orderB, c.distanceB);
+        Target(b.GetGameObject(), "B");
+        Tap({540, 960});
+        const std::string w = c.winner;
+        EXPECT_EQ((std::vector<std::string>{w + ".down", w + ".up", w + ".click"}), Take());
+        Object::Destroy(&a.GetGameObject());
+        Object::Destroy(&b.GetGameObject());
+        RunFrames(1);
+    }
+
+    auto& canvas = MakeCanvas("Canvas", 0, 100);
+    Target(canvas.GetGameObject(), "Below");
+    Target(canvas.GetGameObject(), "Above");
+    Tap({10, 10});
+    EXPECT_EQ((std::vector<std::string>{"Above.down", "Above.up", "Above.click"}), Take()) << "drawn later is on top";
+}
+
+TEST_F(EventSystemTest, TargetsThatTakeNoRaycastsLetTheTouchThrough) {
+    auto& canvas = MakeCanvas("Canvas", 0, 100);
+    Target(canvas.GetGameObject(), "Below");
+    auto& above = Target(canvas.GetGameObject(), "Above");
+
+    above.GetComponent<Image>()->SetRaycastTarget(false);
+    Tap({10, 10});
+    EXPECT_EQ((std::vector<std::string>{"Below.down", "Below.up", "Below.click"}), Take()) << "not a raycast target";
+
+    above.GetComponent<Image>()->SetRaycastTarget(true);
+    above.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    Tap({10, 10});
+    EXPECT_EQ((std::vector<std::string>{"Below.down", "Below.up", "Below.click"}), Take())
+        << "under a group that lets through";
+
+    canvas.GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    Tap({10, 10});
+    EXPECT_TRUE(Take().empty()) << "a canvas without an active raycaster is not hit";
+}
+
+TEST_F(EventSystemTest, ThePressGoesToTheNearestHandlerAndAClickNeedsTheSameHandlerOnRelease) {
+    auto& canvas = MakeCanvas("Canvas", 0, 100);
+    auto& left = canvas.GetGameObject().CreateChild("Left");
+    auto& leftRect = left.AddComponent<RectTransform>();
+    leftRect.SetAnchors({0, 0}, {0.5f, 1});
+    leftRect.SetSizeDelta(Vector2::zero);
+    left.AddComponent<ClickRecorder>(journal);
+    auto& label = left.CreateChild("Label");
+    label.AddComponent<RectTransform>().SetAnchors(Vector2::zero, Vector2::one);
+    label.GetComponent<RectTransform>()->SetSizeDelta(Vector2::zero);
+    label.AddComponent<Image>();
+    auto& right = canvas.GetGameObject().CreateChild("Right");
+    auto& rightRect = right.AddComponent<RectTransform>();
+    rightRect.SetAnchors({0.5f, 0}, {1, 1});
+    rightRect.SetSizeDelta(Vector2::zero);
+    right.AddComponent<Image>();
+    right.AddComponent<PointerRecorder>(journal);
+
+    Tap({100, 100});
+    EXPECT_EQ(std::vector<std::string>{"Left.click"}, Take()) << "the label's parent handles it";
+    Tap({1000, 100}, {100, 100});
+    EXPECT_EQ((std::vector<std::string>{"Right.down", "Right.up"}), Take()) << "released over another handler";
+
+    Input::SetTouches({{0, {1000, 100}, TouchPhase::Began}});
+    RunFrames(1);
+    Input::SetTouches({{0, {1000, 100}, TouchPhase::Canceled}});
+    RunFrames(1);
+    EXPECT_EQ((std::vector<std::string>{"Right.down", "Right.up"}), Take()) << "a cancelled finger clicks nothing";
+
+    Input::SetTouches({{0, {1000, 100}, TouchPhase::Began}});
+    RunFrames(1);
+    EventSystem::Current()->SetEnabled(false);
+    EXPECT_EQ(nullptr, EventSystem::Current());
+    Input::SetTouches({{0, {1000, 100}, TouchPhase::Ended}});
+    RunFrames(1);
+    EXPECT_EQ(std::vector<std::string>{"Right.down"}, Take()) << "a disabled event system delivers nothing more";
+}
+
+TEST_F(EventSystemTest, TheScalerSizesTheRootCanvasForTheDisplayAndTouchesFollowTheScale) {
+    struct Case {
+        const char* name;
+        CanvasScaler::ScaleMode mode;
+        Resolution display;
+        float match;
+        float expectedFactor;
+    };
+    const Case cases[] = {
+        {"constant pixel size keeps its factor",
+         CanvasScaler::ScaleMode::ConstantPixelSize,
+         {1080, 1920, {60, 1}},
+         0,
+         2},
+        {"half the reference width", CanvasScaler::ScaleMode::ScaleWithScreenSize, {540, 960, {60, 1}}, 0, 0.5f},
+        {"wider display matched on width", CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 1920, {60, 1}}, 0, 2},
+        {"wider display matched on height", CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 1920, {60, 1}}, 1, 1},
+        {"blended in log space",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         {2160, 1920, {60, 1}},
+         0.5f,
+         1.41421354f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetCurrentResolution(c.display);
+        auto& object = GameObject::Create("Canvas");
+        object.SetActive(false);
+        auto& rect = object.AddComponent<RectTransform>();
+        auto& canvas = object.AddComponent<Canvas>();
+        auto& scaler = object.AddComponent<CanvasScaler>();
+        scaler.SetUiScaleMode(c.mode);
+        scaler.SetScaleFactor(2);
+        scaler.SetReferenceResolution({1080, 1920});
+        scaler.SetMatchWidthOrHeight(c.match);
+        object.SetActive(true);
+        EXPECT_FLOAT_EQ(c.expectedFactor, canvas.ScaleFactor());
+        EXPECT_EQ(Rect(0, 0, float(c.display.width), float(c.display.height)), canvas.PixelRect());
+        EXPECT_EQ(Vector2(c.display.width / c.expectedFactor, c.display.height / c.expectedFactor),
+                  rect.GetRect().Size());
+        Object::Destroy(&object);
+        RunFrames(1);
+    }
+
+    Screen::SetCurrentResolution({540, 960, {60, 1}});
+    auto& canvas = MakeCanvas("Scaled", 0, 100);
+    auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.Handle();
+    auto& corner = canvas.GetGameObject().CreateChild("Corner");
+    auto& rect = corner.AddComponent<RectTransform>();
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({1, 1});
+    rect.SetSizeDelta({200, 200});  // canvas units: 100 x 100 pixels
+    corner.AddComponent<Image>();
+    corner.AddComponent<PointerRecorder>(journal);
+    Tap({480, 900});
+    EXPECT_EQ(3u, Take().size()) << "inside the top-right 100 pixels";
+    Tap({420, 900});
+    EXPECT_TRUE(Take().empty()) << "outside them";
+}
+
+TEST_F(EventSystemTest, ALayoutRebuildRunsTheFittersAndScalersOfTheSubtreeNow) {
+    auto& object = GameObject::Create("Canvas");
+    object.SetActive(false);
+    auto& root = object.AddComponent<RectTransform>();
+    object.AddComponent<Canvas>();
+    auto& scaler = object.AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    auto& picture = object.CreateChild("Picture");
+    auto& pictureRect = picture.AddComponent<RectTransform>();
+    auto& fitter = picture.AddComponent<AspectRatioFitter>();
+    fitter.SetAspectMode(AspectRatioFitter::AspectMode::EnvelopeParent);
+    object.SetActive(true);
+    EXPECT_EQ(Vector2(1920, 1920), pictureRect.GetRect().Size());
+
+    Screen::SetCurrentResolution({2160, 1920, {60, 1}});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    EXPECT_EQ(Vector2(1080, 960), root.GetRect().Size()) << "the scaler's factor is 2 on width";
+    EXPECT_EQ(Vector2(1080, 1080), pictureRect.GetRect().Size()) << "the fitter ran after the scaler";
+}
+
+TEST_F(EventSystemTest, UiComponentsCopyTheirSettingsButNotTheirListeners) {
+    auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    auto& original = GameObject::Create("Dialog");
+    auto& canvas = original.AddComponent<Canvas>();
+    canvas.SetSortingOrder(12);
+    canvas.SetWorldCamera(&camera);
+    auto& button = original.CreateChild("Ok").AddComponent<Button>();
+    button.SetInteractable(false);
+    int clicks = 0;
+    auto clicked = button.OnClick().Subscribe([&] { ++clicks; });
+    auto& image = button.GetGameObject().AddComponent<Image>();
+    image.SetColor(Color::red);
+    image.SetMaterial(std::make_shared<Material>("Glow"));
+
+    auto& copy = Object::Instantiate(original);
+    auto* canvasCopy = copy.GetComponent<Canvas>();
+    EXPECT_EQ(12, canvasCopy->SortingOrder());
+    EXPECT_EQ(&camera, canvasCopy->WorldCamera()) << "the camera is outside the copied tree";
+    auto* buttonCopy = copy.GetChild(0).GetComponent<Button>();
+    EXPECT_FALSE(buttonCopy->Interactable());
+    EXPECT_EQ(0u, buttonCopy->OnClick().ListenerCount()) << "run-time listeners are not settings";
+    auto* imageCopy = copy.GetChild(0).GetComponent<Image>();
+    EXPECT_EQ(Color::red, imageCopy->GetColor());
+    EXPECT_EQ(image.GetMaterial(), imageCopy->GetMaterial()) << "materials are shared, as assets are";
+}
+
+}  // namespace
