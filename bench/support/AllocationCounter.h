@@ -18,6 +18,10 @@ inline std::uint64_t Allocations() { return Detail::allocations; }
 
 }  // namespace BenchSupport
 
+// The replaced pairs allocate with malloc and free with free; GCC cannot see they belong together.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++BenchSupport::Detail::allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -44,3 +48,5 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+#pragma GCC diagnostic pop
