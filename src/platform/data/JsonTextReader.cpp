@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/JsonValue.h"
+#include "platform/data/Utf8.h"
 
 namespace Platform {
 namespace {
@@ -26,23 +27,6 @@ constexpr std::array<std::uint8_t, 256> MakeStringClasses() {
     return classes;
 }
 constexpr auto StringClasses = MakeStringClasses();
-
-bool Between(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0; };
-    unsigned char c = byte(0);
-    auto tail = [&](std::size_t i) { return Between(byte(i), 0x80, 0xBF); };
-    if (Between(c, 0xC2, 0xDF)) return tail(1) ? 2 : 0;
-    if (c == 0xE0) return Between(byte(1), 0xA0, 0xBF) && tail(2) ? 3 : 0;
-    if (Between(c, 0xE1, 0xEC) || c == 0xEE || c == 0xEF) return tail(1) && tail(2) ? 3 : 0;
-    if (c == 0xED) return Between(byte(1), 0x80, 0x9F) && tail(2) ? 3 : 0;
-    if (c == 0xF0) return Between(byte(1), 0x90, 0xBF) && tail(2) && tail(3) ? 4 : 0;
-    if (Between(c, 0xF1, 0xF3)) return tail(1) && tail(2) && tail(3) ? 4 : 0;
-    if (c == 0xF4) return Between(byte(1), 0x80, 0x8F) && tail(2) && tail(3) ? 4 : 0;
-    return 0;
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -263,7 +247,7 @@ std::string_view JsonTextReader::ScanString(std::string& buffer) {
             case Plain: ++_pos; continue;
             case Quote: return _text.substr(start, _pos++ - start);
             case Multibyte: {
-                std::size_t length = Utf8Length(_text, _pos);
+                std::size_t length = Utf8::SequenceLength(_text, _pos);
                 if (length == 0) Syntax();
                 _pos += length;
                 continue;
@@ -283,7 +267,7 @@ std::string_view JsonTextReader::ScanString(std::string& buffer) {
             case Quote: ++_pos; return buffer;
             case Control: Syntax();
             case Multibyte: {
-                std::size_t length = Utf8Length(_text, _pos);
+                std::size_t length = Utf8::SequenceLength(_text, _pos);
                 if (length == 0) Syntax();
                 buffer.append(_text.data() + _pos, length);
                 _pos += length;

@@ -7,6 +7,7 @@
 #include "platform/data/Bson.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/JsonValue.h"
+#include "platform/data/Utf8.h"
 
 namespace Platform {
 namespace {
@@ -28,26 +29,14 @@ constexpr std::array<char, 256> MakeEscapes() {
 }
 constexpr auto Escapes = MakeEscapes();
 
-bool Between(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
-
 // Whether the text from `at` on is well-formed UTF-8 (what the document library prints as it is).
 bool IsUtf8(std::string_view text, std::size_t at) {
     while (at < text.size()) {
-        auto c = static_cast<unsigned char>(text[at]);
-        if (c < 0x80) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
             ++at;
             continue;
         }
-        auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0; };
-        auto tail = [&](std::size_t i) { return Between(byte(i), 0x80, 0xBF); };
-        std::size_t length = 0;
-        if (Between(c, 0xC2, 0xDF)) length = tail(1) ? 2 : 0;
-        else if (c == 0xE0) length = Between(byte(1), 0xA0, 0xBF) && tail(2) ? 3 : 0;
-        else if (Between(c, 0xE1, 0xEC) || c == 0xEE || c == 0xEF) length = tail(1) && tail(2) ? 3 : 0;
-        else if (c == 0xED) length = Between(byte(1), 0x80, 0x9F) && tail(2) ? 3 : 0;
-        else if (c == 0xF0) length = Between(byte(1), 0x90, 0xBF) && tail(2) && tail(3) ? 4 : 0;
-        else if (Between(c, 0xF1, 0xF3)) length = tail(1) && tail(2) && tail(3) ? 4 : 0;
-        else if (c == 0xF4) length = Between(byte(1), 0x80, 0x8F) && tail(2) && tail(3) ? 4 : 0;
+        std::size_t length = Utf8::SequenceLength(text, at);
         if (length == 0) return false;
         at += length;
     }
