@@ -18,7 +18,7 @@ namespace BenchSupport {
 struct RatioPair {
     std::string ours;
     std::string reference;
-    /// The largest acceptable ours / reference.
+    /// The largest acceptable ours / reference; 0 shows the ratio for information only.
     double limit;
     /// Compare real times (for runs that wait, such as on the disk).
     bool realTime = false;
@@ -53,9 +53,12 @@ public:
             auto ours = seconds.find(pair.ours), reference = seconds.find(pair.reference);
             if (ours == seconds.end() || reference == seconds.end()) continue;
             double ratio = ours->second / reference->second;
-            std::printf("%-43s%s %10.3fms %10.3fms %7.2fx %7.2fx %s\n", pair.ours.c_str(), pair.realTime ? "*" : " ",
-                        ours->second * 1e3,
-                        reference->second * 1e3, ratio, pair.limit, ratio <= pair.limit ? "ok" : "OVER");
+            std::printf("%-43s%s %10.3fms %10.3fms %7.2fx ", pair.ours.c_str(), pair.realTime ? "*" : " ",
+                        ours->second * 1e3, reference->second * 1e3, ratio);
+            if (pair.limit > 0)
+                std::printf("%7.2fx %s\n", pair.limit, ratio <= pair.limit ? "ok" : "OVER");
+            else
+                std::printf("%8s info\n", "-");
         }
         std::fflush(stdout);
     }
