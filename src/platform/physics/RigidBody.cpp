@@ -75,11 +75,10 @@ public:
 
     void Simulate(float step) {
         if (!(step > 0.0f) || !std::isfinite(step)) return;
-        // A body's callbacks may not run here, but a copy keeps the walk safe all the same.
-        const auto bodies = _bodies;
-        for (Rigidbody* rigidbody : bodies) Prepare(*rigidbody, step);
+        // No component code runs during a step, so the list cannot change under the walks.
+        for (Rigidbody* rigidbody : _bodies) Prepare(*rigidbody, step);
         _world.stepSimulation(step, 0, step);
-        for (Rigidbody* rigidbody : bodies) Collect(*rigidbody, step);
+        for (Rigidbody* rigidbody : _bodies) Collect(*rigidbody, step);
     }
 
     void FixedUpdate() override {

@@ -41,7 +41,9 @@ public:
     std::size_t Pending() const { return _pending.size(); }
 
     void EndOfFrame() override {
-        auto roots = std::move(_pending);
+        // The two lists trade places each frame, so marking and building keep their room.
+        auto& roots = _building;
+        roots.swap(_pending);
         _pending.clear();
         // A root inside another marked root is laid out with it.
         auto covered = [&](RectTransform& rect) {
@@ -54,13 +56,18 @@ public:
         for (const auto& ref : roots)
             if (RectTransform* rect = ref.Get(); rect && !rect->GetGameObject().IsDestroyPending() && !covered(*rect))
                 LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        roots.clear();
     }
-    void OnLoopReset() override { _pending.clear(); }
+    void OnLoopReset() override {
+        _pending.clear();
+        _building.clear();
+    }
 
 private:
     EndOfFrameLayout() { FrameLoop::Instance().AddSystem(this, std::numeric_limits<int>::max()); }
 
     std::vector<ObjectRef<RectTransform>> _pending;
+    std::vector<ObjectRef<RectTransform>> _building;
 };
 
 }  // namespace
