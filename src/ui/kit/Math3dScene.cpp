@@ -42,14 +42,24 @@ void Record(std::deque<Sample<T>>& samples, T value, std::size_t count) {
     while (samples.size() > count) samples.pop_front();
 }
 
-/// The oldest, middle and newest records, when there are `count` of them spanning time.
-template <class T>
-bool Ends(const std::deque<Sample<T>>& samples, std::size_t count, Sample<T>& first, Sample<T>& middle, Sample<T>& last) {
-    if (samples.size() < count) return false;
-    first = samples.front();
-    middle = samples[samples.size() / 2];
-    last = samples.back();
-    return middle.time > first.time && last.time > middle.time;
+/// Records `value` and gives the change of its rate over the last `count` records (at least 3)
+/// once there are that many spanning time; `rate` is the mean rate between two records. Each mean
+/// rate is the true one at the middle of its span, so the two spans' middles lie half the whole
+/// span apart.
+template <class T, class Rate>
+bool Acceleration(Vector3& vector, std::deque<Sample<T>>& samples, T value, int count, Rate rate) {
+    vector = Vector3::zero;
+    const auto needed = static_cast<std::size_t>(std::max(count, 3));
+    Record(samples, value, needed);
+    if (samples.size() < needed) return false;
+    const auto& first = samples.front();
+    const auto& middle = samples[samples.size() / 2];
+    const auto& last = samples.back();
+    if (!(middle.time > first.time && last.time > middle.time)) return false;
+    const Vector3 early = rate(first.value, middle.value, static_cast<float>(middle.time - first.time));
+    const Vector3 late = rate(middle.value, last.value, static_cast<float>(last.time - middle.time));
+    vector = (late - early) / static_cast<float>((last.time - first.time) / 2);
+    return true;
 }
 
 }  // namespace
@@ -106,31 +116,14 @@ void Math3d::VectorsToTransform(GameObject& gameObject, Vector3 position, Vector
 }
 
 bool Math3d::LinearAcceleration(Vector3& vector, Vector3 position, int samples) {
-    vector = Vector3::zero;
-    const auto count = static_cast<std::size_t>(std::max(samples, 3));
-    auto& records = State().positions;
-    Record(records, position, count);
-    Sample<Vector3> first{}, middle{}, last{};
-    if (!Ends(records, count, first, middle, last)) return false;
-    // Each mean velocity is the true one at the middle of its span, so the two spans' middles
-    // lie half the whole span apart.
-    const Vector3 early = (middle.value - first.value) / static_cast<float>(middle.time - first.time);
-    const Vector3 late = (last.value - middle.value) / static_cast<float>(last.time - middle.time);
-    vector = (late - early) / static_cast<float>((last.time - first.time) / 2);
-    return true;
+    return Acceleration(vector, State().positions, position, samples,
+                        [](Vector3 from, Vector3 to, float seconds) { return (to - from) / seconds; });
 }
 
 bool Math3d::AngularAcceleration(Vector3& vector, Quaternion rotation, int samples) {
-    vector = Vector3::zero;
-    const auto count = static_cast<std::size_t>(std::max(samples, 3));
-    auto& records = State().rotations;
-    Record(records, rotation, count);
-    Sample<Quaternion> first{}, middle{}, last{};
-    if (!Ends(records, count, first, middle, last)) return false;
-    const Vector3 early = RotDiffToSpeedVec(middle.value * Quaternion::Inverse(first.value), static_cast<float>(middle.time - first.time));
-    const Vector3 late = RotDiffToSpeedVec(last.value * Quaternion::Inverse(middle.value), static_cast<float>(last.time - middle.time));
-    vector = (late - early) / static_cast<float>((last.time - first.time) / 2);
-    return true;
+    return Acceleration(vector, State().rotations, rotation, samples, [](Quaternion from, Quaternion to, float seconds) {
+        return RotDiffToSpeedVec(to * Quaternion::Inverse(from), seconds);
+    });
 }
 
 }  // namespace Wendax::UI
