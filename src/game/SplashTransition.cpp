@@ -229,16 +229,35 @@ void SplashTransition::ResetProgress() {
     if (auto* percent = _progressPercent.Get()) percent->SetText("0%");
 }
 
-void SplashTransition::HideGroup(Platform::CanvasGroup* group, bool animate) {
-    if (!group) return;
-    Tweens::Kill(group);
+namespace {
+
+void SetAlpha(Platform::CanvasGroup& group, float alpha) { group.SetAlpha(alpha); }
+void SetAlpha(Platform::Graphic& graphic, float alpha) { graphic.SetColor(graphic.GetColor().WithAlpha(alpha)); }
+
+}  // namespace
+
+template <class Part>
+void SplashTransition::ShowPart(Part* part, bool animate) {
+    if (!part) return;
+    Tweens::Kill(part);
+    SetActive(part, true);
+    if (animate)
+        TweenPresets::DOFade(*part, 1, DefaultDuration).SetEase(Ease::OutSine).SetTarget(this);
+    else
+        SetAlpha(*part, 1);
+}
+
+template <class Part>
+void SplashTransition::HidePart(Part* part, bool animate) {
+    if (!part) return;
+    Tweens::Kill(part);
     if (!animate) {
-        SetActive(group, false);
-        group->SetAlpha(0);
+        SetAlpha(*part, 0);
+        SetActive(part, false);
         return;
     }
-    Platform::ObjectRef<Platform::CanvasGroup> ref(group);
-    TweenPresets::DOFade(*group, 0, DefaultDuration)
+    Platform::ObjectRef<Part> ref(part);
+    TweenPresets::DOFade(*part, 0, DefaultDuration)
         .SetEase(Ease::InSine)
         .SetTarget(this)
         .OnComplete([ref] { SetActive(ref.Get(), false); });
@@ -249,21 +268,14 @@ void SplashTransition::ShowProgressBar(bool animate) {
     _progressVisible = true;
     HideLoadingIndicator(animate);
     ShowRandomText();
-    auto* group = _progressCanvasGroup.Get();
-    if (!group) return;
-    Tweens::Kill(group);
-    SetActive(group, true);
-    if (animate)
-        TweenPresets::DOFade(*group, 1, DefaultDuration).SetEase(Ease::OutSine).SetTarget(this);
-    else
-        group->SetAlpha(1);
+    ShowPart(_progressCanvasGroup.Get(), animate);
 }
 
 void SplashTransition::HideProgressBar(bool animate) {
     if (!_progressVisible) return;
     _progressVisible = false;
     HideRandomText();
-    HideGroup(_progressCanvasGroup.Get(), animate);
+    HidePart(_progressCanvasGroup.Get(), animate);
 }
 
 void SplashTransition::ShowLoadingIndicator(bool animate) {
@@ -271,40 +283,19 @@ void SplashTransition::ShowLoadingIndicator(bool animate) {
     _loadingIndicatorVisible = true;
     HideProgressBar(animate);
     ShowRandomText();
-    auto* icon = _loadingIcon.Get();
-    if (!icon) return;
-    Tweens::Kill(icon);
-    SetActive(icon, true);
-    if (animate)
-        TweenPresets::DOFade(*icon, 1, DefaultDuration).SetEase(Ease::OutSine).SetTarget(this);
-    else
-        icon->SetColor(icon->GetColor().WithAlpha(1));
+    ShowPart(_loadingIcon.Get(), animate);
 }
 
 void SplashTransition::HideLoadingIndicator(bool animate) {
     if (!_loadingIndicatorVisible) return;
     _loadingIndicatorVisible = false;
     HideRandomText();
-    auto* icon = _loadingIcon.Get();
-    if (!icon) return;
-    Tweens::Kill(icon);
-    if (!animate) {
-        icon->SetColor(icon->GetColor().WithAlpha(0));
-        SetActive(icon, false);
-        return;
-    }
-    Platform::ObjectRef<Platform::Image> ref(icon);
-    TweenPresets::DOFade(*icon, 0, DefaultDuration)
-        .SetEase(Ease::InSine)
-        .SetTarget(this)
-        .OnComplete([ref] { SetActive(ref.Get(), false); });
+    HidePart(_loadingIcon.Get(), animate);
 }
 
 void SplashTransition::ShowError(const std::string& text, const std::string& localizationKey, bool animate) {
     if (_errorVisible) HideError(false);
     _errorVisible = true;
-    auto* group = _errorCanvasGroup.Get();
-    SetActive(group, true);
     if (auto* localized = _localizedError.Get()) {
         if (localizationKey.empty()) {
             localized->SetCustomText(text, false);
@@ -315,18 +306,13 @@ void SplashTransition::ShowError(const std::string& text, const std::string& loc
     } else if (auto* error = _error.Get()) {
         error->SetText(text);
     }
-    if (!group) return;
-    Tweens::Kill(group);
-    if (animate)
-        TweenPresets::DOFade(*group, 1, DefaultDuration).SetEase(Ease::OutSine).SetTarget(this);
-    else
-        group->SetAlpha(1);
+    ShowPart(_errorCanvasGroup.Get(), animate);
 }
 
 void SplashTransition::HideError(bool animate) {
     if (!_errorVisible) return;
     _errorVisible = false;
-    HideGroup(_errorCanvasGroup.Get(), animate);
+    HidePart(_errorCanvasGroup.Get(), animate);
 }
 
 void SplashTransition::ShowRandomText() {
@@ -377,14 +363,7 @@ void SplashTransition::HideRandomText() {
     if (!_randomTextRunning) return;
     _randomTextRunning = false;
     Tweens::Kill(&_randomTextIndex);
-    auto* text = _randomText.Get();
-    if (!text) return;
-    Tweens::Kill(text);
-    Platform::ObjectRef<Platform::Text> ref(text);
-    TweenPresets::DOFade(*text, 0, DefaultDuration)
-        .SetEase(Ease::InSine)
-        .SetTarget(this)
-        .OnComplete([ref] { SetActive(ref.Get(), false); });
+    HidePart(_randomText.Get(), true);
 }
 
 void SplashTransition::SetViewStyle(ViewStyle style) {

@@ -21,7 +21,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
 #include "services/localization/LocalizedTextModule.h"
 
 namespace Game {
@@ -154,7 +153,11 @@ private:
     /// Runs the sequence in place of a running one, whose callback then runs.
     void Replace(Platform::Tweening::Sequence sequence, std::function<void()> callback);
     Platform::Task<void> WaitForSequence(std::optional<Platform::CancellationToken> token);
-    void HideGroup(Platform::CanvasGroup* group, bool animate);
+    /// A part (canvas group or graphic) to alpha 1 and active, or faded out and then inactive.
+    template <class Part>
+    void ShowPart(Part* part, bool animate);
+    template <class Part>
+    void HidePart(Part* part, bool animate);
     void NextHint();
     void StopHints();
 
