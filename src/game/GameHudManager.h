@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "economy/IGameHud.h"
+#include "economy/UIProgressViews.h"
 #include "game/HudNeighbours.h"
 #include "game/SplashTransition.h"
 #include "platform/core/Event.h"
@@ -52,7 +53,7 @@ public:
     // --- accessors ---
     SplashTransition* LoadingSplash() const { return _loadingSplash.Get(); }
     bool TransitionSplashVisible() const { return _loadingSplash && _loadingSplash->Visible(); }
-    Platform::Component* ProgressControl() const { return _progressControl.Get(); }
+    UIProgressController* ProgressControl() const { return _progressControl.Get(); }
     IUIRecyclingController* UIRecyclingController() const;
     Platform::RectTransform* ActiveHouseButtonRect() const { return _activeHouseButtonRect.Get(); }
     void SetActiveHouseButtonRect(Platform::RectTransform* rect) { _activeHouseButtonRect = rect; }
@@ -138,7 +139,7 @@ public:
         Wendax::UI::SortingOrderComponent* ProgressSortingOrder = nullptr;
         Wendax::UI::SortingOrderComponent* ResourcesSortingOrder = nullptr;
         Wendax::UI::SortingOrderComponent* SettingsSortingOrder = nullptr;
-        Platform::Component* ProgressControl = nullptr;
+        UIProgressController* ProgressControl = nullptr;
         Platform::Component* RecyclingControl = nullptr;
         std::vector<Wendax::UI::CurrencyDescriptor> CurrencyDescriptors;
         Platform::Component* DebugControls = nullptr;
@@ -175,7 +176,7 @@ private:
     Platform::ObjectRef<Wendax::UI::SortingOrderComponent> _progressSortingOrder;
     Platform::ObjectRef<Wendax::UI::SortingOrderComponent> _resourcesSortingOrder;
     Platform::ObjectRef<Wendax::UI::SortingOrderComponent> _settingsSortingOrder;
-    Platform::ObjectRef<Platform::Component> _progressControl;
+    Platform::ObjectRef<UIProgressController> _progressControl;
     Platform::ObjectRef<Platform::Component> _recyclingControl;
     std::vector<Wendax::UI::CurrencyDescriptor> _currencyDescriptors;
     Platform::ObjectRef<Platform::Component> _debugControls;

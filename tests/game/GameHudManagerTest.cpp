@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
         calls.push_back("hint " + text + (trackTarget ? " tracked" : "") + (callback ? " callback" : ""));
     }
     std::vector<std::string> calls;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RecordingNeighbour>(); }
 };
 
 class GameHudManagerTest : public EconomyTests::EconomyTest {
@@ -270,6 +274,23 @@ TEST_F(GameHudManagerTest, GroupsAndHintsAreForwardedToTheirNeighbours) {
     EXPECT_EQ(1, freed);
     hud.SetVisible(false);
     EXPECT_FALSE(hud.GetGameObject().ActiveSelf());
+}
+
+TEST_F(GameHudManagerTest, ACopyOfTheTemplatePointsIntoItsOwnTree) {
+    auto& hud = MakeHud();
+    hud.GetGameObject().SetActive(false);
+    auto& copy = Platform::Object::Instantiate(hud);
+    copy.GetGameObject().SetActive(true);
+    auto& tree = copy.GetGameObject();
+    for (Currency c : {Currency::Gems, Currency::Keys, Currency::Tickets, Currency::Bucks}) {
+        ASSERT_NE(nullptr, copy.GetCurrencyControl(c));
+        EXPECT_TRUE(copy.GetCurrencyControl(c)->GetGameObject().IsChildOf(tree)) << Game::CurrencyInfo::Name(c);
+    }
+    ASSERT_NE(nullptr, copy.LoadingSplash());
+    EXPECT_TRUE(copy.LoadingSplash()->GetGameObject().IsChildOf(tree));
+    EXPECT_TRUE(copy.UIRecyclingController() != hud.UIRecyclingController());
+    copy.ToggleDebugControls();
+    EXPECT_FALSE(debugControls->GetGameObject().ActiveSelf()) << "the template's panel is untouched";
 }
 
 TEST_F(GameHudManagerTest, ACurrencyListedTwiceIsADuplicateKey) {

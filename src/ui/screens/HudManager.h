@@ -62,6 +62,8 @@ protected:
     /// lengths logs "HUD Manager: Wrong currencies setup. Each definition should be paired with a
     /// control!" and initialises none. Overrides call the base.
     void Awake() override;
+    /// A copy of a HUD template points into its own tree. Overrides call the base.
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
 
 private:
     UIShadow& Shadow() const;
