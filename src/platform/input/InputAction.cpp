@@ -177,6 +177,7 @@ InputAction::InputAction(std::string name, InputActionType type, std::string exp
       _type(type),
       _expectedControlType(std::move(expectedControlType)),
       _interactions(std::move(interactions)),
+      _tapTime(TapTimeOf(_interactions)),
       _initialStateCheck(initialStateCheck) {
     InputActionDispatch::Instance().live.push_back(this);
 }
@@ -330,7 +331,7 @@ void InputAction::Poll(double now) {
 }
 
 void InputAction::PollButton(double now, bool wentDown, bool held, const std::string& path) {
-    const auto tapTime = TapTimeOf(_interactions);
+    const auto& tapTime = _tapTime;
     const bool pressEdge = wentDown || (held && !_pressed);
     const bool wasPressed = _pressed;
     _pressed = held;

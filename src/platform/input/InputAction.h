@@ -139,6 +139,8 @@ private:
     InputActionType _type = InputActionType::Button;
     std::string _expectedControlType;
     std::string _interactions;
+    /// The tap interaction's longest press, when the action has one.
+    std::optional<double> _tapTime;
     bool _initialStateCheck = false;
     InputActionMap* _map = nullptr;
     std::vector<InputBinding> _bindings;

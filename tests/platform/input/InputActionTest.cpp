@@ -173,6 +173,20 @@ TEST_F(InputActionAssets, ATapPerformsOnAQuickReleaseAndCancelsWhenHeldPastTheTa
     EXPECT_EQ((std::vector<P>{P::Started, P::Performed}), tap.phases) << "a click between two frames still taps";
 }
 
+TEST_F(InputActionAssets, ATapMayNameItsOwnLongestPress) {
+    InputActionMap map("Map");
+    auto& slowTap = map.AddAction("SlowTap", InputActionType::Button, "Button", "Tap(duration=0.5)");
+    map.AddBinding({.path = "<Mouse>/leftButton", .action = "SlowTap"});
+    map.Enable();
+    PhaseRecorder recorder(slowTap);
+    Input::PressMouseButton(0);
+    RunFrames(1);
+    Advance(300);
+    Input::ReleaseMouseButton(0);
+    RunFrames(1);
+    EXPECT_EQ((std::vector<P>{P::Started, P::Performed}), recorder.phases) << "0.3 s is within its 0.5 s";
+}
+
 TEST_F(InputActionAssets, AValueFollowsTheLastMovedControlAndTheInitialStateCheckReadsItOnEnable) {
     auto& position = *asset->FindAction("General/Position", true);
     PhaseRecorder recorder(position);
