@@ -8,30 +8,55 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Color32.h"
+
 namespace Platform {
 
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 
-/// A texture the renderer draws or writes into.
+/// A texture the renderer draws or writes into. Headless its colour buffer is kept as pixels
+/// (rows from the bottom up) so read-backs are deterministic: opaque black until something
+/// renders into it.
 class RenderTexture {
 public:
-    RenderTexture(int width, int height, int depth) : _width(width), _height(height), _depth(depth) {}
+    /// `depth`: bits of the depth buffer (0, 16, 24 or 32).
+    RenderTexture(int width, int height, int depth);
     int Width() const { return _width; }
     int Height() const { return _height; }
     int Depth() const { return _depth; }
     std::string name;
     bool enableRandomWrite = false;
     bool useMipMap = false;
+    /// Samples per pixel: 1 (none), 2, 4 or 8; other values are taken as the next lower of those.
+    int AntiAliasing() const { return _antiAliasing; }
+    void SetAntiAliasing(int samples);
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     /// Allocates it on the device; true once created.
     bool Create() { return _created = true; }
     bool IsCreated() const { return _created; }
 
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 color);
+    void Fill(Color32 color);
+
+    /// A target from the pool of temporary ones, created, without mipmaps; hand it back with
+    /// ReleaseTemporary. Main thread.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0, int antiAliasing = 1);
+    /// Unknown or already released textures are ignored.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    /// Temporaries handed out and not yet released.
+    static int TemporaryCount();
+    /// The target pixel read-backs (Texture2D::ReadPixels) read; null: the screen.
+    static const std::shared_ptr<RenderTexture>& Active();
+    static void SetActive(std::shared_ptr<RenderTexture> texture);
+
 private:
     int _width, _height, _depth;
+    int _antiAliasing = 1;
     bool _created = false;
+    std::vector<Color32> _pixels;
 };
 
 /// A compute program's kernels, bound textures and integer parameters.

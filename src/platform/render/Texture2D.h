@@ -10,10 +10,17 @@
 
 namespace Platform {
 
+/// How a texture stores its pixels: RGB24 has no alpha (it reads as opaque).
+enum class TextureFormat { RGBA32 = 4, RGB24 = 3 };
+
 /// RGBA pixels, rows from the bottom up as the engine keeps them. Main thread.
 class Texture2D {
 public:
     Texture2D(int width, int height);
+    Texture2D(int width, int height, TextureFormat format, bool mipChain);
+
+    TextureFormat Format() const { return _format; }
+    bool MipChain() const { return _mipChain; }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -24,7 +31,8 @@ public:
     /// Decodes a PNG file's bytes into this texture, which takes the image's size; false (the
     /// texture unchanged) when the bytes are no image.
     bool LoadImage(std::span<const std::uint8_t> bytes);
-    /// Copies the screen's pixels of `source` to (destX, destY) of this texture.
+    /// Copies the pixels of `source` in the active render target (RenderTexture::Active), or in
+    /// the screen without one, to (destX, destY) of this texture.
     void ReadPixels(const Rect& source, int destX, int destY);
     /// Uploads the pixels; headless there is nothing to upload to.
     void Apply() {}
@@ -32,6 +40,8 @@ public:
 private:
     int _width;
     int _height;
+    TextureFormat _format = TextureFormat::RGBA32;
+    bool _mipChain = true;
     std::vector<Color32> _pixels;
 };
 

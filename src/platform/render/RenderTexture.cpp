@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/ProcessState.h"
+#include "platform/render/GpuResources.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr Color32 Unrendered{0, 0, 0, 255};
+
+struct Targets {
+    std::vector<std::shared_ptr<RenderTexture>> temporaries;
+    std::shared_ptr<RenderTexture> active;
+};
+
+Targets& TheTargets() {
+    static Targets targets;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] {
+        targets.temporaries.clear();
+        targets.active.reset();
+    });
+    return targets;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, int depth)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _depth(depth) {}
+
+void RenderTexture::SetAntiAliasing(int samples) {
+    _antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 1;
+}
+
+Color32 RenderTexture::GetPixel(int x, int y) const {
+    if (_pixels.empty() || x < 0 || y < 0 || x >= _width || y >= _height) return Unrendered;
+    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+}
+
+void RenderTexture::SetPixel(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    if (_pixels.empty()) _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), Unrendered);
+    _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)] = color;
+}
+
+void RenderTexture::Fill(Color32 color) { _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), color); }
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, int antiAliasing) {
+    auto texture = std::make_shared<RenderTexture>(width, height, depth);
+    texture->SetAntiAliasing(antiAliasing);
+    texture->Create();
+    TheTargets().temporaries.push_back(texture);
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+    auto& temporaries = TheTargets().temporaries;
+    std::erase(temporaries, texture);
+    if (TheTargets().active == texture) TheTargets().active.reset();
+}
+
+int RenderTexture::TemporaryCount() { return static_cast<int>(TheTargets().temporaries.size()); }
+
+const std::shared_ptr<RenderTexture>& RenderTexture::Active() { return TheTargets().active; }
+
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) { TheTargets().active = std::move(texture); }
+
+}  // namespace Platform
