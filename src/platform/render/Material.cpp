@@ -18,7 +18,7 @@ std::int32_t NextHash() {
 
 Material::Material(std::string name) : _name(std::move(name)), _hash(NextHash()) {}
 
-Material::Material(const Material& source) : _name(source._name), _hash(NextHash()), _floats(source._floats) {}
+Material::Material(const Material& source) : _name(source._name), _hash(NextHash()), _floats(source._floats), _colors(source._colors), _ints(source._ints), _mainTexture(source._mainTexture) {}
 
 int Material::PropertyToID(std::string_view name) {
     static std::unordered_map<std::string, int> ids;
@@ -37,6 +37,16 @@ const std::shared_ptr<Material>& Material::Default() {
 float Material::GetFloat(int id) const {
     auto it = _floats.find(id);
     return it == _floats.end() ? 0.0f : it->second;
+}
+
+Color Material::GetColor(int id) const {
+    auto it = _colors.find(id);
+    return it == _colors.end() ? Color(0, 0, 0, 0) : it->second;
+}
+
+int Material::GetInt(int id) const {
+    auto it = _ints.find(id);
+    return it == _ints.end() ? 0 : it->second;
 }
 
 MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(key, "Material") {

@@ -20,6 +20,16 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     if (_format == TextureFormat::RGB24) std::fill(_pixels.begin(), _pixels.end(), Color32{0, 0, 0, 255});
 }
 
+const std::shared_ptr<const Texture2D>& Texture2D::WhiteTexture() {
+    static const std::shared_ptr<const Texture2D> white = [] {
+        auto texture = std::make_shared<Texture2D>(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, Color32(255, 255, 255, 255));
+        return texture;
+    }();
+    return white;
+}
+
 Color32 Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, std::max(_width - 1, 0));
     y = std::clamp(y, 0, std::max(_height - 1, 0));

@@ -18,6 +18,8 @@ class Texture2D {
 public:
     Texture2D(int width, int height);
     Texture2D(int width, int height, TextureFormat format, bool mipChain);
+    /// The engine's shared 4 x 4 opaque white texture.
+    static const std::shared_ptr<const Texture2D>& WhiteTexture();
 
     TextureFormat Format() const { return _format; }
     bool MipChain() const { return _mipChain; }
