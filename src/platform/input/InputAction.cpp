@@ -92,23 +92,18 @@ std::optional<KeyCode> KeyOfControl(std::string_view control) {
     return std::nullopt;
 }
 
-/// What the "Press" interaction performs on: 0 the press (the default), 1 the release, 2 both.
-std::optional<int> PressBehaviorOf(std::string_view interactions) {
+
+/// The parameter text of the named interaction among ";"-separated ones ("" for "Tap", "duration=0.3"
+/// for "Tap(duration=0.3)"), or none when it is not there.
+std::optional<std::string> InteractionParameters(std::string_view interactions, std::string_view name) {
     std::size_t start = 0;
     while (start <= interactions.size()) {
         std::size_t end = interactions.find(';', start);
         if (end == std::string_view::npos) end = interactions.size();
         auto entry = interactions.substr(start, end - start);
         auto open = entry.find('(');
-        if (EqualsIgnoreCase(entry.substr(0, open), "Press")) {
-            int behavior = 0;
-            if (open != std::string_view::npos) {
-                std::string parameters(entry.substr(open + 1));
-                if (auto at = parameters.find("behavior="); at != std::string::npos)
-                    behavior = std::clamp(static_cast<int>(std::strtol(parameters.c_str() + at + 9, nullptr, 10)), 0, 2);
-            }
-            return behavior;
-        }
+        if (EqualsIgnoreCase(entry.substr(0, open), name))
+            return open == std::string_view::npos ? std::string() : std::string(entry.substr(open + 1));
         start = end + 1;
     }
     return std::nullopt;
@@ -116,26 +111,23 @@ std::optional<int> PressBehaviorOf(std::string_view interactions) {
 
 /// "Tap" or "Tap(duration=0.3,pressPoint=0.6)" among ";"-separated interactions.
 std::optional<double> TapTimeOf(std::string_view interactions) {
-    std::size_t start = 0;
-    while (start <= interactions.size()) {
-        std::size_t end = interactions.find(';', start);
-        if (end == std::string_view::npos) end = interactions.size();
-        auto entry = interactions.substr(start, end - start);
-        auto open = entry.find('(');
-        if (EqualsIgnoreCase(entry.substr(0, open), "Tap")) {
-            double tapTime = InputAction::DefaultTapTime;
-            if (open != std::string_view::npos) {
-                std::string parameters(entry.substr(open + 1));
-                if (auto at = parameters.find("duration="); at != std::string::npos) {
-                    const double duration = std::strtod(parameters.c_str() + at + 9, nullptr);
-                    if (duration > 0) tapTime = duration;
-                }
-            }
-            return tapTime;
-        }
-        start = end + 1;
+    const auto parameters = InteractionParameters(interactions, "Tap");
+    if (!parameters) return std::nullopt;
+    double tapTime = InputAction::DefaultTapTime;
+    if (auto at = parameters->find("duration="); at != std::string::npos) {
+        const double duration = std::strtod(parameters->c_str() + at + 9, nullptr);
+        if (duration > 0) tapTime = duration;
     }
-    return std::nullopt;
+    return tapTime;
+}
+
+/// What the "Press" interaction performs on: 0 the press (the default), 1 the release, 2 both.
+std::optional<int> PressBehaviorOf(std::string_view interactions) {
+    const auto parameters = InteractionParameters(interactions, "Press");
+    if (!parameters) return std::nullopt;
+    const auto at = parameters->find("behavior=");
+    if (at == std::string::npos) return 0;
+    return std::clamp(static_cast<int>(std::strtol(parameters->c_str() + at + 9, nullptr, 10)), 0, 2);
 }
 
 std::string Text(const JsonValue& object, const char* member) {

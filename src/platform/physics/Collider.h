@@ -78,16 +78,28 @@ private:
     std::shared_ptr<PhysicsMaterial> _sharedMaterial;
 };
 
-class BoxCollider final : public Collider {
+/// The kinds placed by a centre in the object's space.
+class CenteredCollider : public Collider {
 public:
-    BoxCollider() = default;
-    BoxCollider(const BoxCollider&) = default;
-
     Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center) {
         _center = center;
         Touched();
     }
+
+protected:
+    CenteredCollider() = default;
+    CenteredCollider(const CenteredCollider&) = default;
+    Vector3 LocalCenter() const override { return _center; }
+
+    Vector3 _center;
+};
+
+class BoxCollider final : public CenteredCollider {
+public:
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider&) = default;
+
     Vector3 Size() const { return _size; }
     void SetSize(Vector3 size) {
         _size = size;
@@ -99,20 +111,12 @@ protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
 
 private:
-    Vector3 _center;
     Vector3 _size = Vector3::one;
 };
 
-class SphereCollider final : public Collider {
+/// The kinds with a radius: spheres and capsules.
+class RoundCollider : public CenteredCollider {
 public:
-    SphereCollider() = default;
-    SphereCollider(const SphereCollider&) = default;
-
-    Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) {
-        _center = center;
-        Touched();
-    }
     float Radius() const { return _radius; }
     void SetRadius(float radius) {
         _radius = radius;
@@ -120,33 +124,31 @@ public:
     }
 
 protected:
-    ShapeKind Kind() const override { return ShapeKind::Sphere; }
+    RoundCollider() = default;
+    RoundCollider(const RoundCollider&) = default;
     float LocalRadius() const override { return _radius; }
-    Vector3 LocalCenter() const override { return _center; }
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<SphereCollider>(*this); }
 
 private:
-    Vector3 _center;
     float _radius = 0.5f;
+};
+
+class SphereCollider final : public RoundCollider {
+public:
+    SphereCollider() = default;
+    SphereCollider(const SphereCollider&) = default;
+
+protected:
+    ShapeKind Kind() const override { return ShapeKind::Sphere; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<SphereCollider>(*this); }
 };
 
 /// A cylinder with hemispherical ends: `Height` end to end (never less than the diameter) along
 /// its `Direction` axis. The radius scales with the larger of the other two axes' scales.
-class CapsuleCollider final : public Collider {
+class CapsuleCollider final : public RoundCollider {
 public:
     CapsuleCollider() = default;
     CapsuleCollider(const CapsuleCollider&) = default;
 
-    Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) {
-        _center = center;
-        Touched();
-    }
-    float Radius() const { return _radius; }
-    void SetRadius(float radius) {
-        _radius = radius;
-        Touched();
-    }
     float Height() const { return _height; }
     void SetHeight(float height) {
         _height = height;
@@ -161,15 +163,11 @@ public:
 
 protected:
     ShapeKind Kind() const override { return ShapeKind::Capsule; }
-    float LocalRadius() const override { return _radius; }
-    Vector3 LocalCenter() const override { return _center; }
     float LocalHeight() const override { return _height; }
     int LocalDirection() const override { return _direction; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CapsuleCollider>(*this); }
 
 private:
-    Vector3 _center;
-    float _radius = 0.5f;
     float _height = 2.0f;
     int _direction = 1;
 };

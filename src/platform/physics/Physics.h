@@ -21,7 +21,8 @@ struct RaycastHit {
 };
 
 /// Whether a query finds trigger colliders. `UseGlobal` follows Physics::QueriesHitTriggers,
-/// which is true unless changed: by default every query finds triggers as well.
+/// which is true unless changed (a process reset puts it back): by default every query finds triggers
+/// as well.
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
 /// Main thread. Results list colliders in the order they joined the world (ray hits of

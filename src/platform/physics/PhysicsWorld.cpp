@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/core/ProcessState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -103,7 +104,11 @@ bool SameDimensions(const Collider::WorldShape& a, const Collider::WorldShape& b
     return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius && a.halfHeight == b.halfHeight;
 }
 
-bool QueriesHitTriggersSetting = true;
+bool& QueriesHitTriggersSetting() {
+    static bool value = true;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { value = true; });
+    return value;
+}
 std::uint64_t ShapeChanges = 0;
 
 struct Body {
@@ -126,7 +131,7 @@ struct Filter {
     Filter(int mask, QueryTriggerInteraction interaction, const Vector3* origin = nullptr)
         : layerMask(mask),
           triggers(interaction == QueryTriggerInteraction::Collide ||
-                   (interaction == QueryTriggerInteraction::UseGlobal && QueriesHitTriggersSetting)),
+                   (interaction == QueryTriggerInteraction::UseGlobal && QueriesHitTriggersSetting())),
           rayOrigin(origin) {}
 
     bool Accepts(const Body& body) const {
@@ -394,8 +399,8 @@ void Collider::OnDisable() {
 
 void Collider::Touched() { ++ShapeChanges; }
 
-bool Physics::QueriesHitTriggers() { return QueriesHitTriggersSetting; }
-void Physics::SetQueriesHitTriggers(bool value) { QueriesHitTriggersSetting = value; }
+bool Physics::QueriesHitTriggers() { return QueriesHitTriggersSetting(); }
+void Physics::SetQueriesHitTriggers(bool value) { QueriesHitTriggersSetting() = value; }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     bool found = false;

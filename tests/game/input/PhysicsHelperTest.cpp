@@ -83,6 +83,15 @@ TEST_F(PhysicsHelperTest, OnlyTheVisibilityLayersBlockAndANearZeroDirectionSeesA
     EXPECT_TRUE(PhysicsHelper::IsPointVisibleToUser({0, 0, 0}, {0, 1e-6f, 0}));
 }
 
+TEST_F(PhysicsHelperTest, TriggerCollidersBlockByDefault) {
+    auto& zone = Panel(1, false);
+    zone.SetIsTrigger(true);
+    EXPECT_FALSE(PhysicsHelper::IsPointVisibleToUser({0, 0, 0}, Vector3::up)) << "queries find triggers by default";
+    Platform::Physics::SetQueriesHitTriggers(false);
+    EXPECT_TRUE(PhysicsHelper::IsPointVisibleToUser({0, 0, 0}, Vector3::up));
+    Platform::Physics::SetQueriesHitTriggers(true);
+}
+
 TEST_F(PhysicsHelperTest, AreasCountTheirVisibleCheckPoints) {
     // A roof over x < 0 hides the two left corners of a 2 x 2 area at the origin.
     auto& roof = Panel(3, false);
