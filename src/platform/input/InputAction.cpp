@@ -64,34 +64,70 @@ std::string_view ControlOf(std::string_view path) {
     return control;
 }
 
-bool FingerDown() {
-    const auto& touches = Input::Touches();
-    return !touches.empty() && touches.front().Phase != TouchPhase::Ended &&
-           touches.front().Phase != TouchPhase::Canceled;
+/// The finger a "touchN/..." control reads (the N-th of the touch list); primaryTouch is touch0.
+std::optional<std::size_t> TouchIndexOf(std::string_view control, std::string_view part) {
+    if (control == std::string("primaryTouch/").append(part)) return 0;
+    if (!control.starts_with("touch") || !control.ends_with(std::string("/").append(part))) return std::nullopt;
+    const auto digits = control.substr(5, control.size() - 5 - part.size() - 1);
+    if (digits.empty() || digits.size() > 1 || digits[0] < '0' || digits[0] > '9') return std::nullopt;
+    return static_cast<std::size_t>(digits[0] - '0');
 }
 
-/// "Tap" or "Tap(duration=0.3,pressPoint=0.6)" among ";"-separated interactions.
-std::optional<double> TapTimeOf(std::string_view interactions) {
+bool FingerDown(std::size_t index) {
+    const auto& touches = Input::Touches();
+    return index < touches.size() && touches[index].Phase != TouchPhase::Ended && touches[index].Phase != TouchPhase::Canceled;
+}
+
+/// A keyboard control: the input system's names ("z", "space", "escape", "1") or a KeyCode name.
+std::optional<KeyCode> KeyOfControl(std::string_view control) {
+    if (auto key = ParseKeyCode(control)) return key;
+    if (control.size() == 1 && control[0] >= 'a' && control[0] <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (control[0] - 'a'));
+    if (control.size() == 1 && control[0] >= '0' && control[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (control[0] - '0'));
+    if (control == "space") return KeyCode::Space;
+    if (control == "escape") return KeyCode::Escape;
+    if (control == "enter") return KeyCode::Return;
+    if (control == "backspace") return KeyCode::Backspace;
+    if (control == "tab") return KeyCode::Tab;
+    return std::nullopt;
+}
+
+
+/// The parameter text of the named interaction among ";"-separated ones ("" for "Tap", "duration=0.3"
+/// for "Tap(duration=0.3)"), or none when it is not there.
+std::optional<std::string> InteractionParameters(std::string_view interactions, std::string_view name) {
     std::size_t start = 0;
     while (start <= interactions.size()) {
         std::size_t end = interactions.find(';', start);
         if (end == std::string_view::npos) end = interactions.size();
         auto entry = interactions.substr(start, end - start);
         auto open = entry.find('(');
-        if (EqualsIgnoreCase(entry.substr(0, open), "Tap")) {
-            double tapTime = InputAction::DefaultTapTime;
-            if (open != std::string_view::npos) {
-                std::string parameters(entry.substr(open + 1));
-                if (auto at = parameters.find("duration="); at != std::string::npos) {
-                    const double duration = std::strtod(parameters.c_str() + at + 9, nullptr);
-                    if (duration > 0) tapTime = duration;
-                }
-            }
-            return tapTime;
-        }
+        if (EqualsIgnoreCase(entry.substr(0, open), name))
+            return open == std::string_view::npos ? std::string() : std::string(entry.substr(open + 1));
         start = end + 1;
     }
     return std::nullopt;
+}
+
+/// "Tap" or "Tap(duration=0.3,pressPoint=0.6)" among ";"-separated interactions.
+std::optional<double> TapTimeOf(std::string_view interactions) {
+    const auto parameters = InteractionParameters(interactions, "Tap");
+    if (!parameters) return std::nullopt;
+    double tapTime = InputAction::DefaultTapTime;
+    if (auto at = parameters->find("duration="); at != std::string::npos) {
+        const double duration = std::strtod(parameters->c_str() + at + 9, nullptr);
+        if (duration > 0) tapTime = duration;
+    }
+    return tapTime;
+}
+
+/// What the "Press" interaction performs on: 0 the press (the default), 1 the release, 2 both.
+std::optional<int> PressBehaviorOf(std::string_view interactions) {
+    const auto parameters = InteractionParameters(interactions, "Press");
+    if (!parameters) return std::nullopt;
+    const auto at = parameters->find("behavior=");
+    if (at == std::string::npos) return 0;
+    return std::clamp(static_cast<int>(std::strtol(parameters->c_str() + at + 9, nullptr, 10)), 0, 2);
 }
 
 std::string Text(const JsonValue& object, const char* member) {
@@ -178,6 +214,7 @@ InputAction::InputAction(std::string name, InputActionType type, std::string exp
       _expectedControlType(std::move(expectedControlType)),
       _interactions(std::move(interactions)),
       _tapTime(TapTimeOf(_interactions)),
+      _pressBehavior(PressBehaviorOf(_interactions).value_or(0)),
       _initialStateCheck(initialStateCheck) {
     InputActionDispatch::Instance().live.push_back(this);
 }
@@ -188,7 +225,7 @@ std::vector<KeyCode> InputAction::Keys() const {
     std::vector<KeyCode> keys;
     for (const auto& binding : _bindings)
         if (binding.Device() == "Keyboard")
-            if (auto key = ParseKeyCode(ControlOf(binding.path))) keys.push_back(*key);
+            if (auto key = KeyOfControl(ControlOf(binding.path))) keys.push_back(*key);
     return keys;
 }
 
@@ -238,7 +275,7 @@ InputAction::BindingState InputAction::Read(const InputBinding& binding, bool& w
     const auto device = binding.Device();
     const auto control = ControlOf(binding.path);
     if (device == "Keyboard") {
-        if (auto key = ParseKeyCode(control)) {
+        if (auto key = KeyOfControl(control)) {
             state.pressed = Input::GetKey(*key);
             wentDown = Input::GetKeyDown(*key);
         }
@@ -250,13 +287,13 @@ InputAction::BindingState InputAction::Read(const InputBinding& binding, bool& w
             state.value = Input::MousePosition();
         }
     } else if (device == "Touchscreen") {
-        if (control == "touch0/press" || control == "primaryTouch/press") {
-            state.pressed = FingerDown();
-        } else if (control == "touch0/position" || control == "primaryTouch/position") {
+        if (auto finger = TouchIndexOf(control, "press")) {
+            state.pressed = FingerDown(*finger);
+        } else if (auto touch = TouchIndexOf(control, "position")) {
             // A lifted finger leaves the position where it was.
             const auto& touches = Input::Touches();
             const auto index = static_cast<std::size_t>(&binding - _bindings.data());
-            state.value = touches.empty() ? _bindingStates[index].value : touches.front().Position;
+            state.value = *touch < touches.size() ? touches[*touch].Position : _bindingStates[index].value;
         }
     }
     if (state.pressed) state.value = Vector2(1, 0);
@@ -332,17 +369,20 @@ void InputAction::Poll(double now) {
 
 void InputAction::PollButton(double now, bool wentDown, bool held, const std::string& path) {
     const auto& tapTime = _tapTime;
+    const int pressBehavior = _pressBehavior;
+    const bool performsOnPress = !tapTime && pressBehavior != 1;
+    const bool performsOnRelease = tapTime || pressBehavior != 0;
     const bool pressEdge = wentDown || (held && !_pressed);
     const bool wasPressed = _pressed;
     _pressed = held;
     if (pressEdge && _phase == InputActionPhase::Waiting) {
         Raise(InputActionPhase::Started, now, path);
-        if (!tapTime) Raise(InputActionPhase::Performed, now, path);
+        if (performsOnPress) Raise(InputActionPhase::Performed, now, path);
     }
     const bool inProgress = _phase == InputActionPhase::Started || _phase == InputActionPhase::Performed;
     if (!held && (wasPressed || pressEdge)) {
         if (inProgress) {
-            if (tapTime && now - _startTime <= *tapTime)
+            if (performsOnRelease && (!tapTime || now - _startTime <= *tapTime))
                 Raise(InputActionPhase::Performed, now, path);
             else
                 Raise(InputActionPhase::Canceled, now, path);

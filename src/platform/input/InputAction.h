@@ -23,9 +23,10 @@ class InputActionAsset;
 enum class InputActionType : std::int32_t { Value = 0, Button = 1, PassThrough = 2 };
 enum class InputActionPhase : std::int32_t { Disabled = 0, Waiting = 1, Started = 2, Performed = 3, Canceled = 4 };
 
-/// One control an action listens to. Paths: "<Keyboard>/<KeyCode name>", "<Mouse>/leftButton",
-/// "<Mouse>/position", "<Touchscreen>/touch0/press", "<Touchscreen>/touch0/position" (the first
-/// finger in the touch list). Any other path binds to nothing.
+/// One control an action listens to. Paths: "<Keyboard>/<KeyCode name>" or the input system's
+/// key names ("<Keyboard>/z", "space", "escape", "1"), "<Mouse>/leftButton", "<Mouse>/position",
+/// "<Touchscreen>/touchN/press" and "<Touchscreen>/touchN/position" (the N-th finger in the touch
+/// list, N 0 to 9; primaryTouch is touch0). Any other path binds to nothing.
 struct InputBinding {
     std::string name;
     std::string id;
@@ -68,6 +69,8 @@ struct InputActionCallbackContext {
 ///   (a key press between frames counts), Canceled when none is held any more;
 /// - a Button with the "Tap" interaction: Started on the press, Performed when released within
 ///   TapTime, Canceled as soon as the press lasts longer;
+/// - a Button with the "Press" interaction: as without one (behavior=0), Performed on the
+///   release instead (behavior=1), or on both (behavior=2);
 /// - a Value: Started and Performed when the value leaves zero, Performed on each change, Canceled
 ///   when it returns to zero; the value is the last changed control's. With InitialStateCheck,
 ///   Enable reports the controls' current state at once (a held button starts, a position is
@@ -141,6 +144,8 @@ private:
     std::string _interactions;
     /// The tap interaction's longest press, when the action has one.
     std::optional<double> _tapTime;
+    /// The press interaction's behaviour (0 press only, 1 release only, 2 both; 0 without one).
+    int _pressBehavior = 0;
     bool _initialStateCheck = false;
     InputActionMap* _map = nullptr;
     std::vector<InputBinding> _bindings;

@@ -1,16 +1,20 @@
-// The physics world on Bullet: one collision object per enabled collider, synchronised with the
-// objects' transforms before each query.
+// The physics world on Bullet: one collision object per enabled collider, brought up to date
+// with the objects' transforms before a query when anything moved, and the queries on it.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
+#include "platform/core/ProcessState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
 
 namespace Platform {
@@ -20,11 +24,156 @@ namespace {
 btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 Vector3 FromBt(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
 
-struct Body {
-    Collider* collider;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
+btTransform Pose(Vector3 center, Quaternion rotation) {
+    btTransform transform;
+    transform.setOrigin(ToBt(center));
+    transform.setRotation(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w));
+    return transform;
+}
+
+std::unique_ptr<btConvexShape> MakeShape(const Collider::WorldShape& shape) {
+    std::unique_ptr<btConvexShape> made;
+    switch (shape.kind) {
+        case Collider::ShapeKind::Sphere:
+            return std::make_unique<btSphereShape>(shape.radius);
+        case Collider::ShapeKind::Capsule:
+            return std::make_unique<btCapsuleShape>(shape.radius, shape.halfHeight * 2.0f);
+        case Collider::ShapeKind::Box:
+            made = std::make_unique<btBoxShape>(ToBt(shape.halfExtents));
+            // Boxes are exact: no rounded margin around them.
+            made->setMargin(0.0f);
+            return made;
+    }
+    return made;
+}
+
+/// A query's own shape, on the stack: queries into caller buffers allocate nothing.
+struct ProbeShape {
+    explicit ProbeShape(const Collider::WorldShape& shape)
+        : sphere(shape.radius), box(ToBt(shape.halfExtents)), capsule(shape.radius, shape.halfHeight * 2.0f) {
+        box.setMargin(0.0f);
+    }
+    btConvexShape& Get(Collider::ShapeKind kind) {
+        if (kind == Collider::ShapeKind::Sphere) return sphere;
+        if (kind == Collider::ShapeKind::Capsule) return capsule;
+        return box;
+    }
+    btSphereShape sphere;
+    btBoxShape box;
+    btCapsuleShape capsule;
 };
+
+/// Separating axes of two boxes: Bullet's general solvers pick a corner direction for boxes
+/// whose faces are exactly aligned, the most common case in a room, so boxes are done exactly.
+bool BoxPenetration(const Collider::WorldShape& a, const Collider::WorldShape& b, Vector3& direction, float& distance) {
+    const Vector3 axesA[3] = {a.rotation * Vector3::right, a.rotation * Vector3::up, a.rotation * Vector3::forward};
+    const Vector3 axesB[3] = {b.rotation * Vector3::right, b.rotation * Vector3::up, b.rotation * Vector3::forward};
+    const float halfA[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
+    const float halfB[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
+    const Vector3 between = b.center - a.center;
+    float best = std::numeric_limits<float>::infinity();
+    Vector3 bestAxis;
+    auto test = [&](Vector3 axis) {
+        const float length = axis.Magnitude();
+        if (length < 1e-6f) return true;  // parallel edges: their faces' axes cover it
+        axis = axis / length;
+        float reach = 0.0f;
+        for (int i = 0; i < 3; ++i) reach += halfA[i] * std::fabs(Vector3::Dot(axesA[i], axis)) + halfB[i] * std::fabs(Vector3::Dot(axesB[i], axis));
+        const float along = Vector3::Dot(between, axis);
+        const float overlap = reach - std::fabs(along);
+        if (!(overlap > 0.0f)) return false;
+        if (overlap < best - 1e-6f) {
+            best = overlap;
+            bestAxis = along > 0.0f ? axis * -1.0f : axis;
+        }
+        return true;
+    };
+    for (const auto& axis : axesA)
+        if (!test(axis)) return false;
+    for (const auto& axis : axesB)
+        if (!test(axis)) return false;
+    for (const auto& x : axesA)
+        for (const auto& y : axesB)
+            if (!test(Vector3::Cross(x, y))) return false;
+    direction = bestAxis;
+    distance = best;
+    return true;
+}
+
+bool SameDimensions(const Collider::WorldShape& a, const Collider::WorldShape& b) {
+    return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius && a.halfHeight == b.halfHeight;
+}
+
+bool& QueriesHitTriggersSetting() {
+    static bool value = true;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { value = true; });
+    return value;
+}
+std::uint64_t ShapeChanges = 0;
+
+struct Body {
+    Collider* collider = nullptr;
+    std::uint64_t sequence = 0;
+    bool isMesh = false;
+    bool inWorld = false;
+    Collider::WorldShape shape;
+    std::unique_ptr<btConvexShape> btShape;
+    btCollisionObject object;
+};
+
+/// What a query takes: the layer mask, the trigger rule and, for rays, the origin a collider
+/// must not contain.
+struct Filter {
+    int layerMask = Physics::AllLayers;
+    bool triggers = true;
+    const Vector3* rayOrigin = nullptr;
+
+    Filter(int mask, QueryTriggerInteraction interaction, const Vector3* origin = nullptr)
+        : layerMask(mask),
+          triggers(interaction == QueryTriggerInteraction::Collide ||
+                   (interaction == QueryTriggerInteraction::UseGlobal && QueriesHitTriggersSetting())),
+          rayOrigin(origin) {}
+
+    bool Accepts(const Body& body) const {
+        const Collider& collider = *body.collider;
+        const int layer = collider.GetGameObject().Layer();
+        if (layer < 0 || layer > 31 || !(static_cast<std::uint32_t>(layerMask) & (1u << static_cast<unsigned>(layer)))) return false;
+        if (collider.IsTrigger() && !triggers) return false;
+        return !rayOrigin || !collider.Contains(*rayOrigin);
+    }
+};
+
+/// Keeps the entries of the lowest sequences in a fixed buffer, in sequence order.
+template <class T, class Key>
+class EarliestFirst {
+public:
+    EarliestFirst(std::span<T> out, Key key) : _out(out), _key(key) {}
+    void Add(const T& value) {
+        if (_out.empty()) return;
+        const auto sequence = _key(value);
+        std::size_t at = _count;
+        while (at > 0 && _key(_out[at - 1]) > sequence) --at;
+        if (at == _out.size()) return;
+        const std::size_t last = std::min(_count, _out.size() - 1);
+        for (std::size_t i = last; i > at; --i) _out[i] = _out[i - 1];
+        _out[at] = value;
+        _count = std::min(_count + 1, _out.size());
+    }
+    bool Holds(std::uint64_t sequence) const {
+        for (std::size_t i = 0; i < _count; ++i)
+            if (_key(_out[i]) == sequence) return true;
+        return false;
+    }
+    int Count() const { return static_cast<int>(_count); }
+
+private:
+    std::span<T> _out;
+    Key _key;
+    std::size_t _count = 0;
+};
+
+auto ColliderSequence = [](Collider* collider) { return collider->Sequence(); };
+auto HitSequence = [](const RaycastHit& hit) { return hit.collider->Sequence(); };
 
 class World {
 public:
@@ -36,111 +185,160 @@ public:
 
     std::uint64_t Add(Collider* collider) {
         const auto sequence = ++_lastSequence;
-        _bodies.emplace(sequence, Body{collider, nullptr, nullptr});
+        auto& body = _bodies[sequence];
+        body.collider = collider;
+        body.sequence = sequence;
+        body.isMesh = dynamic_cast<MeshCollider*>(collider) != nullptr;
+        body.object.setUserPointer(&body);
+        if (body.isMesh) ++_meshBodies;
+        _stale = true;
         return sequence;
     }
     void Remove(std::uint64_t sequence) {
         auto found = _bodies.find(sequence);
         if (found == _bodies.end()) return;
-        if (found->second.object) _world.removeCollisionObject(found->second.object.get());
+        if (found->second.inWorld) _world.removeCollisionObject(&found->second.object);
+        if (found->second.isMesh) --_meshBodies;
         _bodies.erase(found);
     }
 
-    /// Rebuilds every body from its collider's world shape (sizes and scales may change any time).
+    /// Brings every body to its collider's world shape. Skipped when no transform, shape
+    /// setting or collider changed since the last time (mesh colliders read their mesh, which
+    /// may change unseen, so they are always re-read).
     void Sync() {
-        for (auto& [sequence, body] : _bodies) {
-            if (body.object) _world.removeCollisionObject(body.object.get());
-            const auto shape = body.collider->GetWorldShape();
-            if (shape.isSphere)
-                body.shape = std::make_unique<btSphereShape>(std::max(shape.radius, 0.0f));
-            else
-                body.shape = std::make_unique<btBoxShape>(ToBt(shape.halfExtents));
-            body.shape->setMargin(shape.isSphere ? body.shape->getMargin() : 0.0f);
-            body.object = std::make_unique<btCollisionObject>();
-            body.object->setCollisionShape(body.shape.get());
-            btTransform transform;
-            transform.setOrigin(ToBt(shape.center));
-            transform.setRotation(btQuaternion(shape.rotation.x, shape.rotation.y, shape.rotation.z, shape.rotation.w));
-            body.object->setWorldTransform(transform);
-            body.object->setUserIndex(static_cast<int>(sequence));
-            _world.addCollisionObject(body.object.get());
-        }
-        _world.updateAabbs();
+        if (!_stale && _meshBodies == 0 && _transformsAt == Transform::ChangeCount() && _shapesAt == ShapeChanges) return;
+        for (auto& [sequence, body] : _bodies) Place(body);
+        _stale = false;
+        _transformsAt = Transform::ChangeCount();
+        _shapesAt = ShapeChanges;
     }
 
-    std::vector<Collider*> Overlap(btCollisionShape& shape, Vector3 center, Quaternion rotation) {
+    template <class Sink>
+    void Overlap(const Collider::WorldShape& probeShape, const Filter& filter, Sink&& sink) {
         Sync();
+        ProbeShape shapes(probeShape);
+        btConvexShape& shape = shapes.Get(probeShape.kind);
         btCollisionObject probe;
         probe.setCollisionShape(&shape);
-        btTransform transform;
-        transform.setOrigin(ToBt(center));
-        transform.setRotation(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w));
-        probe.setWorldTransform(transform);
-        struct Callback : btCollisionWorld::ContactResultCallback {
-            std::map<std::uint64_t, Collider*>* found;
-            const btCollisionObject* probe;
-            std::map<std::uint64_t, Body>* bodies;
-            btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                                     const btCollisionObjectWrapper* b, int, int) override {
-                if (point.getDistance() > 0) return 0;
-                const auto* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-                const auto sequence = static_cast<std::uint64_t>(other->getUserIndex());
-                auto body = bodies->find(sequence);
-                if (body != bodies->end()) found->emplace(sequence, body->second.collider);
+        probe.setWorldTransform(Pose(probeShape.center, probeShape.rotation));
+        btVector3 low, high;
+        shape.getAabb(probe.getWorldTransform(), low, high);
+
+        struct Touch : btCollisionWorld::ContactResultCallback {
+            bool touched = false;
+            btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
+                                     int) override {
+                if (point.getDistance() <= 0) touched = true;
                 return 0;
             }
         };
-        std::map<std::uint64_t, Collider*> found;
-        Callback callback;
-        callback.found = &found;
-        callback.probe = &probe;
-        callback.bodies = &_bodies;
-        _world.contactTest(&probe, callback);
-        // A body wholly inside the probe (or the probe inside it) may report no contact point.
-        for (auto& [sequence, body] : _bodies) {
-            if (found.count(sequence)) continue;
-            const auto world = body.collider->GetWorldShape();
-            const bool probeHoldsBody = ContainsPoint(shape, center, rotation, world.center);
-            if (probeHoldsBody || body.collider->Contains(center)) found.emplace(sequence, body.collider);
-        }
-        std::vector<Collider*> result;
-        for (auto& [sequence, collider] : found) result.push_back(collider);
-        return result;
+        struct Candidates : btBroadphaseAabbCallback {
+            World* world;
+            const Filter* filter;
+            const Collider::WorldShape* probeShape;
+            btCollisionObject* probe;
+            Sink* sink;
+            bool process(const btBroadphaseProxy* proxy) override {
+                auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+                auto& body = *static_cast<Body*>(object->getUserPointer());
+                if (!filter->Accepts(body)) return true;
+                Touch touch;
+                world->_world.contactPairTest(probe, object, touch);
+                // A body wholly inside the probe (or the probe inside it) may report no contact point.
+                if (touch.touched || Collider::ClosestPoint(*probeShape, body.shape.center) == body.shape.center ||
+                    Collider::ClosestPoint(body.shape, probeShape->center) == probeShape->center)
+                    (*sink)(body.collider);
+                return true;
+            }
+        };
+        Candidates candidates;
+        candidates.world = this;
+        candidates.filter = &filter;
+        candidates.probeShape = &probeShape;
+        candidates.probe = &probe;
+        candidates.sink = &sink;
+        _broadphase.aabbTest(low, high, candidates);
     }
 
-    std::vector<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) {
-        std::vector<RaycastHit> hits;
+    /// Ray hits within `maxDistance`, one per collider, each passed to `sink`; with `nearestOnly`
+    /// farther hits are skipped once a nearer one is known.
+    template <class Sink>
+    void Raycast(Vector3 origin, Vector3 direction, float maxDistance, const Filter& filter, bool nearestOnly, Sink&& sink) {
         const float length = direction.Magnitude();
-        if (!(length > 0.0f) || !(maxDistance > 0.0f)) return hits;
+        if (!(length > 0.0f) || !(maxDistance > 0.0f)) return;
         direction = direction / length;
         Sync();
-        const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
-        const Vector3 end = origin + direction * reach;
-        btCollisionWorld::AllHitsRayResultCallback callback(ToBt(origin), ToBt(end));
-        _world.rayTest(ToBt(origin), ToBt(end), callback);
-        std::map<std::uint64_t, RaycastHit> nearest;
-        for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {
-            const auto sequence = static_cast<std::uint64_t>(callback.m_collisionObjects[i]->getUserIndex());
-            auto body = _bodies.find(sequence);
-            if (body == _bodies.end() || body->second.collider->Contains(origin)) continue;
-            RaycastHit hit{body->second.collider, FromBt(callback.m_hitPointWorld[i]), FromBt(callback.m_hitNormalWorld[i]),
-                           static_cast<float>(callback.m_hitFractions[i]) * reach};
-            auto [at, added] = nearest.emplace(sequence, hit);
-            if (!added && hit.distance < at->second.distance) at->second = hit;
-        }
-        for (auto& [sequence, hit] : nearest) hits.push_back(hit);
-        return hits;
+        // Bullet loses precision on longer rays; rooms are far smaller.
+        const float reach = std::min(maxDistance, 1e6f);
+        const btVector3 from = ToBt(origin), to = ToBt(origin + direction * reach);
+
+        struct Callback : btCollisionWorld::RayResultCallback {
+            const Filter* filter;
+            Sink* sink;
+            bool nearestOnly;
+            btVector3 from, to;
+            float reach;
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+                return filter->Accepts(*static_cast<Body*>(object->getUserPointer()));
+            }
+            btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+                const auto* object = result.m_collisionObject;
+                const btVector3 normal =
+                    normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+                RaycastHit hit{static_cast<const Body*>(object->getUserPointer())->collider, FromBt(from.lerp(to, result.m_hitFraction)),
+                               FromBt(normal), static_cast<float>(result.m_hitFraction) * reach};
+                (*sink)(hit);
+                if (nearestOnly) m_closestHitFraction = result.m_hitFraction;
+                m_collisionObject = object;
+                return m_closestHitFraction;
+            }
+        };
+        Callback callback;
+        callback.filter = &filter;
+        callback.sink = &sink;
+        callback.nearestOnly = nearestOnly;
+        callback.from = from;
+        callback.to = to;
+        callback.reach = reach;
+        _world.rayTest(from, to, callback);
+    }
+
+    bool Penetration(const Collider::WorldShape& first, const Collider::WorldShape& second, Vector3& direction, float& distance) {
+        if (first.kind == Collider::ShapeKind::Box && second.kind == Collider::ShapeKind::Box)
+            return BoxPenetration(first, second, direction, distance);
+        ProbeShape firstShapes(first), secondShapes(second);
+        btVoronoiSimplexSolver simplex;
+        btGjkEpaPenetrationDepthSolver depthSolver;
+        btGjkPairDetector detector(&firstShapes.Get(first.kind), &secondShapes.Get(second.kind), &simplex, &depthSolver);
+        btGjkPairDetector::ClosestPointInput input;
+        input.m_transformA = Pose(first.center, first.rotation);
+        input.m_transformB = Pose(second.center, second.rotation);
+        btPointCollector output;
+        detector.getClosestPoints(input, output, nullptr);
+        if (!output.m_hasResult || !(output.m_distance < 0)) return false;
+        // The normal on the second shape points towards the first: the way out for it.
+        direction = FromBt(output.m_normalOnBInWorld).Normalized();
+        distance = -static_cast<float>(output.m_distance);
+        return true;
     }
 
 private:
-    static bool ContainsPoint(const btCollisionShape& shape, Vector3 center, Quaternion rotation, Vector3 point) {
-        const Vector3 local = Quaternion::Inverse(rotation) * (point - center);
-        if (const auto* sphere = dynamic_cast<const btSphereShape*>(&shape)) return local.Magnitude() <= sphere->getRadius();
-        if (const auto* box = dynamic_cast<const btBoxShape*>(&shape)) {
-            const auto half = box->getHalfExtentsWithMargin();
-            return std::fabs(local.x) <= half.x() && std::fabs(local.y) <= half.y() && std::fabs(local.z) <= half.z();
+    void Place(Body& body) {
+        const auto shape = body.collider->GetWorldShape();
+        if (body.inWorld && shape == body.shape) return;
+        if (!body.inWorld || !SameDimensions(shape, body.shape)) {
+            if (body.inWorld) _world.removeCollisionObject(&body.object);
+            body.btShape = MakeShape(shape);
+            body.object.setCollisionShape(body.btShape.get());
+            body.object.setWorldTransform(Pose(shape.center, shape.rotation));
+            _world.addCollisionObject(&body.object);
+            body.inWorld = true;
+        } else {
+            body.object.setWorldTransform(Pose(shape.center, shape.rotation));
+            _world.updateSingleAabb(&body.object);
         }
-        return false;
+        body.shape = shape;
     }
 
     btDefaultCollisionConfiguration _configuration;
@@ -149,7 +347,40 @@ private:
     btCollisionWorld _world{&_dispatcher, &_broadphase, &_configuration};
     std::map<std::uint64_t, Body> _bodies;
     std::uint64_t _lastSequence = 0;
+    int _meshBodies = 0;
+    bool _stale = true;
+    std::uint64_t _transformsAt = 0;
+    std::uint64_t _shapesAt = 0;
 };
+
+Collider::WorldShape SphereProbe(Vector3 center, float radius) {
+    Collider::WorldShape shape;
+    shape.kind = Collider::ShapeKind::Sphere;
+    shape.center = center;
+    shape.radius = std::max(radius, 0.0f);
+    return shape;
+}
+
+Collider::WorldShape BoxProbe(Vector3 center, Vector3 halfExtents, Quaternion orientation) {
+    Collider::WorldShape shape;
+    shape.center = center;
+    shape.rotation = orientation;
+    shape.halfExtents = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+    return shape;
+}
+
+std::vector<Collider*> CollectAll(const Collider::WorldShape& probe, int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    World::Instance().Overlap(probe, Filter(layerMask, triggers), [&](Collider* collider) { found.push_back(collider); });
+    std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->Sequence() < b->Sequence(); });
+    return found;
+}
+
+int CollectInto(const Collider::WorldShape& probe, std::span<Collider*> results, int layerMask, QueryTriggerInteraction triggers) {
+    EarliestFirst<Collider*, decltype(ColliderSequence)> sink(results, ColliderSequence);
+    World::Instance().Overlap(probe, Filter(layerMask, triggers), [&](Collider* collider) { sink.Add(collider); });
+    return sink.Count();
+}
 
 }  // namespace
 
@@ -166,70 +397,70 @@ void Collider::OnDisable() {
     _sequence = 0;
 }
 
-Collider::WorldShape Collider::GetWorldShape() const {
-    const auto& transform = GetTransform();
-    const Vector3 scale = transform.LossyScale();
-    WorldShape shape;
-    shape.isSphere = IsSphere();
-    shape.center = transform.TransformPoint(LocalCenter());
-    shape.rotation = transform.Rotation();
-    if (shape.isSphere) {
-        shape.radius = LocalRadius() * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    } else {
-        const Vector3 half = LocalBox().extents;
-        shape.halfExtents = {std::fabs(half.x * scale.x), std::fabs(half.y * scale.y), std::fabs(half.z * scale.z)};
-    }
-    return shape;
+void Collider::Touched() { ++ShapeChanges; }
+
+bool Physics::QueriesHitTriggers() { return QueriesHitTriggersSetting(); }
+void Physics::SetQueriesHitTriggers(bool value) { QueriesHitTriggersSetting() = value; }
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    bool found = false;
+    RaycastHit nearest;
+    World::Instance().Raycast(origin, direction, maxDistance, Filter(layerMask, triggers, &origin), true, [&](const RaycastHit& candidate) {
+        if (found && candidate.distance >= nearest.distance) return;
+        nearest = candidate;
+        found = true;
+    });
+    if (found) hit = nearest;
+    return found;
 }
 
-Platform::Bounds Collider::Bounds() const {
-    const auto shape = GetWorldShape();
-    if (shape.isSphere) return {shape.center, Vector3::one * (shape.radius * 2.0f)};
-    Platform::Bounds box(shape.center, Vector3::zero);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 local{corner & 1 ? shape.halfExtents.x : -shape.halfExtents.x, corner & 2 ? shape.halfExtents.y : -shape.halfExtents.y,
-                            corner & 4 ? shape.halfExtents.z : -shape.halfExtents.z};
-        box.Encapsulate(shape.center + shape.rotation * local);
-    }
-    return box;
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-Vector3 Collider::ClosestPoint(Vector3 position) const {
-    const auto shape = GetWorldShape();
-    if (shape.isSphere) {
-        const Vector3 offset = position - shape.center;
-        const float distance = offset.Magnitude();
-        if (distance <= shape.radius) return position;
-        return shape.center + offset * (shape.radius / distance);
-    }
-    const Vector3 local = Quaternion::Inverse(shape.rotation) * (position - shape.center);
-    const Vector3 h = shape.halfExtents;
-    const Vector3 clamped{std::clamp(local.x, -h.x, h.x), std::clamp(local.y, -h.y, h.y), std::clamp(local.z, -h.z, h.z)};
-    return shape.center + shape.rotation * clamped;
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    World::Instance().Raycast(origin, direction, maxDistance, Filter(layerMask, triggers, &origin), false,
+                              [&](const RaycastHit& hit) { hits.push_back(hit); });
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.collider->Sequence() < b.collider->Sequence(); });
+    return hits;
 }
 
-bool Collider::Contains(Vector3 position) const { return (ClosestPoint(position) - position).SqrMagnitude() <= 1e-12f; }
-
-Platform::Bounds MeshCollider::LocalBox() const {
-    auto mesh = _sharedMesh;
-    if (!mesh)
-        if (auto* filter = GetComponent<MeshFilter>()) mesh = filter->SharedMesh();
-    return mesh ? mesh->Bounds() : Platform::Bounds{};
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    EarliestFirst<RaycastHit, decltype(HitSequence)> sink(results, HitSequence);
+    World::Instance().Raycast(ray.origin, ray.direction, maxDistance, Filter(layerMask, triggers, &ray.origin), false,
+                              [&](const RaycastHit& hit) { sink.Add(hit); });
+    return sink.Count();
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius) {
-    btSphereShape probe(std::max(radius, 0.0f));
-    return World::Instance().Overlap(probe, position, Quaternion::identity);
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction triggers) {
+    return CollectAll(SphereProbe(position, radius), layerMask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation) {
-    btBoxShape probe(ToBt({std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)}));
-    probe.setMargin(0.0f);
-    return World::Instance().Overlap(probe, center, orientation);
+int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask,
+                                   QueryTriggerInteraction triggers) {
+    return CollectInto(SphereProbe(position, radius), results, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance) {
-    return World::Instance().Raycast(origin, direction, maxDistance);
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
+                                           QueryTriggerInteraction triggers) {
+    return CollectAll(BoxProbe(center, halfExtents, orientation), layerMask, triggers);
+}
+
+int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results, Quaternion orientation, int layerMask,
+                                QueryTriggerInteraction triggers) {
+    return CollectInto(BoxProbe(center, halfExtents, orientation), results, layerMask, triggers);
+}
+
+Vector3 Physics::ClosestPoint(Vector3 point, const Collider& collider, Vector3 position, Quaternion rotation) {
+    return Collider::ClosestPoint(collider.GetWorldShapeAt(position, rotation), point);
+}
+
+bool Physics::ComputePenetration(const Collider& first, Vector3 firstPosition, Quaternion firstRotation, const Collider& second,
+                                 Vector3 secondPosition, Quaternion secondRotation, Vector3& direction, float& distance) {
+    return World::Instance().Penetration(first.GetWorldShapeAt(firstPosition, firstRotation),
+                                         second.GetWorldShapeAt(secondPosition, secondRotation), direction, distance);
 }
 
 }  // namespace Platform

@@ -8,18 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/Color.h"
+#include "platform/math/Color32.h"
 
 namespace Platform {
 
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 
-/// A texture the renderer draws or writes into.
+/// A texture the renderer draws or writes into. Headless its colour buffer is kept as pixels
+/// (rows from the bottom up) so read-backs are deterministic: opaque black until something
+/// renders into it.
 class RenderTexture {
 public:
-    RenderTexture(int width, int height, int depth, int antiAliasing = 1)
-        : _width(width), _height(height), _depth(depth), _antiAliasing(antiAliasing) {}
+    /// `depth`: bits of the depth buffer (0, 16, 24 or 32); `antiAliasing`: samples per pixel.
+    RenderTexture(int width, int height, int depth, int antiAliasing = 1);
     int Width() const { return _width; }
     int Height() const { return _height; }
     /// Bits of the depth buffer (0: none).
@@ -30,27 +32,37 @@ public:
     bool enableRandomWrite = false;
     bool useMipMap = false;
     bool autoGenerateMips = true;
-    /// What was last drawn into it, as far as a headless renderer draws: one colour over it all.
-    Color contents{0.0f, 0.0f, 0.0f, 0.0f};
+    /// Samples per pixel: 1 (none), 2, 4 or 8; other values are taken as the next lower of those.
+    void SetAntiAliasing(int samples);
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     /// Allocates it on the device; true once created.
     bool Create() { return _created = true; }
     bool IsCreated() const { return _created; }
 
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 color);
+    void Fill(Color32 color);
+
     /// A texture of that size, depth and sampling from the pool of temporaries: one released
-    /// earlier with the same description when there is one (its contents and settings as left),
-    /// else a new one. Hand it back with ReleaseTemporary. Sizes below 1 are taken as 1.
+    /// earlier with the same description when there is one (its pixels and settings as left),
+    /// else a new one, created. Hand it back with ReleaseTemporary. Sizes below 1 are taken as 1.
+    /// Main thread.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0, int antiAliasing = 1);
     /// Returns a temporary to the pool; a texture that is not an outstanding temporary (null, one
     /// already released or never taken) is ignored.
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
     /// Temporaries taken and not yet released.
     static std::size_t OutstandingTemporaries();
+    /// The target pixel read-backs (Texture2D::ReadPixels) read; null: the screen.
+    static const std::shared_ptr<RenderTexture>& Active();
+    static void SetActive(std::shared_ptr<RenderTexture> texture);
 
 private:
-    int _width, _height, _depth, _antiAliasing;
+    int _width, _height, _depth;
+    int _antiAliasing = 1;
     bool _created = false;
+    std::vector<Color32> _pixels;
 };
 
 /// A compute program's kernels, bound textures and integer parameters.

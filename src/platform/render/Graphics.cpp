@@ -10,10 +10,14 @@ namespace {
 class HeadlessRenderer final : public IRenderer {
 public:
     void RenderCamera(const CameraView& view, RenderTexture* target) override {
-        if (target) target->contents = view.clearColor;
+        if (target) target->Fill(Color32(view.clearColor));
     }
     void Blit(const RenderTexture& source, RenderTexture& destination, const Material*, int) override {
-        destination.contents = source.contents;
+        const int width = destination.Width(), height = destination.Height();
+        if (width <= 0 || height <= 0) return;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                destination.SetPixel(x, y, source.GetPixel(x * source.Width() / width, y * source.Height() / height));
     }
 };
 

@@ -6,6 +6,7 @@
 
 namespace Platform {
 
+class Camera;
 class Material;
 class RenderTexture;
 
@@ -13,10 +14,13 @@ class RenderTexture;
 struct CameraView {
     Color clearColor;
     int cullingMask = -1;
+    /// The camera that draws, for renderers that read more of it (pose, projection); may be null.
+    const Camera* camera = nullptr;
 };
 
 /// The device side of drawing. The headless one fills a camera's target with the camera's clear
-/// colour and gives a blit's destination the source's contents; a test or a real backend may
+/// colour and copies a blit's source pixels into its destination (nearest pixel when the sizes
+/// differ); a test or a real backend may
 /// install its own. Main thread.
 class IRenderer {
 public:

@@ -23,14 +23,36 @@ void CheckChannel(int channel) {
 
 }  // namespace
 
-const std::vector<Vector2>& Mesh::GetUVs(int channel) const {
-    CheckChannel(channel);
-    return _uv[static_cast<std::size_t>(channel)];
+std::vector<Vector2> Mesh::Uv() const {
+    std::vector<Vector2> uv;
+    uv.reserve(_uv[0].values.size());
+    for (const auto& v : _uv[0].values) uv.emplace_back(v.x, v.y);
+    return uv;
 }
 
-void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
+const std::vector<Vector3>& Mesh::GetUVs(int channel) const {
     CheckChannel(channel);
-    _uv[static_cast<std::size_t>(channel)] = std::move(uvs);
+    return _uv[static_cast<std::size_t>(channel)].values;
+}
+
+void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
+    std::vector<Vector3> values;
+    values.reserve(uvs.size());
+    for (const auto& uv : uvs) values.emplace_back(uv.x, uv.y, 0.0f);
+    SetUVs(channel, std::move(values));
+    _uv[static_cast<std::size_t>(channel)].dimension = uvs.empty() ? 0 : 2;
+}
+
+void Mesh::SetUVs(int channel, std::vector<Vector3> uvs) {
+    CheckChannel(channel);
+    auto& slot = _uv[static_cast<std::size_t>(channel)];
+    slot.dimension = uvs.empty() ? 0 : 3;
+    slot.values = std::move(uvs);
+}
+
+int Mesh::UVDimension(int channel) const {
+    CheckChannel(channel);
+    return _uv[static_cast<std::size_t>(channel)].dimension;
 }
 
 }  // namespace Platform

@@ -27,14 +27,17 @@ public:
     void SetTriangles(std::vector<int> triangles) { _triangles = std::move(triangles); }
     const std::vector<Color>& Colors() const { return _colors; }
     void SetColors(std::vector<Color> colors) { _colors = std::move(colors); }
-    /// Texture channel 0.
-    const std::vector<Vector2>& Uv() const { return _uv[0]; }
-    void SetUv(std::vector<Vector2> uv) { _uv[0] = std::move(uv); }
+    /// Texture channel 0, two components.
+    std::vector<Vector2> Uv() const;
+    void SetUv(std::vector<Vector2> uv) { SetUVs(0, std::move(uv)); }
     static constexpr int TextureChannels = 8;
-    /// Texture channel `channel` in [0, TextureChannels); throws ArgumentOutOfRangeException
-    /// outside it.
-    const std::vector<Vector2>& GetUVs(int channel) const;
-    void SetUVs(int channel, std::vector<Vector2> uvs);
+    /// Texture channel `channel` in [0, TextureChannels), with up to three components (a channel
+    /// set from two reads 0 in z); ArgumentOutOfRangeException outside the range.
+    const std::vector<Vector3>& GetUVs(int channel) const;
+    void SetUVs(int channel, const std::vector<Vector2>& uvs);
+    void SetUVs(int channel, std::vector<Vector3> uvs);
+    /// 2 or 3 as last set, 0 for an empty channel.
+    int UVDimension(int channel) const;
     /// Whether scripts may still read the vertex data; a mesh handed to the device for good is not.
     bool IsReadable() const { return _isReadable; }
     void UploadMeshData(bool markNoLongerReadable) { _isReadable = _isReadable && !markNoLongerReadable; }
@@ -47,7 +50,11 @@ private:
     std::vector<Vector3> _normals;
     std::vector<int> _triangles;
     std::vector<Color> _colors;
-    std::array<std::vector<Vector2>, TextureChannels> _uv;
+    struct Channel {
+        std::vector<Vector3> values;
+        int dimension = 0;
+    };
+    std::array<Channel, TextureChannels> _uv;
     bool _isReadable = true;
     Platform::Bounds _bounds;
 };

@@ -7,11 +7,18 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/device/Screen.h"
+#include "platform/render/GpuResources.h"
 
 namespace Platform {
 
 Texture2D::Texture2D(int width, int height)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<std::size_t>(_width) * _height) {}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : Texture2D(width, height) {
+    _format = format;
+    _mipChain = mipChain;
+    if (_format == TextureFormat::RGB24) std::fill(_pixels.begin(), _pixels.end(), Color32{0, 0, 0, 255});
+}
 
 const std::shared_ptr<const Texture2D>& Texture2D::WhiteTexture() {
     static const std::shared_ptr<const Texture2D> white = [] {
@@ -31,6 +38,7 @@ Color32 Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    if (_format == TextureFormat::RGB24) color.a = 255;
     _pixels[static_cast<std::size_t>(y) * _width + x] = color;
 }
 
@@ -60,8 +68,10 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    const auto& target = RenderTexture::Active();
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) SetPixel(destX + x, destY + y, ScreenBuffer::ReadPixel(x0 + x, y0 + y));
+        for (int x = 0; x < w; ++x)
+            SetPixel(destX + x, destY + y, target ? target->GetPixel(x0 + x, y0 + y) : ScreenBuffer::ReadPixel(x0 + x, y0 + y));
 }
 
 namespace {

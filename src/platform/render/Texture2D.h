@@ -10,12 +10,19 @@
 
 namespace Platform {
 
+/// How a texture stores its pixels: RGB24 has no alpha (it reads as opaque).
+enum class TextureFormat { RGBA32 = 4, RGB24 = 3 };
+
 /// RGBA pixels, rows from the bottom up as the engine keeps them. Main thread.
 class Texture2D {
 public:
     Texture2D(int width, int height);
+    Texture2D(int width, int height, TextureFormat format, bool mipChain);
     /// The engine's shared 4 x 4 opaque white texture.
     static const std::shared_ptr<const Texture2D>& WhiteTexture();
+
+    TextureFormat Format() const { return _format; }
+    bool MipChain() const { return _mipChain; }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -26,7 +33,8 @@ public:
     /// Decodes a PNG file's bytes into this texture, which takes the image's size; false (the
     /// texture unchanged) when the bytes are no image.
     bool LoadImage(std::span<const std::uint8_t> bytes);
-    /// Copies the screen's pixels of `source` to (destX, destY) of this texture.
+    /// Copies the pixels of `source` in the active render target (RenderTexture::Active), or in
+    /// the screen without one, to (destX, destY) of this texture.
     void ReadPixels(const Rect& source, int destX, int destY);
     /// Uploads the pixels; headless there is nothing to upload to.
     void Apply() {}
@@ -34,6 +42,8 @@ public:
 private:
     int _width;
     int _height;
+    TextureFormat _format = TextureFormat::RGBA32;
+    bool _mipChain = true;
     std::vector<Color32> _pixels;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/scene/LayerMask.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace Platform {
@@ -9,7 +10,8 @@ namespace {
 
 constexpr std::array<std::string_view, 32> LayerNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "Stuff",   "Avatar",        "3D to 2D",       "OnlyPhysics"};
+    "Stuff",   "Avatar",        "3D to 2D",       "OnlyPhysics", "DynamicObjects", "Shelf", "Box", "Furniture",
+    "RoomButtons"};
 
 }  // namespace
 
@@ -18,6 +20,13 @@ int LayerMask::NameToLayer(const std::string& layerName) {
     for (std::size_t i = 0; i < LayerNames.size(); ++i)
         if (LayerNames[i] == layerName) return static_cast<int>(i);
     return -1;
+}
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
+    std::uint32_t mask = 0;
+    for (auto name : layerNames)
+        if (const int layer = NameToLayer(std::string(name)); layer >= 0) mask |= 1u << static_cast<unsigned>(layer);
+    return static_cast<int>(mask);
 }
 
 std::string LayerMask::LayerToName(int layer) {

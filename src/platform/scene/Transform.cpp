@@ -14,6 +14,8 @@ Vector3 DivideScale(Vector3 value, Vector3 by) {
 
 }  // namespace
 
+std::uint64_t Transform::_changeCount = 0;
+
 Transform* Transform::Parent() const {
     GameObject* parent = _owner.Parent();
     return parent ? &parent->GetTransform() : nullptr;
@@ -35,6 +37,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return DivideScale(Quaternion::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
 }
 
+Vector3 Transform::TransformVector(Vector3 vector) const {
+    Vector3 inParent = _localRotation * Vector3::Scale(_localScale, vector);
+    const Transform* parent = Parent();
+    return parent ? parent->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 vector) const {
+    const Transform* parent = Parent();
+    Vector3 inParent = parent ? parent->InverseTransformVector(vector) : vector;
+    return DivideScale(Quaternion::Inverse(_localRotation) * inParent, _localScale);
+}
+
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
     return parent ? parent->TransformPoint(_localPosition) : _localPosition;
@@ -43,6 +57,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -53,6 +68,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* parent = Parent();
     _localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation).Normalized();
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {

@@ -1,5 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent.
+#include <cstdint>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -20,13 +22,22 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        Touch();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation) {
+        _localRotation = rotation.Normalized();
+        Touch();
+    }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        Touch();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -52,6 +63,14 @@ public:
     Vector3 InverseTransformDirection(Vector3 direction) const {
         return Quaternion::Inverse(Rotation()) * direction;
     }
+    /// Local vector to world: rotation and scale of every ancestor, no position.
+    Vector3 TransformVector(Vector3 vector) const;
+    /// World vector to local; a zero scale on an axis gives 0 on it.
+    Vector3 InverseTransformVector(Vector3 vector) const;
+
+    /// Grows by one whenever any transform's local values or any object's parent change, so
+    /// caches of world placements (the physics world) can tell when nothing moved.
+    static std::uint64_t ChangeCount() { return _changeCount; }
 
 private:
     friend class GameObject;
@@ -63,6 +82,9 @@ private:
     World CaptureWorld() const { return {Position(), Rotation(), LossyScale()}; }
     /// Sets local values so the world ones become `world` under the current parent.
     void RestoreWorld(const World& world);
+
+    static void Touch() { ++_changeCount; }
+    static std::uint64_t _changeCount;
 
     GameObject& _owner;
     Vector3 _localPosition;

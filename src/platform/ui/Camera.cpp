@@ -38,15 +38,47 @@ Camera* Camera::Main() {
 }
 
 int Camera::PixelWidth() const { return _targetTexture ? _targetTexture->Width() : Screen::Width(); }
-
 int Camera::PixelHeight() const { return _targetTexture ? _targetTexture->Height() : Screen::Height(); }
 
-void Camera::Render() { Graphics::Renderer().RenderCamera({_backgroundColor, _cullingMask}, _targetTexture.get()); }
+float Camera::Aspect() const {
+    const int height = PixelHeight();
+    return height > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(height) : 1.0f;
+}
+
+void Camera::Render() {
+    Graphics::Renderer().RenderCamera({_backgroundColor, _cullingMask, this}, _targetTexture.get());
+}
+
+bool Camera::IsVisible(const Bounds& bounds) const {
+    const auto& transform = GetTransform();
+    const Quaternion toView = Quaternion::Inverse(transform.Rotation());
+    const Vector3 eye = transform.Position();
+    const Vector3 lo = bounds.min(), hi = bounds.max();
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i)
+        corners[i] = toView * (Vector3{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z} - eye);
+    const float aspect = Aspect();
+    const float slope = std::tan(_fieldOfView * 0.5f * DegreesToRadians);
+    // The box is hidden when all its corners lie outside one side of the view volume.
+    const auto outside = [&](auto&& beyond) {
+        for (const auto& corner : corners)
+            if (!beyond(corner)) return false;
+        return true;
+    };
+    const auto halfHeight = [&](const Vector3& v) { return _orthographic ? _orthographicSize : slope * v.z; };
+    if (outside([&](const Vector3& v) { return v.z < _nearClipPlane; })) return false;
+    if (outside([&](const Vector3& v) { return v.z > _farClipPlane; })) return false;
+    if (outside([&](const Vector3& v) { return v.x > halfHeight(v) * aspect; })) return false;
+    if (outside([&](const Vector3& v) { return v.x < -halfHeight(v) * aspect; })) return false;
+    if (outside([&](const Vector3& v) { return v.y > halfHeight(v); })) return false;
+    if (outside([&](const Vector3& v) { return v.y < -halfHeight(v); })) return false;
+    return true;
+}
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const auto& transform = GetTransform();
     const Vector3 view = Quaternion::Inverse(transform.Rotation()) * (world - transform.Position());
-    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    const float width = static_cast<float>(PixelWidth()), height = static_cast<float>(PixelHeight());
     const float aspect = height > 0.0f ? width / height : 1.0f;
     float halfHeight = _orthographicSize;
     float depthScale = 1.0f;
@@ -61,7 +93,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const auto& transform = GetTransform();
-    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    const float width = static_cast<float>(PixelWidth()), height = static_cast<float>(PixelHeight());
     const float aspect = height > 0.0f ? width / height : 1.0f;
     const float nx = width > 0.0f ? screen.x / width * 2.0f - 1.0f : 0.0f;
     const float ny = height > 0.0f ? screen.y / height * 2.0f - 1.0f : 0.0f;
@@ -79,6 +111,12 @@ void Camera::ScreenPointToRay(Vector3 screen, Vector3& origin, Vector3& directio
     origin = ScreenToWorldPoint({screen.x, screen.y, _nearClipPlane});
     const Vector3 far = ScreenToWorldPoint({screen.x, screen.y, _nearClipPlane + 1.0f});
     direction = (far - origin).Normalized();
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    Vector3 origin, direction;
+    ScreenPointToRay(screen, origin, direction);
+    return {origin, direction};
 }
 
 }  // namespace Platform

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
+#include "platform/math/Ray.h"
 #include "platform/render/GpuResources.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -12,8 +14,9 @@
 
 namespace Platform {
 
-/// Camera settings only; headless nothing is drawn. Cameras draw in ascending Depth order, and
-/// the CullingMask is a bit set of layers (-1: every layer).
+/// Camera settings and projections; headless nothing is drawn unless a renderer is set. Cameras
+/// draw in ascending Depth order, and the CullingMask is a bit set of layers (-1: every layer).
+/// Screen points are pixels of what the camera renders into (its target, else the screen).
 class Camera : public Component {
 public:
     Camera() = default;
@@ -37,15 +40,6 @@ public:
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
-    /// The texture it draws into; null: the screen.
-    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _targetTexture; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
-    /// The size of what it draws into: its target texture, else the screen.
-    int PixelWidth() const;
-    int PixelHeight() const;
-    /// Draws its view once, now, into its target through the renderer (Graphics::Renderer).
-    void Render();
-
     /// The main camera: the first enabled one on an active object marked main; null when none.
     static Camera* Main();
     /// Command lists run at a point of the camera's frame; they go with the camera.
@@ -60,6 +54,23 @@ public:
     void SetMain(bool value) { _isMain = value; }
     float NearClipPlane() const { return _nearClipPlane; }
     void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
+    float FarClipPlane() const { return _farClipPlane; }
+    void SetFarClipPlane(float distance) { _farClipPlane = distance; }
+
+    /// Where it renders: a render target, or the screen when null.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _targetTexture = std::move(target); }
+    /// The size of what it renders into: its target, else the screen.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    /// Width over height of that (1 when it has no height).
+    float Aspect() const;
+    /// Renders once into the target, or the screen when it has none, through the renderer
+    /// interface (Graphics; headless: the target cleared to the background colour).
+    void Render();
+
+    /// Whether any of the world box lies inside the view volume (between the clip planes).
+    bool IsVisible(const Bounds& bounds) const;
 
     /// World point to screen pixels (x right, y up, from the bottom left) over the whole screen;
     /// z is the distance in front of the camera along its view direction (+z of its transform).
@@ -68,6 +79,7 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     /// From the camera (its near plane for perspective) through the screen point: origin and direction.
     void ScreenPointToRay(Vector3 screen, Vector3& origin, Vector3& direction) const;
+    Ray ScreenPointToRay(Vector3 screen) const;
 
     ~Camera() override;
 
@@ -87,6 +99,7 @@ private:
     float _orthographicSize = 5.0f;
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.3f;
+    float _farClipPlane = 1000.0f;
     bool _isMain = false;
 };
 

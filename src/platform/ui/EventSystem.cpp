@@ -4,7 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/BaseRaycaster.h"
 
 namespace Platform {
 
@@ -16,7 +16,7 @@ EventSystem* EventSystem::Current() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& eventData) const {
     std::vector<RaycastResult> results;
-    for (GraphicRaycaster* raycaster : SceneManager::FindObjectsByType<GraphicRaycaster>())
+    for (BaseRaycaster* raycaster : SceneManager::FindObjectsByType<BaseRaycaster>())
         if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.SortingOrder != b.SortingOrder) return a.SortingOrder > b.SortingOrder;

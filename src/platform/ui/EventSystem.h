@@ -11,7 +11,7 @@
 namespace Platform {
 
 /// Each frame the current event system reads Input's touches. A finger going down is cast
-/// through every active raycaster (GraphicRaycaster), and the topmost hit — higher root sorting
+/// through every active raycaster (GraphicRaycaster, PhysicsRaycaster), and the topmost hit — higher root sorting
 /// order first, then the nearer plane, then what is drawn later — gets pointer down: its nearest
 /// down handler at or above it takes the press, else its nearest click handler. When the finger
 /// is lifted the pressing object gets pointer up, and a click when the finger is over the same

@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/Component.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/BaseRaycaster.h"
 
 namespace Platform {
 
@@ -13,7 +12,7 @@ class Canvas;
 /// Sits on a canvas object and hits the graphics whose nearest canvas is that canvas: raycast
 /// targets that are active and enabled, under canvas groups that block raycasts, whose rectangle
 /// holds the point. A nested canvas needs a raycaster of its own.
-class GraphicRaycaster : public Component {
+class GraphicRaycaster : public BaseRaycaster {
 public:
     GraphicRaycaster() = default;
     GraphicRaycaster(const GraphicRaycaster&) = default;
@@ -22,7 +21,7 @@ public:
     Canvas* GetCanvas() const;
     /// Appends the hits under the event's position, in draw order (nothing while the canvas is
     /// missing or disabled).
-    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const override;
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<GraphicRaycaster>(*this); }

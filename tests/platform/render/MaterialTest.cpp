@@ -50,7 +50,7 @@ TEST(RenderTextureTemporaries, ReleasedTexturesOfTheSameDescriptionAreHandedOutA
     using Platform::RenderTexture;
     const auto first = RenderTexture::GetTemporary(64, 32, 16, 2);
     EXPECT_TRUE(first->IsCreated());
-    first->contents = {1, 0, 0, 1};
+    first->Fill({255, 0, 0, 255});
     const auto other = RenderTexture::GetTemporary(64, 32);  // another description: a new one
     EXPECT_NE(other, first);
     EXPECT_EQ(RenderTexture::OutstandingTemporaries(), 2u);
@@ -61,7 +61,7 @@ TEST(RenderTextureTemporaries, ReleasedTexturesOfTheSameDescriptionAreHandedOutA
     EXPECT_EQ(RenderTexture::OutstandingTemporaries(), 1u);
     const auto again = RenderTexture::GetTemporary(64, 32, 16, 2);
     EXPECT_EQ(again, first);
-    EXPECT_EQ(again->contents, Platform::Color(1, 0, 0, 1));  // as it was left
+    EXPECT_EQ(again->GetPixel(3, 7), Platform::Color32(255, 0, 0, 255));  // as it was left
     EXPECT_NE(RenderTexture::GetTemporary(64, 32, 16, 2), first);  // it is out again
     EXPECT_EQ(RenderTexture::GetTemporary(0, -5)->Width(), 1);
 }

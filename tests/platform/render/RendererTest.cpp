@@ -138,12 +138,17 @@ TEST_F(RendererTest, ACopiedObjectSharesTheMaterialsButNotTheOwnCopies) {
 
 TEST(Mesh, TextureChannelsAreCheckedAndReadabilityOnlyEverGoesAway) {
     Platform::Mesh mesh;
-    mesh.SetUVs(0, {{0, 1}});
-    EXPECT_EQ(1u, mesh.Uv().size()) << "channel 0 is the main one";
-    mesh.SetUVs(7, {{1, 1}, {0, 0}});
-    EXPECT_EQ(2u, mesh.GetUVs(7).size());
+    mesh.SetUVs(0, std::vector<Platform::Vector2>{{0, 1}});
+    ASSERT_EQ(1u, mesh.Uv().size()) << "channel 0 is the main one";
+    EXPECT_TRUE(Platform::Vector2(0, 1) == mesh.Uv()[0]);
+    EXPECT_EQ(2, mesh.UVDimension(0));
+    mesh.SetUVs(3, std::vector<Vector3>{{1, 2, 3}, {0, 0, 1}});
+    ASSERT_EQ(2u, mesh.GetUVs(3).size());
+    EXPECT_TRUE(Vector3(1, 2, 3) == mesh.GetUVs(3)[0]);
+    EXPECT_EQ(3, mesh.UVDimension(3));
+    EXPECT_EQ(0, mesh.UVDimension(7));
     EXPECT_THROW(mesh.GetUVs(8), Platform::ArgumentOutOfRangeException);
-    EXPECT_THROW(mesh.SetUVs(-1, {}), Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(mesh.SetUVs(-1, std::vector<Vector3>{}), Platform::ArgumentOutOfRangeException);
 
     EXPECT_TRUE(mesh.IsReadable());
     mesh.UploadMeshData(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneTestSupport.h"
 
 namespace SceneTests {
@@ -52,6 +54,39 @@ TEST_F(Transforms, ZeroParentScaleDoesNotPoisonTheChild) {
     Vector3 local = child.GetTransform().LocalPosition();
     EXPECT_TRUE(Vector3(1, 0, 3) == local);
     EXPECT_FALSE(std::isnan(child.GetTransform().LocalScale().y));
+}
+
+TEST_F(Transforms, VectorsTakeRotationAndScaleButNoPosition) {
+    GameObject& root = GameObject::Create("Root");
+    root.GetTransform().SetPosition({100, 0, 0});
+    root.GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    root.GetTransform().SetLocalScale({2, 3, 4});
+    GameObject& child = root.CreateChild("Child");
+    child.GetTransform().SetLocalScale({0.5f, 1, 0});
+    const auto& t = child.GetTransform();
+    // Scaled (1, 3, 0), then turned a quarter about y: x goes to -z.
+    EXPECT_TRUE(Vector3(0, 3, -1) == t.TransformVector({1, 1, 1}));
+    EXPECT_TRUE(Vector3(1, 1, 0) == t.InverseTransformVector({0, 3, -1})) << "the zero-scaled axis reads 0";
+    EXPECT_TRUE(Vector3(0, 0, -1) == t.TransformDirection({1, 0, 0})) << "directions stay unscaled";
+}
+
+TEST_F(Transforms, TheChangeCountMovesWithEveryPlacementChange) {
+    GameObject& object = GameObject::Create("Object");
+    GameObject& parent = GameObject::Create("Parent");
+    auto& t = object.GetTransform();
+    const std::function<void()> changes[] = {
+        [&] { t.SetLocalPosition({1, 0, 0}); }, [&] { t.SetPosition({2, 0, 0}); },  [&] { t.SetLocalScale({2, 2, 2}); },
+        [&] { t.SetRotation(Quaternion::Euler(0, 10, 0)); }, [&] { t.SetLocalEulerAngles({0, 20, 0}); },
+        [&] { t.SetParent(&parent.GetTransform(), false); },
+    };
+    for (const auto& change : changes) {
+        const auto before = Platform::Transform::ChangeCount();
+        change();
+        EXPECT_GT(Platform::Transform::ChangeCount(), before);
+    }
+    const auto before = Platform::Transform::ChangeCount();
+    (void)t.Position();
+    EXPECT_EQ(before, Platform::Transform::ChangeCount()) << "reading changes nothing";
 }
 
 }  // namespace

@@ -7,15 +7,19 @@
 
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/PhysicsRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FrameLoopFixture.h"
 
@@ -293,6 +297,39 @@ TEST_F(EventSystemTest, UiComponentsCopyTheirSettingsButNotTheirListeners) {
     auto* imageCopy = copy.GetChild(0).GetComponent<Image>();
     EXPECT_EQ(Color::red, imageCopy->GetColor());
     EXPECT_EQ(image.GetMaterial(), imageCopy->GetMaterial()) << "materials are shared, as assets are";
+}
+
+TEST_F(EventSystemTest, CollidersSeenByAPhysicsRaycasterTakePointerEventsUnderTheInterface) {
+    Screen::SetCurrentResolution({1080, 1920, {}});
+    auto& eye = GameObject::Create("Eye");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    eye.GetTransform().SetPosition({0, 0, -10});
+    auto& raycaster = eye.AddComponent<PhysicsRaycaster>();
+    const auto box = [&](const std::string& name, float z, const char* layer) -> GameObject& {
+        auto& object = GameObject::Create(name);
+        object.GetTransform().SetPosition({0, 0, z});
+        object.SetLayer(LayerMask::NameToLayer(layer));
+        object.AddComponent<BoxCollider>();
+        object.AddComponent<PointerRecorder>(journal);
+        return object;
+    };
+    box("Far", 5, "Default");
+    auto& near = box("Near", 0, "RoomButtons");
+    Tap({540, 960});
+    EXPECT_EQ((std::vector<std::string>{"Near.down", "Near.up", "Near.click"}), Take()) << "the nearest collider";
+
+    raycaster.SetEventMask(LayerMask::GetMask({"Default"}));
+    Tap({540, 960});
+    EXPECT_EQ((std::vector<std::string>{"Far.down", "Far.up", "Far.click"}), Take()) << "layers outside the mask are skipped";
+    Tap({100, 960});
+    EXPECT_TRUE(Take().empty()) << "nothing under the point";
+
+    raycaster.SetEventMask(-1);
+    Target(MakeCanvas("Overlay", -100, 100).GetGameObject(), "Panel");
+    Tap({540, 960});
+    EXPECT_EQ((std::vector<std::string>{"Panel.down", "Panel.up", "Panel.click"}), Take()) << "the interface lies over the room";
+    (void)near;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
     void RenderCamera(const Platform::CameraView& view, RenderTexture* target) override {
         log.push_back("camera " + Size(*target) + " d" + std::to_string(target->Depth()) + " aa" +
                       std::to_string(target->AntiAliasing()));
-        target->contents = view.clearColor;
+        target->Fill(Platform::Color32(view.clearColor));
     }
     void Blit(const RenderTexture& source, RenderTexture& destination, const Platform::Material* material, int pass) override {
         std::string entry = "blit " + std::to_string(pass);
@@ -35,7 +35,7 @@ public:
         }
         if (&source == &destination) entry += " in place";
         log.push_back(entry + " " + Size(destination));
-        destination.contents = source.contents;
+        destination.Fill(source.GetPixel(0, 0));  // the pictures here are of one colour
     }
     std::vector<std::string> log;
 
@@ -104,7 +104,7 @@ TEST_F(BluredBackground, RendersTheCameraSmallerBlursItByPassesAndShowsIt) {
         EXPECT_EQ(blurred->UiMaterial()->Name(), "UI/Default");
         EXPECT_EQ(blurred->BlurMaterial()->GetShader()->Name(), "Hidden/FastBlur");
         EXPECT_TRUE(image->Enabled());
-        EXPECT_EQ(snapshot->contents, camera->BackgroundColor());  // what the headless draw leaves
+        EXPECT_EQ(snapshot->GetPixel(0, 0), Platform::Color32(camera->BackgroundColor()));  // what the headless draw leaves
         EXPECT_FALSE(snapshot->useMipMap);
         EXPECT_FALSE(snapshot->autoGenerateMips);
         EXPECT_EQ(camera->TargetTexture(), nullptr);  // the camera draws to the screen again
