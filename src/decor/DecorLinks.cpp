@@ -37,4 +37,9 @@ bool DecorLinks::IsRoomsLibraryDebugEnabled() {
     return layer && layer->IsRoomsLibraryDebugEnabled();
 }
 
+bool DecorLinks::IsTutorialLiveOpsLevelRunning() {
+    auto* layer = GameLayer();
+    return layer && layer->IsTutorialLiveOpsLevelRunning();
+}
+
 }  // namespace Game

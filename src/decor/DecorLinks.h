@@ -29,6 +29,9 @@ public:
     virtual bool IsEventActive(const std::string& eventId) const = 0;
     /// The room-design tools' debug switch (always off in the game).
     virtual bool IsRoomsLibraryDebugEnabled() const = 0;
+    /// The running level is the live-ops tutorial level (its furniture packs hand out the
+    /// tutorial's own furniture).
+    virtual bool IsTutorialLiveOpsLevelRunning() const = 0;
 };
 
 class DecorLinks {
@@ -42,6 +45,7 @@ public:
     static bool CanStoreBeShown();
     static bool IsEventActive(const std::string& eventId);
     static bool IsRoomsLibraryDebugEnabled();
+    static bool IsTutorialLiveOpsLevelRunning();
 };
 
 }  // namespace Game

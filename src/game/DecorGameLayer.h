@@ -2,7 +2,7 @@
 // The game layer's answers to the decoration model. No level scene, store screen, alerts overlay
 // or events controller exists yet: there is never a house level running, the store cannot be
 // shown, no event is active, and the popup and hints are log lines. The room-design debug switch
-// is always off.
+// is always off, and no level is the live-ops tutorial level.
 #include "decor/DecorLinks.h"
 
 namespace Game {
@@ -19,6 +19,7 @@ public:
     void ShowHint(const std::string& localizationKey, float seconds) override;
     bool IsEventActive(const std::string&) const override { return false; }
     bool IsRoomsLibraryDebugEnabled() const override { return false; }
+    bool IsTutorialLiveOpsLevelRunning() const override { return false; }
 };
 
 }  // namespace Game

@@ -24,8 +24,9 @@ public:
     void ShowHint(const std::string& key, float seconds) override { calls.push_back("hint " + key + " " + std::to_string(seconds)); }
     bool IsEventActive(const std::string& id) const override { return id == activeEvent; }
     bool IsRoomsLibraryDebugEnabled() const override { return debugRooms; }
+    bool IsTutorialLiveOpsLevelRunning() const override { return liveOpsTutorialLevel; }
 
-    bool houseLevel = false, storeShown = false, debugRooms = false;
+    bool houseLevel = false, storeShown = false, debugRooms = false, liveOpsTutorialLevel = false;
     std::string activeEvent;
     std::vector<std::string> calls;
 };
