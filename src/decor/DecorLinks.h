@@ -34,11 +34,16 @@ public:
     virtual bool IsTutorialLiveOpsLevelRunning() const = 0;
 };
 
+class IDecorCatalogueViews;
+
 class DecorLinks {
 public:
     /// Not owned; null removes it.
     static void SetGameLayer(IDecorGameLayer* gameLayer);
     static IDecorGameLayer* GameLayer();
+    /// The catalogue's views; not owned; null removes them (cells then always use 3D previews).
+    static void SetCatalogueViews(IDecorCatalogueViews* views);
+    static IDecorCatalogueViews* CatalogueViews();
 
     // Shorthands answering "none" without a game layer.
     static bool IsHouseLevelRunning();

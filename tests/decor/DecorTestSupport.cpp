@@ -16,6 +16,58 @@ std::string FurnitureObject(const std::string& guid, int categoryType, int bundl
 }
 
 namespace {
+
+std::string Joined(const std::vector<std::string>& entries) {
+    std::string joined;
+    for (const auto& entry : entries) joined += (joined.empty() ? "" : ",") + entry;
+    return joined;
+}
+
+}  // namespace
+
+std::string Tagged(const std::string& guid, Game::RedecorCategoryType type, const std::string& tags, int bundle) {
+    return FurnitureObject(guid, static_cast<int>(type), bundle, 100, R"("_tags": [)" + tags + "]");
+}
+
+std::string Tiered(const std::string& guid, Game::RedecorCategoryType type, int tier) {
+    return FurnitureObject(guid, static_cast<int>(type), 1, 100, R"("_tier": )" + std::to_string(tier));
+}
+
+std::string FurnitureCategory(const std::string& name, Game::RedecorCategoryType type, const std::vector<std::string>& objects) {
+    return R"({"_name": ")" + name + R"(", "_caterogyType": )" + std::to_string(static_cast<int>(type)) + R"(, "_objects": [)" +
+           Joined(objects) + "]}";
+}
+
+std::string Slot(const std::string& guid, Game::DecorationCategoryType type, const std::string& tags) {
+    return R"({"_slotGuid": ")" + guid + R"(", "CategoryType": )" + std::to_string(static_cast<int>(type)) + R"(, "Tags": [)" + tags + "]}";
+}
+
+std::string DecorCategory(Game::DecorationCategoryType type, const std::vector<std::string>& slots) {
+    return R"({"_categoryType": )" + std::to_string(static_cast<int>(type)) + R"(, "_slots": [)" + Joined(slots) + "]}";
+}
+
+std::vector<std::string> Guids(const Game::RedecorLibrary::List& list) {
+    std::vector<std::string> guids;
+    for (const auto& object : list) guids.push_back(object->GuidString());
+    return guids;
+}
+
+std::vector<std::string> Guids(const Game::SlotList& list) {
+    std::vector<std::string> guids;
+    for (const auto& slot : list) guids.push_back(slot->SlotGuid());
+    return guids;
+}
+
+void PackTest::UsePacks(const std::string& packs, const std::string& openSettings) {
+    UseSettings(R"({"_inventorySettings": {"_packs": [)" + packs + R"(]}, "_inventoryPackOpenSettings": )" + openSettings + "}");
+}
+
+std::string PackTest::Pack(Game::InventoryPackType type, int total, const std::string& extra) {
+    return R"({"PackType": )" + std::to_string(static_cast<int>(type)) + R"(, "Items_Total": )" + std::to_string(total) +
+           (extra.empty() ? "" : ", " + extra) + "}";
+}
+
+namespace {
 std::vector<std::uint8_t> Bytes(const std::string& json) { return {json.begin(), json.end()}; }
 }  // namespace
 

@@ -33,6 +33,17 @@ public:
 
 /// An object of the furniture document: {"_guidString": guid, "_bundleID": bundle, ...}.
 std::string FurnitureObject(const std::string& guid, int categoryType, int bundle = 1, int price = 100, const std::string& extra = "");
+/// A furniture object of that category carrying the tags (a JSON list's inside), local unless told.
+std::string Tagged(const std::string& guid, Game::RedecorCategoryType type, const std::string& tags, int bundle = 1);
+/// A local furniture object of that category and tier value.
+std::string Tiered(const std::string& guid, Game::RedecorCategoryType type, int tier);
+/// A furniture category of the document with its objects.
+std::string FurnitureCategory(const std::string& name, Game::RedecorCategoryType type, const std::vector<std::string>& objects);
+/// A decoration slot of the item document; `tags` is a JSON list's inside.
+std::string Slot(const std::string& guid, Game::DecorationCategoryType type, const std::string& tags = "");
+std::string DecorCategory(Game::DecorationCategoryType type, const std::vector<std::string>& slots);
+std::vector<std::string> Guids(const Game::RedecorLibrary::List& list);
+std::vector<std::string> Guids(const Game::SlotList& list);
 /// A library made from the document, installed as RedecorLibrary's instance.
 Game::RedecorLibrary& UseFurniture(const std::string& json);
 Game::StuffLibrary& UseItems(const std::string& json);
@@ -43,6 +54,15 @@ protected:
     void TearDown() override;
 
     RecordingGameLayer _layer;
+};
+
+/// The pack draws' fixture: the hub's inventory blocks from a test's pack entries.
+class PackTest : public DecorTest {
+protected:
+    /// The hub with those pack entries (percent mode off unless the open settings say).
+    static void UsePacks(const std::string& packs, const std::string& openSettings = "{}");
+    /// One pack entry: {"PackType", "Items_Total", extra members}.
+    static std::string Pack(Game::InventoryPackType type, int total, const std::string& extra = "");
 };
 
 }  // namespace DecorTests

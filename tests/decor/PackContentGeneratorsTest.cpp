@@ -21,51 +21,13 @@ using DecorTests::FurnitureObject;
 using C = RedecorCategoryType;
 using D = DecorationCategoryType;
 
-std::string Slot(const std::string& guid, D type, const std::string& tags = "") {
-    return R"({"_slotGuid": ")" + guid + R"(", "CategoryType": )" + std::to_string(static_cast<int>(type)) + R"(, "Tags": [)" + tags + "]}";
-}
+using DecorTests::DecorCategory;
+using DecorTests::FurnitureCategory;
+using DecorTests::Slot;
+using DecorTests::Tagged;
+using DecorTests::Tiered;
 
-std::string DecorCategory(D type, const std::vector<std::string>& slots) {
-    std::string joined;
-    for (const auto& slot : slots) joined += (joined.empty() ? "" : ",") + slot;
-    return R"({"_categoryType": )" + std::to_string(static_cast<int>(type)) + R"(, "_slots": [)" + joined + "]}";
-}
-
-std::string FurnitureCategory(const std::string& name, C type, const std::vector<std::string>& objects) {
-    std::string joined;
-    for (const auto& object : objects) joined += (joined.empty() ? "" : ",") + object;
-    return R"({"_name": ")" + name + R"(", "_caterogyType": )" + std::to_string(static_cast<int>(type)) + R"(, "_objects": [)" + joined + "]}";
-}
-
-std::string Tagged(const std::string& guid, C type, const std::string& tags, int bundle = 1) {
-    return FurnitureObject(guid, static_cast<int>(type), bundle, 100, R"("_tags": [)" + tags + "]");
-}
-
-std::string Tiered(const std::string& guid, C type, int tier) {
-    return FurnitureObject(guid, static_cast<int>(type), 1, 100, R"("_tier": )" + std::to_string(tier));
-}
-
-class PackContentGeneratorsTest : public DecorTests::DecorTest {
-protected:
-    /// The inventory blocks of the hub: the packs given, percent mode off.
-    static void UsePacks(const std::string& packs, const std::string& openSettings = "{}") {
-        UseSettings(R"({"_inventorySettings": {"_packs": [)" + packs + R"(]}, "_inventoryPackOpenSettings": )" + openSettings + "}");
-    }
-    static std::string Pack(InventoryPackType type, int total, const std::string& extra = "") {
-        return R"({"PackType": )" + std::to_string(static_cast<int>(type)) + R"(, "Items_Total": )" + std::to_string(total) +
-               (extra.empty() ? "" : ", " + extra) + "}";
-    }
-    static std::vector<std::string> Guids(const FurnitureList& list) {
-        std::vector<std::string> guids;
-        for (const auto& object : list) guids.push_back(object->GuidString());
-        return guids;
-    }
-    static std::vector<std::string> Guids(const SlotList& list) {
-        std::vector<std::string> guids;
-        for (const auto& slot : list) guids.push_back(slot->SlotGuid());
-        return guids;
-    }
-};
+class PackContentGeneratorsTest : public DecorTests::PackTest {};
 
 TEST_F(PackContentGeneratorsTest, DefaultDecorationPackSkipsBigAndFloorItemsAndTakesOneMagnetAtMost) {
     UsePacks(Pack(InventoryPackType::Decor_Gray, 5));
@@ -83,7 +45,7 @@ TEST_F(PackContentGeneratorsTest, DefaultDecorationPackSkipsBigAndFloorItemsAndT
         Tovik::Random::InitState(seed);
         // The unknown room's categories are the wall decorations alone.
         const auto room = seed % 2 ? RoomType::Bathroom : RoomType::Unknown;
-        const auto pack = Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_Gray, room));
+        const auto pack = DecorTests::Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_Gray, room));
         ASSERT_EQ(pack.size(), 5u) << "seed " << seed;
         EXPECT_LE(std::count_if(pack.begin(), pack.end(), [](const std::string& g) { return g.starts_with("magnet"); }), 1) << "seed " << seed;
         for (const auto& guid : pack) {
@@ -131,19 +93,19 @@ TEST_F(PackContentGeneratorsTest, TaggedAndThemedPacksAndTheirFallBack) {
         R"(], "_decorationPacks": [{"_packID": "xmas", "_slots": [)" + Slot("bauble", D::TableDecor) + "," + Slot("star", D::TableDecor) +
         R"(]}, {"_packID": "tree", "_slots": [)" + Slot("angel", D::TableDecor) + "]}]}");
 
-    const auto flowers = Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_WallFlowers, RoomType::Living));
+    const auto flowers = DecorTests::Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_WallFlowers, RoomType::Living));
     ASSERT_EQ(flowers.size(), 5u) << "drawn with replacement from two tagged slots";
     for (const auto& guid : flowers) EXPECT_TRUE(guid == "ivy" || guid == "fern") << guid;
 
-    auto themed = Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_Christmas, RoomType::Living));
+    auto themed = DecorTests::Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_Christmas, RoomType::Living));
     std::sort(themed.begin(), themed.end());
     EXPECT_EQ(themed, (std::vector<std::string>{"angel", "bauble", "star"})) << "a short pool gives a short pack without repeats";
 
-    EXPECT_EQ(Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_UniqueFloor, RoomType::Living)),
+    EXPECT_EQ(DecorTests::Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_UniqueFloor, RoomType::Living)),
               (std::vector<std::string>{"statue", "statue", "statue"}))
         << "an untagged pack takes every slot of its category";
 
-    const auto vases = Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_FloorVases, RoomType::Unknown));
+    const auto vases = DecorTests::Guids(items.GetNewInventoryItemsForPack(InventoryPackType::Decor_FloorVases, RoomType::Unknown));
     EXPECT_EQ(vases.size(), 2u) << "no floor category: the default draw fills the pack";
     for (const auto& guid : vases) EXPECT_TRUE(guid == "cup" || guid == "clock") << guid;
 }
@@ -166,7 +128,7 @@ TEST_F(PackContentGeneratorsTest, GenericFurniturePackTakesMainPinThenFirstNeigh
                                                FurnitureCategory("Carpet", C::Carpet, {FurnitureObject("carpet", 2)}) + "]}");
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         Tovik::Random::InitState(seed);
-        const auto pack = Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Gray, C::Sofa, {C::Chair, C::Table}));
+        const auto pack = DecorTests::Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Gray, C::Sofa, {C::Chair, C::Table}));
         ASSERT_EQ(pack.size(), 5u) << "seed " << seed;
         EXPECT_EQ(pack[0], "sofa");
         EXPECT_EQ(pack[1], "chair");
@@ -178,7 +140,7 @@ TEST_F(PackContentGeneratorsTest, TierItemsCountTowardsThePins) {
     auto& furniture = DecorTests::UseFurniture(R"({"_categories": [)" +
                                                FurnitureCategory("Sofa", C::Sofa, {Tiered("gold_sofa", C::Sofa, 4), Tiered("sofa", C::Sofa, 0)}) +
                                                "," + FurnitureCategory("Chair", C::Chair, {Tiered("chair", C::Chair, 0)}) + "]}");
-    const auto pack = Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Blue, C::Sofa, {C::Chair}));
+    const auto pack = DecorTests::Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Blue, C::Sofa, {C::Chair}));
     EXPECT_EQ(pack, (std::vector<std::string>{"gold_sofa", "chair"})) << "the gold sofa is the main pin's object";
 }
 
@@ -243,11 +205,11 @@ TEST_F(PackContentGeneratorsTest, FindAllSetsDropsASetWithAnObjectNotOnTheDevice
     const auto downloaded = SpecialFurniturePackContentGenerator::FindAllSets(furniture, {"Set_B", "Set_A", "Set_C"}, true);
     ASSERT_EQ(downloaded.size(), 1u);
     EXPECT_EQ(downloaded[0].first, "Set_A");
-    EXPECT_EQ(Guids(downloaded[0].second), (std::vector<std::string>{"shared", "table"}));
+    EXPECT_EQ(DecorTests::Guids(downloaded[0].second), (std::vector<std::string>{"shared", "table"}));
     const auto all = SpecialFurniturePackContentGenerator::FindAllSets(furniture, {"Set_B", "Set_A", "Set_C"}, false);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].first, "Set_B") << "in the order given";
-    EXPECT_EQ(Guids(all[0].second), (std::vector<std::string>{"shared", "far", "table"}));
+    EXPECT_EQ(DecorTests::Guids(all[0].second), (std::vector<std::string>{"shared", "far", "table"}));
 }
 
 TEST_F(PackContentGeneratorsTest, SpecialPacksDeliverASetOrDistinctObjectsOfTheirCategories) {
@@ -258,7 +220,7 @@ TEST_F(PackContentGeneratorsTest, SpecialPacksDeliverASetOrDistinctObjectsOfThei
         FurnitureCategory("Chair", C::Chair, {Tagged("c1", C::Chair, R"("Set_K")"), FurnitureObject("c2", 16), FurnitureObject("c3", 16)}) + "," +
         FurnitureCategory("Table", C::Table, {Tagged("t1", C::Table, R"("Set_K")"), FurnitureObject("t2", 12)}) + "," +
         FurnitureCategory("Sofa", C::Sofa, {Tagged("s1", C::Sofa, R"("Set_K")")}) + "]}");
-    EXPECT_EQ(Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Kitchen, C::None, {})),
+    EXPECT_EQ(DecorTests::Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Kitchen, C::None, {})),
               (std::vector<std::string>{"c1", "t1"}))
         << "the set in order, cut at the pack's size";
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
@@ -284,7 +246,7 @@ TEST_F(PackContentGeneratorsTest, BedroomPackIsTwoBedsWithTheirSets) {
     auto& furniture = DecorTests::UseFurniture(BedroomLibrary());
     UsePacks(Pack(InventoryPackType::Furniture_Bedroom, 3, R"("PossibleSets": ["Set_Bed"])"));
     Platform::ConsoleCapture log;
-    EXPECT_EQ(Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Bedroom, C::None, {})),
+    EXPECT_EQ(DecorTests::Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Bedroom, C::None, {})),
               (std::vector<std::string>{"single", "s_sheet", "pillow", "double", "d_sheet", "pillow", "pillow"}))
         << "the pack's size plays no part";
     EXPECT_EQ(log.Count("Choosen Set_Bed: 3 from: Set_Bed"), 2u);
@@ -302,7 +264,7 @@ TEST_F(PackContentGeneratorsTest, SofaPillowsComeInPairs) {
     UsePacks(Pack(InventoryPackType::Furniture_Green, 3));
     auto& furniture = DecorTests::UseFurniture(R"({"_categories": [)" +
                                                FurnitureCategory("SofaPillows", C::SofaPillows, {FurnitureObject("pillow", 63)}) + "]}");
-    EXPECT_EQ(Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Green, C::SofaPillows, {})),
+    EXPECT_EQ(DecorTests::Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Green, C::SofaPillows, {})),
               (std::vector<std::string>(4, "pillow")));
 }
 
@@ -319,7 +281,7 @@ TEST_F(PackContentGeneratorsTest, LivingRoomPackUsesUpTheTutorialFurnitureOnItsL
     EXPECT_EQ(Save().Inventory.LiveOpsTutorialInventory.size(), 6u);
 
     _layer.liveOpsTutorialLevel = true;
-    const auto first = Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Living, C::Sofa, {}));
+    const auto first = DecorTests::Guids(furniture.GetNewInventoryItemsForPack("", InventoryPackType::Furniture_Living, C::Sofa, {}));
     ASSERT_GE(first.size(), 4u) << "the main pin's and one more category's objects, whatever the size";
     EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 2), (std::vector<std::string>{"sofa1", "sofa2"}));
     EXPECT_EQ(first[2].substr(0, 4), first[3].substr(0, 4)) << "a whole second category";
