@@ -13,6 +13,7 @@
 #include "platform/data/Base64.h"
 #include "platform/device/Screen.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"

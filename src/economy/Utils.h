@@ -26,6 +26,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

@@ -6,6 +6,7 @@
 
 #include "framework/Random.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameLoopFixture.h"
 

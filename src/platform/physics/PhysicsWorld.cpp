@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
 
 namespace Platform {

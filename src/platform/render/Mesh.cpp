@@ -1,6 +1,8 @@
 #include "platform/render/Mesh.h"
 
-#include "platform/scene/GameObject.h"
+#include <string>
+
+#include "platform/core/Errors.h"
 
 namespace Platform {
 
@@ -12,18 +14,23 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     for (const auto& vertex : _vertices) _bounds.Encapsulate(vertex);
 }
 
-Bounds TransformBounds(const Transform& transform, const Bounds& local) {
-    const Vector3 lo = local.min(), hi = local.max();
-    Bounds world(transform.TransformPoint(lo), Vector3::zero);
-    for (int corner = 1; corner < 8; ++corner)
-        world.Encapsulate(transform.TransformPoint({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
-    return world;
+namespace {
+
+void CheckChannel(int channel) {
+    if (channel < 0 || channel >= Mesh::TextureChannels)
+        throw ArgumentOutOfRangeException("channel", "Texture channel " + std::to_string(channel) + " is not in [0, 8).");
 }
 
-Bounds MeshRenderer::Bounds() const {
-    auto* filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->SharedMesh()) return Platform::Bounds(GetTransform().Position(), Vector3::zero);
-    return TransformBounds(GetTransform(), filter->SharedMesh()->Bounds());
+}  // namespace
+
+const std::vector<Vector2>& Mesh::GetUVs(int channel) const {
+    CheckChannel(channel);
+    return _uv[static_cast<std::size_t>(channel)];
+}
+
+void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
+    CheckChannel(channel);
+    _uv[static_cast<std::size_t>(channel)] = std::move(uvs);
 }
 
 }  // namespace Platform

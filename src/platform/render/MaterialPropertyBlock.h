@@ -1,0 +1,48 @@
+#pragma once
+// Material values of one renderer that override its shared materials without copying them.
+#include <map>
+#include <string_view>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector4.h"
+
+namespace Platform {
+
+/// A value set of floats, colours and vectors by shader property id (Material::PropertyToID).
+/// Renderers hand out copies (Renderer::GetPropertyBlock) and take them back whole
+/// (SetPropertyBlock), so a change shows only once it is written back.
+class MaterialPropertyBlock {
+public:
+    bool IsEmpty() const { return _floats.empty() && _colors.empty() && _vectors.empty(); }
+    void Clear();
+
+    void SetFloat(int id, float value) { _floats[id] = value; }
+    void SetFloat(std::string_view name, float value);
+    /// 0 for a property never set.
+    float GetFloat(int id) const;
+    float GetFloat(std::string_view name) const;
+    bool HasFloat(int id) const { return _floats.contains(id); }
+
+    void SetColor(int id, Color value) { _colors[id] = value; }
+    void SetColor(std::string_view name, Color value);
+    /// Clear (all zero) for a property never set.
+    Color GetColor(int id) const;
+    Color GetColor(std::string_view name) const;
+    bool HasColor(int id) const { return _colors.contains(id); }
+
+    void SetVector(int id, Vector4 value) { _vectors[id] = value; }
+    void SetVector(std::string_view name, Vector4 value);
+    /// Zero for a property never set.
+    Vector4 GetVector(int id) const;
+    Vector4 GetVector(std::string_view name) const;
+    bool HasVector(int id) const { return _vectors.contains(id); }
+
+    friend bool operator==(const MaterialPropertyBlock&, const MaterialPropertyBlock&) = default;
+
+private:
+    std::map<int, float> _floats;
+    std::map<int, Color> _colors;
+    std::map<int, Vector4> _vectors;
+};
+
+}  // namespace Platform
