@@ -10,6 +10,17 @@ void RecordingGameLayer::OpenStore(const std::string& source, Game::ActionInitia
                     (sortingOrder ? std::to_string(*sortingOrder) : "-") + " " + (planeDistance ? std::to_string(*planeDistance) : "-"));
 }
 
+void RecordingPreview::Initialize(const std::shared_ptr<Game::RedecorLibraryObject>& object, Platform::Vector3, const Options& options) {
+    calls->push_back("initialize " + object->GuidString());
+    last = options;
+}
+
+std::optional<Game::ItemTexture> FakeCatalogueViews::TryGetFurnitureTexture(const std::string& guid) const {
+    auto found = icons.find(guid);
+    if (found == icons.end()) return std::nullopt;
+    return found->second;
+}
+
 std::string FurnitureObject(const std::string& guid, int categoryType, int bundle, int price, const std::string& extra) {
     return R"({"_guidString": ")" + guid + R"(", "_bundleID": )" + std::to_string(bundle) + R"(, "_categoryType": )" +
            std::to_string(categoryType) + R"(, "_price": )" + std::to_string(price) + (extra.empty() ? "" : ", " + extra) + "}";

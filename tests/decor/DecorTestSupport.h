@@ -2,10 +2,13 @@
 // Shared set-up of the decoration model's tests: the economy's fixture (clock, player save,
 // settings of the test's own, recording neighbours), a recording game layer, and content
 // libraries made from documents of the test's own and installed as the libraries' instances.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "decor/DecorCatalogueViews.h"
 #include "decor/DecorLinks.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
@@ -29,6 +32,42 @@ public:
     bool houseLevel = false, storeShown = false, debugRooms = false, liveOpsTutorialLevel = false;
     std::string activeEvent;
     std::vector<std::string> calls;
+};
+
+/// The catalogue's preview as a recording stand-in: what it was asked, as lines.
+class RecordingPreview final : public Game::IRedecorObjectContent {
+public:
+    RecordingPreview() = default;
+    RecordingPreview(const RecordingPreview& other) : IRedecorObjectContent(other) {}
+    void Initialize(const std::shared_ptr<Game::RedecorLibraryObject>& object, Platform::Vector3 rotation, const Options& options) override;
+    void UnloadContent() override { calls->push_back("unload"); }
+    /// Shared, so that it outlives the preview.
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+    Options last;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RecordingPreview>(*this); }
+};
+
+/// Remembers the tier it was coloured for.
+class RecordingTierBackground final : public Game::IRedecorObjectCollectionItemPattern {
+public:
+    RecordingTierBackground() = default;
+    RecordingTierBackground(const RecordingTierBackground& other) : IRedecorObjectCollectionItemPattern(other) {}
+    void Initialize(Game::RedecorObjectTier value) override { tier = value; }
+    std::optional<Game::RedecorObjectTier> tier;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RecordingTierBackground>(*this); }
+};
+
+/// Rendered icons by guid.
+class FakeCatalogueViews final : public Game::IDecorCatalogueViews {
+public:
+    std::optional<Game::ItemTexture> TryGetFurnitureTexture(const std::string& guid) const override;
+    void MarkAllItemsAsInvisible() override { ++invisibleMarks; }
+    std::map<std::string, Game::ItemTexture> icons;
+    int invisibleMarks = 0;
 };
 
 /// An object of the furniture document: {"_guidString": guid, "_bundleID": bundle, ...}.
