@@ -83,10 +83,15 @@ public:
     void UnlockAvatar(const std::string& id) override { avatars.insert(id); }
     bool IsEnabledAndTimeToShow() const override { return liveOpsDue; }
     bool HasCurrencyControl(Game::Currency currency) const override { return currency != Game::Currency::Saw; }
+    Wendax::CurrencyControl* GetCurrencyControl(Game::Currency currency) const override {
+        auto found = controls.find(currency);
+        return found == controls.end() ? nullptr : found->second;
+    }
     void SetCurrency(Game::Currency currency, std::int32_t value, float duration) override;
     void SetCurrencyWithFx(Game::Currency, std::int32_t, std::function<std::int32_t()>, Platform::Vector3, float) override {}
 
     std::vector<std::string> calls;
+    std::map<Game::Currency, Wendax::CurrencyControl*> controls;
     std::vector<std::string> unlockable;
     std::map<std::string, std::vector<std::int32_t>> packs;
     std::int32_t completedMissions = 0;

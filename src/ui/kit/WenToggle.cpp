@@ -1,5 +1,7 @@
 #include "ui/kit/WenToggle.h"
 
+#include "ui/kit/UIToggle.h"
+
 #include "app/ServiceSingleton.h"
 #include "framework/EngineClassesExtensions.h"
 #include "framework/records/AudioLibrary.h"
@@ -76,12 +78,7 @@ void WenToggle::OnValueChangedHandler(bool value) {
                             .SetEase(Platform::Tweening::Ease::OutExpo)
                             .SetUpdate(true);
     }
-    if (_isInited) {
-        auto clip = _customSfx ? _customSfx : AudioLibrary::Instance().DefaultToggleClick();
-        if (auto* audio = Vornis::ServiceNullableSingleton<IAudioService>::Instance()) audio->PlaySfx(std::move(clip));
-        if (auto* haptics = Vornis::ServiceNullableSingleton<IHapticService>::Instance())
-            HapticServiceExtensions::DoSelection(*haptics);
-    }
+    if (_isInited) PlayToggleFeedback(_customSfx);
     _isInited = true;
 }
 

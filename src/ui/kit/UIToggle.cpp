@@ -1,0 +1,123 @@
+#include "ui/kit/UIToggle.h"
+
+#include "app/ServiceSingleton.h"
+#include "framework/EngineClassesExtensions.h"
+#include "framework/records/AudioLibrary.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "services/audio/IAudioService.h"
+#include "services/haptics/HapticServiceExtensions.h"
+#include "services/haptics/IHapticService.h"
+#include "ui/kit/UITweens.h"
+
+namespace Wendax::UI {
+
+using Platform::Tweening::Ease;
+using Platform::Tweening::Tweens;
+
+void PlayToggleFeedback(const std::shared_ptr<Platform::AudioClip>& customSfx) {
+    auto clip = customSfx ? customSfx : AudioLibrary::Instance().DefaultToggleClick();
+    if (auto* audio = Vornis::ServiceNullableSingleton<IAudioService>::Instance()) audio->PlaySfx(std::move(clip));
+    if (auto* haptics = Vornis::ServiceNullableSingleton<IHapticService>::Instance())
+        HapticServiceExtensions::DoSelection(*haptics);
+}
+
+UIToggle::UIToggle(const UIToggle& other)
+    : Toggle(other), _group(other._group), _switch(other._switch), _onBack(other._onBack), _offBack(other._offBack),
+      _text(other._text), _customSfx(other._customSfx), _onPosition(other._onPosition), _offPosition(other._offPosition) {}
+
+void UIToggle::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(_group);
+    remap.Remap(_switch);
+    remap.Remap(_onBack);
+    remap.Remap(_offBack);
+    remap.Remap(_text);
+}
+
+void UIToggle::Awake() {
+    Toggle::Awake();
+    SetTransition(Transition::None);
+    _handler = OnValueChanged().Subscribe([this](bool value) { OnValueChangedHandler(value); });
+}
+
+void UIToggle::Reset() {
+    _group = &Tovik::EngineClassesExtensions::GetRequiredComponent<Platform::CanvasGroup>(GetGameObject());
+}
+
+float UIToggle::alpha() const {
+    auto* group = _group.Get();
+    return group ? group->Alpha() : 0.0f;
+}
+
+void UIToggle::set_alpha(float value) {
+    if (auto* group = _group.Get()) group->SetAlpha(value);
+}
+
+std::string UIToggle::Text() const {
+    auto* text = _text.Get();
+    return text ? text->GetText() : std::string();
+}
+
+void UIToggle::SetText(const std::string& text) {
+    if (auto* label = _text.Get()) label->SetText(text);
+}
+
+void UIToggle::InitWith(bool value) {
+    SetIsOn(value);
+    if (auto* knob = _switch.Get()) knob->GetTransform().SetLocalPosition(value ? _onPosition : _offPosition);
+    auto* on = _onBack.Get();
+    if (on) {
+        on->SetColor(on->GetColor().WithAlpha(value ? 1.0f : 0.0f));
+        on->GetGameObject().SetActive(value);
+    }
+    if (auto* off = _offBack.Get()) {
+        const Platform::Color base = on ? on->GetColor() : off->GetColor();
+        off->SetColor(base.WithAlpha(value ? 0.0f : 1.0f));
+        off->GetGameObject().SetActive(!value);
+    }
+}
+
+void UIToggle::OnValueChangedHandler(bool value) {
+    _switchTweener.Kill();
+    if (auto* knob = _switch.Get()) {
+        Platform::ObjectRef<Platform::Graphic> ref(knob);
+        _switchTweener = Tweens::To<Platform::Vector3>(
+                             [ref] { return ref.Get() ? ref.Get()->GetTransform().LocalPosition() : Platform::Vector3(); },
+                             [ref](Platform::Vector3 v) {
+                                 if (auto* k = ref.Get()) k->GetTransform().SetLocalPosition(v);
+                             },
+                             value ? _onPosition : _offPosition, SwitchingTime)
+                             .SetEase(Ease::OutExpo)
+                             .SetUpdate(true);
+    }
+    _backSequence.Kill();
+    _backSequence = Tweens::CreateSequence();
+    _backSequence.SetUpdate(true);
+    Platform::ObjectRef<Platform::Graphic> onRef(_onBack.Get()), offRef(_offBack.Get());
+    _backSequence.AppendCallback([onRef, offRef, value] {
+        if (auto* shown = (value ? onRef : offRef).Get()) shown->GetGameObject().SetActive(true);
+    });
+    // Each background leaves the scene once its fade has hidden it.
+    auto settle = [onRef, offRef, value] {
+        if (auto* on = onRef.Get(); on && !value) on->GetGameObject().SetActive(false);
+        if (auto* off = offRef.Get(); off && value) off->GetGameObject().SetActive(false);
+    };
+    auto* on = _onBack.Get();
+    if (on) _backSequence.Append(UITweens::AlphaTo(*on, value ? 1.0f : 0.0f, SwitchingTime).SetEase(Ease::OutExpo).OnComplete(settle));
+    if (auto* off = _offBack.Get()) {
+        const Platform::Color target = (on ? on->GetColor() : off->GetColor()).WithAlpha(value ? 0.0f : 1.0f);
+        auto fade = UITweens::ColorTo(*off, target, SwitchingTime).SetEase(Ease::OutExpo).OnComplete(settle);
+        if (on) _backSequence.Join(fade);
+        else _backSequence.Append(fade);
+    }
+    if (_isInited) PlayToggleFeedback(_customSfx);
+    _isInited = true;
+}
+
+void UIToggle::OnDestroy() {
+    _switchTweener.Kill();
+    _backSequence.Kill();
+    Toggle::OnDestroy();
+}
+
+}  // namespace Wendax::UI
