@@ -236,7 +236,7 @@ TEST_F(GatchaPackTest, AppearJumpsThenIdlesAndMoveDownHidesAfterItsTime) {
 
 TEST_F(PackCellsTest, InfoPanelOkHidesRaisesCloseAndGoes) {
     auto& root = GameObject::Create("Info");
-    root.AddComponent<Wendax::UI::UIBaseAnimatedElement>();
+    root.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
     auto& panel = root.AddComponent<InventoryPackPopupInfo>();
     panel._okButton = &root.CreateChild("OK").AddComponent<Wendax::UI::WenButton>();
     auto& copy = Platform::Object::Instantiate(panel);
