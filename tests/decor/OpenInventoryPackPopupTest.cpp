@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "decor/DecorTestSupport.h"
+#include "decor/InventoryController.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/storage/Resources.h"
 #include "state/GameSaveData.h"
@@ -227,6 +228,28 @@ TEST_F(OpenInventoryPackPopupTest, OnlyOneScreenAtATime) {
     EXPECT_FALSE(OpenInventoryPackPopup::IsShown());
     auto& again = Open(Furniture(P::Furniture_Gray));
     EXPECT_NE(&again, nullptr);
+}
+
+TEST_F(OpenInventoryPackPopupTest, ANewPlayersOpenedPackIsStillOwnedAfterARestart) {
+    InventoryController().InitOnHouseOpen();
+    const auto packs = Inventory().Packs();
+    const auto grays = std::count(packs.begin(), packs.end(), P::Furniture_Gray);
+    ASSERT_GT(grays, 0) << "the first-house grant";
+    const auto owned = Inventory().Furniture().size();
+    auto& screen = Open(Furniture(P::Furniture_Gray));
+    Buttons(screen)[0]->Button()->Press();
+    screen.InternalClose();
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
+    ASSERT_TRUE(GameSaveData::SaveSafely(true));
+
+    Wendax::WenGameSaveData::ResetForTests();
+    Wendax::WenGameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
+    ASSERT_NE(GameSaveData::Instance(), nullptr);
+    EXPECT_FALSE(GameSaveData::Instance()->IsFirstLaunch());
+    EXPECT_EQ(Inventory().Furniture().size(), owned + 5);
+    EXPECT_EQ(Inventory().Packs().size(), packs.size() - 1);
+    const auto after = Inventory().Packs();
+    EXPECT_EQ(std::count(after.begin(), after.end(), P::Furniture_Gray), grays - 1);
 }
 
 TEST(OpenInventoryPackPopupLayout, GridAndRevealDelaysFollowTheCellCount) {
