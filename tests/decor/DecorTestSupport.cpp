@@ -1,6 +1,8 @@
 #include "decor/DecorTestSupport.h"
 
 #include "platform/core/ProcessState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace DecorTests {
 
@@ -19,6 +21,21 @@ std::optional<Game::ItemTexture> FakeCatalogueViews::TryGetFurnitureTexture(cons
     auto found = icons.find(guid);
     if (found == icons.end()) return std::nullopt;
     return found->second;
+}
+
+void RecordingGameLayer::ShowTapHint(Platform::RectTransform& target, Platform::Vector2 offset) {
+    calls.push_back("tap hint " + target.GetGameObject().Name() + " " + std::to_string(static_cast<int>(offset.y)));
+}
+
+void RecordingGameLayer::ShowInvalidPackPopup(Game::InventoryPackType packType, std::function<void(bool)> onClosed) {
+    calls.push_back("invalid pack " + Game::InventoryPackTypeInfo::Name(packType));
+    if (onClosed) onClosed(openInvalidPack);
+}
+
+void RecordingGameLayer::OpenFurniturePacksStore(Game::RoomType roomType, std::int32_t owned, const std::string& source,
+                                                 std::function<void()> onClosed) {
+    calls.push_back("packs store " + std::to_string(static_cast<int>(roomType)) + " " + std::to_string(owned) + " " + source);
+    closeStore = std::move(onClosed);
 }
 
 std::string FurnitureObject(const std::string& guid, int categoryType, int bundle, int price, const std::string& extra) {

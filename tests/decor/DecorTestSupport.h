@@ -28,10 +28,17 @@ public:
     bool IsEventActive(const std::string& id) const override { return id == activeEvent; }
     bool IsRoomsLibraryDebugEnabled() const override { return debugRooms; }
     bool IsTutorialLiveOpsLevelRunning() const override { return liveOpsTutorialLevel; }
+    void HideAllTutorials() override { calls.push_back("hide tutorials"); }
+    void ShowTapHint(Platform::RectTransform& target, Platform::Vector2 offset) override;
+    void ShowInvalidPackPopup(Game::InventoryPackType packType, std::function<void(bool)> onClosed) override;
+    void OpenFurniturePacksStore(Game::RoomType roomType, std::int32_t owned, const std::string& source, std::function<void()> onClosed) override;
 
     bool houseLevel = false, storeShown = false, debugRooms = false, liveOpsTutorialLevel = false;
     std::string activeEvent;
     std::vector<std::string> calls;
+    /// The answer of the invalid-pack popup; the store's close, kept until the test runs it.
+    bool openInvalidPack = false;
+    std::function<void()> closeStore;
 };
 
 /// The catalogue's preview as a recording stand-in: what it was asked, as lines.
