@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decor/DecorViewHelpers.h"
 #include "economy/Descriptors.h"
 #include "economy/EntityViews.h"
 #include "platform/scene/GameObject.h"
@@ -13,10 +14,7 @@ namespace Game {
 
 namespace {
 
-template <class T>
-void SetShown(const Platform::ObjectRef<T>& view, bool shown) {
-    if (auto* component = view.Get()) component->GetGameObject().SetActive(shown);
-}
+using DecorViews::SetShown;
 
 /// The localized "open_key"; the key itself while the localization service is not ready.
 std::string OpenText() {

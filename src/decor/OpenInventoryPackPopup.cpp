@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "decor/DecorViewHelpers.h"
 #include "decor/PackContentSettings.h"
 #include "economy/FeedbacksLibrary.h"
 #include "economy/Utils.h"
@@ -19,6 +20,8 @@ namespace Game {
 
 namespace {
 
+using DecorViews::SetShown;
+
 using Platform::Tweening::Ease;
 using Platform::Tweening::Tweens;
 using Wendax::Analytics::AnalyticsHelper;
@@ -27,16 +30,6 @@ bool& ShownFlag() {
     static bool shown = false;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Decor, [] { shown = false; });
     return shown;
-}
-
-template <class T>
-void SetShown(const Platform::ObjectRef<T>& view, bool shown) {
-    if (auto* component = view.Get()) component->GetGameObject().SetActive(shown);
-}
-
-template <class T>
-void SetShown(const std::vector<Platform::ObjectRef<T>>& views, bool shown) {
-    for (const auto& view : views) SetShown(view, shown);
 }
 
 void SetScale(Platform::Component& component, float scale) { component.GetTransform().SetLocalScale({scale, scale, scale}); }
@@ -57,6 +50,19 @@ std::vector<InventoryPackType> PackTypesOfMode(bool furniture) {
         if (furniture ? InventorySaveData::IsFurniturePack(type) : InventorySaveData::IsDecorPack(type)) types.push_back(type);
     }
     return types;
+}
+
+/// The cell at `index`, made from the template in the grid (cleared and hidden) when the list is
+/// too short; null without a template.
+template <class Cell>
+Cell* TakeCell(std::vector<Platform::ObjectRef<Cell>>& cells, std::size_t index, Cell* prototype, Platform::GridLayoutGroup* grid) {
+    if (index < cells.size()) return cells[index].Get();
+    if (!prototype) return nullptr;
+    auto& cell = Platform::Object::Instantiate(*prototype, grid ? &grid->GetTransform() : prototype->GetTransform().Parent());
+    if constexpr (requires { cell.ClearContent(); }) cell.ClearContent();
+    cell.GetGameObject().SetActive(false);
+    cells.emplace_back(&cell);
+    return &cell;
 }
 
 /// A frame-driven sequence of actions and waits on unscaled time.
@@ -263,17 +269,10 @@ std::vector<Platform::RectTransform*> OpenInventoryPackPopup::AddNewRedecorItems
     auto received = PackOpening::AddNewRedecorItemsForPack(*library, save->Inventory, packType, count, arguments, _input.AnalyticsSource);
     stopped = received.Stopped;
     std::vector<Platform::RectTransform*> cells;
-    auto* prototype = _furnitureCellTemplate.Get();
     for (std::size_t i = 0; i < received.Items.size(); ++i) {
-        if (i >= _furnitureCells.size()) {
-            if (!prototype) break;
-            auto* grid = _furnitureGrid.Get();
-            auto& cell = Platform::Object::Instantiate(*prototype, grid ? &grid->GetTransform() : prototype->GetTransform().Parent());
-            cell.ClearContent();
-            cell.GetGameObject().SetActive(false);
-            _furnitureCells.emplace_back(&cell);
-        }
-        auto& cell = *_furnitureCells[i];
+        auto* taken = TakeCell(_furnitureCells, i, _furnitureCellTemplate.Get(), _furnitureGrid.Get());
+        if (!taken) break;
+        auto& cell = *taken;
         const auto& object = received.Items[i];
         cell.InitContent(object, _input.objectDeltaRotation, false, false, true);
         if (auto* root = cell.Root() ? cell.Root() : cell.GetComponent<Platform::RectTransform>()) cells.push_back(root);
@@ -299,17 +298,11 @@ std::vector<Platform::RectTransform*> OpenInventoryPackPopup::AddNewDecorItemsFo
                                                          _input.DecorationCategoryType, _input.AnalyticsSource);
     stopped = received.Stopped;
     std::vector<Platform::RectTransform*> cells;
-    auto* prototype = _decorCellTemplate.Get();
     const int sortingOrder = GetCanvas() ? GetCanvas()->SortingOrder() : 0;
     for (std::size_t i = 0; i < received.Items.size(); ++i) {
-        if (i >= _decorCells.size()) {
-            if (!prototype) break;
-            auto* grid = _decorGrid.Get();
-            auto& cell = Platform::Object::Instantiate(*prototype, grid ? &grid->GetTransform() : prototype->GetTransform().Parent());
-            cell.GetGameObject().SetActive(false);
-            _decorCells.emplace_back(&cell);
-        }
-        auto& cell = *_decorCells[i];
+        auto* taken = TakeCell(_decorCells, i, _decorCellTemplate.Get(), _decorGrid.Get());
+        if (!taken) break;
+        auto& cell = *taken;
         const auto& slot = received.Items[i];
         cell.Init(slot, sortingOrder, true);
         cell.SetShowTierBg(false);

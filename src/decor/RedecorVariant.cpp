@@ -1,5 +1,6 @@
 #include "decor/RedecorVariant.h"
 
+#include "decor/DecorViewHelpers.h"
 #include "decor/PackCells.h"
 #include "decor/RedecorLibrary.h"
 #include "platform/scene/GameObject.h"
@@ -9,10 +10,7 @@ namespace Game {
 
 namespace {
 
-template <class T>
-void SetShown(const Platform::ObjectRef<T>& view, bool shown) {
-    if (auto* component = view.Get()) component->GetGameObject().SetActive(shown);
-}
+using DecorViews::SetShown;
 
 InventorySaveData* Inventory() {
     auto* save = GameSaveData::Instance();

@@ -13,6 +13,8 @@
 #include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
 #include "economy/EconomyTestSupport.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace DecorTests {
 
@@ -101,6 +103,14 @@ protected:
 
     RecordingGameLayer _layer;
 };
+
+/// A child object with a rectangle and the component.
+template <class T>
+T& Child(Platform::GameObject& parent, const std::string& name) {
+    auto& object = parent.CreateChild(name);
+    object.AddComponent<Platform::RectTransform>();
+    return object.AddComponent<T>();
+}
 
 /// The pack draws' fixture: the hub's inventory blocks from a test's pack entries.
 class PackTest : public DecorTest {

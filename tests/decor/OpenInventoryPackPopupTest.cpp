@@ -19,6 +19,7 @@ namespace {
 using namespace Game;
 using DecorTests::FurnitureCategory;
 using DecorTests::FurnitureObject;
+using DecorTests::Child;
 using Platform::GameObject;
 using P = InventoryPackType;
 using C = RedecorCategoryType;
@@ -36,13 +37,6 @@ public:
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RecordingDecorCell>(*this); }
 };
-
-template <class T>
-T& Child(GameObject& parent, const std::string& name) {
-    auto& object = parent.CreateChild(name);
-    object.AddComponent<Platform::RectTransform>();
-    return object.AddComponent<T>();
-}
 
 void BuildScreen(OpenInventoryPackPopup& screen, GameObject& root) {
     screen.SetRootCanvasGroup(root.GetComponent<Platform::CanvasGroup>());
@@ -76,21 +70,19 @@ void BuildScreen(OpenInventoryPackPopup& screen, GameObject& root) {
     buttons._buttonTemplate = &button;
     screen._multipleOpenButtons = &buttons;
 
-    auto& furnitureScroll = Child<Platform::ScrollRect>(root, "Furniture");
-    screen._furnitureScroll = &furnitureScroll;
-    auto& grid = Child<Platform::GridLayoutGroup>(furnitureScroll.GetGameObject(), "Grid");
-    screen._furnitureGrid = &grid;
-    auto& cell = Child<RedecorNewItem>(grid.GetGameObject(), "Cell");
+    // A scroll view holding a grid, for each kind of cell.
+    auto grid = [&root](const std::string& name, Platform::ObjectRef<Platform::ScrollRect>& scroll,
+                        Platform::ObjectRef<Platform::GridLayoutGroup>& layout) -> GameObject& {
+        scroll = &Child<Platform::ScrollRect>(root, name);
+        layout = &Child<Platform::GridLayoutGroup>(scroll->GetGameObject(), "Grid");
+        return layout->GetGameObject();
+    };
+    auto& cell = Child<RedecorNewItem>(grid("Furniture", screen._furnitureScroll, screen._furnitureGrid), "Cell");
     cell._root = cell.GetComponent<Platform::RectTransform>();
     cell._content = &Child<DecorTests::RecordingPreview>(cell.GetGameObject(), "Preview");
     cell.GetGameObject().SetActive(false);
     screen._furnitureCellTemplate = &cell;
-
-    auto& decorScroll = Child<Platform::ScrollRect>(root, "Decor");
-    screen._decorScroll = &decorScroll;
-    auto& decorGrid = Child<Platform::GridLayoutGroup>(decorScroll.GetGameObject(), "Grid");
-    screen._decorGrid = &decorGrid;
-    auto& decorCell = Child<RecordingDecorCell>(decorGrid.GetGameObject(), "Cell");
+    auto& decorCell = Child<RecordingDecorCell>(grid("Decor", screen._decorScroll, screen._decorGrid), "Cell");
     decorCell.GetGameObject().SetActive(false);
     screen._decorCellTemplate = &decorCell;
 
