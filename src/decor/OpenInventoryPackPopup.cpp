@@ -77,10 +77,16 @@ struct RevealStep {
 void OpenInventoryPackPopup::ShowIfNotShown(Input input, std::function<void(const Output&)> callback) {
     if (ShownFlag()) return;
     ShownFlag() = true;
-    Show(std::move(input), [callback = std::move(callback)](const Output& output) {
+    try {
+        Show(std::move(input), [callback = std::move(callback)](const Output& output) {
+            ShownFlag() = false;
+            if (callback) callback(output);
+        });
+    } catch (...) {
+        // A screen that could not even be requested must not block the next one.
         ShownFlag() = false;
-        if (callback) callback(output);
-    });
+        throw;
+    }
 }
 
 void OpenInventoryPackPopup::SetNotShown() { ShownFlag() = false; }

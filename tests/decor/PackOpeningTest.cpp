@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "decor/DecorTestSupport.h"
+#include "decor/OpenInventoryPackPopup.h"
 #include "platform/data/JsonValue.h"
 #include "state/HashedString.h"
 
@@ -110,6 +111,20 @@ TEST_F(PackOpeningTest, DecorationPacksPutTheirSlotsFirstInTheInventory) {
     ASSERT_EQ(_inventory.DecorSlots().size(), 4u);
     EXPECT_EQ(_inventory.DecorSlots().back(), HashedString::Compute("old"));
     EXPECT_TRUE(_inventory.Packs().empty());
+}
+
+TEST_F(PackOpeningTest, APackTypeTheSettingsDoNotKnowOpensAsTheFiveItemDefault) {
+    _inventory.AddPack(P::Furniture_Purple);
+    Platform::ConsoleCapture log;
+    const auto received = PackOpening::AddNewRedecorItemsForPack(*_furniture, _inventory, P::Furniture_Purple, 1, {"", C::Chair, {}}, "");
+    EXPECT_EQ(received.Items.size(), 5u);
+    EXPECT_TRUE(_inventory.Packs().empty());
+    EXPECT_GE(log.Count("PackSettings not found for Furniture_Purple"), 1u);
+}
+
+TEST_F(PackOpeningTest, AScreenThatCannotBeRequestedDoesNotBlockTheNext) {
+    EXPECT_THROW(OpenInventoryPackPopup::ShowIfNotShown({}, {}), Platform::InvalidOperationException) << "no screen manager";
+    EXPECT_FALSE(OpenInventoryPackPopup::IsShown());
 }
 
 TEST_F(PackOpeningTest, AnalyticsPayloads) {
