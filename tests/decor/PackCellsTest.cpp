@@ -4,6 +4,7 @@
 #include "decor/AnimatedGatchaPack.h"
 #include "decor/OpenInventoryPackParts.h"
 #include "decor/PackCells.h"
+#include "decor/RedecorVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,36 @@ TEST_F(GatchaPackTest, AppearJumpsThenIdlesAndMoveDownHidesAfterItsTime) {
     Advance(150);
     EXPECT_FALSE(_pack->GetGameObject().ActiveSelf());
     EXPECT_FALSE(_player->IsPlaying("hide"));
+}
+
+TEST_F(PackCellsTest, AVariantCellIsSeenOnlyWhollyInsideTheViewportAndATapDropsItsNewMark) {
+    auto& inventory = Save().Inventory;
+    inventory.AddFurniture(_sofa->GuidHash(), true);
+    auto& viewport = GameObject::Create("Viewport");
+    viewport.SetActive(false);  // references are set before the cell wakes
+    viewport.AddComponent<Platform::RectTransform>().SetSizeDelta({600.0f, 300.0f});
+    auto& scroll = viewport.AddComponent<Platform::ScrollRect>();
+    auto& cell = DecorTests::Child<RedecorVariant>(viewport, "Cell");
+    cell.GetComponent<Platform::RectTransform>()->SetSizeDelta({200.0f, 298.0f});
+    cell._button = &cell.GetGameObject().AddComponent<Wendax::UI::WenButton>();
+    cell._newBadge = &DecorTests::Child<Platform::Image>(cell.GetGameObject(), "New");
+    viewport.SetActive(true);
+    cell.InitContent(_sofa, {}, false, false, false, true, false);
+    EXPECT_TRUE(Shown(cell._newBadge));
+
+    cell.GetComponent<Platform::RectTransform>()->SetAnchoredPosition({250.0f, 0.0f});
+    cell.MarkAsSeenIfNeeded(scroll);
+    EXPECT_TRUE(inventory.UnseenFurniture().Contains(_sofa->GuidHash())) << "half outside";
+    cell.GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
+    cell.MarkAsSeenIfNeeded(scroll);
+    EXPECT_FALSE(inventory.UnseenFurniture().Contains(_sofa->GuidHash()));
+
+    int taps = 0;
+    auto subscription = cell.OnSelected().Subscribe([&](RedecorVariant&) { ++taps; });
+    cell.Button()->Press();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(inventory.IsFurnitureNew(_sofa->GuidHash()));
+    EXPECT_FALSE(Shown(cell._newBadge));
 }
 
 TEST_F(PackCellsTest, InfoPanelOkHidesRaisesCloseAndGoes) {
