@@ -180,6 +180,28 @@ TEST_F(OpenInventoryPackPopupTest, TwoPacksOfFiveAreOwnedAtThePressAndRevealTenC
     EXPECT_EQ(results, std::vector<bool>{true});
 }
 
+TEST_F(OpenInventoryPackPopupTest, DecorationModeFillsTheCataloguesCellsInTheDecorationGrid) {
+    DecorTests::UseItems(R"({"_decorationCategories": [)" +
+                         DecorTests::DecorCategory(DecorationCategoryType::TableDecor, {DecorTests::Slot("cup", DecorationCategoryType::TableDecor)}) +
+                         "]}");
+    Hold(P::Decor_Gray, 1);
+    Hold(P::Furniture_Gray, 1);
+    OpenInventoryPackPopup::Input input;
+    input.FurnitureMode = false;
+    input.DecorationCategoryType = DecorationCategoryType::TableDecor;
+    auto& screen = Open(input);
+    ASSERT_NE(screen.SelectedPack(), nullptr);
+    EXPECT_EQ(screen.SelectedPack()->PackType(), P::Decor_Gray) << "decoration mode lists decoration packs only";
+    Buttons(screen)[0]->Button()->Press();
+    ASSERT_EQ(screen.DecorCells().size(), 5u) << "an unknown decoration type: the 5-item default";
+    for (const auto& cell : screen.DecorCells()) EXPECT_EQ(static_cast<RecordingDecorCell&>(*cell).slot->SlotGuid(), "cup");
+    EXPECT_TRUE(screen._decorScroll->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen._furnitureScroll->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Inventory().DecorSlots().size(), 5u);
+    EXPECT_TRUE(screen.CurrentOutput().ItemsWasAddedToOpenedCategory);
+    EXPECT_EQ(screen._decorGrid->ConstraintCount, 2);
+}
+
 TEST_F(OpenInventoryPackPopupTest, ClosingDuringTheRevealStopsItAndLosesNothing) {
     Hold(P::Furniture_Gray, 2);
     int refreshes = 0;
