@@ -12,10 +12,18 @@ IDecorGameLayer*& Installed() {
     return gameLayer;
 }
 
+IDecorCatalogueViews*& InstalledViews() {
+    static IDecorCatalogueViews* views = nullptr;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Decor, [] { views = nullptr; });
+    return views;
+}
+
 }  // namespace
 
 void DecorLinks::SetGameLayer(IDecorGameLayer* gameLayer) { Installed() = gameLayer; }
 IDecorGameLayer* DecorLinks::GameLayer() { return Installed(); }
+void DecorLinks::SetCatalogueViews(IDecorCatalogueViews* views) { InstalledViews() = views; }
+IDecorCatalogueViews* DecorLinks::CatalogueViews() { return InstalledViews(); }
 
 bool DecorLinks::IsHouseLevelRunning() {
     auto* layer = GameLayer();
@@ -35,6 +43,11 @@ bool DecorLinks::IsEventActive(const std::string& eventId) {
 bool DecorLinks::IsRoomsLibraryDebugEnabled() {
     auto* layer = GameLayer();
     return layer && layer->IsRoomsLibraryDebugEnabled();
+}
+
+bool DecorLinks::IsTutorialLiveOpsLevelRunning() {
+    auto* layer = GameLayer();
+    return layer && layer->IsTutorialLiveOpsLevelRunning();
 }
 
 }  // namespace Game

@@ -2,10 +2,19 @@
 // How the decoration model reaches the game layer above it: the game controller installs its
 // answers while its game layer exists. Without them there is no running level, no store to show,
 // no active event, and shortages show nothing but a log line.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "economy/IStoreScreens.h"
+#include "platform/math/Vector2.h"
+#include "state/InventoryPackType.h"
+#include "state/UnpackingSettings.h"
+
+namespace Platform {
+class RectTransform;
+}
 
 namespace Game {
 
@@ -29,19 +38,40 @@ public:
     virtual bool IsEventActive(const std::string& eventId) const = 0;
     /// The room-design tools' debug switch (always off in the game).
     virtual bool IsRoomsLibraryDebugEnabled() const = 0;
+    /// The running level is the live-ops tutorial level (its furniture packs hand out the
+    /// tutorial's own furniture).
+    virtual bool IsTutorialLiveOpsLevelRunning() const = 0;
+
+    // The screens and overlays the variant selector opens.
+
+    /// Hides the tutorial shade and every hand hint.
+    virtual void HideAllTutorials() = 0;
+    /// The tapping hand over a UI element, `offset` above its centre, following it.
+    virtual void ShowTapHint(Platform::RectTransform& target, Platform::Vector2 offset) = 0;
+    /// The yes/no popup of a pack that does not suit the room; `onClosed(openAnyway)`.
+    virtual void ShowInvalidPackPopup(InventoryPackType packType, std::function<void(bool)> onClosed) = 0;
+    /// The store of furniture packs for the room; `onClosed` when it closes.
+    virtual void OpenFurniturePacksStore(RoomType roomType, std::int32_t ownedItemsCount, const std::string& actionSource,
+                                         std::function<void()> onClosed) = 0;
 };
+
+class IDecorCatalogueViews;
 
 class DecorLinks {
 public:
     /// Not owned; null removes it.
     static void SetGameLayer(IDecorGameLayer* gameLayer);
     static IDecorGameLayer* GameLayer();
+    /// The catalogue's views; not owned; null removes them (cells then always use 3D previews).
+    static void SetCatalogueViews(IDecorCatalogueViews* views);
+    static IDecorCatalogueViews* CatalogueViews();
 
     // Shorthands answering "none" without a game layer.
     static bool IsHouseLevelRunning();
     static bool CanStoreBeShown();
     static bool IsEventActive(const std::string& eventId);
     static bool IsRoomsLibraryDebugEnabled();
+    static bool IsTutorialLiveOpsLevelRunning();
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decor/DecorLinks.h"
+#include "decor/FurnitureInventoryPackContentGenerator.h"
 #include "framework/Random.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -230,6 +231,13 @@ void RedecorLibrary::EnsureWeHavePairs(List& list, const std::vector<Type>& cate
         const auto same = std::count_if(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == object.get(); });
         if (same % 2 == 1) list.push_back(object);
     }
+}
+
+RedecorLibrary::List RedecorLibrary::GetNewInventoryItemsForPack(const std::string& sceneName, InventoryPackType packType, Type mainPin,
+                                                                const std::vector<Type>& neighbourPins) {
+    auto content = FurnitureInventoryPackContentGenerator::GetPackContent(*this, packType, sceneName, mainPin, neighbourPins);
+    EnsureWeHavePairs(content, {Type::SofaPillows});
+    return content;
 }
 
 RedecorLibraryPack* RedecorLibrary::GetRedecorPack(const std::string& packID) {

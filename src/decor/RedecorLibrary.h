@@ -19,10 +19,12 @@
 #include "decor/LibraryCategory.h"
 #include "decor/ContentLibrary.h"
 #include "state/DecorTypes.h"
+#include "state/InventoryPackType.h"
 
 namespace Game {
 
 class InventorySaveData;
+class PackSettings;
 
 /// Made by the library's document reader, always held by shared pointer.
 class RedecorLibraryObject : public LibraryObject, public std::enable_shared_from_this<RedecorLibraryObject> {
@@ -71,6 +73,14 @@ public:
     void AddCheapObject(Ptr object) { _cheapObjects.push_back(std::move(object)); }
     void ClearCategory() override;
 
+    /// One downloaded object for a pack: a tier drawn by the pack's chances, then the first object
+    /// of the shuffled downloaded ones of that tier or, failing that, of the next lower tiers;
+    /// a random one when only higher tiers are there. Null when nothing is downloaded.
+    RedecorLibraryObject* GetRandomObjectForUserPack(const PackSettings& settings);
+    /// The downloaded objects of exactly that tier, in order. The category's scratch list: the
+    /// next call overwrites it, so copy it at once.
+    const List& GetDownloadedObjects(RedecorObjectTier tier);
+
     /// "_" before every capital A–Z not already after "_", leading "_" stripped, lower case, then
     /// "_category_key": FloorLight → floor_light_category_key, TVStand → t_v_stand_category_key.
     static std::string MakeTitleKey(const std::string& name);
@@ -104,6 +114,9 @@ public:
     Type _caterogyType = Type::Floor;
     std::string _titleKey;
     List _cheapObjects;
+
+private:
+    List _packScratch;
 };
 
 class RedecorLibraryPack {
@@ -177,6 +190,12 @@ public:
     /// Appends one more of every object of the given types that occurs an odd number of times
     /// among the list's original entries (sofa pillows come in pairs).
     static void EnsureWeHavePairs(List& list, const std::vector<Type>& categories);
+    /// A furniture pack's content drawn now (the pack type's generator, the generic draw when that
+    /// gives nothing), sofa pillows completed to pairs. sceneName: the current level's, empty
+    /// outside one. Throws Exception "No Category <type>" when a draw asks for a category the
+    /// library lacks.
+    List GetNewInventoryItemsForPack(const std::string& sceneName, InventoryPackType packType, Type mainPin,
+                                     const std::vector<Type>& neighbourPins);
 
     RedecorLibraryPack* GetRedecorPack(const std::string& packID);
     /// Always empty.

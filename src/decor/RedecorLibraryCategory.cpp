@@ -4,6 +4,9 @@
 
 #include "decor/RedecorLibrary.h"
 
+#include "framework/ArrayExtensions.h"
+#include "state/InventorySettings.h"
+
 namespace Game {
 
 namespace {
@@ -26,6 +29,27 @@ RedecorLibraryCategory::RedecorLibraryCategory(std::string name, Type type)
 void RedecorLibraryCategory::ClearCategory() {
     LibraryCategory::ClearCategory();
     _cheapObjects.clear();
+}
+
+RedecorLibraryObject* RedecorLibraryCategory::GetRandomObjectForUserPack(const PackSettings& settings) {
+    _packScratch.clear();
+    for (const auto& object : _objects)
+        if (object->IsDownloaded()) _packScratch.push_back(object);
+    if (_packScratch.empty()) return nullptr;
+    const auto tier = static_cast<int>(settings.GetNextObjectTier());
+    Tovik::ArrayExtensions::Shuffle(_packScratch);
+    // Tier values have a gap at 3: from Tier4 the walk finds nothing there and goes on to Tier3.
+    for (int value = tier; value >= 0; --value)
+        for (const auto& object : _packScratch)
+            if (static_cast<int>(object->Tier()) == value) return object.get();
+    return _packScratch[static_cast<std::size_t>(Tovik::Random::Range(0, static_cast<int>(_packScratch.size())))].get();
+}
+
+const RedecorLibraryCategory::List& RedecorLibraryCategory::GetDownloadedObjects(RedecorObjectTier tier) {
+    _packScratch.clear();
+    for (const auto& object : _objects)
+        if (object->Tier() == tier && object->IsDownloaded()) _packScratch.push_back(object);
+    return _packScratch;
 }
 
 std::string RedecorLibraryCategory::MakeTitleKey(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "decor/DecorLinks.h"
+#include "decor/DecorationPackContentGenerator.h"
 #include "framework/Random.h"
 #include "state/GameSaveData.h"
 #include "state/HashedString.h"
@@ -395,6 +396,10 @@ std::shared_ptr<DecorationLibrarySlot> StuffLibrary::GetDecorationSlot(std::int3
     BuildObjectsCacheIfNeeded();
     auto found = _decorSlotsCache.find(hash);
     return found == _decorSlotsCache.end() ? nullptr : found->second;
+}
+
+SlotList StuffLibrary::GetNewInventoryItemsForPack(InventoryPackType packType, RoomType roomType) {
+    return DecorationPackContentGenerator::GetPackContent(*this, packType, roomType);
 }
 
 DecorationLibraryPack* StuffLibrary::GetDecorationsPack(const std::string& packID) {

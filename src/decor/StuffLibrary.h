@@ -24,6 +24,7 @@
 #include "decor/ContentLibrary.h"
 #include "platform/math/Vector3.h"
 #include "state/DecorTypes.h"
+#include "state/InventoryPackType.h"
 #include "state/IntPair.h"
 #include "state/OrderedSet.h"
 #include "state/UnpackingSettings.h"
@@ -294,6 +295,10 @@ public:
     /// `count` uniform draws with replacement from the slots of the types (every slot when the
     /// types hold Special_All); empty for no count, and for an empty pool (logged).
     SlotList GetRandomDecorSlots(std::int32_t count, const std::vector<DecorationCategoryType>& categoryTypes) const;
+    /// A decoration pack's content drawn now for a room type: the pack type's generator, the
+    /// default draw when that gives nothing; shorter than the pack's size when the library cannot
+    /// fill it (logged).
+    SlotList GetNewInventoryItemsForPack(InventoryPackType packType, RoomType roomType);
 
     static void Describe(Platform::Members<StuffLibrary>& m);
 

@@ -2,7 +2,8 @@
 // The game layer's answers to the decoration model. No level scene, store screen, alerts overlay
 // or events controller exists yet: there is never a house level running, the store cannot be
 // shown, no event is active, and the popup and hints are log lines. The room-design debug switch
-// is always off.
+// is always off, and no level is the live-ops tutorial level; no tutorial overlay, invalid-pack popup
+// or packs store exists either.
 #include "decor/DecorLinks.h"
 
 namespace Game {
@@ -19,6 +20,14 @@ public:
     void ShowHint(const std::string& localizationKey, float seconds) override;
     bool IsEventActive(const std::string&) const override { return false; }
     bool IsRoomsLibraryDebugEnabled() const override { return false; }
+    bool IsTutorialLiveOpsLevelRunning() const override { return false; }
+    void HideAllTutorials() override {}
+    void ShowTapHint(Platform::RectTransform&, Platform::Vector2) override {}
+    /// No popup yet: the pack is not opened (logged).
+    void ShowInvalidPackPopup(InventoryPackType packType, std::function<void(bool)> onClosed) override;
+    /// No packs store yet: closes at once (logged).
+    void OpenFurniturePacksStore(RoomType roomType, std::int32_t ownedItemsCount, const std::string& actionSource,
+                                 std::function<void()> onClosed) override;
 };
 
 }  // namespace Game

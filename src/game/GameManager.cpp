@@ -34,6 +34,7 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
     Platform::Console::Log(LaunchStartedMessage);
 
     BindServices();
+    Wendax::TimeManager::Initialize();
     AudioHelper::Initialize();
     if (settings && save->GrantStartingCurrencies(*settings)) GameSaveData::SaveSafely(true);
     Platform::Console::Log("Player: level " + std::to_string(save->LevelNumber) + ", gems " +
@@ -77,12 +78,13 @@ void GameManager::AttachLocalizationServiceHandler(std::shared_ptr<LocalizationS
 void GameManager::OnApplicationPause(bool paused) {
     LocalNotificationsHelper::OnStateChanged(paused);
     if (paused)
-        Wendax::TimeManager::SynchronizeTime();
+        Wendax::TimeManager::SaveTime();
     else if (_launched)
         _features.OnApplicationResume();
 }
 
 void GameManager::OnDestroy() {
+    Wendax::TimeManager::SaveTime();
     // Also the features a failed launch built.
     _features.Deinit();
     DestroyEconomy();

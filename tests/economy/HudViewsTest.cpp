@@ -51,9 +51,10 @@ protected:
         control._unlimitedCounter = &root.CreateChild("unlimited");
         control._button = &Part<Wendax::UI::WenButton>(root, "button");
         control._timerRestoreView = &Part<Wendax::UI::TextTimerView>(root, "restore timer");
-        control._timerRestoreView->_text = &control._timerRestoreView->GetGameObject().AddComponent<Platform::Text>();
+        control._timerRestoreView->_timerText = &control._timerRestoreView->GetGameObject().AddComponent<Platform::Text>();
         control._timerUnlimitedView = &Part<Wendax::UI::TextTimerView>(root, "unlimited timer");
-        control._timerUnlimitedView->_text = &control._timerUnlimitedView->GetGameObject().AddComponent<Platform::Text>();
+        control._timerUnlimitedView->_timerText = &control._timerUnlimitedView->GetGameObject().AddComponent<Platform::Text>();
+        control._timerUnlimitedView->SetFormat(Wendax::UI::TimerFormat::Long);
         auto& group = Part<Platform::RectTransform>(root, "decrease");
         group.SetAnchoredPosition({10.0f, 0.0f});
         group.GetGameObject().SetActive(false);
@@ -86,7 +87,7 @@ TEST_F(EnergyHudTest, SpendingFloatsTheSpentAmountThenShowsCountAndMaximum) {
     EXPECT_TRUE(_control->_nubmerCounter->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Shown(_control->_maxCounter));
     EXPECT_EQ(_control->_timerRestoreView->Attached(), _energy->TimerRestoreController());
-    EXPECT_EQ(_control->_timerRestoreView->_text->GetText(), "10:00");
+    EXPECT_EQ(_control->_timerRestoreView->_timerText->GetText(), "10:00");
     for (int i = 0; i < 30; ++i) Advance(20);
     EXPECT_FLOAT_EQ(group.AnchoredPosition().y, 40.0f);
     EXPECT_FLOAT_EQ(group.AnchoredPosition().x, 10.0f);
@@ -105,7 +106,7 @@ TEST_F(EnergyHudTest, UnlimitedShowsOnlyItsObjectAndCountdown) {
     EXPECT_FALSE(Shown(_control->_maxCounter));
     EXPECT_FALSE(_control->_nubmerCounter->GetGameObject().ActiveSelf());
     EXPECT_EQ(_control->_timerUnlimitedView->Attached(), _energy->TimerUnlimitedController());
-    EXPECT_EQ(_control->_timerUnlimitedView->_text->GetText(), "1:30:00");
+    EXPECT_EQ(_control->_timerUnlimitedView->_timerText->GetText(), "01:30:00");
 }
 
 TEST_F(EnergyHudTest, TheCounterTapOpensWhatTheSettingsChoose) {

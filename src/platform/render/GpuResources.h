@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/math/Color32.h"
+#include "platform/render/Texture.h"
 
 namespace Platform {
 
@@ -18,7 +19,7 @@ enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 /// A texture the renderer draws or writes into. Headless its colour buffer is kept as pixels
 /// (rows from the bottom up) so read-backs are deterministic: opaque black until something
 /// renders into it.
-class RenderTexture {
+class RenderTexture : public Texture {
 public:
     /// `depth`: bits of the depth buffer (0, 16, 24 or 32); `antiAliasing`: samples per pixel.
     RenderTexture(int width, int height, int depth, int antiAliasing = 1);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/Texture.h"
 #include "platform/math/Color32.h"
 #include "platform/math/Rect.h"
 
@@ -14,7 +15,7 @@ namespace Platform {
 enum class TextureFormat { RGBA32 = 4, RGB24 = 3 };
 
 /// RGBA pixels, rows from the bottom up as the engine keeps them. Main thread.
-class Texture2D {
+class Texture2D : public Texture {
 public:
     Texture2D(int width, int height);
     Texture2D(int width, int height, TextureFormat format, bool mipChain);

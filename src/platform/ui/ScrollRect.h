@@ -25,6 +25,11 @@ public:
     void SetHorizontal(bool value) { _horizontal = value; }
     bool Vertical() const { return _vertical; }
     void SetVertical(bool value) { _vertical = value; }
+    /// Scroll position per axis, 0 to 1 (clamped): 0 the left or bottom end, 1 the right or top.
+    float HorizontalNormalizedPosition() const { return _horizontalNormalizedPosition; }
+    void SetHorizontalNormalizedPosition(float value) { _horizontalNormalizedPosition = Clamp01(value); }
+    float VerticalNormalizedPosition() const { return _verticalNormalizedPosition; }
+    void SetVerticalNormalizedPosition(float value) { _verticalNormalizedPosition = Clamp01(value); }
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollRect>(*this); }
@@ -35,6 +40,10 @@ private:
     ObjectRef<RectTransform> _viewport;
     bool _horizontal = true;
     bool _vertical = true;
+    float _horizontalNormalizedPosition = 0.0f;
+    float _verticalNormalizedPosition = 1.0f;
+
+    static float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
 };
 
 }  // namespace Platform

@@ -210,4 +210,40 @@ void CurrencyRewardControl::RemapReferences(const Platform::ObjectRemap& remap) 
     remap.Remap(_multipliedRewardText);
 }
 
+Platform::Transform* TicketCurrencyRewardControl::ButtonTransform() const {
+    auto* button = _button.Get();
+    return button ? &button->GetTransform() : nullptr;
+}
+
+void TicketCurrencyRewardControl::ShowIcon(const std::shared_ptr<const Platform::Sprite>& icon) {
+    SetIcon(_rewardIcon.Get(), icon);
+    if (_rewardVBIcon && _rewardTBIcon) {
+        SetIcon(_rewardVBIcon.Get(), icon);
+        SetIcon(_rewardTBIcon.Get(), icon);
+    }
+    if (_rewardVBIconOutline && _rewardTBIconOutline) {
+        SetIcon(_rewardVBIconOutline.Get(), icon);
+        SetIcon(_rewardTBIconOutline.Get(), icon);
+    }
+}
+
+void TicketCurrencyRewardControl::ShowMultiplied(const std::string& multiplier, const std::string& multiplied) {
+    if (_multiplierVBText) {
+        SetText(_multiplierVBText.Get(), multiplier);
+        SetText(_multiplierTBText.Get(), multiplier);
+    }
+    SetCustomText(_multipliedVBRewardText.Get(), multiplied);
+    SetCustomText(_multipliedTBRewardText.Get(), multiplied);
+}
+
+void TicketCurrencyRewardControl::RemapReferences(const Platform::ObjectRemap& remap) {
+    CurrencyRewardLine::RemapReferences(remap);
+    remap.Remap(_button);
+    for (auto* ref : {&_rewardIcon, &_rewardVBIcon, &_rewardTBIcon, &_rewardVBIconOutline, &_rewardTBIconOutline}) remap.Remap(*ref);
+    remap.Remap(_multiplierVBText);
+    remap.Remap(_multiplierTBText);
+    remap.Remap(_multipliedVBRewardText);
+    remap.Remap(_multipliedTBRewardText);
+}
+
 }  // namespace Wendax::UI

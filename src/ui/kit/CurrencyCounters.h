@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "state/Currency.h"
+#include "ui/kit/ComplexButton.h"
 #include "ui/kit/CurrencyControl.h"
 #include "ui/kit/IWenUi.h"
 #include "ui/kit/RewardedVideoButtonModule.h"
@@ -163,8 +164,48 @@ private:
     Platform::ObjectRef<Localization::LocalizedTextModule> _multipliedRewardText;
 };
 
+/// The reward line whose button is a complex button (a video or a ticket); every icon and text is
+/// optional, the video and ticket variants written only when both are set.
+class TicketCurrencyRewardControl : public CurrencyRewardLine {
+public:
+    TicketCurrencyRewardControl() = default;
+    TicketCurrencyRewardControl(const TicketCurrencyRewardControl&) = default;
+
+    ComplexButton* Button() const { return _button.Get(); }
+    void SetButton(ComplexButton* button) { _button = button; }
+    void SetIcons(Platform::Image* icon, Platform::Image* vbIcon, Platform::Image* tbIcon, Platform::Image* vbOutline,
+                  Platform::Image* tbOutline) {
+        _rewardIcon = icon;
+        _rewardVBIcon = vbIcon;
+        _rewardTBIcon = tbIcon;
+        _rewardVBIconOutline = vbOutline;
+        _rewardTBIconOutline = tbOutline;
+    }
+    void SetMultiplierTexts(Platform::Text* vb, Platform::Text* tb, Localization::LocalizedTextModule* multipliedVB,
+                            Localization::LocalizedTextModule* multipliedTB) {
+        _multiplierVBText = vb;
+        _multiplierTBText = tb;
+        _multipliedVBRewardText = multipliedVB;
+        _multipliedTBRewardText = multipliedTB;
+    }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TicketCurrencyRewardControl>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
+    Platform::Transform* ButtonTransform() const override;
+    void ShowIcon(const std::shared_ptr<const Platform::Sprite>& icon) override;
+    void ShowMultiplied(const std::string& multiplier, const std::string& multiplied) override;
+
+private:
+    Platform::ObjectRef<ComplexButton> _button;
+    Platform::ObjectRef<Platform::Image> _rewardIcon, _rewardVBIcon, _rewardTBIcon, _rewardVBIconOutline, _rewardTBIconOutline;
+    Platform::ObjectRef<Platform::Text> _multiplierVBText, _multiplierTBText;
+    Platform::ObjectRef<Localization::LocalizedTextModule> _multipliedVBRewardText, _multipliedTBRewardText;
+};
+
 }  // namespace Wendax::UI
 
+PLATFORM_TYPE_NAME(Wendax::UI::TicketCurrencyRewardControl, "Wendax.UI.TicketCurrencyRewardControl")
 PLATFORM_TYPE_NAME(Wendax::UI::ResourceCounterControl, "Wendax.UI.ResourceCounterControl")
 PLATFORM_TYPE_NAME(Wendax::UI::CurrencyRewardLine, "Wendax.UI.CurrencyRewardLine")
 PLATFORM_TYPE_NAME(Wendax::UI::CurrencyRewardControl, "Wendax.UI.CurrencyRewardControl")

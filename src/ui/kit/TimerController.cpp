@@ -43,6 +43,8 @@ void TimerController::UpdateTimerState() {
 
 float TimerController::GetNormalizedTime(Platform::TimeSpan span) const {
     const double starting = _startingSpan.TotalMilliseconds();
+    // A timer started at or after its end has no span to be a fraction of.
+    if (starting <= 0.0) return 0.0f;
     const auto fraction = static_cast<float>(span.TotalMilliseconds() / starting);
     // NaN (an empty starting span over zero) reads as 0, like a clamp of a comparison chain.
     if (!(fraction > 0.0f)) return 0.0f;

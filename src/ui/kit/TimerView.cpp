@@ -1,31 +1,62 @@
 #include "ui/kit/TimerView.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include "platform/scene/GameObject.h"
+#include "services/localization/LocalizationService.h"
+#include "ui/kit/TimerFormatter.h"
 
 namespace Wendax::UI {
 
 void TimerView::Attach(TimerController* controller) {
     _updated.Reset();
+    _started.Reset();
+    _ended.Reset();
     _controller = controller;
     if (!controller) return;
-    _updated = controller->Updated().Subscribe([this](Platform::TimeSpan timeLeft, float) { Refresh(timeLeft); });
-    if (controller->IsActive()) Refresh(controller->GetCurrentTimeSpan());
+    _started = controller->Started().Subscribe([this] {
+        if (_syncVisibility) SetIsVisible(true);
+    });
+    _ended = controller->Ended().Subscribe([this] {
+        if (_syncVisibility) SetIsVisible(false);
+    });
+    _updated = controller->Updated().Subscribe([this](Platform::TimeSpan span, float normalized) { UpdateView(span, normalized); });
+    if (controller->IsActive()) controller->UpdateTimerState();
 }
 
-std::string TextTimerView::FormatTime(Platform::TimeSpan timeLeft) {
-    const auto total = static_cast<long long>(std::ceil(std::max(0.0, timeLeft.TotalSeconds())));
-    char buffer[32];
-    if (total >= 3600)
-        std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
-    else
-        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", total / 60, total % 60);
-    return buffer;
+bool TimerView::IsVisible() const { return GetGameObject().ActiveSelf(); }
+
+void TimerView::SetIsVisible(bool visible) { GetGameObject().SetActive(visible); }
+
+void TimerView::UpdateTimerForce() {
+    if (_controller) _controller->UpdateTimerState();
 }
 
-void TextTimerView::Refresh(Platform::TimeSpan timeLeft) {
-    if (auto* text = _text.Get()) text->SetText(FormatTime(timeLeft));
+void TimerView::ChangeTimerUpdatePeriod(float period) {
+    if (_controller) _controller->ChangeUpdatePeriod(period);
+}
+
+void TextTimerView::Awake() {
+    // Through a handle: the service outlives views and may raise after one went.
+    Platform::ObjectRef<TextTimerView> self(this);
+    _cultureChanged = Localization::LocalizationService::Instance().ChangedCurrentCulture().Subscribe([self] {
+        if (auto* view = self.Get()) view->UpdateTimerForce();
+    });
+}
+
+void TextTimerView::OnDestroy() {
+    _cultureChanged.Reset();
+    TimerView::OnDestroy();
+}
+
+void TextTimerView::UpdateView(Platform::TimeSpan span, float) {
+    auto* text = _timerText.Get();
+    if (!text || !Enabled()) return;
+    float period = TimerFormatter::EverySecond;
+    text->SetText(TimerFormatter::ToTimerString(span, _format, period));
+    if (!_doNotControlUpdatePeriod) ChangeTimerUpdatePeriod(period);
+}
+
+void ImageTimerView::UpdateView(Platform::TimeSpan, float normalizedValue) {
+    if (auto* image = _image.Get()) image->SetFillAmount(_isInverted ? 1 - normalizedValue : normalizedValue);
 }
 
 }  // namespace Wendax::UI

@@ -14,6 +14,9 @@ bool TweenTimerController::IsActive() const { return _timerTween.IsActive() && _
 
 void TweenTimerController::Start(std::function<Platform::TimeSpan()> remaining, std::optional<Platform::TimeSpan> startingSpan,
                                  bool silent, bool localTime) {
+    // The old ticks go first: an end already passed then ends the countdown once, at the new
+    // ticks' first update, and not also through the immediate tick below.
+    StopTween();
     TimerController::Start(std::move(remaining), startingSpan, silent, localTime);
     UpdateTimerState();
     RestartTween();

@@ -99,7 +99,7 @@ TEST_F(BluredBackground, RendersTheCameraSmallerBlursItByPassesAndShowsIt) {
                                  }));
         const auto& snapshot = blurred->Snapshot();
         ASSERT_NE(snapshot, nullptr);
-        EXPECT_EQ(image->Texture(), snapshot);
+        EXPECT_EQ(image->GetTexture(), snapshot);
         EXPECT_EQ(image->GetMaterial(), blurred->UiMaterial());
         EXPECT_EQ(blurred->UiMaterial()->Name(), "UI/Default");
         EXPECT_EQ(blurred->BlurMaterial()->GetShader()->Name(), "Hidden/FastBlur");

@@ -1,0 +1,50 @@
+#pragma once
+// A particle effect as the game drives it: play, stop emitting (the live particles fade out over
+// their lifetime) or stop and clear, and whether any particle is still alive. Headless it counts
+// no particles: while it emits it is alive, and it stays alive one lifetime after emission ends.
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+
+/// Main thread. Time moves with the frame's scaled delta time (or Advance).
+class ParticleSystem : public Component {
+public:
+    ParticleSystem() = default;
+    ParticleSystem(const ParticleSystem& other);
+
+    /// Seconds one emission lasts (a looping system emits until stopped).
+    float Duration = 1.0f;
+    bool Loop = true;
+    /// Seconds a particle lives.
+    float StartLifetime = 1.0f;
+    /// Starts when the object becomes active (as an effect switched on by activating it does).
+    bool PlayOnAwake = true;
+
+    /// Starts emitting from the beginning (again when already playing).
+    void Play();
+    void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    /// Removes every live particle; emission goes on when it was on.
+    void Clear();
+    bool IsPlaying() const { return _emitting || _aliveFor > 0.0f; }
+    bool IsEmitting() const { return _emitting; }
+    /// Particles live: emitting, or within one lifetime of the last emission.
+    bool IsAlive() const { return IsPlaying(); }
+
+    void Advance(float seconds);
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ParticleSystem>(*this); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    bool _emitting = false;
+    bool _emitted = false;
+    float _emitTime = 0.0f;
+    float _aliveFor = 0.0f;
+};
+
+}  // namespace Platform
