@@ -27,6 +27,22 @@
 
 namespace Game {
 
+namespace {
+
+/// Holds the flag raised for the life of one init or deinit, however it ends.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : _busy(busy) { _busy = true; }
+    ~BusyScope() { _busy = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& _busy;
+};
+
+}  // namespace
+
 Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancellationToken) {
     cancellationToken.ThrowIfCancellationRequested();
     if (_launched) throw Platform::InvalidOperationException("The game is already launched.");
@@ -59,11 +75,7 @@ Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platfor
     if (!save) throw Platform::InvalidOperationException("There is no player save to launch the game with.");
     if (!settings && !_features.IsEmpty())
         throw Platform::InvalidOperationException("There is no settings hub to build the game features with.");
-    _busy = true;
-    struct BusyGuard {
-        bool& busy;
-        ~BusyGuard() { busy = false; }
-    } busyGuard{_busy};
+    const BusyScope busy(_busy);
     // A failed build left some steps done: undo them so that none is doubled.
     if (_layerBuilt) TeardownLayer();
     _layerBuilt = true;
@@ -108,11 +120,7 @@ Platform::Task<void> GameManager::DeinitAsync(Platform::CancellationToken cancel
     cancellationToken.ThrowIfCancellationRequested();
     if (_busy) throw Platform::InvalidOperationException("The game layer is being built or torn down.");
     if (!_isInited) throw Platform::InvalidOperationException("The game layer is not built.");
-    _busy = true;
-    struct BusyGuard {
-        bool& busy;
-        ~BusyGuard() { busy = false; }
-    } busyGuard{_busy};
+    const BusyScope busy(_busy);
     _isInited = false;
     co_await UnloadOtherScenes(GetGameObject().GetScene().Name(), cancellationToken);
     TeardownLayer();
