@@ -1,6 +1,10 @@
 #include "bootstrap/BootstrapScene.h"
 
 #include "bootstrap/Bootstrap.h"
+#include "framework/BootstrapLogger.h"
+#include "framework/records/WenGameSettings.h"
+#include "sdk/ZentrikApp.h"
+#include "state/GameSettings.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -52,6 +56,21 @@ Platform::Scene& Load() {
     Platform::GameObject::Create("Bootstrap", scene)
         .AddComponent<Bootstrap>(&splash, &gameManager, LoadLocalizationServiceConfig());
     return scene;
+}
+
+Platform::Scene& StartGame() {
+    // The hub is made as the game's type on first use, which the start-up logger's settings are.
+    Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+    Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
+    using Wendax::Loggers::BootstrapLogger;
+    using Wendax::Loggers::EngineStartupStage;
+    for (auto stage : {EngineStartupStage::SubsystemRegistration, EngineStartupStage::AfterCodeModulesLoaded,
+                       EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
+        BootstrapLogger::OnEngineStartupStage(stage);
+    // The SDK starts before the first scene; the first scene's start-up component builds and
+    // starts the host.
+    ZentrikSdk::ZentrikApp::init();
+    return Load();
 }
 
 }  // namespace Game::BootstrapScene

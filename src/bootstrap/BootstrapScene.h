@@ -30,4 +30,9 @@ void InstallEconomyLinks();
 /// Installs the economy's links, creates the scene and its objects; the start-up component wakes last and starts the host.
 Platform::Scene& Load();
 
+/// What the engine does before the first scene, then Load: the settings hub as the game's type,
+/// the start-up logger's stages, the publisher SDK. The game executable (and whatever runs the
+/// game as it does) calls it once, on the frame loop's thread.
+Platform::Scene& StartGame();
+
 }  // namespace Game::BootstrapScene

@@ -21,16 +21,18 @@ namespace Platform {
 template <class V>
     requires DescribedRecord<V>
 struct ValueCodec<std::shared_ptr<V>> : ReplacingMerge<std::shared_ptr<V>> {
-    static JsonValue Write(const std::shared_ptr<V>& value, const WriteContext& ctx) {
-        return value ? ValueCodec<V>::Write(*value, ctx) : JsonValue(nullptr);
+    static void Write(const std::shared_ptr<V>& value, ValueWriter& writer) {
+        if (value) ValueCodec<V>::Write(*value, writer);
+        else writer.Null();
     }
-    static void Read(const JsonValue& json, std::shared_ptr<V>& value, ReadContext& ctx) {
-        if (json.is_null()) {
+    static void Read(ValueReader& reader, std::shared_ptr<V>& value, ReadContext& ctx) {
+        if (reader.Kind() == ValueKind::Null) {
+            reader.ReadNull();
             value.reset();
             return;
         }
         auto read = std::make_shared<V>();
-        ValueCodec<V>::Read(json, *read, ctx);
+        ValueCodec<V>::Read(reader, *read, ctx);
         value = std::move(read);
     }
 };
@@ -204,16 +206,18 @@ namespace Platform {
 
 template <class T>
 struct ValueCodec<Game::PackEntry<T>> : ReplacingMerge<Game::PackEntry<T>> {
-    static JsonValue Write(const Game::PackEntry<T>& entry, const WriteContext& ctx) {
-        return entry.own ? ValueCodec<T>::Write(*entry.own, ctx) : JsonValue(entry.reference);
+    static void Write(const Game::PackEntry<T>& entry, ValueWriter& writer) {
+        if (entry.own) ValueCodec<T>::Write(*entry.own, writer);
+        else writer.String(entry.reference);
     }
-    static void Read(const JsonValue& json, Game::PackEntry<T>& entry, ReadContext& ctx) {
+    static void Read(ValueReader& reader, Game::PackEntry<T>& entry, ReadContext& ctx) {
         entry = {};
-        if (json.is_string()) {
-            entry.reference = json.get<std::string>();
+        if (reader.Kind() == ValueKind::String) {
+            entry.reference = std::string(reader.ReadString());
+        } else if (reader.Kind() == ValueKind::Null) {
+            ctx.Expected("a guid text or an object", ValueKind::Null);
         } else {
-            ValueCodec<std::shared_ptr<T>>::Read(json, entry.own, ctx);
-            if (!entry.own) ctx.Expected("a guid text or an object", json);
+            ValueCodec<std::shared_ptr<T>>::Read(reader, entry.own, ctx);
         }
     }
 };

@@ -29,7 +29,7 @@ void ReadMembers(T& asset, const Platform::JsonValue& document, const char* name
         Platform::ReadContext ctx(Platform::DataFormat::Text);
         try {
             auto scope = ctx.Member(key);
-            Game::OpenRecords::WithMemberPath(ctx, [&] { entry->read(value, asset, ctx); });
+            Game::OpenRecords::WithMemberPath(ctx, [&] { Platform::ReadMemberFromDocument(*entry, value, asset, ctx); });
         } catch (const std::exception& error) {
             Platform::Console::LogError(std::string(name) + ": " + error.what() + " The member is skipped.");
         }

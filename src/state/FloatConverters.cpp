@@ -16,37 +16,71 @@ const Platform::RoundedFloatConverter& Rounded() {
 
 }  // namespace
 
-Platform::JsonValue FloatArrayConverter::Write(const std::vector<float>& values, const Platform::WriteContext& ctx) const {
-    return Rounded().Write(values, ctx);
+void FloatArrayConverter::Write(const std::vector<float>& values, Platform::ValueWriter& writer) const {
+    Rounded().Write(values, writer);
 }
 
-void FloatArrayConverter::Read(const Platform::JsonValue& json, std::vector<float>& values, Platform::ReadContext& ctx) const {
-    Platform::ValueCodec<std::vector<float>>::Read(json, values, ctx);
+void FloatArrayConverter::Read(Platform::ValueReader& reader, std::vector<float>& values, Platform::ReadContext& ctx) const {
+    Platform::ValueCodec<std::vector<float>>::Read(reader, values, ctx);
 }
 
-Platform::JsonValue FloatValueConverter::Write(float value, const Platform::WriteContext& ctx) const {
-    return Rounded().Write(value, ctx);
+void FloatArrayConverter::Write(const Platform::Vector3& value, Platform::ValueWriter& writer) const {
+    writer.BeginArray();
+    for (float component : {value.x, value.y, value.z}) Rounded().Write(component, writer);
+    writer.EndArray();
 }
 
-void FloatValueConverter::Read(const Platform::JsonValue& json, float& value, Platform::ReadContext&) const {
-    value = json.is_number() ? static_cast<float>(json.get<double>()) : 0.0f;
+// As a float array would be read and its leading entries assigned: every entry is checked, a
+// null is an empty array, and a failed read changes nothing.
+void FloatArrayConverter::Read(Platform::ValueReader& reader, Platform::Vector3& value, Platform::ReadContext& ctx) const {
+    using Platform::ValueKind;
+    if (reader.Kind() == ValueKind::Null) return reader.ReadNull();
+    if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
+    Platform::Vector3 read = value;
+    float* components[] = {&read.x, &read.y, &read.z};
+    reader.BeginArray();
+    std::size_t index = 0;
+    while (reader.NextItem()) {
+        auto scope = ctx.Index(index);
+        float component = 0;
+        Platform::ValueCodec<float>::Read(reader, component, ctx);
+        if (index < 3) *components[index] = component;
+        ++index;
+    }
+    value = read;
 }
 
-Platform::JsonValue JsonFloatToIntConverter::Write(std::int32_t value, const Platform::WriteContext&) const { return value; }
+void FloatValueConverter::Write(float value, Platform::ValueWriter& writer) const { Rounded().Write(value, writer); }
 
-void JsonFloatToIntConverter::Read(const Platform::JsonValue& json, std::int32_t& value, Platform::ReadContext& ctx) const {
-    if (!json.is_number()) {
+void FloatValueConverter::Read(Platform::ValueReader& reader, float& value, Platform::ReadContext&) const {
+    using Platform::ValueKind;
+    switch (reader.Kind()) {
+        case ValueKind::Float: value = static_cast<float>(reader.ReadFloat()); return;
+        case ValueKind::Integer: value = static_cast<float>(static_cast<double>(reader.ReadInteger())); return;
+        case ValueKind::Unsigned: value = static_cast<float>(static_cast<double>(reader.ReadUnsigned())); return;
+        default: reader.Skip(); value = 0.0f;
+    }
+}
+
+void JsonFloatToIntConverter::Write(std::int32_t value, Platform::ValueWriter& writer) const { writer.Integer(value); }
+
+void JsonFloatToIntConverter::Read(Platform::ValueReader& reader, std::int32_t& value, Platform::ReadContext& ctx) const {
+    using Platform::ValueKind;
+    ValueKind kind = reader.Kind();
+    if (kind == ValueKind::Integer || kind == ValueKind::Unsigned) {
+        value = Platform::ReadInteger<std::int32_t>(reader, ctx);
+        return;
+    }
+    if (kind != ValueKind::Float) {
+        reader.Skip();
         value = 0;
         return;
     }
-    if (!json.is_number_float()) {
-        value = Platform::ReadInteger<std::int32_t>(json, ctx);
-        return;
-    }
-    double rounded = std::nearbyint(json.get<double>());
+    double number = reader.ReadFloat();
+    double rounded = std::nearbyint(number);
     using Limits = std::numeric_limits<std::int32_t>;
     if (!(rounded >= Limits::min() && rounded <= Limits::max()))
-        ctx.Fail("the value " + json.dump() + " is outside the range of " + Platform::TypeName<std::int32_t>());
+        ctx.Fail("the value " + Platform::NumberText(number) + " is outside the range of " + Platform::TypeName<std::int32_t>());
     value = static_cast<std::int32_t>(rounded);
 }
 

@@ -76,7 +76,7 @@ void GameSettings::ReadMembers(const Platform::JsonValue& document) {
         Platform::ReadContext ctx(Platform::DataFormat::Text);
         try {
             auto scope = ctx.Member(key);
-            OpenRecords::WithMemberPath(ctx, [&] { entry->read(value, *this, ctx); });
+            OpenRecords::WithMemberPath(ctx, [&] { Platform::ReadMemberFromDocument(*entry, value, *this, ctx); });
         } catch (const std::exception& error) {
             Console::LogError("GameSettings: " + std::string(error.what()) + " The member keeps its default.");
             // A block read half-way would look valid; without it, its readers fail clearly.

@@ -23,6 +23,7 @@
 
 #include "platform/data/DataErrors.h"
 #include "platform/data/Members.h"
+#include "platform/data/RepeatedNames.h"
 
 namespace Game {
 
@@ -49,8 +50,6 @@ template <class T>
 concept OpenRecordType = Platform::DescribedRecord<T> && std::derived_from<T, OpenRecordBase>;
 
 namespace OpenRecords {
-/// A kept element as `format` stores it.
-Platform::JsonValue ForFormat(const Platform::JsonValue& value, Platform::DataFormat format);
 /// Objects join member by member; anything else replaces.
 void Join(Platform::JsonValue& kept, const Platform::JsonValue& overlay);
 /// Errors of one member's merge carry the member's path, as a whole-record read's do.
@@ -77,31 +76,42 @@ namespace Platform {
 template <class V>
     requires Game::OpenRecordType<V>
 struct RecordValueCodec<V> {
-    static JsonValue Write(const V& record, const WriteContext& ctx) {
-        JsonValue document = RecordDescriptor<V>::Get().Write(record, ctx);
-        // Kept names are never declared ones, so the document's duplicate check is skipped.
-        auto& items = static_cast<JsonValue::object_t::Container&>(document.get_ref<JsonValue::object_t&>());
-        for (const auto& [key, value] : record.UnknownMembers().items())
-            items.emplace_back(key, Game::OpenRecords::ForFormat(value, ctx.Format()));
-        return document;
+    static void Write(const V& record, ValueWriter& writer) {
+        writer.BeginObject();
+        RecordDescriptor<V>::Get().WriteMembers(record, writer);
+        // Kept names are never declared ones.
+        for (const auto& [key, value] : record.UnknownMembers().items()) {
+            writer.Key(key);
+            writer.Document(value, ValueWriter::Dates::AsForm);
+        }
+        writer.EndObject();
     }
-    static void Read(const JsonValue& json, V& record, ReadContext& ctx) {
-        if (json.is_null()) {
+    static void Read(ValueReader& reader, V& record, ReadContext& ctx) {
+        if (reader.Kind() == ValueKind::Null) {
+            reader.ReadNull();
             record = V{};
             return;
         }
-        const auto& descriptor = RecordDescriptor<V>::Get();
-        descriptor.Read(json, record, ctx);
         JsonValue unknown = JsonValue::object();
-        for (const auto& [key, value] : json.items())
-            if (!descriptor.Find(key)) unknown[key] = value;
+        auto& items = static_cast<JsonValue::object_t::Container&>(unknown.get_ref<JsonValue::object_t&>());
+        RepeatedNames names;
+        RecordDescriptor<V>::Get().Read(reader, record, ctx, [&](std::string_view name) {
+            std::size_t at = names.Find(name, items);
+            if (at < items.size()) {
+                items[at].second = reader.ReadDocument();
+            } else {
+                items.emplace_back(std::string(name), reader.ReadDocument());
+                names.Added(items);
+            }
+        });
         record.UnknownMembers() = std::move(unknown);
     }
     static void Merge(const JsonValue& json, V& record, ReadContext& ctx, MergePolicy policy) {
-        if (json.is_null()) return Read(json, record, ctx);
+        DocumentReader reader(json, ctx.Format());
+        if (json.is_null()) return Read(reader, record, ctx);
         if (policy == MergePolicy::Replace) {
             V fresh{};
-            Read(json, fresh, ctx);
+            Read(reader, fresh, ctx);
             record = std::move(fresh);
             return;
         }

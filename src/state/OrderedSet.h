@@ -64,10 +64,10 @@ namespace Platform {
 template <class T, class H>
 struct ValueCodec<Game::OrderedSet<T, H>> : ReplacingMerge<Game::OrderedSet<T, H>> {
     using Set = Game::OrderedSet<T, H>;
-    static JsonValue Write(const Set& set, const WriteContext& ctx) { return ValueCodec<std::vector<T>>::Write(set.Items(), ctx); }
-    static void Read(const JsonValue& json, Set& set, ReadContext& ctx) {
+    static void Write(const Set& set, ValueWriter& writer) { ValueCodec<std::vector<T>>::Write(set.Items(), writer); }
+    static void Read(ValueReader& reader, Set& set, ReadContext& ctx) {
         std::vector<T> items;
-        ValueCodec<std::vector<T>>::Read(json, items, ctx);
+        ValueCodec<std::vector<T>>::Read(reader, items, ctx);
         Set values;
         for (auto& item : items) values.Add(item);
         set = std::move(values);

@@ -21,11 +21,6 @@ bool SavedTransform::IsUniformScale() const { return Approximately(scale.x, scal
 
 bool SavedTransform::WritesUniformScale() const { return IsUniformScale() && !Approximately(scale.x, 1.0f); }
 
-void SavedTransform::Assign(Platform::Vector3& v, const std::vector<float>& values) {
-    float* components[] = {&v.x, &v.y, &v.z};
-    for (std::size_t i = 0; i < values.size() && i < 3; ++i) *components[i] = values[i];
-}
-
 void SavedTransform::ApplyLegacyArray(const std::vector<float>& values) {
     Platform::Vector3* groups[] = {&position, &rotation, &scale};
     for (std::size_t g = 0; g < 3 && values.size() >= 3 * (g + 1); ++g)

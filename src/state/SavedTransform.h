@@ -29,10 +29,6 @@ struct SavedTransform {
     /// does not hold complete is left as it is.
     void ApplyLegacyArray(const std::vector<float>& values);
 
-    static std::vector<float> ToArray(Platform::Vector3 v) { return {v.x, v.y, v.z}; }
-    /// The components the array holds (extra entries ignored).
-    static void Assign(Platform::Vector3& v, const std::vector<float>& values);
-
     /// Declares "p", "r", "s" and "u" of the record's transform member, in that order.
     template <class T>
     static void DeclareMembers(Platform::Members<T>& m, SavedTransform T::*member);
@@ -43,11 +39,11 @@ struct SavedTransform {
 
 template <class T>
 void SavedTransform::DeclareMembers(Platform::Members<T>& m, SavedTransform T::*member) {
-    using Floats = std::vector<float>;
-    auto vector = [&](const char* name, Platform::Vector3 SavedTransform::*part, bool (SavedTransform::*writes)() const) {
-        m.template Property<Floats>(
-             name, [member, part](const T& r) { return ToArray((r.*member).*part); },
-             [member, part](T& r, Floats values) { Assign((r.*member).*part, values); }, FloatArrayConverter{})
+    using Platform::Vector3;
+    auto vector = [&](const char* name, Vector3 SavedTransform::*part, bool (SavedTransform::*writes)() const) {
+        m.template Property<Vector3>(
+             name, [member, part](const T& r) { return (r.*member).*part; },
+             [member, part](T& r, Vector3 value) { (r.*member).*part = value; }, FloatArrayConverter{})
             .WriteIf([member, writes](const T& r) { return ((r.*member).*writes)(); });
     };
     vector("p", &SavedTransform::position, &SavedTransform::WritesPosition);

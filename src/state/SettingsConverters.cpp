@@ -19,13 +19,13 @@ void ReadComponents(const Platform::JsonValue& json, std::initializer_list<Compo
         auto it = json.find(name);
         if (it == json.end()) continue;
         auto scope = ctx.Member(name);
-        Platform::ValueCodec<float>::Read(*it, *target, ctx);
+        Platform::ReadFromDocument(*it, *target, ctx);
     }
 }
 
 Platform::JsonValue WriteComponents(std::initializer_list<std::pair<const char*, float>> components, const Platform::WriteContext& ctx) {
     Platform::JsonValue object = Platform::JsonValue::object();
-    for (const auto& [name, value] : components) object[name] = Platform::ValueCodec<float>::Write(value, ctx);
+    for (const auto& [name, value] : components) object[name] = Platform::WriteToDocument(value, ctx.Format());
     return object;
 }
 

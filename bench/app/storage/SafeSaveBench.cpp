@@ -1,15 +1,26 @@
-// A full safe save (temporary file written and synced, backup replaced, rename over the stable
-// file) of a player record of about 1 MB, as BSON (the built game) and as JSON text.
+// A full safe save (the record encoded, the temporary file written and synced, the backup
+// linked, the rename over the stable file, the folder synced) of a player record of about 1 MB, as
+// BSON (the built game) and as JSON text; and against it the least a durable replacement of the
+// same bytes costs: one write, one sync, one rename, one sync of the folder. The report ends with
+// the ratio of real times (the runs wait on the device): the file steps against it, and for
+// information the whole save, whose encode of 1 MB costs about as much as this device's sync.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/storage/FileSystemStorage.h"
 #include "app/storage/JsonFileProvider.h"
+#include "app/storage/RecordFiles.h"
 #include "platform/core/Application.h"
 #include "platform/data/Members.h"
 #include "platform/data/OrderedMap.h"
+#include "bench/support/RatioReport.h"
+#include "platform/data/RecordSerializer.h"
 #include "platform/storage/FileSystem.h"
 
 namespace {
@@ -61,6 +72,57 @@ void SafeSave(benchmark::State& state) {
     state.counters["record_bytes"] = static_cast<double>(bytes);
     Platform::FileSystem::DeleteTree(folder);
 }
-BENCHMARK(SafeSave)->ArgName("bson")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// The file steps alone of the same save, the record already encoded: what the safe-save protocol
+// costs over the plain replacement below.
+void SafeSaveFiles(benchmark::State& state) {
+    std::string folder = Platform::FileSystem::CreateTemporaryFolder("safe-save-bench-");
+    auto bytes = Platform::RecordSerializer::ToBson(*MakeSave());
+    auto storage = std::make_shared<FileSystemStorage>();
+    RecordFiles files(folder + "/gamesave.json", storage);
+    auto write = [&](const std::string& path) {
+        auto stream = storage->CreateFile(path);
+        stream->Write(bytes);
+        stream->Close();
+    };
+    auto check = [](const std::string&) {};
+    files.Save(write, check);
+    for (auto _ : state) files.Save(write, check);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    Platform::FileSystem::DeleteTree(folder);
+}
+
+void Check(bool ok, const char* what) {
+    if (!ok) throw std::runtime_error(std::string(what) + " failed");
+}
+
+// The same bytes the BSON save writes, replaced durably the plainest way.
+void WriteSyncRename(benchmark::State& state) {
+    std::string folder = Platform::FileSystem::CreateTemporaryFolder("safe-save-bench-");
+    auto bytes = Platform::RecordSerializer::ToBson(*MakeSave());
+    std::string temp = folder + "/gamesave.tmp.json", stable = folder + "/gamesave.json";
+    for (auto _ : state) {
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        Check(fd >= 0, "open");
+        Check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "write");
+        Check(::fsync(fd) == 0, "fsync");
+        ::close(fd);
+        Check(::rename(temp.c_str(), stable.c_str()) == 0, "rename");
+        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        Check(dir >= 0 && ::fsync(dir) == 0, "folder fsync");
+        ::close(dir);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    Platform::FileSystem::DeleteTree(folder);
+}
+
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    using BenchSupport::Repeated;
+    Repeated(benchmark::RegisterBenchmark("SafeSave", SafeSave)->ArgName("bson")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond));
+    Repeated(benchmark::RegisterBenchmark("SafeSaveFiles", SafeSaveFiles)->Unit(benchmark::kMillisecond));
+    Repeated(benchmark::RegisterBenchmark("WriteSyncRename", WriteSyncRename)->Unit(benchmark::kMillisecond));
+    return BenchSupport::RunWithRatios(argc, argv, {{"SafeSaveFiles", "WriteSyncRename", 1.5, true},
+                                                {"SafeSave/bson:1", "WriteSyncRename", 0, true}});
+}

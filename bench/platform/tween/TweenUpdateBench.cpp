@@ -1,8 +1,10 @@
-// Cost of one frame of running float tweens.
+// Cost of one frame of running float tweens, and what it allocates at steady state (the counter
+// "allocations_per_frame", which must be 0).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/tween/Tweens.h"
 
@@ -40,11 +42,16 @@ void BM_FrameLoopWithFloatTweens(benchmark::State& state) {
     std::vector<float> values = StartFloatTweens(static_cast<int>(state.range(0)));
     auto& loop = FrameLoop::Instance();
     TweenEngine::Instance();  // registered with the loop
+    loop.RunFrames(10);  // past the first frames, which size the loop's lists
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
+        std::uint64_t before = BenchSupport::Allocations();
         loop.RunFrame();
+        allocations += BenchSupport::Allocations() - before;
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     FrameLoop::Reset();
 }
 BENCHMARK(BM_FrameLoopWithFloatTweens)->Arg(10'000);

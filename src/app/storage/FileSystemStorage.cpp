@@ -54,4 +54,18 @@ void FileSystemStorage::CopyFile(const std::string& source, const std::string& d
     FileSystem::ReplaceWithCopy(ResolvePath(source), to);
 }
 
+void FileSystemStorage::ReplaceFile(const std::string& source, const std::string& destination) {
+    std::string to = ResolvePath(destination);
+    CreateFolderOf(to);
+    FileSystem::Rename(ResolvePath(source), to, true);
+}
+
+void FileSystemStorage::BackUpFile(const std::string& source, const std::string& destination) {
+    std::string to = ResolvePath(destination);
+    CreateFolderOf(to);
+    FileSystem::ReplaceWithLink(ResolvePath(source), to);
+}
+
+void FileSystemStorage::SyncFolder(const std::string& path) { FileSystem::SyncFolder(FileSystem::FolderOf(ResolvePath(path))); }
+
 }  // namespace Vornis::Storage

@@ -21,6 +21,9 @@ public:
     void DeleteFile(const std::string& path) override;
     void MoveFile(const std::string& source, const std::string& destination, bool overwrite) override;
     void CopyFile(const std::string& source, const std::string& destination) override;
+    void ReplaceFile(const std::string& source, const std::string& destination) override;
+    void BackUpFile(const std::string& source, const std::string& destination) override;
+    void SyncFolder(const std::string& path) override;
     /// A rooted path unchanged; else the resolver's path for it, when it has one; else unchanged.
     virtual std::string ResolvePath(const std::string& path) const;
 

@@ -22,17 +22,19 @@ public:
 
     /// A fresh record read from the stream, or null when the stream holds none. A document that
     /// does not fit T throws SerializationException naming the member.
+    /// Records are read straight from the stream's bytes and written straight into them, with
+    /// no document on the way.
     template <class T>
     std::unique_ptr<T> Deserialize(Platform::Stream& stream, bool leaveOpen) {
-        Platform::JsonValue document = ReadDocument(stream, leaveOpen);
-        if (document.is_null()) return nullptr;
-        auto record = std::make_unique<T>();
-        Platform::RecordSerializer::Populate(document, *record, Format());
-        return record;
+        auto bytes = stream.ReadToEnd();
+        if (!leaveOpen) stream.Close();
+        return Platform::RecordSerializer::FromBytes<T>(bytes, Format());
     }
     template <class T>
     void Serialize(Platform::Stream& stream, const T& data, bool leaveOpen) {
-        WriteDocument(stream, Platform::RecordSerializer::ToDocument(data, Format()), leaveOpen);
+        if (Format() == Platform::DataFormat::Binary) stream.Write(Platform::RecordSerializer::ToBson(data));
+        else stream.Write(Platform::RecordSerializer::ToJson(data));
+        if (!leaveOpen) stream.Close();
     }
 };
 

@@ -24,6 +24,17 @@ public:
     virtual void MoveFile(const std::string& source, const std::string& destination, bool overwrite) = 0;
     /// Makes `destination` a copy of `source`, replacing an existing destination in one step.
     virtual void CopyFile(const std::string& source, const std::string& destination) = 0;
+
+    // The steps of a safe save, which waits for the device once for all its renames.
+
+    /// Renames `source` over `destination` in one step; the change reaches the device with the
+    /// folder's next SyncFolder (or earlier, as the system writes it).
+    virtual void ReplaceFile(const std::string& source, const std::string& destination) = 0;
+    /// Makes `destination` a copy of `source`, whose bytes are on the device already, replacing
+    /// it in one step: a link, else a synced byte copy; the name as for ReplaceFile.
+    virtual void BackUpFile(const std::string& source, const std::string& destination) = 0;
+    /// Waits until the renames made in the folder of `path` are on the device.
+    virtual void SyncFolder(const std::string& path) = 0;
 };
 
 }  // namespace Vornis::Storage

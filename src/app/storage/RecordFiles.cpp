@@ -103,9 +103,12 @@ void RecordFiles::KeepAside(const std::string& path, bool copy) {
                                 failures);
 }
 
-// Every step leaves a readable record under the stable name or, failing that, the backup name:
-// the temporary file is complete and on the device before it replaces anything, the backup is
-// replaced by a copy in one step, and the rename over the stable file is atomic.
+// Every step leaves a readable record under the stable name or, failing that, the backup name,
+// also when the device loses what it had not written yet: the temporary file's bytes are on the
+// device before they replace anything, the backup is a link to the stable file's bytes (on the
+// device since they were saved) put in place in one step, and the rename over the stable file is
+// atomic. One sync of the folder after the renames makes the save last; a crash before it leaves
+// the previous save or this one under each name.
 void RecordFiles::Save(const Writer& write, const Reader& check) {
     const std::string stable = GetPath(StateType::Stable);
     const std::string backup = GetPath(StateType::Backup);
@@ -118,13 +121,14 @@ void RecordFiles::Save(const Writer& write, const Reader& check) {
     if (_storage->FileExists(stable)) {
         if (_stable == Trust::Unknown) _stable = IsReadable(stable, check) ? Trust::Readable : Trust::Unreadable;
         if (_stable == Trust::Readable) {
-            _storage->CopyFile(stable, backup);
+            _storage->BackUpFile(stable, backup);
             _backup = Trust::Readable;
         } else {
             KeepAside(stable, true);
         }
     }
-    _storage->MoveFile(temp, stable, true);
+    _storage->ReplaceFile(temp, stable);
+    _storage->SyncFolder(stable);
     _stable = Trust::Readable;
 }
 

@@ -43,9 +43,9 @@ public:
     /// A file that cannot be opened (IOException) counts as failed, like a damaged one.
     void Load(const Reader& read);
     /// Writes the temporary file, then keeps the current stable file as the backup (when it is
-    /// readable; `check` tells for a file this object has not read) and renames the temporary
-    /// file over the stable one. An error of `write` leaves the stable and backup files as they
-    /// were.
+    /// readable; `check` tells for a file this object has not read), renames the temporary file
+    /// over the stable one and syncs the folder: the temporary file's bytes and the folder are
+    /// waited for once each. An error of `write` leaves the stable and backup files as they were.
     void Save(const Writer& write, const Reader& check);
     /// Deletes the stable, backup and temporary files that exist.
     void Delete();

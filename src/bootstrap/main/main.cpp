@@ -9,17 +9,13 @@
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
 #include "bootstrap/main/GameOptions.h"
-#include "framework/BootstrapLogger.h"
-#include "framework/records/WenGameSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "sdk/ZentrikApp.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
-#include "state/GameSettings.h"
 
 namespace {
 
@@ -81,19 +77,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // The hub is made as the game's type on first use, which the start-up logger's settings are.
-    Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
-    Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
-    using Wendax::Loggers::BootstrapLogger;
-    using Wendax::Loggers::EngineStartupStage;
-    for (auto stage : {EngineStartupStage::SubsystemRegistration, EngineStartupStage::AfterCodeModulesLoaded,
-                       EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
-        BootstrapLogger::OnEngineStartupStage(stage);
-
-    // The SDK starts before the first scene; the first scene's start-up component builds and
-    // starts the host.
-    ZentrikSdk::ZentrikApp::init();
-    Game::BootstrapScene::Load();
+    Game::BootstrapScene::StartGame();
 
     loop.RunRealTime(options->Frames, options->Seconds);
 

@@ -37,12 +37,10 @@ void Register(const std::shared_ptr<WenGameSaveData::Provider>& provider) {
 // no balances, the next save would copy zero gems over the good backup.
 struct CurrencyListConverter {
     using List = std::vector<std::int32_t>;
-    Platform::JsonValue Write(const List& list, const Platform::WriteContext& ctx) const {
-        return Platform::ValueCodec<List>::Write(list, ctx);
-    }
-    void Read(const Platform::JsonValue& json, List& list, Platform::ReadContext& ctx) const {
-        if (!json.is_array()) ctx.Expected("an array", json);
-        Platform::ValueCodec<List>::Read(json, list, ctx);
+    void Write(const List& list, Platform::ValueWriter& writer) const { Platform::ValueCodec<List>::Write(list, writer); }
+    void Read(Platform::ValueReader& reader, List& list, Platform::ReadContext& ctx) const {
+        if (reader.Kind() != Platform::ValueKind::Array) ctx.Expected("an array", reader.Kind());
+        Platform::ValueCodec<List>::Read(reader, list, ctx);
     }
 };
 

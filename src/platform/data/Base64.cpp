@@ -41,21 +41,25 @@ bool Significant(std::string_view text, std::string& out, std::size_t& padding) 
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    // Written in place into text of its final length: four letters for each three bytes.
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* at = out.data();
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        for (int shift : {18, 12, 6, 0}) out += Alphabet[(n >> shift) & 63];
+        at[0] = Alphabet[(n >> 18) & 63];
+        at[1] = Alphabet[(n >> 12) & 63];
+        at[2] = Alphabet[(n >> 6) & 63];
+        at[3] = Alphabet[n & 63];
+        at += 4;
     }
     std::size_t left = bytes.size() - i;
     if (left > 0) {
         std::uint32_t n = bytes[i] << 16;
         if (left == 2) n |= bytes[i + 1] << 8;
-        out += Alphabet[(n >> 18) & 63];
-        out += Alphabet[(n >> 12) & 63];
-        out += left == 2 ? Alphabet[(n >> 6) & 63] : '=';
-        out += '=';
+        at[0] = Alphabet[(n >> 18) & 63];
+        at[1] = Alphabet[(n >> 12) & 63];
+        if (left == 2) at[2] = Alphabet[(n >> 6) & 63];
     }
     return out;
 }

@@ -63,6 +63,8 @@ std::vector<std::uint8_t> Gzip::Compress(std::span<const std::uint8_t> bytes, in
     if (deflateInit2(&s, level, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw InvalidOperationException("Cannot start gzip compression.");
     z.Started();
+    // Room for the whole stream at once (zlib's bound), so it is compressed in one pass; input
+    // beyond zlib's 32-bit counts is fed in slices.
     std::vector<std::uint8_t> out;
     std::size_t offset = 0;
     int code = Z_OK;
@@ -70,9 +72,11 @@ std::vector<std::uint8_t> Gzip::Compress(std::span<const std::uint8_t> bytes, in
         Refill(s, bytes, offset);
         int flush = offset >= bytes.size() ? Z_FINISH : Z_NO_FLUSH;
         std::size_t used = out.size();
-        out.resize(used + Chunk);
+        std::size_t room = std::max<std::size_t>(Chunk, deflateBound(&s, static_cast<uLong>(Remaining(s, bytes, offset))));
+        room = std::min(room, MaxSlice);
+        out.resize(used + room);
         s.next_out = out.data() + used;
-        s.avail_out = static_cast<uInt>(Chunk);
+        s.avail_out = static_cast<uInt>(room);
         code = deflate(&s, flush);
         out.resize(out.size() - s.avail_out);
         if (code == Z_STREAM_ERROR) throw InvalidOperationException("Gzip compression failed: " + ZlibMessage(s, code));

@@ -41,8 +41,8 @@ struct MemberEntry {
     std::string name;
     std::vector<std::string> legacyNames;
     MergePolicy policy = MergePolicy::None;
-    std::function<JsonValue(const T&, const WriteContext&)> write;
-    std::function<void(const JsonValue&, T&, ReadContext&)> read;
+    std::function<void(const T&, ValueWriter&)> write;
+    std::function<void(ValueReader&, T&, ReadContext&)> read;
     std::function<void(const JsonValue&, T&, ReadContext&, MergePolicy)> merge;
     /// Written only when this says so (empty: always).
     std::function<bool(const T&)> writeIf;
@@ -79,13 +79,59 @@ struct PropertyAccess {
     }
 };
 
+/// A converter that writes and reads the stored forms directly:
+///     void Write(const V&, ValueWriter&) const;  void Read(ValueReader&, V&, ReadContext&) const;
+/// Any other converter works on documents:
+///     JsonValue Write(const V&, const WriteContext&) const;
+///     void Read(const JsonValue&, V&, ReadContext&) const;
+/// and its member's value passes through a small document of its own.
+template <class C, class V>
+concept StreamConverter = requires(const C& c, const V& value, V& target, ValueWriter& writer, ValueReader& reader,
+                                   ReadContext& ctx) {
+    c.Write(value, writer);
+    c.Read(reader, target, ctx);
+};
+
+template <class C, class V>
+void WriteThrough(const C& converter, const V& value, ValueWriter& writer) {
+    if constexpr (StreamConverter<C, V>) {
+        converter.Write(value, writer);
+    } else {
+        writer.Document(converter.Write(value, WriteContext(writer.Format())), ValueWriter::Dates::Raw);
+    }
+}
+
+template <class C, class V>
+void ReadThrough(const C& converter, ValueReader& reader, V& value, ReadContext& ctx) {
+    if constexpr (StreamConverter<C, V>) {
+        converter.Read(reader, value, ctx);
+    } else if (const JsonValue* current = reader.Current()) {
+        reader.Skip();
+        converter.Read(*current, value, ctx);
+    } else {
+        JsonValue document = reader.ReadDocument();
+        converter.Read(document, value, ctx);
+    }
+}
+
+/// Reads a document's value through the converter, whichever kind it is.
+template <class C, class V>
+void ReadDocumentThrough(const C& converter, const JsonValue& json, V& value, ReadContext& ctx) {
+    if constexpr (StreamConverter<C, V>) {
+        DocumentReader reader(json, ctx.Format());
+        converter.Read(reader, value, ctx);
+    } else {
+        converter.Read(json, value, ctx);
+    }
+}
+
 /// Calls the converter's Merge when it has one; a converter without one overwrites.
 template <class C, class V>
 void MergeThrough(const C& converter, const JsonValue& json, V& value, ReadContext& ctx, MergePolicy policy) {
     if constexpr (requires { converter.Merge(json, value, ctx, policy); }) {
         converter.Merge(json, value, ctx, policy);
     } else {
-        converter.Read(json, value, ctx);
+        ReadDocumentThrough(converter, json, value, ctx);
     }
 }
 
@@ -126,7 +172,7 @@ public:
         Entry().merge = [access = _access, converter = _converter, merge = std::move(merge)](
                             const JsonValue& json, T& record, ReadContext& ctx, MergePolicy) {
             V remote{};
-            converter.Read(json, remote, ctx);
+            ReadDocumentThrough(converter, json, remote, ctx);
             access.Modify(record, [&](V& local) { local = merge(local, remote); });
         };
         return *this;
@@ -199,13 +245,13 @@ private:
         MemberEntry<T> entry;
         entry.name = std::move(name);
         if (access.CanGet()) {
-            entry.write = [access, converter](const T& record, const WriteContext& ctx) {
-                return converter.Write(access.Get(record), ctx);
+            entry.write = [access, converter](const T& record, ValueWriter& writer) {
+                WriteThrough(converter, access.Get(record), writer);
             };
         }
         if (access.CanSet()) {
-            entry.read = [access, converter](const JsonValue& json, T& record, ReadContext& ctx) {
-                access.Modify(record, [&](V& value) { converter.Read(json, value, ctx); });
+            entry.read = [access, converter](ValueReader& reader, T& record, ReadContext& ctx) {
+                access.Modify(record, [&](V& value) { ReadThrough(converter, reader, value, ctx); });
             };
             entry.merge = [access, converter](const JsonValue& json, T& record, ReadContext& ctx, MergePolicy policy) {
                 access.Modify(record, [&](V& value) { MergeThrough(converter, json, value, ctx, policy); });

@@ -19,7 +19,8 @@ template <class T>
 class Members;
 template <class T>
 class RecordDescriptor;
-class WriteContext;
+class ValueWriter;
+class ValueReader;
 class ReadContext;
 enum class MergePolicy : std::int32_t;
 
@@ -29,9 +30,9 @@ struct RecordCodec {
     /// Built from T::Describe on first use (thread-safe). Throws InvalidOperationException when
     /// Describe declares a name twice.
     static const RecordDescriptor<T>& Descriptor();
-    static JsonValue Write(const T& record, const WriteContext& ctx);
+    static void Write(const T& record, ValueWriter& writer);
     /// Reads into the existing record member by member; a null resets it to a fresh one.
-    static void Read(const JsonValue& json, T& record, ReadContext& ctx);
+    static void Read(ValueReader& reader, T& record, ReadContext& ctx);
     static void Merge(const JsonValue& json, T& record, ReadContext& ctx, MergePolicy policy);
     /// The descriptor's own passes on a live record, for records that are never made afresh (the
     /// settings hub, assets): the members the document names, an error for anything but an object.

@@ -3,7 +3,13 @@
 // records. Reading and merging walk the document's members in their order, so when a document
 // holds both an element and its legacy name the later one wins, and a merge that fails part-way
 // keeps the members it already set.
+//
+// Reading straight from text or bytes meets a name twice in one object only in a document made by
+// hand; a document built from them keeps the last value in the first place instead, so such an
+// object makes the read start over through the built document (ReadRetry).
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <new>
 #include <string>
@@ -14,10 +20,33 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Type.h"
 #include "platform/data/DataErrors.h"
+#include "platform/data/DocumentReader.h"
 #include "platform/data/Members.h"
 #include "platform/data/RecordCodec.h"
 
 namespace Platform {
+
+/// Which names of a record one object has named so far: up to 128 without allocating.
+class MemberFlags {
+public:
+    explicit MemberFlags(std::size_t count) {
+        if (count > InlineBits) _more.assign((count + 63) / 64, 0);
+    }
+    /// Sets the flag; whether it was set before.
+    bool TestAndSet(std::size_t i) {
+        std::uint64_t& word = _more.empty() ? _inline[i / 64] : _more[i / 64];
+        std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        bool was = (word & bit) != 0;
+        word |= bit;
+        return was;
+    }
+    bool Test(std::size_t i) const { return ((_more.empty() ? _inline[i / 64] : _more[i / 64]) >> (i % 64)) & 1; }
+
+private:
+    static constexpr std::size_t InlineBits = 128;
+    std::uint64_t _inline[InlineBits / 64] = {};
+    std::vector<std::uint64_t> _more;
+};
 
 /// Built once per record type from its Describe, on first use (thread-safe), by the record's
 /// RecordCodec: where that is compiled in the record's own .cpp (RecordCodec.h), only there.
@@ -31,43 +60,97 @@ public:
     /// The member stored under `name` (its element name or a legacy one), or null.
     const MemberEntry<T>* Find(std::string_view name) const {
         auto it = _byName.find(name);
-        return it == _byName.end() ? nullptr : &_entries[it->second];
+        return it == _byName.end() ? nullptr : &_entries[_slotEntry[it->second]];
     }
 
-    JsonValue Write(const T& record, const WriteContext& ctx) const {
-        JsonValue object = JsonValue::object();
-        // Declared names are distinct, so the document's own duplicate check is skipped.
-        auto& items = static_cast<JsonValue::object_t::Container&>(object.get_ref<JsonValue::object_t&>());
-        items.reserve(_entries.size());
+    /// The declared members in order, each as a key and its value, inside the caller's object.
+    void WriteMembers(const T& record, ValueWriter& writer) const {
         for (const auto& entry : _entries) {
             if (!entry.write || (entry.writeIf && !entry.writeIf(record))) continue;
-            items.emplace_back(entry.name, entry.write(record, ctx));
+            writer.Key(entry.name);
+            entry.write(record, writer);
         }
-        return object;
+    }
+    void Write(const T& record, ValueWriter& writer) const {
+        writer.BeginObject();
+        WriteMembers(record, writer);
+        writer.EndObject();
     }
 
-    /// Sets the members the document names, then the declared defaults of those it lacks.
-    void Read(const JsonValue& document, T& record, ReadContext& ctx) const {
-        std::vector<bool> seen;
-        if (_hasDefaults) seen.assign(_entries.size(), false);
-        Walk(document, ctx, [&](std::size_t index, const JsonValue& value) {
-            _entries[index].read(value, record, ctx);
-            if (_hasDefaults) seen[index] = true;
-        });
-        for (std::size_t i = 0; i < seen.size(); ++i) {
-            if (!seen[i] && _entries[i].applyDefault) _entries[i].applyDefault(record);
+    /// Sets the members the object names, then the declared defaults of those it lacks.
+    /// `unknown(name)` is called for each member the declaration does not name, with the reader
+    /// before its value, which it must read; without it such members are skipped.
+    template <class Unknown = std::nullptr_t>
+    void Read(ValueReader& reader, T& record, ReadContext& ctx, Unknown&& unknown = nullptr) const {
+        if (reader.Kind() != ValueKind::Object) ctx.Expected("an object", reader.Kind());
+        reader.BeginObject();
+        const bool reportRepeats = reader.ReportsRepeatedNames();
+        MemberFlags names(reportRepeats ? _slotEntry.size() : 0);
+        MemberFlags seen(_hasDefaults ? _entries.size() : 0);
+        std::size_t expected = 0;
+        std::string_view name;
+        auto scope = ctx.Member({});
+        while (reader.NextMember(name)) {
+            scope.SetName(name);
+            std::size_t slot = Lookup(name, expected);
+            if (slot == NoSlot) {
+                if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Unknown>>) reader.Skip();
+                else unknown(name);
+                continue;
+            }
+            if (reportRepeats && names.TestAndSet(slot)) throw ReadRetry{};
+            std::size_t index = _slotEntry[slot];
+            expected = index + 1;
+            const auto& entry = _entries[index];
+            if (!entry.read) {
+                reader.Skip();
+                continue;
+            }
+            Guarded(ctx, [&] { entry.read(reader, record, ctx); });
+            if (_hasDefaults) seen.TestAndSet(index);
         }
+        if (!_hasDefaults) return;
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (!seen.Test(i) && _entries[i].applyDefault) _entries[i].applyDefault(record);
+        }
+    }
+    void Read(const JsonValue& document, T& record, ReadContext& ctx) const {
+        DocumentReader reader(document, ctx.Format());
+        Read(reader, record, ctx);
     }
 
     /// Merges each member the overlay names with the member's policy; the others keep their values.
     void Merge(const JsonValue& overlay, T& record, ReadContext& ctx) const {
-        Walk(overlay, ctx, [&](std::size_t index, const JsonValue& value) {
-            const auto& entry = _entries[index];
-            entry.merge(value, record, ctx, entry.policy);
-        });
+        if (!overlay.is_object()) ctx.Expected("an object", overlay);
+        for (const auto& [key, value] : overlay.get_ref<const JsonValue::object_t&>()) {
+            const auto* entry = Find(key);
+            if (!entry || !entry->read) continue;
+            ReadMember(key, ctx, [&] { entry->merge(value, record, ctx, entry->policy); });
+        }
+    }
+
+    /// Errors other than our own get the member's path; the original stays as the inner error.
+    template <class F>
+    static void ReadMember(std::string_view name, ReadContext& ctx, F&& read) {
+        auto scope = ctx.Member(name);
+        Guarded(ctx, read);
+    }
+    template <class F>
+    static void Guarded(ReadContext& ctx, F&& read) {
+        try {
+            read();
+        } catch (const SerializationException&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            ctx.Fail(e.what(), std::current_exception());
+        }
     }
 
 private:
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
@@ -79,42 +162,55 @@ private:
         Members<T> members;
         T::Describe(members);
         _entries = std::move(members.Entries());
+        // A name's slot: its entry's index for element names, after them for legacy names.
         for (std::size_t i = 0; i < _entries.size(); ++i) {
             Index(_entries[i].name, i);
-            for (const auto& legacy : _entries[i].legacyNames) Index(legacy, i);
+            _slotEntry.push_back(i);
             if (_entries[i].applyDefault) _hasDefaults = true;
         }
-    }
-
-    void Index(const std::string& name, std::size_t index) {
-        if (!_byName.emplace(name, index).second)
-            throw InvalidOperationException("The member name '" + name + "' is declared twice in " + TypeName<T>() + ".");
-    }
-
-    // Errors other than our own get the member's path; the original stays as the inner error.
-    template <class F>
-    void Walk(const JsonValue& document, ReadContext& ctx, F&& apply) const {
-        if (!document.is_object()) ctx.Expected("an object", document);
-        for (const auto& [key, value] : document.get_ref<const JsonValue::object_t&>()) {
-            auto it = _byName.find(std::string_view(key));
-            if (it == _byName.end() || !_entries[it->second].read) continue;
-            auto scope = ctx.Member(key);
-            try {
-                apply(it->second, value);
-            } catch (const SerializationException&) {
-                throw;
-            } catch (const std::bad_alloc&) {
-                throw;
-            } catch (const std::exception& e) {
-                ctx.Fail(e.what(), std::current_exception());
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            for (const auto& legacy : _entries[i].legacyNames) {
+                Index(legacy, _slotEntry.size());
+                _slotEntry.push_back(i);
             }
         }
     }
 
+    void Index(const std::string& name, std::size_t slot) {
+        if (!_byName.emplace(name, slot).second)
+            throw InvalidOperationException("The member name '" + name + "' is declared twice in " + TypeName<T>() + ".");
+    }
+
+    // Documents list members in declaration order, less those left out, so the next few element
+    // names are tried before the index.
+    std::size_t Lookup(std::string_view name, std::size_t expected) const {
+        for (std::size_t i = expected, end = std::min(_entries.size(), expected + 4); i < end; ++i) {
+            if (SameName(_entries[i].name, name)) return i;
+        }
+        auto it = _byName.find(name);
+        return it == _byName.end() ? NoSlot : it->second;
+    }
+
+    // Element names are short; comparing them in place beats a call of memcmp.
+    static bool SameName(const std::string& declared, std::string_view name) {
+        if (declared.size() != name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (declared[i] != name[i]) return false;
+        return true;
+    }
+
     std::vector<MemberEntry<T>> _entries;
+    std::vector<std::size_t> _slotEntry;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> _byName;
     bool _hasDefaults = false;
 };
+
+/// One member's value read from a document (a member a caller reads on its own).
+template <class T>
+void ReadMemberFromDocument(const MemberEntry<T>& entry, const JsonValue& value, T& record, ReadContext& ctx) {
+    DocumentReader reader(value, ctx.Format());
+    entry.read(reader, record, ctx);
+}
 
 template <class V>
 concept Replaceable = std::is_default_constructible_v<V> && std::is_move_assignable_v<V>;
@@ -124,13 +220,16 @@ concept Replaceable = std::is_default_constructible_v<V> && std::is_move_assigna
 /// their declared members specialise it (OpenRecord.h); RecordCodec<T> is compiled from it.
 template <class V>
 struct RecordValueCodec {
-    static JsonValue Write(const V& record, const WriteContext& ctx) { return RecordDescriptor<V>::Get().Write(record, ctx); }
-    static void Read(const JsonValue& json, V& record, ReadContext& ctx) {
-        if (json.is_null()) return Reset(json, record, ctx);
-        RecordDescriptor<V>::Get().Read(json, record, ctx);
+    static void Write(const V& record, ValueWriter& writer) { RecordDescriptor<V>::Get().Write(record, writer); }
+    static void Read(ValueReader& reader, V& record, ReadContext& ctx) {
+        if (reader.Kind() == ValueKind::Null) {
+            reader.ReadNull();
+            return Reset(record, ctx);
+        }
+        RecordDescriptor<V>::Get().Read(reader, record, ctx);
     }
     static void Merge(const JsonValue& json, V& record, ReadContext& ctx, MergePolicy policy) {
-        if (json.is_null()) return Read(json, record, ctx);
+        if (json.is_null()) return Reset(record, ctx);
         if (policy == MergePolicy::Replace) {
             if constexpr (Replaceable<V>) {
                 V fresh{};
@@ -145,11 +244,11 @@ struct RecordValueCodec {
     }
     /// A null makes the record a fresh one. Records that cannot be made afresh (the settings hub,
     /// a record's base) are never members of others; their codec compiles all the same.
-    static void Reset(const JsonValue& json, V& record, ReadContext& ctx) {
+    static void Reset(V& record, ReadContext& ctx) {
         if constexpr (Replaceable<V>) {
             record = V{};
         } else {
-            ctx.Expected("an object", json);
+            ctx.Expected("an object", ValueKind::Null);
         }
     }
 };
@@ -161,13 +260,13 @@ const RecordDescriptor<T>& RecordCodec<T>::Descriptor() {
 }
 
 template <class T>
-JsonValue RecordCodec<T>::Write(const T& record, const WriteContext& ctx) {
-    return RecordValueCodec<T>::Write(record, ctx);
+void RecordCodec<T>::Write(const T& record, ValueWriter& writer) {
+    RecordValueCodec<T>::Write(record, writer);
 }
 
 template <class T>
-void RecordCodec<T>::Read(const JsonValue& json, T& record, ReadContext& ctx) {
-    RecordValueCodec<T>::Read(json, record, ctx);
+void RecordCodec<T>::Read(ValueReader& reader, T& record, ReadContext& ctx) {
+    RecordValueCodec<T>::Read(reader, record, ctx);
 }
 
 template <class T>
@@ -188,8 +287,8 @@ void RecordCodec<T>::MergeInPlace(const JsonValue& overlay, T& record, ReadConte
 /// Records inside records: an object (see RecordValueCodec).
 template <DescribedRecord V>
 struct ValueCodec<V> {
-    static JsonValue Write(const V& record, const WriteContext& ctx) { return RecordCodec<V>::Write(record, ctx); }
-    static void Read(const JsonValue& json, V& record, ReadContext& ctx) { RecordCodec<V>::Read(json, record, ctx); }
+    static void Write(const V& record, ValueWriter& writer) { RecordCodec<V>::Write(record, writer); }
+    static void Read(ValueReader& reader, V& record, ReadContext& ctx) { RecordCodec<V>::Read(reader, record, ctx); }
     static void Merge(const JsonValue& json, V& record, ReadContext& ctx, MergePolicy policy) {
         RecordCodec<V>::Merge(json, record, ctx, policy);
     }

@@ -13,27 +13,27 @@ RoundedFloatConverter::RoundedFloatConverter(int decimals) : _decimals(decimals)
         throw ArgumentOutOfRangeException("decimals", "Rounding digits must be between 0 and 15, inclusive.");
 }
 
-JsonValue RoundedFloatConverter::Write(float value, const WriteContext& ctx) const {
+void RoundedFloatConverter::Write(float value, ValueWriter& writer) const {
     double rounded = FloatFormat::RoundToEven(value, _decimals);
-    if (!std::isfinite(rounded)) return ValueCodec<double>::Write(rounded, ctx);
+    if (!std::isfinite(rounded)) return ValueCodec<double>::Write(rounded, writer);
     // Whole values have no decimals to show in text; below 2^53 they convert exactly.
-    if (ctx.Format() == DataFormat::Text && std::trunc(rounded) == rounded && std::fabs(rounded) < 0x1p53)
-        return static_cast<std::int64_t>(rounded);
-    return rounded;
+    if (writer.Format() == DataFormat::Text && std::trunc(rounded) == rounded && std::fabs(rounded) < 0x1p53)
+        return writer.Integer(static_cast<std::int64_t>(rounded));
+    writer.Float(rounded);
 }
 
-JsonValue RoundedFloatConverter::Write(const std::vector<float>& values, const WriteContext& ctx) const {
-    JsonValue array = JsonValue::array();
-    for (float value : values) array.push_back(Write(value, ctx));
-    return array;
+void RoundedFloatConverter::Write(const std::vector<float>& values, ValueWriter& writer) const {
+    writer.BeginArray();
+    for (float value : values) Write(value, writer);
+    writer.EndArray();
 }
 
-void RoundedFloatConverter::Read(const JsonValue& json, float& value, ReadContext& ctx) const {
-    ValueCodec<float>::Read(json, value, ctx);
+void RoundedFloatConverter::Read(ValueReader& reader, float& value, ReadContext& ctx) const {
+    ValueCodec<float>::Read(reader, value, ctx);
 }
 
-void RoundedFloatConverter::Read(const JsonValue& json, std::vector<float>& values, ReadContext& ctx) const {
-    ValueCodec<std::vector<float>>::Read(json, values, ctx);
+void RoundedFloatConverter::Read(ValueReader& reader, std::vector<float>& values, ReadContext& ctx) const {
+    ValueCodec<std::vector<float>>::Read(reader, values, ctx);
 }
 
 }  // namespace Platform

@@ -8,16 +8,21 @@
 #include "platform/data/SerializationContext.h"
 
 namespace Platform {
+class ValueReader;
+class ValueWriter;
+}  // namespace Platform
+
+namespace Platform {
 
 class RoundedFloatConverter {
 public:
     /// `decimals` is 0..15; other values throw ArgumentOutOfRangeException.
     explicit RoundedFloatConverter(int decimals = 3);
 
-    JsonValue Write(float value, const WriteContext& ctx) const;
-    JsonValue Write(const std::vector<float>& values, const WriteContext& ctx) const;
-    void Read(const JsonValue& json, float& value, ReadContext& ctx) const;
-    void Read(const JsonValue& json, std::vector<float>& values, ReadContext& ctx) const;
+    void Write(float value, ValueWriter& writer) const;
+    void Write(const std::vector<float>& values, ValueWriter& writer) const;
+    void Read(ValueReader& reader, float& value, ReadContext& ctx) const;
+    void Read(ValueReader& reader, std::vector<float>& values, ReadContext& ctx) const;
 
 private:
     int _decimals;

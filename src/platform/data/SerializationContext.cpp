@@ -39,4 +39,8 @@ void ReadContext::Expected(std::string_view expected, const JsonValue& found) co
     Fail("expected " + std::string(expected) + " but found " + std::string(JsonText::KindName(found)));
 }
 
+void ReadContext::Expected(std::string_view expected, ValueKind found) const {
+    Fail("expected " + std::string(expected) + " but found " + std::string(KindName(found)));
+}
+
 }  // namespace Platform

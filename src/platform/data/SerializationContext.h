@@ -12,6 +12,14 @@
 
 namespace Platform {
 
+/// The kinds of values the stored forms hold. Integer is signed 64-bit; Unsigned a non-negative
+/// integer of JSON text; Date a BSON UTC date in milliseconds; Binary only occurs in in-memory
+/// documents (binary data other than dates).
+enum class ValueKind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Date, Object, Array, Binary };
+
+/// "null", "an object", "an integer", "a number", "a date"... as JsonText::KindName says them.
+std::string_view KindName(ValueKind kind);
+
 /// Text is JSON text; Binary is BSON. Dates and some converters write differently per form.
 enum class DataFormat : std::int32_t { Text = 0, Binary = 1 };
 
@@ -50,6 +58,10 @@ public:
         ~Scope() { _context->_path.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+        /// Moves an index scope on to the next item of its list.
+        void SetIndex(std::size_t index) { _context->_path.back().index = index; }
+        /// Moves a member scope on to the next member of its object (`name` as for Member).
+        void SetName(std::string_view name) { _context->_path.back().name = name; }
 
     private:
         ReadContext* _context;
@@ -65,6 +77,7 @@ public:
     [[noreturn]] void Fail(std::string_view problem, std::exception_ptr inner = nullptr) const;
     /// Fails with "expected <expected> but found <kind of found>".
     [[noreturn]] void Expected(std::string_view expected, const JsonValue& found) const;
+    [[noreturn]] void Expected(std::string_view expected, ValueKind found) const;
 
 private:
     struct Segment {

@@ -9,9 +9,7 @@ const char* NonFiniteText(double value) {
     return value > 0 ? "Infinity" : "-Infinity";
 }
 
-bool ParseNonFinite(const JsonValue& json, double& value) {
-    if (!json.is_string()) return false;
-    const auto& text = json.get_ref<const std::string&>();
+bool ParseNonFinite(std::string_view text, double& value) {
     if (text == "NaN") value = std::numeric_limits<double>::quiet_NaN();
     else if (text == "Infinity") value = std::numeric_limits<double>::infinity();
     else if (text == "-Infinity") value = -std::numeric_limits<double>::infinity();
@@ -19,61 +17,71 @@ bool ParseNonFinite(const JsonValue& json, double& value) {
     return true;
 }
 
-double ReadDouble(const JsonValue& json, ReadContext& ctx) {
-    double value = 0;
-    if (json.is_number()) return json.get<double>();
-    if (ParseNonFinite(json, value)) return value;
-    ctx.Expected("a number", json);
+double ReadDouble(ValueReader& reader, ReadContext& ctx) {
+    switch (reader.Kind()) {
+        case ValueKind::Float: return reader.ReadFloat();
+        case ValueKind::Integer: return static_cast<double>(reader.ReadInteger());
+        case ValueKind::Unsigned: return static_cast<double>(reader.ReadUnsigned());
+        case ValueKind::String: {
+            double value = 0;
+            if (ParseNonFinite(reader.ReadString(), value)) return value;
+            ctx.Expected("a number", ValueKind::String);
+        }
+        default: ctx.Expected("a number", reader.Kind());
+    }
 }
 
-JsonValue ValueCodec<double>::Write(double value, const WriteContext& ctx) {
+void ValueCodec<double>::Write(double value, ValueWriter& writer) {
     // JSON numbers cannot be NaN or infinite; BSON doubles can.
-    if (!std::isfinite(value) && ctx.Format() == DataFormat::Text) return NonFiniteText(value);
-    return value;
+    if (!std::isfinite(value) && writer.Format() == DataFormat::Text) return writer.String(NonFiniteText(value));
+    writer.Float(value);
 }
 
-JsonValue ValueCodec<float>::Write(float value, const WriteContext& ctx) {
-    return ValueCodec<double>::Write(FloatFormat::ShortestDouble(value), ctx);
+void ValueCodec<float>::Write(float value, ValueWriter& writer) {
+    ValueCodec<double>::Write(FloatFormat::ShortestDouble(value), writer);
 }
 
-void ValueCodec<float>::Read(const JsonValue& json, float& value, ReadContext& ctx) {
-    double v = ReadDouble(json, ctx);
-    if (!FloatFormat::FitsFloat(v)) ctx.Fail("the value " + json.dump() + " is outside the range of float");
+void ValueCodec<float>::Read(ValueReader& reader, float& value, ReadContext& ctx) {
+    double v = ReadDouble(reader, ctx);
+    if (!FloatFormat::FitsFloat(v)) ctx.Fail("the value " + NumberText(v) + " is outside the range of float");
     value = static_cast<float>(v);
 }
 
-void ValueCodec<std::string>::Read(const JsonValue& json, std::string& value, ReadContext& ctx) {
-    if (json.is_null()) return value.clear();
-    if (!json.is_string()) ctx.Expected("a string", json);
-    value = json.get_ref<const std::string&>();
+void ValueCodec<std::string>::Read(ValueReader& reader, std::string& value, ReadContext& ctx) {
+    switch (reader.Kind()) {
+        case ValueKind::Null: reader.ReadNull(); return value.clear();
+        case ValueKind::String: value.assign(reader.ReadString()); return;
+        default: ctx.Expected("a string", reader.Kind());
+    }
 }
 
-JsonValue ValueCodec<DateTime>::Write(const DateTime& value, const WriteContext& ctx) {
-    if (ctx.Format() == DataFormat::Binary) return Bson::MakeDateTime(value.ToUnixTimeMilliseconds());
-    return value.ToIsoString();
+void ValueCodec<DateTime>::Write(const DateTime& value, ValueWriter& writer) {
+    if (writer.Format() == DataFormat::Binary) return writer.Date(value.ToUnixTimeMilliseconds());
+    writer.String(value.ToIsoString());
 }
 
-void ValueCodec<DateTime>::Read(const JsonValue& json, DateTime& value, ReadContext& ctx) {
-    if (json.is_string()) {
-        const auto& text = json.get_ref<const std::string&>();
+void ValueCodec<DateTime>::Read(ValueReader& reader, DateTime& value, ReadContext& ctx) {
+    if (reader.Kind() == ValueKind::String) {
+        std::string_view text = reader.ReadString();
         auto parsed = DateTime::TryParseIso(text);
-        if (!parsed) ctx.Fail("'" + text + "' is not a valid date and time");
+        if (!parsed) ctx.Fail("'" + std::string(text) + "' is not a valid date and time");
         value = *parsed;
         return;
     }
-    if (!Bson::IsDateTime(json)) ctx.Expected("a date", json);
+    if (reader.Kind() != ValueKind::Date) ctx.Expected("a date", reader.Kind());
+    std::int64_t milliseconds = reader.ReadDate();
     try {
-        value = DateTime::FromUnixTimeMilliseconds(Bson::DateTimeMilliseconds(json));
+        value = DateTime::FromUnixTimeMilliseconds(milliseconds);
     } catch (const ArgumentOutOfRangeException&) {
         ctx.Fail("the date is outside the calendar's range", std::current_exception());
     }
 }
 
-void ValueCodec<TimeSpan>::Read(const JsonValue& json, TimeSpan& value, ReadContext& ctx) {
-    if (!json.is_string()) ctx.Expected("a duration text", json);
-    const auto& text = json.get_ref<const std::string&>();
+void ValueCodec<TimeSpan>::Read(ValueReader& reader, TimeSpan& value, ReadContext& ctx) {
+    if (reader.Kind() != ValueKind::String) ctx.Expected("a duration text", reader.Kind());
+    std::string_view text = reader.ReadString();
     auto parsed = TimeSpanText::TryParse(text);
-    if (!parsed) ctx.Fail("'" + text + "' is not a valid duration");
+    if (!parsed) ctx.Fail("'" + std::string(text) + "' is not a valid duration");
     value = *parsed;
 }
 

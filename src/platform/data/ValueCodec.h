@@ -1,12 +1,13 @@
 #pragma once
-// How each kind of member value is written to and read from a JsonValue document.
+// How each kind of member value is written to and read from the stored forms.
 //
 // ValueCodec<V> has three static functions:
-//   Write(const V&, const WriteContext&) -> JsonValue
-//   Read(const JsonValue&, V&, ReadContext&)       overwrites V (records: fills it member by member)
-//   Merge(const JsonValue&, V&, ReadContext&, MergePolicy)
+//   Write(const V&, ValueWriter&)                  into BSON, JSON text or a document alike
+//   Read(ValueReader&, V&, ReadContext&)           overwrites V (records: fills it member by member)
+//   Merge(const JsonValue&, V&, ReadContext&, MergePolicy)   the remote-configuration overlay
 // A type without a codec fails to compile with "incomplete type ValueCodec<...>". Records (types
-// with a static Describe) get theirs from RecordDescriptor.h.
+// with a static Describe) get theirs from RecordDescriptor.h. WriteToDocument / ReadFromDocument below
+// run a codec on an in-memory document.
 //
 // Kinds: bool; integers (range-checked; whole-valued floats accepted); float and double (the
 // shortest round-trip text; NaN and infinities as the strings "NaN", "Infinity", "-Infinity" in
@@ -17,30 +18,50 @@
 //
 // Reading a list or map builds the new collection aside and swaps it in, so a failed read leaves
 // the old one untouched.
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/TimeSpan.h"
 #include "platform/core/Type.h"
-#include "platform/data/Bson.h"
 #include "platform/data/DateTime.h"
+#include "platform/data/DocumentReader.h"
 #include "platform/data/FloatFormat.h"
 #include "platform/data/JsonValue.h"
 #include "platform/data/OrderedMap.h"
 #include "platform/data/SerializationContext.h"
 #include "platform/data/TimeSpanText.h"
+#include "platform/data/ValueReader.h"
+#include "platform/data/ValueWriter.h"
 
 namespace Platform {
 
 template <class V>
 struct ValueCodec;
+
+/// A value as an in-memory document of `format`.
+template <class V>
+JsonValue WriteToDocument(const V& value, DataFormat format) {
+    DocumentWriter writer(format);
+    ValueCodec<V>::Write(value, writer);
+    return writer.Take();
+}
+
+/// Reads a value from an in-memory document, in the form `ctx` reads.
+template <class V>
+void ReadFromDocument(const JsonValue& json, V& value, ReadContext& ctx) {
+    DocumentReader reader(json, ctx.Format());
+    ValueCodec<V>::Read(reader, value, ctx);
+}
 
 template <class V>
 concept PlainInteger = std::is_integral_v<V> && !std::is_same_v<V, bool>;
@@ -48,117 +69,134 @@ concept PlainInteger = std::is_integral_v<V> && !std::is_same_v<V, bool>;
 /// Scalars: whatever the policy, merging overwrites.
 template <class V>
 struct ReplacingMerge {
-    static void Merge(const JsonValue& json, V& value, ReadContext& ctx, MergePolicy) { ValueCodec<V>::Read(json, value, ctx); }
+    static void Merge(const JsonValue& json, V& value, ReadContext& ctx, MergePolicy) { ReadFromDocument(json, value, ctx); }
 };
 
 /// Reads an integer of type I, refusing values outside its range and fractional numbers.
 template <PlainInteger I>
-I ReadInteger(const JsonValue& json, ReadContext& ctx) {
+I ReadInteger(ValueReader& reader, ReadContext& ctx) {
     using Limits = std::numeric_limits<I>;
     auto outOfRange = [&](const std::string& text) {
         ctx.Fail("the value " + text + " is outside the range of " + TypeName<I>());
     };
-    if (json.is_number_unsigned()) {
-        auto v = json.get<std::uint64_t>();
-        if (!std::in_range<I>(v)) outOfRange(std::to_string(v));
-        return static_cast<I>(v);
+    switch (reader.Kind()) {
+        case ValueKind::Unsigned: {
+            auto v = reader.ReadUnsigned();
+            if (!std::in_range<I>(v)) outOfRange(std::to_string(v));
+            return static_cast<I>(v);
+        }
+        case ValueKind::Integer: {
+            auto v = reader.ReadInteger();
+            if (!std::in_range<I>(v)) outOfRange(std::to_string(v));
+            return static_cast<I>(v);
+        }
+        case ValueKind::Float: {
+            double v = reader.ReadFloat();
+            if (std::trunc(v) != v) ctx.Fail("expected an integer but found the number " + NumberText(v));
+            // Bounds as powers of two, which doubles hold exactly.
+            double upper = std::ldexp(1.0, Limits::digits);
+            double lower = Limits::is_signed ? -upper : 0.0;
+            if (!(v >= lower && v < upper)) outOfRange(NumberText(v));
+            return static_cast<I>(v);
+        }
+        default: ctx.Expected("an integer", reader.Kind());
     }
-    if (json.is_number_integer()) {
-        auto v = json.get<std::int64_t>();
-        if (!std::in_range<I>(v)) outOfRange(std::to_string(v));
-        return static_cast<I>(v);
-    }
-    if (json.is_number_float()) {
-        double v = json.get<double>();
-        if (std::trunc(v) != v) ctx.Fail("expected an integer but found the number " + json.dump());
-        // Bounds as powers of two, which doubles hold exactly.
-        double upper = std::ldexp(1.0, Limits::digits);
-        double lower = Limits::is_signed ? -upper : 0.0;
-        if (!(v >= lower && v < upper)) outOfRange(json.dump());
-        return static_cast<I>(v);
-    }
-    ctx.Expected("an integer", json);
+}
+
+/// The same on an in-memory document.
+template <PlainInteger I>
+I ReadInteger(const JsonValue& json, ReadContext& ctx) {
+    DocumentReader reader(json, ctx.Format());
+    return ReadInteger<I>(reader, ctx);
 }
 
 /// Non-finite doubles, which JSON numbers cannot hold, as text.
 const char* NonFiniteText(double value);
-bool ParseNonFinite(const JsonValue& json, double& value);
-double ReadDouble(const JsonValue& json, ReadContext& ctx);
+bool ParseNonFinite(std::string_view text, double& value);
+/// A number, or one of the texts of NonFiniteText.
+double ReadDouble(ValueReader& reader, ReadContext& ctx);
 
 template <>
 struct ValueCodec<bool> : ReplacingMerge<bool> {
-    static JsonValue Write(bool value, const WriteContext&) { return value; }
-    static void Read(const JsonValue& json, bool& value, ReadContext& ctx) {
-        if (!json.is_boolean()) ctx.Expected("a boolean", json);
-        value = json.get<bool>();
+    static void Write(bool value, ValueWriter& writer) { writer.Boolean(value); }
+    static void Read(ValueReader& reader, bool& value, ReadContext& ctx) {
+        if (reader.Kind() != ValueKind::Boolean) ctx.Expected("a boolean", reader.Kind());
+        value = reader.ReadBoolean();
     }
 };
 
 template <PlainInteger V>
 struct ValueCodec<V> : ReplacingMerge<V> {
-    static JsonValue Write(V value, const WriteContext&) { return value; }
-    static void Read(const JsonValue& json, V& value, ReadContext& ctx) { value = ReadInteger<V>(json, ctx); }
+    static void Write(V value, ValueWriter& writer) {
+        if constexpr (std::is_signed_v<V>) writer.Integer(value);
+        else writer.Unsigned(value);
+    }
+    static void Read(ValueReader& reader, V& value, ReadContext& ctx) { value = ReadInteger<V>(reader, ctx); }
 };
 
 template <class V>
     requires std::is_enum_v<V>
 struct ValueCodec<V> : ReplacingMerge<V> {
     using Underlying = std::underlying_type_t<V>;
-    static JsonValue Write(V value, const WriteContext&) { return static_cast<Underlying>(value); }
-    static void Read(const JsonValue& json, V& value, ReadContext& ctx) {
-        value = static_cast<V>(ReadInteger<Underlying>(json, ctx));
+    static void Write(V value, ValueWriter& writer) { ValueCodec<Underlying>::Write(static_cast<Underlying>(value), writer); }
+    static void Read(ValueReader& reader, V& value, ReadContext& ctx) {
+        value = static_cast<V>(ReadInteger<Underlying>(reader, ctx));
     }
 };
 
 template <>
 struct ValueCodec<double> : ReplacingMerge<double> {
-    static JsonValue Write(double value, const WriteContext& ctx);
-    static void Read(const JsonValue& json, double& value, ReadContext& ctx) { value = ReadDouble(json, ctx); }
+    static void Write(double value, ValueWriter& writer);
+    static void Read(ValueReader& reader, double& value, ReadContext& ctx) { value = ReadDouble(reader, ctx); }
 };
 
 template <>
 struct ValueCodec<float> : ReplacingMerge<float> {
-    static JsonValue Write(float value, const WriteContext& ctx);
-    static void Read(const JsonValue& json, float& value, ReadContext& ctx);
+    static void Write(float value, ValueWriter& writer);
+    static void Read(ValueReader& reader, float& value, ReadContext& ctx);
 };
 
 template <>
 struct ValueCodec<std::string> : ReplacingMerge<std::string> {
-    static JsonValue Write(const std::string& value, const WriteContext&) { return value; }
-    static void Read(const JsonValue& json, std::string& value, ReadContext& ctx);
+    static void Write(const std::string& value, ValueWriter& writer) { writer.String(value); }
+    static void Read(ValueReader& reader, std::string& value, ReadContext& ctx);
 };
 
 template <>
 struct ValueCodec<DateTime> : ReplacingMerge<DateTime> {
-    static JsonValue Write(const DateTime& value, const WriteContext& ctx);
-    static void Read(const JsonValue& json, DateTime& value, ReadContext& ctx);
+    static void Write(const DateTime& value, ValueWriter& writer);
+    static void Read(ValueReader& reader, DateTime& value, ReadContext& ctx);
 };
 
 template <>
 struct ValueCodec<TimeSpan> : ReplacingMerge<TimeSpan> {
-    static JsonValue Write(const TimeSpan& value, const WriteContext&) { return value.ToString(); }
-    static void Read(const JsonValue& json, TimeSpan& value, ReadContext& ctx);
+    static void Write(const TimeSpan& value, ValueWriter& writer) { writer.String(value.ToString()); }
+    static void Read(ValueReader& reader, TimeSpan& value, ReadContext& ctx);
 };
 
 /// A member holding free-form JSON (kept as it was read).
 template <>
 struct ValueCodec<JsonValue> : ReplacingMerge<JsonValue> {
-    static JsonValue Write(const JsonValue& value, const WriteContext&) { return value; }
-    static void Read(const JsonValue& json, JsonValue& value, ReadContext&) { value = json; }
+    static void Write(const JsonValue& value, ValueWriter& writer) { writer.Document(value, ValueWriter::Dates::Raw); }
+    static void Read(ValueReader& reader, JsonValue& value, ReadContext&) { value = reader.ReadDocument(); }
 };
 
 template <class V>
 struct ValueCodec<std::optional<V>> {
-    static JsonValue Write(const std::optional<V>& value, const WriteContext& ctx) {
-        return value ? ValueCodec<V>::Write(*value, ctx) : JsonValue(nullptr);
+    static void Write(const std::optional<V>& value, ValueWriter& writer) {
+        if (value) ValueCodec<V>::Write(*value, writer);
+        else writer.Null();
     }
-    static void Read(const JsonValue& json, std::optional<V>& value, ReadContext& ctx) {
-        if (json.is_null()) return value.reset();
+    static void Read(ValueReader& reader, std::optional<V>& value, ReadContext& ctx) {
+        if (reader.Kind() == ValueKind::Null) {
+            reader.ReadNull();
+            return value.reset();
+        }
         if (!value) value.emplace();
-        ValueCodec<V>::Read(json, *value, ctx);
+        ValueCodec<V>::Read(reader, *value, ctx);
     }
     static void Merge(const JsonValue& json, std::optional<V>& value, ReadContext& ctx, MergePolicy policy) {
-        if (json.is_null() || !value) return Read(json, value, ctx);
+        if (json.is_null() || !value) return ReadFromDocument(json, value, ctx);
         ValueCodec<V>::Merge(json, *value, ctx, policy);
     }
 };
@@ -167,39 +205,64 @@ template <class V, class A>
 struct ValueCodec<std::vector<V, A>> {
     using List = std::vector<V, A>;
 
-    static JsonValue Write(const List& list, const WriteContext& ctx) {
-        JsonValue array = JsonValue::array();
-        auto& items = array.get_ref<JsonValue::array_t&>();
-        items.reserve(list.size());
-        for (const auto& item : list) items.push_back(ValueCodec<V>::Write(item, ctx));
-        return array;
+    static void Write(const List& list, ValueWriter& writer) {
+        writer.BeginArray();
+        for (const auto& item : list) ValueCodec<V>::Write(item, writer);
+        writer.EndArray();
     }
-    static void Read(const JsonValue& json, List& list, ReadContext& ctx) {
-        List items;
-        AppendItems(json, items, ctx);
-        list = std::move(items);
+    static void Read(ValueReader& reader, List& list, ReadContext& ctx) {
+        if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+            // Numbers (positions, cells) are gathered on the stack and copied into the list's own
+            // room, which a list read again usually has already.
+            if (reader.Kind() == ValueKind::Null) {
+                reader.ReadNull();
+                return list.clear();
+            }
+            if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
+            reader.BeginArray();
+            std::array<V, 16> head;
+            List rest;
+            std::size_t count = 0;
+            auto scope = ctx.Index(0);
+            for (; reader.NextItem(); ++count) {
+                scope.SetIndex(count);
+                V item{};
+                ValueCodec<V>::Read(reader, item, ctx);
+                if (count < head.size()) head[count] = item;
+                else rest.push_back(item);
+            }
+            list.assign(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(std::min(count, head.size())));
+            list.insert(list.end(), rest.begin(), rest.end());
+        } else {
+            List items;
+            AppendItems(reader, items, ctx);
+            list = std::move(items);
+        }
     }
     static void Merge(const JsonValue& json, List& list, ReadContext& ctx, MergePolicy policy) {
         if (policy == MergePolicy::Append && !json.is_null()) {
             List items = list;
-            AppendItems(json, items, ctx);
+            DocumentReader reader(json, ctx.Format());
+            AppendItems(reader, items, ctx);
             list = std::move(items);
         } else if (policy == MergePolicy::Join && json.is_array()) {
             JoinItems(json, list, ctx);
         } else {
-            Read(json, list, ctx);
+            ReadFromDocument(json, list, ctx);
         }
     }
 
 private:
-    static void AppendItems(const JsonValue& json, List& items, ReadContext& ctx) {
-        if (json.is_null()) return;
-        if (!json.is_array()) ctx.Expected("an array", json);
-        items.reserve(items.size() + json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            auto scope = ctx.Index(i);
+    static void AppendItems(ValueReader& reader, List& items, ReadContext& ctx) {
+        if (reader.Kind() == ValueKind::Null) return reader.ReadNull();
+        if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
+        reader.BeginArray();
+        auto scope = ctx.Index(0);
+        std::size_t index = 0;
+        for (; reader.NextItem(); ++index) {
+            scope.SetIndex(index);
             V item{};
-            ValueCodec<V>::Read(json[i], item, ctx);
+            ValueCodec<V>::Read(reader, item, ctx);
             items.push_back(std::move(item));
         }
     }
@@ -217,24 +280,25 @@ private:
 };
 
 /// Map keys as member names. Specialize for a key type to change its text (for example an enum
-/// written by name); the default writes integers and enums in decimal.
+/// written by name); the default writes integers and enums in decimal. Parse takes the text as a
+/// std::string or, where that saves a copy, as a std::string_view.
 template <class K>
 struct MapKey;
 
 template <>
 struct MapKey<std::string> {
     static std::string ToText(const std::string& key) { return key; }
-    static std::string Parse(const std::string& text, ReadContext&) { return text; }
+    static std::string Parse(std::string_view text, ReadContext&) { return std::string(text); }
 };
 
 template <PlainInteger K>
 struct MapKey<K> {
     static std::string ToText(K key) { return std::to_string(key); }
-    static K Parse(const std::string& text, ReadContext& ctx) {
+    static K Parse(std::string_view text, ReadContext& ctx) {
         K key{};
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
         if (error != std::errc() || end != text.data() + text.size())
-            ctx.Fail("'" + text + "' is not a valid key of type " + TypeName<K>());
+            ctx.Fail("'" + std::string(text) + "' is not a valid key of type " + TypeName<K>());
         return key;
     }
 };
@@ -244,7 +308,7 @@ template <class K>
 struct MapKey<K> {
     using Underlying = std::underlying_type_t<K>;
     static std::string ToText(K key) { return MapKey<Underlying>::ToText(static_cast<Underlying>(key)); }
-    static K Parse(const std::string& text, ReadContext& ctx) { return static_cast<K>(MapKey<Underlying>::Parse(text, ctx)); }
+    static K Parse(std::string_view text, ReadContext& ctx) { return static_cast<K>(MapKey<Underlying>::Parse(text, ctx)); }
 };
 
 /// Maps with insert_or_assign and find: OrderedMap and std::map.
@@ -253,45 +317,66 @@ struct MapCodec {
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
 
-    static JsonValue Write(const Map& map, const WriteContext& ctx) {
-        JsonValue object = JsonValue::object();
-        // Keys of a map are distinct, so the document's own duplicate check is skipped.
-        auto& items = static_cast<JsonValue::object_t::Container&>(object.get_ref<JsonValue::object_t&>());
-        items.reserve(map.size());
-        for (const auto& [key, value] : map) items.emplace_back(MapKey<Key>::ToText(key), ValueCodec<Value>::Write(value, ctx));
-        return object;
+    static void Write(const Map& map, ValueWriter& writer) {
+        writer.BeginObject();
+        for (const auto& [key, value] : map) {
+            if constexpr (PlainInteger<Key>) {
+                char digits[24];
+                auto end = std::to_chars(digits, digits + sizeof digits, key).ptr;
+                writer.Key(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+            } else {
+                writer.Key(MapKey<Key>::ToText(key));
+            }
+            ValueCodec<Value>::Write(value, writer);
+        }
+        writer.EndObject();
     }
-    static void Read(const JsonValue& json, Map& map, ReadContext& ctx) {
+    static void Read(ValueReader& reader, Map& map, ReadContext& ctx) {
         Map entries;
-        Entries(json, ctx, [&](Key key, const JsonValue& item) { entries.insert_or_assign(std::move(key), ReadItem(item, ctx)); });
+        // Each value is read in its place; a key given twice starts again from a fresh value.
+        Entries(reader, ctx, [&](Key key) {
+            auto [at, added] = entries.try_emplace(std::move(key));
+            if (!added) at->second = Value{};
+            ValueCodec<Value>::Read(reader, at->second, ctx);
+        });
         map = std::move(entries);
     }
     static void Merge(const JsonValue& json, Map& map, ReadContext& ctx, MergePolicy policy) {
-        if ((policy != MergePolicy::Append && policy != MergePolicy::Join) || json.is_null()) return Read(json, map, ctx);
-        Entries(json, ctx, [&](Key key, const JsonValue& item) {
+        if ((policy != MergePolicy::Append && policy != MergePolicy::Join) || json.is_null()) return ReadFromDocument(json, map, ctx);
+        if (!json.is_object()) ctx.Expected("an object", json);
+        for (const auto& [text, item] : json.get_ref<const JsonValue::object_t&>()) {
+            auto scope = ctx.Member(text);
+            Key key = ParseKey(text, ctx);
             auto existing = map.find(key);
             if (policy == MergePolicy::Join && existing != map.end()) {
                 ValueCodec<Value>::Merge(item, existing->second, ctx, MergePolicy::Join);
             } else {
-                map.insert_or_assign(std::move(key), ReadItem(item, ctx));
+                Value value{};
+                ReadFromDocument(item, value, ctx);
+                map.insert_or_assign(std::move(key), std::move(value));
             }
-        });
+        }
     }
 
 private:
-    template <class F>
-    static void Entries(const JsonValue& json, ReadContext& ctx, F&& apply) {
-        if (json.is_null()) return;
-        if (!json.is_object()) ctx.Expected("an object", json);
-        for (const auto& [text, item] : json.get_ref<const JsonValue::object_t&>()) {
-            auto scope = ctx.Member(text);
-            apply(MapKey<Key>::Parse(text, ctx), item);
+    static Key ParseKey(std::string_view text, ReadContext& ctx) {
+        if constexpr (requires { MapKey<Key>::Parse(text, ctx); }) {
+            return MapKey<Key>::Parse(text, ctx);
+        } else {
+            return MapKey<Key>::Parse(std::string(text), ctx);
         }
     }
-    static Value ReadItem(const JsonValue& json, ReadContext& ctx) {
-        Value value{};
-        ValueCodec<Value>::Read(json, value, ctx);
-        return value;
+    template <class F>
+    static void Entries(ValueReader& reader, ReadContext& ctx, F&& apply) {
+        if (reader.Kind() == ValueKind::Null) return reader.ReadNull();
+        if (reader.Kind() != ValueKind::Object) ctx.Expected("an object", reader.Kind());
+        reader.BeginObject();
+        std::string_view text;
+        auto scope = ctx.Member({});
+        while (reader.NextMember(text)) {
+            scope.SetName(text);
+            apply(ParseKey(text, ctx));
+        }
     }
 };
 
@@ -304,8 +389,8 @@ struct ValueCodec<std::map<K, V, C, A>> : MapCodec<std::map<K, V, C, A>> {};
 /// The converter members use unless they name their own: the value's codec.
 template <class V>
 struct DefaultConverter {
-    JsonValue Write(const V& value, const WriteContext& ctx) const { return ValueCodec<V>::Write(value, ctx); }
-    void Read(const JsonValue& json, V& value, ReadContext& ctx) const { ValueCodec<V>::Read(json, value, ctx); }
+    void Write(const V& value, ValueWriter& writer) const { ValueCodec<V>::Write(value, writer); }
+    void Read(ValueReader& reader, V& value, ReadContext& ctx) const { ValueCodec<V>::Read(reader, value, ctx); }
     void Merge(const JsonValue& json, V& value, ReadContext& ctx, MergePolicy policy) const {
         ValueCodec<V>::Merge(json, value, ctx, policy);
     }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <memory>
+#include <vector>
 #include <mutex>
 
 #include "platform/core/Console.h"
@@ -26,7 +27,9 @@ struct SendItem {
 struct DispatcherState {
     std::mutex mutex;
     std::condition_variable sent;
-    std::deque<PostedItem> posted;
+    std::vector<PostedItem> posted;
+    // The list of the last batch, emptied and kept for its room (main thread).
+    std::vector<PostedItem> spare;
     std::deque<std::shared_ptr<SendItem>> sends;
     bool closed = false;
 };
@@ -92,7 +95,9 @@ void Dispatcher::RunPendingSends() {
 
 void Dispatcher::RunPosted() {
     auto& s = State();
-    std::deque<PostedItem> batch;
+    // The two lists trade places, so a frame allocates nothing; a batch run inside a batch
+    // starts a list of its own.
+    std::vector<PostedItem> batch = std::move(s.spare);
     {
         std::lock_guard lock(s.mutex);
         batch.swap(s.posted);
@@ -100,11 +105,9 @@ void Dispatcher::RunPosted() {
     RunPendingSends();
     // Items posted while the batch runs wait for the next frame, so a self-posting action
     // cannot stall the frame.
-    while (!batch.empty()) {
-        auto item = std::move(batch.front());
-        batch.pop_front();
-        Console::Guarded([&] { item.handle ? item.handle.resume() : item.action(); });
-    }
+    for (auto& item : batch) Console::Guarded([&] { item.handle ? item.handle.resume() : item.action(); });
+    batch.clear();
+    s.spare = std::move(batch);
 }
 
 std::size_t Dispatcher::PendingCount() {
@@ -115,7 +118,7 @@ std::size_t Dispatcher::PendingCount() {
 
 void Dispatcher::Clear() {
     auto& s = State();
-    std::deque<PostedItem> dropped;
+    std::vector<PostedItem> dropped;
     {
         std::lock_guard lock(s.mutex);
         dropped.swap(s.posted);

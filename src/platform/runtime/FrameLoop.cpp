@@ -143,24 +143,33 @@ void FrameLoop::RunFrameInternal(TimeSpan step, bool advanceClock) {
 }
 
 void FrameLoop::ResumeDueWaits() {
-    // Waits added while resuming belong to a later frame.
-    std::vector<WaitPtr> due;
-    auto it = std::stable_partition(_waits.begin(), _waits.end(), [&](WaitEntry& e) {
-        if (e.wait->Done) return false;
+    // Waits added while resuming belong to a later frame. The due list is the last frame's,
+    // kept for its room; pending waits keep their order.
+    std::vector<WaitPtr> due = std::move(_dueWaits);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _waits.size(); ++i) {
+        WaitEntry& e = _waits[i];
+        if (e.wait->Done) continue;
+        bool pending = true;
         switch (e.mode) {
-            case 0: return e.frame >= _frameCount;
-            case 1: return Now(e.kind) < e.deadline;
+            case 0: pending = e.frame >= _frameCount; break;
+            case 1: pending = Now(e.kind) < e.deadline; break;
             default: {
                 bool ready = false;
                 Console::Guarded([&] { ready = e.predicate(); });
-                return !ready;
+                pending = !ready;
             }
         }
-    });
-    for (auto i = it; i != _waits.end(); ++i)
-        if (!i->wait->Done) due.push_back(std::move(i->wait));
-    _waits.erase(it, _waits.end());
+        if (!pending) {
+            due.push_back(std::move(e.wait));
+        } else if (kept++ != i) {
+            _waits[kept - 1] = std::move(e);
+        }
+    }
+    _waits.erase(_waits.begin() + static_cast<std::ptrdiff_t>(kept), _waits.end());
     for (auto& wait : due) Console::Guarded([&] { wait->Fire(false); });
+    due.clear();
+    _dueWaits = std::move(due);
 }
 
 double FrameLoop::Now(TimeKind kind) const {

@@ -132,6 +132,7 @@ private:
     std::vector<SystemEntry> _snapshot;
     std::uint64_t _systemOrder = 0;
     std::vector<WaitEntry> _waits;
+    std::vector<WaitPtr> _dueWaits;  // emptied, kept for its room
 };
 
 /// One suspended wait: resumed once, either when due or when cancelled.

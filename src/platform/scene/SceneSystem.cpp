@@ -33,6 +33,24 @@ SceneSystem::SceneSystem() { FrameLoop::Instance().AddSystem(this); }
 // ---- frame steps
 
 template <class F>
+void SceneSystem::ForEachComponent(bool includeInactive, F&& visit) const {
+    auto walk = [&](const Scene& scene) {
+        for (const auto& root : scene._roots) {
+            bool stop = root->VisitSubtree(includeInactive, [&](const GameObject& object) {
+                for (const auto& component : object._components)
+                    if (!component->IsDestroyPending() && visit(*component)) return true;
+                return false;
+            });
+            if (stop) return true;
+        }
+        return false;
+    };
+    for (const auto& scene : _scenes)
+        if (scene->_loaded && walk(*scene)) return;
+    if (_persistent) walk(*_persistent);
+}
+
+template <class F>
 void SceneSystem::ForEachRunning(const std::vector<ObjectRef<Component>>& components, F&& hook) {
     // Each entry is checked again: earlier hooks of the walk may have disabled or destroyed it.
     for (const auto& ref : components)
@@ -43,21 +61,43 @@ void SceneSystem::ForEachRunning(const std::vector<ObjectRef<Component>>& compon
 void SceneSystem::Update() {
     RunPendingLoads();
     WalkScope walk(*this);
-    auto components = Snapshot();
-    ForEachRunning(components, [](Component& component) {
+    Snapshot components(*this);
+    ForEachRunning(*components, [](Component& component) {
         if (!std::exchange(component._started, true)) component.Start();
     });
-    ForEachRunning(components, [](Component& component) {
+    ForEachRunning(*components, [](Component& component) {
         if (component._started) component.Update();
     });
-    RunRoutines(components);
+    RunRoutines(*components);
+}
+
+SceneSystem::Snapshot::Snapshot(const SceneSystem& system) : _system(system) {
+    // A list of an earlier frame, kept for its room; a walk inside a walk takes another one.
+    if (system._spareSnapshots.empty()) {
+        _components = std::make_unique<std::vector<ObjectRef<Component>>>();
+    } else {
+        _components = std::move(system._spareSnapshots.back());
+        system._spareSnapshots.pop_back();
+    }
+    system.ForEachComponent(false, [&](Component& component) {
+        if (Running(component)) _components->emplace_back(&component);
+        return false;
+    });
+}
+
+SceneSystem::Snapshot::~Snapshot() {
+    _components->clear();
+    _system._spareSnapshots.push_back(std::move(_components));
 }
 
 void SceneSystem::RunRoutines(const std::vector<ObjectRef<Component>>& components) {
+    // The buffer of the last frame, for its room; a walk inside a walk starts its own.
+    std::vector<std::uint64_t> ids = std::move(_routineIdsBuffer);
     for (const auto& ref : components) {
         Component* component = ref.Get();
-        if (!component || !Running(*component) || !component->_started) continue;
-        std::vector<std::uint64_t> ids;
+        if (!component || !Running(*component) || !component->_started || component->_routines.empty()) continue;
+        // Routines started or stopped by a routine take effect from the next one on.
+        ids.clear();
         for (const auto& routine : component->_routines) ids.push_back(routine.id);
         for (std::uint64_t id : ids) {
             if (!Running(*component)) break;
@@ -70,11 +110,13 @@ void SceneSystem::RunRoutines(const std::vector<ObjectRef<Component>>& component
             if (!keep) component->StopRoutine({id});
         }
     }
+    ids.clear();
+    _routineIdsBuffer = std::move(ids);
 }
 
 void SceneSystem::LateUpdate() {
     WalkScope walk(*this);
-    ForEachRunning(Snapshot(), [](Component& component) {
+    ForEachRunning(*Snapshot(*this), [](Component& component) {
         if (component._started) component.LateUpdate();
     });
 }
@@ -89,12 +131,12 @@ void SceneSystem::EndOfFrame() {
 
 void SceneSystem::OnApplicationPause(bool paused) {
     WalkScope walk(*this);
-    ForEachRunning(Snapshot(), [&](Component& component) { component.OnApplicationPause(paused); });
+    ForEachRunning(*Snapshot(*this), [&](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void SceneSystem::OnApplicationQuit() {
     WalkScope walk(*this);
-    ForEachRunning(Snapshot(), [](Component& component) { component.OnApplicationQuit(); });
+    ForEachRunning(*Snapshot(*this), [](Component& component) { component.OnApplicationQuit(); });
 }
 
 void SceneSystem::OnLoopReset() {
@@ -121,29 +163,12 @@ void SceneSystem::OnLoopReset() {
     _sceneLoaded.RemoveAllListeners();
 }
 
-std::vector<ObjectRef<Component>> SceneSystem::Snapshot() const {
-    std::vector<ObjectRef<Component>> components;
-    VisitComponents(false, [&](Component& component) {
-        if (Running(component)) components.emplace_back(&component);
-        return false;
-    });
-    return components;
-}
-
 bool SceneSystem::Running(const Component& component) {
     return component._enableDelivered && !component.IsDestroyPending();
 }
 
 void SceneSystem::VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
-    for (Scene* scene : WalkOrder())
-        for (const auto& root : scene->_roots) {
-            bool stop = root->VisitSubtree(includeInactive, [&](const GameObject& object) {
-                for (const auto& component : object._components)
-                    if (!component->IsDestroyPending() && visit(*component)) return true;
-                return false;
-            });
-            if (stop) return;
-        }
+    ForEachComponent(includeInactive, visit);
 }
 
 // ---- component state

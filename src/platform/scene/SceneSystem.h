@@ -75,7 +75,25 @@ private:
         std::shared_ptr<Detail::TaskState<ObjectRef<Scene>>> state;
     };
 
-    std::vector<ObjectRef<Component>> Snapshot() const;
+    /// The components running when a step starts, in walk order: hooks may destroy or add
+    /// components, which the step then skips or leaves for the next frame. Its list is kept
+    /// for the next step's room.
+    class Snapshot {
+    public:
+        explicit Snapshot(const SceneSystem& system);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        const std::vector<ObjectRef<Component>>& operator*() const { return *_components; }
+
+    private:
+        const SceneSystem& _system;
+        std::unique_ptr<std::vector<ObjectRef<Component>>> _components;
+    };
+    /// Components not pending destroy, in walk order (loaded scenes, then the persistent one),
+    /// until `visit` returns true.
+    template <class F>
+    void ForEachComponent(bool includeInactive, F&& visit) const;
     /// Components still running (enabled, active, not being destroyed).
     static bool Running(const Component& component);
     /// Calls `hook` (guarded) on each snapshot entry that is still running when its turn comes.
@@ -98,6 +116,8 @@ private:
     Event<Scene&, LoadSceneMode> _sceneLoaded;
     int _walkDepth = 0;
     std::uint64_t _routineIds = 0;
+    mutable std::vector<std::unique_ptr<std::vector<ObjectRef<Component>>>> _spareSnapshots;
+    std::vector<std::uint64_t> _routineIdsBuffer;
 };
 
 }  // namespace Platform

@@ -68,7 +68,8 @@ void FileStream::Close() {
     _closed = true;
     int fd = std::exchange(_fd, -1);
     int error = 0;
-    if (_durable && ::fsync(fd) != 0) error = errno;
+    // The bytes and the length that finds them; the file's times need no waiting for.
+    if (_durable && ::fdatasync(fd) != 0) error = errno;
     // close() reports delayed write errors (full disk on network storage); it is not retried
     // on EINTR because the descriptor is gone either way.
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;

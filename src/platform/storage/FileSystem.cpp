@@ -155,12 +155,12 @@ void FileSystem::MoveEntry(const std::string& source, const std::string& destina
     if (::rename(source.c_str(), destination.c_str()) != 0) ThrowError("rename", source, errno);
 }
 
-void FileSystem::ReplaceWithCopy(const std::string& source, const std::string& destination) {
+bool FileSystem::StageCopy(const std::string& source, const std::string& destination, bool syncLink) {
     if (!FileExists(source)) {
         if (EntryExists(source)) throw IOException("Cannot copy '" + source + "': it is not a file.");
         ThrowError("copy", source, ENOENT);
     }
-    if (SameFile(source, destination)) return;
+    if (SameFile(source, destination)) return false;
     // The staged name may be left by an interrupted copy; it must go first, as it may even be a
     // link to another file whose bytes a truncating open would destroy.
     std::string partial = PartialPath(destination);
@@ -169,16 +169,25 @@ void FileSystem::ReplaceWithCopy(const std::string& source, const std::string& d
         if (::link(source.c_str(), partial.c_str()) != 0) {
             int error = errno;
             if (!LinksUnsupported(error)) ThrowError("link", source, error);
-            CopyBytes(source, partial);
+            CopyBytes(source, partial);  // synced as it closes
+        } else if (syncLink) {
+            // A link of a file this process may not read cannot be synced: that fails the copy.
+            SyncFile(partial);
         }
-        // A link of a file this process may not read cannot be synced: that fails the copy.
-        SyncFile(partial);
         Rename(partial, destination, true);
+        return true;
     } catch (...) {
         ::unlink(partial.c_str());
         throw;
     }
-    SyncFolder(FolderOf(destination));
+}
+
+void FileSystem::ReplaceWithCopy(const std::string& source, const std::string& destination) {
+    if (StageCopy(source, destination, true)) SyncFolder(FolderOf(destination));
+}
+
+void FileSystem::ReplaceWithLink(const std::string& source, const std::string& destination) {
+    StageCopy(source, destination, false);
 }
 
 void FileSystem::SyncFile(const std::string& path) {

@@ -39,6 +39,10 @@ public:
     /// where the file system has them, else a byte copy; staged under PartialPath(destination),
     /// which a failed copy removes again (the destination is then as it was).
     static void ReplaceWithCopy(const std::string& source, const std::string& destination);
+    /// The same for a source whose bytes are on the device already (a file this program synced):
+    /// a link shares them and is not synced again, a byte copy is; the new name reaches the
+    /// device with the folder's next SyncFolder.
+    static void ReplaceWithLink(const std::string& source, const std::string& destination);
     /// Waits until the file's bytes are on the storage device.
     static void SyncFile(const std::string& path);
     /// Waits until the folder's entries (renames, new files) are on the storage device. File
@@ -78,6 +82,9 @@ public:
 
 private:
     static void MoveEntry(const std::string& source, const std::string& destination, bool overwrite);
+    /// Stages the copy under PartialPath(destination) and renames it over the destination (a
+    /// byte copy synced; a link too when `syncLink`); false when the two are one file already.
+    static bool StageCopy(const std::string& source, const std::string& destination, bool syncLink);
 };
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #include "platform/storage/PlayerPrefs.h"
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,7 +27,16 @@ using Store = std::map<std::string, Value>;
 struct PrefsState {
     std::mutex mutex;
     std::optional<Store> store;  // none until first used after start or Reload
+    bool changed = false;        // the store differs from what the file holds
+    std::string filePath;        // the file the store was read from or last written to
 };
+
+// Floats compare by their bits, so NaN set again is no change and -0 set over 0 is one.
+bool Same(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* f = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
 
 PrefsState& State() {
     static PrefsState state;
@@ -44,7 +55,7 @@ void ReadSection(const JsonValue& document, const char* name, Store& store) {
     for (const auto& [key, json] : section->items()) {
         auto scope = ctx.Member(key);
         V value{};
-        ValueCodec<V>::Read(json, value, ctx);
+        ReadFromDocument(json, value, ctx);
         store.insert_or_assign(key, Value(std::move(value)));
     }
 }
@@ -92,7 +103,12 @@ Store LoadStore() {
 }
 
 Store& Loaded(PrefsState& state) {
-    if (!state.store) state.store = LoadStore();
+    if (!state.store) {
+        state.store = LoadStore();
+        // No file, or one kept aside, holds what the empty store holds.
+        state.filePath = PrefsPath();
+        state.changed = false;
+    }
     return *state.store;
 }
 
@@ -101,7 +117,7 @@ std::string Serialize(const Store& store) {
     WriteContext ctx(DataFormat::Text);
     for (const auto& [key, value] : store) {
         if (auto* i = std::get_if<int>(&value)) ints[key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) floats[key] = ValueCodec<float>::Write(*f, ctx);
+        else if (auto* f = std::get_if<float>(&value)) floats[key] = WriteToDocument(*f, ctx.Format());
         else strings[key] = std::get<std::string>(value);
     }
     JsonValue document = JsonValue::object();
@@ -126,7 +142,12 @@ template <class V>
 void Set(const std::string& key, V value) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    Loaded(state).insert_or_assign(key, Value(std::move(value)));
+    auto& store = Loaded(state);
+    Value next(std::move(value));
+    auto found = store.find(key);
+    if (found != store.end() && Same(found->second, next)) return;
+    store.insert_or_assign(key, std::move(next));
+    state.changed = true;
 }
 
 }  // namespace
@@ -140,12 +161,13 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    Loaded(state).erase(key);
+    if (Loaded(state).erase(key) > 0) state.changed = true;
 }
 
 void PlayerPrefs::DeleteAll() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
+    if (!Loaded(state).empty()) state.changed = true;
     state.store = Store{};
 }
 
@@ -161,16 +183,23 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return
 void PlayerPrefs::Save() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    std::string text = Serialize(Loaded(state));
+    const Store& store = Loaded(state);
+    // Nothing changed: the file holds the store already, and a write would cost three syncs.
+    std::string path = PrefsPath();
+    if (!state.changed && path == state.filePath) return;
+    std::string text = Serialize(store);
     FileSystem::CreateFolders(Application::PersistentDataPath());
-    FileSystem::WriteAllBytesAtomic(PrefsPath(), std::span<const std::uint8_t>(
-                                                     reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    FileSystem::WriteAllBytesAtomic(path, std::span<const std::uint8_t>(
+                                              reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    state.changed = false;
+    state.filePath = path;
 }
 
 void PlayerPrefs::Reload() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.store.reset();
+    state.changed = false;
 }
 
 }  // namespace Platform

@@ -18,8 +18,9 @@ public:
     static void SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
 
-    /// Writes the store to disk (atomically: a temporary file renamed over the old one). Throws
-    /// IOException when it cannot be written; the values stay in memory.
+    /// Writes the store to disk (atomically: a temporary file renamed over the old one) when it
+    /// changed since it was loaded or last written; otherwise does nothing. Throws IOException
+    /// when it cannot be written; the values stay in memory, and the next Save tries again.
     static void Save();
     /// Drops the in-memory store so the next read loads it from the persistent data folder
     /// again (a restart, as tests see it).

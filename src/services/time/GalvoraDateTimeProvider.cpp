@@ -57,7 +57,7 @@ GalvoraDateTimeProvider::ResponseModel GalvoraDateTimeProvider::ResponseModel::F
     if (!document.is_object()) context.Expected("an object", document);
     for (const auto& [name, value] : document.items()) {
         if (!Platform::AsciiText::EqualsIgnoreCase(name, "timestamp")) continue;
-        Platform::ValueCodec<std::optional<DateTime>>::Read(value, model.Timestamp, context);
+        Platform::ReadFromDocument(value, model.Timestamp, context);
     }
     // An offset in the text reads as local time; the clock compares UTC.
     if (model.Timestamp) model.Timestamp = model.Timestamp->ToUniversalTime();

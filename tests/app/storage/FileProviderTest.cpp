@@ -73,7 +73,8 @@ TEST_F(FileProviderTest, TheSecondSaveKeepsTheFirstAsBackupAndNoTemporaryFile) {
 
 // A crash must not undo a save the game went on from: the new bytes are on the device before a
 // rename can show them under a stable name, and the folder is synced after the renames so that
-// the names themselves survive.
+// the names themselves survive. The backup links bytes already on the device, so neither it nor
+// the folder is synced in between: one sync of the new bytes, one of the folder.
 TEST_F(FileProviderTest, ASaveSyncsTheNewBytesBeforeItsRenamesAndTheFolderAfterThem) {
     struct Case {
         const char* name;
@@ -82,8 +83,7 @@ TEST_F(FileProviderTest, ASaveSyncsTheNewBytesBeforeItsRenamesAndTheFolderAfterT
     const Case cases[] = {
         {"first save", {"sync gamesave.tmp.json", "rename to gamesave.json", "sync folder"}},
         {"second save backs up the first",
-         {"sync gamesave.tmp.json", "sync gamesave.bak.json.part", "rename to gamesave.bak.json", "sync folder",
-          "rename to gamesave.json", "sync folder"}},
+         {"sync gamesave.tmp.json", "rename to gamesave.bak.json", "rename to gamesave.json", "sync folder"}},
     };
     StorageTests::FileStepRecorder recorder(_folder);
     for (const auto& c : cases) {

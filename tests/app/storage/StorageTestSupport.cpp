@@ -36,6 +36,16 @@ void CrashingStorage::CopyFile(const std::string& source, const std::string& des
     FileSystemStorage::CopyFile(source, destination);
 }
 
+void CrashingStorage::ReplaceFile(const std::string& source, const std::string& destination) {
+    Step();
+    FileSystemStorage::ReplaceFile(source, destination);
+}
+
+void CrashingStorage::BackUpFile(const std::string& source, const std::string& destination) {
+    Step();
+    FileSystemStorage::BackUpFile(source, destination);
+}
+
 void CountingProvider::Save() {
     ++saves;
     if (_trace) _trace->push_back(_name);

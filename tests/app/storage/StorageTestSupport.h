@@ -43,8 +43,8 @@ public:
     SimulatedCrash() : Platform::Exception("simulated crash") {}
 };
 
-/// Storage on the persistent data folder that dies before its N-th changing operation (creating, moving, copying or deleting a
-/// file), so every step before it happened and none after. Counts the operations either way.
+/// Storage on the persistent data folder that dies before its N-th changing operation (creating, moving, copying, backing up,
+/// replacing or deleting a file), so every step before it happened and none after. Counts the operations either way.
 class CrashingStorage : public Vornis::Storage::FileSystemStorage {
 public:
     /// -1: never.
@@ -55,6 +55,8 @@ public:
     void DeleteFile(const std::string& path) override;
     void MoveFile(const std::string& source, const std::string& destination, bool overwrite) override;
     void CopyFile(const std::string& source, const std::string& destination) override;
+    void ReplaceFile(const std::string& source, const std::string& destination) override;
+    void BackUpFile(const std::string& source, const std::string& destination) override;
 
 private:
     void Step();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,41 @@ TEST(OrderedMap, CopiesAreIndependentAndMovesKeepLookups) {
     copy.erase("x");
     copy["x"] = 1;
     EXPECT_FALSE(copy == moved);  // same entries, other order
+}
+
+// The index is a table of its own: whatever mix of inserts and erases, every key is found where
+// the entries say, and no removed key is.
+TEST(OrderedMap, LookupsHoldThroughManyInsertsAndErases) {
+    OrderedMap<int, int> map;
+    std::vector<int> expected;  // keys in order
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        // Keys close together and far apart, so runs of probes form and break.
+        int key = static_cast<int>(next() % 2000) * ((step / 5000) % 2 == 0 ? 1 : 65536);
+        if (next() % 3 == 0) {
+            auto it = std::find(expected.begin(), expected.end(), key);
+            EXPECT_EQ(map.erase(key), it == expected.end() ? 0u : 1u);
+            if (it != expected.end()) expected.erase(it);
+        } else if (map.try_emplace(key, key).second) {
+            expected.push_back(key);
+        }
+    }
+    ASSERT_EQ(Keys(map), expected);
+    for (int key : expected) {
+        ASSERT_TRUE(map.contains(key)) << key;
+        EXPECT_EQ(map.at(key), key);
+    }
+    for (int key = 0; key < 2000; ++key) {
+        bool present = std::find(expected.begin(), expected.end(), key) != expected.end();
+        EXPECT_EQ(map.contains(key), present) << key;
+    }
+    OrderedMap<int, int> copy = map;
+    EXPECT_EQ(copy, map);
+    for (int key : expected) EXPECT_EQ(copy.at(key), key);
 }
 
 }  // namespace

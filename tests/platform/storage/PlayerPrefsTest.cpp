@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <limits>
 
+#include "FileStepRecorder.h"
 #include "StorageTestSupport.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
@@ -148,6 +150,49 @@ TEST_F(PlayerPrefsTest, SaveCreatesTheDataFolderAndReportsAFailure) {
     Platform::Application::SetPersistentDataPath(PathOf("file"));
     EXPECT_THROW(PlayerPrefs::Save(), Platform::IOException);
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+// A save of preferences costs a sync of the file and of the folder: it is made only when the
+// store differs from the file.
+TEST_F(PlayerPrefsTest, SaveWritesOnlyWhenSomethingChanged) {
+    StorageTests::FileStepRecorder recorder(_folder);
+    auto writes = [&](auto change) {
+        change();
+        recorder.Take();
+        PlayerPrefs::Save();
+        return !recorder.Take().empty();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing set yet", [] {}, false},
+        {"a new key", [] { PlayerPrefs::SetInt("a", 1); }, true},
+        {"nothing since", [] {}, false},
+        {"the same value", [] { PlayerPrefs::SetInt("a", 1); }, false},
+        {"a NaN", [] { PlayerPrefs::SetFloat("f", std::nanf("")); }, true},
+        {"NaN again", [] { PlayerPrefs::SetFloat("f", std::nanf("")); }, false},
+        {"another value", [] { PlayerPrefs::SetInt("a", 2); }, true},
+        {"another type", [] { PlayerPrefs::SetString("a", "2"); }, true},
+        {"a missing key deleted", [] { PlayerPrefs::DeleteKey("none"); }, false},
+        {"a key deleted", [] { PlayerPrefs::DeleteKey("a"); }, true},
+        {"after a restart", [] { PlayerPrefs::Reload(); }, false},
+        {"all deleted", [] { PlayerPrefs::DeleteAll(); }, true},
+        {"all deleted again", [] { PlayerPrefs::DeleteAll(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(writes(c.change), c.written);
+    }
+    // Another data folder does not hold the store yet.
+    PlayerPrefs::SetInt("b", 1);
+    PlayerPrefs::Save();
+    Platform::Application::SetPersistentDataPath(PathOf("other"));
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 1);
 }
 
 }  // namespace

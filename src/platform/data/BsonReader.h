@@ -1,0 +1,64 @@
+#pragma once
+// A cursor over BSON bytes (see ValueReader): records read straight from the save file's bytes.
+// Every length, terminator and element type is checked as the cursor meets it, skipped values
+// included, so a document is accepted exactly when Bson::Decode accepts it, with the same errors.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/data/ValueReader.h"
+
+namespace Platform {
+
+class BsonReader final : public ValueReader {
+public:
+    /// The cursor stands before the root document, which fills `bytes` (Finish checks the end).
+    explicit BsonReader(std::span<const std::uint8_t> bytes);
+
+    ValueKind Kind() override;
+    void ReadNull() override;
+    bool ReadBoolean() override;
+    std::int64_t ReadInteger() override;
+    std::uint64_t ReadUnsigned() override;
+    double ReadFloat() override;
+    std::string_view ReadString() override;
+    std::int64_t ReadDate() override;
+    void BeginObject() override { Open(false); }
+    bool NextMember(std::string_view& name) override;
+    void BeginArray() override { Open(true); }
+    bool NextItem() override;
+    void Skip() override;
+    bool ReportsRepeatedNames() const override { return true; }
+
+    /// After the root document: InvalidDataException when bytes follow it.
+    void Finish();
+
+private:
+    struct Frame {
+        std::size_t end;  // offset of the terminator
+    };
+
+    void Open(bool isArray);
+    bool Next(std::string_view& name);
+    std::uint8_t Type(ValueKind kind);
+    [[noreturn]] void WrongKind(ValueKind kind);
+    std::string_view CString(std::size_t limit);
+    std::uint64_t Bits(std::size_t count, const char* what);
+    void Need(std::size_t count, const char* what) const;
+    [[noreturn]] static void Fail(std::size_t offset, const std::string& problem);
+
+    std::span<const std::uint8_t> _bytes;
+    std::size_t _pos = 0;
+    // The value the cursor stands before: its type byte, where its element starts and its name
+    // (for messages), and the end of the document holding it.
+    std::uint8_t _type;
+    bool _pending = true;
+    std::size_t _elementAt = 0;
+    std::string_view _name;
+    std::size_t _limit;
+    std::vector<Frame> _frames;
+};
+
+}  // namespace Platform

@@ -1,0 +1,189 @@
+// The cursors that read records straight from JSON text and BSON bytes, and the writers that
+// write them, against the documents the same text and bytes make: they must accept, read and
+// print exactly the same.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "TestRecords.h"
+#include "platform/data/Bson.h"
+#include "platform/data/BsonReader.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/JsonText.h"
+#include "platform/data/JsonTextReader.h"
+#include "platform/data/JsonTextWriter.h"
+#include "platform/data/RecordSerializer.h"
+
+using namespace DataTests;
+using Platform::Bson;
+using Platform::JsonText;
+using Platform::JsonValue;
+using Platform::ReadContext;
+using Platform::RecordSerializer;
+
+namespace {
+
+/// Reads the text with the cursor alone, as a record would be: whether it took the text.
+bool CursorAccepts(const std::string& text) {
+    try {
+        Platform::JsonTextReader reader(text);
+        JsonValue value = reader.ReadDocument();
+        reader.Finish();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParserAccepts(const std::string& text) {
+    try {
+        JsonText::Parse(text);
+        return true;
+    } catch (const Platform::SerializationException&) {
+        return false;
+    }
+}
+
+TEST(StoredFormCursors, JsonTextIsAcceptedExactlyWhenTheParserAcceptsIt) {
+    const char* cases[] = {
+        "{}", "[]", "0", "-0", "-0.0", "1.5e3", "1E+2", "1e-400", "18446744073709551616", "-9223372036854775809",
+        "\"\\u00e9\\ud83d\\ude00\"", "\"\\/\\b\\f\\n\\r\\t\"", "\"a\x7f\"", "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"",
+        "// c\n{\"a\" /* b */ :1}", "{\"a\":1}// end", "\xEF\xBB\xBF[1]", " \t\r\n[ 1 , 2 ] ",
+        // refused
+        "{", "[1,]", "{\"a\":1,}", "{,}", "[,1]", "01", "-", "1.", ".5", "+1", "1e", "1e+", "-a", "nul", "tru", "falsey",
+        "\"\xff\"", "\"\xc0\x80\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"a\nb\"", "\"\\x\"", "\"\\u12\"",
+        "\"\\ud800\"", "\"\\ud800\\u0041\"", "\"\\udc00\"", "\"open", "1e400", "-1e400", "{\"a\" 1}", "{1:2}",
+        "[1 2]", "[1] [2]", "/", "/x", "/* open", "\xEF\xBB[1]", "\xEF", "\xEF\xBB\xBF", "// only a comment", "{\"a\":1}}",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CursorAccepts(text), ParserAccepts(text));
+    }
+    auto nested = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    EXPECT_TRUE(CursorAccepts(nested(JsonText::MaxDepth)));
+    EXPECT_FALSE(CursorAccepts(nested(JsonText::MaxDepth + 1)));
+}
+
+TEST(StoredFormCursors, JsonTextReadsTheValuesTheParserReads) {
+    const char* cases[] = {
+        R"({"u":18446744073709551615,"i":-9223372036854775808,"big":18446744073709551616,"neg":-9223372036854775809,)"
+        R"("z":-0,"f":-0.0,"tiny":1e-400,"e":2.5E-3,"s":"\u00e9\ud83d\ude00\"\\\/\b\f\n\r\t","n":null,"t":true,)"
+        R"("o":{"a":[1,{"b":[]},{}]},"a":1,"a":2})",
+        "[1, -2, 3.25, \"x\", false]",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        Platform::JsonTextReader reader(text);
+        JsonValue read = reader.ReadDocument();
+        reader.Finish();
+        JsonValue parsed = JsonText::Parse(text);
+        EXPECT_EQ(read.dump(), parsed.dump());
+        // Integer kinds too: a number the parser holds unsigned is read unsigned.
+        if (parsed.is_object()) {
+            EXPECT_EQ(read["u"].type(), parsed["u"].type());
+        }
+    }
+}
+
+// Every kind of value the writer meets, printed as the document library prints the same document.
+TEST(StoredFormCursors, JsonTextWriterPrintsWhatTheDocumentPrints) {
+    JsonValue document = JsonValue::object();
+    document["strings"] = JsonValue::array({"", "plain", "quote \" backslash \\ slash /", "\b\f\n\r\t\x01\x1f\x7f",
+                                            "caf\xc3\xa9 \xf0\x9f\x98\x80", "bad \xff byte", "cut \xe2\x82", "\xc0\x80"});
+    document["numbers"] = JsonValue::array({0, -1, std::int64_t{-9223372036854775807 - 1}, std::uint64_t{18446744073709551615u},
+                                            0.0, -0.0, 0.1, 1.0, 1e-5, 1e-4, 123456789012345.6, 1e15, 1e16, 1e300,
+                                            std::numeric_limits<double>::denorm_min(),
+                                            std::numeric_limits<double>::quiet_NaN(),
+                                            std::numeric_limits<double>::infinity()});
+    document["nested"] = JsonValue{{"a", JsonValue::array()}, {"b", JsonValue::object()}, {"c", {{"d", nullptr}, {"e", true}}}};
+    document["key \"with\" \n escapes \xff"] = false;
+    Platform::JsonTextWriter writer;
+    writer.Document(document, Platform::ValueWriter::Dates::Raw);
+    EXPECT_EQ(writer.Take(), JsonText::Write(document));
+}
+
+// Bytes damaged in a member the record does not declare still fail, as decoding them would.
+TEST(StoredFormCursors, BsonIsAcceptedExactlyWhenTheDecoderAcceptsIt) {
+    auto bytes = Bson::Encode(JsonValue{{"count", 3}, {"skipped", {{"flag", true}, {"text", "abc"}, {"list", {1, 2.5}}}}});
+    std::vector<std::vector<std::uint8_t>> damaged;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        for (std::uint8_t value : {std::uint8_t{0x00}, std::uint8_t{0x02}, std::uint8_t{0x7f}, std::uint8_t{0xff}}) {
+            auto copy = bytes;
+            copy[i] = value;
+            damaged.push_back(copy);
+        }
+    }
+    auto trailing = bytes;
+    trailing.push_back(0);
+    damaged.push_back(trailing);
+    damaged.emplace_back(bytes.begin(), bytes.end() - 1);
+    for (const auto& input : damaged) {
+        bool decodes = true;
+        try {
+            Bson::Decode(input);
+        } catch (const Platform::InvalidDataException&) {
+            decodes = false;
+        }
+        bool reads = true;
+        try {
+            Platform::BsonReader reader(input);
+            ReadContext ctx(Platform::DataFormat::Binary);
+            Everything record;
+            Platform::ValueCodec<Everything>::Read(reader, record, ctx);
+            reader.Finish();
+        } catch (const Platform::SerializationException&) {
+            // A value of the wrong kind where the record declares one: the bytes themselves may be fine.
+            continue;
+        } catch (...) {
+            reads = false;
+        }
+        EXPECT_EQ(reads, decodes);
+    }
+}
+
+// A name given twice in one object: the document keeps the last value in the first place, and
+// reading from text or bytes gives what reading that document gives.
+TEST(StoredFormCursors, AMemberNamedTwiceReadsAsTheDocumentHoldsIt) {
+    const char* text = R"({"origin":{"x":1},"count":2,"origin":{"y":2},"name":"a"})";
+    Everything expected;
+    RecordSerializer::Populate(JsonText::Parse(text), expected);
+    EXPECT_EQ(expected.origin, (Point{0, 2}));
+    EXPECT_EQ(RecordSerializer::FromJson<Everything>(text), expected);
+    EXPECT_EQ(RecordSerializer::FromBson<Everything>(Bson::Encode(JsonText::Parse(text))), expected);
+    Platform::JsonTextReader reader(text);
+    ReadContext ctx(Platform::DataFormat::Text);
+    Everything direct;
+    EXPECT_THROW(Platform::ValueCodec<Everything>::Read(reader, direct, ctx), Platform::ReadRetry);
+}
+
+TEST(StoredFormCursors, RecordsReadStraightFromTextAndBytesWithoutStartingOver) {
+    Everything e;
+    e.name = "Zo\xc3\xab \"q\"";
+    e.levels = {1, 2, 3};
+    e.points.insert_or_assign(5, Point{1.5f, -2});
+    e.when = Platform::DateTime(2026, 1, 1, Platform::DateTimeKind::Utc);
+    e.extra = JsonValue{{"any", JsonValue::array({1, "x", nullptr})}};
+    std::string text = RecordSerializer::ToJson(e);
+    auto bytes = RecordSerializer::ToBson(e);
+    Everything fromText, fromBytes;
+    {
+        Platform::JsonTextReader reader(text);
+        ReadContext ctx(Platform::DataFormat::Text);
+        Platform::ValueCodec<Everything>::Read(reader, fromText, ctx);
+        reader.Finish();
+    }
+    {
+        Platform::BsonReader reader(bytes);
+        ReadContext ctx(Platform::DataFormat::Binary);
+        Platform::ValueCodec<Everything>::Read(reader, fromBytes, ctx);
+        reader.Finish();
+    }
+    EXPECT_EQ(fromText, e);
+    EXPECT_EQ(fromBytes, e);
+}
+
+}  // namespace
