@@ -1,5 +1,6 @@
 #include "platform/render/GpuResources.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/core/ProcessState.h"
@@ -24,7 +25,49 @@ Globals& GlobalState() {
     return globals;
 }
 
+struct TemporaryPool {
+    std::vector<std::shared_ptr<RenderTexture>> free;
+    std::vector<std::shared_ptr<RenderTexture>> outstanding;
+};
+
+TemporaryPool& Temporaries() {
+    static TemporaryPool pool;
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { pool = {}; });
+    return pool;
+}
+
 }  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, int antiAliasing) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    antiAliasing = std::max(antiAliasing, 1);
+    auto& pool = Temporaries();
+    auto match = std::find_if(pool.free.begin(), pool.free.end(), [&](const std::shared_ptr<RenderTexture>& texture) {
+        return texture->Width() == width && texture->Height() == height && texture->Depth() == depth &&
+               texture->AntiAliasing() == antiAliasing;
+    });
+    std::shared_ptr<RenderTexture> texture;
+    if (match != pool.free.end()) {
+        texture = *match;
+        pool.free.erase(match);
+    } else {
+        texture = std::make_shared<RenderTexture>(width, height, depth, antiAliasing);
+        texture->Create();
+    }
+    pool.outstanding.push_back(texture);
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+    auto& pool = Temporaries();
+    auto found = std::find(pool.outstanding.begin(), pool.outstanding.end(), texture);
+    if (!texture || found == pool.outstanding.end()) return;
+    pool.outstanding.erase(found);
+    pool.free.push_back(texture);
+}
+
+std::size_t RenderTexture::OutstandingTemporaries() { return Temporaries().outstanding.size(); }
 
 std::shared_ptr<RenderTexture> ComputeShader::GetTexture(int kernel, const std::string& name) const {
     auto found = _textures.find({kernel, name});

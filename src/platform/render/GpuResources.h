@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Color.h"
+
 namespace Platform {
 
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
@@ -16,21 +18,38 @@ enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 /// A texture the renderer draws or writes into.
 class RenderTexture {
 public:
-    RenderTexture(int width, int height, int depth) : _width(width), _height(height), _depth(depth) {}
+    RenderTexture(int width, int height, int depth, int antiAliasing = 1)
+        : _width(width), _height(height), _depth(depth), _antiAliasing(antiAliasing) {}
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// Bits of the depth buffer (0: none).
     int Depth() const { return _depth; }
+    /// Samples per pixel (1: none).
+    int AntiAliasing() const { return _antiAliasing; }
     std::string name;
     bool enableRandomWrite = false;
     bool useMipMap = false;
+    bool autoGenerateMips = true;
+    /// What was last drawn into it, as far as a headless renderer draws: one colour over it all.
+    Color contents{0.0f, 0.0f, 0.0f, 0.0f};
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     /// Allocates it on the device; true once created.
     bool Create() { return _created = true; }
     bool IsCreated() const { return _created; }
 
+    /// A texture of that size, depth and sampling from the pool of temporaries: one released
+    /// earlier with the same description when there is one (its contents and settings as left),
+    /// else a new one. Hand it back with ReleaseTemporary. Sizes below 1 are taken as 1.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0, int antiAliasing = 1);
+    /// Returns a temporary to the pool; a texture that is not an outstanding temporary (null, one
+    /// already released or never taken) is ignored.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    /// Temporaries taken and not yet released.
+    static std::size_t OutstandingTemporaries();
+
 private:
-    int _width, _height, _depth;
+    int _width, _height, _depth, _antiAliasing;
     bool _created = false;
 };
 
@@ -51,15 +70,22 @@ private:
     std::map<std::string, int> _ints;
 };
 
-/// Global shader properties, by name or by their property id.
+/// A shader program materials are made from (by its name), and the global shader properties, by
+/// name or by their property id.
 class Shader {
 public:
+    explicit Shader(std::string name) : _name(std::move(name)) {}
+    const std::string& Name() const { return _name; }
+
     /// The same id for the same name for the life of the process.
     static int PropertyToID(const std::string& name);
     static void SetGlobalTexture(int id, std::shared_ptr<const void> texture);
     static std::shared_ptr<const void> GetGlobalTexture(int id);
     static void SetGlobalInt(int id, int value);
     static int GetGlobalInt(int id);
+
+private:
+    std::string _name;
 };
 
 /// A recorded list of rendering commands (here: compute dispatches).

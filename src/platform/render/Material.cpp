@@ -5,6 +5,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/data/JsonText.h"
+#include "platform/render/GpuResources.h"
 
 namespace Platform {
 
@@ -18,7 +19,11 @@ std::int32_t NextHash() {
 
 Material::Material(std::string name) : _name(std::move(name)), _hash(NextHash()) {}
 
-Material::Material(const Material& source) : _name(source._name), _hash(NextHash()), _floats(source._floats) {}
+Material::Material(std::shared_ptr<const Shader> shader)
+    : _name(shader ? shader->Name() : std::string("New Material")), _hash(NextHash()), _shader(std::move(shader)) {}
+
+Material::Material(const Material& source)
+    : _name(source._name), _hash(NextHash()), _floats(source._floats), _vectors(source._vectors), _shader(source._shader) {}
 
 int Material::PropertyToID(std::string_view name) {
     static std::unordered_map<std::string, int> ids;
@@ -37,6 +42,11 @@ const std::shared_ptr<Material>& Material::Default() {
 float Material::GetFloat(int id) const {
     auto it = _floats.find(id);
     return it == _floats.end() ? 0.0f : it->second;
+}
+
+Vector4 Material::GetVector(int id) const {
+    auto it = _vectors.find(id);
+    return it == _vectors.end() ? Vector4::zero : it->second;
 }
 
 MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(key, "Material") {

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/math/Vector4.h"
 
 namespace Platform {
+
+class Shader;
 
 /// Shared by the renderers and graphics that draw with it (hold it by shared_ptr), so a change
 /// shows on all of them; one that must change alone takes a copy of its own. Headless it has a
@@ -18,6 +21,8 @@ namespace Platform {
 class Material {
 public:
     explicit Material(std::string name = "New Material");
+    /// A material of the shader, named after it.
+    explicit Material(std::shared_ptr<const Shader> shader);
     /// A new material with the settings of `source` (and a hash of its own).
     explicit Material(const Material& source);
     Material& operator=(const Material&) = delete;
@@ -36,11 +41,19 @@ public:
     /// 0 for a property never set.
     float GetFloat(int id) const;
     void SetFloat(int id, float value) { _floats[id] = value; }
+    bool HasVector(int id) const { return _vectors.contains(id); }
+    /// (0, 0, 0, 0) for a vector never set.
+    Vector4 GetVector(int id) const;
+    void SetVector(int id, Vector4 value) { _vectors[id] = value; }
+    /// The shader it was made from; null for a material made by name.
+    const std::shared_ptr<const Shader>& GetShader() const { return _shader; }
 
 private:
     std::string _name;
     std::int32_t _hash;
     std::map<int, float> _floats;
+    std::map<int, Vector4> _vectors;
+    std::shared_ptr<const Shader> _shader;
 };
 
 /// The asset kind "Material" of the asset store: {"Name": "..."}.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
+#include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
 #include "platform/runtime/Dispatcher.h"
 #include "platform/runtime/WorkerPool.h"
@@ -68,6 +70,8 @@ void FrameLoop::Reset(bool manualTime) {
     loop._lastRealtime = Clock::RealtimeSinceStartup();
     loop._timeScale = 1;
     loop._maximumDeltaTime = 1.0f / 3.0f;
+    loop._fixedDeltaTime = 0.02f;
+    loop._fixedTime = 0;
     loop._targetFrameRate = -1;
     loop._paused = false;
     loop._quitting = false;
@@ -131,15 +135,29 @@ void FrameLoop::RunFrameInternal(TimeSpan step, bool advanceClock) {
 
     Dispatcher::RunPosted();
     ResumeDueWaits();
-    // A snapshot (reusing its storage) so systems may add or remove systems while updating.
-    _snapshot = _systems;
-    for (auto& e : _snapshot)
+    // Compared in double with the game clock so steps never drift from it.
+    while (_fixedTime + _fixedDeltaTime <= _time + 1e-9) {
+        _fixedTime += _fixedDeltaTime;
+        ForEachSystem(&IFrameSystem::FixedUpdate);
+    }
+    ForEachSystem(&IFrameSystem::Update);
+    ForEachSystem(&IFrameSystem::LateUpdate);
+    ForEachSystem(&IFrameSystem::EndOfFrame);
+}
+
+void FrameLoop::ForEachSystem(void (IFrameSystem::*hook)()) {
+    // The snapshot reuses its storage; a nested call (a hook running frames) takes its own copy.
+    auto snapshot = std::move(_snapshot);
+    snapshot = _systems;
+    for (auto& e : snapshot)
         if (std::any_of(_systems.begin(), _systems.end(), [&](auto& s) { return s.system == e.system; }))
-            Console::Guarded([&] { e.system->Update(); });
-    for (auto& e : _systems)
-        if (e.system) Console::Guarded([&] { e.system->LateUpdate(); });
-    for (auto& e : _systems)
-        if (e.system) Console::Guarded([&] { e.system->EndOfFrame(); });
+            Console::Guarded([&] { (e.system->*hook)(); });
+    _snapshot = std::move(snapshot);
+}
+
+void FrameLoop::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f) || !std::isfinite(seconds)) throw ArgumentOutOfRangeException("seconds");
+    _fixedDeltaTime = seconds;
 }
 
 void FrameLoop::ResumeDueWaits() {

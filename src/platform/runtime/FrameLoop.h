@@ -4,6 +4,8 @@
 //   1. time: frame counter + 1, deltas from the clock (manual clock: the step asked for)
 //   2. actions posted to the main thread (Dispatcher), in posting order
 //   3. due waits: next-frame waits from earlier frames, delays whose deadline passed, WaitUntil
+//   3b. systems' FixedUpdate, once for every whole fixed step game time has moved past (none
+//       while the time scale is 0; a frame's time is capped, so the count is bounded)
 //   4. systems' Update (scene components: pending Start, then Update, then routines)
 //   5. systems' LateUpdate
 //   6. systems' EndOfFrame (destroyed scene objects are freed here)
@@ -23,6 +25,8 @@ namespace Platform {
 class IFrameSystem {
 public:
     virtual ~IFrameSystem() = default;
+    /// Once per fixed step of game time (the physics step), before the frame's Update.
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void EndOfFrame() {}
@@ -55,6 +59,12 @@ public:
     /// Scaled deltas never exceed this (seconds); unscaled ones are not capped.
     float MaximumDeltaTime() const { return _maximumDeltaTime; }
     void SetMaximumDeltaTime(float seconds) { _maximumDeltaTime = seconds; }
+    /// Game seconds of one fixed step (default 0.02).
+    float FixedDeltaTime() const { return _fixedDeltaTime; }
+    /// Throws ArgumentOutOfRangeException("seconds") unless positive and finite.
+    void SetFixedDeltaTime(float seconds);
+    /// Game time reached by the fixed steps run so far.
+    double FixedTime() const { return _fixedTime; }
     /// Length of one frame at the target frame rate.
     TimeSpan FrameStep() const;
 
@@ -100,6 +110,9 @@ public:
 private:
     FrameLoop() = default;
     void RunFrameInternal(TimeSpan step, bool advanceClock);
+    /// Calls the hook of every system, in order, over a snapshot: a system may add or remove
+    /// systems meanwhile (one removed is not called, one added waits for the next frame).
+    void ForEachSystem(void (IFrameSystem::*hook)());
     void ResumeDueWaits();
     void Clear();
 
@@ -125,6 +138,8 @@ private:
     double _lastRealtime = 0;
     float _timeScale = 1;
     float _maximumDeltaTime = 1.0f / 3.0f;
+    float _fixedDeltaTime = 0.02f;
+    double _fixedTime = 0;
     int _targetFrameRate = -1;
     bool _paused = false;
     bool _quitting = false;

@@ -28,7 +28,7 @@ void SequenceCore::Add(Item item) {
 
 double SequenceCore::InnerAt(std::int64_t loop, double loopPosition) const {
     // Linear time is kept as it is so items sit exactly at their times, not a rounding away.
-    if (GetEase() == Ease::Linear) {
+    if (GetEase() == Ease::Linear && !HasCurveEase()) {
         bool backward = GetLoopType() == LoopType::Yoyo && loop % 2 == 1;
         return backward ? _duration - loopPosition : loopPosition;
     }

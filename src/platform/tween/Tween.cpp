@@ -66,6 +66,11 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    if (TweenCore* core = Core()) core->SetEase(std::make_shared<const AnimationCurve>(curve));
+    return *this;
+}
+
 Tween& Tween::SetUpdate(bool unscaled) {
     if (TweenCore* core = Core()) core->SetUnscaled(unscaled);
     return *this;

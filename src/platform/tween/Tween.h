@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 
+#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/TweenId.h"
@@ -39,6 +41,9 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     /// Tweens default to Ease::OutQuad, sequences to Ease::Linear.
     Tween& SetEase(Ease ease);
+    /// Eases by the curve, stretched so its last key falls on the end of each loop; its values
+    /// are used as they are, so a curve may end anywhere (a curve back at 0 ends at the start).
+    Tween& SetEase(const AnimationCurve& curve);
     /// true: driven by unscaled time, so the game's time scale (even 0) does not slow it.
     Tween& SetUpdate(bool unscaled);
     Tween& SetId(TweenId id);

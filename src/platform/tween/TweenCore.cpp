@@ -63,6 +63,12 @@ void TweenCore::Locate(double played, std::int64_t& loop, double& loopPosition) 
 double TweenCore::EasedFraction(std::int64_t loop, double loopPosition) const {
     double fraction = _duration > 0 ? loopPosition / _duration : 1.0;
     if (_loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1.0 - fraction;
+    if (_curve) {
+        // The curve is stretched over the loop: its last key's time stands for the loop's end.
+        const float length = _curve->Length() ? _curve->Keys().back().time : 0.0f;
+        const double at = std::clamp(fraction, 0.0, 1.0) * (length > 0 ? length : 1.0f);
+        return _curve->Evaluate(static_cast<float>(at));
+    }
     if (_ease == Ease::Linear) return std::clamp(fraction, 0.0, 1.0);
     return Evaluate(_ease, static_cast<float>(fraction));
 }

@@ -3,8 +3,10 @@
 // never see it; they hold Tween / Sequence handles.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
+#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/TweenCallback.h"
@@ -28,7 +30,8 @@ public:
     // Settings.
     void SetDelay(double seconds) { _delay = seconds; }
     void SetLoops(int loops, LoopType type) { _loops = loops; _loopType = type; }
-    void SetEase(Ease ease) { _ease = ease; }
+    void SetEase(Ease ease) { _ease = ease; _curve.reset(); }
+    void SetEase(std::shared_ptr<const AnimationCurve> curve) { _curve = std::move(curve); }
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
     void SetId(TweenId id) { _id = std::move(id); }
     void SetTarget(const void* target) { _target = target; }
@@ -41,6 +44,7 @@ public:
     int Loops() const { return _loops; }
     LoopType GetLoopType() const { return _loopType; }
     Ease GetEase() const { return _ease; }
+    bool HasCurveEase() const { return _curve != nullptr; }
     bool IsUnscaled() const { return _unscaled; }
     /// True when the key names this tween by its id or, for addresses, by its target.
     bool Matches(const TweenId& key) const;
@@ -83,7 +87,7 @@ protected:
     virtual void Move(std::int64_t fromLoop, std::int64_t toLoop, double loopPosition, bool fire) = 0;
     /// Where a loop position lies on the forward curve: mirrored on the backward loops of a yoyo,
     /// then eased. The eased fraction of the duration, exactly 0 and 1 at the ends (a zero-length
-    /// loop is always at its end).
+    /// loop is always at its end), except under a curve ease, which gives what the curve gives.
     double EasedFraction(std::int64_t loop, double loopPosition) const;
 
     double _duration;
@@ -96,6 +100,7 @@ private:
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
     Ease _ease;
+    std::shared_ptr<const AnimationCurve> _curve;
     bool _unscaled = false;
     TweenId _id;
     const void* _target = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -35,6 +36,12 @@ Camera* Camera::Main() {
         if (auto* camera = ref.Get(); camera && camera->IsMain() && camera->IsActiveAndEnabled()) return camera;
     return nullptr;
 }
+
+int Camera::PixelWidth() const { return _targetTexture ? _targetTexture->Width() : Screen::Width(); }
+
+int Camera::PixelHeight() const { return _targetTexture ? _targetTexture->Height() : Screen::Height(); }
+
+void Camera::Render() { Graphics::Renderer().RenderCamera({_backgroundColor, _cullingMask}, _targetTexture.get()); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const auto& transform = GetTransform();

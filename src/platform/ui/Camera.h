@@ -37,6 +37,15 @@ public:
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
+    /// The texture it draws into; null: the screen.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
+    /// The size of what it draws into: its target texture, else the screen.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    /// Draws its view once, now, into its target through the renderer (Graphics::Renderer).
+    void Render();
+
     /// The main camera: the first enabled one on an active object marked main; null when none.
     static Camera* Main();
     /// Command lists run at a point of the camera's frame; they go with the camera.
@@ -69,6 +78,7 @@ protected:
 
 private:
     std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> _commandBuffers;
+    std::shared_ptr<RenderTexture> _targetTexture;
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     float _depth = 0.0f;

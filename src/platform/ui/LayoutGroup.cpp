@@ -24,6 +24,15 @@ float LayoutElement::MinSize(const RectTransform& child, int axis) {
     return value >= 0 ? value : 0.0f;
 }
 
+void LayoutElement::MarkParent() {
+    if (auto* rect = GetComponent<RectTransform>())
+        if (auto* parent = rect->ParentRect()) LayoutRebuilder::MarkLayoutForRebuild(*parent);
+}
+
+void LayoutGroup::MarkSelf() {
+    if (auto* rect = GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
 float LayoutElement::PreferredSize(const RectTransform& child, int axis) {
     const auto* element = ElementOf(child);
     const float preferred = element ? (axis == 0 ? element->PreferredWidth : element->PreferredHeight) : -1;

@@ -30,6 +30,12 @@ public:
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<LayoutElement>(*this); }
+    /// Coming or going changes the sizes its group lays out: the group is rebuilt at the end of the frame.
+    void OnEnable() override { MarkParent(); }
+    void OnDisable() override { MarkParent(); }
+
+private:
+    void MarkParent();
 };
 
 struct RectOffset {
@@ -53,11 +59,17 @@ public:
 protected:
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup&) = default;
+    /// Its children are laid out (or freed) at the end of the frame.
+    void OnEnable() override { MarkSelf(); }
+    void OnDisable() override { MarkSelf(); }
     /// Fraction of free space before the content on an axis (0 start, 0.5 middle, 1 end).
     float AlignmentOnAxis(int axis) const;
     /// Puts a child at `position` from the upper-left inner corner along an axis, with `size`.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
     RectTransform& Rect() const { return *GetComponent<RectTransform>(); }
+
+private:
+    void MarkSelf();
 };
 
 /// Children in a row (horizontal) or a column, with spacing; optionally sized to their

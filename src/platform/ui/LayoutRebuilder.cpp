@@ -1,12 +1,76 @@
 #include "platform/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
+#include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
+
+namespace {
+
+bool HasLayoutGroup(const GameObject& object) {
+    for (Component* component : object.GetComponents<Component>())
+        if (auto* group = dynamic_cast<LayoutGroup*>(component); group && group->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+/// Rebuilds the marked roots at the end of the frame, last among the systems: after every
+/// LateUpdate, so what components and tweens set this frame is laid out, and after the objects
+/// destroyed this frame are freed, so they are not.
+class EndOfFrameLayout final : public IFrameSystem {
+public:
+    static EndOfFrameLayout& Instance() {
+        // Never destroyed, as the frame loop that calls it.
+        static EndOfFrameLayout* system = new EndOfFrameLayout;
+        return *system;
+    }
+
+    void Mark(RectTransform& rect) {
+        RectTransform* root = &rect;
+        for (RectTransform* parent = root->ParentRect(); parent && HasLayoutGroup(parent->GetGameObject()); parent = parent->ParentRect())
+            root = parent;
+        if (std::none_of(_pending.begin(), _pending.end(), [&](const ObjectRef<RectTransform>& ref) { return ref.Get() == root; }))
+            _pending.emplace_back(root);
+    }
+    std::size_t Pending() const { return _pending.size(); }
+
+    void EndOfFrame() override {
+        // The two lists trade places each frame, so marking and building keep their room.
+        auto& roots = _building;
+        roots.swap(_pending);
+        _pending.clear();
+        // A root inside another marked root is laid out with it.
+        auto covered = [&](RectTransform& rect) {
+            for (RectTransform* parent = rect.ParentRect(); parent; parent = parent->ParentRect())
+                for (const auto& ref : roots)
+                    if (ref.Get() == parent) return true;
+            return false;
+        };
+        // One destroyed by a system after the scene's end of frame waits to be freed: left out too.
+        for (const auto& ref : roots)
+            if (RectTransform* rect = ref.Get(); rect && !rect->GetGameObject().IsDestroyPending() && !covered(*rect))
+                LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        roots.clear();
+    }
+    void OnLoopReset() override {
+        _pending.clear();
+        _building.clear();
+    }
+
+private:
+    EndOfFrameLayout() { FrameLoop::Instance().AddSystem(this, std::numeric_limits<int>::max()); }
+
+    std::vector<ObjectRef<RectTransform>> _pending;
+    std::vector<ObjectRef<RectTransform>> _building;
+};
+
+}  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
     std::vector<ObjectRef<Component>> controllers;
@@ -21,5 +85,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
     pass(&ILayoutController::SetLayoutHorizontal);
     pass(&ILayoutController::SetLayoutVertical);
 }
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) { EndOfFrameLayout::Instance().Mark(rect); }
+
+std::size_t LayoutRebuilder::PendingRebuilds() { return EndOfFrameLayout::Instance().Pending(); }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
-// The layout system: components that size rectangles, and the immediate rebuild of a subtree.
+#include <cstddef>
+// The layout system: components that size rectangles, rebuilt at once or at the end of the frame.
 
 namespace Platform {
 
@@ -19,6 +20,15 @@ public:
     /// Lays out the rectangle's subtree now: the layout controllers that are active and enabled,
     /// parents before children, first all horizontal passes, then all vertical ones. Main thread.
     static void ForceRebuildLayoutImmediate(RectTransform& layoutRoot);
+    /// Asks for the rectangle's layout to be rebuilt once at the end of this frame (after every
+    /// LateUpdate and after the objects destroyed this frame are freed).
+    /// The rebuild starts at the highest ancestor of an unbroken chain of layout groups above it
+    /// (the rectangle itself when its parent has none), so a change inside nested groups sizes the
+    /// outer ones too; many marks in a frame rebuild each root once. Marks made during that
+    /// rebuild wait for the next frame. Main thread.
+    static void MarkLayoutForRebuild(RectTransform& rect);
+    /// Roots waiting for the end-of-frame rebuild.
+    static std::size_t PendingRebuilds();
 };
 
 }  // namespace Platform

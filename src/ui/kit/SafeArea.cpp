@@ -5,6 +5,7 @@
 #include "platform/core/Console.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace Wendax::UI {
 
@@ -34,6 +35,10 @@ Platform::Canvas* SafeArea::Canvas() {
 }
 
 void SafeArea::OnRectTransformDimensionsChange() { Refit(LayoutTrigger::DimensionsChange); }
+
+void SafeArea::OnDisable() {
+    if (auto* rect = RectTransform()) Platform::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
 
 void SafeArea::UpdateRectTransform() {
     if (_layoutLocked || !Enabled() || !GetGameObject().ActiveInHierarchy()) return;

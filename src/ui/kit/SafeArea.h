@@ -49,6 +49,8 @@ protected:
     void Awake() override { Refit(LayoutTrigger::Awake); }
     void Start() override { Refit(LayoutTrigger::Start); }
     void OnEnable() override { Refit(LayoutTrigger::Enable); }
+    /// The rect is no longer its to fit: the layout lays it out again at the end of the frame.
+    void OnDisable() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SafeArea>(*this); }
 
 private:

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/render/GpuResources.h"
+
 namespace {
 
 using Platform::Material;
@@ -24,6 +26,43 @@ TEST(Material, ACopyTakesTheSettingsUnderAHashOfItsOwnAndChangesAlone) {
     EXPECT_FALSE(shared.HasProperty(Material::PropertyToID("_Color")));
     EXPECT_EQ(0.0f, shared.GetFloat(Material::PropertyToID("_Color"))) << "never set";
     EXPECT_EQ(Material::Default(), Material::Default());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderTextureTemporaries, ReleasedTexturesOfTheSameDescriptionAreHandedOutAgain) {
+    using Platform::RenderTexture;
+    const auto first = RenderTexture::GetTemporary(64, 32, 16, 2);
+    EXPECT_TRUE(first->IsCreated());
+    first->contents = {1, 0, 0, 1};
+    const auto other = RenderTexture::GetTemporary(64, 32);  // another description: a new one
+    EXPECT_NE(other, first);
+    EXPECT_EQ(RenderTexture::OutstandingTemporaries(), 2u);
+    RenderTexture::ReleaseTemporary(first);
+    RenderTexture::ReleaseTemporary(first);  // twice: ignored
+    RenderTexture::ReleaseTemporary(std::make_shared<RenderTexture>(64, 32, 16, 2));  // never taken
+    RenderTexture::ReleaseTemporary(nullptr);
+    EXPECT_EQ(RenderTexture::OutstandingTemporaries(), 1u);
+    const auto again = RenderTexture::GetTemporary(64, 32, 16, 2);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->contents, Platform::Color(1, 0, 0, 1));  // as it was left
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32, 16, 2), first);  // it is out again
+    EXPECT_EQ(RenderTexture::GetTemporary(0, -5)->Width(), 1);
+}
+
+TEST(MaterialVectors, AreKeptCopiedAndZeroUntilSet) {
+    const int id = Platform::Material::PropertyToID("_Parameter");
+    auto shader = std::make_shared<Platform::Shader>("Hidden/Blur");
+    Platform::Material material(shader);
+    EXPECT_EQ(material.Name(), "Hidden/Blur");
+    EXPECT_FALSE(material.HasVector(id));
+    EXPECT_EQ(material.GetVector(id), Platform::Vector4::zero);
+    material.SetVector(id, {1, -1, 0, 0});
+    const Platform::Material copy(material);
+    EXPECT_EQ(copy.GetVector(id), Platform::Vector4(1, -1, 0, 0));
+    EXPECT_EQ(copy.GetShader(), shader);
 }
 
 }  // namespace

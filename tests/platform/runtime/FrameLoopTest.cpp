@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
@@ -89,4 +91,49 @@ TEST_F(FrameLoopTest, RunRealTimeStopsAtFrameLimitOrQuitRequest) {
     EXPECT_EQ(Loop().RunRealTime(5, 0), 5);
     Loop().RequestQuit();
     EXPECT_EQ(Loop().RunRealTime(5, 0), 0);
+}
+
+namespace {
+
+/// Counts fixed steps and notes the fixed time of each; may add another system while it runs.
+struct FixedSystem : IFrameSystem {
+    std::vector<double> steps;
+    IFrameSystem* addOnLateUpdate = nullptr;
+    void FixedUpdate() override { steps.push_back(FrameLoop::Instance().FixedTime()); }
+    void LateUpdate() override {
+        if (addOnLateUpdate) FrameLoop::Instance().AddSystem(std::exchange(addOnLateUpdate, nullptr), 100);
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameLoopTest, FixedStepsKeepUpWithGameTimeBeforeTheUpdate) {
+    std::vector<std::string> log;
+    FixedSystem fixed;
+    RecordingSystem recorder(&log, "r");
+    Loop().AddSystem(&fixed);
+    EXPECT_THROW(Loop().SetFixedDeltaTime(0), ArgumentOutOfRangeException);
+    EXPECT_FLOAT_EQ(Loop().FixedDeltaTime(), 0.02f);
+
+    Advance(10);  // not a whole step yet
+    EXPECT_TRUE(fixed.steps.empty());
+    Advance(50);  // 60 ms: three steps in one frame
+    ASSERT_EQ(fixed.steps.size(), 3u);
+    EXPECT_NEAR(fixed.steps.back(), 0.06, 1e-6);
+
+    Loop().SetTimeScale(0);
+    Advance(100);
+    EXPECT_EQ(fixed.steps.size(), 3u);  // game time stood still
+    Loop().SetTimeScale(1);
+    Loop().SetFixedDeltaTime(0.05f);
+    Advance(1000);  // capped at a third of a second of game time: 0.06 -> 0.393, six steps
+    EXPECT_EQ(fixed.steps.size(), 9u);
+    EXPECT_NEAR(fixed.steps.back(), 0.36, 1e-6);
+
+    // A system added while the frame walks the systems joins from the next phase on, safely.
+    fixed.addOnLateUpdate = &recorder;
+    Advance(20);
+    EXPECT_EQ(log, std::vector<std::string>{"r.EndOfFrame"});
+    Loop().RemoveSystem(&recorder);
+    Loop().RemoveSystem(&fixed);
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "ui/kit/ChoosePanel.h"
 #include "ui/kit/KitTestSupport.h"
 #include "ui/kit/SafeArea.h"
@@ -78,6 +79,30 @@ TEST_F(SmallComponentsTest, SafeAreaKeepsInsideTheNotchUnlessASideIsIgnoredOrExp
     lonely.AddComponent<Platform::RectTransform>();
     lonely.AddComponent<SafeArea>().UpdateRectTransform();
     EXPECT_GE(capture.Count("Cannot find canvas in parent."), 2u) << "on creation, enabling and the call";
+}
+
+TEST_F(SmallComponentsTest, ASafeAreaLetGoHasItsContentLaidOutAgainAtTheEndOfTheFrame) {
+    auto& root = Platform::GameObject::Create("Canvas");
+    root.AddComponent<Platform::RectTransform>().SetSizeDelta({1080, 1920});
+    root.AddComponent<Platform::Canvas>();
+    auto& safe = root.CreateChild("Safe");
+    safe.AddComponent<Platform::RectTransform>();
+    auto& area = safe.AddComponent<SafeArea>();
+    auto& row = safe.CreateChild("Row");
+    row.AddComponent<Platform::RectTransform>().SetSizeDelta({300, 100});
+    auto& cell = row.CreateChild("Cell").AddComponent<Platform::RectTransform>();
+    cell.SetSizeDelta({100, 100});
+    row.AddComponent<Platform::HorizontalLayoutGroup>().ChildForceExpandWidth = false;
+    RunFrames(1);
+    const Vector2 laidOut = cell.AnchoredPosition();
+    cell.SetAnchoredPosition({999, 999});
+    RunFrames(1);
+    EXPECT_EQ(cell.AnchoredPosition(), Vector2(999, 999));  // nothing asked for a layout
+
+    area.SetEnabled(false);
+    EXPECT_EQ(cell.AnchoredPosition(), Vector2(999, 999));  // not at once
+    RunFrames(1);
+    EXPECT_EQ(cell.AnchoredPosition(), laidOut);
 }
 
 TEST_F(SmallComponentsTest, LoadingStateHoldsTheButtonWhileEnabled) {

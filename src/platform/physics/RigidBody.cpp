@@ -1,0 +1,224 @@
+// Rigid bodies on Bullet's dynamics world. The component keeps the state callers see; each step
+// hands it to Bullet, lets Bullet integrate, and takes the result back.
+#include "platform/physics/RigidBody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/ProcessState.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+
+namespace Platform {
+
+namespace {
+
+btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 FromBt(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
+
+constexpr float SleepDelay = 0.4f;
+const Vector3 DefaultGravity{0.0f, -9.81f, 0.0f};
+
+/// Bodies have no colliders of their own yet: each has the mass distribution of a ball of unit
+/// diameter, which only its turning would feel.
+btCollisionShape& BodyShape() {
+    static btSphereShape* shape = new btSphereShape(0.5f);
+    return *shape;
+}
+
+/// Bullet damps by (1 - d)^step; this d gives max(0, 1 - drag * step) over one step.
+btScalar BulletDamping(float drag, float step) {
+    const double kept = std::max(0.0, 1.0 - static_cast<double>(drag) * step);
+    return static_cast<btScalar>(kept <= 0.0 ? 1.0 : 1.0 - std::pow(kept, 1.0 / step));
+}
+
+}  // namespace
+
+struct Rigidbody::Body {
+    explicit Body(float mass) : body(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, &BodyShape(), Inertia(mass))) {
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.setSleepingThresholds(0, 0);  // Sleep is decided here, not by Bullet.
+    }
+    static btVector3 Inertia(float mass) {
+        btVector3 inertia;
+        BodyShape().calculateLocalInertia(mass, inertia);
+        return inertia;
+    }
+    btRigidBody body;
+    float stillTime = 0.0f;
+};
+
+/// The dynamics world: bodies join while enabled, in that order, and step on the fixed update.
+class RigidbodyWorld final : public IFrameSystem {
+public:
+    static RigidbodyWorld& Instance() {
+        // Never destroyed: bodies of scenes freed at exit still leave it.
+        static RigidbodyWorld* world = new RigidbodyWorld;
+        return *world;
+    }
+
+    void Add(Rigidbody& rigidbody) {
+        rigidbody._body = std::make_unique<Rigidbody::Body>(rigidbody._mass);
+        // No collision pairs: bodies are not in any group's mask.
+        _world.addRigidBody(&rigidbody._body->body, 1, 0);
+        _bodies.push_back(&rigidbody);
+    }
+    void Remove(Rigidbody& rigidbody) {
+        if (!rigidbody._body) return;
+        _world.removeRigidBody(&rigidbody._body->body);
+        rigidbody._body.reset();
+        std::erase(_bodies, &rigidbody);
+    }
+
+    void Simulate(float step) {
+        if (!(step > 0.0f) || !std::isfinite(step)) return;
+        // No component code runs during a step, so the list cannot change under the walks.
+        for (Rigidbody* rigidbody : _bodies) Prepare(*rigidbody, step);
+        _world.stepSimulation(step, 0, step);
+        for (Rigidbody* rigidbody : _bodies) Collect(*rigidbody, step);
+    }
+
+    void FixedUpdate() override {
+        if (!_bodies.empty()) Simulate(FrameLoop::Instance().FixedDeltaTime());
+    }
+
+    Vector3 gravity = DefaultGravity;
+
+private:
+    RigidbodyWorld() { FrameLoop::Instance().AddSystem(this); }
+
+    static bool Moves(const Rigidbody& rigidbody) { return !rigidbody._isKinematic && !rigidbody._sleeping; }
+
+    void Prepare(Rigidbody& rigidbody, float step) {
+        auto& body = rigidbody._body->body;
+        const auto& transform = rigidbody.GetTransform();
+        btTransform world;
+        world.setOrigin(ToBt(transform.Position()));
+        const Quaternion rotation = transform.Rotation();
+        world.setRotation(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w));
+        body.setWorldTransform(world);
+        body.setInterpolationWorldTransform(world);
+        body.clearForces();
+        if (!Moves(rigidbody)) {
+            // Bullet leaves sleeping islands alone: no gravity, no damping, no motion.
+            body.forceActivationState(ISLAND_SLEEPING);
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            return;
+        }
+        body.forceActivationState(DISABLE_DEACTIVATION);
+        body.setMassProps(rigidbody._mass, Rigidbody::Body::Inertia(rigidbody._mass));
+        body.setDamping(BulletDamping(rigidbody._drag, step), BulletDamping(rigidbody._angularDrag, step));
+        body.setGravity(ToBt(rigidbody._useGravity ? gravity : Vector3::zero));
+        body.setLinearVelocity(ToBt(rigidbody._velocity + rigidbody._pendingVelocityChange));
+        body.setAngularVelocity(ToBt(rigidbody._angularVelocity));
+        body.applyCentralForce(ToBt(rigidbody._pendingAcceleration * rigidbody._mass));
+    }
+
+    void Collect(Rigidbody& rigidbody, float step) {
+        rigidbody._pendingAcceleration = rigidbody._pendingVelocityChange = Vector3::zero;
+        if (!rigidbody._body || !Moves(rigidbody)) return;
+        auto& body = rigidbody._body->body;
+        const btTransform& world = body.getWorldTransform();
+        const btQuaternion rotation = world.getRotation();
+        rigidbody.GetTransform().SetPositionAndRotation(
+            FromBt(world.getOrigin()), Quaternion(static_cast<float>(rotation.x()), static_cast<float>(rotation.y()),
+                                                  static_cast<float>(rotation.z()), static_cast<float>(rotation.w())));
+        rigidbody._velocity = FromBt(body.getLinearVelocity());
+        rigidbody._angularVelocity = FromBt(body.getAngularVelocity());
+        const float energy = 0.5f * (rigidbody._velocity.SqrMagnitude() + rigidbody._angularVelocity.SqrMagnitude());
+        auto& stillTime = rigidbody._body->stillTime;
+        stillTime = energy < rigidbody._sleepThreshold ? stillTime + step : 0.0f;
+        if (stillTime >= SleepDelay - 1e-6f) rigidbody.Sleep();
+    }
+
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    std::vector<Rigidbody*> _bodies;
+};
+
+namespace {
+
+RigidbodyWorld& World() {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { RigidbodyWorld::Instance().gravity = DefaultGravity; });
+    return RigidbodyWorld::Instance();
+}
+
+}  // namespace
+
+Rigidbody::Rigidbody() = default;
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other), _mass(other._mass), _drag(other._drag), _angularDrag(other._angularDrag), _useGravity(other._useGravity),
+      _isKinematic(other._isKinematic), _sleepThreshold(other._sleepThreshold), _velocity(other._velocity),
+      _angularVelocity(other._angularVelocity), _sleeping(other._sleeping) {}
+
+Rigidbody::~Rigidbody() {
+    if (_body) World().Remove(*this);
+}
+
+void Rigidbody::OnEnable() {
+    if (!_body) World().Add(*this);
+}
+
+void Rigidbody::OnDisable() { World().Remove(*this); }
+
+void Rigidbody::SetMass(float mass) { _mass = std::isnan(mass) ? 1.0f : std::max(mass, 1e-7f); }
+
+void Rigidbody::SetDrag(float drag) { _drag = drag > 0.0f ? drag : 0.0f; }
+
+void Rigidbody::SetAngularDrag(float drag) { _angularDrag = drag > 0.0f ? drag : 0.0f; }
+
+void Rigidbody::SetIsKinematic(bool value) {
+    _isKinematic = value;
+    if (value) _pendingAcceleration = _pendingVelocityChange = Vector3::zero;
+}
+
+void Rigidbody::SetVelocity(Vector3 velocity) {
+    _velocity = velocity;
+    WakeUp();
+}
+
+void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
+    _angularVelocity = radiansPerSecond;
+    WakeUp();
+}
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (_isKinematic) return;
+    switch (mode) {
+        case ForceMode::Force: _pendingAcceleration += force / _mass; break;
+        case ForceMode::Acceleration: _pendingAcceleration += force; break;
+        case ForceMode::Impulse: _pendingVelocityChange += force / _mass; break;
+        case ForceMode::VelocityChange: _pendingVelocityChange += force; break;
+    }
+    WakeUp();
+}
+
+void Rigidbody::Sleep() {
+    _sleeping = true;
+    _velocity = _angularVelocity = Vector3::zero;
+    _pendingAcceleration = _pendingVelocityChange = Vector3::zero;
+    if (_body) _body->stillTime = 0.0f;
+}
+
+void Rigidbody::WakeUp() {
+    _sleeping = false;
+    if (_body) _body->stillTime = 0.0f;
+}
+
+bool Rigidbody::IsSleeping() const { return _sleeping; }
+
+Vector3 PhysicsSimulation::Gravity() { return World().gravity; }
+
+void PhysicsSimulation::SetGravity(Vector3 gravity) { World().gravity = gravity; }
+
+void PhysicsSimulation::Simulate(float step) { World().Simulate(step); }
+
+}  // namespace Platform

@@ -1,0 +1,137 @@
+// The end-of-frame layout rebuild: marks gathered during the frame, each root laid out once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using namespace Platform;
+
+/// Logs its passes by name into a log the test owns (it outlives the component).
+class RecordingController : public Component, public ILayoutController {
+public:
+    RecordingController() = default;
+    RecordingController(const RecordingController&) = default;
+    void SetLayoutHorizontal() override {
+        log->push_back(GetGameObject().Name() + ".H");
+        if (markAgain) {
+            markAgain = false;
+            LayoutRebuilder::MarkLayoutForRebuild(*GetComponent<RectTransform>());
+        }
+    }
+    void SetLayoutVertical() override { log->push_back(GetGameObject().Name() + ".V"); }
+    std::vector<std::string>* log = nullptr;
+    bool markAgain = false;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RecordingController>(*this); }
+};
+
+/// Marks its rect in LateUpdate, as a component that changed something there would.
+class LateMarker : public Component {
+public:
+    LateMarker() = default;
+    LateMarker(const LateMarker&) = default;
+    bool mark = false;
+
+protected:
+    void LateUpdate() override {
+        if (std::exchange(mark, false)) LayoutRebuilder::MarkLayoutForRebuild(*GetComponent<RectTransform>());
+    }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<LateMarker>(*this); }
+};
+
+class LayoutRebuild : public TestSupport::FrameLoopTest {
+protected:
+    RecordingController& Recorded(GameObject& object) {
+        if (!object.GetComponent<RectTransform>()) object.AddComponent<RectTransform>();
+        auto& controller = object.AddComponent<RecordingController>();
+        controller.log = &log;
+        return controller;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(LayoutRebuild, MarksOfAFrameRebuildEachRootOnceAtItsEnd) {
+    // outer (a layout group) > inner (recorded) > leaf (recorded); a loose root beside them.
+    auto& outer = GameObject::Create("outer");
+    outer.AddComponent<RectTransform>();
+    outer.AddComponent<VerticalLayoutGroup>();
+    RunFrames(1);  // the group's own mark on enabling
+    auto& inner = outer.CreateChild("inner");
+    Recorded(inner);
+    auto& leaf = inner.CreateChild("leaf");
+    Recorded(leaf);
+    auto& loose = GameObject::Create("loose");
+    Recorded(loose);
+
+    // The leaf's parent has no layout group: the leaf is its own root, and lies inside inner's.
+    LayoutRebuilder::MarkLayoutForRebuild(*leaf.GetComponent<RectTransform>());
+    LayoutRebuilder::MarkLayoutForRebuild(*inner.GetComponent<RectTransform>());  // climbs to outer
+    LayoutRebuilder::MarkLayoutForRebuild(*inner.GetComponent<RectTransform>());
+    LayoutRebuilder::MarkLayoutForRebuild(*outer.GetComponent<RectTransform>());
+    LayoutRebuilder::MarkLayoutForRebuild(*loose.GetComponent<RectTransform>());
+    EXPECT_EQ(LayoutRebuilder::PendingRebuilds(), 3u);
+    EXPECT_TRUE(log.empty());  // nothing before the frame ends
+
+    RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner.H", "leaf.H", "inner.V", "leaf.V", "loose.H", "loose.V"}));
+    EXPECT_EQ(LayoutRebuilder::PendingRebuilds(), 0u);
+    log.clear();
+    RunFrames(1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(LayoutRebuild, LateMarksAreBuiltTheSameFrameAndMarksDuringTheBuildTheNext) {
+    auto& panel = GameObject::Create("panel");
+    auto& controller = Recorded(panel);
+    auto& marker = panel.AddComponent<LateMarker>();
+    RunFrames(1);
+    marker.mark = true;
+    controller.markAgain = true;
+    RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"panel.H", "panel.V"}));
+    EXPECT_EQ(LayoutRebuilder::PendingRebuilds(), 1u);
+    RunFrames(1);
+    EXPECT_EQ(log.size(), 4u);
+
+    // A root destroyed after its mark is left out.
+    log.clear();
+    LayoutRebuilder::MarkLayoutForRebuild(*panel.GetComponent<RectTransform>());
+    Object::Destroy(&panel);
+    RunFrames(2);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(LayoutRebuild, GroupsAndElementsLayOutAgainWhenTheyComeOrGo) {
+    auto& row = GameObject::Create("row");
+    row.AddComponent<RectTransform>().SetSizeDelta({300, 100});
+    std::vector<RectTransform*> cells;
+    for (const char* name : {"a", "b"}) {
+        auto& cell = row.CreateChild(name).AddComponent<RectTransform>();
+        cell.SetSizeDelta({100, 100});
+        cells.push_back(&cell);
+    }
+    auto& group = row.AddComponent<HorizontalLayoutGroup>();
+    group.ChildForceExpandWidth = false;
+    EXPECT_EQ(cells[1]->AnchoredPosition().x, 0);  // not laid out at once
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(cells[1]->AnchoredPosition().x - cells[0]->AnchoredPosition().x, 100);
+
+    // An element that now asks to be left out: its coming marks the row, which closes the gap.
+    auto& element = cells[0]->GetGameObject().AddComponent<LayoutElement>();
+    element.IgnoreLayout = true;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(cells[1]->AnchoredPosition().x, 50);  // first in the row: half its width in
+}
+
+}  // namespace
