@@ -24,6 +24,10 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return _material ? _material : Material::Default(); }
     /// Null goes back to the default material.
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    /// What the renderer draws with: the material as this graphic adjusts it (masking, own
+    /// properties); the material itself unless a graphic overrides it.
+    std::shared_ptr<Material> MaterialForRendering() { return GetModifiedMaterial(GetMaterial()); }
+    virtual std::shared_ptr<Material> GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) { return baseMaterial; }
 
     /// The nearest canvas on this object or an ancestor, or null when the element is on none.
     Canvas* GetCanvas() const;
