@@ -11,12 +11,14 @@
 #include "decor/SeenContentLibraries.h"
 #include "economy/EconomyLinks.h"
 #include "game/AppSplash.h"
+#include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "map/MapObjectsController.h"
 #include "narrative/MissionsHandler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "recycling/RecyclingController.h"
+#include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
 #include "store/StoreScreens.h"
@@ -46,6 +48,7 @@ void InstallEconomyLinks() {
 
 Platform::Scene& Load() {
     InstallEconomyLinks();
+    GameHudManager::SetHandlers({.OpenSettingsScreen = SettingsScreen::Open});
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());
     auto& scene = Platform::SceneManager::CreateScene(SceneName);
     Platform::SceneManager::SetActiveScene(scene);

@@ -56,7 +56,8 @@ public:
     // What the economy reads of the game layer (IGameFlow); null before the launch.
     Game::EnergyController* Energy() override { return _energyController.get(); }
     Game::ProgressController* Progress() override { return _progressController.get(); }
-    IGameHud* Hud() override { return &_hudManager; }
+    /// The game's HUD of the loaded scenes, or null.
+    IGameHud* Hud() override { return GameHudManager::Instance(); }
     /// No result screen yet: nothing opens.
     void ShowLevelUpScreen() override;
     /// The next energy tutorial row: due with energy on and (enough completed missions, or not
@@ -87,7 +88,6 @@ private:
     GameFeatureRegistry _features;
     std::shared_ptr<GameLayerBindings> _bindings;
     std::shared_ptr<LocalizationServiceHandler> _localizationServiceHandler;
-    GameHudManager _hudManager;
     std::unique_ptr<Game::ProgressController> _progressController;
     std::unique_ptr<Game::EnergyController> _energyController;
     RedecorController _decorObjectsController;

@@ -102,6 +102,8 @@ public:
     const Game::ResourcesSettings& ResourcesSettings() const { return Require(_resourcesSettings, "_resourcesSettings"); }
     const Game::RewardsSettings& RewardsSettings() const { return Require(_rewardsSettings, "_rewardsSettings"); }
     const Game::IAPSettings& IAPSettings() const { return Require(_iapSettings, "_iapSettings"); }
+    /// The store block's switch; off without the block.
+    bool HideEmptyTicketCounter() const { return _iapSettings && _iapSettings->HideEmptyTicketCounter(); }
     const Game::MissionsSettings& MissionsSettings() const { return Require(_missionsSettings, "_missionsSettings"); }
     const Game::ProgressSettings& ProgressSettings() const { return Require(_progressSettings, "_progressSettings"); }
     const Game::GameEventsSettings& GameEventsSettings() const { return Require(_gameEventsSettings, "_gameEventsSettings"); }

@@ -2,7 +2,9 @@
 
 namespace Game {
 
-void IAPSettings::Describe(Platform::Members<IAPSettings>&) {}
+void IAPSettings::Describe(Platform::Members<IAPSettings>& m) {
+    m.Field("_hideEmptyTicketCounter", &IAPSettings::_hideEmptyTicketCounter);
+}
 
 }  // namespace Game
 

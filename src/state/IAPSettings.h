@@ -7,6 +7,10 @@ namespace Game {
 
 class IAPSettings : public OpenRecord<IAPSettings> {
 public:
+    /// The HUD hides the tickets counter while the player has none.
+    bool HideEmptyTicketCounter() const { return _hideEmptyTicketCounter; }
+    bool _hideEmptyTicketCounter = false;
+
     static void Describe(Platform::Members<IAPSettings>& m);
 };
 

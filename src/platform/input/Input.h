@@ -1,9 +1,10 @@
 #pragma once
-// Keyboard and touch input, headless: the device (or a test) injects it, game code polls it.
+// Keyboard, mouse and touch input, headless: the device (or a test) injects it, game code polls it.
 #include <vector>
 
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
+#include "platform/math/Vector2.h"
 
 namespace Platform {
 
@@ -23,11 +24,21 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& Touches();
 
+    /// Screen pixels, as last injected.
+    static Vector2 MousePosition();
+    /// 0 left, 1 right, 2 middle; true while held.
+    static bool GetMouseButton(int button);
+    /// True during the frame that follows the button's press, as for keys.
+    static bool GetMouseButtonDown(int button);
+
     // Injection (device layer, tests).
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
     static void SetTouches(std::vector<Touch> touches);
-    /// Releases every key and lifts every finger.
+    static void SetMousePosition(Vector2 position);
+    static void PressMouseButton(int button);
+    static void ReleaseMouseButton(int button);
+    /// Releases every key and mouse button, lifts every finger, puts the mouse at (0, 0).
     static void Reset();
 };
 

@@ -23,7 +23,8 @@ Material::Material(std::shared_ptr<const Shader> shader)
     : _name(shader ? shader->Name() : std::string("New Material")), _hash(NextHash()), _shader(std::move(shader)) {}
 
 Material::Material(const Material& source)
-    : _name(source._name), _hash(NextHash()), _floats(source._floats), _vectors(source._vectors), _shader(source._shader) {}
+    : _name(source._name), _hash(NextHash()), _floats(source._floats), _vectors(source._vectors), _colors(source._colors),
+      _ints(source._ints), _mainTexture(source._mainTexture), _shader(source._shader) {}
 
 int Material::PropertyToID(std::string_view name) {
     static std::unordered_map<std::string, int> ids;
@@ -47,6 +48,16 @@ float Material::GetFloat(int id) const {
 Vector4 Material::GetVector(int id) const {
     auto it = _vectors.find(id);
     return it == _vectors.end() ? Vector4::zero : it->second;
+}
+
+Color Material::GetColor(int id) const {
+    auto it = _colors.find(id);
+    return it == _colors.end() ? Color(0, 0, 0, 0) : it->second;
+}
+
+int Material::GetInt(int id) const {
+    auto it = _ints.find(id);
+    return it == _ints.end() ? 0 : it->second;
 }
 
 MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(key, "Material") {

@@ -8,16 +8,18 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector4.h"
 
 namespace Platform {
 
 class Shader;
+class Texture2D;
 
 /// Shared by the renderers and graphics that draw with it (hold it by shared_ptr), so a change
 /// shows on all of them; one that must change alone takes a copy of its own. Headless it has a
-/// name, the object hash that tells materials apart and its shader's float properties. Main
-/// thread.
+/// name, the object hash that tells materials apart and its shader's float, colour and integer
+/// properties. Main thread.
 class Material {
 public:
     explicit Material(std::string name = "New Material");
@@ -47,12 +49,26 @@ public:
     void SetVector(int id, Vector4 value) { _vectors[id] = value; }
     /// The shader it was made from; null for a material made by name.
     const std::shared_ptr<const Shader>& GetShader() const { return _shader; }
+    bool HasColor(int id) const { return _colors.contains(id); }
+    /// Transparent black for a property never set.
+    Color GetColor(int id) const;
+    void SetColor(int id, Color value) { _colors[id] = value; }
+    bool HasInt(int id) const { return _ints.contains(id); }
+    /// 0 for a property never set.
+    int GetInt(int id) const;
+    void SetInt(int id, int value) { _ints[id] = value; }
+    /// The shader's main texture, or null.
+    const std::shared_ptr<const Texture2D>& MainTexture() const { return _mainTexture; }
+    void SetMainTexture(std::shared_ptr<const Texture2D> texture) { _mainTexture = std::move(texture); }
 
 private:
     std::string _name;
     std::int32_t _hash;
     std::map<int, float> _floats;
     std::map<int, Vector4> _vectors;
+    std::map<int, Color> _colors;
+    std::map<int, int> _ints;
+    std::shared_ptr<const Texture2D> _mainTexture;
     std::shared_ptr<const Shader> _shader;
 };
 

@@ -13,6 +13,16 @@ namespace Platform {
 Texture2D::Texture2D(int width, int height)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<std::size_t>(_width) * _height) {}
 
+const std::shared_ptr<const Texture2D>& Texture2D::WhiteTexture() {
+    static const std::shared_ptr<const Texture2D> white = [] {
+        auto texture = std::make_shared<Texture2D>(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, Color32(255, 255, 255, 255));
+        return texture;
+    }();
+    return white;
+}
+
 Color32 Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, std::max(_width - 1, 0));
     y = std::clamp(y, 0, std::max(_height - 1, 0));

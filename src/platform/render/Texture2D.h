@@ -14,6 +14,8 @@ namespace Platform {
 class Texture2D {
 public:
     Texture2D(int width, int height);
+    /// The engine's shared 4 x 4 opaque white texture.
+    static const std::shared_ptr<const Texture2D>& WhiteTexture();
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -35,21 +35,20 @@ const std::shared_ptr<Platform::Material>& RoundedRectSourceImage::DefaultMateri
 void RoundedRectSourceImage::SetSprite(std::shared_ptr<const Platform::Sprite> sprite) {
     if (sprite == GetSprite()) return;
     Image::SetSprite(std::move(sprite));
-    _materialDirty = true;
+    SetMaterialDirty();
 }
 
 void RoundedRectSourceImage::SetColor(Platform::Color color) {
     const float dr = color.r - _color.r, dg = color.g - _color.g, db = color.b - _color.b, da = color.a - _color.a;
     if (dr * dr + dg * dg + db * db + da * da < 1e-10f) return;
     _color = color;
-    _materialDirty = true;
+    SetMaterialDirty();
 }
 
 std::shared_ptr<Platform::Material> RoundedRectSourceImage::GetModifiedMaterial(
-    const std::shared_ptr<Platform::Material>& baseMaterial) {
+    const std::shared_ptr<Platform::Material>& base) const {
     // Without a material of its own it draws with the shader's shared one.
-    const auto& base = baseMaterial == Platform::Material::Default() ? DefaultMaterial() : baseMaterial;
-    auto masked = Image::GetModifiedMaterial(base);
+    auto masked = Image::GetModifiedMaterial(base == Platform::Material::Default() ? DefaultMaterial() : base);
     if (masked != _cachedMaterial) {
         _cachedMaterial = masked;
         _privateMaterial = masked ? std::make_shared<Platform::Material>(*masked) : nullptr;
@@ -65,13 +64,13 @@ std::shared_ptr<Platform::Material> RoundedRectSourceImage::GetModifiedMaterial(
     m.SetVector(ids.widthHeightRadius, {area.width, area.height, 2 * _radius, 0});
     m.SetVector(ids.outerUV, GetSprite() ? GetSprite()->OuterUV() : Platform::Vector4());
     m.SetVector(ids.borderClip, {_borderClip.x, _borderClip.y, 0, 0});
-    _materialDirty = false;
     return _privateMaterial;
 }
 
 void RoundedRectSourceImage::OnDisable() {
     _cachedMaterial.reset();
     _privateMaterial.reset();
+    SetMaterialDirty();
     Image::OnDisable();
 }
 

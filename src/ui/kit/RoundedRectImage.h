@@ -58,16 +58,18 @@ public:
         _edgeWidth = edgeWidth;
         _threshold = threshold;
         _borderClip = borderClip;
-        _materialDirty = true;
+        SetMaterialDirty();
     }
-    /// A change since the material was last made for drawing.
-    bool IsMaterialDirty() const { return _materialDirty; }
-
-    std::shared_ptr<Platform::Material> GetModifiedMaterial(const std::shared_ptr<Platform::Material>& baseMaterial) override;
+    /// Its size goes into the material too.
+    void OnRectTransformDimensionsChange() override {
+        Image::OnRectTransformDimensionsChange();
+        SetMaterialDirty();
+    }
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RoundedRectSourceImage>(*this); }
     void OnDisable() override;
+    std::shared_ptr<Platform::Material> GetModifiedMaterial(const std::shared_ptr<Platform::Material>& base) const override;
 
 private:
     Platform::Color _color = Platform::Color::white;
@@ -75,9 +77,9 @@ private:
     float _edgeWidth = 0.01f;
     float _threshold = 0.0f;
     Platform::Vector2 _borderClip;
-    bool _materialDirty = true;
-    std::shared_ptr<Platform::Material> _cachedMaterial;
-    std::shared_ptr<Platform::Material> _privateMaterial;
+    // Made while drawing, which reads the graphic as const.
+    mutable std::shared_ptr<Platform::Material> _cachedMaterial;
+    mutable std::shared_ptr<Platform::Material> _privateMaterial;
 };
 
 }  // namespace Wendax::UI

@@ -343,6 +343,14 @@ Tween TweenPresets::DOFade(IWenUi& control, float endValue, float duration) {
     return AlphaTo(AlphaOf(control), endValue, duration).SetId(&control);
 }
 
+Tween TweenPresets::DOFade(Platform::Graphic& graphic, float endValue, float duration) {
+    return AlphaTo(AlphaOf(graphic), endValue, duration).SetId(&graphic);
+}
+
+Tween TweenPresets::DOFade(Platform::CanvasGroup& group, float endValue, float duration) {
+    return AlphaTo(AlphaOf(group), endValue, duration).SetId(&group);
+}
+
 Sequence TweenPresets::DOFadeInfinite(Platform::Graphic& graphic, float speed) {
     const AlphaTarget target = AlphaOf(graphic);
     Sequence sequence = Tweens::CreateSequence();

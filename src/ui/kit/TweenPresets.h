@@ -85,6 +85,10 @@ public:
     /// The shadow's effect alpha (colour kept); id = the shadow; the library's default ease.
     static Tween DOFade(Platform::Shadow& shadow, float endValue, float duration);
     static Tween DOFade(IWenUi& control, float endValue, float duration);
+    /// The colour's alpha, and a group's alpha; id = the graphic or group; unscaled time, the
+    /// library's default ease.
+    static Tween DOFade(Platform::Graphic& graphic, float endValue, float duration);
+    static Tween DOFade(Platform::CanvasGroup& group, float endValue, float duration);
     /// The graphic's alpha to 1 (OutSine) and to 0 (InSine), `speed` seconds each, for ever.
     static Sequence DOFadeInfinite(Platform::Graphic& graphic, float speed);
 

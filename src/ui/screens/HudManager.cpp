@@ -22,6 +22,16 @@ void HudManager::Awake() {
         if (auto* control = _currencyControls[i].Get()) control->Init(_currencyDefinitions[i].get(), 0);
 }
 
+void HudManager::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(_canvas);
+    remap.Remap(_canvasScaler);
+    remap.Remap(_canvasTransform);
+    remap.Remap(_rootTransform);
+    remap.Remap(_overlayRootTransform);
+    for (auto& control : _currencyControls) remap.Remap(control);
+    remap.Remap(_shadow);
+}
+
 UIShadow& HudManager::Shadow() const { return *_shadow; }
 
 void HudManager::ShowTransitShadow(std::function<void()> callback, float delay) {

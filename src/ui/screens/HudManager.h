@@ -35,9 +35,10 @@ public:
     float GlobalUIScale() const;
 
     /// The shadow fades in after `delay`; the callback follows 0.2 s after it covers the screen.
-    void ShowTransitShadow(std::function<void()> callback, float delay);
+    /// A game's HUD may cover the screen with a cover of its own.
+    virtual void ShowTransitShadow(std::function<void()> callback, float delay);
     /// The shadow covers at once and fades out after `delay`; then the callback.
-    void HideTransitShadow(std::function<void()> callback, float delay);
+    virtual void HideTransitShadow(std::function<void()> callback, float delay);
     void EnableTransitShadow(bool enable);
     /// Enables or disables the canvas and its scaler together.
     void SetCanvasVisible(bool isVisible);
@@ -61,6 +62,8 @@ protected:
     /// lengths logs "HUD Manager: Wrong currencies setup. Each definition should be paired with a
     /// control!" and initialises none. Overrides call the base.
     void Awake() override;
+    /// A copy of a HUD template points into its own tree. Overrides call the base.
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
 
 private:
     UIShadow& Shadow() const;

@@ -15,7 +15,7 @@ InputSystemBackButtonController::InputSystemBackButtonController() {
                                     " has no back-button input action: the back button will not work.");
         return;
     }
-    _performed = _action->Performed().Subscribe([this](Platform::InputAction&) {
+    _performed = _action->Performed().Subscribe([this](const Platform::InputAction::Context&) {
         if (IsEnabled()) PropagateBackButtonPressed();
     });
     _action->Enable();

@@ -30,7 +30,7 @@ TEST_F(FrameworkAssetsTest, TheShippedAssetsGiveTheInterfaceSoundsAndTheBackButt
     ASSERT_NE(nullptr, assets);
     ASSERT_NE(nullptr, assets->BackButtonAction());
     EXPECT_EQ("BackButton", assets->BackButtonAction()->Name());
-    EXPECT_EQ(std::vector<Platform::KeyCode>{Platform::KeyCode::Escape}, assets->BackButtonAction()->Bindings())
+    EXPECT_EQ(std::vector<Platform::KeyCode>{Platform::KeyCode::Escape}, assets->BackButtonAction()->Keys())
         << "the platform's back key";
     ASSERT_NE(nullptr, assets->RadialGradientSprite());
     EXPECT_EQ("RadialGradientInverted", assets->RadialGradientInvertedSprite()->Name());
@@ -51,7 +51,7 @@ TEST_F(FrameworkAssetsTest, MissingAssetsAreLoggedByNameAndStandInsAreEmptyOrNon
     Platform::Resources::RegisterText(AudioLibrary::ResourceName, R"({"_defaultButtonClick": "Audio/Sfx/none"})");
     auto* assets = WendaxAssets::Instance();
     ASSERT_NE(nullptr, assets) << "a missing asset is asked for again";
-    EXPECT_EQ(std::vector<Platform::KeyCode>{Platform::KeyCode::Escape}, assets->BackButtonAction()->Bindings());
+    EXPECT_EQ(std::vector<Platform::KeyCode>{Platform::KeyCode::Escape}, assets->BackButtonAction()->Keys());
     EXPECT_EQ(1u, console.Count("WendaxAssets: unknown key 'Home' in a binding of the action 'Back'."));
     EXPECT_EQ(nullptr, assets->RadialGradientSprite());
     Tovik::Resources::UnloadAll();

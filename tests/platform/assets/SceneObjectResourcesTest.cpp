@@ -1,0 +1,80 @@
+#include "platform/assets/SceneObjectResources.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetErrors.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/StorageErrors.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using namespace Platform;
+using Platform::Assets::SceneObjectResources;
+
+/// Counts its wake-ups; copies start from zero.
+class Waker final : public Component {
+public:
+    Waker() = default;
+    Waker(const Waker& other) : Component(other) {}
+    int awakened = 0;
+
+protected:
+    void Awake() override { ++awakened; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Waker>(*this); }
+};
+
+class SceneObjectResourcesTest : public TestSupport::FrameLoopTest {};
+
+TEST_F(SceneObjectResourcesTest, ATreeWithItsBuilderIsMadeOnceAndClonedUnderAParent) {
+    Resources::RegisterText("ui/Panel", R"({"Name": "Panel", "Children": [{"Name": "Title"}, {"Name": "Hidden", "Active": false}]})");
+    int built = 0;
+    SceneObjectResources::RegisterBuilder("ui/Panel", [&](GameObject& root) {
+        ++built;
+        root.Find("Title")->AddComponent<Waker>();
+    });
+    auto& made = SceneObjectResources::Load("ui/Panel");
+    EXPECT_EQ(&made, &SceneObjectResources::Load("ui/Panel"));
+    EXPECT_EQ(1, built);
+    EXPECT_FALSE(made.ActiveInHierarchy()) << "a template does not run";
+    EXPECT_EQ(0, made.Find("Title")->GetComponent<Waker>()->awakened);
+
+    auto& parent = GameObject::Create("Level");
+    auto& copy = SceneObjectResources::Instantiate("ui/Panel", &parent.GetTransform());
+    EXPECT_EQ(&parent, copy.Parent());
+    EXPECT_EQ("Panel(Clone)", copy.Name());
+    EXPECT_TRUE(copy.ActiveInHierarchy());
+    EXPECT_EQ(1, copy.Find("Title")->GetComponent<Waker>()->awakened);
+    EXPECT_FALSE(copy.Find("Hidden")->ActiveSelf());
+    EXPECT_NE(&copy, &SceneObjectResources::Instantiate("ui/Panel", &parent.GetTransform()));
+    EXPECT_EQ(1, built);
+}
+
+TEST_F(SceneObjectResourcesTest, APathWithoutResourceOrWithABadTreeRaisesAnErrorNamingIt) {
+    try {
+        SceneObjectResources::Load("level_ui/Missing");
+        ADD_FAILURE() << "loaded a resource that is not there";
+    } catch (const FileNotFoundException& error) {
+        EXPECT_NE(std::string::npos, error.Message().find("'level_ui/Missing'")) << error.Message();
+        EXPECT_EQ("level_ui/Missing", error.FileName());
+    }
+    Resources::RegisterText("ui/Broken", R"({"Children": []})");
+    EXPECT_THROW(SceneObjectResources::Load("ui/Broken"), Assets::AssetFormatException);
+
+    SceneObjectResources::RegisterBuilder("code/Only", [](GameObject& root) { root.AddComponent<Waker>(); });
+    ObjectRef<GameObject> codeOnly(&SceneObjectResources::Load("code/Only"));
+    EXPECT_EQ("Only", codeOnly->Name()) << "named after the path";
+    SceneObjectResources::UnloadAll();
+    RunFrames(1);
+    EXPECT_EQ(nullptr, codeOnly.Get());
+    EXPECT_NE(nullptr, SceneObjectResources::Load("code/Only").GetComponent<Waker>()) << "made again";
+}
+
+TEST_F(SceneObjectResourcesTest, TheShippedLevelCanvasLoads) {
+    EXPECT_EQ("LevelCanvas", SceneObjectResources::Load("level_ui/LevelCanvas").Name());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "recycling/UIRecyclingController.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/GameObject.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+class UIRecyclingControllerTest : public TestSupport::FrameLoopTest {};
+
+TEST_F(UIRecyclingControllerTest, TheButtonShowsAndHidesAtOnceOrScaling) {
+    auto& hud = Platform::GameObject::Create("Hud");
+    auto& button = hud.CreateChild("RecyclingButton");
+    auto& controller = hud.AddComponent<Game::UIRecyclingController>();
+    controller.SetButton(&button);
+
+    controller.SetRecyclingButtonVisible(false, false);
+    EXPECT_FALSE(button.ActiveSelf());
+    controller.SetRecyclingButtonVisible(true, true);
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_EQ(Platform::Vector3(0, 0, 0), button.GetTransform().LocalScale()) << "grows from nothing";
+    for (int i = 0; i < 10; ++i) Advance(50);
+    EXPECT_EQ(Platform::Vector3(1, 1, 1), button.GetTransform().LocalScale());
+
+    controller.SetRecyclingButtonVisible(false, true);
+    Advance(100);
+    EXPECT_TRUE(button.ActiveSelf()) << "still shrinking";
+    for (int i = 0; i < 10; ++i) Advance(50);
+    EXPECT_FALSE(button.ActiveSelf());
+    EXPECT_TRUE(hud.ActiveSelf()) << "only the button";
+}
+
+}  // namespace
