@@ -15,6 +15,8 @@
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/runtime/Awaitables.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/notifications/LocalNotificationsHelper.h"
 #include "services/review/AppReviewServiceHelper.h"
@@ -25,29 +27,80 @@
 
 namespace Game {
 
+namespace {
+
+/// Holds the flag raised for the life of one init or deinit, however it ends.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : _busy(busy) { _busy = true; }
+    ~BusyScope() { _busy = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& _busy;
+};
+
+}  // namespace
+
 Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancellationToken) {
     cancellationToken.ThrowIfCancellationRequested();
     if (_launched) throw Platform::InvalidOperationException("The game is already launched.");
+    if (!GameSaveData::Instance())
+        throw Platform::InvalidOperationException("There is no player save to launch the game with.");
+    Platform::Console::Log(LaunchStartedMessage);
+    Platform::Console::Log(" - App launch pre-actions");
+    if (!_bindings) BindServices();
+    AudioHelper::Initialize();
+    Platform::Console::Log(" - Init TimeManager");
+    Wendax::TimeManager::Initialize();
+    try {
+        co_await InitAsync(GameReinitSource::Launch, cancellationToken);
+    } catch (const Platform::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Platform::Console::LogError(std::string("The game could not be started: ") + error.what());
+        throw;
+    }
+    Platform::Console::Log(" - App launch post-actions");
+    _launched = true;
+}
+
+Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platform::CancellationToken cancellationToken) {
+    cancellationToken.ThrowIfCancellationRequested();
+    if (_busy) throw Platform::InvalidOperationException("The game layer is being built or torn down.");
+    if (_isInited) throw Platform::InvalidOperationException("The game layer is already built.");
     auto* save = GameSaveData::Instance();
     auto* settings = GameSettings::Instance();
     if (!save) throw Platform::InvalidOperationException("There is no player save to launch the game with.");
-    Platform::Console::Log(LaunchStartedMessage);
+    if (!settings && !_features.IsEmpty())
+        throw Platform::InvalidOperationException("There is no settings hub to build the game features with.");
+    const BusyScope busy(_busy);
+    // A failed build left some steps done: undo them so that none is doubled.
+    if (_layerBuilt) TeardownLayer();
+    _layerBuilt = true;
 
-    BindServices();
-    Wendax::TimeManager::Initialize();
-    AudioHelper::Initialize();
-    if (settings && save->GrantStartingCurrencies(*settings)) GameSaveData::SaveSafely(true);
+    Platform::Console::Log(" - Game init pre-actions");
+    Platform::Console::Log(" - Setup game save");
+    if (!_currencyAnalytics.IsActive())
+        _currencyAnalytics = save->CurrencyChanged.Subscribe(
+            [](std::int32_t type, std::int32_t total, std::int32_t diff, const std::string& placement) {
+                Wendax::Analytics::AnalyticsHelper::OnCurrencyChanged(type, total, diff, std::optional<std::string>(placement));
+            });
+    if (settings) {
+        if (save->GrantStartingCurrencies(*settings)) GameSaveData::SaveSafely(true);
+        save->ApplySSAODefault(*settings);
+    }
     Platform::Console::Log("Player: level " + std::to_string(save->LevelNumber) + ", gems " +
                            std::to_string(save->GetGems()) + ", bucks " + std::to_string(save->GetBucks()) +
                            (save->IsFirstLaunch() ? " (first launch)" : ""));
     if (settings) CreateEconomy(*save, *settings);
     if (!_features.IsEmpty()) {
-        if (!settings)
-            throw Platform::InvalidOperationException("There is no settings hub to build the game features with.");
         const GameFeatureContext context{*save, *settings};
         auto build = _features.InitAsync(context, cancellationToken);
         co_await build;
     }
+    Platform::Console::Log(" - Init BundlesLibrary");
     StartBackgroundDownloads(cancellationToken);
     if (_economyCreated) {
         InitDecoration(*save, *settings);
@@ -58,8 +111,42 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
 
     // The game layer is ready from the next frame on: components deferred until then start now.
     co_await Platform::NextFrame(cancellationToken);
-    _launched = true;
+    Platform::Console::Log(" - Invoke DeferredBehaviour events.");
     Wendax::DeferredBehaviour::InvokeDeferredEvents();
+    _isInited = true;
+}
+
+Platform::Task<void> GameManager::DeinitAsync(Platform::CancellationToken cancellationToken) {
+    cancellationToken.ThrowIfCancellationRequested();
+    if (_busy) throw Platform::InvalidOperationException("The game layer is being built or torn down.");
+    if (!_isInited) throw Platform::InvalidOperationException("The game layer is not built.");
+    const BusyScope busy(_busy);
+    _isInited = false;
+    co_await UnloadOtherScenes(GetGameObject().GetScene().Name(), cancellationToken);
+    TeardownLayer();
+}
+
+Platform::Task<void> GameManager::UnloadOtherScenes(const std::string& keep, Platform::CancellationToken cancellationToken) {
+    for (;;) {
+        Platform::Scene* next = nullptr;
+        for (auto* scene : Platform::SceneManager::GetLoadedScenes())
+            if (scene->Name() != keep && scene->Name() != MainSceneName) {
+                next = scene;
+                break;
+            }
+        if (!next) co_return;
+        auto unload = Platform::SceneManager::UnloadSceneAsync(*next);
+        while (!unload.IsCompleted()) co_await Platform::NextFrame(cancellationToken);
+        co_await unload;
+    }
+}
+
+void GameManager::TeardownLayer() {
+    _features.Deinit();
+    DestroyEconomy();
+    Wendax::DeferredBehaviour::SetDeferredFlag();
+    _currencyAnalytics.Reset();
+    _layerBuilt = false;
 }
 
 void GameManager::StartBackgroundDownloads(Platform::CancellationToken cancellationToken) {
@@ -77,21 +164,20 @@ void GameManager::AttachLocalizationServiceHandler(std::shared_ptr<LocalizationS
 
 void GameManager::OnApplicationPause(bool paused) {
     LocalNotificationsHelper::OnStateChanged(paused);
+    if (!_isInited) return;
     if (paused)
         Wendax::TimeManager::SaveTime();
-    else if (_launched)
+    else
         _features.OnApplicationResume();
 }
 
 void GameManager::OnDestroy() {
     Wendax::TimeManager::SaveTime();
-    // Also the features a failed launch built.
-    _features.Deinit();
-    DestroyEconomy();
-    if (_launched) {
-        Wendax::DeferredBehaviour::SetDeferredFlag();
-        UnbindServices();
-    }
+    // Also what a failed build left behind.
+    if (_layerBuilt) TeardownLayer();
+    _isInited = false;
+    if (_bindings) UnbindServices();
+    _bindings.reset();
     Singleton<GameManager>::OnDestroy();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The game controller: initialises the game layer when the host hands over, and answers the
 // application's pause and resume.
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "decor/RedecorController.h"
 #include "economy/EnergyController.h"
@@ -12,10 +14,14 @@
 #include "game/GameFeatureRegistry.h"
 #include "game/GameHudManager.h"
 #include "game/GameLayerBindings.h"
+#include "platform/core/Event.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
 
 namespace Game {
+
+/// Who asked for a build of the game layer; both run the same steps.
+enum class GameReinitSource : std::int32_t { None = 0, Launch = 1, CloudSaveApplying = 2 };
 
 class LocalizationServiceHandler;
 class GameSaveData;
@@ -27,19 +33,33 @@ class GameSettings;
 class GameManager : public Wendax::Singleton<GameManager>, public IGameFlow {
 public:
     static constexpr const char* LaunchStartedMessage = "GameManager.LaunchAsync";
+    /// The scene that holds the controller and survives every tear-down of the game layer.
+    static constexpr const char* MainSceneName = "Main";
 
-    /// In order: binds the services' views of the game, gives the sound manager its music
-    /// loader, grants a first launch its starting currencies (saved at once), fills the
-    /// condition registry, initialises the content libraries, creates the experience and energy
-    /// controllers, builds the features, starts the background download of content bundles,
-    /// binds the decoration controller, subscribes the condition handlers, runs the inventory's
-    /// start-up step, then releases the deferred scene components. A broken
-    /// progress or energy block is logged and leaves that controller out. Fails with
-    /// OperationCanceledException when cancelled before it begins, InvalidOperationException
-    /// when already launched, without a player save, or with features but no settings hub; a
-    /// feature's failure ends it with that error, the game not launched.
+    /// Once per process: binds the services' views of the game, the clock and the music loader,
+    /// then builds the game layer with InitAsync(Launch). Fails with OperationCanceledException
+    /// when cancelled before it begins, InvalidOperationException when already launched or
+    /// without a player save, and with the build's error when the build fails (the error is
+    /// logged for the player's report; a later launch may retry).
     Platform::Task<void> LaunchAsync(Platform::CancellationToken cancellationToken);
     bool IsLaunched() const { return _launched; }
+
+    /// Builds the game layer: the save's analytics subscription, the first-launch grant and the
+    /// ambient-occlusion default, the condition registry, the content libraries, experience and
+    /// energy, the features, the background bundle downloads, the decoration controller, the
+    /// condition handlers and the inventory, then releases the deferred components on the next
+    /// frame. A broken progress or energy block is logged and leaves that controller out.
+    /// Fails with InvalidOperationException while another build or tear-down runs, when the
+    /// layer is built, without a player save, or with features but no settings hub. What a
+    /// failed build left behind is torn down before the next one starts.
+    Platform::Task<void> InitAsync(GameReinitSource source, Platform::CancellationToken cancellationToken);
+    /// Tears the game layer down: every scene but the controller's own and "Main" is unloaded
+    /// one at a time, then the features and controllers go and components are deferred again.
+    /// Fails with InvalidOperationException while another build or tear-down runs or when the
+    /// layer is not built, and with OperationCanceledException when cancelled during an unload
+    /// (the controllers are then kept).
+    Platform::Task<void> DeinitAsync(Platform::CancellationToken cancellationToken);
+    bool IsInited() const { return _isInited; }
 
     /// The decoration economy, bound to the save while the game layer exists.
     RedecorController& DecorObjectsController() { return _decorObjectsController; }
@@ -65,8 +85,8 @@ public:
     bool IsEnergyTutorialEnabled(std::int32_t& unlimitedMinutes) override;
 
 protected:
-    /// The reminders come first; on pause the game clock then stores the trusted time, on resume
-    /// a launched game's features catch up with the clock.
+    /// The reminders come first; while the layer is built, a pause stores the game clock and a resume
+    /// lets the features catch up with the clock.
     void OnApplicationPause(bool paused) override;
     /// Tears the built features down, defers scene components again and unbinds the services' views.
     void OnDestroy() override;
@@ -84,6 +104,10 @@ private:
     static void InitLibraries();
     void InitDecoration(GameSaveData& save, const GameSettings& settings);
     static void InitInventory(GameSaveData& save);
+    /// Undoes every build step; safe on a partial build and when nothing was built.
+    void TeardownLayer();
+    /// Unloads every loaded scene not named `keep` or "Main", one at a time, a frame at a time.
+    static Platform::Task<void> UnloadOtherScenes(const std::string& keep, Platform::CancellationToken cancellationToken);
 
     GameFeatureRegistry _features;
     std::shared_ptr<GameLayerBindings> _bindings;
@@ -92,8 +116,14 @@ private:
     std::unique_ptr<Game::EnergyController> _energyController;
     RedecorController _decorObjectsController;
     DecorGameLayer _decorGameLayer;
+    Platform::Subscription _currencyAnalytics;
     bool _economyCreated = false;
     bool _launched = false;
+    bool _isInited = false;
+    /// An init or deinit is running.
+    bool _busy = false;
+    /// A build started and was not torn down since.
+    bool _layerBuilt = false;
 };
 
 }  // namespace Game

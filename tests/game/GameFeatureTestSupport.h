@@ -20,6 +20,9 @@ public:
     void Deinit() override { _journal.push_back(_name + ".deinit"); }
     void OnApplicationResume() override { _journal.push_back(_name + ".resume"); }
 
+    /// The error the next builds fail with; empty for none.
+    void SetFailure(std::string failure) { _failure = std::move(failure); }
+
     /// What the last build was given.
     const Game::GameSaveData* builtFromSave = nullptr;
     const Game::GameSettings* builtFromSettings = nullptr;

@@ -14,7 +14,10 @@
 #include "economy/ConditionsHelper.h"
 #include "economy/EconomyLinks.h"
 #include "game/GameFeatureTestSupport.h"
+#include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Resources.h"
 #include "services/review/AppReviewServiceHelper.h"
@@ -164,3 +167,159 @@ TEST_F(GameManagerTest, BrokenProgressOrEnergyBlocksAreLoggedAndLeaveTheirContro
     EXPECT_FALSE(_manager->Progress());
     EXPECT_EQ(Game::ConditionsHelper::Instance().HandlerCount(), 11u);
 }
+
+namespace {
+
+constexpr const char* EconomySettings = R"({
+    "_startingGems": 20, "_startingBucks": 500, "_freeSkipsCount": 2, "_freeHintsCount": 3,
+    "_energySettings": {"_isEnergyEnabled": true, "_energyMaxCount": 10, "_levelEnergyCost": 1,
+                        "_restoreEnergyCount": 1, "_restoreIntervalSeconds": 600, "_remoteTimeSynchronizationMaxWait": 1.0},
+    "_progressSettings": {"_predefinedLevels": [{"_xp": 100}], "_infiniteLevels": [{"_xp": 200, "_fromLevel": 1}]}})";
+
+class GameLayerTest : public GameManagerTest {
+protected:
+    void SetUp() override {
+        GameManagerTest::SetUp();
+        Platform::Resources::RegisterText("GameSettings", EconomySettings);
+        _log = Platform::Console::AddListener([this](const Platform::ConsoleEntry& entry) {
+            if (entry.Type == Platform::LogType::Log) _lines.push_back(entry.Message);
+        });
+    }
+    /// The lines logged since the last call that start with one of the init marks.
+    std::vector<std::string> TakeSteps() {
+        std::vector<std::string> steps;
+        for (const auto& line : _lines)
+            if (line.starts_with(" - ") || line.starts_with(" > ") || line.starts_with(" < ")) steps.push_back(line);
+        _lines.clear();
+        return steps;
+    }
+    void Complete(Platform::Task<void>& task) {
+        for (int frame = 0; frame < 10 && !task.IsCompleted(); ++frame) RunFrames(1);
+        ASSERT_TRUE(task.IsCompletedSuccessfully()) << (task.IsFaulted() ? Platform::FullText(task.Exception()) : "");
+    }
+
+    std::vector<std::string> _lines;
+    Platform::Subscription _log;
+};
+
+TEST_F(GameLayerTest, TheLaunchLogsItsStepsInOrderAndGrantsAFreshSaveOnce) {
+    LoadSave();
+    auto* save = Game::GameSaveData::Instance();
+    std::vector<std::string> placements;
+    auto changes = save->CurrencyChanged.Subscribe(
+        [&](std::int32_t, std::int32_t, std::int32_t, const std::string& placement) { placements.push_back(placement); });
+
+    auto launch = _manager->LaunchAsync({});
+    Complete(launch);
+    EXPECT_EQ(TakeSteps(), (std::vector<std::string>{
+                               " - App launch pre-actions", " - Init TimeManager", " - Game init pre-actions",
+                               " - Setup game save", " - Init ConditionsHelper", " - Init RedecorLibrary",
+                               " - Init RecycleLibrary", " - Init StuffLibrary", " - Init RedecorFeedbacks",
+                               " - Init ProgressController", " - Init EnergyController", " - Init BundlesLibrary",
+                               " - Init RedecorController", " - Register handlers", " - Init inventory",
+                               " - Invoke DeferredBehaviour events.", " - App launch post-actions"}));
+    EXPECT_EQ(placements, (std::vector<std::string>{"starting_gems", "starting_bucks", "starting_skip_boosters",
+                                                    "starting_hint_boosters"}));
+    EXPECT_TRUE(_manager->IsInited());
+
+    // A rebuild of the same record grants nothing again.
+    auto deinit = _manager->DeinitAsync({});
+    Complete(deinit);
+    auto init = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    Complete(init);
+    EXPECT_EQ(placements.size(), 4u);
+    EXPECT_EQ(save->GetGems(), 20);
+}
+
+TEST_F(GameLayerTest, ATearDownLeavesOnlyTheControllersSceneAndARebuildMakesNewControllers) {
+    LoadSave();
+    auto launch = _manager->LaunchAsync({});
+    Complete(launch);
+    auto* firstEnergy = _manager->Energy();
+    ASSERT_TRUE(firstEnergy);
+    Platform::SceneManager::CreateScene("Level_1");
+    Platform::SceneManager::CreateScene("Map");
+    const auto own = _manager->GetGameObject().GetScene().Name();
+
+    auto deinit = _manager->DeinitAsync({});
+    EXPECT_FALSE(_manager->IsInited()) << "not built from the first step";
+    Complete(deinit);
+    for (auto* scene : Platform::SceneManager::GetLoadedScenes()) EXPECT_EQ(scene->Name(), own);
+    EXPECT_FALSE(_manager->Energy());
+    EXPECT_EQ(Game::ConditionsHelper::Instance().HandlerCount(), 0u);
+    EXPECT_TRUE(Wendax::DeferredBehaviour::IsDeferred());
+    auto again = _manager->DeinitAsync({});
+    EXPECT_TRUE(again.IsFaulted()) << "nothing left to tear down";
+
+    auto init = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    Complete(init);
+    EXPECT_TRUE(_manager->IsInited());
+    ASSERT_TRUE(_manager->Energy());
+    EXPECT_EQ(Game::EconomyLinks::Energy(), _manager->Energy());
+    EXPECT_EQ(Game::ConditionsHelper::Instance().HandlerCount(), 11u) << "handlers registered once";
+    EXPECT_FALSE(Wendax::DeferredBehaviour::IsDeferred());
+}
+
+TEST_F(GameLayerTest, OverlappingBuildsAndTearDownsFailWithoutDisturbingTheRunningOne) {
+    LoadSave();
+    auto launch = _manager->LaunchAsync({});
+    auto overlapping = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    ASSERT_TRUE(overlapping.IsFaulted());
+    EXPECT_NE(Platform::FullText(overlapping.Exception()).find("being built or torn down"), std::string::npos);
+    auto deinitDuringInit = _manager->DeinitAsync({});
+    EXPECT_TRUE(deinitDuringInit.IsFaulted());
+    Complete(launch);
+
+    Platform::SceneManager::CreateScene("Map");
+    auto deinit = _manager->DeinitAsync({});
+    ASSERT_FALSE(deinit.IsCompleted()) << "waits for the map's unload";
+    auto initDuringDeinit = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    EXPECT_TRUE(initDuringDeinit.IsFaulted());
+    Complete(deinit);
+    auto init = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    Complete(init);
+    auto built = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    EXPECT_TRUE(built.IsFaulted()) << "already built";
+}
+
+TEST_F(GameLayerTest, AFailedBuildIsReportedAndARetryStartsFromAClearLayer) {
+    LoadSave();
+    auto* save = Game::GameSaveData::Instance();
+    const auto listenersBefore = save->CurrencyChanged.ListenerCount();
+    GameTests::Journal journal;
+    _manager->Features().Add(std::make_shared<GameTests::RecordingFeature>("Progress", journal));
+    auto feature = std::make_shared<GameTests::RecordingFeature>("Missions", journal, 0, "missions broke");
+    _manager->Features().Add(feature);
+    std::vector<Platform::ConsoleEntry> errors;
+    auto errorLog = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
+        if (entry.Type == Platform::LogType::Error) errors.push_back(entry);
+    });
+
+    auto launch = _manager->LaunchAsync({});
+    RunFrames(1);
+    ASSERT_TRUE(launch.IsFaulted());
+    EXPECT_FALSE(_manager->IsInited());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().Message.find("missions broke"), std::string::npos) << "the player's report";
+
+    // The retry tears the partial build down first: one handler set, one currency subscription.
+    feature->SetFailure({});
+    auto retry = _manager->LaunchAsync({});
+    Complete(retry);
+    EXPECT_EQ(journal, (GameTests::Journal{"Progress.init", "Missions.init", "Progress.deinit", "Progress.init",
+                                           "Missions.init"}));
+    EXPECT_EQ(Game::ConditionsHelper::Instance().HandlerCount(), 11u);
+    EXPECT_EQ(save->GetGems(), 20) << "granted once";
+    const auto listenersBuilt = save->CurrencyChanged.ListenerCount();
+    EXPECT_GT(listenersBuilt, listenersBefore);
+
+    auto deinit = _manager->DeinitAsync({});
+    Complete(deinit);
+    EXPECT_EQ(save->CurrencyChanged.ListenerCount(), listenersBefore) << "nothing of the layer still listens";
+    auto init = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    Complete(init);
+    EXPECT_EQ(save->CurrencyChanged.ListenerCount(), listenersBuilt);
+    Platform::Object::DestroyImmediate(&_manager->GetGameObject());
+}
+
+}  // namespace
