@@ -1,6 +1,7 @@
 #pragma once
 // What the economy asks of the store: opening its screens.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Wendax::UI {
@@ -31,6 +32,22 @@ public:
     /// Opens the store at the section, or scrolls an open store there.
     virtual void TryOpenStoreScreen(StoreSectionType focusedSection, const std::string& actionSource,
                                     ActionInitiator actionInitiator) = 0;
+    /// The same, with the canvas placement to open at (above an open catalogue); a store that
+    /// places itself keeps this default.
+    virtual void TryOpenStoreScreenAt(StoreSectionType focusedSection, const std::string& actionSource,
+                                      ActionInitiator actionInitiator, std::optional<int> /*sortingOrder*/,
+                                      std::optional<float> /*planeDistance*/) {
+        TryOpenStoreScreen(focusedSection, actionSource, actionInitiator);
+    }
+    /// Whether the store may open now.
+    virtual bool CanBeShown() const { return true; }
+    /// Where a store opened from the HUD goes: above the map catalogue while it is open and no
+    /// packs store is; none otherwise (the default of a game without those screens).
+    struct CanvasLocation {
+        std::optional<int> sortingOrder;
+        std::optional<float> planeDistance;
+    };
+    virtual CanvasLocation GetCanvasLocation() const { return {}; }
     /// The not-enough-energy popup with the store's energy offers and the restore countdown (may be null).
     virtual void ShowNotEnoughEnergyPopup(Wendax::UI::TimerController* restoreTimer) = 0;
     /// The energy store screen.

@@ -5,6 +5,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 
 namespace Platform {
 
@@ -12,8 +13,10 @@ namespace Platform {
 /// Headless, there are no pixels: the name and the rectangle are what layouts need.
 class Sprite {
 public:
-    explicit Sprite(std::string name, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f)
-        : _name(std::move(name)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit) {}
+    /// `textureSize` zero: the sprite is its whole texture (it starts at the texture's corner).
+    explicit Sprite(std::string name, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                    Vector2 textureSize = {})
+        : _name(std::move(name)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit), _textureSize(textureSize) {}
 
     const std::string& Name() const { return _name; }
     /// The area of the texture in pixels.
@@ -23,12 +26,20 @@ public:
     /// Normalised point of the rectangle the sprite is placed by.
     Vector2 Pivot() const { return _pivot; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// The sprite's area in texture coordinates: (left, bottom, right, top) over 0..1.
+    Vector4 OuterUV() const {
+        const float w = _textureSize.x > 0 ? _textureSize.x : _rect.x + _rect.width;
+        const float h = _textureSize.y > 0 ? _textureSize.y : _rect.y + _rect.height;
+        if (w <= 0 || h <= 0) return {};
+        return {_rect.x / w, _rect.y / h, (_rect.x + _rect.width) / w, (_rect.y + _rect.height) / h};
+    }
 
 private:
     std::string _name;
     Rect _rect;
     Vector2 _pivot;
     float _pixelsPerUnit;
+    Vector2 _textureSize;
 };
 
 }  // namespace Platform

@@ -1,13 +1,7 @@
 #include "ui/kit/UIToggle.h"
 
-#include "app/ServiceSingleton.h"
-#include "framework/EngineClassesExtensions.h"
-#include "framework/records/AudioLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "services/audio/IAudioService.h"
-#include "services/haptics/HapticServiceExtensions.h"
-#include "services/haptics/IHapticService.h"
 #include "ui/kit/UITweens.h"
 
 namespace Wendax::UI {
@@ -15,51 +9,15 @@ namespace Wendax::UI {
 using Platform::Tweening::Ease;
 using Platform::Tweening::Tweens;
 
-void PlayToggleFeedback(const std::shared_ptr<Platform::AudioClip>& customSfx) {
-    auto clip = customSfx ? customSfx : AudioLibrary::Instance().DefaultToggleClick();
-    if (auto* audio = Vornis::ServiceNullableSingleton<IAudioService>::Instance()) audio->PlaySfx(std::move(clip));
-    if (auto* haptics = Vornis::ServiceNullableSingleton<IHapticService>::Instance())
-        HapticServiceExtensions::DoSelection(*haptics);
-}
-
 UIToggle::UIToggle(const UIToggle& other)
-    : Toggle(other), _group(other._group), _switch(other._switch), _onBack(other._onBack), _offBack(other._offBack),
-      _text(other._text), _customSfx(other._customSfx), _onPosition(other._onPosition), _offPosition(other._offPosition) {}
+    : ToggleBase(other), _switch(other._switch), _onBack(other._onBack), _offBack(other._offBack),
+      _customSfx(other._customSfx), _onPosition(other._onPosition), _offPosition(other._offPosition) {}
 
 void UIToggle::RemapReferences(const Platform::ObjectRemap& remap) {
-    remap.Remap(_group);
+    ToggleBase::RemapReferences(remap);
     remap.Remap(_switch);
     remap.Remap(_onBack);
     remap.Remap(_offBack);
-    remap.Remap(_text);
-}
-
-void UIToggle::Awake() {
-    Toggle::Awake();
-    SetTransition(Transition::None);
-    _handler = OnValueChanged().Subscribe([this](bool value) { OnValueChangedHandler(value); });
-}
-
-void UIToggle::Reset() {
-    _group = &Tovik::EngineClassesExtensions::GetRequiredComponent<Platform::CanvasGroup>(GetGameObject());
-}
-
-float UIToggle::alpha() const {
-    auto* group = _group.Get();
-    return group ? group->Alpha() : 0.0f;
-}
-
-void UIToggle::set_alpha(float value) {
-    if (auto* group = _group.Get()) group->SetAlpha(value);
-}
-
-std::string UIToggle::Text() const {
-    auto* text = _text.Get();
-    return text ? text->GetText() : std::string();
-}
-
-void UIToggle::SetText(const std::string& text) {
-    if (auto* label = _text.Get()) label->SetText(text);
 }
 
 void UIToggle::InitWith(bool value) {
@@ -79,17 +37,7 @@ void UIToggle::InitWith(bool value) {
 
 void UIToggle::OnValueChangedHandler(bool value) {
     _switchTweener.Kill();
-    if (auto* knob = _switch.Get()) {
-        Platform::ObjectRef<Platform::Graphic> ref(knob);
-        _switchTweener = Tweens::To<Platform::Vector3>(
-                             [ref] { return ref.Get() ? ref.Get()->GetTransform().LocalPosition() : Platform::Vector3(); },
-                             [ref](Platform::Vector3 v) {
-                                 if (auto* k = ref.Get()) k->GetTransform().SetLocalPosition(v);
-                             },
-                             value ? _onPosition : _offPosition, SwitchingTime)
-                             .SetEase(Ease::OutExpo)
-                             .SetUpdate(true);
-    }
+    if (auto* knob = _switch.Get()) _switchTweener = SlideKnob(*knob, value ? _onPosition : _offPosition, SwitchingTime);
     _backSequence.Kill();
     _backSequence = Tweens::CreateSequence();
     _backSequence.SetUpdate(true);

@@ -12,16 +12,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "ui/kit/ToggleBase.h"
 
 namespace Wendax::UI {
 
-/// Plays the custom sound, else the framework's toggle click, and the selection haptic.
-void PlayToggleFeedback(const std::shared_ptr<Platform::AudioClip>& customSfx);
-
 /// Each value change slides the knob and cross-fades the backgrounds over 0.4 s (out-expo,
 /// unscaled); every change after the first plays the click and the selection haptic. Main thread.
-class UIToggle : public Platform::Toggle {
+class UIToggle : public ToggleBase {
 public:
     static constexpr float SwitchingTime = 0.4f;
 
@@ -31,16 +28,8 @@ public:
     Platform::Subscription AddOnValueChanged(std::function<void(bool)> listener) {
         return OnValueChanged().Subscribe(std::move(listener));
     }
-    /// The group's alpha; 0 and ignored without a group.
-    float alpha() const;
-    void set_alpha(float value);
-    /// The label's text; empty and ignored without a label.
-    std::string Text() const;
-    void SetText(const std::string& text);
     /// Sets the value (the handler runs on a change), then puts knob and backgrounds at once.
     void InitWith(bool value);
-    /// Takes the canvas group on the object, adding one when missing.
-    void Reset();
 
     void SetParts(Platform::CanvasGroup* group, Platform::Graphic* knob, Platform::Graphic* onBack,
                   Platform::Graphic* offBack, Platform::Text* label) {
@@ -57,25 +46,21 @@ public:
     void SetCustomSfx(std::shared_ptr<Platform::AudioClip> clip) { _customSfx = std::move(clip); }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIToggle>(*this); }
     void RemapReferences(const Platform::ObjectRemap& remap) override;
 
 private:
-    void OnValueChangedHandler(bool value);
+    void OnValueChangedHandler(bool value) override;
 
-    Platform::ObjectRef<Platform::CanvasGroup> _group;
     Platform::ObjectRef<Platform::Graphic> _switch;
     Platform::ObjectRef<Platform::Graphic> _onBack;
     Platform::ObjectRef<Platform::Graphic> _offBack;
-    Platform::ObjectRef<Platform::Text> _text;
     std::shared_ptr<Platform::AudioClip> _customSfx;
     Platform::Vector3 _onPosition, _offPosition;
     bool _isInited = false;
     Platform::Tweening::Tween _switchTweener;
     Platform::Tweening::Sequence _backSequence;
-    Platform::Subscription _handler;
 };
 
 }  // namespace Wendax::UI

@@ -13,13 +13,13 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "ui/kit/IWenUi.h"
+#include "ui/kit/ToggleBase.h"
 
 namespace Wendax::UI {
 
 /// Each value change slides the knob and recolours the background over 0.4 s (OutExpo,
 /// unscaled); every change after the first plays the switch sound and the selection haptic.
-class WenToggle : public Platform::Toggle, public IWenUi {
+class WenToggle : public ToggleBase {
 public:
     static constexpr float SwitchingTime = 0.4f;
 
@@ -29,15 +29,8 @@ public:
     Platform::Subscription OnValueChangedListener(std::function<void(bool)> listener) {
         return OnValueChanged().Subscribe(std::move(listener));
     }
-    float alpha() const override;
-    void set_alpha(float value) override;
-    Platform::Transform& transform() override { return GetTransform(); }
-    /// The label's text, empty without a label; writes without one are ignored.
-    std::string Text() const;
-    void SetText(const std::string& text);
     /// Sets the value (the handler runs on a change), then puts knob and colour at once.
     void InitWith(bool value);
-    virtual void Reset();
 
     void SetParts(Platform::Graphic* knob, Platform::Graphic* back, Platform::Text* label) {
         _switch = knob;
@@ -52,21 +45,17 @@ public:
         _offColor = offColor;
     }
     void SetCustomSfx(std::shared_ptr<Platform::AudioClip> clip) { _customSfx = std::move(clip); }
-    void SetGroup(Platform::CanvasGroup* group) { _group = group; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<WenToggle>(*this); }
     void RemapReferences(const Platform::ObjectRemap& remap) override;
 
 private:
-    void OnValueChangedHandler(bool value);
+    void OnValueChangedHandler(bool value) override;
 
-    Platform::ObjectRef<Platform::CanvasGroup> _group;
     Platform::ObjectRef<Platform::Graphic> _switch;
     Platform::ObjectRef<Platform::Graphic> _back;
-    Platform::ObjectRef<Platform::Text> _text;
     std::shared_ptr<Platform::AudioClip> _customSfx;
     Platform::Color _onColor{0, 1, 0, 1};
     Platform::Vector3 _onPosition;
@@ -74,7 +63,6 @@ private:
     Platform::Vector3 _offPosition;
     bool _isInited = false;
     Platform::Tweening::Tween _switchTweener, _colorTweener;
-    Platform::Subscription _handler;
 };
 
 }  // namespace Wendax::UI

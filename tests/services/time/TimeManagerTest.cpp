@@ -7,6 +7,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "services/time/TimeManager.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ using Wendax::TimeManager;
 
 class TimeManagerTest : public TestSupport::FrameLoopTest {
 protected:
+    // The clock saves into the preferences: they go to a folder of the test's own.
+    TestSupport::TempDataFolder _folder{TestSupport::TestContent::None};
     void SetUp() override {
         FrameLoopTest::SetUp();
         Platform::PlayerPrefs::DeleteAll();

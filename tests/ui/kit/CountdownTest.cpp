@@ -11,6 +11,7 @@
 #include "services/localization/LocalizationServiceConfig.h"
 #include "services/time/TimeManager.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 #include "ui/kit/TimerFormatter.h"
 #include "ui/kit/TimerView.h"
 #include "ui/kit/TweenTimerController.h"
@@ -22,6 +23,8 @@ using namespace Wendax::UI;
 
 class CountdownTest : public TestSupport::FrameLoopTest {
 protected:
+    // The clock saves into the preferences: they go to a folder of the test's own.
+    TestSupport::TempDataFolder _folder{TestSupport::TestContent::None};
     void SetUp() override {
         FrameLoopTest::SetUp();
         Platform::CultureCatalog::SetDefaultCulture(&Platform::CultureCatalog::GetCulture("en-US"));

@@ -16,10 +16,7 @@ using namespace Wendax::UI;
 
 class CurrencyCountersTest : public KitTests::KitTest {
 protected:
-    static void Tick(double seconds, double step = 0.01) {
-        for (double t = 0; t < seconds - 1e-9; t += step)
-            Platform::Tweening::TweenEngine::Instance().Tick(0.0f, static_cast<float>(step));
-    }
+    static void Tick(double seconds) { KitTests::TickUnscaled(seconds); }
 };
 
 TEST_F(CurrencyCountersTest, ResourceCounterCountsOrJumpsAndANewCountStopsTheOld) {

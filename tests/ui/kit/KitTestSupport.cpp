@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppHost.h"
+#include "platform/tween/TweenEngine.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
@@ -10,6 +11,11 @@
 #include "services/audio/IAudioService.h"
 
 namespace KitTests {
+
+void TickUnscaled(double seconds, double step) {
+    for (double t = 0; t < seconds - 1e-9; t += step)
+        Platform::Tweening::TweenEngine::Instance().Tick(0.0f, static_cast<float>(step));
+}
 
 void FakeAds::Close(bool watched) {
     auto callback = std::move(pending.front());

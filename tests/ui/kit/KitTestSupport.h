@@ -57,6 +57,9 @@ public:
     std::vector<Wendax::AdsImpressionCallback> pending;
 };
 
+/// Unscaled seconds in engine ticks of `step`, the game's time standing still.
+void TickUnscaled(double seconds, double step = 0.01);
+
 /// Runs a host whose container holds the two recorders.
 class KitTest : public TestSupport::FrameLoopTest {
 protected:

@@ -23,10 +23,7 @@ using namespace Wendax::UI;
 
 class LayoutHelpersTest : public KitTests::KitTest {
 protected:
-    static void Tick(double seconds, double step = 0.01) {
-        for (double t = 0; t < seconds - 1e-9; t += step)
-            Platform::Tweening::TweenEngine::Instance().Tick(0.0f, static_cast<float>(step));
-    }
+    static void Tick(double seconds) { KitTests::TickUnscaled(seconds); }
     static RectTransform& Rect(GameObject& object, Vector2 size) {
         auto& rect = object.AddComponent<RectTransform>();
         rect.SetSizeDelta(size);
