@@ -25,37 +25,6 @@ using Game::LevelSaveLoading;
 using Game::ShelfSearchIndex;
 using Platform::GameObject;
 
-class TestStage : public AbstractStage {
-public:
-    std::string StageName() const override { return "sorting"; }
-    Game::StageKind Kind() const override { return Game::StageKind::Sorting; }
-    bool CanShowHint() const override { return false; }
-    bool CanSkipStage() const override { return false; }
-    float QualityPercent() const override { return Quality; }
-    bool IsValidSave(const LevelData&) const override { return AcceptsSave; }
-
-    float Quality = 100.0f;
-    bool AcceptsSave = true;
-    std::vector<std::string>* Journal = nullptr;
-    bool FlagDuringWasLoaded = false;
-
-protected:
-    void OnAwakeStage() override {}
-    void OnInitStageBeforeLoadFromSave() override {}
-    void OnGenerateOrLoadFromSaveStageContent() override { Note("generate"); }
-    void OnWasLoadedFromSave(bool isCurrentStage) override {
-        FlagDuringWasLoaded = LevelSaveLoading::LoadingFromSaveIsInProgress();
-        Note(isCurrentStage ? "wasLoaded(true)" : "wasLoaded(false)");
-    }
-    void OnRunStage() override {}
-    void OnCleanUpAfterComplete() override {}
-
-private:
-    void Note(const std::string& entry) {
-        if (Journal) Journal->push_back(entry);
-    }
-};
-
 // A stage that overrides only what it must.
 class PlainStage : public AbstractStage {
 public:
@@ -70,6 +39,30 @@ protected:
     void OnWasLoadedFromSave(bool) override {}
     void OnRunStage() override {}
     void OnCleanUpAfterComplete() override {}
+};
+
+// Records its load hooks and lets tests set its quality and save check.
+class TestStage : public PlainStage {
+public:
+    float QualityPercent() const override { return Quality; }
+    bool IsValidSave(const LevelData&) const override { return AcceptsSave; }
+
+    float Quality = 100.0f;
+    bool AcceptsSave = true;
+    std::vector<std::string>* Journal = nullptr;
+    bool FlagDuringWasLoaded = false;
+
+protected:
+    void OnGenerateOrLoadFromSaveStageContent() override { Note("generate"); }
+    void OnWasLoadedFromSave(bool isCurrentStage) override {
+        FlagDuringWasLoaded = LevelSaveLoading::LoadingFromSaveIsInProgress();
+        Note(isCurrentStage ? "wasLoaded(true)" : "wasLoaded(false)");
+    }
+
+private:
+    void Note(const std::string& entry) {
+        if (Journal) Journal->push_back(entry);
+    }
 };
 
 class TestSaveable : public Platform::Component, public Game::ISaveable {
