@@ -1,6 +1,8 @@
 #pragma once
 // The 32-bit hash that keys saved scene objects and content entries by their id string.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,4 +39,18 @@ private:
     mutable std::int32_t _hashCode = 0;
 };
 
+/// Hash and equality for tables keyed by id: both go by the id hash, never by the text, so a key
+/// finds the entry of any id with the same hash (as the save's dictionaries do).
+struct HashedStringKeyHash {
+    std::size_t operator()(const HashedString& id) const { return static_cast<std::uint32_t>(id.HashCode()); }
+};
+struct HashedStringKeyEqual {
+    bool operator()(const HashedString& a, const HashedString& b) const { return a.HashCode() == b.HashCode(); }
+};
+
 }  // namespace Game
+
+template <>
+struct std::hash<Game::HashedString> : Game::HashedStringKeyHash {};
+template <>
+struct std::equal_to<Game::HashedString> : Game::HashedStringKeyEqual {};

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "StateTestSupport.h"
@@ -406,6 +407,18 @@ TEST(HashedString, AnEmptyIdHashesToZeroAndEqualsNothing) {
         EXPECT_EQ(HashedString::IsEqual(c.a, c.b), c.equal);
         EXPECT_EQ(HashedString::IsEqual(c.b, c.a), c.equal) << "swapped";
     }
+}
+
+TEST(HashedString, KeysTablesByItsHash) {
+    std::unordered_map<HashedString, int> byId;
+    byId[HashedString("ROOM/shelfs/shelf_2")] = 2;
+    byId[HashedString("ROOM/shelfs/shelf_3")] = 3;
+    // A different object with the same text finds the entry: the key is the hash, not the object.
+    const auto found = byId.find(HashedString("ROOM/shelfs/shelf_2"));
+    ASSERT_NE(found, byId.end());
+    EXPECT_EQ(found->second, 2);
+    EXPECT_EQ(byId.count(HashedString("ROOM/shelfs/shelf_4")), 0u);
+    EXPECT_EQ(std::hash<HashedString>{}(HashedString("abc")), static_cast<std::size_t>(1099313834u));
 }
 
 }  // namespace

@@ -49,9 +49,19 @@ float DeltaAngle(float current, float target);
 /// Lerp of angles in degrees along the shorter way round.
 float LerpAngle(float a, float b, float t);
 
-inline int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-inline int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
-/// Rounds half to even, as the engine does.
-inline int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
+/// An integral value as int: NaN gives 0 and values beyond the int range give its nearest end,
+/// so every float converts to a defined result (a plain cast of those is undefined).
+inline int SaturatingToInt(double integral) {
+    if (std::isnan(integral)) return 0;
+    if (integral <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (integral >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(integral);
+}
+
+inline int FloorToInt(float f) { return SaturatingToInt(std::floor(f)); }
+inline int CeilToInt(float f) { return SaturatingToInt(std::ceil(f)); }
+/// Rounds half to even, as the engine does; NaN gives 0, infinities and out-of-range values the
+/// nearest end of the int range.
+inline int RoundToInt(float f) { return SaturatingToInt(std::nearbyint(f)); }
 
 }  // namespace Platform::Mathf

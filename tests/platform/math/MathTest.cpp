@@ -21,6 +21,31 @@ TEST(Mathf, InverseLerpWithEqualEndsIsZero) {
     EXPECT_EQ(1.0f, Mathf::InverseLerp(0.0f, 1.0f, 5.0f));
 }
 
+TEST(Mathf, FloatToIntConversionsAreDefinedForEveryInput) {
+    constexpr int maxInt = std::numeric_limits<int>::max();
+    constexpr int minInt = std::numeric_limits<int>::min();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float value;
+        int round, floor, ceil;
+    };
+    const Case cases[] = {{"half rounds to even below", 12.5f, 12, 12, 13},
+                          {"half rounds to even above", 13.5f, 14, 13, 14},
+                          {"negative half", -2.5f, -2, -3, -2},
+                          {"nan", nan, 0, 0, 0},
+                          {"plus infinity", Mathf::Infinity, maxInt, maxInt, maxInt},
+                          {"minus infinity", -Mathf::Infinity, minInt, minInt, minInt},
+                          {"beyond the int range", 3e9f, maxInt, maxInt, maxInt},
+                          {"below the int range", -3e9f, minInt, minInt, minInt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Mathf::RoundToInt(c.value), c.round);
+        EXPECT_EQ(Mathf::FloorToInt(c.value), c.floor);
+        EXPECT_EQ(Mathf::CeilToInt(c.value), c.ceil);
+    }
+}
+
 TEST(Mathf, RepeatAndPingPongWrapNegativeAndLargeValues) {
     struct Case { const char* name; float value; float expected; bool pingPong; };
     const Case cases[] = {
