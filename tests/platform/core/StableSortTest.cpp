@@ -21,7 +21,9 @@ TEST(StableSort, KeepsInputOrderOfEqualKeys) {
     Platform::StableSort(items, [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; });
     for (std::size_t i = 1; i < items.size(); ++i) {
         ASSERT_LE(items[i - 1].Key, items[i].Key) << i;
-        if (items[i - 1].Key == items[i].Key) ASSERT_LT(items[i - 1].Order, items[i].Order) << i;
+        if (items[i - 1].Key == items[i].Key) {
+            ASSERT_LT(items[i - 1].Order, items[i].Order) << i;
+        }
     }
 }
 
