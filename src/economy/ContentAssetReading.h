@@ -18,22 +18,10 @@ namespace Game::ContentAssetReading {
 // Member by member: one that does not fit is logged with its path and keeps its default.
 template <class T>
 void ReadMembers(T& asset, const Platform::JsonValue& document, const char* name) {
-    if (!document.is_object()) {
-        Platform::Console::LogError(std::string(name) + ": the content is not an object; it is not read.");
-        return;
-    }
-    const auto& descriptor = Platform::RecordDescriptor<T>::Get();
-    for (const auto& [key, value] : document.items()) {
-        const auto* entry = descriptor.Find(key);
-        if (!entry || !entry->read) continue;
-        Platform::ReadContext ctx(Platform::DataFormat::Text);
-        try {
-            auto scope = ctx.Member(key);
-            Game::OpenRecords::WithMemberPath(ctx, [&] { Platform::ReadMemberFromDocument(*entry, value, asset, ctx); });
-        } catch (const std::exception& error) {
-            Platform::Console::LogError(std::string(name) + ": " + error.what() + " The member is skipped.");
-        }
-    }
+    const bool read = Game::OpenRecords::ReadMembers(asset, document, [&](const std::string&, const std::exception& error) {
+        Platform::Console::LogError(std::string(name) + ": " + error.what() + " The member is skipped.");
+    });
+    if (!read) Platform::Console::LogError(std::string(name) + ": the content is not an object; it is not read.");
 }
 
 /// The registered asset, else the content's; none when neither exists (logged once per name).

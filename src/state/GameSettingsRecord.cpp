@@ -68,23 +68,13 @@ void GameSettings::ReadAsset(const Platform::JsonValue& document) {
 
 // Member by member, so that one member that does not fit costs only itself.
 void GameSettings::ReadMembers(const Platform::JsonValue& document) {
-    if (!document.is_object()) return;
-    const auto& descriptor = Platform::RecordDescriptor<GameSettings>::Get();
-    for (const auto& [key, value] : document.items()) {
-        const auto* entry = descriptor.Find(key);
-        if (!entry || !entry->read) continue;
-        Platform::ReadContext ctx(Platform::DataFormat::Text);
-        try {
-            auto scope = ctx.Member(key);
-            OpenRecords::WithMemberPath(ctx, [&] { Platform::ReadMemberFromDocument(*entry, value, *this, ctx); });
-        } catch (const std::exception& error) {
-            Console::LogError("GameSettings: " + std::string(error.what()) + " The member keeps its default.");
-            // A block read half-way would look valid; without it, its readers fail clearly.
-            ForEachBlock([&](const char* element, auto member) {
-                if (key == element) (this->*member).reset();
-            });
-        }
-    }
+    OpenRecords::ReadMembers(*this, document, [&](const std::string& key, const std::exception& error) {
+        Console::LogError("GameSettings: " + std::string(error.what()) + " The member keeps its default.");
+        // A block read half-way would look valid; without it, its readers fail clearly.
+        ForEachBlock([&](const char* element, auto member) {
+            if (key == element) (this->*member).reset();
+        });
+    });
 }
 
 void GameSettings::ApplyRemoteConfig(const RemoteGameConfig& config) {

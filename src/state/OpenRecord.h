@@ -22,7 +22,9 @@
 #include <utility>
 
 #include "platform/data/DataErrors.h"
+#include "platform/data/JsonValue.h"
 #include "platform/data/Members.h"
+#include "platform/data/RecordDescriptor.h"
 #include "platform/data/RepeatedNames.h"
 
 namespace Game {
@@ -64,6 +66,26 @@ void WithMemberPath(Platform::ReadContext& ctx, F&& apply) {
     } catch (const std::exception& e) {
         ctx.Fail(e.what(), std::current_exception());
     }
+}
+/// Reads the document's members into `record` one by one, so that one member that does not fit
+/// costs only itself: its error goes to onError(name, error) and the member keeps its value.
+/// Unknown members are skipped. False when the document is not an object (nothing is read).
+template <class T, class OnError>
+bool ReadMembers(T& record, const Platform::JsonValue& document, OnError&& onError) {
+    if (!document.is_object()) return false;
+    const auto& descriptor = Platform::RecordDescriptor<T>::Get();
+    for (const auto& [key, value] : document.items()) {
+        const auto* entry = descriptor.Find(key);
+        if (!entry || !entry->read) continue;
+        Platform::ReadContext ctx(Platform::DataFormat::Text);
+        try {
+            auto scope = ctx.Member(key);
+            WithMemberPath(ctx, [&] { Platform::ReadMemberFromDocument(*entry, value, record, ctx); });
+        } catch (const std::exception& error) {
+            onError(key, error);
+        }
+    }
+    return true;
 }
 }  // namespace OpenRecords
 
