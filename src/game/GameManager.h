@@ -2,7 +2,10 @@
 // The game controller: initialises the game layer when the host hands over, and answers the
 // application's pause and resume.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "decor/RedecorController.h"
@@ -14,11 +17,37 @@
 #include "game/GameFeatureRegistry.h"
 #include "game/GameHudManager.h"
 #include "game/GameLayerBindings.h"
+#include "game/LevelSettings.h"
+#include "state/Currency.h"
+#include "state/LevelRewardsSettings.h"
+#include "state/RewardSettings.h"
 #include "platform/core/Event.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
 
+namespace Platform {
+class Scene;
+class Sprite;
+}
+
 namespace Game {
+
+class RoomDesign;
+class Mission;
+
+/// What level completion hands to the result screen.
+struct ResultSettings {
+    std::shared_ptr<Platform::Sprite> photoBefore;
+    std::shared_ptr<Platform::Sprite> photoAfter;
+    std::int32_t qualityStars = 0;
+    /// 0 to 1.
+    float progress = 0;
+    std::int32_t xp = 0;
+    /// Empty when the level number has no reward.
+    std::optional<RewardSettings> reward;
+    LevelCurrencyReward currencyReward;
+    std::map<Currency, std::int32_t> earnedCurrency;
+};
 
 /// Who asked for a build of the game layer; both run the same steps.
 enum class GameReinitSource : std::int32_t { None = 0, Launch = 1, CloudSaveApplying = 2 };
@@ -84,6 +113,30 @@ public:
     /// unlimited and too little energy for a level).
     bool IsEnergyTutorialEnabled(std::int32_t& unlimitedMinutes) override;
 
+    // ===== Level flow (GameManagerLevelFlow.cpp) =====
+    /// Spends the level's energy, then starts the mission's level. Fire-and-forget.
+    void StartMission(const Mission& mission, const std::string& source, Platform::Scene* unloadScene);
+    /// Called once by the level scene when its stage is complete.
+    void CompleteLevel(std::shared_ptr<Platform::Sprite> photoBefore, std::shared_ptr<Platform::Sprite> photoAfter,
+                       std::int32_t spentBudget, float progress, std::int32_t qualityStars, std::int32_t xp,
+                       const LevelCurrencyReward& currencyReward, bool showResult, bool showPutUpOnAuction,
+                       bool isLinearLevel, const std::map<Currency, std::int32_t>& earnedCurrency);
+    /// Called by a contest room instead of CompleteLevel.
+    void CompleteLiveOpsLevel(LiveOpsEventPtr liveOpsEvent, std::shared_ptr<const RoomDesign> design,
+                              std::shared_ptr<Platform::Sprite> photoBefore, std::shared_ptr<Platform::Sprite> photoAfter);
+    /// Reloads the running level from a fresh level record behind the splash. Fire-and-forget.
+    void RestartLevel();
+    /// Leaves the running level for the map.
+    void ExitFromLevelToMap();
+    /// Leaves the running level and starts the house level of `levelScene`; the transition
+    /// arguments have no effect.
+    void LoadHouseScene(const std::string& levelScene, const std::string& source, bool showTransition = true,
+                        std::function<void()> shownCallback = {});
+    /// The level being played or last left; empty after a completion.
+    const LevelSettings& CurrentLevel() const { return _currentLevel; }
+    bool IsLevelRunning() const { return _isLevelRunning; }
+    // ===== end of level flow =====
+
 protected:
     /// The reminders come first; while the layer is built, a pause stores the game clock and a resume
     /// lets the features catch up with the clock.
@@ -124,6 +177,10 @@ private:
     bool _busy = false;
     /// A build started and was not torn down since.
     bool _layerBuilt = false;
+
+    // ===== Level flow state =====
+    LevelSettings _currentLevel;
+    bool _isLevelRunning = false;
 };
 
 }  // namespace Game
