@@ -197,8 +197,9 @@ void Level::TakeBackEarnedCurrency() {
     if (!save || !_saveData || !_currentStage) return;
     auto* hud = GameHudManager::Instance();
     for (const auto& [currency, amount] : EarnedCurrencyInStage()) {
-        if (amount == 0) continue;
-        const std::int32_t balance = save->ChangeCurrency(currency, amount == INT32_MIN ? INT32_MAX : -amount, RestartPlacement);
+        // Only what was earned is owed back; a damaged record's negative amount must not pay out.
+        if (amount <= 0) continue;
+        const std::int32_t balance = save->ChangeCurrency(currency, -amount, RestartPlacement);
         if (hud) hud->SetCurrency(currency, balance, 0.0f);
     }
     // What was taken back is no longer owed: a second exit must not take it again.

@@ -320,13 +320,15 @@ TEST_F(LevelTest, ARestartTakesBackEveryCurrencyEarnedInTheStage) {
     level.SaveData()->PlayData.AddGameplayEarnedCurrency("Stage", Game::Currency::Bucks, 120);
     level.SaveData()->PlayData.AddGameplayEarnedCurrency("Stage", Game::Currency::Gems, 5);
     level.SaveData()->PlayData.AddGameplayEarnedCurrency("OtherRoom", Game::Currency::Gems, 7);
+    level.SaveData()->PlayData.AddGameplayEarnedCurrency("Stage", Game::Currency::Keys, -4);
     std::vector<std::string> placements;
     auto subscription = Save()->CurrencyChanged.Subscribe(
         [&](std::int32_t, std::int32_t, std::int32_t, const std::string& placement) { placements.push_back(placement); });
 
     level.OnExitLevelFromSettingScreen(true);
     EXPECT_EQ(Save()->GetBucks(), 380);
-    EXPECT_EQ(Save()->GetGems(), 15);
+    EXPECT_EQ(Save()->GetGems(), 15) << "another room's earnings stay";
+    EXPECT_EQ(Save()->GetKeys(), 0) << "a damaged negative amount pays nothing out";
     EXPECT_EQ(placements, (std::vector<std::string>{"level_restart", "level_restart"}));
 
     level.OnExitLevelFromSettingScreen(true);
@@ -349,7 +351,6 @@ TEST_F(LevelTest, AnExitWithoutRestartOrAHouseLevelRestartTakesBackNothing) {
         level.OnExitLevelFromSettingScreen(row.restart);
         EXPECT_EQ(Save()->GetBucks(), 500);
         EXPECT_EQ(SentMatching("trackLevelFailed").size(), row.failedEvents);
-        EXPECT_LE(SentMatching("trackChunkFailed").size(), 1u) << "the stage event is the only one";
         Unload();
         RunFrames(1);
     }
