@@ -96,17 +96,20 @@ public:
     Platform::Task<void> LaunchAsync(Platform::CancellationToken cancellationToken);
     bool IsLaunched() const { return _launched; }
 
-    /// Builds the game layer: the save's analytics subscription, the first-launch grant and the
-    /// ambient-occlusion default, the condition registry, the content libraries, experience and
-    /// energy, the features, the background bundle downloads, the decoration controller, the
-    /// condition handlers and the inventory, then releases the deferred components on the next
-    /// frame. A broken progress or energy block is logged and leaves that controller out.
+    /// Builds the game layer in its fixed order, each step logged: the review status, the default
+    /// light and the menu input; the save's analytics subscription, the first-launch grant and the
+    /// ambient-occlusion default; the HUD from its template with the counters set at once; the
+    /// condition registry and the content libraries; experience, energy and the features at their
+    /// steps (see the *Step names); the background bundle downloads; the decoration controller,
+    /// the condition handlers and the inventory; then the deferred components are released on the
+    /// next frame. A broken progress or energy block is logged and leaves that controller out.
     /// Fails with InvalidOperationException while another build or tear-down runs, when the
     /// layer is built, without a player save, or with features but no settings hub. What a
     /// failed build left behind is torn down before the next one starts.
     Platform::Task<void> InitAsync(GameReinitSource source, Platform::CancellationToken cancellationToken);
     /// Tears the game layer down: every scene but the controller's own and "Main" is unloaded
-    /// one at a time, then the features and controllers go and components are deferred again.
+    /// one at a time, then the features and controllers go in the tear-down's order, the HUD is
+    /// destroyed, components are deferred again and the layer's listeners are dropped.
     /// Fails with InvalidOperationException while another build or tear-down runs or when the
     /// layer is not built, and with OperationCanceledException when cancelled during an unload
     /// (the controllers are then kept).
