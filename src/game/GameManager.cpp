@@ -108,6 +108,9 @@ Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platfor
         ConditionsHelper::Instance().RegisterHandlers();
         InitInventory(*save);
     }
+    Platform::Console::Log(" > Load game scene");
+    co_await StartGameRoutine(cancellationToken);
+    Platform::Console::Log(" < Load game scene");
 
     // The game layer is ready from the next frame on: components deferred until then start now.
     co_await Platform::NextFrame(cancellationToken);
@@ -122,6 +125,7 @@ Platform::Task<void> GameManager::DeinitAsync(Platform::CancellationToken cancel
     if (!_isInited) throw Platform::InvalidOperationException("The game layer is not built.");
     const BusyScope busy(_busy);
     _isInited = false;
+    TeardownLevelFlow();
     co_await UnloadOtherScenes(GetGameObject().GetScene().Name(), cancellationToken);
     TeardownLayer();
 }
@@ -144,6 +148,12 @@ Platform::Task<void> GameManager::UnloadOtherScenes(const std::string& keep, Pla
 void GameManager::TeardownLayer() {
     _features.Deinit();
     DestroyEconomy();
+    // The level road's neighbours and state: missions, the action queue, the level.
+    if (auto* missions = GameFlowLinks::Missions()) missions->Deinit();
+    if (auto* actions = GameFlowLinks::Actions()) actions->Deinit();
+    _levelSceneHandle.reset();
+    _currentLevel = LevelSettings();
+    _isLevelRunning = false;
     Wendax::DeferredBehaviour::SetDeferredFlag();
     _currencyAnalytics.Reset();
     _layerBuilt = false;
@@ -243,8 +253,6 @@ void GameManager::InitInventory(GameSaveData& save) {
     Platform::Console::Log(" - Init inventory");
     InventoryController(save.Inventory, {RedecorLibrary::Instance(), StuffLibrary::Instance()}).InitOnGameStart(save.RedecorSaveData);
 }
-
-void GameManager::ShowLevelUpScreen() { Platform::Console::Log("GameManager: no level-up screen yet."); }
 
 bool GameManager::IsEnergyTutorialEnabled(std::int32_t& unlimitedMinutes) {
     unlimitedMinutes = 0;
