@@ -4,6 +4,7 @@
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "sdk/ZentrikApp.h"
+#include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
@@ -13,8 +14,13 @@
 #include "game/AppSplash.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
+#include "game/GameFlowLinks.h"
 #include "map/MapObjectsController.h"
+#include "map/RenovationMapScreen.h"
+#include "narrative/IngameActionsScheduler.h"
 #include "narrative/MissionsHandler.h"
+#include "narrative/MissionsManager.h"
+#include "screens/ResultScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "recycling/RecyclingController.h"
@@ -29,17 +35,46 @@ std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizati
     return std::make_shared<Wendax::Localization::LocalizationServiceConfigAsset>();
 }
 
-void AddGameFeatures(GameFeatureRegistry& /*features*/) {
-    // No feature controller is built yet; each is added here, in the game's build order.
+namespace {
+
+/// The map missions handler, rebuilt with each game layer from the save's missions record.
+class GlobalMissionsHandlerFeature final : public IGameFeature {
+public:
+    std::string Name() const override { return "GlobalMissionsHandler"; }
+    Platform::Task<void> InitAsync(const GameFeatureContext& context, Platform::CancellationToken /*token*/) override {
+        if (auto* missions = GameFlowLinks::Missions())
+            missions->AddGlobalMissionsHandler(context.Save.MissionsData, context.Settings.MissionsSettings());
+        co_return;
+    }
+    void Deinit() override {
+        if (auto* missions = GameFlowLinks::Missions()) missions->Deinit();
+    }
+};
+
+}  // namespace
+
+void AddGameFeatures(GameFeatureRegistry& features) {
+    // Each feature controller is added here, in the game's build order.
+    features.Add(std::make_shared<GlobalMissionsHandlerFeature>());
 }
 
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
+    auto missions = std::make_shared<MissionsManager>();
+    auto narrative = std::make_shared<NarrativeController>();
+    GameFlowLinks::Install({.Missions = missions,
+                            .Tutorials = std::make_shared<TutorialController>(),
+                            .Actions = std::make_shared<IngameActionsScheduler>(),
+                            .Map = std::make_shared<RenovationMapScreenFlow>(),
+                            .Result = std::make_shared<ResultScreenFlow>(),
+                            .Store = std::make_shared<StoreScreen>(),
+                            .Narrative = narrative,
+                            .Contests = nullptr});
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
                            .MapObjects = std::make_shared<MapObjectsController>(),
-                           .Missions = std::make_shared<MissionsHandler>(),
-                           .Narrative = std::make_shared<NarrativeController>(),
+                           .Missions = std::make_shared<MissionsHandler>(missions),
+                           .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsController>(),

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "economy/IStoreScreens.h"
 #include "game/LevelSettings.h"
 #include "state/Currency.h"
 #include "state/LevelRewardsSettings.h"
@@ -116,11 +117,9 @@ public:
     virtual bool IsAdsInformationPopupDue(std::int32_t level) const = 0;
 };
 
-enum class StoreActionInitiator : std::int32_t { Undefined = 0, User = 1, Game = 2 };
-
 struct StoreScreenInput {
     std::string actionSource;
-    StoreActionInitiator actionInitiator = StoreActionInitiator::Undefined;
+    ActionInitiator actionInitiator = ActionInitiator::Undefined;
     std::optional<std::int32_t> SortingOrder;
     std::optional<float> PlaneDistance;
 };

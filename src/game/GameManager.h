@@ -183,7 +183,7 @@ public:
     /// Leaves the running level for the map.
     void ExitFromLevelToMap();
     /// Nothing while a store screen is open.
-    void ShowStoreScreen(const std::string& actionSource, StoreActionInitiator actionInitiator,
+    void ShowStoreScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                          std::optional<std::int32_t> sortingOrder = std::nullopt,
                          std::optional<float> plainDistance = std::nullopt);
     void ShowTicketsRewardScreenIfNeeded() {}
@@ -206,6 +206,8 @@ public:
     /// The loaded level scene, or null.
     Platform::Scene* CurrentLevelScene() const;
     bool IsLevelRunning() const { return _isLevelRunning; }
+    /// A level start or map load is under way.
+    bool IsLevelTransitionBusy() const { return _levelTransitionBusy; }
     /// The menu input actions; the "Player" map is on while a level runs.
     GameInputActions& Input();
     // ===== end of level flow =====

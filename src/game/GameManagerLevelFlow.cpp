@@ -519,7 +519,7 @@ void GameManager::ExitFromLevelToMap() {
     LoadMapScene(true);
 }
 
-void GameManager::ShowStoreScreen(const std::string& actionSource, StoreActionInitiator actionInitiator,
+void GameManager::ShowStoreScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                                   std::optional<std::int32_t> sortingOrder, std::optional<float> plainDistance) {
     auto* store = GameFlowLinks::Store();
     if (!store) {
@@ -592,6 +592,7 @@ void GameManager::StartLiveopsCheckResultsTutorial() {
 void GameManager::TrackTutorialStep(std::int32_t levelIndex) {
     constexpr auto count = static_cast<std::int32_t>(std::size(StartLevelAnalyticsEventNames));
     if (levelIndex < 0 || levelIndex >= count) return;
+    Platform::Console::Log(std::string("Tutorial step ") + StartLevelAnalyticsEventNames[levelIndex]);
     Wendax::Analytics::AnalyticsHelper::TrackTutorialStep(StartLevelAnalyticsEventNames[levelIndex]);
 }
 
