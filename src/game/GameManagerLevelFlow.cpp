@@ -146,7 +146,13 @@ Platform::Task<void> GameManager::StartMissionAsync(Mission mission, std::string
         co_return;
     }
     if (auto* progress = _progressController.get()) progress->SaveProgressBeforeMissionStart();
-    if (auto* energy = _energyController.get(); energy && !energy->TryUseEnergy()) co_return;
+    if (auto* energy = _energyController.get()) {
+        if (!energy->TryUseEnergy()) {
+            Platform::Console::Log("GameManager: not enough energy for the mission's level.");
+            co_return;
+        }
+        Platform::Console::Log("Energy: " + std::to_string(energy->EnergyCount()) + " of " + std::to_string(energy->MaxEnergy()));
+    }
     co_await StartMissionLevelAsync(mission, std::move(source), unloadScene.Get());
 }
 
@@ -154,6 +160,8 @@ Platform::Task<void> GameManager::StartMissionLevelAsync(const Mission& mission,
     auto* missions = GameFlowLinks::Missions();
     const auto* config = missions ? missions->GetMapObjectMissionConfig(mission) : nullptr;
     if (!config || config->levelSettings.PredefinedScene.empty()) co_return;
+    // An ignored start reports no tutorial step.
+    if (_levelTransitionBusy) co_return;
     LevelSettings level(config->levelSettings.PredefinedScene,
                         std::make_shared<const RenovationLevelSettings>(config->levelSettings));
     co_await StartLevelAsync(std::move(level), std::move(source), unloadScene);
@@ -194,6 +202,7 @@ Platform::Task<void> GameManager::StartLevelRoutine(LevelSettings level, std::st
         throw;
     }
     SetCurrentLevel(&level, source);
+    Platform::Console::Log("Level start: " + level.Id() + " (" + source + ")");
     SwitchToLevel();
 }
 
@@ -356,6 +365,9 @@ void GameManager::CompleteLevel(std::shared_ptr<Platform::Sprite> photoBefore, s
     }
     const std::int32_t xpDiff = progressController ? progressController->GetUIXpDiff() : 0;
     StopLevel();
+    if (save)
+        Platform::Console::Log("Level completed: " + level.Id() + ", " + std::to_string(save->CompletedLevelsCount) +
+                               " level(s) completed");
     if (showResult) {
         ResultSettings result{std::move(photoBefore), std::move(photoAfter), qualityStars, progress, xpDiff,
                               reward ? std::optional<RewardSettings>(*reward) : std::nullopt, currencyReward, earnedCurrency};
