@@ -11,22 +11,35 @@
 #include "decor/InventoryController.h"
 #include "decor/SeenContentLibraries.h"
 #include "economy/EconomyLinks.h"
+#include "devconsole/DebugControls.h"
+#include "events/GameEventsController.h"
+#include "framework/host/UICamera.h"
 #include "game/AppSplash.h"
+#include "game/ControllerFeature.h"
+#include "game/GameHudTemplate.h"
 #include "game/GameHudManager.h"
-#include "game/GameManager.h"
 #include "game/GameFlowLinks.h"
+#include "game/GameManager.h"
+#include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
+#include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "narrative/IngameActionsScheduler.h"
 #include "narrative/MissionsHandler.h"
 #include "narrative/MissionsManager.h"
-#include "screens/ResultScreen.h"
+#include "narrative/ShadedHint.h"
+#include "gameplay/RenovationUISettings.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "recycling/RecyclingController.h"
+#include "recycling/UIRecyclingController.h"
+#include "screens/ResultScreen.h"
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
+#include "store/StoreOffersHandler.h"
 #include "store/StoreScreens.h"
 
 namespace Game::BootstrapScene {
@@ -35,27 +48,75 @@ std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizati
     return std::make_shared<Wendax::Localization::LocalizationServiceConfigAsset>();
 }
 
-namespace {
-
-/// The map missions handler, rebuilt with each game layer from the save's missions record.
-class GlobalMissionsHandlerFeature final : public IGameFeature {
-public:
-    std::string Name() const override { return "GlobalMissionsHandler"; }
-    Platform::Task<void> InitAsync(const GameFeatureContext& context, Platform::CancellationToken /*token*/) override {
-        if (auto* missions = GameFlowLinks::Missions())
-            missions->AddGlobalMissionsHandler(context.Save.MissionsData, context.Settings.MissionsSettings());
-        co_return;
-    }
-    void Deinit() override {
-        if (auto* missions = GameFlowLinks::Missions()) missions->Deinit();
-    }
-};
-
-}  // namespace
-
 void AddGameFeatures(GameFeatureRegistry& features) {
-    // Each feature controller is added here, in the game's build order.
-    features.Add(std::make_shared<GlobalMissionsHandlerFeature>());
+    // Each is built at its own step of the game layer's build (GameManager's step names).
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::RenovationUISettingsStep, [](const GameFeatureContext&) { RenovationUISettings::Instance().Initialize(); },
+        nullptr));
+    // The map missions handler, from the save's missions record.
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::GlobalMissionsHandlerStep,
+        [](const GameFeatureContext& context) {
+            if (auto* missions = GameFlowLinks::Missions())
+                missions->AddGlobalMissionsHandler(context.Save.MissionsData, context.Settings.MissionsSettings());
+        },
+        [] {
+            if (auto* missions = GameFlowLinks::Missions()) missions->Deinit();
+        }));
+    features.Add(std::make_shared<ControllerFeature<GameEventsController>>(
+        GameManager::GameEventsControllerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<GameEventsController>(context.Save.GameEventsData, context.Settings.GameEventsSettings());
+        }));
+    features.Add(std::make_shared<ControllerFeature<RecyclingController>>(
+        GameManager::RecyclingControllerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());
+        }));
+    features.Add(std::make_shared<ControllerFeature<MapObjectsController>>(
+        GameManager::MapObjectsControllerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<MapObjectsController>(context.Save.MapData, context.Settings.MapSettings());
+        }));
+    features.Add(std::make_shared<ControllerFeature<StoreOffersHandler>>(
+        GameManager::StoreOffersHandlerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<StoreOffersHandler>(context.Settings.IAPSettings());
+        }));
+    features.Add(std::make_shared<ControllerFeature<HouseOffersController>>(
+        GameManager::HouseOffersControllerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<HouseOffersController>(context.Save.HouseOffersData,
+                                                           context.Settings.HouseOffersSettings());
+        }));
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::NarrativeControllerStep,
+        [](const GameFeatureContext&) {
+            if (auto* narrative = GameFlowLinks::Narrative()) narrative->AddNarrativeController();
+        },
+        nullptr));
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::ProductsUnlockHandlerStep,
+        [](const GameFeatureContext& context) {
+            ProductsUnlockHandler::Instance().Initialize(context.Settings.ProductsSettings());
+        },
+        [] { ProductsUnlockHandler::Instance().Deinit(); }));
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::LiveOpsManagerStep,
+        [](const GameFeatureContext& context) { LiveOpsManager::Instance()->Initialize(context.Settings.LiveOpsSettings()); },
+        [] { LiveOpsManager::Instance()->Deinit(); }));
+}
+
+void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
+    auto& cameraObject = Platform::GameObject::Create("UICamera", scene);
+    auto& camera = cameraObject.AddComponent<Platform::Camera>();
+    cameraObject.AddComponent<Wendax::UICamera>().SetCamera(&camera);
+    gameManager.SetDefaultLight(&Platform::GameObject::Create("Directional Light", scene));
+    auto& sponge = Platform::GameObject::Create("Sponge", scene);
+    sponge.SetActive(false);
+    gameManager.SetSponge(&sponge, &sponge.CreateChild("SpongeFx").AddComponent<Platform::ParticleSystem>());
+
+    auto& hudRoot = Platform::GameObject::Create("HUD", scene);
+    GameHudNeighbours neighbours;
+    neighbours.RecyclingControl = &hudRoot.CreateChild("Recycling").AddComponent<UIRecyclingController>();
+    neighbours.ShadedHint = &hudRoot.CreateChild("ShadedHint").AddComponent<ShadedHint>();
+    neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
+    gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
 }
 
 void InstallEconomyLinks() {
@@ -78,7 +139,7 @@ void InstallEconomyLinks() {
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsController>(),
-                           .LiveOps = std::make_shared<LiveOpsManager>()});
+                           .LiveOps = LiveOpsManager::Instance()});
 }
 
 Platform::Scene& Load() {
@@ -90,6 +151,7 @@ Platform::Scene& Load() {
     Tovik::Audio::SoundTovikgerPrefab::Instantiate();
     auto& splash = AppSplash::Build(Platform::GameObject::Create("AppSplash", scene));
     auto& gameManager = Platform::GameObject::Create("GameManager", scene).AddComponent<GameManager>();
+    BuildMainSceneParts(scene, gameManager);
     AddGameFeatures(gameManager.Features());
     Platform::GameObject::Create("Bootstrap", scene)
         .AddComponent<Bootstrap>(&splash, &gameManager, LoadLocalizationServiceConfig());

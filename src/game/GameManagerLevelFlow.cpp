@@ -10,6 +10,7 @@
 #include "assets/AddressableSceneHandle.h"
 #include "assets/AddressableService.h"
 #include "assets/BundlesLibrary.h"
+#include "backend/CloudSavesHelper.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
 #include "economy/EconomyLinks.h"
@@ -244,6 +245,7 @@ void GameManager::SwitchToLevel(std::function<void()> shownCallback) { Detach(Sw
 Platform::Task<void> GameManager::SwitchToLevelAsync(std::function<void()> shownCallback) {
     _levelTransitionBusy = true;
     TransitionScope busy(_levelTransitionBusy);
+    SetDefaultLightEnabled(true);
     if (auto* progress = _progressController.get()) progress->ClearLevelPurchasedObjects();
     _decorObjectsController.ClearSortedObjects();
     _decorObjectsController.ClearLevelChangedObjects();
@@ -411,6 +413,8 @@ void GameManager::ShowResultScreen(const ResultSettings& resultSettings, bool in
     auto onClosed = [this] {
         LoadMapScene(false);
         Wendax::GameVersionService::Instance().ClaimGameUpdateIfRequired();
+        // LevelNumber has already moved on: the threshold is tested with the level just completed.
+        if (auto* player = GameSaveData::Instance()) CloudSavesHelper::TryEnableAfterLevelCompleted(player->LevelNumber - 1);
     };
     if (auto* result = GameFlowLinks::Result())
         result->Open(std::move(input), onClosed);
