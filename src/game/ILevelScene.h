@@ -9,6 +9,9 @@ public:
 
     /// The player left the level from the settings screen; `levelRestart` when it is reloaded.
     virtual void OnExitLevelFromSettingScreen(bool levelRestart) = 0;
+    /// Completes the level as if its stage were done (the scripted player and the developer
+    /// console use it); false when this level cannot.
+    virtual bool TryCompleteOnDemand() { return false; }
 
     /// The running level, or null outside a level. Main thread.
     static ILevelScene* Current() { return _current; }
