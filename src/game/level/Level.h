@@ -120,6 +120,9 @@ public:
     /// The settings screen's exit or restart, and the game controller's exit to the map. A restart
     /// of a level that is not a house level takes back what the player earned in the stage.
     void OnExitLevelFromSettingScreen(bool levelRestart) override;
+    /// Asks the stage to complete itself (its developer auto-complete); true when the level's
+    /// completion started.
+    bool TryCompleteOnDemand() override;
 
     // --- photos and emoji ---
     /// A happy emoji at a world point, floating towards the camera.

@@ -181,6 +181,12 @@ void Level::CompleteLiveOps(std::shared_ptr<Platform::Sprite> before, std::share
     GameFlow().CompleteLiveOpsLevel(_levelSettings.LiveOpsEvent(), std::move(design), std::move(before), std::move(after));
 }
 
+bool Level::TryCompleteOnDemand() {
+    if (!_currentStage || _completing) return false;
+    _currentStage->ForDebugConsole_TryToAutoComplete({}, false);
+    return _completing;
+}
+
 // --- exit and restart ---
 
 void Level::OnExitLevelFromSettingScreen(bool levelRestart) {

@@ -194,6 +194,13 @@ TEST_F(LevelTest, TakesTheRenovationStageFirstElseTheSortingStage) {
     }
 }
 
+TEST_F(LevelTest, AStageThatCannotCompleteOnDemandRefuses) {
+    auto& level = StartLevel();
+    EXPECT_FALSE(level.TryCompleteOnDemand());
+    RunFrames(1);
+    EXPECT_TRUE(_flow->Completions.empty());
+}
+
 TEST_F(LevelTest, StartsItsStageInOrderAndMarksTheRecordResumed) {
     auto& level = StartLevel();
     EXPECT_EQ(Stage().Steps, (std::vector<std::string>{"awake", "beforeLoad", "loaded", "run"}));
@@ -305,7 +312,9 @@ TEST_F(LevelTest, TheEmptyStageCompletesOnDemandWithFullStars) {
     auto* stage = level->GetStage<Game::EmptyStage>();
     ASSERT_NE(stage, nullptr);
     EXPECT_TRUE(stage->IsRunning());
-    level->ForDebugConsole_TryToAutoComplete("any", false);
+    Game::ILevelScene* scene = level;
+    EXPECT_TRUE(scene->TryCompleteOnDemand());
+    EXPECT_FALSE(scene->TryCompleteOnDemand()) << "already completing";
     RunFrames(1);
     ASSERT_EQ(_flow->Completions.size(), 1u);
     EXPECT_EQ(_flow->Completions.front().QualityStars, 3) << "without a HUD the stage's own progress counts";
