@@ -64,6 +64,38 @@ TEST_F(Gestures, ABoxDragsFromTwentyPixelsFreesItsCellsOnceAndTakesNewOnesAtRele
     EXPECT_EQ(0, Count(box.calls, "Click"));
 }
 
+TEST_F(Gestures, ABoxOverAWallShelfIsDraggedButNeverSnapped) {
+    auto& shelf = MakeShelf();
+    shelf.wall = true;
+    auto& box = MakeBox({-2, 0, 0}, shelf);
+    const Vector2 start = Px({-2, 0, 0});
+    Down(start);
+    Move(start + Vector2(30, 0));
+    Move(start + Vector2(60, 0));
+    Up(start + Vector2(60, 0));
+    EXPECT_EQ((InputTest::Calls{"Down", "StartDrag", "StopDrag"}), box.calls);
+    EXPECT_EQ(0, shelf.searches);
+    EXPECT_TRUE(Vector3(-2, 0, 0) == box.GetTransform().Position());
+}
+
+class TestTappable : public Platform::Component, public Game::ITappable {
+public:
+    int taps = 0;
+    void OnTap(Vector2, Vector3) override { ++taps; }
+    bool CanBeTapped() const override { return true; }
+};
+
+TEST_F(Gestures, ATappableIsTappedAtTouchDownAndNothingElseSeesTheTouch) {
+    auto& tappable = Make<TestTappable>("Bell", {0, 0, 0}, "Default");
+    auto& clickable = tappable.GetGameObject().AddComponent<TestClickable>();
+    Down(Px({0, 0, 0}));
+    EXPECT_EQ(1, tappable.taps);
+    EXPECT_TRUE(input->Tap.IsActive());
+    Up(Px({0, 0, 0}));
+    EXPECT_EQ(1, tappable.taps);
+    EXPECT_TRUE(clickable.calls.empty());
+}
+
 TEST_F(Gestures, ATapOnABoxClicksItWhereTheFingerWentDownAndDragsNothing) {
     auto& shelf = MakeShelf();
     auto& box = MakeBox({-2, 0, 0}, shelf);
