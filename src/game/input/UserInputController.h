@@ -5,6 +5,7 @@
 // states, and blocks touches while a screen, the tutorial shade or a touch blocker is in the way.
 // Sections: settings and queries, switches, the gestures, internals.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
