@@ -1,5 +1,6 @@
 #include "game/level/FXManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -69,7 +70,7 @@ FXManager::Vfx* FXManager::GetUnusedEffect(FXType type, bool createIfNeeded) {
     auto* pool = PoolOf(type);
     if (!pool) return nullptr;
     for (const auto& effect : *pool)
-        if (auto* present = effect.Get(); present && !present->IsAlive()) return present;
+        if (auto* present = effect.Get(); present && !present->IsAlive() && !IsWaiting(*present)) return present;
     // Effects destroyed with their content are skipped; an empty pool has nothing to copy.
     auto* first = GetEffect(type);
     if (!createIfNeeded || !first) return nullptr;
@@ -79,13 +80,23 @@ FXManager::Vfx* FXManager::GetUnusedEffect(FXType type, bool createIfNeeded) {
     return &copy;
 }
 
+bool FXManager::IsWaiting(const Vfx& effect) const {
+    return std::any_of(_waiting.begin(), _waiting.end(), [&](const auto& waiting) { return waiting.Get() == &effect; });
+}
+
 void FXManager::PlayAfter(Vfx& effect, float delay) {
     if (!(delay > 0.0f)) {
         effect.Play();
         return;
     }
+    // Its particles are not alive before it plays, so it is held back from other requests.
     Platform::ObjectRef<Vfx> handle(&effect);
-    Platform::Tweening::Tweens::Virtual(0.0f, 1.0f, delay, [](float) {}).OnComplete([handle] {
+    _waiting.push_back(handle);
+    Platform::ObjectRef<FXManager> self(this);
+    Platform::Tweening::Tweens::Virtual(0.0f, 1.0f, delay, [](float) {}).OnKill([self, handle] {
+        if (auto* manager = self.Get())
+            std::erase_if(manager->_waiting, [&](const auto& waiting) { return waiting.Get() == handle.Get(); });
+    }).OnComplete([handle] {
         if (auto* present = handle.Get()) present->Play();
     });
 }

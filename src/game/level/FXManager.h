@@ -50,7 +50,7 @@ public:
     /// `createIfNeeded` is off.
     Vfx* PlayEffect(FXType type, bool createIfNeeded = true);
     /// Moves a free effect to the world position and plays it after `delay` seconds of game time
-    /// (at once for 0 or less).
+    /// (at once for 0 or less); until it plays it is not free.
     Vfx* PlayEffect(Platform::Vector3 position, FXType type, float delay = 0.0f, bool createIfNeeded = true);
     /// Also turns it.
     Vfx* PlayEffect(Platform::Vector3 position, Platform::Quaternion rotation, FXType type, float delay = 0.0f,
@@ -72,9 +72,12 @@ private:
     /// The first free effect of the type; when every one plays, a stopped copy of the first
     /// appended to the pool with `createIfNeeded`, else null.
     Vfx* GetUnusedEffect(FXType type, bool createIfNeeded);
-    static void PlayAfter(Vfx& effect, float delay);
+    void PlayAfter(Vfx& effect, float delay);
+    bool IsWaiting(const Vfx& effect) const;
 
     std::array<Pool, static_cast<std::size_t>(FXType::Num)> _effects;
+    /// Effects taken for a delayed play that has not started yet.
+    std::vector<Platform::ObjectRef<Vfx>> _waiting;
 };
 
 }  // namespace Game

@@ -171,4 +171,24 @@ TEST_F(FXManagerTest, ADelayedEffectMovesAtOnceAndPlaysAfterItsDelay) {
     EXPECT_TRUE(effect.IsAlive());
 }
 
+TEST_F(FXManagerTest, AnEffectWaitingForItsDelayIsNotHandedOutAgain) {
+    auto& group = AddGroup("big_poof");
+    auto& first = AddEffect(group, "poof");
+    auto& manager = Wake();
+    EXPECT_EQ(manager.PlayEffect({1, 0, 0}, FXType::Big_Poof, 0.3f), &first);
+    Vfx* second = manager.PlayEffect({2, 0, 0}, FXType::Big_Poof, 0.3f);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, &first);
+    EXPECT_EQ(first.GetTransform().Position(), Platform::Vector3(1, 0, 0)) << "the first keeps its place";
+    EXPECT_EQ(manager.PlayEffect(FXType::Big_Poof, false), nullptr);
+    Advance(200);
+    Advance(200);
+    EXPECT_TRUE(first.IsAlive());
+    EXPECT_TRUE(second->IsAlive());
+
+    // Played and died out, it is free again.
+    for (int frame = 0; frame < 6; ++frame) Advance(100);
+    EXPECT_EQ(manager.PlayEffect(FXType::Big_Poof, false), &first);
+}
+
 }  // namespace
