@@ -126,7 +126,8 @@ Platform::Task<void> GameManager::StartGameRoutine(Platform::CancellationToken c
 
 Platform::Task<void> GameManager::LoadOfficeSceneOrMapScene(Platform::CancellationToken cancellationToken) {
     auto shown = std::make_shared<bool>(false);
-    if (!GameFlowLinks::Map()) *shown = true;  // no map to wait for; LoadMapScene logs it
+    // Without a map, or with another load under way (LoadMapScene logs both), there is nothing to wait for.
+    if (!GameFlowLinks::Map() || _levelTransitionBusy) *shown = true;
     LoadMapScene(true, {}, [shown] { *shown = true; });
     while (!*shown) co_await Platform::NextFrame(cancellationToken);
 }
@@ -309,7 +310,8 @@ Platform::Task<void> GameManager::UnloadLevelAsync(Platform::CancellationToken c
 }
 
 Platform::Task<void> GameManager::UnloadSceneOrLoadedLevel(Platform::Scene* unloadScene) {
-    if (!unloadScene) {
+    // The running level's own scene goes through its handle, which would otherwise still hold it.
+    if (!unloadScene || unloadScene == CurrentLevelScene()) {
         co_await UnloadLevelAsync(EngineCancellationTokenSource::GlobalToken());
         co_return;
     }

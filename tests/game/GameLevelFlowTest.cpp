@@ -411,6 +411,20 @@ TEST_F(GameLevelFlowTest, ALinearLevelWithoutItsResultScreenGrantsTheDefaultRewa
     EXPECT_EQ(steps, (std::vector<std::string>{"030_1lvl_start"})) << "a house level reports no start step";
 }
 
+TEST_F(GameLevelFlowTest, LeavingALevelForAHouseStartsTheHouseBehindTheSplashInPlaceOfTheLevel) {
+    EnterLevel();
+    auto* first = level;
+    _manager->LoadHouseScene("TestLevel_2", "map_pin", false);
+    EXPECT_FALSE(_manager->IsLevelRunning());
+    EXPECT_TRUE(_hud->TransitionSplashVisible());
+    ASSERT_TRUE(Until([&] { return Running() && level != first; }));
+    EXPECT_EQ(_manager->CurrentLevelScene()->Name(), "TestLevel_2");
+    EXPECT_EQ(Platform::SceneManager::GetSceneByName("TestLevel_1"), nullptr);
+    EXPECT_EQ(journal, (Journal{"handle TestLevel_1", "hide hints", "handle TestLevel_2"}));
+    EXPECT_EQ(*Player().LevelName, "TestLevel_2");
+    EXPECT_EQ(Player().LevelSource, "map_pin");
+}
+
 TEST_F(GameLevelFlowTest, RestartKeepsEnergyAndLevelClearsTheRecordAndReloadsTheScene) {
     EnterLevel();
     auto& save = Player();
