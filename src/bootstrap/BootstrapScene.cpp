@@ -6,6 +6,7 @@
 #include "sdk/ZentrikApp.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "contests/ContestsTutorials.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -130,7 +131,7 @@ void InstallEconomyLinks() {
                             .Result = std::make_shared<ResultScreenFlow>(),
                             .Store = std::make_shared<StoreScreen>(),
                             .Narrative = narrative,
-                            .Contests = nullptr});
+                            .Contests = std::make_shared<ContestsTutorials>()});
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
                            .MapObjects = std::make_shared<MapObjectsController>(),

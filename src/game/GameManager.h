@@ -325,8 +325,9 @@ private:
     Platform::Task<void> StartGameRoutine(Platform::CancellationToken cancellationToken);
     /// Loads the map and completes once the map screen has been shown.
     Platform::Task<void> LoadOfficeSceneOrMapScene(Platform::CancellationToken cancellationToken);
-    Platform::Task<void> ShowTransition();
-    Platform::Task<void> HideTransition();
+    /// Cover and uncover the screen with the HUD's splash, polling once a frame; at once without a HUD.
+    static Platform::Task<void> ShowTransition();
+    static Platform::Task<void> HideTransition();
     Platform::Task<void> StartMissionAsync(Mission mission, std::string source, Platform::ObjectRef<Platform::Scene> unloadScene);
     Platform::Task<void> StartLevelRoutine(LevelSettings level, std::string source, Platform::ObjectRef<Platform::Scene> unloadScene);
     Platform::Task<void> SwitchToLevelAsync(std::function<void()> shownCallback);

@@ -46,21 +46,25 @@ void Detach(const Platform::Task<void>& task) {
     (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(task, false);
 }
 
-/// Raises a flag for the life of a level start or map load, however it ends.
+/// Raises a flag of its owner for the life of a level start or map load, however it ends; an
+/// owner already gone is left alone.
 class TransitionScope {
 public:
-    explicit TransitionScope(bool& busy) : _busy(&busy) { *_busy = true; }
-    TransitionScope(TransitionScope&& other) noexcept : _busy(std::exchange(other._busy, nullptr)) {}
+    TransitionScope(const Platform::Component& owner, bool& busy) : _owner(const_cast<Platform::Component*>(&owner)), _busy(&busy) {
+        *_busy = true;
+    }
+    TransitionScope(TransitionScope&& other) noexcept : _owner(other._owner), _busy(std::exchange(other._busy, nullptr)) {}
     TransitionScope(const TransitionScope&) = delete;
     TransitionScope& operator=(const TransitionScope&) = delete;
     TransitionScope& operator=(TransitionScope&&) = delete;
     ~TransitionScope() { Release(); }
     void Release() {
-        if (_busy) *_busy = false;
+        if (_busy && _owner) *_busy = false;
         _busy = nullptr;
     }
 
 private:
+    Platform::ObjectRef<Platform::Component> _owner;
     bool* _busy;
 };
 
@@ -122,7 +126,8 @@ Platform::Task<void> GameManager::StartGameRoutine(Platform::CancellationToken c
 
 Platform::Task<void> GameManager::LoadOfficeSceneOrMapScene(Platform::CancellationToken cancellationToken) {
     auto shown = std::make_shared<bool>(false);
-    if (!GameFlowLinks::Map()) *shown = true;  // no map to wait for; LoadMapScene logs it
+    // Without a map, or with another load under way (LoadMapScene logs both), there is nothing to wait for.
+    if (!GameFlowLinks::Map() || _levelTransitionBusy) *shown = true;
     LoadMapScene(true, {}, [shown] { *shown = true; });
     while (!*shown) co_await Platform::NextFrame(cancellationToken);
 }
@@ -194,16 +199,16 @@ Platform::Task<void> GameManager::StartLevelAsync(LevelSettings level, std::stri
 Platform::Task<void> GameManager::StartLevelRoutine(LevelSettings level, std::string source,
                                                     Platform::ObjectRef<Platform::Scene> unloadScene) {
     // Raised until the level runs (or the map is back after a failed load).
-    _levelTransitionBusy = true;
-    try {
-        co_await ShowTransition();
-        co_await UnloadSceneOrLoadedLevel(unloadScene.Get());
-    } catch (...) {
-        _levelTransitionBusy = false;
-        throw;
-    }
+    const Platform::ObjectRef<GameManager> self(this);
+    TransitionScope busy(*this, _levelTransitionBusy);
+    co_await ShowTransition();
+    if (!self) co_return;
+    co_await UnloadSceneOrLoadedLevel(unloadScene.Get());
+    if (!self) co_return;
     SetCurrentLevel(&level, source);
     Platform::Console::Log("Level start: " + level.Id() + " (" + source + ")");
+    // The switch raises the flag again for the load.
+    busy.Release();
     SwitchToLevel();
 }
 
@@ -244,13 +249,14 @@ void GameManager::SwitchToLevel(std::function<void()> shownCallback) { Detach(Sw
 
 Platform::Task<void> GameManager::SwitchToLevelAsync(std::function<void()> shownCallback) {
     _levelTransitionBusy = true;
-    TransitionScope busy(_levelTransitionBusy);
+    TransitionScope busy(*this, _levelTransitionBusy);
     SetDefaultLightEnabled(true);
     if (auto* progress = _progressController.get()) progress->ClearLevelPurchasedObjects();
     _decorObjectsController.ClearSortedObjects();
     _decorObjectsController.ClearLevelChangedObjects();
     _decorObjectsController.ClearLevelPurchasedObjects();
     ReleaseLevelObjects();
+    const Platform::ObjectRef<GameManager> self(this);
     std::exception_ptr failure;
     try {
         co_await LoadLevelAsync(EngineCancellationTokenSource::GlobalToken());
@@ -259,6 +265,7 @@ Platform::Task<void> GameManager::SwitchToLevelAsync(std::function<void()> shown
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!self) co_return;
     if (failure) {
         // The retry policy gave up (or the level cannot be named): the player must not be left
         // behind the splash. The level stays stamped, as when it is left for the map.
@@ -278,7 +285,11 @@ Platform::Task<void> GameManager::LoadLevelAsync(Platform::CancellationToken can
     auto* save = GameSaveData::Instance();
     if (!save || !save->LevelName || save->LevelName->empty())
         throw Platform::ArgumentException("GameSaveData.Instance.LevelName is null or empty");
-    if (_levelSceneHandle) co_await UnloadLevelAsync(EngineCancellationTokenSource::GlobalToken());
+    const Platform::ObjectRef<GameManager> self(this);
+    if (_levelSceneHandle) {
+        co_await UnloadLevelAsync(EngineCancellationTokenSource::GlobalToken());
+        if (!self) co_return;
+    }
     if (!_levelSceneHandle) {
         auto& factory = HandleFactory();
         _levelSceneHandle = factory ? factory(_currentLevel.Id())
@@ -289,6 +300,7 @@ Platform::Task<void> GameManager::LoadLevelAsync(Platform::CancellationToken can
     // The splash lives as long as the HUD; the sink does not own it.
     if (hud && hud->LoadingSplash()) progress = std::shared_ptr<Wendax::Assets::IOperationProgress>(std::shared_ptr<void>(), hud->LoadingSplash());
     co_await _levelSceneHandle->LoadAsync(progress, AddressableHelper::DefaultInfinityPolicy(), cancellationToken);
+    if (!self) co_return;
     RunLevel();
 }
 
@@ -298,7 +310,8 @@ Platform::Task<void> GameManager::UnloadLevelAsync(Platform::CancellationToken c
 }
 
 Platform::Task<void> GameManager::UnloadSceneOrLoadedLevel(Platform::Scene* unloadScene) {
-    if (!unloadScene) {
+    // The running level's own scene goes through its handle, which would otherwise still hold it.
+    if (!unloadScene || unloadScene == CurrentLevelScene()) {
         co_await UnloadLevelAsync(EngineCancellationTokenSource::GlobalToken());
         co_return;
     }
@@ -474,12 +487,15 @@ void GameManager::LoadMapScene(bool showTransition, std::function<void()> transi
 
 Platform::Task<void> GameManager::LoadMapSceneAsync(bool showTransition, std::function<void()> transitShownCallback,
                                                     std::function<void()> shownCallback, std::string focusMapHouseId) {
-    TransitionScope busy(_levelTransitionBusy);
+    const Platform::ObjectRef<GameManager> self(this);
+    TransitionScope busy(*this, _levelTransitionBusy);
     _isLevelRunning = false;
     if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
     if (showTransition) co_await ShowTransition();
+    if (!self) co_return;
     if (auto* hud = GameHud()) hud->HideAllUI();
     if (_levelSceneHandle) co_await UnloadLevelAsync(EngineCancellationTokenSource::GlobalToken());
+    if (!self) co_return;
     if (transitShownCallback) transitShownCallback();
     if (auto* hud = GameHud()) hud->SetIsPauseButton(false, false);
     std::optional<MapFocus> focus;
@@ -518,13 +534,17 @@ Platform::Task<void> GameManager::LoadMapSceneAsync(bool showTransition, std::fu
 void GameManager::RestartLevel() { Detach(RestartLevelAsync()); }
 
 Platform::Task<void> GameManager::RestartLevelAsync() {
+    const Platform::ObjectRef<GameManager> self(this);
     if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
     co_await ShowTransition();
+    if (!self) co_return;
     if (auto* hud = GameHud()) hud->HideAllUI();
     StopLevel();
     if (auto* save = GameSaveData::Instance()) save->ClearLevelSave(save->LevelType);
     co_await UnloadLevelAsync(EngineCancellationTokenSource::GlobalToken());
+    if (!self) co_return;
     co_await LoadLevelAsync(EngineCancellationTokenSource::GlobalToken());
+    if (!self) co_return;
     co_await HideTransition();
 }
 

@@ -81,11 +81,15 @@ public:
     bool IsAdsInformationPopupDue(std::int32_t) const override { return false; }
     void HideAll() override { _journal.push_back("hide hints"); }
     void HideAllImmediate() override { _journal.push_back("hide hints at once"); }
-    void AddAction(Game::IngameActionRequest action) override { _journal.push_back("action " + action.Name); }
+    void AddAction(Game::IngameActionRequest action) override {
+        _journal.push_back("action " + action.Name + " " + std::to_string(action.Argument));
+        actions.push_back(std::move(action));
+    }
     void Deinit() override { _journal.push_back("actions deinit"); }
     bool IsOpen() const override { return storeOpen; }
     void TryOpenScreen(Game::StoreScreenInput input) override { _journal.push_back("store " + input.actionSource); }
 
+    std::vector<Game::IngameActionRequest> actions;
     std::function<void()> mapClosed;
     std::function<void()> resultClosed;
     std::optional<Game::ResultScreenInput> result;
@@ -94,6 +98,21 @@ public:
 
 private:
     Journal& _journal;
+};
+
+class Contests final : public Game::IContestsFlow {
+public:
+    bool IsVoteEnabled() const override { return voteEnabled; }
+    std::int32_t VoteTutorialAfterLevel() const override { return 1; }
+    bool IsTutorialStage() const override { return tutorialStage; }
+    bool IsEnabledAndTimeToShow() const override { return true; }
+    void StartLiveOpsTutorial() override { ++tutorialsStarted; }
+    std::optional<std::int32_t> GetFreeResultIsReadySlot() const override { return readySlot; }
+
+    bool voteEnabled = false;
+    bool tutorialStage = false;
+    std::optional<std::int32_t> readySlot;
+    int tutorialsStarted = 0;
 };
 
 /// The root of a test level scene: the running level, completed when the test says.
@@ -179,7 +198,7 @@ protected:
                                       .Result = _screens,
                                       .Store = _screens,
                                       .Narrative = nullptr,
-                                      .Contests = nullptr});
+                                      .Contests = _contests});
         GameManager::SetSceneHandleFactory([this](const std::string& key) {
             journal.push_back("handle " + key);
             return std::make_unique<TestSceneHandle>(key, failLoads, loads);
@@ -241,6 +260,7 @@ protected:
     TestLevel* level = nullptr;
     std::shared_ptr<Missions> _missions;
     std::shared_ptr<Screens> _screens;
+    std::shared_ptr<Contests> _contests = std::make_shared<Contests>();
     GameManager* _manager = nullptr;
     Game::GameHudManager* _hud = nullptr;
     Platform::Subscription _log;
@@ -391,6 +411,20 @@ TEST_F(GameLevelFlowTest, ALinearLevelWithoutItsResultScreenGrantsTheDefaultRewa
     EXPECT_EQ(steps, (std::vector<std::string>{"030_1lvl_start"})) << "a house level reports no start step";
 }
 
+TEST_F(GameLevelFlowTest, LeavingALevelForAHouseStartsTheHouseBehindTheSplashInPlaceOfTheLevel) {
+    EnterLevel();
+    auto* first = level;
+    _manager->LoadHouseScene("TestLevel_2", "map_pin", false);
+    EXPECT_FALSE(_manager->IsLevelRunning());
+    EXPECT_TRUE(_hud->TransitionSplashVisible());
+    ASSERT_TRUE(Until([&] { return Running() && level != first; }));
+    EXPECT_EQ(_manager->CurrentLevelScene()->Name(), "TestLevel_2");
+    EXPECT_EQ(Platform::SceneManager::GetSceneByName("TestLevel_1"), nullptr);
+    EXPECT_EQ(journal, (Journal{"handle TestLevel_1", "hide hints", "handle TestLevel_2"}));
+    EXPECT_EQ(*Player().LevelName, "TestLevel_2");
+    EXPECT_EQ(Player().LevelSource, "map_pin");
+}
+
 TEST_F(GameLevelFlowTest, RestartKeepsEnergyAndLevelClearsTheRecordAndReloadsTheScene) {
     EnterLevel();
     auto& save = Player();
@@ -505,6 +539,45 @@ TEST_F(GameLevelFlowTest, ATearDownClearsTheLevelAndTheNeighboursAndARebuildEnte
     auto init = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
     Complete(init);
     EXPECT_EQ(_screens->mapsShown, maps + 1);
+}
+
+class MapTutorialsTest : public GameLevelFlowTest {
+protected:
+    std::string SettingsJson() const override {
+        std::string json = FlowSettings;
+        const std::string at = R"("_ftueFreeEnergyLevels": 0)";
+        json.replace(json.find(at), at.size(),
+                     R"("_ftueFreeEnergyLevels": 0, "_tutorials": [{"_tutorialUnlimitedEnergyMinutes": 30, "_tutorialAfterLevel": 1}])");
+        return json;
+    }
+};
+
+TEST_F(MapTutorialsTest, TheMapQueuesTheTutorialsThatAreDueOnceItIsShown) {
+    _manager->LoadMapScene(false);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"hide hints", "map"})) << "nothing is due for a new player with energy";
+
+    journal.clear();
+    _neighbours->completedMissions = 1;
+    _missions->completed = 1;
+    _contests->voteEnabled = true;
+    _contests->tutorialStage = true;
+    _contests->readySlot = 2;
+    _manager->LoadMapScene(false);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"hide hints", "map", "action VoteVariantsTutorialAction 0", "action EnergyTutorialAction 30",
+                                "action LiveOpsTutorialAction 0", "action LiveOpsCheckResultsAction 2"}));
+    ASSERT_EQ(_screens->actions.size(), 4u);
+    _screens->actions[2].Started();
+    EXPECT_EQ(_contests->tutorialsStarted, 1) << "the contests' tutorial starts with its action";
+
+    journal.clear();
+    Player().Tutorials().ShowVoteVariantsTutorial = false;
+    Player().Tutorials().ShowLiveOpsCheckResultsTutorial = false;
+    _manager->LoadMapScene(false);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"hide hints", "map", "action EnergyTutorialAction 30", "action LiveOpsTutorialAction 0"}))
+        << "the save's tutorial flags are off";
 }
 
 }  // namespace
