@@ -14,6 +14,8 @@
 #include "game/level/EmptyStage.h"
 #include "game/level/LevelPresentation.h"
 #include "game/level/LevelScenes.h"
+#include "game/GameHudManager.h"
+#include "platform/assets/SceneObjectResources.h"
 #include "platform/core/Console.h"
 #include "platform/render/AmbientOcclusion.h"
 #include "platform/render/Sprite.h"
@@ -91,6 +93,9 @@ public:
 
     float Progress = -1.0f;
     std::vector<std::string> Calls;
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RecordingLevelUI>(*this); }
 };
 
 class HouseLevel : public Level {
@@ -301,6 +306,19 @@ TEST_F(LevelTest, UsesTheScenesOwnHudForTheStarsBarAndItsButtons) {
     ASSERT_EQ(_flow->Completions.size(), 1u);
     EXPECT_EQ(_flow->Completions.front().QualityStars, 2) << "the stars bar's progress counts, not the stage's";
     EXPECT_FLOAT_EQ(_flow->Completions.front().Progress, 0.7f);
+}
+
+TEST_F(LevelTest, WithoutAHudInItsSceneTheLevelMakesOneFromTheLevelCanvasTemplate) {
+    Platform::Assets::SceneObjectResources::RegisterBuilder(Game::GameHudManager::LevelCanvasPath,
+                                                            [](GameObject& root) { root.AddComponent<RecordingLevelUI>(); });
+    GameObject::Create("GameHud").AddComponent<Game::GameHudManager>();
+    ASSERT_NE(Game::GameHudManager::Instance(), nullptr);
+    auto& level = StartLevel();
+    auto* ui = dynamic_cast<RecordingLevelUI*>(level.LevelUI());
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(&ui->GetGameObject().GetScene(), &level.GetGameObject().GetScene()) << "the copy belongs to the level's scene";
+    EXPECT_EQ(ui->GetGameObject().Name(), "LevelCanvas(Clone)");
+    EXPECT_EQ(ui->Calls.front(), "stars 0.000000 now");
 }
 
 TEST_F(LevelTest, TheEmptyStageCompletesOnDemandWithFullStars) {
