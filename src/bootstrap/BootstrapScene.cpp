@@ -13,6 +13,7 @@
 #include "game/AppSplash.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
+#include "game/level/LevelCanvasTemplate.h"
 #include "map/MapObjectsController.h"
 #include "narrative/MissionsHandler.h"
 #include "platform/scene/GameObject.h"
@@ -49,6 +50,7 @@ void InstallEconomyLinks() {
 Platform::Scene& Load() {
     InstallEconomyLinks();
     GameHudManager::SetHandlers({.OpenSettingsScreen = SettingsScreen::Open});
+    LevelCanvasTemplate::Register();
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());
     auto& scene = Platform::SceneManager::CreateScene(SceneName);
     Platform::SceneManager::SetActiveScene(scene);
