@@ -211,8 +211,8 @@ void LevelUI::SubscribeButtons() {
         auto* module = counter.Get();
         return module ? module->GetComponent<Wendax::UI::WenButton>() : nullptr;
     };
-    subscribe(buttonOf(_freeHintButton), [this] { OnFreeHintClick(); });
-    subscribe(buttonOf(_freeSkipButton), [this] { OnFreeSkipClick(); });
+    subscribe(buttonOf(_freeHintButton), [this] { UseFreeBooster(Currency::HintBooster, &LevelUI::ShowHint); });
+    subscribe(buttonOf(_freeSkipButton), [this] { UseFreeBooster(Currency::SkipBooster, &LevelUI::SkipStage); });
     using Wendax::UI::ButtonContainerBase;
     using Wendax::UI::ComplexButton;
     if (auto* hint = _hintComplexButton.Get())
@@ -309,29 +309,17 @@ void LevelUI::UpdateSkipButton() {
 
 void LevelUI::SetVisibleBoosterButtons(bool visible) { SetObjectActive(_boostersContainer, visible); }
 
-void LevelUI::OnFreeHintClick() {
+void LevelUI::UseFreeBooster(Currency booster, void (LevelUI::*use)()) {
     auto* save = GameSaveData::Instance();
     if (!save) return;
     // The counter can be stale (the balance changed since the last refresh): without a booster
-    // nothing is spent and no hint is given away.
-    if (save->GetCurrency(Currency::HintBooster) <= 0) {
+    // nothing is spent and nothing is given away.
+    if (save->GetCurrency(booster) <= 0) {
         UpdateBoosterButtons();
         return;
     }
-    save->ChangeCurrency(Currency::HintBooster, -1, UsedInLevelPlacement);
-    ShowHint();
-    HideAllTutorials();
-}
-
-void LevelUI::OnFreeSkipClick() {
-    auto* save = GameSaveData::Instance();
-    if (!save) return;
-    if (save->GetCurrency(Currency::SkipBooster) <= 0) {
-        UpdateBoosterButtons();
-        return;
-    }
-    save->ChangeCurrency(Currency::SkipBooster, -1, UsedInLevelPlacement);
-    SkipStage();
+    save->ChangeCurrency(booster, -1, UsedInLevelPlacement);
+    (this->*use)();
     HideAllTutorials();
 }
 

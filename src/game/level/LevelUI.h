@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "state/Currency.h"
 #include "ui/kit/ButtonPieces.h"
 #include "ui/kit/ComplexButton.h"
 #include "ui/kit/WenButton.h"
@@ -177,8 +178,8 @@ protected:
 private:
     void SubscribeButtons();
     void InitBoosterButtons();
-    void OnFreeHintClick();
-    void OnFreeSkipClick();
+    /// One booster spent in the level, then `use`, then the tutorials hidden.
+    void UseFreeBooster(Currency booster, void (LevelUI::*use)());
     void ShowHint();
     void SkipStage();
     void PlaceKeyPin();
