@@ -15,9 +15,18 @@ public:
     static CloudSaveService* Instance();
 
     bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool enabled) { _isEnabled = enabled; }
+    /// True once the module's run step has started the service.
+    bool IsReady() const { return _isReady; }
+    void Start() { _isReady = true; }
+    /// Automatic synchronisation, switched on once the game layer is up after the launch.
+    bool IsAutoSyncEnabled() const { return _autoSync; }
+    void SetAutoSync(bool enabled) { _autoSync = enabled; }
 
 private:
     bool _isEnabled;
+    bool _isReady = false;
+    bool _autoSync = false;
 };
 
 }  // namespace Galvora

@@ -15,7 +15,9 @@ void CloudSaveServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& bui
 void CloudSaveServiceModule::Run(Vornis::IAppHost& host) {
     CloudSaveServiceConfig config;
     if (_configAction) _configAction(config);
-    Vornis::HostModuleSteps::RegisterInstance<CloudSaveService>(host, std::make_shared<CloudSaveService>(config));
+    auto service = std::make_shared<CloudSaveService>(config);
+    Vornis::HostModuleSteps::RegisterInstance<CloudSaveService>(host, service);
+    service->Start();
 }
 
 namespace CloudSaveServiceModuleExtensions {

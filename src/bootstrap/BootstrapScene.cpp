@@ -4,24 +4,38 @@
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "sdk/ZentrikApp.h"
+#include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
 #include "decor/SeenContentLibraries.h"
 #include "economy/EconomyLinks.h"
+#include "devconsole/DebugControls.h"
+#include "events/GameEventsController.h"
+#include "framework/host/UICamera.h"
 #include "game/AppSplash.h"
+#include "game/ControllerFeature.h"
+#include "game/GameHudTemplate.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "game/level/LevelCanvasTemplate.h"
+#include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
+#include "map/ProductsUnlockHandler.h"
 #include "narrative/MissionsHandler.h"
+#include "narrative/ShadedHint.h"
+#include "gameplay/RenovationUISettings.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "recycling/RecyclingController.h"
+#include "recycling/UIRecyclingController.h"
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
+#include "store/StoreOffersHandler.h"
 #include "store/StoreScreens.h"
 
 namespace Game::BootstrapScene {
@@ -30,8 +44,59 @@ std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizati
     return std::make_shared<Wendax::Localization::LocalizationServiceConfigAsset>();
 }
 
-void AddGameFeatures(GameFeatureRegistry& /*features*/) {
-    // No feature controller is built yet; each is added here, in the game's build order.
+void AddGameFeatures(GameFeatureRegistry& features) {
+    // Each is built at its own step of the game layer's build (GameManager's step names).
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::RenovationUISettingsStep, [](const GameFeatureContext&) { RenovationUISettings::Instance().Initialize(); },
+        nullptr));
+    features.Add(std::make_shared<ControllerFeature<GameEventsController>>(
+        GameManager::GameEventsControllerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<GameEventsController>(context.Save.GameEventsData, context.Settings.GameEventsSettings());
+        }));
+    features.Add(std::make_shared<ControllerFeature<RecyclingController>>(
+        GameManager::RecyclingControllerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());
+        }));
+    features.Add(std::make_shared<ControllerFeature<MapObjectsController>>(
+        GameManager::MapObjectsControllerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<MapObjectsController>(context.Save.MapData, context.Settings.MapSettings());
+        }));
+    features.Add(std::make_shared<ControllerFeature<StoreOffersHandler>>(
+        GameManager::StoreOffersHandlerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<StoreOffersHandler>(context.Settings.IAPSettings());
+        }));
+    features.Add(std::make_shared<ControllerFeature<HouseOffersController>>(
+        GameManager::HouseOffersControllerStep, [](const GameFeatureContext& context) {
+            return std::make_unique<HouseOffersController>(context.Save.HouseOffersData,
+                                                           context.Settings.HouseOffersSettings());
+        }));
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::ProductsUnlockHandlerStep,
+        [](const GameFeatureContext& context) {
+            ProductsUnlockHandler::Instance().Initialize(context.Settings.ProductsSettings());
+        },
+        [] { ProductsUnlockHandler::Instance().Deinit(); }));
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::LiveOpsManagerStep,
+        [](const GameFeatureContext& context) { LiveOpsManager::Instance()->Initialize(context.Settings.LiveOpsSettings()); },
+        [] { LiveOpsManager::Instance()->Deinit(); }));
+}
+
+void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
+    auto& cameraObject = Platform::GameObject::Create("UICamera", scene);
+    auto& camera = cameraObject.AddComponent<Platform::Camera>();
+    cameraObject.AddComponent<Wendax::UICamera>().SetCamera(&camera);
+    gameManager.SetDefaultLight(&Platform::GameObject::Create("Directional Light", scene));
+    auto& sponge = Platform::GameObject::Create("Sponge", scene);
+    sponge.SetActive(false);
+    gameManager.SetSponge(&sponge, &sponge.CreateChild("SpongeFx").AddComponent<Platform::ParticleSystem>());
+
+    auto& hudRoot = Platform::GameObject::Create("HUD", scene);
+    GameHudNeighbours neighbours;
+    neighbours.RecyclingControl = &hudRoot.CreateChild("Recycling").AddComponent<UIRecyclingController>();
+    neighbours.ShadedHint = &hudRoot.CreateChild("ShadedHint").AddComponent<ShadedHint>();
+    neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
+    gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
 }
 
 void InstallEconomyLinks() {
@@ -44,7 +109,7 @@ void InstallEconomyLinks() {
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsController>(),
-                           .LiveOps = std::make_shared<LiveOpsManager>()});
+                           .LiveOps = LiveOpsManager::Instance()});
 }
 
 Platform::Scene& Load() {
@@ -57,6 +122,7 @@ Platform::Scene& Load() {
     Tovik::Audio::SoundTovikgerPrefab::Instantiate();
     auto& splash = AppSplash::Build(Platform::GameObject::Create("AppSplash", scene));
     auto& gameManager = Platform::GameObject::Create("GameManager", scene).AddComponent<GameManager>();
+    BuildMainSceneParts(scene, gameManager);
     AddGameFeatures(gameManager.Features());
     Platform::GameObject::Create("Bootstrap", scene)
         .AddComponent<Bootstrap>(&splash, &gameManager, LoadLocalizationServiceConfig());

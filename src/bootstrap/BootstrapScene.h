@@ -14,7 +14,7 @@ class GameFeatureRegistry;
 
 namespace Game::BootstrapScene {
 
-constexpr const char* SceneName = "Bootstrap";
+constexpr const char* SceneName = "Main";
 
 /// The game's localization configuration asset (the defaults: languages come from the providers).
 std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizationServiceConfig();

@@ -3,6 +3,8 @@
 #include "backend/CloudSaveService.h"
 #include "economy/EconomyLinks.h"
 #include "economy/EnergyController.h"
+#include "game/GameFeatureRegistry.h"
+#include "game/GameManager.h"
 #include "services/ads/AdsService.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -78,5 +80,16 @@ bool GameLayerBindings::IsCloudSaveServiceEnabled() const {
 
 bool GameLayerBindings::IsCloudSaveActivated() const { return SaveOrDefaults().IsCloudSaveActivated; }
 bool GameLayerBindings::IsCloudSaveChangedManually() const { return SaveOrDefaults().IsCloudSaveChangedManually; }
+
+Wendax::ITimedController* GameLayerBindings::Timed(const char* name) const {
+    return _features ? _features->TimedController(name) : nullptr;
+}
+
+Wendax::ITimedController* GameLayerBindings::StoreOffersHandler() { return Timed(GameManager::StoreOffersHandlerStep); }
+Wendax::ITimedController* GameLayerBindings::GameEventsController() { return Timed(GameManager::GameEventsControllerStep); }
+Wendax::ITimedController* GameLayerBindings::RecyclingController() { return Timed(GameManager::RecyclingControllerStep); }
+Wendax::ITimedController* GameLayerBindings::HouseOffersController() {
+    return Timed(GameManager::HouseOffersControllerStep);
+}
 
 }  // namespace Game

@@ -9,14 +9,20 @@
 
 namespace Game {
 
-/// Reads the save and the hub at each call, so it never holds a stale record. Features not built
-/// yet (recycling, energy, map, timed controllers) answer "none". Main thread.
+class GameFeatureRegistry;
+
+/// Reads the save and the hub at each call, so it never holds a stale record; the timed
+/// controllers are those of the current build of the game layer (none while it is not built).
+/// Features not built yet (recycling objects) answer "none". Main thread.
 class GameLayerBindings final : public ILocalNotificationsGame,
                                 public IAppReviewGameData,
                                 public Wendax::IAdsServiceGameData,
                                 public Wendax::Analytics::IAnalyticsGameState,
                                 public Wendax::ITimedControllers {
 public:
+    /// `features` (may be null) outlives the bindings.
+    explicit GameLayerBindings(const GameFeatureRegistry* features = nullptr) : _features(features) {}
+
     // ILocalNotificationsGame
     const LocalNotificationsSettings* Settings() const override;
     std::optional<std::vector<RecyclingObject>> GetRecyclingObjects() const override { return std::nullopt; }
@@ -44,10 +50,15 @@ public:
     bool IsHouseSold(const std::string&) const override { return false; }
 
     // ITimedControllers
-    Wendax::ITimedController* StoreOffersHandler() override { return nullptr; }
-    Wendax::ITimedController* GameEventsController() override { return nullptr; }
-    Wendax::ITimedController* RecyclingController() override { return nullptr; }
-    Wendax::ITimedController* HouseOffersController() override { return nullptr; }
+    Wendax::ITimedController* StoreOffersHandler() override;
+    Wendax::ITimedController* GameEventsController() override;
+    Wendax::ITimedController* RecyclingController() override;
+    Wendax::ITimedController* HouseOffersController() override;
+
+private:
+    Wendax::ITimedController* Timed(const char* name) const;
+
+    const GameFeatureRegistry* _features;
 };
 
 }  // namespace Game

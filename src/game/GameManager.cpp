@@ -4,6 +4,8 @@
 
 #include "assets/AddressableService.h"
 #include "assets/BundlesLibrary.h"
+#include "backend/CloudSaveService.h"
+#include "backend/CloudSavesHelper.h"
 #include "decor/InventoryController.h"
 #include "decor/RecycleLibrary.h"
 #include "decor/RedecorLibrary.h"
@@ -11,12 +13,16 @@
 #include "economy/ConditionsHelper.h"
 #include "economy/EconomyLinks.h"
 #include "framework/DeferredBehaviour.h"
+#include "framework/Random.h"
+#include "framework/host/UICamera.h"
 #include "game/AudioHelper.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenEngine.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/notifications/LocalNotificationsHelper.h"
 #include "services/review/AppReviewServiceHelper.h"
@@ -28,6 +34,13 @@
 namespace Game {
 
 namespace {
+
+/// The millisecond (0 to 999) of the device's local time.
+std::uint32_t LocalMillisecond() {
+    const auto ticks = Platform::Clock::UtcNowTicks() + Platform::Clock::LocalUtcOffset().Ticks();
+    const auto milliseconds = ticks / Platform::TimeSpan::TicksPerMillisecond;
+    return static_cast<std::uint32_t>(((milliseconds % 1000) + 1000) % 1000);
+}
 
 /// Holds the flag raised for the life of one init or deinit, however it ends.
 class BusyScope {
@@ -50,6 +63,10 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
         throw Platform::InvalidOperationException("There is no player save to launch the game with.");
     Platform::Console::Log(LaunchStartedMessage);
     Platform::Console::Log(" - App launch pre-actions");
+    if (auto* camera = UiCamera()) _uiCullingMask = camera->CullingMask();
+    if (!_input) _input = std::make_unique<GameInputActions>();
+    Tovik::Random::InitState(LocalMillisecond());
+    Platform::Tweening::TweenEngine::Instance().SetCapacity(TweensCapacity, SequencesCapacity);
     if (!_bindings) BindServices();
     AudioHelper::Initialize();
     Platform::Console::Log(" - Init TimeManager");
@@ -64,6 +81,7 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
     }
     Platform::Console::Log(" - App launch post-actions");
     _launched = true;
+    if (auto* cloudSave = Galvora::CloudSaveService::Instance(); cloudSave && cloudSave->IsReady()) CloudSavesHelper::Run();
 }
 
 Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platform::CancellationToken cancellationToken) {
@@ -81,6 +99,10 @@ Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platfor
     _layerBuilt = true;
 
     Platform::Console::Log(" - Game init pre-actions");
+    AppReviewServiceHelper::ValidateReviewStatus();
+    SetDefaultLightEnabled(true);
+    if (_input) _input->Enable();
+
     Platform::Console::Log(" - Setup game save");
     if (!_currencyAnalytics.IsActive())
         _currencyAnalytics = save->CurrencyChanged.Subscribe(
@@ -94,26 +116,65 @@ Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platfor
     Platform::Console::Log("Player: level " + std::to_string(save->LevelNumber) + ", gems " +
                            std::to_string(save->GetGems()) + ", bucks " + std::to_string(save->GetBucks()) +
                            (save->IsFirstLaunch() ? " (first launch)" : ""));
-    if (settings) CreateEconomy(*save, *settings);
-    if (!_features.IsEmpty()) {
-        const GameFeatureContext context{*save, *settings};
-        auto build = _features.InitAsync(context, cancellationToken);
-        co_await build;
-    }
+
+    Platform::Console::Log(" - Create HUD");
+    CreateHud(*save);
+
+    Platform::Console::Log(" - Init ConditionsHelper");
+    ConditionsHelper::Instance().Initialize();
+    _economyCreated = true;
+    EconomyLinks::SetGameFlow(this);
+    DecorLinks::SetGameLayer(&_decorGameLayer);
+    Platform::Console::Log(" - Init RedecorLibrary");
+    if (auto* furniture = RedecorLibrary::Instance()) furniture->Initialize();
+    Platform::Console::Log(" - Init RecycleLibrary");
+    if (auto* trash = RecycleLibrary::Instance()) trash->Initialize();
+    Platform::Console::Log(" - Init StuffLibrary");
+    if (auto* items = StuffLibrary::Instance()) items->Initialize();
+    co_await InitFeatureStep(RenovationUISettingsStep, *save, settings, cancellationToken);
+    Platform::Console::Log(" - Init RedecorFeedbacks");
+    RedecorFeedbacks::Instance().Initialize();
+    co_await InitFeatureStep(GlobalMissionsHandlerStep, *save, settings, cancellationToken);
+    Platform::Console::Log(" - Init ProgressController");
+    if (settings) CreateProgress(*save, *settings);
+    co_await InitFeatureStep(GameEventsControllerStep, *save, settings, cancellationToken);
+    co_await InitFeatureStep(RecyclingControllerStep, *save, settings, cancellationToken);
+    Platform::Console::Log(" - Init EnergyController");
+    if (settings) CreateEnergy(*save, *settings);
+    for (const char* step : {MapObjectsControllerStep, StoreOffersHandlerStep, HouseOffersControllerStep,
+                             NarrativeControllerStep, ProductsUnlockHandlerStep})
+        co_await InitFeatureStep(step, *save, settings, cancellationToken);
     Platform::Console::Log(" - Init BundlesLibrary");
     StartBackgroundDownloads(cancellationToken);
-    if (_economyCreated) {
-        InitDecoration(*save, *settings);
-        Platform::Console::Log(" - Register handlers");
-        ConditionsHelper::Instance().RegisterHandlers();
-        InitInventory(*save);
-    }
+    if (settings) InitDecoration(*save, *settings);
+    Platform::Console::Log(" - Register handlers");
+    ConditionsHelper::Instance().RegisterHandlers();
+    InitInventory(*save);
+    co_await InitFeatureStep(LiveOpsManagerStep, *save, settings, cancellationToken);
+    // Features without a step of their own come after the named ones.
+    if (settings) co_await _features.InitRemainingAsync(GameFeatureContext{*save, *settings}, cancellationToken);
 
     // The game layer is ready from the next frame on: components deferred until then start now.
     co_await Platform::NextFrame(cancellationToken);
     Platform::Console::Log(" - Invoke DeferredBehaviour events.");
     Wendax::DeferredBehaviour::InvokeDeferredEvents();
     _isInited = true;
+}
+
+Platform::Task<void> GameManager::InitFeatureStep(const char* name, GameSaveData& save, const GameSettings* settings,
+                                                  Platform::CancellationToken cancellationToken) {
+    Platform::Console::Log(std::string(" - Init ") + name);
+    if (!settings) co_return;
+    co_await _features.InitOneAsync(name, GameFeatureContext{save, *settings}, cancellationToken);
+}
+
+void GameManager::CreateHud(const GameSaveData& save) {
+    CreateHudManager();
+    auto* hud = _hudManager.Get();
+    if (!hud) return;
+    hud->Init();
+    for (const Currency currency : {Currency::Gems, Currency::Bucks, Currency::Tickets, Currency::Keys})
+        hud->SetCurrency(currency, save.GetCurrency(currency), 0.0f);
 }
 
 Platform::Task<void> GameManager::DeinitAsync(Platform::CancellationToken cancellationToken) {
@@ -142,11 +203,35 @@ Platform::Task<void> GameManager::UnloadOtherScenes(const std::string& keep, Pla
 }
 
 void GameManager::TeardownLayer() {
+    if (_economyCreated) ConditionsHelper::Instance().Deinit();
+    _features.DeinitOne(NarrativeControllerStep);
+    for (const char* step : {HouseOffersControllerStep, StoreOffersHandlerStep, MapObjectsControllerStep})
+        _features.DeinitOne(step);
+    DisposeEnergy();
+    for (const char* step : {RecyclingControllerStep, GameEventsControllerStep}) _features.DeinitOne(step);
+    _progressController.reset();
+    _features.DeinitOne(ProductsUnlockHandlerStep);
+    _features.DeinitOne(LiveOpsManagerStep);
+    if (_economyCreated) _decorObjectsController.Deinit();
+    _features.DeinitOne(GlobalMissionsHandlerStep);
+    if (auto* hud = _hudManager.Get()) hud->Deinit();
+    DestroyHudManager();
+    // The rest, the last built first.
     _features.Deinit();
-    DestroyEconomy();
+    if (_economyCreated) {
+        DecorLinks::SetGameLayer(nullptr);
+        EconomyLinks::SetGameFlow(nullptr);
+        _economyCreated = false;
+    }
     Wendax::DeferredBehaviour::SetDeferredFlag();
     _currencyAnalytics.Reset();
+    UiVisibilityChanged.RemoveAllListeners();
     _layerBuilt = false;
+}
+
+void GameManager::DisposeEnergy() {
+    if (_energyController) _energyController->Dispose();
+    _energyController.reset();
 }
 
 void GameManager::StartBackgroundDownloads(Platform::CancellationToken cancellationToken) {
@@ -156,6 +241,63 @@ void GameManager::StartBackgroundDownloads(Platform::CancellationToken cancellat
     if (!bundles) return;
     bundles->Initialize();
     bundles->StartDownloadingBundlesIfNeeded(cancellationToken);
+}
+
+void GameManager::SetHudManagerTemplate(GameHudManager* hudTemplate) {
+    _hudManagerTemplate = hudTemplate;
+    if (!hudTemplate) return;
+    auto& object = hudTemplate->GetGameObject();
+    object.SetActive(false);
+    object.SetName("HUD Template");
+    _hudManagerSiblingIndex = object.GetSiblingIndex();
+}
+
+void GameManager::CreateHudManager() {
+    if (_hudManager) return;
+    auto* hudTemplate = _hudManagerTemplate.Get();
+    if (!hudTemplate) return;
+    auto& hud = Platform::Object::Instantiate(*hudTemplate);
+    auto& object = hud.GetGameObject();
+    object.SetSiblingIndex(_hudManagerSiblingIndex);
+    object.SetName("HUD");
+    object.SetActive(true);
+    _hudManager = &hud;
+}
+
+void GameManager::DestroyHudManager() {
+    auto* hud = _hudManager.Get();
+    _hudManager = nullptr;
+    if (!hud) return;
+    // Inactive at once, so that the HUD lookup cannot find it again before it is gone.
+    hud->GetGameObject().SetActive(false);
+    hud->Destroy();
+    Platform::Object::Destroy(&hud->GetGameObject());
+}
+
+Platform::Camera* GameManager::UiCamera() {
+    auto* holder = Wendax::UICamera::Instance();
+    return holder ? holder->Camera() : nullptr;
+}
+
+bool GameManager::DefaultLightEnabled() const {
+    auto* light = _defaultLight.Get();
+    return light && light->ActiveSelf();
+}
+
+void GameManager::SetDefaultLightEnabled(bool enabled) {
+    if (auto* light = _defaultLight.Get()) light->SetActive(enabled);
+}
+
+bool GameManager::UiVisible() const {
+    auto* camera = UiCamera();
+    return camera && camera->CullingMask() != 0;
+}
+
+void GameManager::SetUiVisible(bool visible) {
+    auto* camera = UiCamera();
+    if (!camera || UiVisible() == visible) return;
+    camera->SetCullingMask(visible ? _uiCullingMask : 0);
+    UiVisibilityChanged.Raise(visible);
 }
 
 void GameManager::AttachLocalizationServiceHandler(std::shared_ptr<LocalizationServiceHandler> handler) {
@@ -168,7 +310,8 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused)
         Wendax::TimeManager::SaveTime();
     else
-        _features.OnApplicationResume();
+        _features.OnApplicationResume({MapObjectsControllerStep, GameEventsControllerStep, RecyclingControllerStep,
+                                       StoreOffersHandlerStep, HouseOffersControllerStep});
 }
 
 void GameManager::OnDestroy() {
@@ -181,20 +324,15 @@ void GameManager::OnDestroy() {
     Singleton<GameManager>::OnDestroy();
 }
 
-void GameManager::CreateEconomy(GameSaveData& save, const GameSettings& settings) {
-    Platform::Console::Log(" - Init ConditionsHelper");
-    ConditionsHelper::Instance().Initialize();
-    _economyCreated = true;
-    EconomyLinks::SetGameFlow(this);
-    DecorLinks::SetGameLayer(&_decorGameLayer);
-    InitLibraries();
-    Platform::Console::Log(" - Init ProgressController");
+void GameManager::CreateProgress(GameSaveData& save, const GameSettings& settings) {
     try {
         _progressController = std::make_unique<Game::ProgressController>(save.ProgressData, settings.ProgressSettings());
     } catch (const std::exception& error) {
         Platform::Console::LogError(std::string("The player's progress cannot be set up: ") + error.what());
     }
-    Platform::Console::Log(" - Init EnergyController");
+}
+
+void GameManager::CreateEnergy(GameSaveData& save, const GameSettings& settings) {
     try {
         const bool newGame = !save.EnergySaveData.IsNewGameEnergyAdded;
         _energyController = std::make_unique<Game::EnergyController>(save.EnergySaveData, settings.EnergySettings());
@@ -205,29 +343,6 @@ void GameManager::CreateEconomy(GameSaveData& save, const GameSettings& settings
     } catch (const Platform::InvalidOperationException& error) {
         Platform::Console::LogError(std::string("Energy cannot be set up: ") + error.what());
     }
-}
-
-void GameManager::DestroyEconomy() {
-    if (!_economyCreated) return;
-    ConditionsHelper::Instance().Deinit();
-    _decorObjectsController.Deinit();
-    DecorLinks::SetGameLayer(nullptr);
-    if (_energyController) _energyController->Dispose();
-    _energyController.reset();
-    _progressController.reset();
-    EconomyLinks::SetGameFlow(nullptr);
-    _economyCreated = false;
-}
-
-void GameManager::InitLibraries() {
-    Platform::Console::Log(" - Init RedecorLibrary");
-    if (auto* furniture = RedecorLibrary::Instance()) furniture->Initialize();
-    Platform::Console::Log(" - Init RecycleLibrary");
-    if (auto* trash = RecycleLibrary::Instance()) trash->Initialize();
-    Platform::Console::Log(" - Init StuffLibrary");
-    if (auto* items = StuffLibrary::Instance()) items->Initialize();
-    Platform::Console::Log(" - Init RedecorFeedbacks");
-    RedecorFeedbacks::Instance().Initialize();
 }
 
 void GameManager::InitDecoration(GameSaveData& save, const GameSettings& settings) {
@@ -266,7 +381,7 @@ bool GameManager::IsEnergyTutorialEnabled(std::int32_t& unlimitedMinutes) {
 }
 
 void GameManager::BindServices() {
-    _bindings = std::make_shared<GameLayerBindings>();
+    _bindings = std::make_shared<GameLayerBindings>(&_features);
     LocalNotificationsHelper::SetGame(_bindings);
     AppReviewServiceHelper::SetGameData(_bindings);
     Wendax::AdsServiceHelper::Initialize(_bindings);

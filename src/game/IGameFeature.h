@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
+#include "services/time/ITimedControllers.h"
 
 namespace Game {
 
@@ -35,6 +36,8 @@ public:
     /// The application came back from a pause while the game layer is built: the feature
     /// re-evaluates its deadlines against the clock.
     virtual void OnApplicationResume() {}
+    /// The built controller's timers, for the game clock's re-checks; null for none.
+    virtual Wendax::ITimedController* TimedController() { return nullptr; }
 };
 
 }  // namespace Game

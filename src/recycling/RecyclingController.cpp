@@ -9,3 +9,9 @@ std::int32_t RecyclingController::GetRecyclingObjectsCount(RecyclingObjectState,
 void RecyclingController::UnlockRecyclingObject(const std::string&) {}
 
 }  // namespace Game
+
+namespace Game {
+
+void RecyclingController::Sync(bool) {}
+
+}  // namespace Game

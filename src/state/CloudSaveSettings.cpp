@@ -2,7 +2,10 @@
 
 namespace Game {
 
-void CloudSaveSettings::Describe(Platform::Members<CloudSaveSettings>&) {}
+void CloudSaveSettings::Describe(Platform::Members<CloudSaveSettings>& m) {
+    m.Field("_isEnabled", &CloudSaveSettings::_isEnabled);
+    m.Field("_autoLoginAfterLevel", &CloudSaveSettings::_autoLoginAfterLevel);
+}
 
 }  // namespace Game
 

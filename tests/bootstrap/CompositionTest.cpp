@@ -164,6 +164,25 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
     const auto backward = log.find("== Execute action Wendax.WendaxModule.PostRun"), hide = log.find("== Hide splash");
     ASSERT_NE(completed, std::string::npos);
     EXPECT_LT(begin, completed);
+    {
+        // The game layer's steps, each once and in order, between the two lines.
+        std::vector<std::string> steps;
+        for (const auto& message : _console.Messages())
+            if (message.starts_with(" - ") || message.starts_with(" > ") || message.starts_with(" < "))
+                steps.push_back(message);
+        EXPECT_EQ(steps, (std::vector<std::string>{
+                             " - App launch pre-actions", " - Init TimeManager", " - Game init pre-actions",
+                             " - Setup game save", " - Create HUD", " - Init ConditionsHelper", " - Init RedecorLibrary",
+                             " - Init RecycleLibrary", " - Init StuffLibrary", " - Init RenovationUISettings",
+                             " - Init RedecorFeedbacks", " - Init GlobalMissionsHandler", " - Init ProgressController",
+                             " - Init GameEventsController", " - Init RecyclingController", " - Init EnergyController",
+                             " - Init MapObjectsController", " - Init StoreOffersHandler", " - Init HouseOffersController",
+                             " - Init NarrativeController", " - Init ProductsUnlockHandler", " - Init BundlesLibrary",
+                             " - Init RedecorController", " - Register handlers", " - Init inventory",
+                             " - Init LiveOpsManager", " - Invoke DeferredBehaviour events.",
+                             " - App launch post-actions"}));
+        EXPECT_NE(manager->HudManager(), nullptr) << "the HUD is made from the scene's template";
+    }
     EXPECT_LT(completed, backward);
     ASSERT_NE(hide, std::string::npos);
     EXPECT_LT(backward, hide);

@@ -13,7 +13,16 @@
 #include "framework/records/WenGameSettings.h"
 #include "economy/ConditionsHelper.h"
 #include "economy/EconomyLinks.h"
+#include "framework/Random.h"
+#include "framework/host/UICamera.h"
+#include "game/ControllerFeature.h"
 #include "game/GameFeatureTestSupport.h"
+#include "game/GameHudManager.h"
+#include "game/GameHudTemplate.h"
+#include "game/GameLayerBindings.h"
+#include "platform/core/Clock.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/ui/Camera.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/Scene.h"
@@ -189,7 +198,8 @@ protected:
     std::vector<std::string> TakeSteps() {
         std::vector<std::string> steps;
         for (const auto& line : _lines)
-            if (line.starts_with(" - ") || line.starts_with(" > ") || line.starts_with(" < ")) steps.push_back(line);
+            if (line.starts_with(" - ") || line.starts_with(" > ") || line.starts_with(" < ") || line.ends_with(".init"))
+                steps.push_back(line);
         _lines.clear();
         return steps;
     }
@@ -208,27 +218,172 @@ TEST_F(GameLayerTest, TheLaunchLogsItsStepsInOrderAndGrantsAFreshSaveOnce) {
     std::vector<std::string> placements;
     auto changes = save->CurrencyChanged.Subscribe(
         [&](std::int32_t, std::int32_t, std::int32_t, const std::string& placement) { placements.push_back(placement); });
+    // Features named after a step are built at that step; the others after the last step.
+    for (const char* name : {"Extra", "LiveOpsManager", "ProductsUnlockHandler", "NarrativeController",
+                             "HouseOffersController", "StoreOffersHandler", "MapObjectsController",
+                             "RecyclingController", "GameEventsController", "GlobalMissionsHandler",
+                             "RenovationUISettings"})
+        _manager->Features().Add(std::make_shared<GameTests::RecordingFeature>(name, _lines));
 
     auto launch = _manager->LaunchAsync({});
     Complete(launch);
-    EXPECT_EQ(TakeSteps(), (std::vector<std::string>{
-                               " - App launch pre-actions", " - Init TimeManager", " - Game init pre-actions",
-                               " - Setup game save", " - Init ConditionsHelper", " - Init RedecorLibrary",
-                               " - Init RecycleLibrary", " - Init StuffLibrary", " - Init RedecorFeedbacks",
-                               " - Init ProgressController", " - Init EnergyController", " - Init BundlesLibrary",
-                               " - Init RedecorController", " - Register handlers", " - Init inventory",
-                               " - Invoke DeferredBehaviour events.", " - App launch post-actions"}));
+    EXPECT_EQ(TakeSteps(),
+              (std::vector<std::string>{
+                  " - App launch pre-actions", " - Init TimeManager", " - Game init pre-actions", " - Setup game save",
+                  " - Create HUD", " - Init ConditionsHelper", " - Init RedecorLibrary", " - Init RecycleLibrary",
+                  " - Init StuffLibrary", " - Init RenovationUISettings", "RenovationUISettings.init",
+                  " - Init RedecorFeedbacks", " - Init GlobalMissionsHandler", "GlobalMissionsHandler.init",
+                  " - Init ProgressController", " - Init GameEventsController", "GameEventsController.init",
+                  " - Init RecyclingController", "RecyclingController.init", " - Init EnergyController",
+                  " - Init MapObjectsController", "MapObjectsController.init", " - Init StoreOffersHandler",
+                  "StoreOffersHandler.init", " - Init HouseOffersController", "HouseOffersController.init",
+                  " - Init NarrativeController", "NarrativeController.init", " - Init ProductsUnlockHandler",
+                  "ProductsUnlockHandler.init", " - Init BundlesLibrary", " - Init RedecorController",
+                  " - Register handlers", " - Init inventory", " - Init LiveOpsManager", "LiveOpsManager.init",
+                  "Extra.init", " - Invoke DeferredBehaviour events.", " - App launch post-actions"}));
     EXPECT_EQ(placements, (std::vector<std::string>{"starting_gems", "starting_bucks", "starting_skip_boosters",
                                                     "starting_hint_boosters"}));
     EXPECT_TRUE(_manager->IsInited());
 
-    // A rebuild of the same record grants nothing again.
+    // The tear-down's order; the features without a step of their own go last, the last built first.
     auto deinit = _manager->DeinitAsync({});
     Complete(deinit);
+    std::vector<std::string> deinits;
+    for (const auto& line : _lines)
+        if (line.ends_with(".deinit")) deinits.push_back(line);
+    EXPECT_EQ(deinits, (std::vector<std::string>{
+                           "NarrativeController.deinit", "HouseOffersController.deinit", "StoreOffersHandler.deinit",
+                           "MapObjectsController.deinit", "RecyclingController.deinit", "GameEventsController.deinit",
+                           "ProductsUnlockHandler.deinit", "LiveOpsManager.deinit", "GlobalMissionsHandler.deinit",
+                           "Extra.deinit", "RenovationUISettings.deinit"}));
+
+    // A rebuild of the same record grants nothing again.
     auto init = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
     Complete(init);
     EXPECT_EQ(placements.size(), 4u);
     EXPECT_EQ(save->GetGems(), 20);
+
+    // A resume syncs the timed controllers in their order, then the others in the build order.
+    _lines.clear();
+    Loop().SetApplicationPaused(true);
+    Loop().SetApplicationPaused(false);
+    std::vector<std::string> resumes;
+    for (const auto& line : _lines)
+        if (line.ends_with(".resume")) resumes.push_back(line);
+    EXPECT_EQ(resumes, (std::vector<std::string>{
+                           "MapObjectsController.resume", "GameEventsController.resume", "RecyclingController.resume",
+                           "StoreOffersHandler.resume", "HouseOffersController.resume", "RenovationUISettings.resume",
+                           "GlobalMissionsHandler.resume", "NarrativeController.resume", "ProductsUnlockHandler.resume",
+                           "LiveOpsManager.resume", "Extra.resume"}));
+}
+
+namespace {
+
+/// A timed controller that counts its syncs and remembers its disposal.
+struct TimedProbe final : Wendax::ITimedController {
+    explicit TimedProbe(int id) : Id(id) {}
+    void Sync(bool interrupt) override { syncs += interrupt ? 1 : 0; }
+    void Dispose() { disposed = true; }
+    int Id;
+    int syncs = 0;
+    bool disposed = false;
+};
+
+}  // namespace
+
+TEST_F(GameLayerTest, EachBuildMakesNewControllersAndTheServicesSeeTheCurrentOnes) {
+    LoadSave();
+    int made = 0;
+    auto store = std::make_shared<Game::ControllerFeature<TimedProbe>>(
+        "StoreOffersHandler", [&](const Game::GameFeatureContext&) { return std::make_unique<TimedProbe>(++made); });
+    _manager->Features().Add(store);
+    Game::GameLayerBindings view(&_manager->Features());
+
+    auto launch = _manager->LaunchAsync({});
+    Complete(launch);
+    auto* first = store->Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(view.StoreOffersHandler(), first);
+    EXPECT_EQ(view.GameEventsController(), nullptr) << "not registered";
+    Loop().SetApplicationPaused(true);
+    Loop().SetApplicationPaused(false);
+    EXPECT_EQ(first->syncs, 1) << "a resume syncs at once";
+
+    auto deinit = _manager->DeinitAsync({});
+    Complete(deinit);
+    EXPECT_EQ(view.StoreOffersHandler(), nullptr) << "nothing while the layer is down";
+    auto init = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    Complete(init);
+    ASSERT_NE(store->Get(), nullptr);
+    EXPECT_EQ(store->Get()->Id, 2) << "a new controller";
+    EXPECT_EQ(view.StoreOffersHandler(), store->Get());
+}
+
+TEST_F(GameLayerTest, TheHudIsMadeFromItsTemplateAtEachBuildAndTheLaunchSetsUpTheScene) {
+    LoadSave();
+    auto* save = Game::GameSaveData::Instance();
+    auto& scene = _manager->GetGameObject().GetScene();
+    auto& before = Platform::GameObject::Create("Before", scene);
+    auto& hudTemplate = Game::GameHudTemplate::Build(Platform::GameObject::Create("HudRoot", scene));
+    Platform::GameObject::Create("After", scene);
+    const auto templateIndex = hudTemplate.GetGameObject().GetSiblingIndex();
+    _manager->SetHudManagerTemplate(&hudTemplate);
+    EXPECT_EQ(hudTemplate.GetGameObject().Name(), "HUD Template");
+    EXPECT_FALSE(hudTemplate.GetGameObject().ActiveSelf());
+    auto& light = Platform::GameObject::Create("Light", scene);
+    light.SetActive(false);
+    _manager->SetDefaultLight(&light);
+    auto& cameraObject = Platform::GameObject::Create("UICamera", scene);
+    auto& camera = cameraObject.AddComponent<Platform::Camera>();
+    camera.SetCullingMask(0x20);
+    cameraObject.AddComponent<Wendax::UICamera>().SetCamera(&camera);
+    Platform::Clock::SetDeviceUtcTicks(Platform::Clock::DefaultManualUtcTicks + 345 * Platform::TimeSpan::TicksPerMillisecond);
+    Platform::Clock::SetLocalUtcOffset(Platform::TimeSpan::FromHours(2));
+
+    auto launch = _manager->LaunchAsync({});
+    Complete(launch);
+    auto* hud = _manager->HudManager();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud, Game::GameHudManager::Instance());
+    EXPECT_EQ(hud->GetGameObject().Name(), "HUD");
+    EXPECT_TRUE(hud->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hud->GetGameObject().GetSiblingIndex(), templateIndex) << "the template's old place";
+    EXPECT_LT(before.GetSiblingIndex(), templateIndex);
+    for (const auto currency : {Game::Currency::Gems, Game::Currency::Bucks})
+        EXPECT_EQ(hud->GetCurrencyControl(currency)->Value(), save->GetCurrency(currency)) << "set at once";
+    EXPECT_TRUE(_manager->DefaultLightEnabled());
+    EXPECT_NE(_manager->InputActions(), nullptr);
+    EXPECT_GE(Platform::Tweening::TweenEngine::Instance().Capacity(), 550u);
+    {
+        // Seeded with the millisecond of the local time (the offset is whole hours).
+        const auto seeded = Tovik::Random::GetState();
+        Tovik::Random::InitState(345);
+        EXPECT_EQ(seeded, Tovik::Random::GetState());
+    }
+
+    // The UI's visibility switches the camera's mask between 0 and the one of the launch.
+    std::vector<bool> changes;
+    auto changed = _manager->UiVisibilityChanged.Subscribe([&](bool visible) { changes.push_back(visible); });
+    EXPECT_TRUE(_manager->UiVisible());
+    _manager->SetUiVisible(false);
+    _manager->SetUiVisible(false);
+    EXPECT_EQ(camera.CullingMask(), 0);
+    _manager->SetUiVisible(true);
+    EXPECT_EQ(camera.CullingMask(), 0x20);
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+
+    auto deinit = _manager->DeinitAsync({});
+    Complete(deinit);
+    EXPECT_EQ(_manager->HudManager(), nullptr);
+    EXPECT_EQ(Game::GameHudManager::Instance(), nullptr) << "the template is never the HUD";
+    _manager->SetUiVisible(false);
+    EXPECT_EQ(changes.size(), 2u) << "the tear-down drops the listeners";
+    _manager->SetUiVisible(true);
+    auto init = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    Complete(init);
+    ASSERT_NE(_manager->HudManager(), nullptr);
+    EXPECT_NE(_manager->HudManager(), hud);
+    EXPECT_EQ(Game::GameHudManager::Instance(), _manager->HudManager());
 }
 
 TEST_F(GameLayerTest, ATearDownLeavesOnlyTheControllersSceneAndARebuildMakesNewControllers) {

@@ -213,4 +213,13 @@ void TweenEngine::Collect() {
     _collecting = false;
 }
 
+void TweenEngine::SetCapacity(std::size_t tweens, std::size_t sequences) {
+    const auto total = tweens + sequences;
+    _slots.reserve(total);
+    _freeSlots.reserve(total);
+    _roots.reserve(total);
+    _dead.reserve(total);
+    _freeing.reserve(total);
+}
+
 }  // namespace Platform::Tweening

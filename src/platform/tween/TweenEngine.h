@@ -56,6 +56,11 @@ public:
     int KillAll(bool complete);
     /// Live tweens, nested ones included.
     std::size_t ActiveCount() const;
+    /// Reserves room for that many live tweens and sequences, so that reaching them allocates no
+    /// slot storage; never shrinks.
+    void SetCapacity(std::size_t tweens, std::size_t sequences);
+    /// How many live tweens and sequences fit without growing the slot storage.
+    std::size_t Capacity() const { return _slots.capacity(); }
 
 private:
     class BusyScope;

@@ -1,0 +1,28 @@
+#pragma once
+// The HUD as the "Main" scene ships it: the four counters, the settings button with its icons and
+// the transition splash, over neighbours of later layers that the caller hands in.
+namespace Platform {
+class Component;
+class GameObject;
+}  // namespace Platform
+
+namespace Game {
+
+class GameHudManager;
+
+struct GameHudNeighbours {
+    /// An IUIRecyclingController component, or null.
+    Platform::Component* RecyclingControl = nullptr;
+    /// An IShadedHint component, or null.
+    Platform::Component* ShadedHint = nullptr;
+    /// The developer controls, or null.
+    Platform::Component* DebugControls = nullptr;
+};
+
+namespace GameHudTemplate {
+
+/// Builds the HUD on `root` (left inactive, as a template is) and returns it.
+GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neighbours = {});
+
+}  // namespace GameHudTemplate
+}  // namespace Game

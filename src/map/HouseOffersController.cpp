@@ -1,0 +1,7 @@
+#include "map/HouseOffersController.h"
+
+namespace Game {
+
+void HouseOffersController::Sync(bool) {}
+
+}  // namespace Game

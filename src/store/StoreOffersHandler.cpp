@@ -1,0 +1,7 @@
+#include "store/StoreOffersHandler.h"
+
+namespace Game {
+
+void StoreOffersHandler::Sync(bool) {}
+
+}  // namespace Game
