@@ -61,9 +61,14 @@ ButtonWithCounter* Counter(Platform::GameObject& root, const char* path) {
 /// A video container and a tickets container below the complex button.
 ComplexButton* Complex(Platform::GameObject& root, const char* path) {
     auto* object = Part(root, path);
-    auto* video = object ? object->Find("Video") : nullptr;
-    auto* tickets = object ? object->Find("Tickets") : nullptr;
-    if (!video || !tickets) return nullptr;
+    if (!object) return nullptr;
+    auto* video = object->Find("Video");
+    auto* tickets = object->Find("Tickets");
+    if (!video || !tickets) {
+        // A complex button with no way of paying cannot wake.
+        Platform::Console::LogError(std::string("LevelCanvas: '") + path + "' needs a 'Video' and a 'Tickets' child.");
+        return nullptr;
+    }
     video->AddComponent<WenButton>();
     video->AddComponent<AdsButtonContainer>().SetButton(&video->AddComponent<RewardedVideoButtonModule>());
     tickets->AddComponent<TicketsButtonContainer>().SetButton(&tickets->AddComponent<WenButton>());

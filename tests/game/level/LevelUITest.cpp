@@ -572,4 +572,31 @@ TEST_F(LevelUITest, TheClickTutorialShadesTheButtonAndTapsJustBelowIt) {
     EXPECT_EQ(Vector3(100, 240, 0), hand);
 }
 
+TEST_F(LevelUITest, ATemplateTreeMissingItsPartsStillGivesAWorkingHud) {
+    SkipEnabled(true);
+    auto& root = GameObject::Create("LevelCanvas");
+    root.SetActive(false);
+    root.CreateChild("SafeArea");
+    Game::LevelCanvasTemplate::Build(root);
+    root.SetActive(true);
+    auto* ui = root.GetComponent<LevelUI>();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(ui->Canvas());
+    EXPECT_EQ(nullptr, ui->FreeHintButton());
+    auto& level = GameObject::Create("Level").AddComponent<TestLevel>();
+    auto& stage = level.GetGameObject().CreateChild("Stage").AddComponent<HudTestStage>();
+    level.stage = &stage;
+    ui->SetLevel(&level);
+    int called = 0;
+    ui->ShowCompleteButton([&] { ++called; });
+    ui->ShowNextButton([&] { ++called; });
+    ui->ShowExitButton([&] { ++called; });
+    ui->UpdateBoosterButtons();
+    ui->SetVisibleBoosterButtons(false);
+    ui->ShowKeyPin({1, 2, 3});
+    Advance(10);
+    EXPECT_FALSE(ui->OpenRedecorCatalogButtonIsVisible());
+    EXPECT_EQ(0, called);
+}
+
 }  // namespace
