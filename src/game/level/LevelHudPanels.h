@@ -2,10 +2,9 @@
 // What the level HUD asks of the panels that later features put on its canvas, and of the level
 // that shows it. A panel is a scene component that also implements its interface here; the HUD
 // holds it by handle and finds the interface at each use, so a panel that is missing or gone is
-// skipped. Main thread.
+// skipped (the hold indicator's interface is the level input's). Main thread.
 //   ILevelUIHost          the running level, as the HUD sees it
 //   IRoomStarsProgress    the stars bar
-//   ITapAndHoldIndicator  the progress ring of a held touch
 //   IInvalidStuffBadge    the badge over a misplaced item
 //   IInboxPopup           the inbox over the level
 //   IMissionViews         the mission cards, one per mission type
@@ -54,15 +53,6 @@ public:
     virtual void Initialize(float progress) = 0;
     virtual void SetProgress(float progress, bool noAnimation) = 0;
     virtual float Progress() const = 0;
-};
-
-class ITapAndHoldIndicator {
-public:
-    virtual ~ITapAndHoldIndicator() = default;
-    /// The ring 3 units above the world point, filled to `progress`; it hides itself after a
-    /// frame without a call.
-    virtual void ShowProgress(Platform::Vector3 worldPos, Platform::Camera* camera, float progress) = 0;
-    virtual void Hide() = 0;
 };
 
 class IInvalidStuffBadge {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/input/InputLinks.h"
 #include "game/level/LevelHudPanels.h"
 #include "platform/core/Event.h"
 #include "platform/math/Vector3.h"

@@ -453,7 +453,7 @@ TEST_F(KeyPinTest, ThePinFollowsItsWorldPointWhileTheCameraMoves) {
 TEST_F(LevelUITest, AtCreationTheOverlaysAreHiddenAndTheCanvasUsesTheHudsPlane) {
     // Panels of later features, made by hand on a HUD of their own.
     struct Indicator : Platform::Component, Game::ITapAndHoldIndicator {
-        void ShowProgress(Vector3, Platform::Camera*, float) override {}
+        void Show(Vector3, float) override {}
         void Hide() override { ++hidden; }
         int hidden = 0;
     };
