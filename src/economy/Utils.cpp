@@ -155,11 +155,18 @@ Platform::Rect Utils::BoundsToScreenRect(const Platform::Camera& camera, const P
 }
 
 Vector3 Utils::WorldSpaceToCanvasSpace(const Platform::Camera& camera, const Platform::Canvas& canvas, Vector3 worldPosition) {
+    if (auto* rect = canvas.GetComponent<Platform::RectTransform>())
+        if (auto local = WorldSpaceToRectSpace(camera, *rect, canvas.WorldCamera(), worldPosition)) return {local->x, local->y, 0.0f};
+    return Vector3::zero;
+}
+
+std::optional<Platform::Vector2> Utils::WorldSpaceToRectSpace(const Platform::Camera& camera, const Platform::RectTransform& rect,
+                                                              const Platform::Camera* uiCamera, Vector3 worldPosition) {
     const Vector3 screen = camera.WorldToScreenPoint(worldPosition);
     Platform::Vector2 local;
-    if (auto* rect = canvas.GetComponent<Platform::RectTransform>())
-        Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, canvas.WorldCamera(), local);
-    return {local.x, local.y, 0.0f};
+    if (!Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {screen.x, screen.y}, uiCamera, local))
+        return std::nullopt;
+    return local;
 }
 
 float Utils::RoundToCellsSize(float value, float cell) { return RoundHalfEven(value / cell) * cell; }

@@ -87,6 +87,12 @@ public:
     /// The world position on screen, as a local point of the canvas's rectangle (z 0).
     static Platform::Vector3 WorldSpaceToCanvasSpace(const Platform::Camera& camera, const Platform::Canvas& canvas,
                                                      Platform::Vector3 worldPosition);
+    /// The world position on screen, as a local point of `rect` seen by `uiCamera` (null: an overlay
+    /// canvas); none when that view misses the rectangle's plane.
+    static std::optional<Platform::Vector2> WorldSpaceToRectSpace(const Platform::Camera& camera,
+                                                                  const Platform::RectTransform& rect,
+                                                                  const Platform::Camera* uiCamera,
+                                                                  Platform::Vector3 worldPosition);
 
     // Grid sizes (cell c > 0; halves round to even).
 

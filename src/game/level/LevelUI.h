@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/input/InputLinks.h"
+#include "game/level/CurrenciesFXController.h"
 #include "game/level/LevelHudPanels.h"
 #include "platform/core/Event.h"
 #include "platform/math/Vector3.h"
@@ -26,8 +27,6 @@
 #include "ui/kit/WenButton.h"
 
 namespace Game {
-
-class CurrenciesFXController;
 
 /// Which booster buttons a level may show at all.
 struct BoosterPermissions {
@@ -73,7 +72,7 @@ public:
         Wendax::UI::WenButton* ExitButton = nullptr;
         Platform::Component* TapAndHoldIndicator = nullptr;
         Platform::Component* PinManager = nullptr;
-        Platform::Component* CurrenciesFXController = nullptr;
+        Game::CurrenciesFXController* CurrenciesFXController = nullptr;
         Platform::Image* KeyPin = nullptr;
         Platform::RectTransform* BoostersContainer = nullptr;
         Wendax::UI::ButtonWithCounter* FreeHintButton = nullptr;
@@ -109,11 +108,7 @@ public:
     Platform::Canvas* Canvas() const { return _levelCanvas.Get(); }
     ITapAndHoldIndicator* TapAndHoldIndicator() const { return _tapAndHoldIndicator.As<ITapAndHoldIndicator>(); }
     Platform::Component* PinManager() const { return _pinManager.Get(); }
-    /// The currency effect controller of the level (its header names the type).
-    template <class T = Game::CurrenciesFXController>
-    T* CurrenciesFXController() const {
-        return _currenciesFXController.As<T>();
-    }
+    Game::CurrenciesFXController* CurrenciesFXController() const { return _currenciesFXController.Get(); }
     Wendax::UI::ButtonWithCounter* FreeHintButton() const { return _freeHintButton.Get(); }
     Wendax::UI::ButtonWithCounter* FreeSkipButton() const { return _freeSkipButton.Get(); }
 
@@ -198,7 +193,7 @@ private:
     Platform::ObjectRef<Wendax::UI::WenButton> _exitButton;
     Platform::ObjectRef<Platform::Component> _tapAndHoldIndicator;
     Platform::ObjectRef<Platform::Component> _pinManager;
-    Platform::ObjectRef<Platform::Component> _currenciesFXController;
+    Platform::ObjectRef<Game::CurrenciesFXController> _currenciesFXController;
     Platform::ObjectRef<Platform::Image> _keyPin;
     Platform::ObjectRef<Platform::RectTransform> _boostersContainer;
     Platform::ObjectRef<Wendax::UI::ButtonWithCounter> _freeHintButton;

@@ -3,27 +3,62 @@
 #include <algorithm>
 
 #include "platform/runtime/FrameLoop.h"
+#include "platform/scene/GameObject.h"
 
 namespace Platform {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Component(other), Duration(other.Duration), Loop(other.Loop), StartLifetime(other.StartLifetime), PlayOnAwake(other.PlayOnAwake) {}
 
-void ParticleSystem::Play() {
+std::vector<ParticleSystem*> ParticleSystem::Children() const {
+    std::vector<ParticleSystem*> children;
+    // An inactive child neither plays nor ages, so it is left out rather than kept alive for ever.
+    for (auto* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(false))
+        if (system != this) children.push_back(system);
+    return children;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    PlayOwn();
+    if (withChildren)
+        for (auto* child : Children()) child->PlayOwn();
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    StopOwn(behavior);
+    if (withChildren)
+        for (auto* child : Children()) child->StopOwn(behavior);
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ClearOwn();
+    if (withChildren)
+        for (auto* child : Children()) child->ClearOwn();
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (IsPlaying()) return true;
+    if (!withChildren) return false;
+    for (const auto* child : Children())
+        if (child->IsPlaying()) return true;
+    return false;
+}
+
+void ParticleSystem::PlayOwn() {
     _emitting = true;
     _emitted = false;
     _emitTime = 0.0f;
     _aliveFor = 0.0f;
 }
 
-void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
+void ParticleSystem::StopOwn(ParticleSystemStopBehavior behavior) {
     // Particles emitted so far live out their lifetime unless cleared.
     if (_emitting && _emitted) _aliveFor = std::max(StartLifetime, 0.0f);
     _emitting = false;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) Clear();
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ClearOwn();
 }
 
-void ParticleSystem::Clear() {
+void ParticleSystem::ClearOwn() {
     _aliveFor = 0.0f;
     if (_emitting) _emitted = false;
 }
@@ -42,12 +77,13 @@ void ParticleSystem::Advance(float seconds) {
     _aliveFor = std::max(_aliveFor - seconds, 0.0f);
 }
 
+// Each system of an effect wakes and sleeps with its own object.
 void ParticleSystem::OnEnable() {
-    if (PlayOnAwake) Play();
+    if (PlayOnAwake) PlayOwn();
 }
 
 // An inactive effect shows nothing and keeps no particles.
-void ParticleSystem::OnDisable() { Stop(ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() { StopOwn(ParticleSystemStopBehavior::StopEmittingAndClear); }
 
 void ParticleSystem::Update() { Advance(FrameLoop::Instance().DeltaTime()); }
 

@@ -2,6 +2,10 @@
 // A particle effect as the game drives it: play, stop emitting (the live particles fade out over
 // their lifetime) or stop and clear, and whether any particle is still alive. Headless it counts
 // no particles: while it emits it is alive, and it stays alive one lifetime after emission ends.
+// An effect is often built of several systems: the systems on the active objects below this one
+// are its children, and each call reaches them unless told otherwise.
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -23,14 +27,16 @@ public:
     bool PlayOnAwake = true;
 
     /// Starts emitting from the beginning (again when already playing).
-    void Play();
-    void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     /// Removes every live particle; emission goes on when it was on.
-    void Clear();
+    void Clear(bool withChildren = true);
+    /// This system alone.
     bool IsPlaying() const { return _emitting || _aliveFor > 0.0f; }
     bool IsEmitting() const { return _emitting; }
-    /// Particles live: emitting, or within one lifetime of the last emission.
-    bool IsAlive() const { return IsPlaying(); }
+    /// Particles live: emitting, or within one lifetime of the last emission; with children, in
+    /// this system or any child.
+    bool IsAlive(bool withChildren = true) const;
 
     void Advance(float seconds);
 
@@ -41,6 +47,12 @@ protected:
     void Update() override;
 
 private:
+    /// The systems on active objects below this one (nested ones included), in tree order.
+    std::vector<ParticleSystem*> Children() const;
+    void PlayOwn();
+    void StopOwn(ParticleSystemStopBehavior behavior);
+    void ClearOwn();
+
     bool _emitting = false;
     bool _emitted = false;
     float _emitTime = 0.0f;

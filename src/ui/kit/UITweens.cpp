@@ -50,6 +50,12 @@ Tween ColorTo(Platform::Graphic& graphic, Platform::Color end, float duration) {
         [](Platform::Graphic& g, Platform::Color v) { g.SetColor(v); });
 }
 
+Tween ColorTo(Platform::Shadow& shadow, Platform::Color end, float duration) {
+    return PropertyTo<Platform::Color>(
+        shadow, end, duration, Platform::Color::clear, [](const Platform::Shadow& s) { return s.EffectColor(); },
+        [](Platform::Shadow& s, Platform::Color v) { s.SetEffectColor(v); });
+}
+
 Tween AnchoredPositionTo(Platform::RectTransform& rect, Platform::Vector2 end, float duration) {
     return PropertyTo<Platform::Vector2>(
         rect, end, duration, Platform::Vector2{}, [](const Platform::RectTransform& r) { return r.AnchoredPosition(); },

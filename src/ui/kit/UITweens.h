@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
 
 namespace Wendax::UI::UITweens {
 
@@ -18,6 +19,8 @@ Platform::Tweening::Tween AlphaTo(Platform::CanvasGroup& group, float end, float
 /// The graphic's colour alpha; red, green and blue stay.
 Platform::Tweening::Tween AlphaTo(Platform::Graphic& graphic, float end, float duration);
 Platform::Tweening::Tween ColorTo(Platform::Graphic& graphic, Platform::Color end, float duration);
+/// The shadow's (or outline's) effect colour.
+Platform::Tweening::Tween ColorTo(Platform::Shadow& shadow, Platform::Color end, float duration);
 Platform::Tweening::Tween AnchoredPositionTo(Platform::RectTransform& rect, Platform::Vector2 end, float duration);
 
 }  // namespace Wendax::UI::UITweens
