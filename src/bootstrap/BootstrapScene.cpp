@@ -6,6 +6,7 @@
 #include "sdk/ZentrikApp.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "contests/ContestsTutorials.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -18,12 +19,16 @@
 #include "game/ControllerFeature.h"
 #include "game/GameHudTemplate.h"
 #include "game/GameHudManager.h"
+#include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
 #include "game/level/LevelCanvasTemplate.h"
 #include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
 #include "map/ProductsUnlockHandler.h"
+#include "map/RenovationMapScreen.h"
+#include "narrative/IngameActionsScheduler.h"
 #include "narrative/MissionsHandler.h"
+#include "narrative/MissionsManager.h"
 #include "narrative/ShadedHint.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
@@ -32,6 +37,7 @@
 #include "platform/scene/SceneManager.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/UIRecyclingController.h"
+#include "screens/ResultScreen.h"
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
@@ -49,6 +55,16 @@ void AddGameFeatures(GameFeatureRegistry& features) {
     features.Add(std::make_shared<ServiceFeature>(
         GameManager::RenovationUISettingsStep, [](const GameFeatureContext&) { RenovationUISettings::Instance().Initialize(); },
         nullptr));
+    // The map missions handler, from the save's missions record.
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::GlobalMissionsHandlerStep,
+        [](const GameFeatureContext& context) {
+            if (auto* missions = GameFlowLinks::Missions())
+                missions->AddGlobalMissionsHandler(context.Save.MissionsData, context.Settings.MissionsSettings());
+        },
+        [] {
+            if (auto* missions = GameFlowLinks::Missions()) missions->Deinit();
+        }));
     features.Add(std::make_shared<ControllerFeature<GameEventsController>>(
         GameManager::GameEventsControllerStep, [](const GameFeatureContext& context) {
             return std::make_unique<GameEventsController>(context.Save.GameEventsData, context.Settings.GameEventsSettings());
@@ -70,6 +86,12 @@ void AddGameFeatures(GameFeatureRegistry& features) {
             return std::make_unique<HouseOffersController>(context.Save.HouseOffersData,
                                                            context.Settings.HouseOffersSettings());
         }));
+    features.Add(std::make_shared<ServiceFeature>(
+        GameManager::NarrativeControllerStep,
+        [](const GameFeatureContext&) {
+            if (auto* narrative = GameFlowLinks::Narrative()) narrative->AddNarrativeController();
+        },
+        nullptr));
     features.Add(std::make_shared<ServiceFeature>(
         GameManager::ProductsUnlockHandlerStep,
         [](const GameFeatureContext& context) {
@@ -101,11 +123,21 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
 
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
+    auto missions = std::make_shared<MissionsManager>();
+    auto narrative = std::make_shared<NarrativeController>();
+    GameFlowLinks::Install({.Missions = missions,
+                            .Tutorials = std::make_shared<TutorialController>(),
+                            .Actions = std::make_shared<IngameActionsScheduler>(),
+                            .Map = std::make_shared<RenovationMapScreenFlow>(),
+                            .Result = std::make_shared<ResultScreenFlow>(),
+                            .Store = std::make_shared<StoreScreen>(),
+                            .Narrative = narrative,
+                            .Contests = std::make_shared<ContestsTutorials>()});
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
                            .MapObjects = std::make_shared<MapObjectsController>(),
-                           .Missions = std::make_shared<MissionsHandler>(),
-                           .Narrative = std::make_shared<NarrativeController>(),
+                           .Missions = std::make_shared<MissionsHandler>(missions),
+                           .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsController>(),

@@ -153,6 +153,9 @@ Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platfor
     co_await InitFeatureStep(LiveOpsManagerStep, *save, settings, cancellationToken);
     // Features without a step of their own come after the named ones.
     if (settings) co_await _features.InitRemainingAsync(GameFeatureContext{*save, *settings}, cancellationToken);
+    Platform::Console::Log(" > Load game scene");
+    co_await StartGameRoutine(cancellationToken);
+    Platform::Console::Log(" < Load game scene");
 
     // The game layer is ready from the next frame on: components deferred until then start now.
     co_await Platform::NextFrame(cancellationToken);
@@ -183,6 +186,7 @@ Platform::Task<void> GameManager::DeinitAsync(Platform::CancellationToken cancel
     if (!_isInited) throw Platform::InvalidOperationException("The game layer is not built.");
     const BusyScope busy(_busy);
     _isInited = false;
+    TeardownLevelFlow();
     co_await UnloadOtherScenes(GetGameObject().GetScene().Name(), cancellationToken);
     TeardownLayer();
 }
@@ -214,6 +218,8 @@ void GameManager::TeardownLayer() {
     _features.DeinitOne(LiveOpsManagerStep);
     if (_economyCreated) _decorObjectsController.Deinit();
     _features.DeinitOne(GlobalMissionsHandlerStep);
+    if (auto* missions = GameFlowLinks::Missions()) missions->Deinit();
+    if (auto* actions = GameFlowLinks::Actions()) actions->Deinit();
     if (auto* hud = _hudManager.Get()) hud->Deinit();
     DestroyHudManager();
     // The rest, the last built first.
@@ -226,6 +232,9 @@ void GameManager::TeardownLayer() {
     Wendax::DeferredBehaviour::SetDeferredFlag();
     _currencyAnalytics.Reset();
     UiVisibilityChanged.RemoveAllListeners();
+    _levelSceneHandle.reset();
+    _currentLevel = LevelSettings();
+    _isLevelRunning = false;
     _layerBuilt = false;
 }
 
@@ -358,8 +367,6 @@ void GameManager::InitInventory(GameSaveData& save) {
     Platform::Console::Log(" - Init inventory");
     InventoryController(save.Inventory, {RedecorLibrary::Instance(), StuffLibrary::Instance()}).InitOnGameStart(save.RedecorSaveData);
 }
-
-void GameManager::ShowLevelUpScreen() { Platform::Console::Log("GameManager: no level-up screen yet."); }
 
 bool GameManager::IsEnergyTutorialEnabled(std::int32_t& unlimitedMinutes) {
     unlimitedMinutes = 0;

@@ -3,7 +3,10 @@
 // application's pause and resume.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "decor/RedecorController.h"
@@ -14,9 +17,15 @@
 #include "game/DecorGameLayer.h"
 #include "game/GameFeatureRegistry.h"
 #include "game/GameHudManager.h"
+#include "assets/ISceneHandle.h"
+#include "game/GameFlowLinks.h"
 #include "game/GameInputActions.h"
 #include "game/GameLayerBindings.h"
+#include "game/LevelSettings.h"
 #include "platform/animation/ParticleSystem.h"
+#include "state/Currency.h"
+#include "state/LevelRewardsSettings.h"
+#include "state/RewardSettings.h"
 #include "platform/core/Event.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -24,7 +33,29 @@
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
 
+namespace Platform {
+class Scene;
+class Sprite;
+}
+
 namespace Game {
+
+class RoomDesign;
+class Mission;
+
+/// What level completion hands to the result screen.
+struct ResultSettings {
+    std::shared_ptr<Platform::Sprite> photoBefore;
+    std::shared_ptr<Platform::Sprite> photoAfter;
+    std::int32_t qualityStars = 0;
+    /// 0 to 1.
+    float progress = 0;
+    std::int32_t xp = 0;
+    /// Empty when the level number has no reward.
+    std::optional<RewardSettings> reward;
+    LevelCurrencyReward currencyReward;
+    std::map<Currency, std::int32_t> earnedCurrency;
+};
 
 /// Who asked for a build of the game layer; both run the same steps.
 enum class GameReinitSource : std::int32_t { None = 0, Launch = 1, CloudSaveApplying = 2 };
@@ -135,11 +166,106 @@ public:
     Game::ProgressController* Progress() override { return _progressController.get(); }
     /// The game's HUD of the loaded scenes, or null.
     IGameHud* Hud() override { return GameHudManager::Instance(); }
-    /// No result screen yet: nothing opens.
+    /// The result screen with only its progress stage; its close hides the splash after 0.1 s.
     void ShowLevelUpScreen() override;
     /// The next energy tutorial row: due with energy on and (enough completed missions, or not
     /// unlimited and too little energy for a level).
     bool IsEnergyTutorialEnabled(std::int32_t& unlimitedMinutes) override;
+
+    // ===== Level flow (GameManagerLevelFlow.cpp) =====
+    /// The tutorial steps reported at the start of the first five mission levels.
+    static constexpr const char* StartLevelAnalyticsEventNames[] = {"030_1lvl_start", "090_2lvl_start", "190_3lvl_start",
+                                                                    "210_4lvl_start", "270_5lvl_start"};
+    static constexpr const char* OfficeSceneName = "office_gg_plan";
+    using SceneHandleFactory = std::function<std::unique_ptr<ISceneHandle>(const std::string& key)>;
+    /// How level scene handles are made (the asset service's by default; tests give their own).
+    static void SetSceneHandleFactory(SceneHandleFactory factory);
+
+    /// Spends the level's energy, then starts the mission's level. Fire-and-forget; ignored while
+    /// another start or map load is under way, and without a level for the mission (no energy is
+    /// spent then).
+    void StartMission(const Mission& mission, const std::string& source, Platform::Scene* unloadScene);
+    /// Starts the mission's level without spending energy; nothing without a level for it.
+    Platform::Task<void> StartMissionLevelAsync(const Mission& mission, std::string source, Platform::Scene* unloadScene);
+    /// The house level of `levelScene`, always behind the transition splash; the last two
+    /// arguments have no effect.
+    Platform::Task<void> StartHouseLevelAsync(std::string levelScene, std::string source, Platform::Scene* unloadScene,
+                                              bool showTransition = true, std::function<void()> shownCallback = {});
+    /// The room of a design contest. Fire-and-forget.
+    void StartLiveOpsEventLevelAsync(LiveOpsEventPtr liveOpsEvent, const std::string& source, Platform::Scene* unloadScene);
+    /// The common start: splash, unload, stamp, then the switch runs on its own (the task ends
+    /// before the level has loaded). Ignored while another start or map load is under way.
+    Platform::Task<void> StartLevelAsync(LevelSettings level, std::string source, Platform::Scene* unloadScene);
+    /// Leaves the running level and starts the house level of `levelScene`; the transition
+    /// arguments have no effect.
+    void LoadHouseScene(const std::string& levelScene, const std::string& source, bool showTransition = true,
+                        std::function<void()> shownCallback = {});
+    /// Dormant: the office as a house level.
+    void LoadOfficeScene(const std::string& source, bool showTransition = true, std::function<void()> shownCallback = {});
+
+    /// Stamps the level into the save (none: an empty name and Default).
+    void SetCurrentLevel(const LevelSettings* level, const std::string& source);
+    void ClearCurrentLevel();
+    /// Loads the level the save names. Fire-and-forget; a failed load is reported and the player
+    /// is returned to the map.
+    void SwitchToLevel(std::function<void()> shownCallback = {});
+    /// ArgumentException "GameSaveData.Instance.LevelName is null or empty" without a saved level.
+    Platform::Task<void> LoadLevelAsync(Platform::CancellationToken cancellationToken);
+    Platform::Task<void> UnloadLevelAsync(Platform::CancellationToken cancellationToken);
+    /// The given scene when still valid, else the loaded level.
+    Platform::Task<void> UnloadSceneOrLoadedLevel(Platform::Scene* unloadScene);
+    void RunLevel();
+    /// The arguments have no effect.
+    void StopLevel(bool isWin = false, std::int32_t stars = 0, std::int32_t spentBudget = 0);
+    /// Whether the asset service reaches content under the level's id. Dormant.
+    Platform::Task<bool> IsLevelReachable(const LevelSettings& level);
+
+    /// Called once by the level scene when its stage is complete; nothing without a current level.
+    void CompleteLevel(std::shared_ptr<Platform::Sprite> photoBefore, std::shared_ptr<Platform::Sprite> photoAfter,
+                       std::int32_t spentBudget, float progress, std::int32_t qualityStars, std::int32_t xp,
+                       const LevelCurrencyReward& currencyReward, bool showResult, bool showPutUpOnAuction,
+                       bool isLinearLevel, const std::map<Currency, std::int32_t>& earnedCurrency);
+    /// Called by a contest room instead of CompleteLevel.
+    void CompleteLiveOpsLevel(LiveOpsEventPtr liveOpsEvent, std::shared_ptr<const RoomDesign> design,
+                              std::shared_ptr<Platform::Sprite> photoBefore, std::shared_ptr<Platform::Sprite> photoAfter);
+    void ShowResultScreen(const ResultSettings& resultSettings, bool incrementLevelNumber);
+    void MoveToNextLevel(bool incrementLevelNumber);
+    /// Loads the map. Fire-and-forget; ignored while another start or map load is under way.
+    void LoadMapScene(bool showTransition, std::function<void()> transitShownCallback = {},
+                      std::function<void()> shownCallback = {}, const std::string& focusMapHouseId = {});
+    /// Reloads the running level from a fresh level record behind the splash. Fire-and-forget.
+    void RestartLevel();
+    /// Leaves the running level for the map.
+    void ExitFromLevelToMap();
+    /// Nothing while a store screen is open.
+    void ShowStoreScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                         std::optional<std::int32_t> sortingOrder = std::nullopt,
+                         std::optional<float> plainDistance = std::nullopt);
+    void ShowTicketsRewardScreenIfNeeded() {}
+
+    // What the map queues once it is shown.
+    void ShowVoteVariantsTutorial();
+    void ShowEnergyTutorialPopup();
+    void ShowAdsInformationPopup();
+    void StartLiveOpsTutorial();
+    void StartLiveopsCheckResultsTutorial();
+
+    /// The start step of the first five levels by the number already completed.
+    static void TrackTutorialStep(std::int32_t levelIndex);
+    static bool IsMainQueueLevel(LevelType levelType) { return levelType == LevelType::Default; }
+    std::string GetLevelTrackingName() const { return GetLevelTrackingName(_currentLevel); }
+    static std::string GetLevelTrackingName(const LevelSettings& levelSettings);
+
+    /// The level being played or last left; empty after a completion.
+    const LevelSettings& CurrentLevel() const { return _currentLevel; }
+    /// The loaded level scene, or null.
+    Platform::Scene* CurrentLevelScene() const;
+    bool IsLevelRunning() const { return _isLevelRunning; }
+    /// A level start or map load is under way.
+    bool IsLevelTransitionBusy() const { return _levelTransitionBusy; }
+    /// The menu input actions; the "Player" map is on while a level runs.
+    GameInputActions& Input();
+    // ===== end of level flow =====
 
 protected:
     /// The reminders come first; while the layer is built, a pause stores the game clock and a resume
@@ -192,6 +318,31 @@ private:
     bool _busy = false;
     /// A build started and was not torn down since.
     bool _layerBuilt = false;
+
+    // ===== Level flow state =====
+    /// Enters the game at the end of a build: the level in progress during the first levels,
+    /// else the map.
+    Platform::Task<void> StartGameRoutine(Platform::CancellationToken cancellationToken);
+    /// Loads the map and completes once the map screen has been shown.
+    Platform::Task<void> LoadOfficeSceneOrMapScene(Platform::CancellationToken cancellationToken);
+    /// Cover and uncover the screen with the HUD's splash, polling once a frame; at once without a HUD.
+    static Platform::Task<void> ShowTransition();
+    static Platform::Task<void> HideTransition();
+    Platform::Task<void> StartMissionAsync(Mission mission, std::string source, Platform::ObjectRef<Platform::Scene> unloadScene);
+    Platform::Task<void> StartLevelRoutine(LevelSettings level, std::string source, Platform::ObjectRef<Platform::Scene> unloadScene);
+    Platform::Task<void> SwitchToLevelAsync(std::function<void()> shownCallback);
+    Platform::Task<void> LoadMapSceneAsync(bool showTransition, std::function<void()> transitShownCallback,
+                                           std::function<void()> shownCallback, std::string focusMapHouseId);
+    Platform::Task<void> RestartLevelAsync();
+    /// The level-flow part of the tear-down: hints, open screens, missions, the action queue.
+    void TeardownLevelFlow();
+    static void ReleaseLevelObjects();
+
+    LevelSettings _currentLevel;
+    std::unique_ptr<ISceneHandle> _levelSceneHandle;
+    bool _isLevelRunning = false;
+    /// A level start or map load is under way (from the first step to the map or the level).
+    bool _levelTransitionBusy = false;
 };
 
 }  // namespace Game

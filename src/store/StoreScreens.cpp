@@ -17,4 +17,8 @@ void StoreScreens::ShowEnergyStore(const std::string& actionSource, ActionInitia
     Platform::Console::Log("Store: no energy store yet (from " + actionSource + ").");
 }
 
+void StoreScreen::TryOpenScreen(StoreScreenInput input) {
+    Platform::Console::Log("Store: no store screen yet (from " + input.actionSource + ").");
+}
+
 }  // namespace Game

@@ -179,8 +179,8 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
                              " - Init MapObjectsController", " - Init StoreOffersHandler", " - Init HouseOffersController",
                              " - Init NarrativeController", " - Init ProductsUnlockHandler", " - Init BundlesLibrary",
                              " - Init RedecorController", " - Register handlers", " - Init inventory",
-                             " - Init LiveOpsManager", " - Invoke DeferredBehaviour events.",
-                             " - App launch post-actions"}));
+                             " - Init LiveOpsManager", " > Load game scene", " < Load game scene",
+                             " - Invoke DeferredBehaviour events.", " - App launch post-actions"}));
         EXPECT_NE(manager->HudManager(), nullptr) << "the HUD is made from the scene's template";
     }
     EXPECT_LT(completed, backward);

@@ -7,8 +7,9 @@ namespace Game {
 
 const char* GameUsage() {
     return "usage: game [--data-dir DIR] [--frames N] [--seconds S] [--log-level error|warning|info|debug|none]\n"
-           "            [--server URL] [--sntp HOST:PORT]\n"
-           "Runs the game headless. Without --frames/--seconds it runs until SIGINT or SIGTERM.\n";
+           "            [--server URL] [--sntp HOST:PORT] [--autoplay-levels N]\n"
+           "Runs the game headless. Without --frames/--seconds it runs until SIGINT or SIGTERM.\n"
+           "--autoplay-levels N: a scripted player plays N levels from the map, then the game quits.\n";
 }
 
 std::string DefaultDataDir() {
@@ -44,6 +45,15 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                 auto v = value();
                 if (!v) return std::nullopt;
                 options.Seconds = std::stod(*v);
+            } else if (arg == "--autoplay-levels") {
+                auto v = value();
+                if (!v) return std::nullopt;
+                const int levels = std::stoi(*v);
+                if (levels < 0) {
+                    error = "--autoplay-levels wants a number of levels";
+                    return std::nullopt;
+                }
+                options.AutoplayLevels = levels;
             } else if (arg == "--log-level") {
                 auto v = value();
                 if (!v) return std::nullopt;

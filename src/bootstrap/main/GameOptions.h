@@ -15,6 +15,7 @@ struct GameOptions {
     std::string ServerUrl;      // the publisher's server (SDK configuration, server time, version check); empty: the defaults
     std::string SntpHost;       // SNTP server for every time provider; empty: the defaults
     std::uint16_t SntpPort = 123;
+    std::int32_t AutoplayLevels = 0;  // > 0: the scripted player plays that many levels, then the game quits
     bool Help = false;
 };
 

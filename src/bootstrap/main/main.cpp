@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
+#include "bootstrap/AutoPlayer.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
 #include "bootstrap/main/GameOptions.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Console.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
@@ -77,7 +79,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    Game::BootstrapScene::StartGame();
+    auto& scene = Game::BootstrapScene::StartGame();
+    if (options->AutoplayLevels > 0)
+        Platform::GameObject::Create("AutoPlayer", scene).AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true);
 
     loop.RunRealTime(options->Frames, options->Seconds);
 

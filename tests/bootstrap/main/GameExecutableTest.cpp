@@ -134,7 +134,8 @@ TEST_F(GameExecutableTest, RejectsBadOptions) {
         const char* message;
     };
     for (const Case& c : {Case{"--frames", "missing value for --frames"}, Case{"--bogus", "unknown option '--bogus'"},
-                          Case{"--sntp nohost", "--sntp wants HOST:PORT"}, Case{"--log-level loud", "unknown log level"}}) {
+                          Case{"--sntp nohost", "--sntp wants HOST:PORT"}, Case{"--log-level loud", "unknown log level"},
+                          Case{"--autoplay-levels -1", "--autoplay-levels wants a number of levels"}}) {
         SCOPED_TRACE(c.args);
         auto run = RunGame(c.args);
         EXPECT_EQ(run.exitCode, 2);
@@ -201,4 +202,32 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
     EXPECT_EQ(second.output.find("Music downloading..."), std::string::npos) << second.output;
     EXPECT_EQ(1u, server.Journal().EntriesFor(music).size()) << "not fetched again";
     EXPECT_NE(second.output.find("Decor_1 downloading..."), std::string::npos) << "the next just-in-case bundle instead";
+}
+
+TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeepsTheRoad) {
+    // A new player on a fresh data folder, the level scenes served as remote content.
+    const auto built = _root / "built";
+    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
+                                            built.string());
+    Server::LocalServer server({.contentDir = built / "remote"});
+    server.Start();
+
+    auto run = RunGame("--autoplay-levels 2 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line : {"Map shown", "AutoPlayer: level 1 of 2", "Level start: Level_1 (play_button)",
+                             "Tutorial step 030_1lvl_start", "AutoPlayer: completing Level_1",
+                             "Level completed: Level_1, 1 level(s) completed", "Result screen:",
+                             "AutoPlayer: closing the result screen", "Map shown", "Level start: Level_2 (play_button)",
+                             "Tutorial step 090_2lvl_start", "Level completed: Level_2, 2 level(s) completed", "Map shown",
+                             "AutoPlayer: 2 level(s) completed, played"}) {
+        const auto found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        at = found + 1;
+    }
+    const auto save = ReadSave(_folder / "gamesave.json");
+    EXPECT_EQ(save["CompletedLevelsCount"], 2);
+    EXPECT_EQ(save["LevelNumber"], 3);
+    EXPECT_EQ(save["LevelName"], "");
+    EXPECT_EQ(save["MissionsData"]["CompletedMissionsCount"], 2);
 }

@@ -1,0 +1,33 @@
+#pragma once
+// A scripted player for headless runs: once the map is shown it plays the next mission's level,
+// completes it, closes the result screen and returns to the map, a given number of times.
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+
+namespace Game {
+
+/// Main thread; one step per frame, so each screen is seen as the player would see it.
+class AutoPlayer final : public Platform::Component {
+public:
+    /// `levels` to play; `quitWhenDone` asks the frame loop to quit once they are played (or
+    /// when no mission is left to play).
+    AutoPlayer(std::int32_t levels, bool quitWhenDone) : _levels(levels), _quitWhenDone(quitWhenDone) {}
+
+    std::int32_t Completed() const { return _completed; }
+    bool Done() const { return _step == Step::Done; }
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step { Map, Level, Result, Done };
+    void Finish(const char* why);
+
+    std::int32_t _levels;
+    bool _quitWhenDone;
+    std::int32_t _completed = 0;
+    Step _step = Step::Map;
+};
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+#include "map/RenovationMapScreen.h"
+
+#include "game/GameManager.h"
+#include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Game {
+
+namespace {
+
+RenovationMapScreen*& Shown() {
+    static RenovationMapScreen* shown = nullptr;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { shown = nullptr; });
+    return shown;
+}
+
+const Mission* MissionToPlay() {
+    auto* missions = GameFlowLinks::Missions();
+    return missions ? missions->GetDefaultMapObjectActiveMission() : nullptr;
+}
+
+}  // namespace
+
+RenovationMapScreen* RenovationMapScreen::Current() { return Shown(); }
+
+void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::function<void()> closed, std::function<void()> shown) {
+    auto* screen = Shown();
+    if (!screen) {
+        auto& scene = Platform::SceneManager::CreateScene(SceneName);
+        screen = &Platform::GameObject::Create("RenovationMapScreen", scene).AddComponent<RenovationMapScreen>();
+        Shown() = screen;
+    }
+    screen->_focus = std::move(focus);
+    screen->_closed = std::move(closed);
+    Platform::Console::Log(screen->_focus ? "Map shown, focused on " + screen->_focus->HouseId : std::string("Map shown"));
+    if (shown) shown();
+}
+
+bool RenovationMapScreen::CanPlay() const { return MissionToPlay() != nullptr; }
+
+bool RenovationMapScreen::Play() {
+    const auto* mission = MissionToPlay();
+    auto* game = GameManager::Instance();
+    if (!mission || !game) {
+        Platform::Console::Log("Map: no mission to play.");
+        return false;
+    }
+    game->StartMission(*mission, PlaySource, &GetGameObject().GetScene());
+    return true;
+}
+
+void RenovationMapScreen::Close() {
+    auto closed = std::exchange(_closed, {});
+    if (closed) closed();
+    if (Shown() == this) Shown() = nullptr;
+    (void)Platform::SceneManager::UnloadSceneAsync(GetGameObject().GetScene());
+}
+
+void RenovationMapScreen::OnDestroy() {
+    if (Shown() == this) Shown() = nullptr;
+}
+
+}  // namespace Game
