@@ -21,6 +21,7 @@
 #include "game/GameHudManager.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
+#include "game/level/LevelCanvasTemplate.h"
 #include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
 #include "map/ProductsUnlockHandler.h"
@@ -146,6 +147,7 @@ void InstallEconomyLinks() {
 Platform::Scene& Load() {
     InstallEconomyLinks();
     GameHudManager::SetHandlers({.OpenSettingsScreen = SettingsScreen::Open});
+    LevelCanvasTemplate::Register();
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());
     auto& scene = Platform::SceneManager::CreateScene(SceneName);
     Platform::SceneManager::SetActiveScene(scene);
