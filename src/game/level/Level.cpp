@@ -10,6 +10,7 @@
 #include "game/camera/RoomCamera.h"
 #include "game/level/LevelPresentation.h"
 #include "game/level/LevelSaveLoading.h"
+#include "game/level/LevelUI.h"
 #include "platform/assets/SceneObjectResources.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
@@ -26,6 +27,36 @@
 namespace Game {
 
 namespace {
+
+// A LevelUI HUD as the level drives it; its stars bar is one of its optional panels.
+class LevelUIBridge final : public ILevelUI {
+public:
+    explicit LevelUIBridge(LevelUI& ui) : _ui(&ui) {}
+    std::optional<float> StarsProgress() const override {
+        auto* stars = Stars();
+        return stars ? std::optional<float>(stars->Progress()) : std::nullopt;
+    }
+    void InitStarsProgress(float progress) override {
+        if (auto* stars = Stars()) stars->Initialize(progress);
+    }
+    void SetStarsProgress(float progress, bool noAnimation) override {
+        if (auto* stars = Stars()) stars->SetProgress(progress, noAnimation);
+    }
+    void SetStarsBarVisible(bool visible) override {
+        if (auto* bar = dynamic_cast<Platform::Component*>(Stars())) bar->GetGameObject().SetActive(visible);
+    }
+    void HideCompleteButton() override {
+        if (_ui) _ui->HideCompleteButton();
+    }
+    void HideNextButton() override {
+        if (_ui) _ui->HideNextButton();
+    }
+
+private:
+    IRoomStarsProgress* Stars() const { return _ui ? _ui->RoomStarsProgress() : nullptr; }
+
+    Platform::ObjectRef<LevelUI> _ui;
+};
 
 struct WiringState {
     LevelHandlers handlers;
@@ -71,7 +102,21 @@ bool Level::IsTutorialLiveOpsLevel() const {
     return IsLiveOpsLevel() && completed && !completed();
 }
 
-ILevelUI* Level::LevelUI() const { return dynamic_cast<ILevelUI*>(_levelUI.Get()); }
+ILevelUI* Level::LevelUI() const {
+    if (!_levelUI) return nullptr;
+    return _levelUIBridge ? _levelUIBridge.get() : dynamic_cast<ILevelUI*>(_levelUI.Get());
+}
+
+std::int32_t Level::HudMissionIndex() const {
+    const auto& missionIndex = Handlers().MissionIndexOfScene;
+    return missionIndex ? missionIndex(LevelSceneName()) : LevelBackgroundChoice::NoMission;
+}
+
+Platform::Camera* Level::HudRoomCamera() const {
+    auto* room = _roomCameraInternal ? _roomCameraInternal.Get() : GetGameObject().GetComponentInChildren<RoomCamera>(true);
+    if (!room) return nullptr;
+    return room->RealCamera() ? room->RealCamera() : room->GetGameObject().GetComponent<Platform::Camera>();
+}
 
 RoomCamera* Level::GetRoomCamera() {
     if (!_roomCameraInternal) _roomCameraInternal = GetGameObject().GetComponentInChildren<RoomCamera>(true);
@@ -111,12 +156,22 @@ void Level::ActivateRoomNodes() {
         if (auto* node = GetGameObject().Find(path)) node->SetActive(true);
 }
 
+void Level::TakeLevelUI(Platform::GameObject& holder, bool inChildren) {
+    if (auto* hud = inChildren ? holder.GetComponentInChildren<Game::LevelUI>(true) : holder.GetComponent<Game::LevelUI>()) {
+        _levelUI = hud;
+        _levelUIBridge = std::make_unique<LevelUIBridge>(*hud);
+        hud->SetLevel(this);
+        return;
+    }
+    if (auto* ui = inChildren ? holder.GetComponentInChildren<ILevelUI>(true) : holder.GetComponent<ILevelUI>())
+        _levelUI = dynamic_cast<Platform::Component*>(ui);
+}
+
 void Level::FindLevelUI() {
-    for (auto* root : GetGameObject().GetScene().GetRootGameObjects())
-        if (auto* ui = root->GetComponent<ILevelUI>()) {
-            _levelUI = dynamic_cast<Platform::Component*>(ui);
-            return;
-        }
+    for (auto* root : GetGameObject().GetScene().GetRootGameObjects()) {
+        TakeLevelUI(*root, false);
+        if (_levelUI) return;
+    }
     auto* hud = GameHudManager::Instance();
     auto* levelCanvas = hud ? hud->LevelCanvasResourceObject() : nullptr;
     if (!levelCanvas) {
@@ -126,7 +181,7 @@ void Level::FindLevelUI() {
     auto* parent = GetTransform().Parent();
     auto& copy = Platform::Object::Instantiate(*levelCanvas, parent);
     if (!parent) Platform::SceneManager::MoveGameObjectToScene(copy, GetGameObject().GetScene());
-    if (auto* ui = copy.GetComponentInChildren<ILevelUI>(true)) _levelUI = dynamic_cast<Platform::Component*>(ui);
+    TakeLevelUI(copy, true);
 }
 
 void Level::DeferredAwake() {
@@ -196,7 +251,7 @@ void Level::PrepareProgressDisplay() {
     if (IsLiveOpsLevel())
         ui->SetStarsBarVisible(false);
     else
-        ui->SetStarsProgress(0.0f, true);
+        ui->InitStarsProgress(0.0f);
 }
 
 void Level::FitCamera() {
@@ -217,6 +272,7 @@ void Level::DeferredOnDisable() {
     if (IsScreenshotMode()) return;
     if (const auto& location = Handlers().SetActionsLocation) location(LevelActionsLocation::None);
     ILevelScene::ClearCurrent(this);
+    if (auto* hud = dynamic_cast<Game::LevelUI*>(_levelUI.Get()); hud && hud->GetLevel() == this) hud->SetLevel(nullptr);
     if (_current != this) return;
     _current = nullptr;
     Platform::Console::Log("<color=red>" + LevelSceneName() + " Level.Current = null; </color>");

@@ -19,6 +19,7 @@
 #include "game/camera/RoomCamera.h"
 #include "game/level/AbstractStage.h"
 #include "game/level/IShelf.h"
+#include "game/level/LevelHudPanels.h"
 #include "game/level/LevelNeighbours.h"
 #include "game/level/ShelfSearchIndex.h"
 #include "platform/math/Vector3.h"
@@ -41,7 +42,7 @@ std::shared_ptr<ILevelGameFlow> MakeGameManagerFlow();
 /// deferred creation (stage awoken) → deferred start (save loaded, stage running) → completion
 /// or exit → disabled (Current cleared) when the scene unloads. User input stays disabled from
 /// the completion routine's first step on. While the room-screenshot mode is on, none of it runs.
-class Level : public Wendax::DeferredBehaviour, public IFindParrent, public ILevelScene {
+class Level : public Wendax::DeferredBehaviour, public IFindParrent, public ILevelScene, public ILevelUIHost {
 public:
     static constexpr const char* UserOfficeSceneName = "office_gg_plan";
     static constexpr const char* LevelStartInterstitialPlacement = "ad_interstitial_level_start";
@@ -137,7 +138,7 @@ public:
     virtual void PlayLevelBgMusic();
     virtual void CreateLevelBackground();
     virtual void InitStages();
-    virtual bool IsHouseLevel() const { return false; }
+    bool IsHouseLevel() const override { return false; }
     virtual bool UseSelectorFrom3() const { return IsLineLevel(); }
     virtual bool IsUserOfficeLevel() const { return false; }
     virtual void OnLoaded();
@@ -150,6 +151,11 @@ public:
     virtual void DisableUserInput();
     virtual std::string Screenshot_LevelBeforeRedecor() const { return "last_level_before_redecor"; }
     virtual std::string Screenshot_LevelAfterRedecor() const { return "last_level_after_redecor"; }
+
+    // --- what the level HUD reads of the level ---
+    AbstractStage* HudStage() const override { return _currentStage; }
+    std::int32_t HudMissionIndex() const override;
+    Platform::Camera* HudRoomCamera() const override;
 
     // --- process-wide wiring ---
     static void SetHandlers(LevelHandlers handlers);
@@ -176,6 +182,8 @@ private:
     Platform::Camera* RoomRealCamera();
     void ActivateRoomNodes();
     void FindLevelUI();
+    /// A LevelUI (bridged) or another ILevelUI on `holder` (or below it).
+    void TakeLevelUI(Platform::GameObject& holder, bool inChildren);
     void PrepareProgressDisplay();
     void FitCamera();
     void SetActionsLocation();
@@ -199,6 +207,8 @@ private:
     LevelSettings _levelSettings;
     bool _hasLevelSettings = false;
     Platform::ObjectRef<Platform::Component> _levelUI;
+    /// Drives a LevelUI HUD through ILevelUI.
+    std::unique_ptr<ILevelUI> _levelUIBridge;
     Platform::ObjectRef<RoomCamera> _roomCameraInternal;
     Platform::ObjectRef<RoomBounds> _roomBoundsInternal;
     LevelData* _saveData = nullptr;

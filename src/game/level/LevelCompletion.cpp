@@ -159,7 +159,9 @@ void Level::CompleteLevelRoutine(bool showResult, bool showPutUpOnAuction, bool 
     }
     LevelCompletion completion;
     auto* ui = LevelUI();
-    completion.Progress = ui ? ui->StarsProgress() : (_currentStage ? _currentStage->CalculateStageProgress() : 0.0f);
+    // Without a stars bar the stage's own progress stands in.
+    const auto barProgress = ui ? ui->StarsProgress() : std::nullopt;
+    completion.Progress = barProgress ? *barProgress : (_currentStage ? _currentStage->CalculateStageProgress() : 0.0f);
     completion.QualityStars = StarsFor(_currentStage, completion.Progress);
     completion.Xp = ExperienceFor(CalculateLevelXp(), completion.QualityStars);
     completion.SpentBudget = GetLevelSpentBudget();

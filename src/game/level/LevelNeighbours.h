@@ -30,12 +30,13 @@ class AbstractStage;
 class Level;
 class RoomDesign;
 
-/// The in-level HUD as the level drives it. Main thread.
+/// The in-level HUD as the level drives it (LevelUI is driven through it too). Main thread.
 class ILevelUI {
 public:
     virtual ~ILevelUI() = default;
-    /// The stars bar's progress, 0 to 1.
-    virtual float StarsProgress() const = 0;
+    /// The stars bar's progress, 0 to 1; none while the HUD has no stars bar.
+    virtual std::optional<float> StarsProgress() const = 0;
+    virtual void InitStarsProgress(float progress) = 0;
     virtual void SetStarsProgress(float progress, bool noAnimation) = 0;
     virtual void SetStarsBarVisible(bool visible) = 0;
     virtual void HideCompleteButton() = 0;

@@ -14,6 +14,7 @@
 #include "game/level/EmptyStage.h"
 #include "game/level/LevelPresentation.h"
 #include "game/level/LevelScenes.h"
+#include "game/level/LevelUI.h"
 #include "game/GameHudManager.h"
 #include "platform/assets/SceneObjectResources.h"
 #include "platform/core/Console.h"
@@ -82,7 +83,11 @@ private:
 // The in-level HUD as the level drives it.
 class RecordingLevelUI : public Platform::Component, public Game::ILevelUI {
 public:
-    float StarsProgress() const override { return Progress; }
+    std::optional<float> StarsProgress() const override { return Progress; }
+    void InitStarsProgress(float progress) override {
+        Progress = progress;
+        Calls.push_back("stars init " + std::to_string(progress));
+    }
     void SetStarsProgress(float progress, bool noAnimation) override {
         Progress = progress;
         Calls.push_back("stars " + std::to_string(progress) + (noAnimation ? " now" : ""));
@@ -297,7 +302,7 @@ TEST_F(LevelTest, UsesTheScenesOwnHudForTheStarsBarAndItsButtons) {
     auto& ui = GameObject::Create("LevelCanvas", scene).AddComponent<RecordingLevelUI>();
     auto& level = StartLevel();
     ASSERT_EQ(level.LevelUI(), &ui);
-    EXPECT_EQ(ui.Calls, (std::vector<std::string>{"stars 0.000000 now", "hide complete", "hide next"}));
+    EXPECT_EQ(ui.Calls, (std::vector<std::string>{"stars init 0.000000", "hide complete", "hide next"}));
 
     ui.Progress = 0.7f;
     Stage().Progress = 1.0f;
@@ -306,6 +311,23 @@ TEST_F(LevelTest, UsesTheScenesOwnHudForTheStarsBarAndItsButtons) {
     ASSERT_EQ(_flow->Completions.size(), 1u);
     EXPECT_EQ(_flow->Completions.front().QualityStars, 2) << "the stars bar's progress counts, not the stage's";
     EXPECT_FLOAT_EQ(_flow->Completions.front().Progress, 0.7f);
+}
+
+TEST_F(LevelTest, TheLevelHudKnowsItsLevelAndWithoutAStarsBarTheStageProgressCounts) {
+    auto& scene = Platform::SceneManager::CreateScene("room_7");
+    auto& hud = GameObject::Create("LevelCanvas", scene).AddComponent<Game::LevelUI>();
+    Level::SetHandlers({.MissionIndexOfScene = [](const std::string&) { return 1; }});
+    auto& level = StartLevel();
+    ASSERT_NE(level.LevelUI(), nullptr);
+    EXPECT_EQ(hud.GetLevel(), &level);
+    EXPECT_EQ(level.HudMissionIndex(), 1);
+    EXPECT_NE(level.HudRoomCamera(), nullptr);
+    EXPECT_EQ(level.LevelUI()->StarsProgress(), std::nullopt) << "no stars bar in this HUD";
+    Stage().Progress = 0.7f;
+    level.CompleteStage(Stage());
+    RunFrames(1);
+    ASSERT_EQ(_flow->Completions.size(), 1u);
+    EXPECT_EQ(_flow->Completions.front().QualityStars, 2);
 }
 
 TEST_F(LevelTest, WithoutAHudInItsSceneTheLevelMakesOneFromTheLevelCanvasTemplate) {
@@ -318,7 +340,7 @@ TEST_F(LevelTest, WithoutAHudInItsSceneTheLevelMakesOneFromTheLevelCanvasTemplat
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(&ui->GetGameObject().GetScene(), &level.GetGameObject().GetScene()) << "the copy belongs to the level's scene";
     EXPECT_EQ(ui->GetGameObject().Name(), "LevelCanvas(Clone)");
-    EXPECT_EQ(ui->Calls.front(), "stars 0.000000 now");
+    EXPECT_EQ(ui->Calls.front(), "stars init 0.000000");
 }
 
 TEST_F(LevelTest, TheEmptyStageCompletesOnDemandWithFullStars) {
