@@ -54,6 +54,7 @@ void DeferredBehaviour::Dequeue() {
 
 void DeferredBehaviour::Awake() {
     _state = State::Created;
+    AwakeImmediate();
     if (!Shared().deferred) {
         DeferredAwake();
         return;
@@ -78,6 +79,7 @@ void DeferredBehaviour::Start() {
 
 void DeferredBehaviour::Update() {
     if (_startCalled) DeferredUpdate();
+    UpdateImmediate();
 }
 
 void DeferredBehaviour::OnDisable() {

@@ -43,6 +43,11 @@ protected:
     void OnDisable() final;
     void OnDestroy() final;
 
+    /// Run by the engine's Awake and Update whatever the flag: the first before the deferred
+    /// creation is replayed or queued, the second after the frame's DeferredUpdate.
+    virtual void AwakeImmediate() {}
+    virtual void UpdateImmediate() {}
+
     virtual void DeferredAwake() {}
     virtual void DeferredOnEnable() {}
     virtual void DeferredStart() {}

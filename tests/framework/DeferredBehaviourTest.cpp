@@ -192,3 +192,33 @@ TEST_F(DeferredBehaviourTest, WaitingComponentEnabledByAnEarlierReplayStillStart
     // B's hooks wait for its own replay, so it is never enabled before it is awake.
     EXPECT_EQ(Take(), (Lines{"A.Awake", "A.Enable", "B.Awake", "B.Enable"}));
 }
+
+namespace {
+
+/// Also writes its immediate hooks, which run whatever the flag.
+class ImmediateRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void AwakeImmediate() override { Notes.push_back("AwakeImmediate"); }
+    void UpdateImmediate() override { Notes.push_back("UpdateImmediate"); }
+
+public:
+    Lines Notes;
+};
+
+}  // namespace
+
+TEST_F(DeferredBehaviourTest, ImmediateHooksRunWhileDeferredAndBeforeTheReplayedOnes) {
+    auto& held = GameObject::Create("H").AddComponent<ImmediateRecorder>("H", log);
+    EXPECT_EQ(held.Notes, (Lines{"AwakeImmediate"})) << "creation does not wait for the release";
+    RunFrames(1);
+    EXPECT_EQ(held.Notes, (Lines{"AwakeImmediate", "UpdateImmediate"}));
+    EXPECT_TRUE(Take().empty());
+
+    DeferredBehaviour::InvokeDeferredEvents();
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Lines{"H.Awake", "H.Enable", "H.Start", "H.Update"}));
+    EXPECT_EQ(held.Notes.size(), 3u) << "no second creation hook at the release";
+}

@@ -1,5 +1,6 @@
 #pragma once
 // A picture asset: a named area of a texture, in pixels.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,8 @@
 
 namespace Platform {
 
+class Texture2D;
+
 /// Immutable picture description shared by the elements that show it (hold it by shared_ptr).
 /// Headless, there are no pixels: the name and the rectangle are what layouts need.
 class Sprite {
@@ -17,6 +20,16 @@ public:
     explicit Sprite(std::string name, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
                     Vector2 textureSize = {})
         : _name(std::move(name)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit), _textureSize(textureSize) {}
+
+    /// A sprite of a picture made at run time (a photo): it keeps the texture alive.
+    /// `rect` is in pixels of the texture; `pivot` normalised within it.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<const Texture2D> texture, Rect rect, Vector2 pivot,
+                                          float pixelsPerUnit);
+    /// The whole texture, pivot at the lower left corner, 100 pixels per unit; null without a texture.
+    static std::shared_ptr<Sprite> FromWholeTexture(std::shared_ptr<const Texture2D> texture);
+
+    /// The picture behind a run-time sprite; null for a sprite described by name only.
+    const std::shared_ptr<const Texture2D>& GetTexture() const { return _texture; }
 
     const std::string& Name() const { return _name; }
     /// The area of the texture in pixels.
@@ -40,6 +53,7 @@ private:
     Vector2 _pivot;
     float _pixelsPerUnit;
     Vector2 _textureSize;
+    std::shared_ptr<const Texture2D> _texture;
 };
 
 }  // namespace Platform
