@@ -12,12 +12,15 @@
 #include "decor/InventoryController.h"
 #include "decor/SeenContentLibraries.h"
 #include "economy/EconomyLinks.h"
+#include "economy/FeedbacksLibrary.h"
 #include "devconsole/DebugControls.h"
 #include "events/GameEventsController.h"
 #include "framework/host/UICamera.h"
 #include "game/AppSplash.h"
 #include "game/ControllerFeature.h"
 #include "game/GameHudTemplate.h"
+#include "game/input/InputLinks.h"
+#include "game/level/LevelScenes.h"
 #include "game/GameHudManager.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
@@ -121,6 +124,23 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
 }
 
+/// The level input's sponge: the game controller's designer-set sponge and its effect.
+class GameSponge final : public ISponge {
+public:
+    Platform::GameObject* Sponge() const override {
+        auto* manager = GameManager::Instance();
+        return manager ? manager->Sponge() : nullptr;
+    }
+    Platform::ParticleSystem* SpongeFx() const override {
+        auto* manager = GameManager::Instance();
+        return manager ? manager->SpongeFx() : nullptr;
+    }
+    void PlayCleanDirt() override {
+        if (auto* feedbacks = FeedbacksLibrary::Instance())
+            if (auto* cleanDirt = feedbacks->CleanDirt()) cleanDirt->PlayIfNotPlaying();
+    }
+};
+
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
     auto missions = std::make_shared<MissionsManager>();
@@ -148,6 +168,10 @@ Platform::Scene& Load() {
     InstallEconomyLinks();
     GameHudManager::SetHandlers({.OpenSettingsScreen = SettingsScreen::Open});
     LevelCanvasTemplate::Register();
+    // The shipped missions' levels are the empty test level until level content lands.
+    for (const char* level : {"Level_1", "Level_2", "Level_3"}) LevelScenes::RegisterEmptyTestLevel(level);
+    static GameSponge sponge;
+    ISponge::SetCurrent(&sponge);
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());
     auto& scene = Platform::SceneManager::CreateScene(SceneName);
     Platform::SceneManager::SetActiveScene(scene);

@@ -36,16 +36,22 @@ TEST_F(ShippedViewsContentTest, EveryFeedbackSlotNamesAShippedClipAndTheMusicLis
     const auto clips = Platform::JsonText::Parse(ContentFile("audio/clips.json"));
     std::set<std::string> paths;
     for (const auto& clip : clips.at("clips")) paths.insert(clip.at("path").get<std::string>());
+    // Music goes through the asset service's music loader: its tracks are catalogue clips.
+    const auto catalogue = Platform::JsonText::Parse(ContentFile("assets/catalog-source.json"));
+    std::set<std::string> music;
+    for (const auto& bundle : catalogue.at("Bundles"))
+        for (const auto& asset : bundle.at("Assets"))
+            if (asset.at("Type").get<std::string>() == "AudioClip") music.insert(asset.at("Key").get<std::string>());
     const auto document = Platform::JsonText::Parse(ContentFile("FeedbacksLibrary.json"));
     int slots = 0;
     for (const auto& [key, value] : document.items()) {
         if (key == "_homeMusicList" || key == "_musicList") {
             EXPECT_GE(value.size(), 2u) << key;
-            for (const auto& track : value) EXPECT_TRUE(paths.count(track.get<std::string>())) << track.get<std::string>();
+            for (const auto& track : value) EXPECT_TRUE(music.count(track.get<std::string>())) << track.get<std::string>();
             continue;
         }
         if (key == "_localMusicTheme") {
-            EXPECT_TRUE(paths.count(value.get<std::string>()));
+            EXPECT_TRUE(music.count(value.get<std::string>()));
             continue;
         }
         ++slots;

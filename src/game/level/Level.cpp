@@ -91,6 +91,13 @@ Level::~Level() {
     // A level destroyed while its hooks were held never ran its disable hook.
     if (_current == this) _current = nullptr;
     ILevelScene::ClearCurrent(this);
+    ReleaseInput();
+}
+
+void Level::ReleaseInput() {
+    if (IInputLevel::Current() != this) return;
+    IInputLevel::SetCurrent(nullptr);
+    Game::RoomCamera::SetInputBlocker(nullptr);
 }
 
 bool Level::LoadingFromSaveIsInProgress() { return LevelSaveLoading::LoadingFromSaveIsInProgress(); }
@@ -113,13 +120,13 @@ std::int32_t Level::HudMissionIndex() const {
 }
 
 Platform::Camera* Level::HudRoomCamera() const {
-    auto* room = _roomCameraInternal ? _roomCameraInternal.Get() : GetGameObject().GetComponentInChildren<RoomCamera>(true);
+    auto* room = _roomCameraInternal ? _roomCameraInternal.Get() : GetGameObject().GetComponentInChildren<Game::RoomCamera>(true);
     if (!room) return nullptr;
     return room->RealCamera() ? room->RealCamera() : room->GetGameObject().GetComponent<Platform::Camera>();
 }
 
-RoomCamera* Level::GetRoomCamera() {
-    if (!_roomCameraInternal) _roomCameraInternal = GetGameObject().GetComponentInChildren<RoomCamera>(true);
+Game::RoomCamera* Level::GetRoomCamera() {
+    if (!_roomCameraInternal) _roomCameraInternal = GetGameObject().GetComponentInChildren<Game::RoomCamera>(true);
     return _roomCameraInternal.Get();
 }
 
@@ -144,6 +151,12 @@ void Level::AwakeImmediate() {
     if (IsScreenshotMode()) return;
     _current = this;
     ILevelScene::SetCurrent(this);
+    IInputLevel::SetCurrent(this);
+    _userInput = GetGameObject().GetComponent<UserInputController>();
+    if (_userInput)
+        Game::RoomCamera::SetInputBlocker([input = _userInput](float seconds) {
+            if (input) input->DisableInputForTime(seconds);
+        });
     Platform::Console::Log("<color=green>" + LevelSceneName() + " Level.Current = this; </color>");
     ActivateRoomNodes();
     FindLevelUI();
@@ -272,6 +285,7 @@ void Level::DeferredOnDisable() {
     if (IsScreenshotMode()) return;
     if (const auto& location = Handlers().SetActionsLocation) location(LevelActionsLocation::None);
     ILevelScene::ClearCurrent(this);
+    ReleaseInput();
     if (auto* hud = dynamic_cast<Game::LevelUI*>(_levelUI.Get()); hud && hud->GetLevel() == this) hud->SetLevel(nullptr);
     if (_current != this) return;
     _current = nullptr;
@@ -351,9 +365,25 @@ void Level::OnLoaded() {
     }
 }
 
-void Level::EnableUserInput() { _userInputEnabled = true; }
+void Level::EnableUserInput() {
+    _userInputEnabled = true;
+    if (auto* input = _userInput.Get()) input->SetEnabled(true);
+}
 
-void Level::DisableUserInput() { _userInputEnabled = false; }
+void Level::DisableUserInput() {
+    _userInputEnabled = false;
+    if (auto* input = _userInput.Get()) input->SetEnabled(false);
+}
+
+void Level::ForDebugConsole_TryToAutoComplete(Platform::KeyCode key, bool almostComplete) {
+    const auto number = static_cast<std::int32_t>(key) - static_cast<std::int32_t>(Platform::KeyCode::Alpha0);
+    ForDebugConsole_TryToAutoComplete(number >= 1 && number <= 9 ? std::to_string(number) : std::string("0"), almostComplete);
+}
+
+ITapAndHoldIndicator* Level::TapAndHoldIndicator() const {
+    auto* hud = dynamic_cast<Game::LevelUI*>(_levelUI.Get());
+    return hud ? hud->TapAndHoldIndicator() : nullptr;
+}
 
 // --- the stage ---
 

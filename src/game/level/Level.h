@@ -17,6 +17,8 @@
 #include "game/ILevelScene.h"
 #include "game/camera/RoomBounds.h"
 #include "game/camera/RoomCamera.h"
+#include "game/input/InputLinks.h"
+#include "game/input/UserInputController.h"
 #include "game/level/AbstractStage.h"
 #include "game/level/IShelf.h"
 #include "game/level/LevelHudPanels.h"
@@ -42,7 +44,11 @@ std::shared_ptr<ILevelGameFlow> MakeGameManagerFlow();
 /// deferred creation (stage awoken) → deferred start (save loaded, stage running) → completion
 /// or exit → disabled (Current cleared) when the scene unloads. User input stays disabled from
 /// the completion routine's first step on. While the room-screenshot mode is on, none of it runs.
-class Level : public Wendax::DeferredBehaviour, public IFindParrent, public ILevelScene, public ILevelUIHost {
+class Level : public Wendax::DeferredBehaviour,
+              public IFindParrent,
+              public ILevelScene,
+              public ILevelUIHost,
+              public IInputLevel {
 public:
     static constexpr const char* UserOfficeSceneName = "office_gg_plan";
     static constexpr const char* LevelStartInterstitialPlacement = "ad_interstitial_level_start";
@@ -75,11 +81,13 @@ public:
     /// A contest level while the player has completed no contest event yet.
     bool IsTutorialLiveOpsLevel() const;
     bool IsLineLevel() const { return LevelType() == Game::LevelType::Default; }
-    bool AllowRemoveStuffWithTapAndHold() const { return IsHouseLevel() || IsLiveOpsLevel(); }
+    bool AllowRemoveStuffWithTapAndHold() const override { return IsHouseLevel() || IsLiveOpsLevel(); }
+    /// The input controller on the level's object, or null.
+    UserInputController* UserInput() const { return _userInput.Get(); }
     /// The level HUD; null when the scene has none and the template could not be made.
     ILevelUI* LevelUI() const;
     /// Found below the level (inactive objects included) on first use, then kept.
-    RoomCamera* GetRoomCamera();
+    Game::RoomCamera* GetRoomCamera();
     RoomBounds* GetRoomBounds();
     Platform::Vector3 CameraDirection();
     Platform::Vector3 DirectionToCamera() { return -CameraDirection(); }
@@ -100,6 +108,11 @@ public:
     void ShowHint();
     void SkipStage();
     void ForDebugConsole_TryToAutoComplete(const std::string& key, bool almostComplete);
+    /// The input's development shortcut: the key's number ("0" for Space) goes to the stage.
+    void ForDebugConsole_TryToAutoComplete(Platform::KeyCode key, bool almostComplete) override;
+    // What the level's input reads of it (IInputLevel).
+    Game::RoomCamera* RoomCamera() const override { return const_cast<Level*>(this)->GetRoomCamera(); }
+    ITapAndHoldIndicator* TapAndHoldIndicator() const override;
     /// The shelf index (see ShelfSearchIndex).
     IShelf* FindShelfByHash(int idHash) const override;
     ShelfSearchIndex& ShelfIndex() { return _shelfsSearchByHashIndex; }
@@ -209,11 +222,14 @@ private:
     Platform::ObjectRef<Platform::Component> _levelUI;
     /// Drives a LevelUI HUD through ILevelUI.
     std::unique_ptr<ILevelUI> _levelUIBridge;
-    Platform::ObjectRef<RoomCamera> _roomCameraInternal;
+    Platform::ObjectRef<Game::RoomCamera> _roomCameraInternal;
     Platform::ObjectRef<RoomBounds> _roomBoundsInternal;
     LevelData* _saveData = nullptr;
     ShelfSearchIndex _shelfsSearchByHashIndex;
     bool _userInputEnabled = true;
+    Platform::ObjectRef<UserInputController> _userInput;
+    /// Withdraws the level from the input's current level and the room camera's input blocker.
+    void ReleaseInput();
     bool _completing = false;
 };
 

@@ -3,6 +3,7 @@
 #include "game/camera/RoomBounds.h"
 #include "game/camera/RoomCamera.h"
 #include "game/level/EmptyStage.h"
+#include "game/input/UserInputController.h"
 #include "game/level/Level.h"
 #include "platform/render/AmbientOcclusion.h"
 #include "platform/scene/GameObject.h"
@@ -24,7 +25,8 @@ void LevelScenes::RegisterEmptyTestLevel(const std::string& sceneName) {
         camera.SetOrthographic(true);
         cameraObject.AddComponent<Platform::AmbientOcclusion>();
         cameraObject.AddComponent<RoomCamera>();
-        // Last, so that its creation finds the room, the stage and the camera awake.
+        root.AddComponent<UserInputController>();
+        // Last, so that its creation finds the room, the stage, the camera and the input awake.
         root.AddComponent<Level>();
     });
 }

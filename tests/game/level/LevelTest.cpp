@@ -1,5 +1,7 @@
 // The level scene's root: current level, stage choice, start order, completion results, exit and
 // restart, background, play time and the level analytics events.
+#include "game/input/InputLinks.h"
+#include "game/input/UserInputController.h"
 #include "game/level/Level.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +362,32 @@ TEST_F(LevelTest, TheEmptyStageCompletesOnDemandWithFullStars) {
     EXPECT_EQ(_flow->Completions.front().QualityStars, 3) << "without a HUD the stage's own progress counts";
     EXPECT_EQ(SentMatching("trackLevelStarted").size(), 1u);
     EXPECT_EQ(SentMatching("trackLevelCompleted").size(), 1u);
+}
+
+TEST_F(LevelTest, TheLevelIsItsInputsCurrentLevelAndSwitchesItsInputControllerOffAtCompletion) {
+    Game::LevelScenes::RegisterEmptyTestLevel();
+    Platform::SceneManager::LoadScene(Game::LevelScenes::EmptyTestLevel);
+    RunFrames(1);
+    auto* level = Level::Current();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(Game::IInputLevel::Current(), level);
+    EXPECT_EQ(Game::IInputLevel::Current()->RoomCamera(), level->GetRoomCamera());
+    EXPECT_FALSE(Game::IInputLevel::Current()->AllowRemoveStuffWithTapAndHold()) << "a line level";
+    auto* input = level->UserInput();
+    ASSERT_NE(input, nullptr) << "taken from the level's object";
+    EXPECT_EQ(input->RoomCamera(), level->GetRoomCamera());
+    EXPECT_TRUE(input->Enabled());
+
+    // The input's development shortcut reaches the stage, and completion switches input off.
+    Game::IInputLevel::Current()->ForDebugConsole_TryToAutoComplete(Platform::KeyCode::Space, false);
+    RunFrames(1);
+    ASSERT_EQ(_flow->Completions.size(), 1u);
+    EXPECT_FALSE(input->Enabled());
+    EXPECT_FALSE(level->IsUserInputEnable());
+
+    Platform::SceneManager::UnloadSceneAsync(level->GetGameObject().GetScene());
+    RunFrames(2);
+    EXPECT_EQ(Game::IInputLevel::Current(), nullptr);
 }
 
 TEST_F(LevelTest, ARestartTakesBackEveryCurrencyEarnedInTheStage) {
