@@ -21,6 +21,7 @@ public:
 
     /// The camera that sees the world points (the room camera's); without one, the main camera.
     void SetWorldCamera(Platform::Camera* camera) { _worldCamera = camera; }
+    Platform::Camera* WorldCamera() const { return _worldCamera.Get(); }
 
     /// Shows "+{value}$" over the world point with the most recently finished effect, else a new
     /// copy of the template; the effect deactivates and returns to the cache at its end. The

@@ -153,7 +153,10 @@ void LevelUI::SetLevel(ILevelUIHost* level) {
     auto* component = dynamic_cast<Platform::Component*>(level);
     if (level && !component) throw Platform::ArgumentException("The level must be a scene component.", "level");
     _level = component;
-    if (level) _boosters = AllowedBoosters(level->HudMissionIndex(), level->IsHouseLevel());
+    if (!level) return;
+    _boosters = AllowedBoosters(level->HudMissionIndex(), level->IsHouseLevel());
+    // The rising currency labels follow world points as the room camera sees them.
+    if (auto* effects = _currenciesFXController.Get()) effects->SetWorldCamera(level->HudRoomCamera());
 }
 
 // Scene hooks.

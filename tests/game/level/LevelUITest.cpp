@@ -554,6 +554,17 @@ TEST_F(LevelUITest, TheInboxIsRebuiltForTheAskedTypes) {
     EXPECT_EQ((std::vector<std::string>{"init 2", "init all", "show", "hide"}), inbox.calls);
 }
 
+TEST_F(LevelUITest, TheCurrencyLabelsSeeTheWorldThroughTheLevelsRoomCamera) {
+    Build();
+    auto& effects = _ui->GetGameObject().CreateChild("CurrenciesFX").AddComponent<Game::CurrenciesFXController>(nullptr);
+    _ui->SetParts({.CurrenciesFXController = &effects});
+    auto& camera = GameObject::Create("RoomCamera").AddComponent<Platform::Camera>();
+    _level->camera = &camera;
+    EXPECT_EQ(nullptr, effects.WorldCamera());
+    Run(-1);
+    EXPECT_EQ(&camera, effects.WorldCamera());
+}
+
 TEST_F(LevelUITest, TheClickTutorialShadesTheButtonAndTapsJustBelowIt) {
     Build();
     std::vector<std::string> calls;
