@@ -3,6 +3,8 @@
 #include "game/input/InputLinks.h"
 #include "game/input/UserInputController.h"
 #include "game/level/Level.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +390,47 @@ TEST_F(LevelTest, TheLevelIsItsInputsCurrentLevelAndSwitchesItsInputControllerOf
     Platform::SceneManager::UnloadSceneAsync(level->GetGameObject().GetScene());
     RunFrames(2);
     EXPECT_EQ(Game::IInputLevel::Current(), nullptr);
+}
+
+// Tried as a new user would, on the shipped empty test level: a finger pans the room camera and
+// it glides on after release; two fingers pinch it past its closest zoom and it springs back.
+TEST_F(LevelTest, OnTheTestLevelAFingerPansTheRoomAndTwoFingersPinchItWithinItsLimits) {
+    Platform::Screen::SetCurrentResolution({1080, 1920, {}});
+    Game::LevelScenes::RegisterEmptyTestLevel();
+    Platform::SceneManager::LoadScene(Game::LevelScenes::EmptyTestLevel);
+    RunFrames(2);
+    auto* level = Level::Current();
+    ASSERT_NE(level, nullptr);
+    auto* room = level->GetRoomCamera();
+    ASSERT_NE(room, nullptr);
+    const auto frame = [&](std::vector<Platform::Touch> touches) {
+        Platform::Input::SetTouches(std::move(touches));
+        Advance(20);
+    };
+    const Platform::Vector2 centre{540, 960};
+    frame({{0, centre, Platform::TouchPhase::Began}});
+    for (int i = 1; i <= 10; ++i) frame({{0, centre + Platform::Vector2(-10.0f * i, 0), Platform::TouchPhase::Moved}});
+    const float panned = room->TotalOffset().x;
+    EXPECT_GT(panned, 0.0f) << "the room follows the finger";
+    frame({{0, centre + Platform::Vector2(-100, 0), Platform::TouchPhase::Ended}});
+    Platform::Input::SetTouches({});
+    for (int i = 0; i < 5; ++i) Advance(20);
+    EXPECT_GT(room->TotalOffset().x, panned) << "it glides on after release";
+    for (int i = 0; i < 150; ++i) Advance(20);
+
+    const Platform::Vector2 a = centre - Platform::Vector2(50, 0), b = centre + Platform::Vector2(50, 0);
+    frame({{0, a, Platform::TouchPhase::Began}});
+    frame({{0, a, Platform::TouchPhase::Stationary}, {1, b, Platform::TouchPhase::Began}});
+    for (int i = 1; i <= 10; ++i)
+        frame({{0, a - Platform::Vector2(40.0f * i, 0), Platform::TouchPhase::Moved},
+               {1, b + Platform::Vector2(40.0f * i, 0), Platform::TouchPhase::Moved}});
+    EXPECT_LT(room->OrthographicSize(), room->MinOrtoSize()) << "held a little past the closest zoom";
+    frame({{0, a - Platform::Vector2(400, 0), Platform::TouchPhase::Moved}, {1, b + Platform::Vector2(400, 0), Platform::TouchPhase::Ended}});
+    frame({{0, a - Platform::Vector2(400, 0), Platform::TouchPhase::Ended}});
+    Platform::Input::SetTouches({});
+    for (int i = 0; i < 100; ++i) Advance(20);
+    EXPECT_FLOAT_EQ(room->MinOrtoSize(), room->OrthographicSize()) << "sprung back to the limit";
+    Platform::Input::Reset();
 }
 
 TEST_F(LevelTest, ARestartTakesBackEveryCurrencyEarnedInTheStage) {
