@@ -7,25 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/AppHost.h"
 #include "bench/support/AllocationCounter.h"
-#include "bootstrap/BootstrapScene.h"
-#include "platform/core/Application.h"
-#include "platform/core/Console.h"
+#include "bench/support/GameRun.h"
 #include "platform/runtime/FrameLoop.h"
-#include "platform/storage/FileSystem.h"
 
 namespace {
 
-void StartGame() {
-    Platform::Application::SetPersistentDataPath(Platform::FileSystem::CreateTemporaryFolder("game-frame-bench-"));
-    Platform::Console::SetPrinting(false);
-    Platform::FrameLoop::Reset(true);
-    Game::BootstrapScene::StartGame();
-}
-
 void BM_IdleGameFrame(benchmark::State& state) {
-    StartGame();
+    BenchSupport::StartGame("game-frame-bench-");
     auto& loop = Platform::FrameLoop::Instance();
     // 40 s of game time: started, and past the retry at 31 s; the next is due at 63 s.
     loop.RunFrames(40 * 60);
@@ -36,13 +25,7 @@ void BM_IdleGameFrame(benchmark::State& state) {
         allocations += BenchSupport::Allocations() - before;
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    std::string folder = Platform::Application::PersistentDataPath();
-    loop.SetApplicationPaused(true);
-    loop.Quit();
-    loop.RunFrame();
-    Platform::FrameLoop::Reset(true);
-    Vornis::AppHost::ResetForTests();
-    Platform::FileSystem::DeleteTree(folder);
+    BenchSupport::StopGame();
 }
 // Ten seconds of frames: well inside the quiet stretch between retries.
 BENCHMARK(BM_IdleGameFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);

@@ -7,14 +7,10 @@
 #include <string>
 #include <thread>
 
-#include "app/AppHost.h"
-#include "bootstrap/BootstrapScene.h"
+#include "bench/support/GameRun.h"
 #include "game/GameManager.h"
 #include "map/RenovationMapScreen.h"
-#include "platform/core/Application.h"
-#include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
-#include "platform/storage/FileSystem.h"
 
 namespace {
 
@@ -32,15 +28,13 @@ bool RunUntil(Platform::FrameLoop& loop, Done done, int limit = 60 * 60, bool pa
 }
 
 void BM_GameLayerRebuild(benchmark::State& state) {
-    Platform::Application::SetPersistentDataPath(Platform::FileSystem::CreateTemporaryFolder("game-layer-bench-"));
-    Platform::Console::SetPrinting(false);
-    Platform::FrameLoop::Reset(true);
-    Game::BootstrapScene::StartGame();
+    BenchSupport::StartGame("game-layer-bench-");
     auto& loop = Platform::FrameLoop::Instance();
     auto* manager = Game::GameManager::Instance();
     const auto mapShown = [] { return Game::RenovationMapScreen::Current() != nullptr; };
     if (!manager || !RunUntil(loop, [&] { return manager->IsLaunched() && mapShown(); }, 60 * 60, true)) {
         state.SkipWithError("the game did not reach the map");
+        BenchSupport::StopGame();
         return;
     }
     for (auto _ : state) {
@@ -55,13 +49,7 @@ void BM_GameLayerRebuild(benchmark::State& state) {
             break;
         }
     }
-    const std::string folder = Platform::Application::PersistentDataPath();
-    loop.SetApplicationPaused(true);
-    loop.Quit();
-    loop.RunFrame();
-    Platform::FrameLoop::Reset(true);
-    Vornis::AppHost::ResetForTests();
-    Platform::FileSystem::DeleteTree(folder);
+    BenchSupport::StopGame();
 }
 BENCHMARK(BM_GameLayerRebuild)->Iterations(20)->Unit(benchmark::kMillisecond);
 

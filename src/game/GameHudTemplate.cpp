@@ -13,8 +13,6 @@
 
 namespace Game::GameHudTemplate {
 
-namespace {
-
 Platform::GameObject& Child(Platform::GameObject& parent, const char* name) {
     auto& object = parent.CreateChild(name);
     object.AddComponent<Platform::RectTransform>();
@@ -31,8 +29,6 @@ Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name)
     control.SetRoot(object.GetComponent<Platform::RectTransform>());
     return control;
 }
-
-}  // namespace
 
 GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neighbours) {
     root.SetActive(false);

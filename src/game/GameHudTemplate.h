@@ -6,6 +6,10 @@ class Component;
 class GameObject;
 }  // namespace Platform
 
+namespace Wendax {
+class CurrencyControl;
+}
+
 namespace Game {
 
 class GameHudManager;
@@ -23,6 +27,11 @@ namespace GameHudTemplate {
 
 /// Builds the HUD on `root` (left inactive, as a template is) and returns it.
 GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neighbours = {});
+
+/// A child with a rectangle, as every HUD part is.
+Platform::GameObject& Child(Platform::GameObject& parent, const char* name);
+/// A currency counter under `parent`: its value text and icon as children.
+Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name);
 
 }  // namespace GameHudTemplate
 }  // namespace Game

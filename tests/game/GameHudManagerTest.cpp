@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/EconomyTestSupport.h"
+#include "game/GameHudTemplate.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/GameObject.h"
@@ -43,21 +44,11 @@ protected:
         UseSettings(R"({"_iapSettings": {"_hideEmptyTicketCounter": false}})");
     }
 
-    Platform::GameObject& Child(Platform::GameObject& parent, const char* name) {
-        auto& object = parent.CreateChild(name);
-        object.AddComponent<Platform::RectTransform>();
-        return object;
+    static Platform::GameObject& Child(Platform::GameObject& parent, const char* name) {
+        return Game::GameHudTemplate::Child(parent, name);
     }
-
-    Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name) {
-        auto& object = Child(parent, name);
-        auto& control = object.AddComponent<Wendax::CurrencyControl>();
-        auto& value = Child(object, "Value").AddComponent<Wendax::UI::UIIntTextValue>();
-        auto& icon = Child(object, "Icon").AddComponent<Platform::Image>();
-        control.SetValueText(&value);
-        control.SetImage(&icon);
-        control.SetRoot(object.GetComponent<Platform::RectTransform>());
-        return control;
+    static Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name) {
+        return Game::GameHudTemplate::Counter(parent, name);
     }
 
     /// A HUD with the four counters, the settings button with its icons, the splash, the
