@@ -93,15 +93,19 @@ void RoomCamera::OnDestroy() {
     _roomPhoto.reset();
 }
 
-void RoomCamera::UpdateCameraPlane() {
+const Platform::Transform& RoomCamera::ViewTransform() const {
     const auto* camera = RealCamera();
-    const auto& transform = camera ? camera->GetTransform() : GetTransform();
+    return camera ? camera->GetTransform() : GetTransform();
+}
+
+void RoomCamera::UpdateCameraPlane() {
+    const auto& transform = ViewTransform();
     _cameraPlane = Platform::Plane(UnitOrZero(transform.Forward()), transform.Position());
 }
 
 Bounds RoomCamera::GetRoomBoundsOnCameraPlane(const Bounds& bounds, Vector3& roomBBWorldCenter) const {
     const auto* camera = RealCamera();
-    const auto& transform = camera ? camera->GetTransform() : GetTransform();
+    const auto& transform = ViewTransform();
     const Vector3 n = UnitOrZero(transform.Forward());
     const float nearClip = camera ? camera->NearClipPlane() : 0.0f;
     const float k = Vector3::Dot(n, transform.Position() + transform.Forward() * nearClip);
@@ -237,7 +241,6 @@ void RoomCamera::DragCamera(Vector3 screenPos) {
 void RoomCamera::ZoomCameraStart(Vector2 fingerA, Vector2 fingerB) {
     if (!Moving()) return;
     _startZoomOrtoSize = OrthographicSize();
-    _startZoomCameraOffset = _totalOffset;
     _lastCameraOffset = _totalOffset;
     _lastFingerAPos = fingerA;
     _lastFingerBPos = fingerB;

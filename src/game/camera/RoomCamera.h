@@ -135,6 +135,8 @@ private:
     /// Stores the offset and places the camera there.
     void MoveToOffset(Platform::Vector2 offset);
     void UpdateCameraPlane();
+    /// The real camera's transform, or this object's without one.
+    const Platform::Transform& ViewTransform() const;
     Platform::Vector3 WorldPointAtScreenCentre() const;
     void RestoreDefaultMarginAfter(float duration);
     static void BlockInput(float seconds);
@@ -151,7 +153,6 @@ private:
     Platform::ObjectRef<Platform::GameObject> _followTransfrom;
     Platform::Vector3 _followTransfromOffset;
     float _startZoomOrtoSize = 0.0f;
-    Platform::Vector2 _startZoomCameraOffset;
     float _startZoomFingersDistance = 0.0f;
     Platform::Vector2 _lastFingerAPos, _lastFingerBPos;
     Platform::Vector2 _scrollOffsetSpeed;

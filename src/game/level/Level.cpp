@@ -63,6 +63,12 @@ struct WiringState {
     std::shared_ptr<ILevelGameFlow> flow;
 };
 
+Platform::Camera* CameraOf(Game::RoomCamera* room) {
+    if (!room) return nullptr;
+    // The room camera takes its camera when it wakes, which may come after the level's creation.
+    return room->RealCamera() ? room->RealCamera() : room->GetGameObject().GetComponent<Platform::Camera>();
+}
+
 WiringState& Wiring() {
     static WiringState state;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Game, [] { state = WiringState(); });
@@ -120,9 +126,7 @@ std::int32_t Level::HudMissionIndex() const {
 }
 
 Platform::Camera* Level::HudRoomCamera() const {
-    auto* room = _roomCameraInternal ? _roomCameraInternal.Get() : GetGameObject().GetComponentInChildren<Game::RoomCamera>(true);
-    if (!room) return nullptr;
-    return room->RealCamera() ? room->RealCamera() : room->GetGameObject().GetComponent<Platform::Camera>();
+    return CameraOf(_roomCameraInternal ? _roomCameraInternal.Get() : GetGameObject().GetComponentInChildren<Game::RoomCamera>(true));
 }
 
 Game::RoomCamera* Level::GetRoomCamera() {
@@ -297,9 +301,7 @@ void Level::DeferredOnDisable() {
 void Level::CreateLevelBackground() { CreateRandomLevelBackground(); }
 
 Platform::GameObject* Level::CreateRandomLevelBackground() {
-    const auto& missionIndex = Handlers().MissionIndexOfScene;
-    const auto path = LevelBackgroundChoice::Path(
-        LevelBackgroundChoice::Draw(missionIndex ? missionIndex(LevelSceneName()) : LevelBackgroundChoice::NoMission));
+    const auto path = LevelBackgroundChoice::Path(LevelBackgroundChoice::Draw(HudMissionIndex()));
     auto* camera = GetRoomCamera();
     if (!camera) {
         Platform::Console::LogWarning("Level " + LevelSceneName() + " has no room camera for its background " + path);
@@ -415,12 +417,7 @@ void Level::MakeStuffVisibleOnCamera(const Platform::Transform& item) {
     if (auto* camera = GetRoomCamera()) camera->LookAt(item);
 }
 
-Platform::Camera* Level::RoomRealCamera() {
-    auto* room = GetRoomCamera();
-    if (!room) return nullptr;
-    // The room camera takes its camera when it wakes, which may come after the level's creation.
-    return room->RealCamera() ? room->RealCamera() : room->GetGameObject().GetComponent<Platform::Camera>();
-}
+Platform::Camera* Level::RoomRealCamera() { return CameraOf(GetRoomCamera()); }
 
 void Level::SetSSAOEnabled(bool enabled) {
     auto* camera = RoomRealCamera();

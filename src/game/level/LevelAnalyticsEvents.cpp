@@ -19,6 +19,13 @@ namespace {
 using Wendax::Analytics::AnalyticsHelper;
 using Wendax::Analytics::AnalyticsJson;
 
+// The task counts of a renovation stage; none for another stage or without the handler.
+AnalyticsHelper::NumberMap RenovationTasksOf(AbstractStage* stage) {
+    const auto& tasks = Level::Handlers().RenovationTasksInfo;
+    if (!tasks || !stage || stage->Kind() != StageKind::Renovation) return {};
+    return tasks(*stage);
+}
+
 }  // namespace
 
 std::int32_t Level::AnalyticsLevelNumber() const {
@@ -42,8 +49,7 @@ AnalyticsHelper::NumberMap Level::AnalyticsParameters(std::int32_t stars, std::i
         facts.SoftCurrency = save->GetBucks();
     }
     if (_saveData) facts.PlayTime = _saveData->PlayData.PlayTime;
-    const auto& tasks = Handlers().RenovationTasksInfo;
-    if (tasks && _currentStage && _currentStage->Kind() == StageKind::Renovation) facts.RenovationTasks = tasks(*_currentStage);
+    facts.RenovationTasks = RenovationTasksOf(_currentStage);
     return LevelAnalytics::CompletedParameters(facts, stars, spentBudget);
 }
 
@@ -65,9 +71,7 @@ void Level::TrackLevelStarted() {
     started["level"] = (progress ? progress->Level() : 0) + 1;
     started["energy_type"] = energy ? energy->ActiveEnergyIAPOffer() : std::string();
     started["energy"] = energy ? energy->GetCurrentEnergyStatusCount() : 0.0f;
-    const auto& tasks = Handlers().RenovationTasksInfo;
-    if (tasks && _currentStage && _currentStage->Kind() == StageKind::Renovation)
-        for (const auto& [task, count] : tasks(*_currentStage)) started[task] = count;
+    for (const auto& [task, count] : RenovationTasksOf(_currentStage)) started[task] = count;
 
     const auto& summaries = Handlers().InventorySummaries;
     const LevelInventorySummaries inventory = summaries ? summaries() : LevelInventorySummaries{};

@@ -218,16 +218,14 @@ void LevelUI::SubscribeButtons() {
     subscribe(buttonOf(_freeSkipButton), [this] { UseFreeBooster(Currency::SkipBooster, &LevelUI::SkipStage); });
     using Wendax::UI::ButtonContainerBase;
     using Wendax::UI::ComplexButton;
-    if (auto* hint = _hintComplexButton.Get())
-        _subscriptions.push_back(
-            hint->UseCompleted().Subscribe([this](ComplexButton&, ButtonContainerBase&, bool succeed) {
-                if (succeed) ShowHint();
+    const auto onUsed = [this](ComplexButton* button, void (LevelUI::*use)()) {
+        if (button)
+            _subscriptions.push_back(button->UseCompleted().Subscribe([this, use](ComplexButton&, ButtonContainerBase&, bool succeed) {
+                if (succeed) (this->*use)();
             }));
-    if (auto* skip = _skipComplexButton.Get())
-        _subscriptions.push_back(
-            skip->UseCompleted().Subscribe([this](ComplexButton&, ButtonContainerBase&, bool succeed) {
-                if (succeed) SkipStage();
-            }));
+    };
+    onUsed(_hintComplexButton.Get(), &LevelUI::ShowHint);
+    onUsed(_skipComplexButton.Get(), &LevelUI::SkipStage);
 }
 
 void LevelUI::InitBoosterButtons() {
