@@ -58,16 +58,15 @@ void AddGameFeatures(GameFeatureRegistry& features) {
     features.Add(std::make_shared<ServiceFeature>(
         GameManager::RenovationUISettingsStep, [](const GameFeatureContext&) { RenovationUISettings::Instance().Initialize(); },
         nullptr));
-    // The map missions handler, from the save's missions record.
+    // The map missions handler, from the save's missions record; the game controller's tear-down
+    // deinits the missions link.
     features.Add(std::make_shared<ServiceFeature>(
         GameManager::GlobalMissionsHandlerStep,
         [](const GameFeatureContext& context) {
             if (auto* missions = GameFlowLinks::Missions())
                 missions->AddGlobalMissionsHandler(context.Save.MissionsData, context.Settings.MissionsSettings());
         },
-        [] {
-            if (auto* missions = GameFlowLinks::Missions()) missions->Deinit();
-        }));
+        nullptr));
     features.Add(std::make_shared<ControllerFeature<GameEventsController>>(
         GameManager::GameEventsControllerStep, [](const GameFeatureContext& context) {
             return std::make_unique<GameEventsController>(context.Save.GameEventsData, context.Settings.GameEventsSettings());

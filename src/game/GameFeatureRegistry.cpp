@@ -90,8 +90,7 @@ Platform::Task<void> GameFeatureRegistry::InitRemainingAsync(GameFeatureContext 
 
 void GameFeatureRegistry::DeinitOne(std::string_view name) {
     const auto index = IndexOf(name);
-    const auto built = std::find(_buildOrder.begin(), _buildOrder.end(), index);
-    if (index == None || built == _buildOrder.end()) return;
+    if (index == None || !IsBuiltAt(index)) return;
     const auto feature = _features[index];
     feature->Deinit();
     _buildOrder.erase(std::find(_buildOrder.begin(), _buildOrder.end(), index));

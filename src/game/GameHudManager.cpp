@@ -123,9 +123,7 @@ const std::map<Currency, Wendax::UI::CurrencyDescriptor>& GameHudManager::Curren
 
 void GameHudManager::Init() {
     SetObjectActive(_debugControls.Get(), false);
-    ApplyGemsRule();
-    ApplyKeysRule();
-    ApplyTicketsRule();
+    ApplyCounterRules();
     if (auto* save = GameSaveData::Instance())
         _currencyChanged = save->CurrencyChanged.Subscribe(
             [this](std::int32_t type, std::int32_t total, std::int32_t, const std::string&) { OnCurrencyChanged(type, total); });
@@ -137,9 +135,7 @@ void GameHudManager::OnCurrencyChanged(std::int32_t type, std::int32_t total) {
     // Gems and bucks are set by the code that changes them, often with flying icons.
     const auto currency = static_cast<Currency>(type);
     if (currency == Currency::Keys || currency == Currency::Tickets) SetCurrency(currency, total, CurrencyFxDuration);
-    ApplyGemsRule();
-    ApplyKeysRule();
-    ApplyTicketsRule();
+    ApplyCounterRules();
 }
 
 // --- counters ------------------------------------------------------------------------------------
@@ -172,14 +168,15 @@ bool GameHudManager::IsCounterShown(Currency currency) const {
     return control && control->GetGameObject().ActiveSelf();
 }
 
-void GameHudManager::ApplyGemsRule() {
-    const auto* save = GameSaveData::Instance();
-    ShowCounter(Currency::Gems, _isGemsCounterVisible && save && save->GetGems() > 0);
+void GameHudManager::ApplyCounterRules() {
+    ApplyHeldCurrencyRule(Currency::Gems, _isGemsCounterVisible);
+    ApplyHeldCurrencyRule(Currency::Keys, _isKeysCounterVisible);
+    ApplyTicketsRule();
 }
 
-void GameHudManager::ApplyKeysRule() {
+void GameHudManager::ApplyHeldCurrencyRule(Currency currency, bool visible) {
     const auto* save = GameSaveData::Instance();
-    ShowCounter(Currency::Keys, _isKeysCounterVisible && save && save->GetKeys() > 0);
+    ShowCounter(currency, visible && save && save->GetCurrency(currency) > 0);
 }
 
 void GameHudManager::ApplyTicketsRule() {
@@ -194,11 +191,11 @@ void GameHudManager::SetCurrencyVisibility(Currency currency, bool visible) {
     switch (currency) {
         case Currency::Gems:
             _isGemsCounterVisible = visible;
-            ApplyGemsRule();
+            ApplyHeldCurrencyRule(Currency::Gems, visible);
             break;
         case Currency::Keys:
             _isKeysCounterVisible = visible;
-            ApplyKeysRule();
+            ApplyHeldCurrencyRule(Currency::Keys, visible);
             break;
         case Currency::Tickets:
             _isTicketsCounterVisible = visible;

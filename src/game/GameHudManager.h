@@ -161,8 +161,10 @@ protected:
 
 private:
     void OnCurrencyChanged(std::int32_t type, std::int32_t total);
-    void ApplyGemsRule();
-    void ApplyKeysRule();
+    /// Shows each counter its visibility flag and the player's balance allow.
+    void ApplyCounterRules();
+    /// Gems and keys: shown only while the player holds some.
+    void ApplyHeldCurrencyRule(Currency currency, bool visible);
     void ApplyTicketsRule();
     void ShowCounter(Currency currency, bool show);
     void SetElementOnTop(Platform::Canvas& canvas, Wendax::UI::SortingOrderComponent* component, bool componentOnTop);

@@ -90,21 +90,22 @@ Platform::Scene* GameManager::CurrentLevelScene() const {
 
 // --- covering the screen ---
 
-Platform::Task<void> GameManager::ShowTransition() {
+namespace {
+
+/// Runs a show or hide of the HUD's splash and completes once its callback has come.
+Platform::Task<void> RunTransitShadow(void (GameHudManager::*step)(std::function<void()>, float)) {
     auto* hud = GameHud();
     if (!hud) co_return;
-    auto shown = std::make_shared<bool>(false);
-    hud->ShowTransitShadow([shown] { *shown = true; }, 0);
-    while (!*shown) co_await Platform::NextFrame();
+    auto done = std::make_shared<bool>(false);
+    (hud->*step)([done] { *done = true; }, 0);
+    while (!*done) co_await Platform::NextFrame();
 }
 
-Platform::Task<void> GameManager::HideTransition() {
-    auto* hud = GameHud();
-    if (!hud) co_return;
-    auto hidden = std::make_shared<bool>(false);
-    hud->HideTransitShadow([hidden] { *hidden = true; }, 0);
-    while (!*hidden) co_await Platform::NextFrame();
-}
+}  // namespace
+
+Platform::Task<void> GameManager::ShowTransition() { return RunTransitShadow(&GameHudManager::ShowTransitShadow); }
+
+Platform::Task<void> GameManager::HideTransition() { return RunTransitShadow(&GameHudManager::HideTransitShadow); }
 
 // --- entering the game ---
 

@@ -1,5 +1,6 @@
 #include "narrative/GlobalMissionsHandler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Console.h"

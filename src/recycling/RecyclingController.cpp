@@ -7,11 +7,6 @@ std::int32_t RecyclingController::CompletedPredefinedOrdersCount() const { retur
 std::int32_t RecyclingController::GetPredefinedRecyclingOrdersCount() const { return 0; }
 std::int32_t RecyclingController::GetRecyclingObjectsCount(RecyclingObjectState, const StateComparison&) const { return 0; }
 void RecyclingController::UnlockRecyclingObject(const std::string&) {}
-
-}  // namespace Game
-
-namespace Game {
-
 void RecyclingController::Sync(bool) {}
 
 }  // namespace Game
