@@ -387,7 +387,7 @@ TEST_F(LevelTest, TheLevelIsItsInputsCurrentLevelAndSwitchesItsInputControllerOf
     EXPECT_FALSE(input->Enabled());
     EXPECT_FALSE(level->IsUserInputEnable());
 
-    Platform::SceneManager::UnloadSceneAsync(level->GetGameObject().GetScene());
+    [[maybe_unused]] auto unload = Platform::SceneManager::UnloadSceneAsync(level->GetGameObject().GetScene());
     RunFrames(2);
     EXPECT_EQ(Game::IInputLevel::Current(), nullptr);
 }
