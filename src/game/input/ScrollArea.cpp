@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/FrameLoop.h"
+#include "platform/scene/Transform.h"
 
 namespace Game {
 
@@ -96,6 +97,10 @@ void ScrollArea::ResetInertia(Vector2 screenPoint) {
     _inertia = Vector3::zero;
     _frameScreenPoint0 = _frameScreenPoint1 = screenPoint;
 }
+
+float ScrollArea::ZoomImpl() const { return GetTransform().LocalScale().x; }
+
+void ScrollArea::SetZoomImpl(float zoom) { GetTransform().SetLocalScale({zoom, zoom, zoom}); }
 
 float ScrollArea::ClampZoom(float zoom) const { return std::clamp(zoom, _minZoom, _maxZoom); }
 

@@ -62,8 +62,9 @@ protected:
 
     virtual Platform::Vector3 FocusPointImpl() const = 0;
     virtual void SetFocusPointImpl(Platform::Vector3 point) = 0;
-    virtual float ZoomImpl() const = 0;
-    virtual void SetZoomImpl(float zoom) = 0;
+    /// The zoom is the content's uniform local scale unless a variant says otherwise.
+    virtual float ZoomImpl() const;
+    virtual void SetZoomImpl(float zoom);
     /// The point of the content's space under a screen point.
     virtual Platform::Vector3 ScreenPointToScroll(Platform::Vector2 screenPoint) const = 0;
 

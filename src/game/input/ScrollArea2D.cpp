@@ -23,10 +23,6 @@ void ScrollArea2D::SetFocusPointImpl(Vector3 point) {
     if (Platform::RectTransform* rect = _rectTransform.Get()) rect->SetAnchoredPosition({point.x, point.y});
 }
 
-float ScrollArea2D::ZoomImpl() const { return GetTransform().LocalScale().x; }
-
-void ScrollArea2D::SetZoomImpl(float zoom) { GetTransform().SetLocalScale({zoom, zoom, zoom}); }
-
 Vector3 ScrollArea2D::ScreenPointToScroll(Platform::Vector2 screenPoint) const {
     const Platform::RectTransform* surface = _surface.Get();
     Platform::Vector2 local;

@@ -19,8 +19,6 @@ protected:
 
     Platform::Vector3 FocusPointImpl() const override;
     void SetFocusPointImpl(Platform::Vector3 point) override;
-    float ZoomImpl() const override;
-    void SetZoomImpl(float zoom) override;
     /// The parent's local point under the screen point; zero when the plane is missed.
     Platform::Vector3 ScreenPointToScroll(Platform::Vector2 screenPoint) const override;
 

@@ -1,6 +1,5 @@
 #include "game/input/ScrollArea3D.h"
 
-#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 
 namespace Game {
@@ -21,18 +20,14 @@ Vector3 ScrollArea3D::FocusPointImpl() const { return GetTransform().Position();
 
 void ScrollArea3D::SetFocusPointImpl(Vector3 point) { GetTransform().SetPosition(point); }
 
-float ScrollArea3D::ZoomImpl() const { return GetTransform().LocalScale().x; }
-
-void ScrollArea3D::SetZoomImpl(float zoom) { GetTransform().SetLocalScale({zoom, zoom, zoom}); }
-
 Vector3 ScrollArea3D::ScreenPointToScroll(Platform::Vector2 screenPoint) const {
     const Platform::Camera* camera = _camera.Get();
     if (!camera) return Vector3::zero;
     const Platform::Ray ray = camera->ScreenPointToRay(Vector3{screenPoint.x, screenPoint.y, 0.0f});
-    const float along = Vector3::Dot(ray.direction, _plane.normal);
-    if (Platform::Mathf::Approximately(along, 0.0f)) return ray.origin;
-    const float t = (-Vector3::Dot(ray.origin, _plane.normal) - _plane.distance) / along;
-    return ray.GetPoint(t);
+    // The distance counts also when the plane is behind the camera; a parallel ray gives 0.
+    float enter = 0.0f;
+    _plane.Raycast(ray, enter);
+    return ray.GetPoint(enter);
 }
 
 }  // namespace Game

@@ -24,8 +24,6 @@ protected:
 
     Platform::Vector3 FocusPointImpl() const override;
     void SetFocusPointImpl(Platform::Vector3 point) override;
-    float ZoomImpl() const override;
-    void SetZoomImpl(float zoom) override;
     /// Where the camera's ray through the point meets the plane, also behind the camera; the
     /// ray's origin for a ray along the plane, zero without a camera.
     Platform::Vector3 ScreenPointToScroll(Platform::Vector2 screenPoint) const override;

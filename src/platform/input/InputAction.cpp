@@ -65,12 +65,14 @@ std::string_view ControlOf(std::string_view path) {
 }
 
 /// The finger a "touchN/..." control reads (the N-th of the touch list); primaryTouch is touch0.
+/// Read on every poll, so it compares views and builds no strings.
 std::optional<std::size_t> TouchIndexOf(std::string_view control, std::string_view part) {
-    if (control == std::string("primaryTouch/").append(part)) return 0;
-    if (!control.starts_with("touch") || !control.ends_with(std::string("/").append(part))) return std::nullopt;
-    const auto digits = control.substr(5, control.size() - 5 - part.size() - 1);
-    if (digits.empty() || digits.size() > 1 || digits[0] < '0' || digits[0] > '9') return std::nullopt;
-    return static_cast<std::size_t>(digits[0] - '0');
+    const auto slash = control.find('/');
+    if (slash == std::string_view::npos || control.substr(slash + 1) != part) return std::nullopt;
+    const auto finger = control.substr(0, slash);
+    if (finger == "primaryTouch") return 0;
+    if (finger.size() != 6 || !finger.starts_with("touch") || finger[5] < '0' || finger[5] > '9') return std::nullopt;
+    return static_cast<std::size_t>(finger[5] - '0');
 }
 
 bool FingerDown(std::size_t index) {
