@@ -108,14 +108,16 @@ Task<std::string> Client::SendAsync(Http::HttpMethod method, std::string path, Q
                                                           : "Bearer " + session->AuthToken());
         std::exception_ptr failure;
         try {
-            co_return co_await _adapter->SendAsync(std::move(request), token);
+            auto sending = _adapter->SendAsync(std::move(request), token);
+            co_return co_await sending;
         } catch (...) {
             failure = std::current_exception();
         }
         if (attempt >= configuration.MaxRetries || !RetryConfiguration::IsTransient(failure))
             std::rethrow_exception(failure);
         if (configuration.Listener) configuration.Listener(attempt + 1, failure);
-        co_await DelayUnscaled(configuration.DelayBefore(attempt + 1), token);
+        auto delay = DelayUnscaled(configuration.DelayBefore(attempt + 1), token);
+        co_await delay;
     }
 }
 
@@ -123,7 +125,8 @@ Task<void> Client::RefreshIfDueAsync(std::shared_ptr<Session> session, Cancellat
     const std::int64_t now = Session::UnixNow();
     if (!_autoRefreshSession || !session->HasExpired(now + AutoRefreshMarginSeconds) || session->HasRefreshExpired(now))
         co_return;
-    auto refreshed = co_await SessionRefreshAsync(session, std::nullopt, token);
+    auto refreshing = SessionRefreshAsync(session, std::nullopt, token);
+    auto refreshed = co_await refreshing;
     session->Update(refreshed->AuthToken(), refreshed->RefreshToken());
 }
 
@@ -131,17 +134,20 @@ Task<std::shared_ptr<Session>> Client::SignInAsync(std::string kind, std::string
                                                    Retry retry, CancellationToken token) {
     Query query{{"create", create ? "true" : "false"}};
     if (!username.empty()) query.emplace_back("username", std::move(username));
-    auto answer = co_await SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/auth/" + kind, std::move(query),
-                                     std::move(body), Credentials::ServerKey, nullptr, std::move(retry), token);
+    auto sending = SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/auth/" + kind, std::move(query),
+                             std::move(body), Credentials::ServerKey, nullptr, std::move(retry), token);
+    auto answer = co_await sending;
     co_return SessionOf(answer);
 }
 
 Task<void> Client::LinkAsync(std::string kind, std::string body, std::shared_ptr<Session> session, Retry retry,
                              CancellationToken token) {
     RequireSession(session);
-    co_await RefreshIfDueAsync(session, token);
-    co_await SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/account/link/" + kind, {}, std::move(body),
-                       Credentials::Session, session, std::move(retry), token);
+    auto refreshing = RefreshIfDueAsync(session, token);
+    co_await refreshing;
+    auto sending = SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/account/link/" + kind, {}, std::move(body),
+                             Credentials::Session, session, std::move(retry), token);
+    co_await sending;
 }
 
 Task<std::shared_ptr<Session>> Client::AuthenticateDeviceAsync(std::string id, std::string username, bool create,
@@ -196,23 +202,27 @@ Task<std::shared_ptr<Session>> Client::SessionRefreshAsync(std::shared_ptr<Sessi
                                                            CancellationToken token) {
     RequireSession(session);
     auto body = json{{"refresh_token", session->RefreshToken()}}.dump();
-    auto answer = co_await SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/auth/refresh", {}, std::move(body),
-                                     Credentials::ServerKey, nullptr, std::move(retry), token);
+    auto sending = SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/auth/refresh", {}, std::move(body),
+                             Credentials::ServerKey, nullptr, std::move(retry), token);
+    auto answer = co_await sending;
     co_return SessionOf(answer);
 }
 
 Task<void> Client::SessionLogoutAsync(std::shared_ptr<Session> session, Retry retry, CancellationToken token) {
     RequireSession(session);
-    co_await SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/auth/logout", {}, "{}", Credentials::Session,
-                       session, std::move(retry), token);
+    auto sending = SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/auth/logout", {}, "{}",
+                             Credentials::Session, session, std::move(retry), token);
+    co_await sending;
 }
 
 Task<std::shared_ptr<ApiAccount>> Client::GetAccountAsync(std::shared_ptr<Session> session, Retry retry,
                                                           CancellationToken token) {
     RequireSession(session);
-    co_await RefreshIfDueAsync(session, token);
-    auto answer = co_await SendAsync(Http::HttpMethod::Get, std::string(Prefix) + "/account", {}, {},
-                                     Credentials::Session, session, std::move(retry), token);
+    auto refreshing = RefreshIfDueAsync(session, token);
+    co_await refreshing;
+    auto sending = SendAsync(Http::HttpMethod::Get, std::string(Prefix) + "/account", {}, {}, Credentials::Session,
+                             session, std::move(retry), token);
+    auto answer = co_await sending;
     co_return AccountOf(answer);
 }
 

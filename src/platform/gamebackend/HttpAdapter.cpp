@@ -76,7 +76,8 @@ std::string HttpAdapter::Read(const Http::HttpResponse& response) const {
 
 Task<std::string> HttpAdapter::SendAsync(AdapterRequest request, CancellationToken token) {
     auto http = Build(std::move(request));
-    auto response = co_await Http::HttpClient::SendAsync(std::move(http), token);
+    auto sending = Http::HttpClient::SendAsync(std::move(http), token);
+    auto response = co_await sending;
     co_return Read(response);
 }
 
