@@ -91,6 +91,11 @@ struct Detail::SqliteDatabase {
             return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : std::string();
         }
         std::int64_t Integer(int column) const { return sqlite3_column_int64(_statement, column); }
+        /// For "SELECT COUNT(*) ... WHERE x = ?": whether a row matches `value`.
+        bool Counts(const std::string& value) {
+            Bind(value);
+            return Step() && Integer(0) > 0;
+        }
 
     private:
         SqliteDatabase& _db;
@@ -288,19 +293,13 @@ void SqliteAccountStore::InsertIdentity(const std::string& userId, IdentityKind 
 
 bool SqliteAccountStore::UsernameTaken(const std::string& username) {
     std::lock_guard lock(_mutex);
-    Statement select(*_db, "SELECT COUNT(*) FROM accounts WHERE username = ?");
-    select.Bind(username);
-    return select.Step() && select.Integer(0) > 0;
+    return Statement(*_db, "SELECT COUNT(*) FROM accounts WHERE username = ?").Counts(username);
 }
 
 bool SqliteAccountStore::CreateAccount(const AccountRow& account, IdentityKind kind, const std::string& id) {
     std::lock_guard lock(_mutex);
     Transaction transaction(*_db);
-    {
-        Statement taken(*_db, "SELECT COUNT(*) FROM accounts WHERE username = ?");
-        taken.Bind(account.Username);
-        if (taken.Step() && taken.Integer(0) > 0) return false;
-    }
+    if (Statement(*_db, "SELECT COUNT(*) FROM accounts WHERE username = ?").Counts(account.Username)) return false;
     Statement(*_db,
               "INSERT INTO accounts (user_id, username, display_name, avatar_url, lang_tag, location, timezone, "
               "metadata, custom_id, banned, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -407,11 +406,7 @@ std::size_t SqliteAccountStore::RevokeSessions(const std::string& userId) {
 bool SqliteAccountStore::UseOneTimeCode(const std::string& nonce, UnixSeconds now) {
     std::lock_guard lock(_mutex);
     Transaction transaction(*_db);
-    {
-        Statement used(*_db, "SELECT COUNT(*) FROM one_time_codes WHERE nonce = ?");
-        used.Bind(nonce);
-        if (used.Step() && used.Integer(0) > 0) return false;
-    }
+    if (Statement(*_db, "SELECT COUNT(*) FROM one_time_codes WHERE nonce = ?").Counts(nonce)) return false;
     Statement(*_db, "INSERT INTO one_time_codes (nonce, used_time) VALUES (?, ?)").Bind(nonce).Bind(now).Run();
     transaction.Commit();
     return true;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
 #include "platform/data/Base64.h"
 #include "platform/data/DataErrors.h"
@@ -32,15 +33,7 @@ constexpr const char* ServerKey = "test-server-key";
 const auto NewYear = sys_days(year(2026) / January / 1) + hours(8);
 const std::string Device = "3f2b8c1e-9d4a-4e7b-a1c6-70867728950e";
 
-std::string Hex(const std::string& text) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (char c : text) {
-        hex += Digits[static_cast<unsigned char>(c) >> 4];
-        hex += Digits[static_cast<unsigned char>(c) & 0x0F];
-    }
-    return hex;
-}
+std::string Hex(const std::string& text) { return Platform::AsciiText::Hex(text); }
 
 /// The game-services stand-in's code for a player, with its own nonce.
 std::string ServerCode(const std::string& player, const std::string& nonce = "0123456789abcdef0123456789abcdef") {

@@ -6,17 +6,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
 
 namespace Platform {
 namespace {
-
-constexpr char HexDigits[] = "0123456789abcdef";
-
-void AppendHex(std::string& text, std::uint8_t byte) {
-    text += HexDigits[byte >> 4];
-    text += HexDigits[byte & 0x0F];
-}
 
 }  // namespace
 
@@ -34,10 +28,7 @@ void SecureRandom::Fill(std::span<std::uint8_t> bytes) {
 std::string SecureRandom::HexText(std::size_t byteCount) {
     std::string bytes(byteCount, '\0');
     Fill(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-    std::string text;
-    text.reserve(byteCount * 2);
-    for (char c : bytes) AppendHex(text, static_cast<std::uint8_t>(c));
-    return text;
+    return AsciiText::Hex(bytes);
 }
 
 std::string Guid::NewGuid() {
@@ -45,13 +36,9 @@ std::string Guid::NewGuid() {
     SecureRandom::Fill(bytes);
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // the RFC's variant
-    std::string text;
-    text.reserve(36);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        AppendHex(text, bytes[i]);
-    }
-    return text;
+    std::string hex = AsciiText::Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+           hex.substr(20);
 }
 
 }  // namespace Platform

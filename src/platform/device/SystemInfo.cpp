@@ -41,13 +41,7 @@ std::string Derived() {
     unsigned int length = 0;
     if (EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha256(), nullptr) != 1 || length < 16)
         return SystemInfo::UnsupportedIdentifier;
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < 16; ++i) {
-        text += Digits[digest[i] >> 4];
-        text += Digits[digest[i] & 0x0F];
-    }
-    return text;
+    return AsciiText::Hex(std::string_view(reinterpret_cast<const char*>(digest), 16));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/SecureRandom.h"
 #include "platform/runtime/Dispatcher.h"
@@ -31,22 +32,12 @@ ClientState& State() {
     return state;
 }
 
-std::string Hex(const std::string& text) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (char c : text) {
-        hex += Digits[static_cast<unsigned char>(c) >> 4];
-        hex += Digits[static_cast<unsigned char>(c) & 0x0F];
-    }
-    return hex;
-}
-
 // The backend's exchange of a code stands in for asking the platform who the code belongs to.
 std::string NewServerCode() {
     auto& state = State();
     if (state.serverCode) return *state.serverCode;
     if (!state.authenticated || state.playerId.empty()) return {};
-    return "gsc1." + Hex(state.playerId) + "." + Platform::SecureRandom::HexText(16);
+    return "gsc1." + Platform::AsciiText::Hex(state.playerId) + "." + Platform::SecureRandom::HexText(16);
 }
 
 void Answer(std::function<void()> answer) {

@@ -1,6 +1,7 @@
 #include "AuthenticatorsTestSupport.h"
 
 #include "app/HostRun.h"
+#include "platform/core/AsciiText.h"
 #include "platform/core/SecureRandom.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/mobile/GameServicesClient.h"
@@ -30,13 +31,7 @@ std::shared_ptr<const Platform::GameBackend::ApiAccount> AuthenticatorTest::Acco
 }
 
 std::string AuthenticatorTest::ServerCodeFor(const std::string& player) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (char c : player) {
-        hex += Digits[static_cast<unsigned char>(c) >> 4];
-        hex += Digits[static_cast<unsigned char>(c) & 0x0F];
-    }
-    return "gsc1." + hex + "." + Platform::SecureRandom::HexText(16);
+    return "gsc1." + Platform::AsciiText::Hex(player) + "." + Platform::SecureRandom::HexText(16);
 }
 
 }  // namespace AuthenticatorTests

@@ -102,13 +102,9 @@ TEST_F(GameSocialAuthenticatorTest, ASignedInPlayersCodeGivesASessionWhoseAccoun
     auto first = client->AuthenticateGoogleAsync(code, {}, false);
     EXPECT_EQ(session->UserId(), Result(first)->UserId());
     auto reused = client->AuthenticateGoogleAsync(code, {}, false);
-    try {
-        Rethrow(reused);
-        FAIL() << "a code was accepted twice";
-    } catch (const ApiResponseException& error) {
-        EXPECT_EQ(401, error.StatusCode());
-        EXPECT_EQ(16, error.GrpcStatusCode());
-    }
+    auto refusal = ApiErrorOf(reused);
+    EXPECT_EQ(401, refusal.StatusCode()) << "a code works once";
+    EXPECT_EQ(16, refusal.GrpcStatusCode());
 }
 
 TEST_F(GameSocialAuthenticatorTest, AnAccountMismatchesOnlyWhenItLinkedAnotherPlayer) {
@@ -187,13 +183,9 @@ TEST_F(GameSocialAuthenticatorTest, TheOtherPlatformsAccountNeedsEveryFieldOfIts
     EXPECT_EQ(nullptr, wrapper.GetServiceAccount()) << "the service's account is of the Android kind";
 
     auto signIn = wrapper.AuthenticateAsync(client, std::make_shared<SignatureAccount>(), true, {});
-    try {
-        Rethrow(signIn);
-        FAIL() << "the local server made an account from an unverified signature";
-    } catch (const ApiResponseException& error) {
-        EXPECT_EQ(501, error.StatusCode());
-        EXPECT_EQ(12, error.GrpcStatusCode());
-    }
+    auto refusal = ApiErrorOf(signIn);
+    EXPECT_EQ(501, refusal.StatusCode()) << "the local server cannot verify a signature";
+    EXPECT_EQ(12, refusal.GrpcStatusCode());
     EXPECT_EQ(0u, Accounts().Store().AccountCount());
 }
 

@@ -28,17 +28,6 @@ protected:
     static std::string ServerCode(const std::string& hexPlayer, char nonce) {
         return "gsc1." + hexPlayer + "." + std::string(32, nonce);
     }
-    ApiResponseException ApiError(Platform::Task<std::shared_ptr<Session>>& task) {
-        Await(task);
-        try {
-            std::rethrow_exception(task.Error());
-        } catch (const ApiResponseException& error) {
-            return error;
-        } catch (...) {
-            ADD_FAILURE() << "not an API error: " << Platform::FullText(std::current_exception());
-        }
-        return ApiResponseException(0, 0, "");
-    }
     std::shared_ptr<ApiAccount> AccountOf(const std::shared_ptr<Session>& session) {
         auto task = client->GetAccountAsync(session);
         return Result(task);
@@ -72,7 +61,7 @@ TEST_F(GameBackendClient, EachSignInMakesAnAccountOnlyWithTheCreateFlagAndFindsI
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto missing = c.signIn(false);
-        auto error = ApiError(missing);
+        auto error = ApiErrorOf(missing);
         EXPECT_EQ(404, error.StatusCode());
         EXPECT_EQ(5, error.GrpcStatusCode());
         EXPECT_EQ("User not found", error.Message());
@@ -132,14 +121,10 @@ TEST_F(GameBackendClient, RefreshGivesANewSessionAndLogoutEndsIt) {
     auto logout = client->SessionLogoutAsync(refreshed);
     Result(logout);
     auto after = client->GetAccountAsync(refreshed);
-    try {
-        Rethrow(after);
-        FAIL() << "the account was read";
-    } catch (const ApiResponseException& error) {
-        EXPECT_EQ(401, error.StatusCode());
-        EXPECT_EQ(16, error.GrpcStatusCode());
-        EXPECT_EQ("Auth token invalid", error.Message());
-    }
+    auto error = ApiErrorOf(after);
+    EXPECT_EQ(401, error.StatusCode());
+    EXPECT_EQ(16, error.GrpcStatusCode());
+    EXPECT_EQ("Auth token invalid", error.Message());
 }
 
 // The stored tokens say who and until when; restoring them asks nobody.
@@ -170,7 +155,7 @@ TEST_F(GameBackendClient, RefusalsAreApiErrorsAndNoAnswerIsAWebTransportFailure)
                                              HttpAdapter::WithGzip(true));
     stranger->SetGlobalRetryConfiguration(RetryConfiguration::None());
     auto refused = stranger->AuthenticateDeviceAsync(Device);
-    auto error = ApiError(refused);
+    auto error = ApiErrorOf(refused);
     EXPECT_EQ(401, error.StatusCode());
     EXPECT_EQ(16, error.GrpcStatusCode());
     EXPECT_EQ("Server key invalid.", error.Message());

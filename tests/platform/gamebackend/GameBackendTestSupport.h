@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Errors.h"
+#include "platform/gamebackend/ApiErrors.h"
 #include "platform/gamebackend/Client.h"
 #include "platform/runtime/Task.h"
 #include "server/LocalServer.h"
@@ -48,6 +50,20 @@ protected:
     void Rethrow(Platform::Task<T>& task) {
         Await(task);
         if (auto error = task.Error()) std::rethrow_exception(error);
+    }
+    /// The server's refusal the task ended with; a test failure (and an empty error) for anything else.
+    template <class T>
+    Platform::GameBackend::ApiResponseException ApiErrorOf(Platform::Task<T>& task) {
+        Await(task);
+        try {
+            if (auto error = task.Error()) std::rethrow_exception(error);
+            ADD_FAILURE() << "the call succeeded";
+        } catch (const Platform::GameBackend::ApiResponseException& error) {
+            return error;
+        } catch (...) {
+            ADD_FAILURE() << "not an API error: " << Platform::FullText(std::current_exception());
+        }
+        return Platform::GameBackend::ApiResponseException(0, 0, "");
     }
     /// Signs in with a device id (creating the account) and waits for the session.
     std::shared_ptr<Platform::GameBackend::Session> SignInDevice(Platform::GameBackend::Client& client,
