@@ -275,7 +275,7 @@ void Level::FitCamera() {
     auto* camera = GetRoomCamera();
     auto* bounds = GetRoomBounds();
     if (!camera) return;
-    if (bounds) camera->SetRoomBounds(bounds->Bounds());
+    if (bounds) camera->SetCameraToBounds(bounds->Bounds());
     camera->ZoomToFitRoomBoundsNow(1.0f);
 }
 
@@ -345,6 +345,7 @@ void Level::LoadLevelFromSave() {
     }
     LevelSaveLoading::LoadLevelFromSave(*_saveData, LevelSceneName(), *_currentStage, GetGameObject(),
                                         _shelfsSearchByHashIndex);
+    TrackLevelWasLoadedFromSave();
 }
 
 void Level::RunCurrentStage() {

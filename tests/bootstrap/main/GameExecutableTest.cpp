@@ -57,7 +57,6 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_NE(first.output.find("= AppHost Running Started"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("= AppHost Running Complete"), std::string::npos);
     EXPECT_NE(first.output.find("[INF | 00:00:00]: App started"), std::string::npos);
-    EXPECT_NE(first.output.find("(first launch)"), std::string::npos);
     EXPECT_EQ(first.output.find("GameSaveData.SaveSafely"), std::string::npos) << "a debug line, not shown by default";
     // The host hands over to the game controller before it completes.
     const auto completed = first.output.find("GameManager Init Completed.");
@@ -65,7 +64,7 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_LT(completed, first.output.find("= AppHost Running Complete"));
     EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
 
-    auto second = RunGame("--frames 90 " + DataDir());
+    auto second = RunGame("--frames 90 --log-level debug " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Player: level"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("(first launch)"), std::string::npos) << second.output;
@@ -157,8 +156,9 @@ void WriteSave(const std::filesystem::path& file, const Platform::JsonValue& doc
 }  // namespace
 
 TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
-    auto first = RunGame("--frames 60 " + DataDir());
+    auto first = RunGame("--frames 60 --log-level debug " + DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("(first launch)"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("New game energy: 5"), std::string::npos) << first.output;
     auto save = ReadSave(_folder / "gamesave.json");
     ASSERT_TRUE(save.contains("EnergySaveData")) << save.dump();
@@ -169,7 +169,7 @@ TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
     // The player spent four energy in the first run.
     save["EnergySaveData"]["EnergyCount"] = 1;
     WriteSave(_folder / "gamesave.json", save);
-    auto second = RunGame("--frames 60 " + DataDir());
+    auto second = RunGame("--frames 60 --log-level debug " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("New game energy"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("Energy: 1 of 5"), std::string::npos) << second.output;
@@ -212,7 +212,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     Server::LocalServer server({.contentDir = built / "remote"});
     server.Start();
 
-    auto run = RunGame("--autoplay-levels 2 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
+    auto run = RunGame("--autoplay-levels 2 --seconds 60 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"Map shown", "AutoPlayer: level 1 of 2", "Level start: Level_1 (play_button)",
