@@ -301,7 +301,9 @@ void Level::DeferredOnDisable() {
 void Level::CreateLevelBackground() { CreateRandomLevelBackground(); }
 
 Platform::GameObject* Level::CreateRandomLevelBackground() {
-    const auto path = LevelBackgroundChoice::Path(LevelBackgroundChoice::Draw(HudMissionIndex()));
+    const auto missionIndex = HudMissionIndex();
+    const auto path = LevelBackgroundChoice::Path(LevelBackgroundChoice::Draw(missionIndex));
+    Platform::Console::Log("Level " + LevelSceneName() + ": mission index " + std::to_string(missionIndex) + ", background " + path);
     auto* camera = GetRoomCamera();
     if (!camera) {
         Platform::Console::LogWarning("Level " + LevelSceneName() + " has no room camera for its background " + path);
