@@ -262,7 +262,7 @@ TEST_F(GameLayerTest, TheLaunchLogsItsStepsInOrderAndGrantsAFreshSaveOnce) {
                   " - Init NarrativeController", "NarrativeController.init", " - Init ProductsUnlockHandler",
                   "ProductsUnlockHandler.init", " - Init BundlesLibrary", " - Init RedecorController",
                   " - Register handlers", " - Init inventory", " - Init LiveOpsManager", "LiveOpsManager.init",
-                  "Extra.init", " > Load game scene", " < Load game scene", " - Invoke DeferredBehaviour events.",
+                  " - Init Extra", "Extra.init", " > Load game scene", " < Load game scene", " - Invoke DeferredBehaviour events.",
                   " - App launch post-actions"}));
     EXPECT_EQ(placements, (std::vector<std::string>{"starting_gems", "starting_bucks", "starting_skip_boosters",
                                                     "starting_hint_boosters"}));
