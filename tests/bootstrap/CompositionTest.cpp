@@ -28,6 +28,7 @@
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
 #include "game/input/InputLinks.h"
+#include "economy/UIEnergyViews.h"
 #include "game/level/EmojiManager.h"
 #include "platform/render/Renderer.h"
 #include "game/level/FXManager.h"
@@ -35,6 +36,7 @@
 #include "game/level/LevelUI.h"
 #include "map/RenovationMapScreen.h"
 #include "screens/ResultScreen.h"
+#include "store/EnergyStoreScreen.h"
 #include "ui/kit/ChoosePanel.h"
 #include "platform/assets/CatalogBuilder.h"
 #include "platform/core/Application.h"
@@ -470,6 +472,38 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         ASSERT_TRUE(RunUntil([] { return Game::ResultScreen::Current() != nullptr; }));
         Game::ResultScreen::Current()->Close();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompositionTest, TheHudsEnergyCounterOpensTheEnergyStoreSceneOnceOffersAreDue) {
+    StartAndRun();
+    ASSERT_TRUE(Game::Bootstrap::HostRun()->IsCompletedSuccessfully());
+    auto* manager = Game::GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->HudManager(), nullptr);
+    auto* counter = manager->HudManager()->GetGameObject().GetComponentInChildren<Game::UIEnergyControl>(true);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->_button.Get(), nullptr);
+    auto openStores = [] { return Platform::SceneManager::FindObjectsByType<Game::EnergyStoreScreen>().size(); };
+
+    // A new player: the energy offers come later.
+    counter->_button->Press();
+    RunFrames(10);
+    EXPECT_EQ(openStores(), 0u);
+
+    Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount = 8;
+    counter->_button->Press();
+    Game::EnergyStoreScreen* store = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        store = Platform::SceneManager::FindFirstObjectByType<Game::EnergyStoreScreen>();
+        return store && store->Interactable();
+    })) << "the store's scene through the screen framework";
+    EXPECT_EQ(openStores(), 1u);
+    EXPECT_EQ(store->Bundles().size(), 3u);
+    EXPECT_EQ(_console.Count("Store: energy store (from hud_counter)."), 1u);
 }
 
 }  // namespace

@@ -231,3 +231,28 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     EXPECT_EQ(save["LevelName"], "");
     EXPECT_EQ(save["MissionsData"]["CompletedMissionsCount"], 2);
 }
+
+TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInto) {
+    const auto built = _root / "built";
+    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
+                                            built.string());
+    Server::LocalServer server({.contentDir = built / "remote"});
+    server.Start();
+    auto first = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // A data folder left in the middle of the first mission's level.
+    auto save = ReadSave(_folder / "gamesave.json");
+    save["LevelName"] = "Level_1";
+    WriteSave(_folder / "gamesave.json", save);
+
+    auto run = RunGame("--autoplay-levels 1 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line : {"Level start: Level_1 (game_start)", "AutoPlayer: level 1 of 1, the level in progress",
+                             "AutoPlayer: completing Level_1", "Level completed: Level_1, 1 level(s) completed",
+                             "AutoPlayer: 1 level(s) completed, played"}) {
+        const auto found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        at = found + 1;
+    }
+}
