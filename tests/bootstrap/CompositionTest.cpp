@@ -37,6 +37,9 @@
 #include "map/RenovationMapScreen.h"
 #include "screens/ResultScreen.h"
 #include "store/EnergyStoreScreen.h"
+#include "app/ServiceSingleton.h"
+#include "ui/screens/Alert.h"
+#include "ui/screens/CommonAlertsService.h"
 #include "ui/kit/ChoosePanel.h"
 #include "platform/assets/CatalogBuilder.h"
 #include "platform/core/Application.h"
@@ -504,6 +507,34 @@ TEST_F(CompositionTest, TheHudsEnergyCounterOpensTheEnergyStoreSceneOnceOffersAr
     EXPECT_EQ(openStores(), 1u);
     EXPECT_EQ(store->Bundles().size(), 3u);
     EXPECT_EQ(_console.Count("Store: energy store (from hud_counter)."), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompositionTest, AShortageWhileTheStoreCannotOpenShowsTheAlertsHintForASecondWithoutAShade) {
+    StartAndRun();
+    ASSERT_TRUE(Game::Bootstrap::HostRun()->IsCompletedSuccessfully());
+    auto* manager = Game::GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    auto* alerts = dynamic_cast<Wendax::CommonAlertsService*>(Vornis::ServiceNullableSingleton<Wendax::IAlertsService>::Instance());
+    ASSERT_NE(alerts, nullptr);
+    struct Case {
+        Game::RedecorObjectPriceType type;
+        const char* key;
+    };
+    for (const Case& c : {Case{Game::RedecorObjectPriceType::Money, "not_enough_bucks"},
+                          Case{Game::RedecorObjectPriceType::Gems, "not_enough_money"}}) {
+        SCOPED_TRACE(c.key);
+        const auto before = alerts->ActiveAlerts().size();
+        EXPECT_FALSE(manager->DecorObjectsController().TryPurchaseRedecorObject("f1", {c.type, 1000000, 1}, "test"));
+        ASSERT_EQ(alerts->ActiveAlerts().size(), before + 1);
+        const auto& options = dynamic_cast<Wendax::Alert&>(*alerts->ActiveAlerts().back()).Options();
+        EXPECT_EQ(options.LocalizationKey, c.key);
+        EXPECT_FLOAT_EQ(options.Duration, 1.0f);
+        EXPECT_FALSE(options.ShowShade);
+    }
 }
 
 }  // namespace
