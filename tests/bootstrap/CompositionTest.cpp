@@ -153,6 +153,16 @@ protected:
         ASSERT_TRUE(Done()) << "the host's run did not end";
     }
 
+    /// StartAndRun; the game controller of a run that succeeded, else null (the failure reported).
+    Game::GameManager* Launch() {
+        StartAndRun();
+        if (HasFatalFailure()) return nullptr;
+        const auto* run = Game::Bootstrap::HostRun();
+        EXPECT_TRUE(run->IsCompletedSuccessfully()) << Platform::FullText(run->Exception());
+        auto* manager = Game::GameManager::Instance();
+        return run->IsCompletedSuccessfully() && manager && manager->IsInited() ? manager : nullptr;
+    }
+
     static bool Done() {
         const auto* run = Game::Bootstrap::HostRun();
         return run && run->IsCompleted();
@@ -335,11 +345,8 @@ const std::map<std::string, std::string>& NotYetInstalled() {
 }
 
 TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemThatBuildsIt) {
-    StartAndRun();
-    ASSERT_TRUE(Game::Bootstrap::HostRun()->IsCompletedSuccessfully());
-    auto* manager = Game::GameManager::Instance();
+    auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
-    ASSERT_TRUE(manager->IsInited());
 
     std::vector<Slot> slots;
     std::map<std::string, std::size_t> declared;
@@ -438,9 +445,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
 }
 
 TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBoosters) {
-    StartAndRun();
-    ASSERT_TRUE(Game::Bootstrap::HostRun()->IsCompletedSuccessfully());
-    auto* manager = Game::GameManager::Instance();
+    auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
     struct Case {
         const char* scene;
@@ -482,9 +487,7 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
 namespace {
 
 TEST_F(CompositionTest, TheHudsEnergyCounterOpensTheEnergyStoreSceneOnceOffersAreDue) {
-    StartAndRun();
-    ASSERT_TRUE(Game::Bootstrap::HostRun()->IsCompletedSuccessfully());
-    auto* manager = Game::GameManager::Instance();
+    auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->HudManager(), nullptr);
     auto* counter = manager->HudManager()->GetGameObject().GetComponentInChildren<Game::UIEnergyControl>(true);
@@ -514,9 +517,7 @@ TEST_F(CompositionTest, TheHudsEnergyCounterOpensTheEnergyStoreSceneOnceOffersAr
 namespace {
 
 TEST_F(CompositionTest, AShortageWhileTheStoreCannotOpenShowsTheAlertsHintForASecondWithoutAShade) {
-    StartAndRun();
-    ASSERT_TRUE(Game::Bootstrap::HostRun()->IsCompletedSuccessfully());
-    auto* manager = Game::GameManager::Instance();
+    auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
     auto* alerts = dynamic_cast<Wendax::CommonAlertsService*>(Vornis::ServiceNullableSingleton<Wendax::IAlertsService>::Instance());
     ASSERT_NE(alerts, nullptr);

@@ -42,6 +42,13 @@ RunResult RunGame(const std::string& args) {
 class GameExecutableTest : public ::testing::Test {
 protected:
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
+    /// The game's own content built beside the data folder; the folder a content server serves.
+    std::filesystem::path BuildGameContent() const {
+        const auto built = _root / "built";
+        Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
+                                                built.string());
+        return built / "remote";
+    }
 
     TestSupport::TempDataFolder _data;
     /// The data folder, not there yet: the game creates it. Beside it the tests put content of their own.
@@ -178,10 +185,7 @@ TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
 
 TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDeviceNextTime) {
     // The game's own remote content, as the local server serves it to a new player.
-    const auto built = _root / "built";
-    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                            built.string());
-    Server::LocalServer server({.contentDir = built / "remote"});
+    Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto music = "/cdn/android/bundles/Music.bundle";
 
@@ -206,10 +210,7 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
 
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeepsTheRoad) {
     // A new player on a fresh data folder, the level scenes served as remote content.
-    const auto built = _root / "built";
-    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                            built.string());
-    Server::LocalServer server({.contentDir = built / "remote"});
+    Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
 
     auto run = RunGame("--autoplay-levels 2 --seconds 60 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
@@ -233,10 +234,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
 }
 
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInto) {
-    const auto built = _root / "built";
-    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                            built.string());
-    Server::LocalServer server({.contentDir = built / "remote"});
+    Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     auto first = RunGame("--frames 30 " + DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
