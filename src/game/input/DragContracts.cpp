@@ -99,12 +99,15 @@ void TryToOccupyArea(const SnapResult& snap) {
 
 namespace {
 
-SnapSettings WithoutPlaceTests() {
+/// Free cells only: no visibility, overlap, door or side test; the weights given.
+SnapSettings WithoutPlaceTests(SnapSettings::BestSnapWeights weights, std::int32_t searchRadius) {
     SnapSettings settings;
     settings.RespectVisibility = false;
     settings.RespectNotOverlap = false;
     settings.RespectLockDoors = false;
     settings.ValidateSideSnapping = false;
+    settings.SearchRadius = searchRadius;
+    settings.Weights = weights;
     return settings;
 }
 
@@ -126,27 +129,16 @@ const SnapSettings& SnapSettings::WithRespectVisibility() {
 }
 
 const SnapSettings& SnapSettings::LookForPredefinedSnap() {
-    static const SnapSettings preset = [] {
-        SnapSettings settings = WithoutPlaceTests();
-        settings.Weights.StuffOrientationWeight = 0.0f;
-        settings.Weights.StuffCurrentRotationWeight = 1.0f;
-        settings.Weights.StuffPaddingWeight = 0.0f;
-        settings.Weights.StuffSideOrientationWeight = 10.0f;
-        return settings;
-    }();
+    static const SnapSettings preset = WithoutPlaceTests(
+        {.StuffOrientationWeight = 0.0f, .StuffPaddingWeight = 0.0f, .StuffSideOrientationWeight = 10.0f, .StuffCurrentRotationWeight = 1.0f},
+        2);
     return preset;
 }
 
 const SnapSettings& SnapSettings::LookForStuffLinePlace() {
-    static const SnapSettings preset = [] {
-        SnapSettings settings = WithoutPlaceTests();
-        settings.SearchRadius = 1000;
-        settings.Weights.StuffOrientationWeight = 0.0f;
-        settings.Weights.StuffCurrentRotationWeight = 0.0f;
-        settings.Weights.StuffPaddingWeight = 0.0f;
-        settings.Weights.StuffSideOrientationWeight = 0.0f;
-        return settings;
-    }();
+    static const SnapSettings preset = WithoutPlaceTests(
+        {.StuffOrientationWeight = 0.0f, .StuffPaddingWeight = 0.0f, .StuffSideOrientationWeight = 0.0f, .StuffCurrentRotationWeight = 0.0f},
+        1000);
     return preset;
 }
 

@@ -9,7 +9,6 @@
 // size, contracts.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>

@@ -58,6 +58,17 @@ OffsetCache& Cache(bool ringsOnly) {
     return ringsOnly ? rings : lists;
 }
 
+/// The cached list of a radius (negative: 0), built by `build` on first use.
+template <class Build>
+const std::vector<CellAddress>& Cached(bool ringsOnly, std::int32_t radius, Build build) {
+    radius = std::max(radius, 0);
+    auto& cache = Cache(ringsOnly);
+    if (auto found = cache.find(radius); found != cache.end()) return found->second;
+    std::vector<CellAddress> offsets;
+    build(offsets, radius);
+    return cache.emplace(radius, std::move(offsets)).first->second;
+}
+
 std::string Text(Vector3 v) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z));
@@ -75,24 +86,14 @@ std::string Text(float value) {
 // --- offsets ---
 
 const std::vector<CellAddress>& SnappingGrid::GetCheckCellsList(std::int32_t radius) {
-    radius = std::max(radius, 0);
-    auto& cache = Cache(false);
-    auto found = cache.find(radius);
-    if (found != cache.end()) return found->second;
-    std::vector<CellAddress> offsets;
-    offsets.reserve(static_cast<std::size_t>(2 * radius + 1) * static_cast<std::size_t>(2 * radius + 1));
-    for (std::int32_t i = 0; i <= radius; ++i) AppendRing(offsets, i);
-    return cache.emplace(radius, std::move(offsets)).first->second;
+    return Cached(false, radius, [](std::vector<CellAddress>& offsets, std::int32_t r) {
+        offsets.reserve(static_cast<std::size_t>(2 * r + 1) * static_cast<std::size_t>(2 * r + 1));
+        for (std::int32_t i = 0; i <= r; ++i) AppendRing(offsets, i);
+    });
 }
 
 const std::vector<CellAddress>& SnappingGrid::GetCheckCellsListForRadius(std::int32_t radius) {
-    radius = std::max(radius, 0);
-    auto& cache = Cache(true);
-    auto found = cache.find(radius);
-    if (found != cache.end()) return found->second;
-    std::vector<CellAddress> ring;
-    AppendRing(ring, radius);
-    return cache.emplace(radius, std::move(ring)).first->second;
+    return Cached(true, radius, AppendRing);
 }
 
 // --- the search ---
