@@ -55,18 +55,26 @@ protected:
 };
 
 TEST_F(SnappingGridTest, ABoxBecomesWholeCellsCentredOnItsTop) {
-    // 1.1 x 0.6 with 0.25 cells: 4 x 2 cells, 0.05 left over on each side of both axes.
-    const auto grid = Build({-0.55f, -0.2f, -0.3f}, {0.55f, 0.1f, 0.3f});
-    EXPECT_EQ((Game::CellAddress{4, 2}), grid->GridSize());
-    EXPECT_EQ((CellsArea{{0, 0}, {3, 1}}), grid->AllCellsArea());
-    EXPECT_NEAR(-0.5f, grid->LocalMin().x, 1e-5f);
-    EXPECT_NEAR(-0.25f, grid->LocalMin().z, 1e-5f) << "0.05 of margin below the first row";
-    EXPECT_NEAR(0.1f, grid->LocalMin().y, 1e-5f) << "the surface is the box's top";
-    const Vector3 last = grid->GetCellWorldCenter(3, 1);
-    EXPECT_NEAR(0.375f, last.x, 1e-5f);
-    EXPECT_NEAR(0.125f, last.z, 1e-5f);
-    EXPECT_NEAR(0.1f, last.y, 1e-5f);
-    EXPECT_NEAR(0.0f, grid->GetCenterPosition().x, 1e-5f);
+    struct Case {
+        const char* name;
+        float width;  // the depth is 0.6: 2 cells and 0.05 left over on each side
+        float marginX;
+    };
+    const Case cases[] = {{"1.0 x 0.6: 4 x 2 cells", 1.0f, 0.0f}, {"1.1 x 0.6: 4 x 2 cells, 0.05 over on the width too", 1.1f, 0.05f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto grid = Build({-c.width / 2, -0.2f, -0.3f}, {c.width / 2, 0.1f, 0.3f});
+        EXPECT_EQ((Game::CellAddress{4, 2}), grid->GridSize());
+        EXPECT_EQ((CellsArea{{0, 0}, {3, 1}}), grid->AllCellsArea());
+        EXPECT_NEAR(-c.width / 2 + c.marginX, grid->LocalMin().x, 1e-5f);
+        EXPECT_NEAR(-0.25f, grid->LocalMin().z, 1e-5f) << "0.05 of margin below the first row";
+        EXPECT_NEAR(0.1f, grid->LocalMin().y, 1e-5f) << "the surface is the box's top";
+        const Vector3 last = grid->GetCellWorldCenter(3, 1);
+        EXPECT_NEAR(0.375f, last.x, 1e-5f);
+        EXPECT_NEAR(0.125f, last.z, 1e-5f);
+        EXPECT_NEAR(0.1f, last.y, 1e-5f);
+        EXPECT_NEAR(0.0f, grid->GetCenterPosition().x, 1e-5f);
+    }
 }
 
 TEST_F(SnappingGridTest, RoundingOfTheExtentIntoCells) {
@@ -113,14 +121,18 @@ TEST_F(SnappingGridTest, AnAutoGridIsAWallOnlyFarFromBothUpAndDown) {
     EXPECT_EQ(Orientation::Wall_ZY, Build({0, 0, 0}, {1, 0, 1}, Vector3::up, Orientation::Wall_ZY)->Orientation()) << "asked for, kept";
 }
 
-TEST_F(SnappingGridTest, ANegativeScaleIsWarnedAboutAndTakenBySize) {
+// Kept as it is: saved cell areas of mirrored shelves depend on their cell counts.
+TEST_F(SnappingGridTest, AMirroredSurfaceIsWarnedAboutAndCountsItsCellsFromBelow) {
     Platform::ConsoleCapture log;
+    const auto plain = Build({0, 0, 0}, {1.1f, 0, 0.5f});
+    EXPECT_EQ((Game::CellAddress{4, 2}), plain->GridSize());
+    EXPECT_TRUE(Warnings(log).empty());
     _surface.GetTransform().SetLocalScale({-1, 1, 1});
-    const auto grid = Build({0, 0, 0}, {1, 0, 0.5f});
-    EXPECT_EQ((Game::CellAddress{4, 2}), grid->GridSize());
+    const auto mirrored = Build({0, 0, 0}, {1.1f, 0, 0.5f});
+    EXPECT_EQ((Game::CellAddress{5, 2}), mirrored->GridSize()) << "-4.4 cells cut down to -5: one cell more";
     const auto warnings = Warnings(log);
     ASSERT_EQ(1u, warnings.size());
-    EXPECT_EQ("invalid snapping grid size for null/Surface: -4x2 ", warnings[0]);
+    EXPECT_EQ("invalid snapping grid size for null/Surface: -5x2 ", warnings[0]);
 }
 
 TEST_F(SnappingGridTest, CellsUnderPointsAndBoxes) {
