@@ -37,7 +37,7 @@ void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::fun
     }
     screen->_focus = std::move(focus);
     screen->_closed = std::move(closed);
-    Platform::Console::Log(screen->_focus ? "Map shown, focused on " + screen->_focus->HouseId : std::string("Map shown"));
+    Platform::Console::LogDebug(screen->_focus ? "Map shown, focused on " + screen->_focus->HouseId : std::string("Map shown"));
     if (shown) shown();
 }
 

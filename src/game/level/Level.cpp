@@ -278,7 +278,7 @@ void Level::FitCamera() {
     auto* camera = GetRoomCamera();
     auto* bounds = GetRoomBounds();
     if (!camera) return;
-    if (bounds) camera->SetRoomBounds(bounds->Bounds());
+    if (bounds) camera->SetCameraToBounds(bounds->Bounds());
     camera->ZoomToFitRoomBoundsNow(1.0f);
 }
 
@@ -304,7 +304,9 @@ void Level::DeferredOnDisable() {
 void Level::CreateLevelBackground() { CreateRandomLevelBackground(); }
 
 Platform::GameObject* Level::CreateRandomLevelBackground() {
-    const auto path = LevelBackgroundChoice::Path(LevelBackgroundChoice::Draw(HudMissionIndex()));
+    const auto missionIndex = HudMissionIndex();
+    const auto path = LevelBackgroundChoice::Path(LevelBackgroundChoice::Draw(missionIndex));
+    Platform::Console::Log("Level " + LevelSceneName() + ": mission index " + std::to_string(missionIndex) + ", background " + path);
     auto* camera = GetRoomCamera();
     if (!camera) {
         Platform::Console::LogWarning("Level " + LevelSceneName() + " has no room camera for its background " + path);
@@ -348,6 +350,7 @@ void Level::LoadLevelFromSave() {
     }
     LevelSaveLoading::LoadLevelFromSave(*_saveData, LevelSceneName(), *_currentStage, GetGameObject(),
                                         _shelfsSearchByHashIndex);
+    TrackLevelWasLoadedFromSave();
 }
 
 void Level::RunCurrentStage() {

@@ -326,6 +326,38 @@ TEST_F(LevelTest, AContestLevelCompletesWithoutStarsOrTheNormalCompletion) {
     EXPECT_TRUE(SentMatching("trackLevelCompleted").empty());
 }
 
+TEST_F(LevelTest, OnlyAContestRenovationRoomReportsItsOpeningWithTheSavedChunkStage) {
+    Level::SetHandlers({.HouseRoomChunkState = [](AbstractStage&) { return 3; }});
+    struct Case {
+        const char* name;
+        bool contest;
+        StageKind stage;
+        bool reported;
+    };
+    for (const Case& c : {Case{"contest renovation room", true, StageKind::Renovation, true},
+                          Case{"contest sorting room", true, StageKind::Sorting, false},
+                          Case{"mission level", false, StageKind::Renovation, false}}) {
+        SCOPED_TRACE(c.name);
+        auto event = std::make_shared<Game::LiveOpsEvent>();
+        event->roomName = "room_7";
+        if (c.contest)
+            _flow->Current = Game::LevelSettings(event);
+        else
+            _flow->Current.reset();
+        auto openings = [&] {
+            const auto events = SentMatching("trackEvent");
+            return std::count_if(events.begin(), events.end(), [](const std::string& call) {
+                return call.find("event_room_open") != std::string::npos && call.find("floor_walls") != std::string::npos;
+            });
+        };
+        const auto before = openings();
+        StartLevel({c.stage});
+        EXPECT_EQ(openings() - before, c.reported ? 1 : 0);
+        Unload();
+        RunFrames(1);
+    }
+}
+
 TEST_F(LevelTest, UsesTheScenesOwnHudForTheStarsBarAndItsButtons) {
     auto& scene = Platform::SceneManager::CreateScene("room_7");
     auto& ui = GameObject::Create("LevelCanvas", scene).AddComponent<RecordingLevelUI>();
@@ -585,7 +617,16 @@ TEST_F(LevelTest, AppliesTheSavedAmbientOcclusionSettingToTheRoomCamera) {
 }
 
 TEST_F(LevelTest, AMissionLevelHasItsFixedBackgroundAndNoDrawnBackgroundIsEleven) {
-    EXPECT_EQ(Game::LevelBackgroundChoice::Path(Game::LevelBackgroundChoice::Draw(3)), "level_bg/07");
+    // The mission levels' backgrounds by their index in the missions list.
+    const char* const missionBackgrounds[] = {"level_bg/08", "level_bg/08", "level_bg/06", "level_bg/07",
+                                              "level_bg/13", "level_bg/10", "level_bg/05", "level_bg/09"};
+    for (int index = 0; index < 8; ++index) {
+        SCOPED_TRACE(index);
+        for (int seed : {1, 2, 3}) {
+            Tovik::Random::InitState(static_cast<std::uint32_t>(seed));
+            EXPECT_EQ(Game::LevelBackgroundChoice::Path(Game::LevelBackgroundChoice::Draw(index)), missionBackgrounds[index]);
+        }
+    }
     std::vector<int> seen(14, 0);
     Tovik::Random::InitState(7);
     for (int draw = 0; draw < 2000; ++draw) ++seen.at(static_cast<std::size_t>(Game::LevelBackgroundChoice::Draw(-1)));
@@ -598,6 +639,30 @@ TEST_F(LevelTest, AMissionLevelHasItsFixedBackgroundAndNoDrawnBackgroundIsEleven
     auto* camera = level.GetRoomCamera();
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->GetGameObject().Find("07(Clone)"), nullptr) << "the background hangs under the room camera";
+}
+
+TEST_F(LevelTest, AtItsStartTheCameraIsSetToTheRoomAndZoomedToFitIt) {
+    struct Case {
+        const char* name;
+        bool staticCamera;
+    };
+    for (const Case& c : {Case{"moving", false}, Case{"fixed", true}}) {
+        SCOPED_TRACE(c.name);
+        auto& level = MakeLevel();
+        auto* room = level.GetGameObject().Find("ROOM");
+        ASSERT_NE(room, nullptr);
+        auto& bounds = room->AddComponent<Game::RoomBounds>();
+        auto* camera = level.GetRoomCamera();
+        ASSERT_NE(camera, nullptr);
+        camera->StaticCamera = c.staticCamera;
+        RunFrames(1);
+        const float fit = camera->GetZoomToFitBB(bounds.Bounds());
+        ASSERT_NE(fit, Game::RoomCamera::DefaultOrtoSize) << "the room must not fit the default size by chance";
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), fit);
+        EXPECT_EQ(camera->CameraWorldBB().center, bounds.Bounds().center) << "the camera frames the room";
+        Unload();
+        RunFrames(1);
+    }
 }
 
 TEST_F(LevelTest, AOneTrackPlaylistIsShuffledNotRepeated) {
