@@ -1,5 +1,7 @@
-# Precompiled headers: the standard library, the JSON library and, for tests, GoogleTest are parsed
-# once per build tree instead of once per unit.
+# Precompiled headers: the standard library and, for tests, GoogleTest are parsed once per build
+# tree instead of once per unit. The JSON library stays out: a precompiled header costs every unit
+# that takes it the instantiations its headers leave pending, and most units never use the JSON
+# library (headers that only name its document include platform/data/JsonValueFwd.h).
 #
 # Only external headers go in, so a library still sees no project header but those of itself and
 # its DEPS. GCC takes a precompiled header only into a unit compiled with the same options (it
@@ -36,9 +38,7 @@ function(game_pch_provider kind)
   set(source ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled headers of the ${kind} units.\n")
   add_library(${provider} OBJECT ${source})
-  set(headers ${GAME_PCH_STANDARD_HEADERS} <nlohmann/json.hpp>)
-  find_package(nlohmann_json REQUIRED)
-  target_link_libraries(${provider} PRIVATE nlohmann_json::nlohmann_json)
+  set(headers ${GAME_PCH_STANDARD_HEADERS})
   if(kind STREQUAL "test")
     list(APPEND headers <gtest/gtest.h>)
     target_link_libraries(${provider} PRIVATE GTest::gtest)
