@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/assets/AssetErrors.h"
+#include "platform/data/JsonValue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 

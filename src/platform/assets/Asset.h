@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/JsonValue.h"
+#include "platform/data/JsonValueFwd.h"
 
 namespace Platform {
 class GameObject;
