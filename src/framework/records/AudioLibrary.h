@@ -4,7 +4,7 @@
 
 #include "framework/ScriptableAsset.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/data/JsonValueFwd.h"
+#include "platform/data/JsonValue.h"
 
 namespace Wendax {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/ScriptableAsset.h"
-#include "platform/data/JsonValueFwd.h"
+#include "platform/data/JsonValue.h"
 #include "platform/input/InputAction.h"
 #include "platform/ui/Sprite.h"
 

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "platform/assets/AssetErrors.h"
-#include "platform/data/JsonValue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 

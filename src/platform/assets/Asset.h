@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/JsonValueFwd.h"
+#include "platform/data/JsonValue.h"
 
 namespace Platform {
 class GameObject;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/ScriptableAsset.h"
-#include "platform/data/JsonValueFwd.h"
+#include "platform/data/JsonValue.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "ui/screens/AlertsController.h"
