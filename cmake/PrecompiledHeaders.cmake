@@ -8,7 +8,15 @@
 # warns through -Winvalid-pch otherwise), so each kind of unit has one provider target whose header
 # the others reuse: libraries (position-independent in the shared-library tree), programs, and
 # tests. A provider is made when the first target asks for it.
-option(GAME_PRECOMPILED_HEADERS "Precompile the heavy external headers once per build tree" ON)
+# libstdc++ turns off false positives of optimised builds in its own headers with diagnostic
+# pragmas (-Warray-bounds, -Wstringop-overflow in char_traits), which g++ 12 loses when the header
+# comes precompiled: its optimised builds take none.
+set(pch_default ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(pch_default OFF)
+endif()
+option(GAME_PRECOMPILED_HEADERS "Precompile the heavy external headers once per build tree" ${pch_default})
 
 set(GAME_PCH_STANDARD_HEADERS
   <algorithm> <any> <array> <atomic> <charconv> <chrono> <cmath> <concepts> <condition_variable>
