@@ -51,6 +51,7 @@ struct ConnectionState {
     std::map<socket_t, Connection> open;
     std::uint64_t accepted = 0;
     bool stopping = false;
+    bool refusing = false;
 };
 
 namespace {
@@ -222,9 +223,14 @@ bool BoundedHttpServer::WaitForConnections(std::size_t count, std::chrono::milli
     return _state->changed.wait_for(lock, limit, [&] { return _state->open.size() >= count; });
 }
 
+void BoundedHttpServer::SetRefusing(bool refusing) {
+    std::lock_guard lock(_state->mutex);
+    _state->refusing = refusing;
+}
+
 bool BoundedHttpServer::Open(socket_t sock) {
     std::lock_guard lock(_state->mutex);
-    if (_state->stopping) return false;
+    if (_state->stopping || _state->refusing) return false;
     _state->open.emplace(sock, ConnectionState::Connection{_state->accepted++});
     _state->changed.notify_all();
     return true;

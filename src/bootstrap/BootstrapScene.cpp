@@ -1,6 +1,7 @@
 #include "bootstrap/BootstrapScene.h"
 
 #include "bootstrap/Bootstrap.h"
+#include "bootstrap/GameWiring.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "sdk/ZentrikApp.h"
@@ -24,6 +25,7 @@
 #include "game/GameHudManager.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
+#include "game/level/EffectPoolsContent.h"
 #include "game/level/LevelCanvasTemplate.h"
 #include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
@@ -33,6 +35,7 @@
 #include "narrative/MissionsHandler.h"
 #include "narrative/MissionsManager.h"
 #include "narrative/ShadedHint.h"
+#include "narrative/TutorialController.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -45,6 +48,7 @@
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
 #include "store/StoreOffersHandler.h"
+#include "store/EnergyStoreContent.h"
 #include "store/StoreScreens.h"
 
 namespace Game::BootstrapScene {
@@ -114,6 +118,8 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     auto& sponge = Platform::GameObject::Create("Sponge", scene);
     sponge.SetActive(false);
     gameManager.SetSponge(&sponge, &sponge.CreateChild("SpongeFx").AddComponent<Platform::ParticleSystem>());
+    EffectPoolsContent::MakeFXManager(scene);
+    EffectPoolsContent::MakeEmojiManager(scene);
 
     auto& hudRoot = Platform::GameObject::Create("HUD", scene);
     GameHudNeighbours neighbours;
@@ -144,9 +150,11 @@ void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
     auto missions = std::make_shared<MissionsManager>();
     auto narrative = std::make_shared<NarrativeController>();
+    auto tutorials = std::make_shared<TutorialController>();
+    auto actions = std::make_shared<IngameActionsScheduler>();
     GameFlowLinks::Install({.Missions = missions,
-                            .Tutorials = std::make_shared<TutorialController>(),
-                            .Actions = std::make_shared<IngameActionsScheduler>(),
+                            .Tutorials = tutorials,
+                            .Actions = actions,
                             .Map = std::make_shared<RenovationMapScreenFlow>(),
                             .Result = std::make_shared<ResultScreenFlow>(),
                             .Store = std::make_shared<StoreScreen>(),
@@ -160,13 +168,17 @@ void InstallEconomyLinks() {
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsController>(),
-                           .LiveOps = LiveOpsManager::Instance()});
+                           .LiveOps = LiveOpsManager::Instance(),
+                           .ViewSources = std::make_shared<GameWiring::ContentViewSources>()});
+    GameWiring::InstallLevelHandlers(actions, tutorials);
 }
 
 Platform::Scene& Load() {
     InstallEconomyLinks();
-    GameHudManager::SetHandlers({.OpenSettingsScreen = SettingsScreen::Open});
+    GameWiring::InstallHudHandlers();
+    GameWiring::InstallIconPreparer();
     LevelCanvasTemplate::Register();
+    EnergyStoreContent::Register();
     // The shipped missions' levels are the empty test level until level content lands.
     for (const char* level : {"Level_1", "Level_2", "Level_3"}) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;

@@ -132,8 +132,9 @@ public:
     /// ambient-occlusion default; the HUD from its template with the counters set at once; the
     /// condition registry and the content libraries; experience, energy and the features at their
     /// steps (see the *Step names); the background bundle downloads; the decoration controller,
-    /// the condition handlers and the inventory; then the deferred components are released on the
-    /// next frame. A broken progress or energy block is logged and leaves that controller out.
+    /// the condition handlers and the inventory; then the deferred components are released. Each
+    /// step's line goes to the start-up logger when there is one. A broken progress or energy
+    /// block is logged and leaves that controller out.
     /// Fails with InvalidOperationException while another build or tear-down runs, when the
     /// layer is built, without a player save, or with features but no settings hub. What a
     /// failed build left behind is torn down before the next one starts.

@@ -47,6 +47,9 @@ struct HttpRequest {
     /// the first byte beyond it, ends the transfer at once with Error "The answer is larger than
     /// <n> bytes" (nothing more is received or written).
     std::optional<std::int64_t> MaxBodyBytes;
+    /// "host:port" of a proxy for this request, "" for a direct connection; none: the device's
+    /// proxy setting (SetProxy).
+    std::optional<std::string> Proxy;
 };
 
 struct HttpResponse {

@@ -42,6 +42,13 @@ RunResult RunGame(const std::string& args) {
 class GameExecutableTest : public ::testing::Test {
 protected:
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
+    /// The game's own content built beside the data folder; the folder a content server serves.
+    std::filesystem::path BuildGameContent() const {
+        const auto built = _root / "built";
+        Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
+                                                built.string());
+        return built / "remote";
+    }
 
     TestSupport::TempDataFolder _data;
     /// The data folder, not there yet: the game creates it. Beside it the tests put content of their own.
@@ -57,7 +64,6 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_NE(first.output.find("= AppHost Running Started"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("= AppHost Running Complete"), std::string::npos);
     EXPECT_NE(first.output.find("[INF | 00:00:00]: App started"), std::string::npos);
-    EXPECT_NE(first.output.find("(first launch)"), std::string::npos);
     EXPECT_EQ(first.output.find("GameSaveData.SaveSafely"), std::string::npos) << "a debug line, not shown by default";
     // The host hands over to the game controller before it completes.
     const auto completed = first.output.find("GameManager Init Completed.");
@@ -65,7 +71,7 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_LT(completed, first.output.find("= AppHost Running Complete"));
     EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
 
-    auto second = RunGame("--frames 90 " + DataDir());
+    auto second = RunGame("--frames 90 --log-level debug " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Player: level"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("(first launch)"), std::string::npos) << second.output;
@@ -157,8 +163,9 @@ void WriteSave(const std::filesystem::path& file, const Platform::JsonValue& doc
 }  // namespace
 
 TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
-    auto first = RunGame("--frames 60 " + DataDir());
+    auto first = RunGame("--frames 60 --log-level debug " + DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("(first launch)"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("New game energy: 5"), std::string::npos) << first.output;
     auto save = ReadSave(_folder / "gamesave.json");
     ASSERT_TRUE(save.contains("EnergySaveData")) << save.dump();
@@ -169,7 +176,7 @@ TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
     // The player spent four energy in the first run.
     save["EnergySaveData"]["EnergyCount"] = 1;
     WriteSave(_folder / "gamesave.json", save);
-    auto second = RunGame("--frames 60 " + DataDir());
+    auto second = RunGame("--frames 60 --log-level debug " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("New game energy"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("Energy: 1 of 5"), std::string::npos) << second.output;
@@ -178,10 +185,7 @@ TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
 
 TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDeviceNextTime) {
     // The game's own remote content, as the local server serves it to a new player.
-    const auto built = _root / "built";
-    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                            built.string());
-    Server::LocalServer server({.contentDir = built / "remote"});
+    Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto music = "/cdn/android/bundles/Music.bundle";
 
@@ -206,13 +210,10 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
 
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeepsTheRoad) {
     // A new player on a fresh data folder, the level scenes served as remote content.
-    const auto built = _root / "built";
-    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                            built.string());
-    Server::LocalServer server({.contentDir = built / "remote"});
+    Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
 
-    auto run = RunGame("--autoplay-levels 2 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
+    auto run = RunGame("--autoplay-levels 2 --seconds 60 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"Map shown", "AutoPlayer: level 1 of 2", "Level start: Level_1 (play_button)",
@@ -230,4 +231,26 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     EXPECT_EQ(save["LevelNumber"], 3);
     EXPECT_EQ(save["LevelName"], "");
     EXPECT_EQ(save["MissionsData"]["CompletedMissionsCount"], 2);
+}
+
+TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInto) {
+    Server::LocalServer server({.contentDir = BuildGameContent()});
+    server.Start();
+    auto first = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // A data folder left in the middle of the first mission's level.
+    auto save = ReadSave(_folder / "gamesave.json");
+    save["LevelName"] = "Level_1";
+    WriteSave(_folder / "gamesave.json", save);
+
+    auto run = RunGame("--autoplay-levels 1 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line : {"Level start: Level_1 (game_start)", "AutoPlayer: level 1 of 1, the level in progress",
+                             "AutoPlayer: completing Level_1", "Level completed: Level_1, 1 level(s) completed",
+                             "AutoPlayer: 1 level(s) completed, played"}) {
+        const auto found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        at = found + 1;
+    }
 }
