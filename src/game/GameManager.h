@@ -332,6 +332,9 @@ private:
     Platform::Task<void> StartMissionAsync(Mission mission, std::string source, Platform::ObjectRef<Platform::Scene> unloadScene);
     Platform::Task<void> StartLevelRoutine(LevelSettings level, std::string source, Platform::ObjectRef<Platform::Scene> unloadScene);
     Platform::Task<void> SwitchToLevelAsync(std::function<void()> shownCallback);
+    /// LoadLevelAsync; a failure but cancellation (the retries gave up, no level named) is logged,
+    /// the handle dropped and false returned: the caller takes the player back to the map.
+    Platform::Task<bool> TryLoadLevelAsync();
     Platform::Task<void> LoadMapSceneAsync(bool showTransition, std::function<void()> transitShownCallback,
                                            std::function<void()> shownCallback, std::string focusMapHouseId);
     Platform::Task<void> RestartLevelAsync();
