@@ -322,6 +322,59 @@ TEST(RecordSerializer, OnlyObjectsBecomeBson) {
     EXPECT_THROW(RecordSerializer::ToBson(std::vector<int>{1, 2}), Platform::ArgumentException);
 }
 
+// "Name" and "name" are two members; only a name that matches neither exactly goes by case.
+struct CaseTwins {
+    std::string lower;
+    std::string upper;
+    std::string other;
+    static void Describe(Members<CaseTwins>& m) {
+        m.Field("name", &CaseTwins::lower).Field("Name", &CaseTwins::upper).Field("otherName", &CaseTwins::other).Legacy("Old");
+    }
+};
+
+TEST(RecordSerializer, NamesMatchRegardlessOfCaseOnlyWhenTheReadAsksForIt) {
+    const Platform::ReadOptions blind{.Names = Platform::NameMatching::IgnoreCase};
+    auto placed = RecordSerializer::FromJson<Placed>(R"({"G":"g-1","PREFIX":"box_","V":2})", blind);
+    EXPECT_EQ(placed->guid, "g-1");
+    EXPECT_EQ(placed->prefix, "box_") << "legacy names too";
+    EXPECT_EQ(placed->version, 2);
+    auto exact = RecordSerializer::FromJson<Placed>(R"({"G":"g-1","PREFIX":"box_","V":2})");
+    EXPECT_EQ(exact->guid, "");
+    EXPECT_EQ(exact->version, 6) << "unmatched, the member is missing and takes its default";
+
+    // Nested records follow the read's option; map keys are data and stay as written.
+    auto nested = RecordSerializer::FromJson<Everything>(R"({"ANCHOR":{"X":1.5,"y":2},"Counters":{"Z":1}})", blind);
+    ASSERT_TRUE(nested->anchor.has_value());
+    EXPECT_EQ(nested->anchor->x, 1.5f);
+    EXPECT_EQ(nested->anchor->y, 2.0f);
+    ASSERT_EQ(nested->counters.size(), 1u);
+    EXPECT_EQ(nested->counters.begin()->first, "Z");
+
+    struct Case {
+        const char* json;
+        const char* lower;
+        const char* upper;
+        const char* other;
+    };
+    const Case cases[] = {
+        {R"({"name":"a","Name":"b"})", "a", "b", ""},
+        {R"({"NAME":"a"})", "a", "", ""},  // the first declared of the two
+        {R"({"OTHERNAME":"c","old":"d"})", "", "", "d"},
+        // A member named twice sends the read through the document, which keeps the option.
+        {R"({"OtherName":"c","otherNAME":"e"})", "", "", "e"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto twins = RecordSerializer::FromJson<CaseTwins>(c.json, blind);
+        EXPECT_EQ(twins->lower, c.lower);
+        EXPECT_EQ(twins->upper, c.upper);
+        EXPECT_EQ(twins->other, c.other);
+    }
+    CaseTwins populated;
+    RecordSerializer::Populate(JsonValue{{"OTHERNAME", "f"}}, populated, Platform::DataFormat::Text, blind);
+    EXPECT_EQ(populated.other, "f");
+}
+
 struct NamedTwice {
     int a = 0;
     int b = 0;
