@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
 #include "platform/data/DataErrors.h"
+#include "platform/data/UnixSecondsConverter.h"
 #include "TestRecords.h"
 
 using namespace DataTests;
@@ -320,6 +321,60 @@ TEST(RecordSerializer, EmptyInputOrNullIsNoRecord) {
 
 TEST(RecordSerializer, OnlyObjectsBecomeBson) {
     EXPECT_THROW(RecordSerializer::ToBson(std::vector<int>{1, 2}), Platform::ArgumentException);
+}
+
+struct Stamped {
+    std::optional<DateTime> start;
+    DateTime at;
+    std::optional<std::string> note;
+    JsonValue extra;
+    int count = 0;
+    static void Describe(Members<Stamped>& m) {
+        m.Field("start", &Stamped::start, Platform::UnixSecondsConverter{}).OmitWhenNone();
+        m.Field("at", &Stamped::at, Platform::UnixSecondsConverter{});
+        m.Field("note", &Stamped::note).OmitWhenNone();
+        m.Field("extra", &Stamped::extra).OmitWhenNone();
+        m.Field("count", &Stamped::count).OmitWhenNone();  // a number always has a value
+    }
+};
+
+TEST(RecordSerializer, MembersWithoutAValueCanBeLeftOut) {
+    EXPECT_EQ(RecordSerializer::ToJson(Stamped{}), R"({"at":-62135596800,"count":0})");
+    Stamped filled{DateTime(1970, 1, 1, DateTimeKind::Utc), DateTime(2026, 1, 1, 0, 0, 1, 999, DateTimeKind::Utc), "",
+                   JsonValue::object(), 3};
+    EXPECT_EQ(RecordSerializer::ToJson(filled), R"({"start":0,"at":1767225601,"note":"","extra":{},"count":3})");
+    auto bson = RecordSerializer::FromBson<Stamped>(RecordSerializer::ToBson(filled));
+    EXPECT_EQ(bson->start, filled.start);
+    EXPECT_EQ(bson->at, DateTime(2026, 1, 1, 0, 0, 1, DateTimeKind::Utc)) << "whole seconds";
+}
+
+TEST(RecordSerializer, UnixSecondsReadAsUtcDateTimes) {
+    auto epoch = RecordSerializer::FromJson<Stamped>(R"({"start":0,"at":1767225600.0})");
+    ASSERT_TRUE(epoch->start.has_value());
+    EXPECT_EQ(*epoch->start, DateTime(1970, 1, 1, DateTimeKind::Utc));
+    EXPECT_EQ(epoch->start->Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(epoch->at, DateTime(2026, 1, 1, DateTimeKind::Utc));
+    EXPECT_FALSE(RecordSerializer::FromJson<Stamped>(R"({"start":null})")->start.has_value());
+    EXPECT_EQ(RecordSerializer::FromJson<Stamped>(R"({"start":-1})")->start, DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc));
+
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"start":1.5})", "Cannot read member 'start': expected an integer but found the number 1.5."},
+        {R"({"at":253402300800})", "Cannot read member 'at': the value 253402300800 is outside the calendar's range."},
+        {R"({"start":"0"})", "Cannot read member 'start': expected an integer but found a string."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            RecordSerializer::FromJson<Stamped>(c.json);
+            ADD_FAILURE() << "no error";
+        } catch (const SerializationException& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
 }
 
 // "Name" and "name" are two members; only a name that matches neither exactly goes by case.
