@@ -1,0 +1,110 @@
+#include "PublisherTestSupport.h"
+
+#include <httplib.h>
+
+#include "platform/core/AsciiText.h"
+#include "platform/core/Clock.h"
+#include "platform/gamebackend/ApiErrors.h"
+#include "platform/gamebackend/HttpAdapter.h"
+#include "platform/http/HttpClient.h"
+
+namespace PublisherTests {
+
+std::optional<std::string> ReceivedRequest::Header(const std::string& name) const {
+    for (const auto& [key, value] : Headers)
+        if (Platform::AsciiText::EqualsIgnoreCase(key, name)) return value;
+    return std::nullopt;
+}
+
+PublisherServerTest::PublisherServerTest() {
+    Server::LocalServerOptions options;
+    options.backend.ServerKey = ServerKey;
+    _server = std::make_unique<Server::LocalServer>(options);
+    auto answer = [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); };
+    auto& http = _server->Http();
+    http.Get(ProbePath, answer);
+    http.Post(ProbePath, answer);
+    http.Put(ProbePath, answer);
+    http.Patch(ProbePath, answer);
+    http.Delete(ProbePath, answer);
+    // The server's clock stands at the device clock's manual time, so tokens expire alike on both.
+    using namespace std::chrono;
+    const auto ticks = Platform::Clock::UtcNowTicks() - Platform::Clock::UnixEpochTicks;
+    _server->Clock().Set(system_clock::time_point(duration_cast<system_clock::duration>(microseconds(ticks / 10))));
+    _server->Start();
+}
+
+PublisherServerTest::~PublisherServerTest() {
+    {
+        std::lock_guard lock(_mutex);
+        _release = true;
+    }
+    _released.notify_all();
+    Platform::Http::HttpClient::WaitIdle();
+    _server->Stop();
+}
+
+void PublisherServerTest::Answer(const httplib::Request& request, httplib::Response& response) {
+    ScriptedAnswer answer;
+    {
+        std::unique_lock lock(_mutex);
+        ReceivedRequest received{request.method, request.path, {}, {}, request.body};
+        if (auto mark = request.target.find('?'); mark != std::string::npos) received.Query = request.target.substr(mark + 1);
+        for (const auto& [name, value] : request.headers) received.Headers.emplace_back(name, value);
+        _received.push_back(std::move(received));
+        if (!_script.empty()) {
+            answer = _script.front();
+            if (_script.size() > 1) _script.pop_front();
+        }
+        if (answer.Hold) _released.wait_for(lock, TestSupport::HangGuard, [this] { return _release; });
+    }
+    response.status = answer.Status;
+    for (const auto& [name, value] : answer.Headers) response.set_header(name, value);
+    if (!answer.Body.empty()) response.set_content(answer.Body, "application/json");
+}
+
+void PublisherServerTest::Script(std::vector<ScriptedAnswer> answers) {
+    std::lock_guard lock(_mutex);
+    _script.assign(answers.begin(), answers.end());
+}
+
+std::vector<ReceivedRequest> PublisherServerTest::Received() const {
+    std::lock_guard lock(_mutex);
+    return _received;
+}
+
+std::shared_ptr<Platform::GameBackend::Client> PublisherServerTest::MakeClient(bool autoRefresh) {
+    auto client = std::make_shared<Platform::GameBackend::Client>(
+        "http", "127.0.0.1", _server->Port(), ServerKey, Platform::GameBackend::HttpAdapter::WithGzip(false), autoRefresh);
+    client->SetGlobalRetryConfiguration(Platform::GameBackend::RetryConfiguration::None());
+    return client;
+}
+
+std::shared_ptr<Platform::GameBackend::Session> PublisherServerTest::SignIn(Platform::GameBackend::Client& client) {
+    auto task = client.AuthenticateDeviceAsync("publisher-test-device");
+    return Result(task);
+}
+
+void PublisherServerTest::AdvanceClocks(std::chrono::seconds delta) {
+    Platform::Clock::SetDeviceUtcTicks(Platform::Clock::UtcNowTicks() + delta.count() * Platform::TimeSpan::TicksPerSecond);
+    _server->Clock().Advance(delta);
+}
+
+void PublisherServerTest::Settle() {
+    Platform::Http::HttpClient::WaitIdle();
+    Loop().RunFrame(Platform::TimeSpan::Zero());
+}
+
+Platform::GameBackend::ApiResponseException ApiErrorOf(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+        ADD_FAILURE() << "the call succeeded";
+    } catch (const Platform::GameBackend::ApiResponseException& error) {
+        return error;
+    } catch (...) {
+        ADD_FAILURE() << "not an API error: " << Platform::FullText(std::current_exception());
+    }
+    return Platform::GameBackend::ApiResponseException(0, 0, "");
+}
+
+}  // namespace PublisherTests
