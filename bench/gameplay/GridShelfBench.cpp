@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/gameplay/SearchBenchSupport.h"
 #include "game/input/DragContracts.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
@@ -24,7 +24,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/LayerMask.h"
 #include "platform/scene/Transform.h"
 
 using namespace Platform;
@@ -32,27 +31,6 @@ using namespace Platform;
 namespace {
 
 constexpr float Cell = 0.25f;
-
-/// Three cells in four taken, in 2 x 2 blocks.
-void Crowd(Game::SnappingGrid& grid, std::mt19937& random) {
-    std::bernoulli_distribution taken(0.75);
-    for (int wi = 0; wi < grid.GridSize().wi; wi += 2)
-        for (int hi = 0; hi < grid.GridSize().hi; hi += 2)
-            if (taken(random)) grid.OccupyCells({{wi, hi}, {wi + 1, hi + 1}}, false);
-}
-
-/// Low things on the floor and shelves above it over a square of `side` from the origin.
-void Furnish(std::mt19937& random, float side) {
-    std::uniform_real_distribution<float> at(0.0f, side), size(0.2f, 0.8f), high(1.0f, 2.5f);
-    const int furniture = LayerMask::NameToLayer("Furniture");
-    for (int i = 0; i < 50; ++i) {
-        auto& object = GameObject::Create("Thing");
-        object.SetLayer(i % 2 ? furniture : 0);
-        const float height = i % 3 == 0 ? high(random) : 0.2f;
-        object.GetTransform().SetPosition({at(random), height, at(random)});
-        object.AddComponent<BoxCollider>().SetSize({size(random), 0.2f, size(random)});
-    }
-}
 
 Game::GridShelf& FloorShelf(Vector3 at, int cells) {
     auto& object = GameObject::Create("floor");
@@ -78,9 +56,9 @@ void BM_BoxPlacementSearch(benchmark::State& state) {
     for (int x = 0; x < Across; ++x)
         for (int z = 0; z < Deep; ++z) {
             auto& shelf = FloorShelf({Pitch * static_cast<float>(x), 0, Pitch * static_cast<float>(z)}, Cells);
-            if (crowded) Crowd(*shelf.Grid(), random);
+            if (crowded) SearchBench::Crowd(*shelf.Grid(), random);
         }
-    Furnish(random, Pitch * Across);
+    SearchBench::Furnish(random, Pitch * Across);
     auto& box = GameObject::Create("Box");
 
     Game::SnapSettings settings;
@@ -94,17 +72,9 @@ void BM_BoxPlacementSearch(benchmark::State& state) {
     benchmark::DoNotOptimize(Game::GridShelf::LookForClosestValidSnapInRadius(box.GetTransform(), center, size, 50, Game::ShelfOrientation::Floor,
                                                                             settings));  // builds the offset lists
 
-    std::uint64_t allocations = 0, found = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = BenchSupport::Allocations();
-        auto snap = Game::GridShelf::LookForClosestValidSnapInRadius(box.GetTransform(), center, size, 50, Game::ShelfOrientation::Floor, settings);
-        allocations += BenchSupport::Allocations() - before;
-        found += snap.has_value();
-        benchmark::DoNotOptimize(snap);
-    }
-    const double searches = static_cast<double>(state.iterations());
-    state.counters["allocations_per_search"] = static_cast<double>(allocations) / searches;
-    state.counters["found"] = static_cast<double>(found) / searches;
+    SearchBench::Measure(state, [&] {
+        return Game::GridShelf::LookForClosestValidSnapInRadius(box.GetTransform(), center, size, 50, Game::ShelfOrientation::Floor, settings);
+    });
     FrameLoop::Reset();
 }
 BENCHMARK(BM_BoxPlacementSearch)->ArgName("crowded")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -118,26 +88,14 @@ void BM_FindAnySnapping(benchmark::State& state) {
     Game::SnappingGrid grid(surface.GetTransform(), {0, 0, 0}, {Cell * Cells, 0, Cell * Cells}, Vector3::up, Cell, Game::ShelfOrientation::Floor,
                             Game::ShelfOrientation::None, Game::SnappingGrid::StuffOrientation::Auto,
                             Game::SnappingGrid::GridSizeRoundType::Floor);
-    if (crowded) Crowd(grid, random);
-    Furnish(random, Cell * Cells);
-    auto& stuff = GameObject::Create("Item").AddComponent<Game::Stuff>();
-    stuff.PossibleRotations = {Game::PossibleRotation(0, Game::ShelfOrientation::Floor, {0, 0, 0}, {Cell, 0.3f, 2 * Cell}, Game::ShelfOrientation::None),
-                               Game::PossibleRotation(1, Game::ShelfOrientation::Floor, {0, 90, 0}, {2 * Cell, 0.3f, Cell}, Game::ShelfOrientation::None)};
+    if (crowded) SearchBench::Crowd(grid, random);
+    SearchBench::Furnish(random, Cell * Cells);
+    auto& stuff = SearchBench::TwoWayItem(Cell);
     Game::SnapSettings settings;
     settings.DirectionToCamera = Vector3(0, 1, -1).Normalized();
     benchmark::DoNotOptimize(grid.FindAnySnapping(stuff, settings));  // grows the scratch lists
 
-    std::uint64_t allocations = 0, found = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = BenchSupport::Allocations();
-        auto snap = grid.FindAnySnapping(stuff, settings);
-        allocations += BenchSupport::Allocations() - before;
-        found += snap.has_value();
-        benchmark::DoNotOptimize(snap);
-    }
-    const double searches = static_cast<double>(state.iterations());
-    state.counters["allocations_per_search"] = static_cast<double>(allocations) / searches;
-    state.counters["found"] = static_cast<double>(found) / searches;
+    SearchBench::Measure(state, [&] { return grid.FindAnySnapping(stuff, settings); });
     FrameLoop::Reset();
 }
 BENCHMARK(BM_FindAnySnapping)->ArgName("crowded")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
