@@ -148,18 +148,6 @@ public:
     }
 };
 
-namespace {
-
-/// The map controller of the game layer's current build, or null.
-MapObjectsController* CurrentMapObjects() {
-    auto* manager = GameManager::Instance();
-    auto* feature = manager ? manager->Features().Find(GameManager::MapObjectsControllerStep) : nullptr;
-    auto* map = dynamic_cast<ControllerFeature<MapObjectsController>*>(feature);
-    return map ? map->Get() : nullptr;
-}
-
-}  // namespace
-
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
     auto missions = std::make_shared<MissionsManager>();
@@ -176,7 +164,7 @@ void InstallEconomyLinks() {
                             .Contests = std::make_shared<ContestsTutorials>()});
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
-                           .MapObjects = std::make_shared<MapObjectsLink>(&CurrentMapObjects),
+                           .MapObjects = std::make_shared<MapObjectsLink>(&GameWiring::CurrentMapObjects),
                            .Missions = std::make_shared<MissionsHandler>(missions),
                            .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),
