@@ -35,9 +35,10 @@ public:
     }
 };
 
-/// A host whose container holds the clock; the map model reads nothing else of it.
-struct ClockHost {
-    ClockHost() {
+/// A host whose container holds the clock (the map model reads nothing else of it), and the
+/// map's record and settings blocks.
+struct MapWorld {
+    MapWorld() {
         Platform::Console::SetPrinting(false);
         Platform::FrameLoop::Reset(true);
         auto builder = Vornis::AppHost::CreateDefault();
@@ -48,18 +49,19 @@ struct ClockHost {
         host = builder->Build();
         Vornis::AppHost::AttachAppHost(host);
     }
-    ~ClockHost() { Vornis::AppHost::ResetForTests(); }
+    ~MapWorld() { Vornis::AppHost::ResetForTests(); }
     std::shared_ptr<Vornis::IAppHost> host;
+    MapSettings settings;
+    ProductsSettings products;
+    RenovationMapData data;
 };
 
 constexpr int Objects = 1'000;
 constexpr int Timers = 200;
 
 void SyncWithRunningTimers(benchmark::State& state) {
-    ClockHost clock;
-    MapSettings settings;
-    ProductsSettings products;
-    RenovationMapData data;
+    MapWorld world;
+    auto& [host, settings, products, data] = world;
     const auto now = Platform::DateTime::UtcNow();
     for (int i = 0; i < Objects; ++i) {
         const auto id = "object_" + std::to_string(i);
@@ -91,10 +93,8 @@ constexpr int ProductsPerGroup = 10;
 // Each group's products wait for the group's gate and a key object of their own: completing one
 // gate asks its ten products, which stay locked, so every pass does the same work.
 void ReactionToOneCompletedObject(benchmark::State& state) {
-    ClockHost clock;
-    MapSettings settings;
-    ProductsSettings products;
-    RenovationMapData data;
+    MapWorld world;
+    auto& [host, settings, products, data] = world;
     for (int g = 0; g < Groups; ++g) {
         for (int p = 0; p < ProductsPerGroup; ++p) {
             const auto id = "product_" + std::to_string(g) + "_" + std::to_string(p);
