@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ControllerFeature.h"
 #include "map/MapTestSupport.h"
 #include "platform/core/Console.h"
 #include "platform/data/RecordSerializer.h"
@@ -295,6 +296,25 @@ TEST_F(MapObjectsControllerTest, WithoutASynchronisedClockNoTimerIsEvaluated) {
     EXPECT_EQ(updates, 1);
 }
 
+TEST_F(MapObjectsControllerTest, AResumeOfTheGameLayerReevaluatesTheTimers) {
+    _clock->synchronized = false;
+    Game::ControllerFeature<Game::MapObjectsController> feature("MapObjectsController", [this](const Game::GameFeatureContext&) {
+        return std::make_unique<Game::MapObjectsController>(Data(), _map, _products);
+    });
+    auto init = feature.InitAsync(Game::GameFeatureContext{Save(), Settings()}, {});
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+    auto& map = *feature.Get();
+    StartTimers(map);
+    Advance(40'000);
+    _clock->synchronized = true;  // the clock synchronised while the game was paused
+    EXPECT_TRUE(map.PendingCompletions().empty()) << "the map does not follow the clock's synchronisation";
+    feature.OnApplicationResume();
+    EXPECT_EQ(map.PendingCompletions(), (std::vector<std::string>{"x"}));
+    EXPECT_TRUE(map.HasPendingDelay()) << "y's end";
+    feature.Deinit();
+    EXPECT_EQ(feature.Get(), nullptr);
+}
+
 TEST_F(MapObjectsControllerTest, DisposeCancelsTheDelay) {
     auto& map = Build();
     StartTimers(map);
@@ -386,6 +406,8 @@ TEST_F(MapObjectsControllerTest, HousesAreFoundByIdAndSceneAndTheOfficeIsLeftOut
     EXPECT_TRUE(map.IsObjectAvailable("y"));
     EXPECT_FALSE(map.IsObjectAvailable("elsewhere"));
     EXPECT_EQ(map.GetRemainingReconstructionTime("a"), Platform::TimeSpan::Zero()) << "no record";
+    map.TryUnlockObject("a");
+    EXPECT_EQ(map.GetRemainingReconstructionTime("a"), Platform::TimeSpan::Zero()) << "no reconstruction descriptor";
 }
 
 TEST_F(MapObjectsControllerTest, ARepeatedIdInASettingsListIsLoggedAndTheFirstEntryWins) {
