@@ -49,6 +49,13 @@ std::optional<AnalyticsHelper::NumberMap> PriceMap(const ProductPriceDescriptor*
     return map;
 }
 
+/// Ends an object's finishing however the finishing ends.
+struct Finishing {
+    std::unordered_set<std::string>& objects;
+    const std::string& id;
+    ~Finishing() { objects.erase(id); }
+};
+
 void ChangeProgress(ProgressSourceType source) {
     if (auto* progress = EconomyLinks::Progress()) progress->ChangeProgress(source, true);
 }
@@ -223,14 +230,18 @@ bool MapObjectsController::TryReconstructObject(const std::string& objectId, boo
 }
 
 void MapObjectsController::CompleteObjectReconstruction(const std::string& objectId, bool syncObjects, bool useStateChangedAction) {
-    if (IsObjectCompleted(objectId) || !_finishing.insert(objectId).second) return;
-    ChangeProgress(ProgressSourceType::RenovateMapObject);
-    if (const auto* descriptor = GetObjectReconstructionDescriptor(objectId)) RewardsHelper::GiveRewards(descriptor->rewards, true, "");
-    if (!IsHouse(objectId)) AnalyticsHelper::TrackMapObjectCompleted(objectId);
-    _data.CompletedObjects.Add(objectId);
-    _data.Objects.erase(objectId);
-    _finishing.erase(objectId);
-    _objectStateChanged.Raise(*this, objectId, useStateChangedAction);
+    // A copy: the caller's string may be a key of the record erased below.
+    const std::string id = objectId;
+    if (IsObjectCompleted(id) || !_finishing.insert(id).second) return;
+    {
+        const Finishing finishing{_finishing, id};
+        ChangeProgress(ProgressSourceType::RenovateMapObject);
+        if (const auto* descriptor = GetObjectReconstructionDescriptor(id)) RewardsHelper::GiveRewards(descriptor->rewards, true, "");
+        if (!IsHouse(id)) AnalyticsHelper::TrackMapObjectCompleted(id);
+        _data.CompletedObjects.Add(id);
+        _data.Objects.erase(id);
+    }
+    _objectStateChanged.Raise(*this, id, useStateChangedAction);
     if (syncObjects) Sync(true);
 }
 
@@ -265,11 +276,12 @@ void MapObjectsController::SyncDeferredStateChangedObjects() {
     }
 }
 
-void MapObjectsController::SyncDeferredStateChangedObject(const std::string& objectId, bool useStateChangedAction) {
+void MapObjectsController::SyncDeferredStateChangedObject(const std::string& queuedId, bool useStateChangedAction) {
     auto& queue = _data.DeferredStateChangedObjects;
-    auto change = std::find_if(queue.begin(), queue.end(), [&](const auto& c) { return c.Id == objectId; });
+    auto change = std::find_if(queue.begin(), queue.end(), [&](const auto& c) { return c.Id == queuedId; });
     if (change == queue.end()) return;
     const auto state = change->StateType;
+    const std::string objectId = queuedId;  // the caller's string may be the entry erased here
     queue.erase(change);
     auto* record = _data.Objects.TryGetValue(objectId);
     if (!record) {
@@ -282,7 +294,7 @@ void MapObjectsController::SyncDeferredStateChangedObject(const std::string& obj
 
 // Buildings.
 
-bool MapObjectsController::ApplyBuildingState(const std::string& buildingId, MapBuildingStateType state) {
+bool MapObjectsController::ApplyBuildingState(std::string buildingId, MapBuildingStateType state) {
     if (IsBuildingCompleted(buildingId)) return false;  // finished for good
     if (state == MapBuildingStateType::Completed) {
         _data.Buildings.erase(buildingId);

@@ -182,7 +182,7 @@ private:
     bool IsHouse(const std::string& objectId) const;
     void AddPending(const std::string& objectId);
     /// Sets a building's state, reporting a completion; false when nothing changed.
-    bool ApplyBuildingState(const std::string& buildingId, MapBuildingStateType state);
+    bool ApplyBuildingState(std::string buildingId, MapBuildingStateType state);
     void RenewCancellation();
     void StartDelay(std::int64_t ticks);
     Platform::Task<void> RunDelay(Platform::TimeSpan delay, Platform::CancellationToken token);
