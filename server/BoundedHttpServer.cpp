@@ -26,6 +26,7 @@ struct ConnectionState {
     std::condition_variable changed;
     std::set<socket_t> open;
     bool stopping = false;
+    bool refusing = false;
 };
 
 namespace {
@@ -184,9 +185,14 @@ bool BoundedHttpServer::WaitForConnections(std::size_t count, std::chrono::milli
     return _state->changed.wait_for(lock, limit, [&] { return _state->open.size() >= count; });
 }
 
+void BoundedHttpServer::SetRefusing(bool refusing) {
+    std::lock_guard lock(_state->mutex);
+    _state->refusing = refusing;
+}
+
 bool BoundedHttpServer::Open(socket_t sock) {
     std::lock_guard lock(_state->mutex);
-    if (_state->stopping) return false;
+    if (_state->stopping || _state->refusing) return false;
     _state->open.insert(sock);
     _state->changed.notify_all();
     return true;

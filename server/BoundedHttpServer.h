@@ -31,6 +31,9 @@ public:
     /// Ends the reading of every open connection at once (answers being written still go out)
     /// and closes connections accepted from now on unanswered. Any thread; for before stop().
     void StopReading();
+    /// While set, every connection accepted is closed unanswered, as a server that cannot be
+    /// reached (a test switch). Any thread.
+    void SetRefusing(bool refusing);
     /// Blocks until at least `count` connections are open (accepted, not yet closed); false
     /// when `limit` passed first.
     bool WaitForConnections(std::size_t count, std::chrono::milliseconds limit) const;

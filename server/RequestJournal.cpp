@@ -46,7 +46,10 @@ std::string JournalEntry::ToString() const {
     using Platform::AsciiText;
     std::string text = AsciiText::Printable(Method) + " " + AsciiText::Printable(Path);
     if (!Query.empty()) text += "?" + AsciiText::Printable(Query);
-    return text + " -> " + std::to_string(Status);
+    text += " -> " + std::to_string(Status);
+    if (Details.Gzip) text += " gzip";
+    if (!Details.UserId.empty()) text += " user " + AsciiText::Printable(Details.UserId);
+    return text;
 }
 
 RequestJournal::RequestJournal(std::size_t capacity) : _capacity(std::max<std::size_t>(capacity, 1)) {}
@@ -78,10 +81,11 @@ std::string RequestJournal::RedactQuery(std::string_view query) {
 }
 
 void RequestJournal::Record(std::string method, std::string path, std::string_view query, int status,
-                            std::vector<std::pair<std::string, std::string>> headers) {
+                            std::vector<std::pair<std::string, std::string>> headers, JournalDetails details) {
     for (auto& [name, value] : headers)
         if (IsSecretName(name)) value = Redacted;
-    JournalEntry entry{std::move(method), std::move(path), RedactQuery(query), status, std::move(headers)};
+    JournalEntry entry{std::move(method), std::move(path), RedactQuery(query), status, std::move(headers),
+                       std::move(details)};
     std::function<void(const JournalEntry&)> sink;
     {
         std::lock_guard lock(_mutex);

@@ -16,15 +16,25 @@
 
 namespace Server {
 
+/// What the server knows of a request beyond its line and headers.
+struct JournalDetails {
+    /// The request used gzip: a compressed body, or an answer it accepts compressed.
+    bool Gzip = false;
+    /// The user the request acted for; empty: none.
+    std::string UserId;
+};
+
 struct JournalEntry {
     std::string Method;
     std::string Path;   // decoded path, without the query
     std::string Query;  // raw query text after '?', redacted
     int Status = 0;
     std::vector<std::pair<std::string, std::string>> Headers;  // request headers, redacted
+    JournalDetails Details;
 
-    /// "GET /runtime?x=1 -> 200", one line whatever the request held: control characters,
-    /// DEL, bytes outside ASCII and backslashes are escaped (AsciiText::Printable).
+    /// "GET /runtime?x=1 -> 200", then " gzip" and " user <id>" when they apply; one line
+    /// whatever the request held: control characters, DEL, bytes outside ASCII and backslashes
+    /// are escaped (AsciiText::Printable).
     std::string ToString() const;
 };
 
@@ -37,7 +47,7 @@ public:
 
     /// Stores an answered request; query and headers are redacted here.
     void Record(std::string method, std::string path, std::string_view query, int status,
-                std::vector<std::pair<std::string, std::string>> headers);
+                std::vector<std::pair<std::string, std::string>> headers, JournalDetails details = {});
     /// Notes that a request for `path` arrived (before it is answered).
     void NoteArrival(const std::string& path);
     /// Blocks until `count` requests for `path` have arrived; false when `limit` passed first.

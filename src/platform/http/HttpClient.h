@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,9 @@ struct HttpRequest {
     std::string ResponseFile;
     /// Counts the body's bytes as they arrive (optional).
     std::shared_ptr<HttpProgress> Progress;
+    /// "host:port" of a proxy for this request, "" for a direct connection; none: the device's
+    /// proxy setting (SetProxy).
+    std::optional<std::string> Proxy;
 };
 
 struct HttpResponse {
