@@ -120,8 +120,9 @@ Platform::Task<void> Connection::ExecuteInvocationAsync(Invocation invoke, Token
         if (!retried && IsAuthTokenInvalidException(failure)) {
             Log(Level::Warning, "Session token invalid.");
             connectionToken.ThrowIfCancellationRequested();
+            // Shared with the other calls that met the rejection: copied, never moved out.
             auto restoring = RestoreSessionAsync(session, connectionToken);
-            session = co_await std::move(restoring);
+            session = co_await restoring;
             callToken.ThrowIfCancellationRequested();
             continue;
         }

@@ -11,6 +11,7 @@
 #include "platform/core/Console.h"
 #include "platform/device/Network.h"
 #include "platform/gamebackend/Session.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
 
@@ -95,16 +96,14 @@ TEST_F(ConnectionTest, EntryPointsJoinCompleteOrStartByStatus) {
         data = std::make_shared<Galvora::BackendClientData>();
         StoreDeviceSession();
         auto& c = Connect();
-        // The procedure that holds the status: a request of it is on its way, and no frame runs.
+        // The procedure that holds the status waits for a held answer of the server.
         Platform::Task<void> running;
+        if (test.from == S::Open || test.from == S::LoggingOut) LogIn();
+        adapter->Hold();
         switch (test.from) {
             case S::Opening: running = c.OpenAsync(); break;
             case S::LoggingIn: running = c.LoginAsync(); break;
-            case S::Open: LogIn(); break;
-            case S::LoggingOut:
-                LogIn();
-                running = c.LogoutAsync();
-                break;
+            case S::LoggingOut: running = c.LogoutAsync(); break;
             default: break;
         }
         ASSERT_EQ(test.from, c.Status());
@@ -123,9 +122,12 @@ TEST_F(ConnectionTest, EntryPointsJoinCompleteOrStartByStatus) {
             case Outcome::Starts:
                 ASSERT_FALSE(changes.empty());
                 EXPECT_EQ(test.started, changes.front().status);
-                if (running.Valid()) EXPECT_NE(running.State(), task.State());
+                if (running.Valid()) {
+                    EXPECT_NE(running.State(), task.State());
+                }
                 break;
         }
+        adapter->Release();
         Settle();
         c.SetKeepConnected(false);
     }
@@ -134,9 +136,11 @@ TEST_F(ConnectionTest, EntryPointsJoinCompleteOrStartByStatus) {
 TEST_F(ConnectionTest, LoginWhileOpeningCancelsTheOpenAndGoesOn) {
     StoreDeviceSession();
     auto& c = Connect();
+    adapter->Hold();
     auto open = c.OpenAsync();
     auto login = c.LoginAsync();
     EXPECT_EQ(ConnectionStatus::LoggingIn, c.Status());
+    adapter->Release();
     Await(open);
     EXPECT_TRUE(open.IsCanceled());
     EXPECT_TRUE(Logged(Level::Information, "Open connection cancelled."));
@@ -177,12 +181,16 @@ TEST_F(ConnectionTest, LogoutClearsTheTokensBeforeTheServerAnswersAndAlwaysEndsC
         if (serverFails) Accounts().FailNext(LogoutRoute, 1, 500, 13, "Logout failed.");
         const auto answered = Requests(LogoutRoute);
 
+        adapter->Hold();
         auto logout = c.LogoutAsync();
         EXPECT_EQ(std::nullopt, data->AuthToken());
         EXPECT_EQ(std::nullopt, data->RefreshToken());
-        EXPECT_FALSE(logout.IsCompleted());
+        Platform::Http::HttpClient::WaitIdle();
+        RunFrames(1);
+        EXPECT_FALSE(logout.IsCompleted()) << "the server's answer is held";
         EXPECT_EQ(ConnectionStatus::LoggingOut, c.Status());
 
+        adapter->Release();
         Result(logout);
         EXPECT_EQ(answered + 1, Requests(LogoutRoute));
         EXPECT_EQ(ConnectionStatus::Closed, c.Status());

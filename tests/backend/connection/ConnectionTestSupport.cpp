@@ -5,12 +5,30 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/http/HttpClient.h"
 #include "backend/authenticators/DeviceIdAuthenticator.h"
+#include "platform/runtime/Awaitables.h"
 
 namespace ConnectionTests {
 
 using Galvora::ConnectionStatus;
 
-ConnectionTest::ConnectionTest() { Platform::SystemInfo::SetDeviceUniqueIdentifier(Device); }
+HeldAdapter::HeldAdapter() : _inner(Platform::GameBackend::HttpAdapter::WithGzip(true)) {}
+
+Platform::Task<std::string> HeldAdapter::SendAsync(Platform::GameBackend::AdapterRequest request,
+                                                   Platform::CancellationToken token) {
+    const auto ticket = ++_lastTicket;
+    auto sending = _inner->SendAsync(std::move(request), token);
+    auto released = [this, ticket] { return !_holding || ticket <= _releasedUpTo; };
+    auto wait = Platform::WaitUntil(released, token);
+    co_await wait;
+    co_return co_await std::move(sending);
+}
+
+ConnectionTest::ConnectionTest()
+    : client(std::make_shared<Platform::GameBackend::Client>("http", "127.0.0.1", LocalServer().Port(),
+                                                             GameBackendTests::ServerKey, adapter, false)) {
+    client->SetGlobalRetryConfiguration(Platform::GameBackend::RetryConfiguration::None());
+    Platform::SystemInfo::SetDeviceUniqueIdentifier(Device);
+}
 
 Galvora::AuthenticatorList ConnectionTest::DeviceOnly() {
     return {std::make_shared<Galvora::DeviceIdAuthenticator>()};

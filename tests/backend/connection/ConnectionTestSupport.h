@@ -10,6 +10,7 @@
 #include "backend/connection/Connection.h"
 #include "framework/RecordingLogger.h"
 #include "platform/gamebackend/GameBackendTestSupport.h"
+#include "platform/gamebackend/HttpAdapter.h"
 
 namespace ConnectionTests {
 
@@ -18,6 +19,29 @@ inline const std::string Device = "3f2b8c1e-9d4a-4e7b-a1c6-70867728950e";
 inline constexpr const char* AccountRoute = "/backend/v1/account";
 inline constexpr const char* RefreshRoute = "/backend/v1/auth/refresh";
 inline constexpr const char* LogoutRoute = "/backend/v1/auth/logout";
+
+/// The library's HTTP adapter with a hold on the answers: while holding, an answer reaches its
+/// caller only once released, at a frame after that (the transfer itself goes on at once).
+/// Without it a fast local answer may complete a request before its caller awaits it, and a
+/// procedure would not stay in its status for the test to look at.
+class HeldAdapter : public Platform::GameBackend::IHttpAdapter {
+public:
+    HeldAdapter();
+    /// Holds every answer from now on.
+    void Hold() { _holding = true; }
+    /// Lets the answers of the requests made so far through; later ones stay held.
+    void ReleaseHeld() { _releasedUpTo = _lastTicket; }
+    /// Holds no more.
+    void Release() { _holding = false; }
+    Platform::Task<std::string> SendAsync(Platform::GameBackend::AdapterRequest request,
+                                          Platform::CancellationToken token) override;
+
+private:
+    std::shared_ptr<Platform::GameBackend::IHttpAdapter> _inner;
+    bool _holding = false;
+    std::uint64_t _lastTicket = 0;
+    std::uint64_t _releasedUpTo = 0;
+};
 
 /// A record that counts its saves (it writes nowhere).
 class CountingData : public Galvora::ConnectionDataStub {
@@ -56,7 +80,9 @@ protected:
     std::size_t Opens() const;
     double Now() { return Loop().UnscaledTime() * 1000.0; }
 
-    Galvora::BackendClientPtr client = MakeClient();
+    std::shared_ptr<HeldAdapter> adapter = std::make_shared<HeldAdapter>();
+    /// A client of the server over `adapter`, without retries.
+    Galvora::BackendClientPtr client;
     std::shared_ptr<Galvora::IConnectionData> data = std::make_shared<Galvora::BackendClientData>();
     std::shared_ptr<TestSupport::RecordingLogger> logger = std::make_shared<TestSupport::RecordingLogger>();
     std::shared_ptr<Galvora::Connection> connection;
