@@ -71,59 +71,47 @@ void Connection::LogFailure(Level level, const std::string& message, const std::
 }
 
 // --- Entry points --------------------------------------------------------------------------------
-//
-// | Entry      | joins the running procedure in | completes at once in | otherwise starts      |
-// | OpenAsync  | Opening, LoggingIn             | Open                 | Opening, open         |
-// | LoginAsync | LoggingIn                      | Open                 | LoggingIn, login      |
-// | CloseAsync | Closing, LoggingOut            | Closed               | Closing, close        |
-// | LogoutAsync| LoggingOut                     | Closed               | LoggingOut, logout    |
 
-Platform::Task<void> Connection::OpenAsync() {
+// An entry joins the running procedure in the statuses of that procedure, completes at once in
+// the status it would end in, and otherwise starts its procedure with its own status.
+struct Connection::EntryRule {
+    ConnectionStatus joins[2];
+    ConnectionStatus completes;
+    ConnectionStatus starts;
+    Procedure procedure;
+};
+
+Platform::Task<void> Connection::Enter(const EntryRule& rule) {
     std::lock_guard lock(_lock);
     if (_cancellationTokenSource && _cancellationTokenSource->IsCancellationRequested())
         return Platform::Task<void>::FromCanceled();
-    switch (_status.load()) {
-        case Status::Opening:
-        case Status::LoggingIn: return _connectionTask.Share();
-        case Status::Open: return Platform::CompletedTask();
-        default: return Start(Status::Opening, &Connection::OpenProcedureAsync);
-    }
+    const auto status = _status.load();
+    if (status == rule.joins[0] || status == rule.joins[1]) return _connectionTask.Share();
+    if (status == rule.completes) return Platform::CompletedTask();
+    return Start(rule.starts, rule.procedure);
+}
+
+Platform::Task<void> Connection::OpenAsync() {
+    return Enter({{Status::Opening, Status::LoggingIn}, Status::Open, Status::Opening, &Connection::OpenProcedureAsync});
 }
 
 Platform::Task<void> Connection::LoginAsync() {
-    std::lock_guard lock(_lock);
-    if (_cancellationTokenSource && _cancellationTokenSource->IsCancellationRequested())
-        return Platform::Task<void>::FromCanceled();
-    switch (_status.load()) {
-        case Status::LoggingIn: return _connectionTask.Share();
-        case Status::Open: return Platform::CompletedTask();
-        default: return Start(Status::LoggingIn, &Connection::LoginProcedureAsync);
-    }
+    return Enter({{Status::LoggingIn, Status::LoggingIn}, Status::Open, Status::LoggingIn,
+                  &Connection::LoginProcedureAsync});
 }
 
+// The mode is chosen before the lock and whatever the status, so a close that only joins (or
+// finds the connection closed) still decides whether it is reopened.
 Platform::Task<void> Connection::CloseAsync(bool shouldReopen) {
     _reconnectingMode = shouldReopen ? ReconnectOpen : ReconnectNone;
-    std::lock_guard lock(_lock);
-    if (_cancellationTokenSource && _cancellationTokenSource->IsCancellationRequested())
-        return Platform::Task<void>::FromCanceled();
-    switch (_status.load()) {
-        case Status::Closing:
-        case Status::LoggingOut: return _connectionTask.Share();
-        case Status::Closed: return Platform::CompletedTask();
-        default: return Start(Status::Closing, &Connection::CloseProcedureAsync);
-    }
+    return Enter({{Status::Closing, Status::LoggingOut}, Status::Closed, Status::Closing,
+                  &Connection::CloseProcedureAsync});
 }
 
 Platform::Task<void> Connection::LogoutAsync() {
     _reconnectingMode = ReconnectNone;
-    std::lock_guard lock(_lock);
-    if (_cancellationTokenSource && _cancellationTokenSource->IsCancellationRequested())
-        return Platform::Task<void>::FromCanceled();
-    switch (_status.load()) {
-        case Status::LoggingOut: return _connectionTask.Share();
-        case Status::Closed: return Platform::CompletedTask();
-        default: return Start(Status::LoggingOut, &Connection::LogoutProcedureAsync);
-    }
+    return Enter({{Status::LoggingOut, Status::LoggingOut}, Status::Closed, Status::LoggingOut,
+                  &Connection::LogoutProcedureAsync});
 }
 
 // Called with the lock held. The procedure runs up to its first real wait before this returns.
@@ -154,7 +142,8 @@ Platform::Task<void> Connection::OpenProcedureAsync(Token token) {
         session = co_await std::move(validation);
         if (!session) {
             auto signIn = ReAuthenticateAsync(token);
-            session = (co_await std::move(signIn)).session;
+            auto again = co_await std::move(signIn);
+            session = std::move(again.session);
         }
         if (!session) {
             _reconnectingMode = ReconnectNone;

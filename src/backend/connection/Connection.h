@@ -159,6 +159,8 @@ private:
     static Token GlobalToken() { return Source::GlobalToken(); }
 
     // Procedures (Connection.cpp).
+    struct EntryRule;
+    Platform::Task<void> Enter(const EntryRule& rule);
     Platform::Task<void> Start(ConnectionStatus status, Procedure procedure);
     Platform::Task<void> OpenProcedureAsync(Token token);
     Platform::Task<void> LoginProcedureAsync(Token token);
@@ -191,6 +193,13 @@ private:
     Platform::Task<BackendAccountPtr> GetAccountAsync(BackendSessionPtr session, Token token);
     Platform::Task<bool> IsAppropriateAccountAsync(BackendAccountPtr account, Token token);
     Platform::Task<BackendSessionPtr> RefreshTokenAsync(BackendSessionPtr session, Token token);
+    struct SignInAttempt {
+        BackendSessionPtr session;
+        std::exception_ptr failure;
+    };
+    /// One method's sign-in (`again`: without making an account); its failure is returned.
+    Platform::Task<SignInAttempt> SignInWithAsync(const std::shared_ptr<IBackendAuthenticator>& authenticator, bool again,
+                                                  Token token);
     Platform::Task<BackendSessionPtr> AuthenticateAsync(Token token);
     Platform::Task<SignInAgain> ReAuthenticateAsync(Token token);
     Platform::Task<void> TryLinkAccountsAsync(BackendSessionPtr session, bool save, Token token);

@@ -96,19 +96,30 @@ Platform::Task<BackendSessionPtr> Connection::RefreshTokenAsync(BackendSessionPt
     std::rethrow_exception(failure);
 }
 
+Platform::Task<Connection::SignInAttempt> Connection::SignInWithAsync(
+    const std::shared_ptr<IBackendAuthenticator>& authenticator, bool again, Token token) {
+    auto self = shared_from_this();
+    SignInAttempt attempt;
+    try {
+        auto signIn = again ? authenticator->ReauthenticateAsync(_client, _data, _logger, token)
+                            : authenticator->AuthenticateAsync(_client, _data, _logger, token);
+        attempt.session = co_await std::move(signIn);
+    } catch (...) {
+        attempt.failure = std::current_exception();
+    }
+    co_return attempt;
+}
+
 Platform::Task<BackendSessionPtr> Connection::AuthenticateAsync(Token token) {
     auto self = shared_from_this();
     BackendSessionPtr session;
     bool userLost = false;
     for (const auto& authenticator : _authenticators) {
         const std::string name = authenticator->TypeName();
-        std::exception_ptr failure;
-        try {
-            auto signIn = authenticator->AuthenticateAsync(_client, _data, _logger, token);
-            session = co_await std::move(signIn);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        auto signIn = SignInWithAsync(authenticator, false, token);
+        auto attempt = co_await std::move(signIn);
+        session = std::move(attempt.session);
+        const auto failure = attempt.failure;
         if (session) {
             userLost = false;
             Log(Level::Information, "Authenticated via '" + name + "'.");
@@ -131,13 +142,10 @@ Platform::Task<Connection::SignInAgain> Connection::ReAuthenticateAsync(Token to
     bool notFound = false;
     for (const auto& authenticator : _authenticators) {
         const std::string name = authenticator->TypeName();
-        std::exception_ptr failure;
-        try {
-            auto signIn = authenticator->ReauthenticateAsync(_client, _data, _logger, token);
-            session = co_await std::move(signIn);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        auto signIn = SignInWithAsync(authenticator, true, token);
+        auto attempt = co_await std::move(signIn);
+        session = std::move(attempt.session);
+        const auto failure = attempt.failure;
         if (session) {
             banned = notFound = false;
             Log(Level::Information, "Re-authenticated via '" + name + "'.");
