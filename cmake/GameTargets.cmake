@@ -7,25 +7,38 @@
 # other library does not compile. scripts/check-includes checks the same rule, and the layer order,
 # on the sources.
 
-# Links the headers of `dir` (a folder below `base`) into `root`, keeping the path below `base`.
+# Links the headers of `dir` and of any further folders given (all below `base`) into `root`,
+# keeping their paths below `base`.
 function(game_export_headers root base dir)
-  file(RELATIVE_PATH rel ${base} ${dir})
   file(REMOVE_RECURSE ${root})
-  file(MAKE_DIRECTORY ${root}/${rel})
-  file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
-  foreach(header ${headers})
-    get_filename_component(name ${header} NAME)
-    file(CREATE_LINK ${header} ${root}/${rel}/${name} SYMBOLIC)
+  foreach(folder ${dir} ${ARGN})
+    file(RELATIVE_PATH rel ${base} ${folder})
+    file(MAKE_DIRECTORY ${root}/${rel})
+    file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+    foreach(header ${headers})
+      get_filename_component(name ${header} NAME)
+      file(CREATE_LINK ${header} ${root}/${rel}/${name} SYMBOLIC)
+    endforeach()
   endforeach()
 endfunction()
 
-# game_library(NAME <name> [DEPS <targets...>]) compiles every .cpp directly in the calling folder.
+# game_library(NAME <name> [SUBFOLDERS <folders...>] [DEPS <targets...>]) compiles every .cpp
+# directly in the calling folder and in each of its listed subfolders (paths below it, which need
+# no CMakeLists.txt of their own); their headers are exported with their paths.
 function(game_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;SUBFOLDERS" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(sub ${ARG_SUBFOLDERS})
+    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
+  endforeach()
+  set(sources)
+  foreach(folder ${folders})
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   add_library(${ARG_NAME} ${GAME_LIBRARY_TYPE} ${sources})
   set(root ${CMAKE_BINARY_DIR}/include/${ARG_NAME})
-  game_export_headers(${root} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  game_export_headers(${root} ${PROJECT_SOURCE_DIR}/src ${folders})
   target_include_directories(${ARG_NAME} PUBLIC ${root})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
 endfunction()

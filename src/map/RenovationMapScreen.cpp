@@ -1,6 +1,7 @@
 #include "map/RenovationMapScreen.h"
 
 #include "game/GameManager.h"
+#include "game/input/DragContracts.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/GameObject.h"
@@ -27,6 +28,7 @@ const Mission* MissionToPlay() {
 RenovationMapScreen* RenovationMapScreen::Current() { return Shown(); }
 
 void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::function<void()> closed, std::function<void()> shown) {
+    GridCellSize::RestoreDefault();
     auto* screen = Shown();
     if (!screen) {
         auto& scene = Platform::SceneManager::CreateScene(SceneName);

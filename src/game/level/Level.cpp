@@ -8,6 +8,7 @@
 #include "game/GameHudManager.h"
 #include "game/camera/RoomBounds.h"
 #include "game/camera/RoomCamera.h"
+#include "game/input/DragContracts.h"
 #include "game/level/LevelPresentation.h"
 #include "game/level/LevelSaveLoading.h"
 #include "game/level/LevelUI.h"
@@ -154,6 +155,8 @@ bool Level::IsScreenshotMode() const {
 void Level::AwakeImmediate() {
     if (IsScreenshotMode()) return;
     _current = this;
+    // Before the room's nodes are switched on: the shelves they wake build their grids at this size.
+    GridCellSize::Set(CellSize);
     ILevelScene::SetCurrent(this);
     IInputLevel::SetCurrent(this);
     _userInput = GetGameObject().GetComponent<UserInputController>();

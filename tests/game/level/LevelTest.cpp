@@ -15,6 +15,7 @@
 
 #include "framework/DeferredBehaviour.h"
 #include "framework/Random.h"
+#include "game/input/DragContracts.h"
 #include "game/level/EmptyStage.h"
 #include "game/level/LevelPresentation.h"
 #include "game/level/LevelScenes.h"
@@ -177,6 +178,30 @@ TEST_F(LevelTest, IsCurrentFromCreationUntilItsSceneUnloads) {
     EXPECT_EQ(Level::Current(), nullptr);
     EXPECT_EQ(Game::ILevelScene::Current(), nullptr);
     EXPECT_EQ(console.Count("<color=red>room_7 Level.Current = null; </color>"), 1u);
+}
+
+/// Notes the grid cell size when it wakes, as a shelf building its grid does.
+class CellSizeProbe : public Platform::Component {
+public:
+    float seen = 0.0f;
+
+protected:
+    void Awake() override { seen = Game::GridCellSize::Current(); }
+};
+
+TEST_F(LevelTest, TheRoomsShelvesWakeWithTheLevelsCellSize) {
+    auto& scene = Platform::SceneManager::CreateScene("room_7");
+    Platform::SceneManager::SetActiveScene(scene);
+    auto& root = GameObject::Create("Level", scene);
+    root.SetActive(false);
+    auto& shelfs = root.CreateChild("ROOM").CreateChild("shelfs");
+    auto& probe = shelfs.AddComponent<CellSizeProbe>();
+    shelfs.SetActive(false);
+    auto& level = root.AddComponent<Level>();
+    level.CellSize = 0.5f;
+    root.SetActive(true);
+    EXPECT_EQ(0.5f, Game::GridCellSize::Current());
+    EXPECT_EQ(0.5f, probe.seen) << "set before the room's shelf node is switched on";
 }
 
 TEST_F(LevelTest, ALevelFreedWhileItsHooksWereHeldLeavesNoCurrentBehind) {
