@@ -5,7 +5,6 @@
 //   (ModelCast); building; sending and decoding.
 #include <concepts>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,9 +124,8 @@ public:
         co_return BackendApiUtils::DeserializeObject<T>(response->Content());
     }
     /// The decoded model passed through `resultExtractor`.
-    template <class TModel, class TResult>
-    static Platform::Task<TResult> SendAsync(std::shared_ptr<IHttpRequest> request,
-                                             std::function<TResult(std::optional<TModel>)> resultExtractor,
+    template <class TModel, class TResult, std::invocable<std::optional<TModel>> Extractor>
+    static Platform::Task<TResult> SendAsync(std::shared_ptr<IHttpRequest> request, Extractor resultExtractor,
                                              Platform::CancellationToken token = {}) {
         auto sending = SendAsync<TModel>(std::move(request), token);
         auto model = co_await sending;
