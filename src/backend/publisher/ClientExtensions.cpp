@@ -13,10 +13,6 @@ using Platform::CancellationToken;
 using Platform::GameBackend::AdapterRequest;
 using Platform::GameBackend::RetryConfiguration;
 
-void RequireArguments(const LibraryClient& client, const std::shared_ptr<IHttpRequestData>& requestData) {
-    if (!client) throw Platform::ArgumentNullException("client");
-    if (!requestData) throw Platform::ArgumentNullException("requestData");
-}
 
 // Steps shared by both sends: the session refreshed when due, its bearer token, and the URI.
 Platform::Task<std::string> PrepareAsync(LibraryClient client, LibrarySession session,
@@ -95,6 +91,17 @@ Platform::Task<std::shared_ptr<IHttpResponse>> SendAlternativeAsync(LibraryClien
     co_return co_await sending;
 }
 
+// Missing arguments fail the task before anything is sent.
+HttpResponseTask SendChecked(HttpResponseTask (*send)(LibraryClient, LibrarySession, std::shared_ptr<IHttpRequestData>,
+                                                      CancellationToken),
+                             LibraryClient client, LibrarySession session, std::shared_ptr<IHttpRequestData> requestData,
+                             CancellationToken token) {
+    if (!client) return HttpResponseTask::FromException(std::make_exception_ptr(Platform::ArgumentNullException("client")));
+    if (!requestData)
+        return HttpResponseTask::FromException(std::make_exception_ptr(Platform::ArgumentNullException("requestData")));
+    return send(std::move(client), std::move(session), std::move(requestData), token);
+}
+
 }  // namespace
 
 const HttpHeaders& ClientExtensions::EmptyHeaders() {
@@ -141,23 +148,13 @@ std::shared_ptr<ClientSessionHttpRequest> ClientExtensions::CreateAlternativeHtt
 HttpResponseTask ClientExtensions::SendHttpRequestAsync(LibraryClient client, LibrarySession session,
                                                         std::shared_ptr<IHttpRequestData> requestData,
                                                         CancellationToken token) {
-    try {
-        RequireArguments(client, requestData);
-    } catch (...) {
-        return HttpResponseTask::FromException(std::current_exception());
-    }
-    return SendStandardAsync(std::move(client), std::move(session), std::move(requestData), token);
+    return SendChecked(&SendStandardAsync, std::move(client), std::move(session), std::move(requestData), token);
 }
 
 HttpResponseTask ClientExtensions::SendAlternativeHttpRequestAsync(LibraryClient client, LibrarySession session,
                                                                    std::shared_ptr<IHttpRequestData> requestData,
                                                                    CancellationToken token) {
-    try {
-        RequireArguments(client, requestData);
-    } catch (...) {
-        return HttpResponseTask::FromException(std::current_exception());
-    }
-    return SendAlternativeAsync(std::move(client), std::move(session), std::move(requestData), token);
+    return SendChecked(&SendAlternativeAsync, std::move(client), std::move(session), std::move(requestData), token);
 }
 
 }  // namespace Galvora

@@ -181,21 +181,6 @@ TEST_F(AlternativeSend, ARefreshedSessionSetsItsTokenAgain) {
     EXPECT_NE(session->AuthToken(), "stale");
 }
 
-TEST_F(AlternativeSend, ATimeOutEndsItAtOnce) {
-    Script({{200, "{}", {}, true}});
-    auto sending = Send();
-    ASSERT_TRUE(LocalServer().Journal().WaitForArrivals(ProbePath, 1, TestSupport::HangGuard));
-    Advance(19'999);
-    EXPECT_FALSE(sending.IsCompleted());
-    Advance(1);
-    auto failure = FailureOf(sending);
-    EXPECT_TRUE(Platform::IsCancellation(failure));
-    EXPECT_EQ(Platform::ErrorMessage(failure),
-              "The request was canceled due to the configured Timeout of 20 seconds elapsing.");
-    Advance(5000);
-    EXPECT_EQ(Received().size(), 1u);
-}
-
 TEST_F(AlternativeSend, TheLoggerGetsEachRequestAndAnswer) {
     Script({{503, R"({"code":14})"}, {200, R"({"ok":1})"}});
     auto logger = std::make_shared<TestSupport::RecordingLogger>();

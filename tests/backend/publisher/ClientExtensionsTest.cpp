@@ -108,19 +108,29 @@ TEST_F(StandardSend, TheRequestsRetriesReplaceTheClientsUnlessBothAreBelowOne) {
     }
 }
 
-TEST_F(StandardSend, ATimeOutEndsTheSendAfterTwentySecondsAndIsNeverRetried) {
+// The client's retries would try a passing failure again; a time-out is not one, in either send.
+TEST_F(StandardSend, ATimeOutEndsEitherSendAfterTwentySecondsAndIsNeverRetried) {
     client->SetGlobalRetryConfiguration({Platform::TimeSpan::FromMilliseconds(500), 4, {}});
     Script({{200, "{}", {}, true}});
-    auto sending = Probe(nullptr)->SendAsync();
-    ASSERT_TRUE(LocalServer().Journal().WaitForArrivals(ProbePath, 1, TestSupport::HangGuard));
-    Advance(19'999);
-    EXPECT_FALSE(sending.IsCompleted());
-    Advance(1);
-    auto failure = FailureOf(sending);
-    EXPECT_TRUE(Platform::IsCancellation(failure));
-    EXPECT_EQ(Platform::ErrorMessage(failure),
-              "The request was canceled due to the configured Timeout of 20 seconds elapsing.");
-    EXPECT_EQ(Received().size(), 1u);
+    const std::pair<const char*, std::shared_ptr<ClientSessionHttpRequest>> requests[] = {
+        {"standard", Probe(nullptr)}, {"alternative", ClientExtensions::CreateAlternativeHttpRequest(client, nullptr)}};
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        request->SetPath(ProbePath);
+        const auto before = Received().size();
+        auto sending = request->SendAsync();
+        ASSERT_TRUE(LocalServer().Journal().WaitForArrivals(ProbePath, before + 1, TestSupport::HangGuard));
+        Advance(19'999);
+        EXPECT_FALSE(sending.IsCompleted());
+        Advance(1);
+        auto failure = FailureOf(sending);
+        EXPECT_TRUE(Platform::IsCancellation(failure));
+        EXPECT_EQ(Platform::ErrorMessage(failure),
+                  "The request was canceled due to the configured Timeout of 20 seconds elapsing.");
+        Advance(5000);
+        Settle();
+        EXPECT_EQ(Received().size(), before + 1);
+    }
 }
 
 TEST_F(StandardSend, TheCallersCancellationIsNotTakenForTheTimeOut) {

@@ -1,6 +1,7 @@
 // The records of the group, leaderboard, quest and resource-request calls.
 #include <gtest/gtest.h>
 
+#include "PublisherTestSupport.h"
 #include "backend/publisher/BackendApiUtils.h"
 #include "backend/publisher/GroupFilters.h"
 #include "backend/publisher/GroupRecords.h"
@@ -12,16 +13,10 @@
 namespace {
 
 using namespace Galvora;
+using PublisherTests::ReadRecord;
 using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::JsonValue;
-
-template <class T>
-T ReadRecord(const char* json) {
-    auto record = BackendApiUtils::DeserializeObject<T>(json);
-    if (!record) throw std::runtime_error("no record");
-    return std::move(*record);
-}
 
 TEST(GroupRecords, AGroupReadsItsMembersAndFilterSlots) {
     auto list = ReadRecord<ListGroupsResultModel>(R"({"groups":[

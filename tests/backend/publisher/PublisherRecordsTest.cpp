@@ -2,6 +2,7 @@
 // the publisher's settings.
 #include <gtest/gtest.h>
 
+#include "PublisherTestSupport.h"
 #include "backend/publisher/AccountRecords.h"
 #include "backend/publisher/BackendApiUtils.h"
 #include "backend/publisher/FetchResults.h"
@@ -12,16 +13,10 @@
 namespace {
 
 using namespace Galvora;
+using PublisherTests::ReadRecord;
 using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::JsonValue;
-
-template <class T>
-T Read(const char* json) {
-    auto record = BackendApiUtils::DeserializeObject<T>(json);
-    if (!record) throw std::runtime_error("no record");
-    return std::move(*record);
-}
 
 TEST(PublisherRecords, ACreatedDesignIsExtractedOnlyWithItsId) {
     struct Case {
@@ -39,14 +34,16 @@ TEST(PublisherRecords, ACreatedDesignIsExtractedOnlyWithItsId) {
         SCOPED_TRACE(c.answer);
         auto result = CreateRoomDesignResultModel::Extract(BackendApiUtils::DeserializeObject<CreateRoomDesignResultModel>(c.answer));
         ASSERT_EQ(result != nullptr, c.designId.has_value());
-        if (result) EXPECT_EQ(result->DesignId(), c.designId);
+        if (result) {
+            EXPECT_EQ(result->DesignId(), c.designId);
+        }
     }
     EXPECT_EQ(CreateRoomDesignResultModel::Extract(std::nullopt), nullptr);
     EXPECT_EQ(BackendApiUtils::SerializeObject(CreateRoomDesignResultModel{}), "{}") << "both left out when none";
 }
 
 TEST(PublisherRecords, DesignsAndVotesUseTheirKeys) {
-    auto design = Read<RoomDesignRecord>(
+    auto design = ReadRecord<RoomDesignRecord>(
         R"({"Design_ID":"d1","room_id":"r1","username":"Ann","avatar_id":3,"data":"H4sI","total_votes":9,"winning_votes":4})");
     const IRoomDesignRecord& view = design;
     EXPECT_EQ(view.DesignId(), "d1");
@@ -63,7 +60,7 @@ TEST(PublisherRecords, DesignsAndVotesUseTheirKeys) {
 }
 
 TEST(PublisherRecords, ALettersTrackingPayloadIsItsExtraAsCompactText) {
-    auto letter = Read<LetterModel>(R"({"id":"l1","extra":{"a": 1, "b": [true]},"attachment":{"gems":5},"code":3,
+    auto letter = ReadRecord<LetterModel>(R"({"id":"l1","extra":{"a": 1, "b": [true]},"attachment":{"gems":5},"code":3,
                                         "expired_at":"2026-02-01T10:00:00Z","read":true})");
     EXPECT_EQ(letter.TrackingPayload(), R"({"a":1,"b":[true]})");
     EXPECT_EQ(&letter.TrackingPayload(), &letter.TrackingPayload()) << "taken once and kept";
@@ -73,14 +70,14 @@ TEST(PublisherRecords, ALettersTrackingPayloadIsItsExtraAsCompactText) {
     EXPECT_TRUE(letter.Read());
     EXPECT_FALSE(letter.Claimed());
 
-    auto plain = Read<LetterModel>(R"({"id":"l2","extra":null})");
+    auto plain = ReadRecord<LetterModel>(R"({"id":"l2","extra":null})");
     EXPECT_EQ(plain.TrackingPayload(), "");
     EXPECT_EQ(plain.Code(), std::nullopt);
     EXPECT_EQ(BackendApiUtils::SerializeObject(plain).find("extra"), std::string::npos) << "left out when none";
 }
 
 TEST(PublisherRecords, OfferTimesAreUnixSecondsAndTheirJsonIsKeptAsSent) {
-    auto offer = Read<OfferModel>(R"({"id":"o1","uniqueId":"p-1","start":0,"expireAt":1767225600,"version":2,
+    auto offer = ReadRecord<OfferModel>(R"({"id":"o1","uniqueId":"p-1","start":0,"expireAt":1767225600,"version":2,
                                       "extra":"payload","loot":{"z":1,"a":[1.5,"x"]},"PRIORITY":4})");
     ASSERT_TRUE(offer.StartAt().has_value());
     EXPECT_EQ(*offer.StartAt(), DateTime(1970, 1, 1, DateTimeKind::Utc));
@@ -91,7 +88,7 @@ TEST(PublisherRecords, OfferTimesAreUnixSecondsAndTheirJsonIsKeptAsSent) {
     EXPECT_EQ(offer.Priority(), 4);
     EXPECT_EQ(offer.OfferType(), std::nullopt);
     EXPECT_EQ(Platform::JsonText::Write(*offer.Loot()), R"({"z":1,"a":[1.5,"x"]})") << "member order kept";
-    EXPECT_FALSE(Read<OfferModel>(R"({"id":"o2"})").StartAt().has_value());
+    EXPECT_FALSE(ReadRecord<OfferModel>(R"({"id":"o2"})").StartAt().has_value());
 }
 
 // The fetch answers are hashed whole, and each item without a hash of its own gets the hash of
@@ -127,10 +124,10 @@ TEST(PublisherRecords, FetchResultsHashTheAnswerAndEveryItemWithoutAHash) {
 }
 
 TEST(PublisherRecords, AStoragePageWithoutObjectsHasNoDeclarations) {
-    auto last = Read<ApiStorageDeclarationsList>(R"({"cursor":""})");
+    auto last = ReadRecord<ApiStorageDeclarationsList>(R"({"cursor":""})");
     EXPECT_FALSE(last.Declarations().has_value());
     EXPECT_EQ(last.Cursor(), "");
-    auto page = Read<ApiStorageDeclarationsList>(
+    auto page = ReadRecord<ApiStorageDeclarationsList>(
         R"({"objects":[{"collection":"game_saves","key":"s0-header","create_time":"2026-01-02T03:04:05Z",
                          "update_time":"2026-01-03T00:00:00Z"}],"cursor":"next"})");
     ASSERT_EQ(page.Declarations()->size(), 1u);
@@ -153,9 +150,9 @@ TEST(PublisherRecords, AZeroLastPurchaseTimeIsNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        EXPECT_EQ(Read<UserPurchaseDataResponse>(c.answer).LastTime(), c.last);
+        EXPECT_EQ(ReadRecord<UserPurchaseDataResponse>(c.answer).LastTime(), c.last);
     }
-    auto summary = Read<UserPurchaseDataResponse>(
+    auto summary = ReadRecord<UserPurchaseDataResponse>(
         R"({"purchases_count":3,"money_spent":9.5,"avg_purchase_time":2.25,"max_purchase_value":4,"avg_purchase_value":3.5})");
     const IUserPurchaseData& view = summary;
     EXPECT_EQ(view.Count(), 3);
@@ -167,13 +164,13 @@ TEST(PublisherRecords, AZeroLastPurchaseTimeIsNone) {
 }
 
 TEST(PublisherRecords, TheAccountRecordsNoGameCodeReadsDecodeByTheirKeys) {
-    auto update = Read<UpdateAccountResult>(R"({"username":"ann","display_name":"Ann","metadata":"{\"a\":1}"})");
+    auto update = ReadRecord<UpdateAccountResult>(R"({"username":"ann","display_name":"Ann","metadata":"{\"a\":1}"})");
     EXPECT_EQ(update.DisplayName, "Ann");
     EXPECT_EQ(update.MetadataJson, R"({"a":1})");
-    auto link = Read<ForceLinkRequestData>(R"({"playerId":"G:1","timestampSeconds":1767225600})");
+    auto link = ReadRecord<ForceLinkRequestData>(R"({"playerId":"G:1","timestampSeconds":1767225600})");
     EXPECT_EQ(link.TimestampSeconds, 1767225600);
-    EXPECT_EQ(Read<BuildChannelResultModel>(R"({"channel_type":2,"channel_id":"c"})").ChannelType, 2);
-    EXPECT_EQ(Read<ServerInfoModel>(R"({"go":"1.22"})").GoVersion, "1.22");
+    EXPECT_EQ(ReadRecord<BuildChannelResultModel>(R"({"channel_type":2,"channel_id":"c"})").ChannelType, 2);
+    EXPECT_EQ(ReadRecord<ServerInfoModel>(R"({"go":"1.22"})").GoVersion, "1.22");
 }
 
 }  // namespace

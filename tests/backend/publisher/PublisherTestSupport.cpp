@@ -16,23 +16,15 @@ std::optional<std::string> ReceivedRequest::Header(const std::string& name) cons
     return std::nullopt;
 }
 
-PublisherServerTest::PublisherServerTest() {
-    Server::LocalServerOptions options;
-    options.backend.ServerKey = ServerKey;
-    _server = std::make_unique<Server::LocalServer>(options);
-    auto answer = [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); };
-    auto& http = _server->Http();
-    http.Get(ProbePath, answer);
-    http.Post(ProbePath, answer);
-    http.Put(ProbePath, answer);
-    http.Patch(ProbePath, answer);
-    http.Delete(ProbePath, answer);
-    // The server's clock stands at the device clock's manual time, so tokens expire alike on both.
-    using namespace std::chrono;
-    const auto ticks = Platform::Clock::UtcNowTicks() - Platform::Clock::UnixEpochTicks;
-    _server->Clock().Set(system_clock::time_point(duration_cast<system_clock::duration>(microseconds(ticks / 10))));
-    _server->Start();
-}
+PublisherServerTest::PublisherServerTest()
+    : GameBackendTest([this](httplib::Server& http) {
+          auto answer = [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); };
+          http.Get(ProbePath, answer);
+          http.Post(ProbePath, answer);
+          http.Put(ProbePath, answer);
+          http.Patch(ProbePath, answer);
+          http.Delete(ProbePath, answer);
+      }) {}
 
 PublisherServerTest::~PublisherServerTest() {
     {
@@ -40,8 +32,9 @@ PublisherServerTest::~PublisherServerTest() {
         _release = true;
     }
     _released.notify_all();
+    // The route reads this object's members: no handler may run once they are gone.
     Platform::Http::HttpClient::WaitIdle();
-    _server->Stop();
+    LocalServer().Stop();
 }
 
 void PublisherServerTest::Answer(const httplib::Request& request, httplib::Response& response) {
@@ -73,21 +66,9 @@ std::vector<ReceivedRequest> PublisherServerTest::Received() const {
     return _received;
 }
 
-std::shared_ptr<Platform::GameBackend::Client> PublisherServerTest::MakeClient(bool autoRefresh) {
-    auto client = std::make_shared<Platform::GameBackend::Client>(
-        "http", "127.0.0.1", _server->Port(), ServerKey, Platform::GameBackend::HttpAdapter::WithGzip(false), autoRefresh);
-    client->SetGlobalRetryConfiguration(Platform::GameBackend::RetryConfiguration::None());
-    return client;
-}
-
-std::shared_ptr<Platform::GameBackend::Session> PublisherServerTest::SignIn(Platform::GameBackend::Client& client) {
-    auto task = client.AuthenticateDeviceAsync("publisher-test-device");
-    return Result(task);
-}
-
 void PublisherServerTest::AdvanceClocks(std::chrono::seconds delta) {
     Platform::Clock::SetDeviceUtcTicks(Platform::Clock::UtcNowTicks() + delta.count() * Platform::TimeSpan::TicksPerSecond);
-    _server->Clock().Advance(delta);
+    LocalServer().Clock().Advance(delta);
 }
 
 void PublisherServerTest::Settle() {
@@ -95,7 +76,7 @@ void PublisherServerTest::Settle() {
     Loop().RunFrame(Platform::TimeSpan::Zero());
 }
 
-Platform::GameBackend::ApiResponseException ApiErrorOf(const std::exception_ptr& failure) {
+Platform::GameBackend::ApiResponseException PublisherServerTest::ApiErrorOf(const std::exception_ptr& failure) {
     try {
         if (failure) std::rethrow_exception(failure);
         ADD_FAILURE() << "the call succeeded";

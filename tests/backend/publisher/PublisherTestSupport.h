@@ -1,7 +1,7 @@
 #pragma once
 // The local server in-process with a scripted route for the publisher's requests: each request is
 // kept as it arrived and answered by the next scripted answer (the last one repeats), an answer
-// may be held until the test ends. A library client of that server, and a signed-in session.
+// may be held until the test ends. Records read with the publisher's settings.
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -14,12 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Errors.h"
+#include "backend/publisher/BackendApiUtils.h"
 #include "platform/gamebackend/ApiErrors.h"
 #include "platform/gamebackend/Client.h"
+#include "platform/gamebackend/GameBackendTestSupport.h"
 #include "platform/runtime/Task.h"
-#include "server/LocalServer.h"
-#include "support/FrameLoopFixture.h"
 
 namespace PublisherTests {
 
@@ -48,10 +47,9 @@ struct ReceivedRequest {
     std::optional<std::string> Header(const std::string& name) const;
 };
 
-class PublisherServerTest : public TestSupport::FrameLoopTest {
+/// The game backend of the local server with the scripted route on the publisher's path.
+class PublisherServerTest : public GameBackendTests::GameBackendTest {
 protected:
-    static constexpr const char* ServerKey = "publisher-test-key";
-
     PublisherServerTest();
     ~PublisherServerTest() override;
 
@@ -59,34 +57,29 @@ protected:
     void Script(std::vector<ScriptedAnswer> answers);
     std::vector<ReceivedRequest> Received() const;
 
-    /// A client of the server with no retries of its own unless a test sets them.
-    std::shared_ptr<Platform::GameBackend::Client> MakeClient(bool autoRefresh = false);
-    std::shared_ptr<Platform::GameBackend::Session> SignIn(Platform::GameBackend::Client& client);
+    /// A client of the server without gzip and with no retries of its own unless a test sets them.
+    std::shared_ptr<Platform::GameBackend::Client> MakeClient(bool autoRefresh = false) {
+        return GameBackendTest::MakeClient(false, autoRefresh);
+    }
+    std::shared_ptr<Platform::GameBackend::Session> SignIn(Platform::GameBackend::Client& client) {
+        return SignInDevice(client, "publisher-test-device");
+    }
     /// Moves the device's clock and the server's together.
     void AdvanceClocks(std::chrono::seconds delta);
 
     /// Lets every request in flight get its answer, then runs the frame that resumes its awaiter.
     void Settle();
-    /// Frames without moving the clock until the task has completed; fails at the hang guard.
-    template <class T>
-    void Await(const Platform::Task<T>& task) {
-        if (!PumpUntil([&] { return task.IsCompleted(); })) throw std::runtime_error("no answer within the hang guard");
-    }
-    template <class T>
-    T Result(Platform::Task<T>& task) {
-        Await(task);
-        if (auto error = task.Error()) std::rethrow_exception(error);
-        return task.Result();
-    }
     /// The failure the task ended with; null when it succeeded.
     template <class T>
     std::exception_ptr FailureOf(Platform::Task<T>& task) {
         Await(task);
         return task.Error();
     }
+    using GameBackendTest::ApiErrorOf;
+    /// The API error the failure is; a test failure (and status 0) for anything else.
+    static Platform::GameBackend::ApiResponseException ApiErrorOf(const std::exception_ptr& failure);
 
-    Server::LocalServer& LocalServer() { return *_server; }
-    std::string BaseUrl() const { return _server->BaseUrl(); }
+    std::string BaseUrl() { return LocalServer().BaseUrl(); }
 
 private:
     void Answer(const httplib::Request& request, httplib::Response& response);
@@ -96,10 +89,14 @@ private:
     bool _release = false;
     std::deque<ScriptedAnswer> _script;
     std::vector<ReceivedRequest> _received;
-    std::unique_ptr<Server::LocalServer> _server;
 };
 
-/// The API error the failure is; a test failure (and status 0) for anything else.
-Platform::GameBackend::ApiResponseException ApiErrorOf(const std::exception_ptr& failure);
+/// A record read from JSON with the publisher's settings; throws when the text holds none.
+template <class T>
+T ReadRecord(const char* json) {
+    auto record = Galvora::BackendApiUtils::DeserializeObject<T>(json);
+    if (!record) throw std::runtime_error("no record");
+    return std::move(*record);
+}
 
 }  // namespace PublisherTests
