@@ -76,16 +76,4 @@ void PublisherServerTest::Settle() {
     Loop().RunFrame(Platform::TimeSpan::Zero());
 }
 
-Platform::GameBackend::ApiResponseException PublisherServerTest::ApiErrorOf(const std::exception_ptr& failure) {
-    try {
-        if (failure) std::rethrow_exception(failure);
-        ADD_FAILURE() << "the call succeeded";
-    } catch (const Platform::GameBackend::ApiResponseException& error) {
-        return error;
-    } catch (...) {
-        ADD_FAILURE() << "not an API error: " << Platform::FullText(std::current_exception());
-    }
-    return Platform::GameBackend::ApiResponseException(0, 0, "");
-}
-
 }  // namespace PublisherTests

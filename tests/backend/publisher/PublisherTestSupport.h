@@ -75,9 +75,6 @@ protected:
         Await(task);
         return task.Error();
     }
-    using GameBackendTest::ApiErrorOf;
-    /// The API error the failure is; a test failure (and status 0) for anything else.
-    static Platform::GameBackend::ApiResponseException ApiErrorOf(const std::exception_ptr& failure);
 
     std::string BaseUrl() { return LocalServer().BaseUrl(); }
 

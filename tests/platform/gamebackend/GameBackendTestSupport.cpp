@@ -56,4 +56,16 @@ std::shared_ptr<Platform::GameBackend::Session> GameBackendTest::SignInDevice(Pl
     return Result(task);
 }
 
+Platform::GameBackend::ApiResponseException GameBackendTest::ApiErrorOf(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+        ADD_FAILURE() << "the call succeeded";
+    } catch (const Platform::GameBackend::ApiResponseException& error) {
+        return error;
+    } catch (...) {
+        ADD_FAILURE() << "not an API error: " << Platform::FullText(std::current_exception());
+    }
+    return Platform::GameBackend::ApiResponseException(0, 0, "");
+}
+
 }  // namespace GameBackendTests

@@ -58,16 +58,10 @@ protected:
     template <class T>
     Platform::GameBackend::ApiResponseException ApiErrorOf(Platform::Task<T>& task) {
         Await(task);
-        try {
-            if (auto error = task.Error()) std::rethrow_exception(error);
-            ADD_FAILURE() << "the call succeeded";
-        } catch (const Platform::GameBackend::ApiResponseException& error) {
-            return error;
-        } catch (...) {
-            ADD_FAILURE() << "not an API error: " << Platform::FullText(std::current_exception());
-        }
-        return Platform::GameBackend::ApiResponseException(0, 0, "");
+        return ApiErrorOf(task.Error());
     }
+    /// The same of a failure (null: the call succeeded).
+    static Platform::GameBackend::ApiResponseException ApiErrorOf(const std::exception_ptr& failure);
     /// Signs in with a device id (creating the account) and waits for the session.
     std::shared_ptr<Platform::GameBackend::Session> SignInDevice(Platform::GameBackend::Client& client,
                                                                  const std::string& deviceId);
