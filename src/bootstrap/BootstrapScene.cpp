@@ -32,11 +32,12 @@
 #include "map/MapObjectsLink.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
-#include "narrative/IngameActionsScheduler.h"
-#include "narrative/MissionsHandler.h"
-#include "narrative/MissionsManager.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
+#include "narrative/actions/IngameActionsScheduler.h"
+#include "narrative/missions/MissionsLink.h"
+#include "narrative/missions/MissionsManager.h"
+#include "narrative/story/NarrativeController.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -150,7 +151,7 @@ public:
 
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
-    auto missions = std::make_shared<MissionsManager>();
+    auto missions = std::make_shared<MissionsManager>(&GameWiring::CurrentMapObjects);
     auto narrative = std::make_shared<NarrativeController>();
     auto tutorials = std::make_shared<TutorialController>();
     auto actions = std::make_shared<IngameActionsScheduler>();
@@ -165,7 +166,7 @@ void InstallEconomyLinks() {
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
                            .MapObjects = std::make_shared<MapObjectsLink>(&GameWiring::CurrentMapObjects),
-                           .Missions = std::make_shared<MissionsHandler>(missions),
+                           .Missions = std::make_shared<MissionsLink>(missions),
                            .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
