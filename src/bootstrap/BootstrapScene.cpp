@@ -1,5 +1,8 @@
 #include "bootstrap/BootstrapScene.h"
 
+#include <set>
+#include <string>
+
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/GameWiring.h"
 #include "framework/BootstrapLogger.h"
@@ -7,6 +10,7 @@
 #include "sdk/ZentrikApp.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/RenovationProjects.h"
 #include "contests/ContestsTutorials.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
@@ -182,8 +186,13 @@ Platform::Scene& Load() {
     GameWiring::InstallIconPreparer();
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
-    // The shipped missions' levels are the empty test level until level content lands.
-    for (const char* level : {"Level_1", "Level_2", "Level_3"}) LevelScenes::RegisterEmptyTestLevel(level);
+    // The shipped missions' levels, and the room projects' scenes that random missions draw, are
+    // the empty test level until level content lands.
+    std::set<std::string> levels = {"Level_1", "Level_2", "Level_3"};
+    if (const auto* projects = RenovationProjects::Instance())
+        for (const auto& project : projects->Projects) levels.insert(project.Scenes.begin(), project.Scenes.end());
+    for (const auto& level : levels)
+        if (!level.empty()) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;
     ISponge::SetCurrent(&sponge);
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());

@@ -24,6 +24,14 @@ void ForgetShown() {
     if (auto* actions = GameFlowLinks::Actions()) actions->SetLocation(IngameLocationType::None);
 }
 
+/// The missions unlocked since the last refresh show on the map; a running story step shows its
+/// own unlocks.
+void RefreshProgress() {
+    auto* actions = GameFlowLinks::Actions();
+    if (actions && actions->IsNarrativeActionActive()) return;
+    if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();
+}
+
 const Mission* MissionToPlay() {
     auto* missions = GameFlowLinks::Missions();
     return missions ? missions->GetDefaultMapObjectActiveMission() : nullptr;
@@ -41,7 +49,10 @@ void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::fun
         screen = &Platform::GameObject::Create("RenovationMapScreen", scene).AddComponent<RenovationMapScreen>();
         Shown() = screen;
         // The queue runs the map's actions while the map is shown.
-        if (auto* actions = GameFlowLinks::Actions()) actions->SetLocation(IngameLocationType::Map);
+        if (auto* actions = GameFlowLinks::Actions()) {
+            screen->_actionChanged = actions->SubscribeActiveActionChanged(RefreshProgress);
+            actions->SetLocation(IngameLocationType::Map);
+        }
     }
     // The missions unlocked since the last visit show on the map.
     if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();

@@ -123,7 +123,8 @@ bool IngameActionsScheduler::IsRequiredScreensCount(const IngameAction& action) 
     for (const auto* screen : Wendax::UIScreenLayout::Screens()) {
         const auto* component = dynamic_cast<const Platform::Component*>(screen);
         const auto* type = component ? &component->GetType() : nullptr;
-        if (type && std::find(ignored.begin(), ignored.end(), type) != ignored.end()) continue;
+        if (type && std::any_of(ignored.begin(), ignored.end(), [type](const Platform::Type* kind) { return kind && *kind == *type; }))
+            continue;
         ++count;
     }
     return count <= action.RequiredScreensCount();

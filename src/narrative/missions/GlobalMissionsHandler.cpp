@@ -36,6 +36,18 @@ bool HasOwner(const Mission& mission) {
     return mission.MissionType == MissionType::CompleteLevel && config && config->owner != CharacterType::None;
 }
 
+/// What a map-object mission shows: the owner's `ofOwner` for a level mission with an owner, else
+/// its type's `ofType`; empty for any other mission or while the library is missing.
+std::string MissionLook(const Mission& mission, std::string CharacterDescriptor::*ofOwner, std::string MissionViewDescriptor::*ofType) {
+    if (!GlobalMissionsHandler::IsMapObjectMission(mission)) return {};
+    if (HasOwner(mission)) {
+        const auto* characters = CharactersLibrary::Instance();
+        return characters ? Owner(mission, *characters)->*ofOwner : std::string();
+    }
+    const auto* views = MissionsViewLibrary::Instance();
+    return views ? views->GetDescriptor(mission.MissionType).*ofType : std::string();
+}
+
 }  // namespace
 
 GlobalMissionsHandler::GlobalMissionsHandler(MissionsData& data, const MissionsSettings& settings, MapSource map)
@@ -143,23 +155,11 @@ const std::string* GlobalMissionsHandler::GetMissionMapObjectId(const Mission& m
 }
 
 std::string GlobalMissionsHandler::GetMissionIcon(const Mission& mission) {
-    if (!IsMapObjectMission(mission)) return {};
-    if (HasOwner(mission)) {
-        const auto* characters = CharactersLibrary::Instance();
-        return characters ? Owner(mission, *characters)->avatar : std::string();
-    }
-    const auto* views = MissionsViewLibrary::Instance();
-    return views ? views->GetDescriptor(mission.MissionType).icon : std::string();
+    return MissionLook(mission, &CharacterDescriptor::avatar, &MissionViewDescriptor::icon);
 }
 
 std::string GlobalMissionsHandler::GetMissionShortDescription(const Mission& mission) {
-    if (!IsMapObjectMission(mission)) return {};
-    if (HasOwner(mission)) {
-        const auto* characters = CharactersLibrary::Instance();
-        return characters ? Owner(mission, *characters)->nameKey : std::string();
-    }
-    const auto* views = MissionsViewLibrary::Instance();
-    return views ? views->GetDescriptor(mission.MissionType).shortDescription : std::string();
+    return MissionLook(mission, &CharacterDescriptor::nameKey, &MissionViewDescriptor::shortDescription);
 }
 
 Mission GlobalMissionsHandler::CreateMission(const MissionSettingsNew& missionSettings) {
