@@ -12,6 +12,7 @@
 #include "backend/authenticators/DeviceIdAuthenticator.h"
 #include "backend/client/BackendClient.h"
 #include "backend/client/BackendClientSettings.h"
+#include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "support/FileModes.h"
 
