@@ -35,6 +35,17 @@ protected:
         Await(task);
         return task.Error() ? Platform::ErrorMessage(task.Error()) : std::string();
     }
+    /// Signs in with the account load's first `failures` reads refused, and returns once its
+    /// first read was answered.
+    void SignInWithFailingAccountReads(int failures) {
+        RunClient(ServerConfig(StartupConnectionMode::None));
+        // The sign-in reads the account once itself (for its links), beside the load's first read.
+        Accounts().FailNext(AccountRoute, 1 + failures, 500, 13, "Internal error.");
+        auto login = client->LoginAsync();
+        Result(login);
+        ASSERT_TRUE(WaitForArrivals(AccountRoute, 2));
+        Settle();
+    }
 };
 
 TEST_F(BackendBaseClientTest, BeforeTheRunCheckedOperationsFailNotReadyAndSendNothing) {
@@ -149,13 +160,7 @@ TEST_F(BackendBaseClientTest, OpeningLoadsTheAccountAndClosingResetsIt) {
 
 // Read once at Open, then once a second: the third read, two seconds after Open, brings it.
 TEST_F(BackendBaseClientTest, AFailingAccountReadIsAskedAgainEverySecond) {
-    RunClient(ServerConfig(StartupConnectionMode::None));
-    // The sign-in reads the account once itself (for its links), beside the load's first read.
-    Accounts().FailNext(AccountRoute, 3, 500, 13, "Internal error.");
-    auto login = client->LoginAsync();
-    Result(login);
-    ASSERT_TRUE(WaitForArrivals(AccountRoute, 2));
-    Settle();
+    SignInWithFailingAccountReads(2);
     const double openAt = std::find_if(statuses.begin(), statuses.end(), [](const auto& s) {
                               return s.status == ConnectionStatus::Open;
                           })->ms;
@@ -171,12 +176,7 @@ TEST_F(BackendBaseClientTest, AFailingAccountReadIsAskedAgainEverySecond) {
 }
 
 TEST_F(BackendBaseClientTest, AConnectionClosedWhileTheLoadWaitsEndsItWithoutAnAccount) {
-    RunClient(ServerConfig(StartupConnectionMode::None));
-    Accounts().FailNext(AccountRoute, 2, 500, 13, "Internal error.");
-    auto login = client->LoginAsync();
-    Result(login);
-    ASSERT_TRUE(WaitForArrivals(AccountRoute, 2));
-    Settle();
+    SignInWithFailingAccountReads(1);
     auto closing = client->CloseAsync();
     Result(closing);
     for (int second = 0; second < 3; ++second) {
