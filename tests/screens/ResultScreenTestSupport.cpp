@@ -22,7 +22,7 @@
 
 namespace ResultScreenTests {
 
-using Vornis::Ioc::ServiceFluentDescriptorExtensions;
+namespace ServiceFluentDescriptorExtensions = Vornis::Ioc::ServiceFluentDescriptorExtensions;
 
 void ResultScreenTest::SetUp() {
     FrameLoopTest::SetUp();
@@ -85,7 +85,17 @@ Game::ProgressController& ResultScreenTest::LevelUpped(std::int32_t level, std::
     return progress;
 }
 
+void ResultScreenTest::Request(Game::ResultScreenInput input) {
+    ++_opened;
+    Game::ResultScreen::Open(std::move(input), [this] { ++_closed; });
+}
+
+bool ResultScreenTest::UntilClosed() {
+    return StepUntil([this] { return _closed == _opened && !Screen(); });
+}
+
 Game::ResultScreen& ResultScreenTest::Open(Game::ResultScreenInput input) {
+    ++_opened;
     Game::ResultScreen::Show(
         std::move(input), [this](const Game::ResultScreenOutput&) { ++_closed; }, false, {},
         [this](Game::ResultScreen&) { _t0 = Loop().UnscaledTime(); });

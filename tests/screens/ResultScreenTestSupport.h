@@ -57,6 +57,10 @@ protected:
     /// Shows the screen and runs frames until it is loaded; `t0` is the unscaled time of the
     /// frame it loaded in.
     Game::ResultScreen& Open(Game::ResultScreenInput input);
+    /// Shows the screen without waiting for it.
+    void Request(Game::ResultScreenInput input);
+    /// Frames until every screen shown has called back its close; whether they did.
+    bool UntilClosed();
     Game::ResultScreen* Screen() const { return Game::ResultScreen::Current(); }
     /// Seconds since the screen loaded.
     double Elapsed() const;
@@ -96,6 +100,7 @@ protected:
     Game::GameHudManager* _hud = nullptr;
     Platform::ConsoleCapture _console;
     int _closed = 0;
+    int _opened = 0;
     double _t0 = 0;
 };
 
