@@ -56,14 +56,7 @@ Platform::Vector2 MoveToMarker(Platform::Component* element, const Platform::Rec
 ResultScreenProgressStage::ResultScreenProgressStage() = default;
 ResultScreenProgressStage::~ResultScreenProgressStage() = default;
 
-void ResultScreenProgressStage::Awake() {
-    if (auto* next = _view._nextButton.Get()) {
-        Platform::ObjectRef<ResultScreenProgressStage> self(this);
-        _nextClick = next->OnClick().Subscribe([self] {
-            if (self) self->Hide();
-        });
-    }
-}
+void ResultScreenProgressStage::Awake() { _nextClick = HideOnClick(_view._nextButton.Get()); }
 
 void ResultScreenProgressStage::SetXP(float value) {
     _xpValue = value;
@@ -247,14 +240,7 @@ void ResultScreenProgressStage::Hide() {
     if (auto* description = _view._description.Get(); description && description->GetGameObject().ActiveSelf())
         DoHide(description->GetTransform(), Duration, 0);
     if (auto* xp = _xp.Get(); xp && xp->GetGameObject().ActiveSelf()) DoHide(xp->GetTransform(), Duration, 0);
-    auto finish = [this] {
-        if (auto* canvas = _canvas.Get()) SetHUDElementsOnTop(*canvas, false);
-        Complete();
-    };
-    if (auto* next = _view._nextButton.Get())
-        DoHide(next->GetTransform(), Duration, 0).OnComplete(finish);
-    else
-        finish();
+    HideLastThenComplete(_view._nextButton.Get(), _canvas.Get());
 }
 
 }  // namespace Game

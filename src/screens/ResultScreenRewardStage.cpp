@@ -18,14 +18,7 @@ namespace Game {
 ResultScreenRewardStage::ResultScreenRewardStage() = default;
 ResultScreenRewardStage::~ResultScreenRewardStage() = default;
 
-void ResultScreenRewardStage::Awake() {
-    if (auto* next = _view._nextButton.Get()) {
-        Platform::ObjectRef<ResultScreenRewardStage> self(this);
-        _nextClick = next->OnClick().Subscribe([self] {
-            if (self) self->Hide();
-        });
-    }
-}
+void ResultScreenRewardStage::Awake() { _nextClick = HideOnClick(_view._nextButton.Get()); }
 
 void ResultScreenRewardStage::Initialize(const ResultScreenInput& parameters, Platform::Canvas& canvas) {
     _parameters = parameters;
@@ -66,14 +59,7 @@ void ResultScreenRewardStage::Hide() {
     if (auto* icon = _view._iconContainer.Get()) DoHide(icon->GetTransform(), Duration, 0);
     if (_view.DescriptionCaptionShown()) DoHide(_view._descriptionCaption->GetTransform(), Duration, 0);
     if (auto* description = _view._description.Get()) DoHide(description->GetTransform(), Duration, 0);
-    auto finish = [this] {
-        if (auto* canvas = _canvas.Get()) SetHUDElementsOnTop(*canvas, false);
-        Complete();
-    };
-    if (auto* next = _view._nextButton.Get())
-        DoHide(next->GetTransform(), Duration, 0).OnComplete(finish);
-    else
-        finish();
+    HideLastThenComplete(_view._nextButton.Get(), _canvas.Get());
 }
 
 }  // namespace Game

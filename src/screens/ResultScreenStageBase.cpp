@@ -73,6 +73,26 @@ void ResultScreenStageBase::Complete() {
     _completed.Raise(*this);
 }
 
+void ResultScreenStageBase::HideLastThenComplete(Platform::Component* last, Platform::Canvas* raisedOver) {
+    Platform::ObjectRef<Platform::Canvas> canvas(raisedOver);
+    auto finish = [this, canvas, lowerHud = raisedOver != nullptr] {
+        if (auto* over = canvas.Get(); over && lowerHud) SetHUDElementsOnTop(*over, false);
+        Complete();
+    };
+    if (last)
+        DoHide(last->GetTransform(), Duration, 0).OnComplete(finish);
+    else
+        finish();
+}
+
+Platform::Subscription ResultScreenStageBase::HideOnClick(Wendax::UI::WenButton* button) {
+    if (!button) return {};
+    Platform::ObjectRef<ResultScreenStageBase> self(this);
+    return button->OnClick().Subscribe([self] {
+        if (self) self->Hide();
+    });
+}
+
 void ResultScreenStageBase::At(float delay, std::function<void()> action) { Utils::DelayedCall(delay, std::move(action), this); }
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/kit/WenButton.h"
 
 namespace Game {
 
@@ -63,6 +64,11 @@ protected:
     bool BeginHide();
     /// Deactivates the stage and raises Completed.
     void Complete();
+    /// Scales `last` out (DoHide, no delay) and then completes, first putting the HUD's experience
+    /// panel back below `raisedOver` when given; completes at once without `last`.
+    void HideLastThenComplete(Platform::Component* last, Platform::Canvas* raisedOver);
+    /// A subscription that hides the stage at each click of the button (none without one).
+    Platform::Subscription HideOnClick(Wendax::UI::WenButton* button);
     /// A delayed call on scaled time with the stage as id (at once for a delay of 0 or less).
     void At(float delay, std::function<void()> action);
 

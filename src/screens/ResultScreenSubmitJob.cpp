@@ -133,10 +133,8 @@ void ResultScreenSubmitJob::Hide() {
     KillTweens();
     if (auto* description = _description.Get()) DoHide(description->GetTransform(), Duration, 0);
     if (auto* submit = _submitButton.Get()) DoHide(submit->GetTransform(), Duration, 0);
-    if (auto* caption = _caption.Get())
-        DoHide(caption->GetTransform(), Duration, 0).OnComplete([this] { Complete(); });
-    else
-        Complete();
+    // This stage never raises the HUD's panels.
+    HideLastThenComplete(_caption.Get(), nullptr);
 }
 
 }  // namespace Game
