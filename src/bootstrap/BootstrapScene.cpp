@@ -12,6 +12,7 @@
 #include "state/GameSettings.h"
 #include "state/RenovationProjects.h"
 #include "contests/ContestsTutorials.h"
+#include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -46,10 +47,13 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/ResultScreen.h"
+#include "screens/ResultScreenLinks.h"
+#include "screens/ScreensContent.h"
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
@@ -121,6 +125,8 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     auto& cameraObject = Platform::GameObject::Create("UICamera", scene);
     auto& camera = cameraObject.AddComponent<Platform::Camera>();
     cameraObject.AddComponent<Wendax::UICamera>().SetCamera(&camera);
+    // Touches reach the screens' buttons through it.
+    Platform::GameObject::Create("EventSystem", scene).AddComponent<Platform::EventSystem>();
     gameManager.SetDefaultLight(&Platform::GameObject::Create("Directional Light", scene));
     auto& sponge = Platform::GameObject::Create("Sponge", scene);
     sponge.SetActive(false);
@@ -177,6 +183,7 @@ void InstallEconomyLinks() {
                            .Avatars = std::make_shared<ProfileAvatarsController>(),
                            .LiveOps = LiveOpsManager::Instance(),
                            .ViewSources = std::make_shared<GameWiring::ContentViewSources>()});
+    ResultScreenLinks::Install(std::make_shared<LiveOpsResultScreenLinks>());
     GameWiring::InstallLevelHandlers(actions, tutorials);
 }
 
@@ -186,6 +193,7 @@ Platform::Scene& Load() {
     GameWiring::InstallIconPreparer();
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
+    ScreensContent::Register();
     // The shipped missions' levels, and the room projects' scenes that random missions draw, are
     // the empty test level until level content lands.
     std::set<std::string> levels = {"Level_1", "Level_2", "Level_3"};

@@ -160,21 +160,27 @@ enum class ResultScreenStageType : std::int32_t {
     Reward = 7,
 };
 
-/// What the result screen is opened with; no stages means every stage.
+/// What the result screen is opened with. Absent stages (not an empty set) select the level
+/// completion's stages; an absent currency reward gives no currency stage.
 struct ResultScreenInput {
-    std::set<ResultScreenStageType> AvailableStages;
-    LevelCurrencyReward CurrencyReward;
+    std::optional<std::set<ResultScreenStageType>> AvailableStages;
+    std::optional<LevelCurrencyReward> CurrencyReward;
     std::optional<RewardSettings> Reward;
     std::shared_ptr<Platform::Sprite> LevelViewBefore;
     std::shared_ptr<Platform::Sprite> LevelViewAfter;
     float Progress = 0;
     std::int32_t QualityStars = 0;
-    std::int32_t RewardXp = 0;
-    bool AllowToShowRateApp = false;
-    bool CloseWithTransition = false;
+    /// Experience gained; -1 for none.
+    float RewardXp = -1;
+    bool AllowToShowRateApp = true;
+    /// Carried along; nothing on the screen reads it.
+    bool ShowInterstitial = true;
+    bool CloseWithTransition = true;
     std::map<Currency, std::int32_t> EarnedCurrency;
     LiveOpsEventPtr LiveOpsEvent;
     std::shared_ptr<const RoomDesign> LiveOpsRoomDesign;
+    /// The player's 1-based place on the contest leaderboard; 0 for none.
+    std::int32_t LiveOpsEventPlace = 0;
 };
 
 /// The result screen and the popups queued with it.

@@ -40,6 +40,8 @@
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "screens/ResultScreen.h"
+#include "screens/ResultScreenLinks.h"
+#include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
 #include "app/ServiceSingleton.h"
 #include "ui/screens/Alert.h"
@@ -49,8 +51,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/storage/Resources.h"
 #include "sdk/ZentrikApp.h"
 #include "sdk/ZentrikAppSettings.h"
@@ -182,6 +186,32 @@ protected:
             Advance(100);
         }
         return done();
+    }
+
+    /// Until the map is back: each stage of the result screen is left by a touch on its button,
+    /// through the input and the event system. The stages touched, in order.
+    std::vector<Game::ResultScreenStageType> LeaveTheResultScreenByTouches() {
+        std::vector<Game::ResultScreenStageType> touched;
+        Platform::ObjectRef<Game::ResultScreenStageBase> last;
+        Platform::InputScript touches;
+        const bool back = RunUntil([&] {
+            auto* manager = Game::GameManager::Instance();
+            if (!Game::ResultScreen::Current())
+                return Game::RenovationMapScreen::Current() && manager && !manager->IsLevelRunning() && !manager->IsLevelTransitionBusy();
+            auto* stage = Game::ResultScreen::Current()->ActiveStage();
+            if (!touches.Finished() || !stage || stage == last.Get()) return false;
+            auto* button = stage->GetGameObject().GetComponentInChildren<Wendax::UI::WenButton>();
+            if (!button || !button->IsInteractable()) return false;
+            const auto at = Platform::RectTransformUtility::PixelCenter(*button->GetComponent<Platform::RectTransform>());
+            if (!at) return false;
+            touched.push_back(stage->StageType());
+            last = stage;
+            touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+            touches.Play();
+            return false;
+        });
+        EXPECT_TRUE(back) << "the map did not come back";
+        return touched;
     }
 
     /// The server's content is the game's own remote content (the level scenes among it).
@@ -410,6 +440,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"Sponge", Game::ISponge::Current() != nullptr},
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
+    group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     std::vector<Slot> features;
     for (const char* step : {Game::GameManager::RenovationUISettingsStep, Game::GameManager::GlobalMissionsHandlerStep,
                              Game::GameManager::GameEventsControllerStep, Game::GameManager::RecyclingControllerStep,
@@ -455,10 +486,12 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         std::int32_t missionIndex;
         const char* background;
         Game::BoosterPermissions boosters;
+        /// The stages the result screen shows (the level number's predefined reward).
+        std::vector<Game::ResultScreenStageType> stages;
     };
-    for (const Case& c : {Case{"Level_1", 0, "08(Clone)", {.Hint = false, .Skip = false}},
-                          Case{"Level_2", 1, "08(Clone)", {.Hint = false, .Skip = false}},
-                          Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true}}}) {
+    for (const Case& c : {Case{"Level_1", 0, "08(Clone)", {.Hint = false, .Skip = false}, {}},
+                          Case{"Level_2", 1, "08(Clone)", {.Hint = false, .Skip = false}, {}},
+                          Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true}, {Game::ResultScreenStageType::Reward}}}) {
         SCOPED_TRACE(c.scene);
         ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
         EXPECT_EQ(Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount, c.missionIndex)
@@ -482,8 +515,7 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
 
         ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
-        ASSERT_TRUE(RunUntil([] { return Game::ResultScreen::Current() != nullptr; }));
-        Game::ResultScreen::Current()->Close();
+        EXPECT_EQ(LeaveTheResultScreenByTouches(), c.stages);
     }
 }
 
