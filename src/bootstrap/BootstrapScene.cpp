@@ -32,6 +32,7 @@
 #include "map/MapObjectsLink.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
+#include "map/UIHouseOffersController.h"
 #include "narrative/IngameActionsScheduler.h"
 #include "narrative/MissionsHandler.h"
 #include "narrative/MissionsManager.h"
@@ -127,6 +128,7 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     GameHudNeighbours neighbours;
     neighbours.RecyclingControl = &hudRoot.CreateChild("Recycling").AddComponent<UIRecyclingController>();
     neighbours.ShadedHint = &hudRoot.CreateChild("ShadedHint").AddComponent<ShadedHint>();
+    UIHouseOffersTemplate::Build(hudRoot);
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
 }

@@ -59,6 +59,8 @@ struct IngameActionRequest {
     std::int32_t Argument = 0;
     std::function<void()> Started;
     std::function<void()> Completed;
+    /// The house scene of a house's action (the waiting popup of a house put up for sale).
+    std::string HouseId;
 };
 
 class IActionsScheduler {
