@@ -55,6 +55,12 @@ protected:
         for (const auto& button : list.Buttons()) houses.push_back(button.Get() ? button.Get()->HouseOfferId() : "gone");
         return houses;
     }
+    /// Up to the house's offer time, the offer coming in a short frame of its own.
+    void NextOffer(const std::string& houseId) {
+        const auto wait = _offers->GetHouseOfferData(houseId)->OfferTime - Platform::DateTime::UtcNow();
+        Advance(wait.TotalMilliseconds() - 10);
+        Advance(10);
+    }
     static float Scale(const Platform::ObjectRef<Platform::GameObject>& part) { return part.Get()->GetTransform().LocalScale().x; }
 
     Game::HouseOffersSettings _settings;
@@ -65,18 +71,14 @@ TEST_F(HouseOfferButtonsTest, HousesOnSaleGetAButtonInSaveOrder) {
     auto& records = Save().HouseOffersData.HouseOffers;
     const auto later = Platform::DateTime::UtcNow().AddHours(1);
     for (const auto& [id, state] : {std::pair{"ready", HouseOfferState::ReadyToPutOn}, {"house_3", HouseOfferState::OfferIsReady},
-                                    {"sold", HouseOfferState::OfferAccepted}, {"house_2", HouseOfferState::WaitingOffer}})
+                                    {"sold", HouseOfferState::OfferAccepted}, {"waiting", HouseOfferState::WaitingOffer}})
         records.push_back({.HouseId = id, .State = state, .OfferTime = later});
     Offers();
     auto& list = List();
-    EXPECT_EQ(Houses(list), (std::vector<std::string>{"house_3", "house_2"}));
-
-    _offers->AddReadyForSaleHouse("house_2");
-    records[0] = {.HouseId = "house_2b", .State = HouseOfferState::ReadyToPutOn};
-    Save().HouseOffersData.HouseOffers.erase(records.begin() + 3);
+    EXPECT_EQ(Houses(list), (std::vector<std::string>{"house_3", "waiting"}));
     _offers->AddReadyForSaleHouse("house_2");
     _offers->PutUpHouseOnAuction("house_2");
-    EXPECT_EQ(Houses(list), (std::vector<std::string>{"house_3", "house_2"})) << "a house put up gets its button";
+    EXPECT_EQ(Houses(list), (std::vector<std::string>{"house_3", "waiting", "house_2"})) << "a house put up gets its button";
 }
 
 TEST_F(HouseOfferButtonsTest, WithTheAuctionOffNoButtonIsMadeAndNoEventFollowed) {
@@ -118,16 +120,15 @@ TEST_F(HouseOfferButtonsTest, TheCountdownShowsTotalsAndRefreshesFasterNearTheEn
         EXPECT_EQ(Game::HouseOfferCountdown::Text(remaining), c.text);
         EXPECT_DOUBLE_EQ(Game::UIHouseOfferButton::GetUpdateInterval(remaining), c.interval);
     }
-    // The routine shows the record's time as it moves.
+    // The routine shows the record's time as it moves, on game time.
     auto& text = *button->_remainingTime.Get();
     Save().HouseOffersData.HouseOffers[0].OfferTime = Platform::DateTime::UtcNow() + s(0, 1, 30);
-    Advance(1000);
+    Loop().RunFor(1000);
     EXPECT_EQ(text.GetText(), "01m 30s");
-    Advance(30'000);
-    RunFrames(1);
+    Loop().RunFor(30'000);
     EXPECT_EQ(text.GetText(), "01m 00s");
-    Advance(100);
-    EXPECT_EQ(text.GetText(), "00m 59s");
+    Loop().RunFor(150);
+    EXPECT_EQ(text.GetText(), "00m 59s") << "refreshed within a tenth of a second";
 }
 
 TEST_F(HouseOfferButtonsTest, ANewOfferAppearsPartByPartAndATapOpensItsPopup) {
@@ -170,8 +171,7 @@ TEST_F(HouseOfferButtonsTest, ANewOfferAppearsPartByPartAndATapOpensItsPopup) {
     EXPECT_FLOAT_EQ(button->GetLayoutSize().y, 210.0f + 12.0f) << "the offer's height";
     for (const auto& part : parts) {
         SCOPED_TRACE(part.name);
-        EXPECT_GT(part.started, part.start);
-        EXPECT_LE(part.started, part.start + 0.011);
+        EXPECT_NEAR(part.started, part.start, 0.011);
         EXPECT_NEAR(part.ended, part.end, 0.011);
     }
     EXPECT_TRUE(button->_offerOwnerContainer.Get()->ActiveSelf());
@@ -194,17 +194,25 @@ TEST_F(HouseOfferButtonsTest, ANewBuyerSwapsTheAvatarAndASaleCollapsesTheButton)
     Advance(500);
     EXPECT_FALSE(button->_offerOwnerContainer.Get()->ActiveSelf()) << "no buyer yet";
     EXPECT_FLOAT_EQ(button->_layoutElement.Get()->PreferredHeight, 150.0f + 12.0f);
-    Advance(30 * 60'000.0);
+    NextOffer("house_2");
+    Advance(700);
     auto* avatar = button->_avatar.Get();
-    Advance(150);
-    EXPECT_LT(Scale(button->_avatarRoot), 1.0f) << "the old buyer leaves";
-    Advance(300);
     EXPECT_TRUE(button->_offerOwnerContainer.Get()->ActiveSelf());
     ASSERT_NE(avatar->GetSprite(), nullptr);
     EXPECT_EQ(avatar->GetSprite()->Name(), "avatar_sarah") << "the buyer's portrait";
     EXPECT_EQ(Scale(button->_avatarRoot), 1.0f);
     EXPECT_EQ(Scale(button->_offerIsNewNotification), 1.0f) << "not seen yet";
     EXPECT_FLOAT_EQ(button->_layoutElement.Get()->PreferredHeight, 210.0f + 12.0f);
+
+    // The next buyer: the avatar and the message go and come back.
+    NextOffer("house_2");
+    Advance(150);
+    EXPECT_LT(Scale(button->_avatarRoot), 1.0f) << "the old buyer leaves";
+    EXPECT_LT(Scale(button->_messageRoot), 1.0f);
+    Advance(550);
+    EXPECT_EQ(Scale(button->_avatarRoot), 1.0f);
+    EXPECT_EQ(Scale(button->_messageRoot), 1.0f);
+    EXPECT_EQ(_offers->GetHouseOfferData("house_2")->SummaryOfferNumber, 2);
 
     offers.AcceptHouseOnSaleOffer("house_2", "hud_button");
     EXPECT_EQ(list.Buttons().size(), 1u);

@@ -137,7 +137,9 @@ TEST_F(HouseOffersControllerTest, OffersFollowThePredefinedPlanThenTheDefaultOne
             EXPECT_EQ(offer.OfferOwner, static_cast<CharacterType>(c.owners[i]));
             EXPECT_EQ(offer.SummaryOfferNumber, static_cast<std::int32_t>(i + 1));
             EXPECT_TRUE(offer.IsNew);
-            if (i == 0) EXPECT_EQ(offer.OfferAmountOffset, 500) << "A's +10 %";
+            if (i == 0) {
+                EXPECT_EQ(offer.OfferAmountOffset, 500) << "A's +10 %";
+            }
             if (i + 1 == c.owners.size()) break;
             EXPECT_EQ(offer.OfferTime, MinutesFromNow(c.waits[i]));
             Advance(c.waits[i] * Minute);
@@ -455,7 +457,9 @@ TEST_F(HouseOffersControllerTest, ChangedOrBrokenPlansAreLoggedAndNeverCrashTheS
         EXPECT_EQ(offer.State, c.offered ? HouseOfferState::OfferIsReady : c.record.State);
         EXPECT_GE(offer.RandomOfferNumber, 0);
         EXPECT_LT(offer.RandomOfferNumber, 2);
-        if (*c.logged) EXPECT_EQ(console.Count(c.logged), 1u) << "logged once";
+        if (*c.logged) {
+            EXPECT_EQ(console.Count(c.logged), 1u) << "logged once";
+        }
     }
 }
 
