@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "app/TaskExtensions.h"
 #include "framework/Random.h"
 #include "game/ControllerFeature.h"
 #include "game/GameFlowLinks.h"
@@ -16,7 +15,6 @@
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
 #include "platform/data/JsonValue.h"
-#include "platform/runtime/Awaitables.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/time/DateTimeService.h"
 #include "state/GameSaveData.h"
@@ -126,19 +124,12 @@ void HouseOffersController::Dispose() {
     if (Running() == this) Running() = nullptr;
     if (_disposed) return;
     _disposed = true;
-    _cancellation.Cancel();
-    _delayPending = false;
-}
-
-void HouseOffersController::RenewCancellation() {
-    _cancellation.Cancel();
-    _cancellation = Platform::CancellationTokenSource();
-    _delayPending = false;
+    _delay.Cancel();
 }
 
 void HouseOffersController::Sync(bool interrupt) {
     if (_disposed) return;
-    if (interrupt) RenewCancellation();
+    if (interrupt) _delay.Cancel();
     auto* clock = Clock();
     if (!clock || !clock->IsSynchronized()) return;
     // A handler of an offer may sync again: the pass works on a list of its own.
@@ -168,31 +159,8 @@ void HouseOffersController::Sync(bool interrupt) {
         if (IsOnSale(offer) && offer.OfferTime.Ticks() > now)
             nearest = std::min(nearest.value_or(offer.OfferTime.Ticks() - now), offer.OfferTime.Ticks() - now);
     _dueOffers = std::move(due);
-    if (stillDue)
-        StartDelay(Platform::TimeSpan::Zero());
-    else if (nearest)
-        StartDelay(Platform::TimeSpan(*nearest));
-}
-
-void HouseOffersController::StartDelay(std::optional<Platform::TimeSpan> delay) {
     // One delay at a time: a sync that finds another nearest time replaces the running one.
-    if (_delayPending) RenewCancellation();
-    _delayPending = true;
-    auto task = RunDelay(delay, _cancellation.Token());
-    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(task);
-}
-
-Platform::Task<void> HouseOffersController::RunDelay(std::optional<Platform::TimeSpan> delay, Platform::CancellationToken token) {
-    try {
-        if (delay && delay->Ticks() > 0)
-            co_await Platform::DelayRealtime(*delay, token);
-        else
-            co_await Platform::NextFrame(token);
-    } catch (const Platform::OperationCanceledException&) {
-        co_return;  // a later sync or the tear-down took over; the controller may be gone
-    }
-    _delayPending = false;
-    Sync(false);
+    if (stillDue || nearest) _delay.Start(Platform::TimeSpan(stillDue ? 0 : *nearest), [this] { Sync(false); });
 }
 
 // Queries.
@@ -461,12 +429,14 @@ void HouseOffersController::OpenHouseOnSaleScreen(const std::string& houseId) {
 }
 
 void HouseOffersController::OpenHouseOnSaleWaitingOfferScreen(const std::string& houseId, std::function<void()> callback) {
-    _waitingOfferScreenHouseId = houseId;
-    HouseOnSaleWaitingOfferPopup::Open({houseId}, [alive = std::weak_ptr<bool>(_alive), this,
-                                                   callback = std::move(callback)](const NoScreenResult&) {
+    const std::string id = houseId;
+    HouseOnSaleWaitingOfferPopup::Open({id}, [alive = std::weak_ptr<bool>(_alive), this,
+                                              callback = std::move(callback)](const NoScreenResult&) {
         if (!alive.expired()) _waitingOfferScreenHouseId.clear();
         if (callback) callback();
     });
+    // After the open: a popup of the kind already open closes first, and its close clears the house.
+    _waitingOfferScreenHouseId = id;
 }
 
 void HouseOffersController::OpenHouseOnSaleOfferScreen(const std::string& houseId, const std::string& source) {
@@ -475,15 +445,16 @@ void HouseOffersController::OpenHouseOnSaleOfferScreen(const std::string& houseI
         Platform::Console::LogWarning("House sale: '" + houseId + "' has no offer to show.");
         return;
     }
-    _offerScreenHouseId = houseId;
+    const std::string id = houseId;
     SetOfferIsNew(*offer, false);
-    const auto price = Price(houseId);
-    AnalyticsHelper::TrackMapObjectSaleOfferScreenOpened(MapHouseId(houseId), {{"Bucks", price}},
+    const auto price = Price(id);
+    AnalyticsHelper::TrackMapObjectSaleOfferScreenOpened(MapHouseId(id), {{"Bucks", price}},
                                                          {{"Bucks", price + offer->OfferAmountOffset}},
                                                          offer->SummaryOfferNumber, source);
-    HouseOnSaleOfferPopup::Open({houseId, source}, [alive = std::weak_ptr<bool>(_alive), this](const NoScreenResult&) {
+    HouseOnSaleOfferPopup::Open({id, source}, [alive = std::weak_ptr<bool>(_alive), this](const NoScreenResult&) {
         if (!alive.expired()) _offerScreenHouseId.clear();
     });
+    _offerScreenHouseId = id;
 }
 
 void HouseOffersController::TryOpenHouseOnSaleWaitingOfferScreen(const std::string& houseId) {

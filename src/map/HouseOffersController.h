@@ -15,8 +15,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/data/DateTime.h"
-#include "platform/runtime/Cancellation.h"
-#include "platform/runtime/Task.h"
+#include "map/PendingDelay.h"
 #include "services/time/ITimedControllers.h"
 #include "state/HouseOffersData.h"
 #include "state/ResourceValue.h"
@@ -71,7 +70,7 @@ public:
     /// Nothing while the clock is not synchronised. With `interrupt`, first cancels the pending
     /// delay (also when the clock is not synchronised).
     void Sync(bool interrupt) override;
-    bool HasPendingDelay() const { return _delayPending; }
+    bool HasPendingDelay() const { return _delay.IsPending(); }
 
     // Events, each with the offer record (valid until the next record is added).
 
@@ -152,15 +151,11 @@ private:
     std::string MapHouseId(const std::string& houseId) const;
     std::int32_t Price(const std::string& houseId) const;
 
-    void RenewCancellation();
-    void StartDelay(std::optional<Platform::TimeSpan> delay);
-    Platform::Task<void> RunDelay(std::optional<Platform::TimeSpan> delay, Platform::CancellationToken token);
 
     HouseOffersData& _data;
     const HouseOffersSettings& _settings;
     MapLookup _map;
-    Platform::CancellationTokenSource _cancellation;
-    bool _delayPending = false;
+    PendingDelay _delay;
     bool _disposed = false;
     /// The records due in the running pass, by position.
     std::vector<std::size_t> _dueOffers;

@@ -310,8 +310,11 @@ TEST_F(HouseOffersControllerTest, ThePopupsSetTheNewMarkAndTheWaitingPopupLeadsT
     auto& offer = PutUp(offers);
     std::vector<bool> marks;
     auto heard = offers.HouseOfferNewStateChanged().Subscribe([&](Game::HouseOfferData& o) { marks.push_back(o.IsNew); });
-    bool waitingClosed = false;
+    bool firstClosed = false, waitingClosed = false;
+    offers.OpenHouseOnSaleWaitingOfferScreen("h", [&] { firstClosed = true; });
     offers.OpenHouseOnSaleWaitingOfferScreen("h", [&] { waitingClosed = true; });
+    EXPECT_TRUE(firstClosed) << "opened again, the first popup closes";
+    EXPECT_EQ(offers.WaitingOfferScreenHouseId(), "h") << "and the house stays the one waited for";
     ASSERT_NE(Game::HouseOnSaleWaitingOfferPopup::Current(), nullptr);
     EXPECT_EQ(Game::HouseOnSaleWaitingOfferPopup::Current()->Parameters().HouseId, "h");
     SaleReports();
