@@ -4,8 +4,8 @@
 
 #include "platform/data/Base64.h"
 #include "platform/gamebackend/ApiErrors.h"
+#include "platform/gamebackend/RetryInvoker.h"
 #include "platform/http/HttpClient.h"
-#include "platform/runtime/Awaitables.h"
 
 namespace Platform::GameBackend {
 namespace {
@@ -102,25 +102,16 @@ std::string Client::BasicCredentials() const { return "Basic " + Base64::EncodeT
 Task<std::string> Client::SendAsync(Http::HttpMethod method, std::string path, Query query, std::string body,
                                     Credentials credentials, std::shared_ptr<Session> session, Retry retry,
                                     CancellationToken token) {
-    const RetryConfiguration configuration = retry ? *retry : _globalRetry;
-    for (int attempt = 0;; ++attempt) {
-        AdapterRequest request{method, Uri(path, query), {}, body, _timeout};
+    // Each attempt builds its request anew, with the session's token as it is then.
+    auto attempt = [this, method, uri = Uri(path, query), body = std::move(body), credentials, session = std::move(session),
+                    token] {
+        AdapterRequest request{method, uri, {}, body, _timeout};
         request.Headers.emplace_back("Authorization", credentials == Credentials::ServerKey
                                                           ? BasicCredentials()
                                                           : "Bearer " + session->AuthToken());
-        std::exception_ptr failure;
-        try {
-            auto sending = _adapter->SendAsync(std::move(request), token);
-            co_return co_await sending;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (attempt >= configuration.MaxRetries || !RetryConfiguration::IsTransient(failure))
-            std::rethrow_exception(failure);
-        if (configuration.Listener) configuration.Listener(attempt + 1, failure);
-        auto delay = DelayUnscaled(configuration.DelayBefore(attempt + 1), token);
-        co_await delay;
-    }
+        return _adapter->SendAsync(std::move(request), token);
+    };
+    return RetryInvoker::InvokeAsync(std::move(attempt), retry ? *retry : _globalRetry, token);
 }
 
 Task<void> Client::RefreshIfDueAsync(std::shared_ptr<Session> session, CancellationToken token) {
