@@ -37,6 +37,7 @@
 #include "map/MapObjectsLink.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
+#include "map/UIHouseOffersController.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
 #include "narrative/actions/IngameActionsScheduler.h"
@@ -138,6 +139,7 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     GameHudNeighbours neighbours;
     neighbours.RecyclingControl = &hudRoot.CreateChild("Recycling").AddComponent<UIRecyclingController>();
     neighbours.ShadedHint = &hudRoot.CreateChild("ShadedHint").AddComponent<ShadedHint>();
+    UIHouseOffersTemplate::Build(hudRoot);
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
 }

@@ -36,7 +36,11 @@
 #include "game/level/LevelUI.h"
 #include "economy/RewardsHelper.h"
 #include "game/ControllerFeature.h"
+#include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
+#include "map/UIHouseOffersController.h"
+#include "narrative/actions/IngameActionsScheduler.h"
+#include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "screens/ResultScreen.h"
@@ -633,4 +637,71 @@ TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheN
     EXPECT_TRUE(RunningMap(*manager)->IsObjectUnlocked("house_2"));
 }
 
+/// The sale's offers reported since `seen` journal entries.
+int OffersReported(std::size_t seen) {
+    int offers = 0;
+    const auto journal = NativeSdk::Instance().Journal();
+    for (std::size_t i = seen; i < journal.size(); ++i)
+        if (journal[i].Method == "trackEvent" && journal[i].Text(0) == "object_sale_offer_available") ++offers;
+    return offers;
+}
+
+TEST_F(CompositionTest, TheRunningHouseSaleShowsItsButtonsAndMakesADueOfferOnceAfterAResumeOrARebuild) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* clock = Wendax::Timing::DateTimeService::Instance();
+    ASSERT_TRUE(RunUntil([&] { return clock->IsSynchronized(); }));
+    auto* offers = Game::HouseOffersController::Current();
+    ASSERT_NE(offers, nullptr);
+    auto& data = Game::GameSaveData::Instance()->HouseOffersData;
+    EXPECT_EQ(&offers->Data(), &data);
+    EXPECT_TRUE(offers->IsAuctionEnabled()) << "the shipped sale";
+    offers->AddReadyForSaleHouse("house_2");
+    offers->PutUpHouseOnAuction("house_2");
+    ASSERT_EQ(data.HouseOffers.size(), 1u);
+    EXPECT_EQ(data.HouseOffers[0].State, Game::HouseOfferState::WaitingOffer);
+    const auto& queued = dynamic_cast<Game::IngameActionsScheduler&>(*Game::GameFlowLinks::Actions()).Actions();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back()->Name(), "IngameHousePutUpOnAuctionAction");
+    const auto* requested = dynamic_cast<const Game::RequestedIngameAction*>(queued.back().get());
+    ASSERT_NE(requested, nullptr);
+    EXPECT_EQ(requested->Request().TargetId, "house_2");
+    auto* list = manager->HudManager()->GetGameObject().GetComponentInChildren<Game::UIHouseOffersController>();
+    ASSERT_NE(list, nullptr) << "the HUD holds the offer buttons";
+    ASSERT_EQ(list->Buttons().size(), 1u);
+    EXPECT_EQ(list->Buttons()[0].Get()->HouseOfferId(), "house_2");
+
+    // The offer falls due while the game is paused: once the clock is verified again after the
+    // resume, it comes once.
+    int ready = 0;
+    auto saleHeard = offers->HouseOfferReady().Subscribe([&](Game::HouseOfferData&) { ++ready; });
+    Loop().SetApplicationPaused(true);
+    Advance(100);
+    data.HouseOffers[0].OfferTime = clock->UtcNow().AddSeconds(-1);
+    Loop().SetApplicationPaused(false);
+    ASSERT_TRUE(RunUntil([&] { return ready > 0 && clock->IsSynchronized(); }));
+    for (int frame = 0; frame < 10; ++frame) Advance(100);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(data.HouseOffers[0].SummaryOfferNumber, 1);
+    EXPECT_TRUE(data.HouseOffers[0].IsNew);
+    EXPECT_EQ(list->Buttons().size(), 1u);
+
+    // An offer due while the game layer is rebuilt comes once, from the new build.
+    auto deinit = manager->DeinitAsync({});
+    ASSERT_TRUE(RunUntil([&] { return deinit.IsCompleted(); }));
+    EXPECT_EQ(Game::HouseOffersController::Current(), nullptr);
+    data.HouseOffers[0].OfferTime = clock->UtcNow().AddSeconds(-1);
+    const auto seen = NativeSdk::Instance().Journal().size();
+    Advance(100);
+    auto init = manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+    ASSERT_NE(Game::HouseOffersController::Current(), nullptr);
+    for (int frame = 0; frame < 20; ++frame) Advance(100);
+    ASSERT_TRUE(NativeSdk::Instance().WaitIdle());
+    EXPECT_EQ(data.HouseOffers[0].SummaryOfferNumber, 2);
+    EXPECT_EQ(OffersReported(seen), 1);
+}
+
 }  // namespace
+

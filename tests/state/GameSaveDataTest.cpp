@@ -488,7 +488,7 @@ TEST_F(GameSaveDataTest, SubRecordsOfLaterFeaturesPassThroughUnchanged) {
     EXPECT_EQ(text["EnergySaveData"]["EnergyCount"], 3);
     EXPECT_EQ(text["EnergySaveData"]["Extra"], JsonText::Parse(R"({"a":[1,2]})"));
     EXPECT_EQ(text["VotingSaveData"]["Votes"], JsonText::Parse("[1]"));
-    EXPECT_EQ(text["HouseOffersData"], JsonText::Parse(R"({"Furniture":[11,12]})"));
+    EXPECT_EQ(text["HouseOffersData"]["Furniture"], JsonText::Parse("[11,12]"));
     EXPECT_EQ(text["MissionsData"]["MissionsNew"][0]["Config"]["$type"], "MapObjectMissionConfig");
     EXPECT_EQ(text["_iapProductsData"]["p"]["futureFlag"], true);
 
