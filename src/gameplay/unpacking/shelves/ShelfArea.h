@@ -16,6 +16,8 @@ public:
     /// Stores the cells its mesh covers on the grid (none without a mesh).
     void CalculateCellsArea(const SnappingGrid& grid) { _cellsArea = grid.GetCellsAreaOfMesh(GetTransform()); }
     const CellsArea& Area() const { return _cellsArea; }
+    /// The item's place rules accept the area and the snap's cells lie within it.
+    bool IsValidForStuff(Stuff& stuff, const SnapResult* snapResult) const;
     /// The world bounds of its renderer; a point at its position without one.
     Platform::Bounds Bounds() const { return RendererBounds(*this); }
     /// The bounds of the mesh renderer on the component's object.

@@ -5,13 +5,14 @@
 // rotation, slid onto a near edge).
 //
 // Sections: records and construction, cells and positions, cell states, items and rotations,
-// content generation, the snap search, its place tests and rating.
+// content generation, the snap search, its place tests and rating, placements without a finger.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/input/DragContracts.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -201,6 +202,37 @@ public:
     Platform::Quaternion GetWorldSnapRotation(const Stuff& stuff, const PossibleRotation& rot,
                                               const std::vector<const PossibleRotation*>* allPossibleRotations) const;
 
+    // --- placements without a finger (results have no shelf) ---
+    /// The whole grid as one place for the item's first rotation, tested from the item's position;
+    /// none without rotations or when the place test fails.
+    std::optional<SnapResult> LookForFullGridSnap(const Stuff& stuff, const SnapSettings& settings) const;
+    /// The first place, from the grid's centre outwards (shuffled with SearchRandomPosition), whose
+    /// lower corner is a Free cell and whose area passes the place test for one of the item's
+    /// suitable rotations (tried in order on each cell). FreeCellsAroundSnap and the weights play
+    /// no part; the distance stays the largest float.
+    std::optional<SnapResult> FindAnySnapping(const Stuff& stuff, const SnapSettings& settings);
+    /// The same for a box of the bounds' size (one rotation: Auto, no angles); no rotation in it.
+    std::optional<SnapResult> FindAnySnapping(const Platform::Bounds& bb, const SnapSettings& settings);
+    /// The Free cells, nearest (squared cell distance) to the centre cell (width/2, height/2)
+    /// first; equals in no set order. The grid's scratch list, valid until the next call.
+    std::vector<CellAddress>& GetFreeCellsSortedByPositionFromCenter();
+    /// Every cell but the holes takes a one-cell item under LookForHint.
+    bool ValidateWeCanSnapToAllCells() const;
+    /// The place under the item as it stands (its rotation nearest its own, its visible bounds),
+    /// when inside the grid and free; otherwise none with the warning "Invalid predefined snap
+    /// area " or "Predefined snap area is not free ", the item's name and the area.
+    std::optional<SnapResult> GetPredefinedSnap(const Stuff& stuff) const;
+    /// A result over the area with no test at all (occupied cells too); the first form uses the
+    /// item's first rotation and gives none without one.
+    std::optional<SnapResult> GetSnapResult(const CellsArea& area, const Stuff& stuff) const;
+    SnapResult GetSnapResult(const CellsArea& area, const PossibleRotation& rot) const;
+    /// Moves the result by a world offset in whole cells (halves to even), pushed back inside the
+    /// grid; false without a result, for a move under half a cell, or when the area cannot fit.
+    /// `appliedOffset` is the world move the area made. The new cells are not tested.
+    bool TryToOffsetSnap(SnapResult* snap, Platform::Vector3 offset, Platform::Vector3& appliedOffset) const;
+    /// The area moved by the offsets and pushed back inside the grid on each axis, its size kept.
+    CellsArea GetValidAreaForOffset(CellsArea currentArea, std::int32_t maxOffsetW, std::int32_t maxOffsetH) const;
+
 private:
     std::size_t Index(std::int32_t wi, std::int32_t hi) const {
         return static_cast<std::size_t>(wi) * static_cast<std::size_t>(_gridSize.hi) + static_cast<std::size_t>(hi);
@@ -234,6 +266,10 @@ private:
     std::vector<SnapResult> _possibleSnaps;
     std::vector<SnapResult> _sortBuffer;
     std::vector<const PossibleRotation*> _possibleRotations;
+    std::vector<CellAddress> _rotationSizes;
+    /// Every cell by its distance from the centre, built on first use (the grid's size never changes).
+    std::vector<CellAddress> _cellsFromCenter;
+    std::vector<CellAddress> _freeCells;
 };
 
 }  // namespace Game
