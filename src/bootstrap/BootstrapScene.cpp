@@ -29,6 +29,7 @@
 #include "game/level/LevelCanvasTemplate.h"
 #include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
+#include "map/MapObjectsLink.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "narrative/IngameActionsScheduler.h"
@@ -79,10 +80,9 @@ void AddGameFeatures(GameFeatureRegistry& features) {
         GameManager::RecyclingControllerStep, [](const GameFeatureContext& context) {
             return std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());
         }));
-    features.Add(std::make_shared<ControllerFeature<MapObjectsController>>(
-        GameManager::MapObjectsControllerStep, [](const GameFeatureContext& context) {
-            return std::make_unique<MapObjectsController>(context.Save.MapData, context.Settings.MapSettings());
-        }));
+    auto map = std::make_shared<ControllerFeature<MapObjectsController>>(GameManager::MapObjectsControllerStep,
+                                                                          &MapObjectsController::Create);
+    features.Add(map);
     features.Add(std::make_shared<ControllerFeature<StoreOffersHandler>>(
         GameManager::StoreOffersHandlerStep, [](const GameFeatureContext& context) {
             return std::make_unique<StoreOffersHandler>(context.Settings.IAPSettings());
@@ -100,8 +100,10 @@ void AddGameFeatures(GameFeatureRegistry& features) {
         nullptr));
     features.Add(std::make_shared<ServiceFeature>(
         GameManager::ProductsUnlockHandlerStep,
-        [](const GameFeatureContext& context) {
-            ProductsUnlockHandler::Instance().Initialize(context.Settings.ProductsSettings());
+        [map](const GameFeatureContext& context) {
+            // The map controller was made over the products block: it is there when the map is.
+            if (auto* controller = map->Get())
+                ProductsUnlockHandler::Instance().Initialize(context.Settings.ProductsSettings(), *controller);
         },
         [] { ProductsUnlockHandler::Instance().Deinit(); }));
     features.Add(std::make_shared<ServiceFeature>(
@@ -162,7 +164,7 @@ void InstallEconomyLinks() {
                             .Contests = std::make_shared<ContestsTutorials>()});
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
-                           .MapObjects = std::make_shared<MapObjectsController>(),
+                           .MapObjects = std::make_shared<MapObjectsLink>(&GameWiring::CurrentMapObjects),
                            .Missions = std::make_shared<MissionsHandler>(missions),
                            .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),

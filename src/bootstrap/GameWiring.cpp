@@ -8,12 +8,14 @@
 #include "decor/ItemIconPictures.h"
 #include "decor/RedecorUtils.h"
 #include "economy/LibraryObject.h"
+#include "game/ControllerFeature.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "game/input/InputLinks.h"
 #include "game/level/EmojiManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
+#include "map/MapObjectsController.h"
 #include "narrative/IngameActionsScheduler.h"
 #include "narrative/TutorialController.h"
 #include "platform/core/Console.h"
@@ -45,6 +47,13 @@ Platform::JsonValue CountsByName(const Map& counts) {
     return object;
 }
 
+std::optional<LevelMapHouse> MapHouseOfScene(const std::string& sceneName) {
+    auto* map = CurrentMapObjects();
+    const auto houseId = map ? map->GetHouseId(sceneName) : std::nullopt;
+    if (!houseId) return std::nullopt;
+    return LevelMapHouse{*houseId, map->IsDefaultBuilding(*houseId)};
+}
+
 LevelInventorySummaries InventorySummaries() {
     LevelInventorySummaries summaries;
     auto* save = GameSaveData::Instance();
@@ -63,10 +72,18 @@ std::shared_ptr<const Platform::Sprite> NamedSprite(const std::string& name) {
 
 }  // namespace
 
+MapObjectsController* CurrentMapObjects() {
+    auto* manager = GameManager::Instance();
+    auto* feature = manager ? manager->Features().Find(GameManager::MapObjectsControllerStep) : nullptr;
+    auto* map = dynamic_cast<ControllerFeature<MapObjectsController>*>(feature);
+    return map ? map->Get() : nullptr;
+}
+
 void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions,
                           const std::shared_ptr<TutorialController>& tutorials) {
     LevelHandlers level;
     level.MissionIndexOfScene = MissionIndexOfScene;
+    level.MapHouseOfScene = MapHouseOfScene;
     level.SetActionsLocation = [actions](LevelActionsLocation location) { actions->SetLocation(location); };
     level.SetTutorialGameCamera = [tutorials](Platform::Camera* camera) { tutorials->SetGameCamera(camera); };
     level.HideAllTutorials = [tutorials] { tutorials->HideAll(); };

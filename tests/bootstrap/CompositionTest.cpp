@@ -34,6 +34,10 @@
 #include "game/level/FXManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
+#include "economy/RewardsHelper.h"
+#include "game/ControllerFeature.h"
+#include "map/MapObjectsController.h"
+#include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "screens/ResultScreen.h"
 #include "store/EnergyStoreScreen.h"
@@ -324,7 +328,6 @@ bool Installed(const T& slot) {
 const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
         {"LevelHandlers.IsRoomScreenshotMode", "design contests: room photos of the voting"},
-        {"LevelHandlers.MapHouseOfScene", "city map and houses: house levels"},
         {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"LevelHandlers.HasCompletedContestEvent", "design contests"},
@@ -536,6 +539,64 @@ TEST_F(CompositionTest, AShortageWhileTheStoreCannotOpenShowsTheAlertsHintForASe
         EXPECT_FLOAT_EQ(options.Duration, 1.0f);
         EXPECT_FALSE(options.ShowShade);
     }
+}
+
+}  // namespace
+
+namespace {
+
+Game::MapObjectsController* RunningMap(Game::GameManager& manager) {
+    auto* feature = manager.Features().Find(Game::GameManager::MapObjectsControllerStep);
+    auto* map = dynamic_cast<Game::ControllerFeature<Game::MapObjectsController>*>(feature);
+    return map ? map->Get() : nullptr;
+}
+
+TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheNextObjects) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    auto* map = RunningMap(*manager);
+    ASSERT_NE(map, nullptr);
+    auto& data = save->MapData;
+    EXPECT_EQ(&map->Data(), &data);
+    EXPECT_TRUE(map->IsObjectCompleted("house_1")) << "the shipped map's office";
+    EXPECT_EQ(map->GetObjectState("cell_1"), Game::MapObjectStateType::Unlocked);
+    EXPECT_TRUE(Game::ProductsUnlockHandler::Instance().IsInitialized());
+    const auto& houseOf = Game::Level::Handlers().MapHouseOfScene;
+    ASSERT_TRUE(houseOf);
+    const auto office = houseOf("office");
+    ASSERT_TRUE(office);
+    EXPECT_EQ(office->HouseId, "house_1");
+    EXPECT_TRUE(office->IsDefaultBuilding);
+    EXPECT_EQ(houseOf("house_2")->HouseId, "house_2");
+    EXPECT_FALSE(houseOf("house_2")->IsDefaultBuilding);
+    EXPECT_FALSE(houseOf("Level_1")) << "a mission level is no house";
+
+    using Game::EntityType;
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObject, "cell_1", 1), "test");
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObjectRenovation, "cell_1", 1), "test");
+    EXPECT_EQ(map->PendingCompletions(), (std::vector<std::string>{"cell_1"}));
+    map->SyncReconstructedObjects();
+    EXPECT_TRUE(data.CompletedObjects.Contains("cell_1"));
+    EXPECT_TRUE(data.Objects.contains("cell_2")) << "the products' rules chain the map";
+    EXPECT_TRUE(data.Objects.contains("simple_house_1"));
+    ASSERT_TRUE(Game::GameSaveData::SaveSafely(true));
+    std::ifstream file(_folder / "gamesave.json", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("simple_house_1"), std::string::npos) << "in the player's file";
+
+    // A rebuild of the game layer (as a cloud save's) answers through its own controller.
+    auto deinit = manager->DeinitAsync({});
+    ASSERT_TRUE(RunUntil([&] { return deinit.IsCompleted(); }));
+    EXPECT_FALSE(Game::ProductsUnlockHandler::Instance().IsInitialized());
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObject, "house_2", 1), "test");
+    EXPECT_FALSE(data.Objects.contains("house_2")) << "no map between the builds";
+    auto init = manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+    ASSERT_NE(RunningMap(*manager), nullptr);
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObject, "house_2", 1), "test");
+    EXPECT_TRUE(RunningMap(*manager)->IsObjectUnlocked("house_2"));
 }
 
 }  // namespace

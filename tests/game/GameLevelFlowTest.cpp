@@ -52,6 +52,7 @@ public:
     void CompleteMissionGoal(Game::MissionType type, const std::string& source, std::int32_t value) override {
         _journal.push_back("goal " + std::to_string(static_cast<int>(type)) + " " + source + " " + std::to_string(value));
     }
+    bool IsMapObjectCompleted(const std::string&) const override { return false; }
     void Deinit() override { _journal.push_back("missions deinit"); }
 
     std::optional<Game::Mission> active;

@@ -86,6 +86,8 @@ Client::Client(std::string scheme, std::string host, int port, std::string serve
 
 std::string Client::BaseUri() const { return _scheme + "://" + _host + ":" + std::to_string(_port); }
 
+std::shared_ptr<Socket> Client::NewSocket(bool useMainThread) const { return std::make_shared<Socket>(useMainThread); }
+
 std::string Client::Escape(const std::string& text) { return Http::HttpClient::EscapeUrl(text); }
 
 std::string Client::Uri(const std::string& path, const Query& query) const {

@@ -2,7 +2,8 @@
 // The game-backend client library's client: where the server is, how it is asked, and the
 // sign-in, session and account calls.
 //   Sections: construction and settings; sign-in (each with a create flag); links of further
-//   identities to a signed-in account; session refresh and logout; the account.
+//   identities to a signed-in account; session refresh and logout; the account; the realtime
+//   socket.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/gamebackend/HttpAdapter.h"
 #include "platform/gamebackend/RetryConfiguration.h"
 #include "platform/gamebackend/Session.h"
+#include "platform/gamebackend/Socket.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
 
@@ -81,6 +83,9 @@ public:
                                   CancellationToken token = {});
     Task<std::shared_ptr<ApiAccount>> GetAccountAsync(std::shared_ptr<Session> session, Retry retry = std::nullopt,
                                                       CancellationToken token = {});
+
+    /// A new realtime socket of this server; `useMainThread`: its callbacks run on the main thread.
+    std::shared_ptr<Socket> NewSocket(bool useMainThread = true) const;
 
     /// Percent-encodes a path segment or query value (everything but unreserved characters).
     static std::string Escape(const std::string& text);

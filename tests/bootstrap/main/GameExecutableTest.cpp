@@ -17,7 +17,9 @@
 #include "platform/data/JsonText.h"
 #include "platform/data/JsonValue.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/data/RecordSerializer.h"
 #include "server/LocalServer.h"
+#include "state/RenovationMapData.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -254,3 +256,52 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInt
         at = found + 1;
     }
 }
+
+namespace {
+
+TEST_F(GameExecutableTest, AMapSavedBeforeLoadsWithItsStatesAndTimersAndTheShippedMapStartsOnce) {
+    auto first = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto save = ReadSave(_folder / "gamesave.json");
+    auto& map = save["MapData"];
+    EXPECT_EQ(map["CompletedObjects"], Platform::JsonText::Parse(R"(["house_1"])")) << map.dump();
+    EXPECT_EQ(map["Objects"]["cell_1"]["StateType"], 2) << "unlocked, waiting for its price";
+    EXPECT_EQ(map["Buildings"]["house_1"]["StateType"], 1) << "the office renovating";
+
+    // A map of an older game: a timer running, one long over, a queued change, an element this
+    // game does not know.
+    map = Platform::JsonText::Parse(R"({
+        "DeferredStateChangedObjects": [{"Id": "cell_2", "StateType": 3}],
+        "Objects": {"cell_1": {"StateType": 3, "SpentResources": {"Bucks": 300}, "ReconstructionStartTime": "2031-05-01T10:00:00.0000000Z"},
+                    "cell_2": {"StateType": 3, "SpentResources": {}, "ReconstructionStartTime": "2020-01-01T00:00:00.0000000Z"}},
+        "DeferredStateChangedBuildings": [], "Buildings": {"house_1": {"StateType": 2}},
+        "CompletedObjects": ["house_1"], "CompletedBuildings": [], "LegacyNotes": {"kept": true}})");
+    const auto older = map;
+    WriteSave(_folder / "gamesave.json", save);
+    auto second = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output.find("The city map cannot be set up"), std::string::npos) << second.output;
+    Game::RenovationMapData reloaded;
+    Platform::RecordSerializer::Populate(ReadSave(_folder / "gamesave.json")["MapData"], reloaded);
+    using Game::MapObjectStateType;
+    struct Case {
+        const char* id;
+        Platform::DateTime start;
+    };
+    for (const auto& c : {Case{"cell_1", Platform::DateTime(2031, 5, 1, 10, 0, 0, Platform::DateTimeKind::Utc)},
+                          Case{"cell_2", Platform::DateTime(2020, 1, 1, 0, 0, 0, Platform::DateTimeKind::Utc)}}) {
+        SCOPED_TRACE(c.id);
+        const auto* object = reloaded.Objects.TryGetValue(c.id);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->StateType, MapObjectStateType::Reconstructing);
+        EXPECT_EQ(object->ReconstructionStartTime.Ticks(), c.start.Ticks());
+    }
+    EXPECT_EQ(reloaded.Objects.at("cell_1").SpentResources.at(Game::Currency::Bucks), 300);
+    ASSERT_EQ(reloaded.DeferredStateChangedObjects.size(), 1u);
+    EXPECT_EQ(reloaded.DeferredStateChangedObjects[0].Id, "cell_2");
+    EXPECT_EQ(reloaded.Buildings.at("house_1").StateType, Game::MapBuildingStateType::Renovated);
+    EXPECT_EQ(reloaded.CompletedObjects, (Game::OrderedSet<std::string>{"house_1"}));
+    EXPECT_EQ(reloaded.UnknownMembers().value("LegacyNotes", Platform::JsonValue()), older["LegacyNotes"]);
+}
+
+}  // namespace
