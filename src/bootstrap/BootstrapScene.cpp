@@ -37,6 +37,7 @@
 #include "narrative/MissionsManager.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
+#include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -175,14 +176,18 @@ void InstallEconomyLinks() {
     GameWiring::InstallLevelHandlers(actions, tutorials);
 }
 
+void RegisterSceneTypes() { GameplaySceneTypes::RegisterWithLowerLayers(); }
+
 Platform::Scene& Load() {
+    RegisterSceneTypes();
     InstallEconomyLinks();
     GameWiring::InstallHudHandlers();
     GameWiring::InstallIconPreparer();
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
-    // The shipped missions' levels are the empty test level until level content lands.
-    for (const char* level : {"Level_1", "Level_2", "Level_3"}) LevelScenes::RegisterEmptyTestLevel(level);
+    // Level_1 is a room of content; the other shipped missions' levels are the empty test level
+    // until their content lands.
+    for (const char* level : {"Level_2", "Level_3"}) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;
     ISponge::SetCurrent(&sponge);
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/LevelSceneTypes.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/items/HangableStuff.h"
@@ -15,8 +16,14 @@
 #include "gameplay/unpacking/shelves/ShelfArea.h"
 #include "gameplay/unpacking/shelves/ShelfHole.h"
 #include "gameplay/unpacking/shelves/TrashShelf.h"
+#include "platform/animation/AnimationSceneTypes.h"
+#include "platform/audio/AudioSceneTypes.h"
+#include "platform/physics/PhysicsSceneTypes.h"
+#include "platform/render/RenderSceneTypes.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
+#include "platform/ui/UiSceneTypes.h"
+#include "ui/kit/KitSceneTypes.h"
 
 namespace Game::GameplaySceneTypes {
 
@@ -145,6 +152,17 @@ void Register() {
     RegisterShelves();
     RegisterFurniture();
     RegisterItems();
+}
+
+void RegisterWithLowerLayers() {
+    Platform::RenderSceneTypes::Register();
+    Platform::PhysicsSceneTypes::Register();
+    Platform::AudioSceneTypes::Register();
+    Platform::AnimationSceneTypes::Register();
+    Platform::UiSceneTypes::Register();
+    Wendax::UI::KitSceneTypes::Register();
+    LevelSceneTypes::Register();
+    Register();
 }
 
 }  // namespace Game::GameplaySceneTypes

@@ -24,4 +24,9 @@ namespace Game::GameplaySceneTypes {
 ///   RedecorModel     "CategoryType", "_defaultRotation"
 void Register();
 
+/// Register after every library's registration below it that a room document names: the
+/// platform's kinds (render, physics, audio, animation, UI), the UI kit's and the level runtime's.
+/// The composition root registers this way.
+void RegisterWithLowerLayers();
+
 }  // namespace Game::GameplaySceneTypes

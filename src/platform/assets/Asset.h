@@ -131,6 +131,17 @@ public:
     using Factory = std::function<std::shared_ptr<Asset>(const std::string& key, std::vector<std::uint8_t> bytes)>;
     /// Adds or replaces the maker of a type.
     static void Register(const std::string& typeName, Factory factory);
+    /// Registers A, made from its key and bytes, under the type name once per process; later
+    /// calls do nothing.
+    template <class A>
+    static void RegisterOnce(const std::string& typeName) {
+        static const bool registered = (Register(typeName,
+                                                 [](const std::string& key, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
+                                                     return std::make_shared<A>(key, std::move(bytes));
+                                                 }),
+                                        true);
+        (void)registered;
+    }
     /// AssetFormatException for an unknown type; the maker's own errors propagate.
     static std::shared_ptr<Asset> Create(const std::string& typeName, const std::string& key,
                                          std::vector<std::uint8_t> bytes);

@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsSceneTypes.h"
 
-#include "platform/assets/AssetErrors.h"
+#include "platform/assets/RecordDocument.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/data/Members.h"
 #include "platform/physics/Collider.h"
@@ -41,27 +41,12 @@ void DescribeCentered(Members<C>& m) {
 }  // namespace
 
 PhysicsMaterialAsset::PhysicsMaterialAsset(std::string key, const std::vector<std::uint8_t>& bytes) : Asset(key, AssetTypeName) {
-    PhysicsMaterialDocument document;
-    try {
-        const auto json = JsonValue::parse(bytes.begin(), bytes.end());
-        ReadContext ctx(DataFormat::Text);
-        RecordDescriptor<PhysicsMaterialDocument>::Get().Read(json, document, ctx);
-    } catch (const std::exception& error) {
-        throw Assets::AssetFormatException("The physics material '" + Key() + "' cannot be read: " + error.what());
-    }
+    const auto document = Assets::ReadRecordDocument<PhysicsMaterialDocument>(bytes, "The physics material '" + Key() + "'");
     _material = std::make_shared<PhysicsMaterial>(PhysicsMaterial{
         document.Name.empty() ? Key() : document.Name, document.DynamicFriction, document.StaticFriction, document.Bounciness});
 }
 
-void PhysicsMaterialAsset::RegisterAssetType() {
-    static const bool registered = [] {
-        Assets::AssetTypes::Register(AssetTypeName, [](const std::string& key, std::vector<std::uint8_t> bytes) {
-            return std::make_shared<PhysicsMaterialAsset>(key, bytes);
-        });
-        return true;
-    }();
-    (void)registered;
-}
+void PhysicsMaterialAsset::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<PhysicsMaterialAsset>(AssetTypeName); }
 
 namespace PhysicsSceneTypes {
 

@@ -1,8 +1,6 @@
 #include "platform/render/MeshAsset.h"
 
-#include "platform/assets/AssetErrors.h"
-#include "platform/data/DataErrors.h"
-#include "platform/data/Members.h"
+#include "platform/assets/RecordDocument.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/SceneFields.h"
 
@@ -24,14 +22,7 @@ struct MeshDocument {
 }  // namespace
 
 MeshAsset::MeshAsset(std::string key, const std::vector<std::uint8_t>& bytes) : Asset(key, AssetTypeName) {
-    MeshDocument document;
-    try {
-        const auto json = JsonValue::parse(bytes.begin(), bytes.end());
-        ReadContext ctx(DataFormat::Text);
-        RecordDescriptor<MeshDocument>::Get().Read(json, document, ctx);
-    } catch (const std::exception& error) {
-        throw Assets::AssetFormatException("The mesh '" + Key() + "' cannot be read: " + error.what());
-    }
+    MeshDocument document = Assets::ReadRecordDocument<MeshDocument>(bytes, "The mesh '" + Key() + "'");
     for (int index : document.Triangles)
         if (index < 0 || static_cast<std::size_t>(index) >= document.Vertices.size())
             throw Assets::AssetFormatException("The mesh '" + Key() + "' has a triangle with the vertex " + std::to_string(index) + " of " +
@@ -41,14 +32,6 @@ MeshAsset::MeshAsset(std::string key, const std::vector<std::uint8_t>& bytes) : 
     _mesh->SetTriangles(std::move(document.Triangles));
 }
 
-void MeshAsset::RegisterAssetType() {
-    static const bool registered = [] {
-        Assets::AssetTypes::Register(AssetTypeName, [](const std::string& key, std::vector<std::uint8_t> bytes) {
-            return std::make_shared<MeshAsset>(key, bytes);
-        });
-        return true;
-    }();
-    (void)registered;
-}
+void MeshAsset::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<MeshAsset>(AssetTypeName); }
 
 }  // namespace Platform

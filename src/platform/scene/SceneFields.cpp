@@ -82,11 +82,14 @@ void ReadNumbers(ValueReader& reader, ReadContext& ctx, float* values, std::size
     if (reader.Kind() != ValueKind::Array) ctx.Expected(expected(), reader.Kind());
     reader.BeginArray();
     std::size_t read = 0;
-    auto scope = ctx.Index(0);
-    for (; reader.NextItem(); ++read) {
-        scope.SetIndex(read);
-        if (read >= count) ctx.Fail("expected " + expected() + " but found more");
-        ValueCodec<float>::Read(reader, values[read], ctx);
+    {
+        // A short array is the field's fault, not its last item's: the index scope ends first.
+        auto scope = ctx.Index(0);
+        for (; reader.NextItem(); ++read) {
+            scope.SetIndex(read);
+            if (read >= count) ctx.Fail("expected " + expected() + " but found more");
+            ValueCodec<float>::Read(reader, values[read], ctx);
+        }
     }
     if (read < least) ctx.Fail("expected " + expected() + " but found " + std::to_string(read));
 }

@@ -28,7 +28,7 @@ std::optional<SnapResult> TrashShelf::LookForSnap(Platform::Vector3 pos, IStuff&
     result.cellsArea = CellsArea::One;
     if (const Stuff* item = Stuff::From(&stuff)) {
         // The item's centre lands on the point: its view's offset to its centre is taken off.
-        result.snapPosition = pos + item->GetCenterOffset();
+        result.snapPosition = pos - item->GetCenterOffset();
         if (!item->PossibleRotations.empty()) {
             result.rotation = item->PossibleRotations.front();
             result.snapRotation = result.rotation->angles;
