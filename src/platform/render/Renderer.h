@@ -1,7 +1,7 @@
 #pragma once
 // The components that draw: the renderer base with its materials, property block and sorting,
-// the mesh renderer, the skinned mesh renderer and the sprite renderer. Headless nothing is drawn; they hold what a
-// renderer would read and answer their world bounds.
+// the mesh renderer, the skinned mesh renderer and the sprite renderer. Headless nothing is
+// drawn; they hold what a renderer would read and answer their world bounds.
 #include <memory>
 #include <optional>
 #include <string>
