@@ -44,6 +44,7 @@
 #include "narrative/missions/MissionsLink.h"
 #include "narrative/missions/MissionsManager.h"
 #include "narrative/story/NarrativeController.h"
+#include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -189,18 +190,22 @@ void InstallEconomyLinks() {
     GameWiring::InstallLevelHandlers(actions, tutorials);
 }
 
+void RegisterSceneTypes() { GameplaySceneTypes::RegisterWithLowerLayers(); }
+
 Platform::Scene& Load() {
+    RegisterSceneTypes();
     InstallEconomyLinks();
     GameWiring::InstallHudHandlers();
     GameWiring::InstallIconPreparer();
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
     ScreensContent::Register();
-    // The shipped missions' levels, and the room projects' scenes that random missions draw, are
-    // the empty test level until level content lands.
-    std::set<std::string> levels = {"Level_1", "Level_2", "Level_3"};
+    // Level_1 is a room of content; the other shipped missions' levels, and the room projects'
+    // scenes that random missions draw, are the empty test level until their content lands.
+    std::set<std::string> levels = {"Level_2", "Level_3"};
     if (const auto* projects = RenovationProjects::Instance())
         for (const auto& project : projects->Projects) levels.insert(project.Scenes.begin(), project.Scenes.end());
+    levels.erase("Level_1");
     for (const auto& level : levels)
         if (!level.empty()) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;
