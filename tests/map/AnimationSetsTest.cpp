@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "map/office/CatAnimations.h"
 #include "map/office/EmotionalModelAnimations.h"
 #include "map/office/LoopAnimations.h"
 #include "map/office/ModelAnimations.h"

@@ -19,13 +19,7 @@ NavMeshAgent::~NavMeshAgent() { Unbind(); }
 
 std::unique_ptr<Component> NavMeshAgent::Clone() const {
     auto copy = std::make_unique<NavMeshAgent>();
-    copy->_speed = _speed;
-    copy->_acceleration = _acceleration;
-    copy->_stoppingDistance = _stoppingDistance;
-    copy->_radius = _radius;
-    copy->_height = _height;
-    copy->_avoidance = _avoidance;
-    copy->_autoTraverse = _autoTraverse;
+    copy->_settings = _settings;
     copy->_updatePosition = _updatePosition;
     copy->_updateRotation = _updateRotation;
     return copy;
@@ -42,10 +36,9 @@ bool NavMeshAgent::Bind() {
     if (!surface) return false;
     _surface = surface;
     surface->_agents.push_back(this);
-    NavigationDetail::AgentParams params{_radius, _height, _speed, _acceleration, _stoppingDistance, _avoidance, _autoTraverse};
     _synced = GetTransform().Position();
     // Not baked yet: the slot waits, unplaced, and the bake places it.
-    _slot = surface->_world->CreateAgent(_synced, params);
+    _slot = surface->_world->CreateAgent(_synced, _settings);
     return true;
 }
 
@@ -60,37 +53,7 @@ void NavMeshAgent::Unbind() {
 
 void NavMeshAgent::PushSettings() {
     if (!_surface) return;
-    _surface->_world->SetAgentParams(
-        _slot, {_radius, _height, _speed, _acceleration, _stoppingDistance, _avoidance, _autoTraverse});
-}
-
-void NavMeshAgent::SetSpeed(float value) {
-    _speed = value;
-    PushSettings();
-}
-void NavMeshAgent::SetAcceleration(float value) {
-    _acceleration = value;
-    PushSettings();
-}
-void NavMeshAgent::SetStoppingDistance(float value) {
-    _stoppingDistance = value;
-    PushSettings();
-}
-void NavMeshAgent::SetRadius(float value) {
-    _radius = value;
-    PushSettings();
-}
-void NavMeshAgent::SetHeight(float value) {
-    _height = value;
-    PushSettings();
-}
-void NavMeshAgent::SetObstacleAvoidance(ObstacleAvoidanceType value) {
-    _avoidance = value;
-    PushSettings();
-}
-void NavMeshAgent::SetAutoTraverseOffMeshLink(bool value) {
-    _autoTraverse = value;
-    PushSettings();
+    _surface->_world->SetAgentParams(_slot, _settings);
 }
 
 bool NavMeshAgent::IsOnNavMesh() const { return _surface && _surface->_world->GetAgent(_slot).placed; }

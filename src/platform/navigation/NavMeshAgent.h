@@ -20,20 +20,20 @@ public:
     ~NavMeshAgent() override;
 
     // Settings.
-    virtual float Speed() const { return _speed; }
-    virtual void SetSpeed(float value);
-    virtual float Acceleration() const { return _acceleration; }
-    virtual void SetAcceleration(float value);
-    virtual float StoppingDistance() const { return _stoppingDistance; }
-    virtual void SetStoppingDistance(float value);
-    virtual float Radius() const { return _radius; }
-    virtual void SetRadius(float value);
-    virtual float Height() const { return _height; }
-    virtual void SetHeight(float value);
-    virtual ObstacleAvoidanceType ObstacleAvoidance() const { return _avoidance; }
-    virtual void SetObstacleAvoidance(ObstacleAvoidanceType value);
-    virtual bool AutoTraverseOffMeshLink() const { return _autoTraverse; }
-    virtual void SetAutoTraverseOffMeshLink(bool value);
+    virtual float Speed() const { return _settings.speed; }
+    virtual void SetSpeed(float value) { Change(&NavMeshAgentSettings::speed, value); }
+    virtual float Acceleration() const { return _settings.acceleration; }
+    virtual void SetAcceleration(float value) { Change(&NavMeshAgentSettings::acceleration, value); }
+    virtual float StoppingDistance() const { return _settings.stoppingDistance; }
+    virtual void SetStoppingDistance(float value) { Change(&NavMeshAgentSettings::stoppingDistance, value); }
+    virtual float Radius() const { return _settings.radius; }
+    virtual void SetRadius(float value) { Change(&NavMeshAgentSettings::radius, value); }
+    virtual float Height() const { return _settings.height; }
+    virtual void SetHeight(float value) { Change(&NavMeshAgentSettings::height, value); }
+    virtual ObstacleAvoidanceType ObstacleAvoidance() const { return _settings.avoidance; }
+    virtual void SetObstacleAvoidance(ObstacleAvoidanceType value) { Change(&NavMeshAgentSettings::avoidance, value); }
+    virtual bool AutoTraverseOffMeshLink() const { return _settings.autoTraverseOffMeshLink; }
+    virtual void SetAutoTraverseOffMeshLink(bool value) { Change(&NavMeshAgentSettings::autoTraverseOffMeshLink, value); }
     virtual bool UpdatePosition() const { return _updatePosition; }
     virtual void SetUpdatePosition(bool value) { _updatePosition = value; }
     /// Kept for callers that set it; the agent never turns its object.
@@ -73,17 +73,16 @@ private:
     friend class NavMeshSurface;
     bool Bind();
     void Unbind();
+    template <class T>
+    void Change(T NavMeshAgentSettings::*member, T value) {
+        _settings.*member = value;
+        PushSettings();
+    }
     void PushSettings();
     void BeforeStep();
     void AfterStep();
 
-    float _speed = 3.5f;
-    float _acceleration = 8.0f;
-    float _stoppingDistance = 0.0f;
-    float _radius = 0.5f;
-    float _height = 2.0f;
-    ObstacleAvoidanceType _avoidance = ObstacleAvoidanceType::High;
-    bool _autoTraverse = true;
+    NavMeshAgentSettings _settings;
     bool _updatePosition = true;
     bool _updateRotation = true;
 

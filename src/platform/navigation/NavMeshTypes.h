@@ -36,6 +36,17 @@ struct OffMeshLinkData {
     Vector3 endPos;
 };
 
+/// What an agent of the crowd walks with.
+struct NavMeshAgentSettings {
+    float radius = 0.5f;
+    float height = 2.0f;
+    float speed = 3.5f;
+    float acceleration = 8.0f;
+    float stoppingDistance = 0.0f;
+    ObstacleAvoidanceType avoidance = ObstacleAvoidanceType::High;
+    bool autoTraverseOffMeshLink = true;
+};
+
 /// How the mesh is baked: the agent it is eroded for and the voxel sizes.
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;

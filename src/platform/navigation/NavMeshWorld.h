@@ -24,15 +24,7 @@ struct BakeInput {
     std::vector<BakeLink> links;
 };
 
-struct AgentParams {
-    float radius = 0.5f;
-    float height = 2.0f;
-    float speed = 3.5f;
-    float acceleration = 8.0f;
-    float stoppingDistance = 0.0f;
-    ObstacleAvoidanceType avoidance = ObstacleAvoidanceType::High;
-    bool autoTraverseOffMeshLink = true;
-};
+using AgentParams = NavMeshAgentSettings;
 
 struct AgentView {
     bool placed = false;  // on the mesh: in the crowd or held at a link
