@@ -1,19 +1,12 @@
 #include "platform/navigation/NavMeshWorld.h"
 
 #include <DetourCommon.h>
-#include <DetourCrowd.h>
-#include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
-#include <DetourTileCache.h>
-#include <DetourTileCacheBuilder.h>
-#include <Recast.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
+
+#include "platform/navigation/NavMeshBake.h"
 
 namespace Platform::NavigationDetail {
 
@@ -22,106 +15,7 @@ namespace {
 constexpr int MaxAgents = 128;
 constexpr float MaxAgentRadius = 4.0f;
 constexpr int MaxPathPolygons = 512;
-constexpr int LayersPerTile = 4;
-constexpr unsigned short WalkFlag = 1;
 constexpr float Infinity = std::numeric_limits<float>::infinity();
-
-void ToFloats(Vector3 v, float* out) {
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
-}
-Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
-
-// Layers are kept as they are built: a mesh of a few rooms is small, and copying is fastest.
-struct PlainCompressor final : dtTileCacheCompressor {
-    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
-    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
-                      const int maxCompressed, int* compressedSize) override {
-        if (bufferSize > maxCompressed) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
-        std::memcpy(compressed, buffer, static_cast<std::size_t>(bufferSize));
-        *compressedSize = bufferSize;
-        return DT_SUCCESS;
-    }
-    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
-                        const int maxBufferSize, int* bufferSize) override {
-        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
-        std::memcpy(buffer, compressed, static_cast<std::size_t>(compressedSize));
-        *bufferSize = compressedSize;
-        return DT_SUCCESS;
-    }
-};
-
-// Every polygon the tile cache makes is walkable; the scene's links join each tile it builds
-// (Detour keeps those whose start lies in the tile).
-struct LinkProcess final : dtTileCacheMeshProcess {
-    std::vector<float> verts;
-    std::vector<float> radii;
-    std::vector<unsigned short> flags;
-    std::vector<unsigned char> areas;
-    std::vector<unsigned char> directions;
-    std::vector<unsigned int> ids;
-
-    void Set(const std::vector<BakeLink>& links) {
-        verts.clear();
-        radii.clear();
-        flags.clear();
-        areas.clear();
-        directions.clear();
-        ids.clear();
-        unsigned int id = 1;
-        for (const auto& link : links) {
-            float a[3], b[3];
-            ToFloats(link.start, a);
-            ToFloats(link.end, b);
-            verts.insert(verts.end(), a, a + 3);
-            verts.insert(verts.end(), b, b + 3);
-            radii.push_back(link.radius);
-            flags.push_back(WalkFlag);
-            areas.push_back(0);
-            directions.push_back(link.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
-            ids.push_back(id++);
-        }
-    }
-
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
-        for (int i = 0; i < params->polyCount; ++i) {
-            if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = 0;
-            polyFlags[i] = WalkFlag;
-        }
-        params->offMeshConCount = static_cast<int>(radii.size());
-        if (radii.empty()) return;
-        params->offMeshConVerts = verts.data();
-        params->offMeshConRad = radii.data();
-        params->offMeshConFlags = flags.data();
-        params->offMeshConAreas = areas.data();
-        params->offMeshConDir = directions.data();
-        params->offMeshConUserID = ids.data();
-    }
-};
-
-template <class T, void (*Free)(T*)>
-struct Freer {
-    void operator()(T* p) const { Free(p); }
-};
-using HeightfieldPtr = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
-using CompactPtr = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
-using LayerSetPtr = std::unique_ptr<rcHeightfieldLayerSet, Freer<rcHeightfieldLayerSet, rcFreeHeightfieldLayerSet>>;
-using NavMeshPtr = std::unique_ptr<dtNavMesh, Freer<dtNavMesh, dtFreeNavMesh>>;
-using QueryPtr = std::unique_ptr<dtNavMeshQuery, Freer<dtNavMeshQuery, dtFreeNavMeshQuery>>;
-using CrowdPtr = std::unique_ptr<dtCrowd, Freer<dtCrowd, dtFreeCrowd>>;
-using TileCachePtr = std::unique_ptr<dtTileCache, Freer<dtTileCache, dtFreeTileCache>>;
-
-int NextPowerOfTwo(int v) {
-    int p = 1;
-    while (p < v) p <<= 1;
-    return p;
-}
-int Log2(int v) {
-    int bits = 0;
-    while ((1 << bits) < v) ++bits;
-    return bits;
-}
 
 struct Slot {
     bool alive = false;
@@ -148,13 +42,7 @@ struct ObstacleSpec {
 
 struct NavMeshWorld::Impl {
     NavMeshBuildSettings settings;
-    rcContext context{false};
-    PlainCompressor compressor;
-    dtTileCacheAlloc allocator;
-    LinkProcess linkProcess;
-    TileCachePtr tileCache;
-    NavMeshPtr navMesh;
-    QueryPtr query;
+    BakedTiles tiles;
     CrowdPtr crowd;
     dtQueryFilter filter;
     bool empty = true;
@@ -165,9 +53,7 @@ struct NavMeshWorld::Impl {
 
     void Clear() {
         crowd.reset();
-        query.reset();
-        navMesh.reset();
-        tileCache.reset();
+        tiles.Clear();
         empty = true;
         for (auto& [id, spec] : obstacles) spec.ref = 0;
         for (auto& slot : slots) {
@@ -186,15 +72,15 @@ struct NavMeshWorld::Impl {
         ToFloats(point, center);
         const float extents[3] = {horizontal, vertical, horizontal};
         dtPolyRef ref = 0;
-        if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &ref, nearest))) return 0;
+        if (dtStatusFailed(tiles.query->findNearestPoly(center, extents, &filter, &ref, nearest))) return 0;
         return ref;
     }
     dtPolyRef Nearest(Vector3 point, float* nearest) const {
         return Nearest(point, nearest, Extent(), std::max(2.0f, settings.agentHeight));
     }
 
-    std::string BuildTiles(const BakeInput& input, const NavMeshBuildSettings& s);
     std::string Bake(const BakeInput& input, const NavMeshBuildSettings& s);
+    std::string CheckLinks(const std::vector<BakeLink>& links);
     void SetUpCrowd();
     dtCrowdAgentParams CrowdParams(const AgentParams& params, int slot) const;
     void Place(int slot, Vector3 position);
@@ -206,153 +92,13 @@ struct NavMeshWorld::Impl {
     float Remaining(const dtCrowdAgent& agent) const;
 };
 
-std::string NavMeshWorld::Impl::BuildTiles(const BakeInput& input, const NavMeshBuildSettings& s) {
-    const int vertexCount = static_cast<int>(input.vertices.size() / 3);
-    const int triangleCount = static_cast<int>(input.triangles.size() / 3);
-    if (triangleCount == 0) return "it has no walkable geometry";
-
-    rcConfig cfg{};
-    cfg.cs = s.cellSize;
-    cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.agentSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.tileSize = std::max(8, s.tileSize);
-    cfg.borderSize = cfg.walkableRadius + 3;
-    cfg.width = cfg.tileSize + cfg.borderSize * 2;
-    cfg.height = cfg.tileSize + cfg.borderSize * 2;
-    rcCalcBounds(input.vertices.data(), vertexCount, cfg.bmin, cfg.bmax);
-    int gridWidth = 0, gridHeight = 0;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridWidth, &gridHeight);
-    const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
-    const int tilesY = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
-
-    dtTileCacheParams tcparams{};
-    rcVcopy(tcparams.orig, cfg.bmin);
-    tcparams.cs = cfg.cs;
-    tcparams.ch = cfg.ch;
-    tcparams.width = cfg.tileSize;
-    tcparams.height = cfg.tileSize;
-    tcparams.walkableHeight = s.agentHeight;
-    tcparams.walkableRadius = s.agentRadius;
-    tcparams.walkableClimb = s.agentClimb;
-    tcparams.maxSimplificationError = cfg.maxSimplificationError;
-    tcparams.maxTiles = tilesX * tilesY * LayersPerTile;
-    tcparams.maxObstacles = std::max(1, s.maxObstacles);
-    linkProcess.Set(input.links);
-    tileCache.reset(dtAllocTileCache());
-    if (!tileCache || dtStatusFailed(tileCache->init(&tcparams, &allocator, &compressor, &linkProcess)))
-        return "its tile cache could not be made";
-
-    const int tileBits = std::min(Log2(NextPowerOfTwo(tilesX * tilesY * LayersPerTile)), 14);
-    dtNavMeshParams params{};
-    rcVcopy(params.orig, cfg.bmin);
-    params.tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
-    params.tileHeight = static_cast<float>(cfg.tileSize) * cfg.cs;
-    params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (22 - tileBits);
-    navMesh.reset(dtAllocNavMesh());
-    if (!navMesh || dtStatusFailed(navMesh->init(&params))) return "its mesh could not be made";
-    query.reset(dtAllocNavMeshQuery());
-    if (!query || dtStatusFailed(query->init(navMesh.get(), 2048))) return "its query could not be made";
-
-    std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount));
-    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
-    const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
-    for (int ty = 0; ty < tilesY; ++ty) {
-        for (int tx = 0; tx < tilesX; ++tx) {
-            rcConfig tile = cfg;
-            tile.bmin[0] = cfg.bmin[0] + static_cast<float>(tx) * tileWorld - border;
-            tile.bmin[2] = cfg.bmin[2] + static_cast<float>(ty) * tileWorld - border;
-            tile.bmax[0] = cfg.bmin[0] + static_cast<float>(tx + 1) * tileWorld + border;
-            tile.bmax[2] = cfg.bmin[2] + static_cast<float>(ty + 1) * tileWorld + border;
-            HeightfieldPtr solid(rcAllocHeightfield());
-            if (!solid || !rcCreateHeightfield(&context, *solid, tile.width, tile.height, tile.bmin, tile.bmax,
-                                               tile.cs, tile.ch))
-                return "its heightfield could not be made";
-            std::fill(areas.begin(), areas.end(), 0);
-            rcMarkWalkableTriangles(&context, tile.walkableSlopeAngle, input.vertices.data(), vertexCount,
-                                    input.triangles.data(), triangleCount, areas.data());
-            if (!rcRasterizeTriangles(&context, input.vertices.data(), vertexCount, input.triangles.data(),
-                                      areas.data(), triangleCount, *solid, tile.walkableClimb))
-                return "its triangles could not be rasterised";
-            rcFilterLowHangingWalkableObstacles(&context, tile.walkableClimb, *solid);
-            rcFilterLedgeSpans(&context, tile.walkableHeight, tile.walkableClimb, *solid);
-            rcFilterWalkableLowHeightSpans(&context, tile.walkableHeight, *solid);
-            CompactPtr compact(rcAllocCompactHeightfield());
-            if (!compact ||
-                !rcBuildCompactHeightfield(&context, tile.walkableHeight, tile.walkableClimb, *solid, *compact) ||
-                !rcErodeWalkableArea(&context, tile.walkableRadius, *compact))
-                return "its compact heightfield could not be made";
-            LayerSetPtr layers(rcAllocHeightfieldLayerSet());
-            if (!layers ||
-                !rcBuildHeightfieldLayers(&context, *compact, tile.borderSize, tile.walkableHeight, *layers))
-                return "its layers could not be made";
-            for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i) {
-                const rcHeightfieldLayer& layer = layers->layers[i];
-                dtTileCacheLayerHeader header{};
-                header.magic = DT_TILECACHE_MAGIC;
-                header.version = DT_TILECACHE_VERSION;
-                header.tx = tx;
-                header.ty = ty;
-                header.tlayer = i;
-                rcVcopy(header.bmin, layer.bmin);
-                rcVcopy(header.bmax, layer.bmax);
-                header.width = static_cast<unsigned char>(layer.width);
-                header.height = static_cast<unsigned char>(layer.height);
-                header.minx = static_cast<unsigned char>(layer.minx);
-                header.maxx = static_cast<unsigned char>(layer.maxx);
-                header.miny = static_cast<unsigned char>(layer.miny);
-                header.maxy = static_cast<unsigned char>(layer.maxy);
-                header.hmin = static_cast<unsigned short>(layer.hmin);
-                header.hmax = static_cast<unsigned short>(layer.hmax);
-                unsigned char* data = nullptr;
-                int dataSize = 0;
-                if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas,
-                                                         layer.cons, &data, &dataSize)))
-                    return "a layer could not be stored";
-                if (dtStatusFailed(tileCache->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-                    dtFree(data);
-                    return "a layer could not be stored";
-                }
-            }
-        }
-    }
-    for (int ty = 0; ty < tilesY; ++ty)
-        for (int tx = 0; tx < tilesX; ++tx) tileCache->buildNavMeshTilesAt(tx, ty, navMesh.get());
-
-    int polygons = 0;
-    const dtNavMesh& mesh = *navMesh;
-    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
-        const dtMeshTile* tile = mesh.getTile(i);
-        if (tile && tile->header) polygons += tile->header->polyCount - tile->header->offMeshConCount;
-    }
-    if (polygons == 0) return "it has no walkable geometry";
-    empty = false;
-    for (const auto& link : input.links) {
-        float nearest[3];
-        const float reach = std::max(link.radius, cfg.cs * 2.0f);
-        if (!Nearest(link.start, nearest, reach, std::max(s.agentClimb, cfg.ch * 2.0f)) ||
-            !Nearest(link.end, nearest, reach, std::max(s.agentClimb, cfg.ch * 2.0f))) {
-            empty = true;
-            return "an off-mesh link end lies off every polygon";
-        }
-    }
-    return {};
-}
-
 std::string NavMeshWorld::Impl::Bake(const BakeInput& input, const NavMeshBuildSettings& s) {
     Clear();
     settings = s;
     filter.setIncludeFlags(WalkFlag);
     filter.setExcludeFlags(0);
-    std::string error = BuildTiles(input, s);
+    std::string error = tiles.Build(input, s);
+    if (error.empty()) error = CheckLinks(input.links);
     if (!error.empty()) {
         Clear();
         return error;
@@ -364,9 +110,22 @@ std::string NavMeshWorld::Impl::Bake(const BakeInput& input, const NavMeshBuildS
     return {};
 }
 
+std::string NavMeshWorld::Impl::CheckLinks(const std::vector<BakeLink>& links) {
+    empty = false;
+    for (const auto& link : links) {
+        float nearest[3];
+        const float reach = std::max(link.radius, settings.cellSize * 2.0f);
+        if (!Nearest(link.start, nearest, reach, std::max(settings.agentClimb, settings.cellHeight * 2.0f)) ||
+            !Nearest(link.end, nearest, reach, std::max(settings.agentClimb, settings.cellHeight * 2.0f))) {
+            return "an off-mesh link end lies off every polygon";
+        }
+    }
+    return {};
+}
+
 void NavMeshWorld::Impl::SetUpCrowd() {
     crowd.reset(dtAllocCrowd());
-    crowd->init(MaxAgents, MaxAgentRadius, navMesh.get());
+    crowd->init(MaxAgents, MaxAgentRadius, tiles.navMesh.get());
     dtQueryFilter* crowdFilter = crowd->getEditableFilter(0);
     crowdFilter->setIncludeFlags(WalkFlag);
     crowdFilter->setExcludeFlags(0);
@@ -433,12 +192,12 @@ void NavMeshWorld::Impl::Request(Slot& slot) {
 }
 
 void NavMeshWorld::Impl::FlushObstacles() {
-    if (!obstaclesDirty || !tileCache) return;
+    if (!obstaclesDirty || !tiles.tileCache) return;
     obstaclesDirty = false;
     // Each update handles a bounded batch of requests and tiles; a few rounds finish any edit.
     for (int round = 0; round < 256; ++round) {
         bool upToDate = false;
-        tileCache->update(0.0f, navMesh.get(), &upToDate);
+        tiles.tileCache->update(0.0f, tiles.navMesh.get(), &upToDate);
         if (upToDate) return;
     }
 }
@@ -447,12 +206,12 @@ bool NavMeshWorld::Impl::AddToCache(ObstacleSpec& spec) {
     float center[3], half[3];
     ToFloats(spec.center, center);
     ToFloats(spec.halfExtents, half);
-    dtStatus status = tileCache->addBoxObstacle(center, half, spec.yaw, &spec.ref);
+    dtStatus status = tiles.tileCache->addBoxObstacle(center, half, spec.yaw, &spec.ref);
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
         // The cache takes a bounded batch of edits at a time: apply those queued, then retry.
         obstaclesDirty = true;
         FlushObstacles();
-        status = tileCache->addBoxObstacle(center, half, spec.yaw, &spec.ref);
+        status = tiles.tileCache->addBoxObstacle(center, half, spec.yaw, &spec.ref);
     }
     if (dtStatusFailed(status)) {
         spec.ref = 0;
@@ -525,15 +284,15 @@ NavMeshPathStatus NavMeshWorld::FindPath(Vector3 from, Vector3 to, std::vector<V
     if (!startRef || !endRef) return NavMeshPathStatus::PathInvalid;
     dtPolyRef polys[MaxPathPolygons];
     int polyCount = 0;
-    const dtStatus status = w.query->findPath(startRef, endRef, start, end, &w.filter, polys, &polyCount, MaxPathPolygons);
+    const dtStatus status = w.tiles.query->findPath(startRef, endRef, start, end, &w.filter, polys, &polyCount, MaxPathPolygons);
     if (dtStatusFailed(status) || polyCount == 0) return NavMeshPathStatus::PathInvalid;
     float target[3];
     dtVcopy(target, end);
     bool partial = polys[polyCount - 1] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
-    if (polys[polyCount - 1] != endRef) w.query->closestPointOnPoly(polys[polyCount - 1], end, target, nullptr);
+    if (polys[polyCount - 1] != endRef) w.tiles.query->closestPointOnPoly(polys[polyCount - 1], end, target, nullptr);
     float straight[MaxPathPolygons * 3];
     int straightCount = 0;
-    if (dtStatusFailed(w.query->findStraightPath(start, target, polys, polyCount, straight, nullptr, nullptr,
+    if (dtStatusFailed(w.tiles.query->findStraightPath(start, target, polys, polyCount, straight, nullptr, nullptr,
                                                  &straightCount, MaxPathPolygons)))
         return NavMeshPathStatus::PathInvalid;
     for (int i = 0; i < straightCount; ++i) corners.push_back(ToVector(&straight[i * 3]));
@@ -614,7 +373,7 @@ void NavMeshWorld::Move(int index, Vector3 offset) {
     dtCrowdAgent* agent = _impl->crowd->getEditableAgent(slot.crowdIndex);
     float wanted[3];
     ToFloats(ToVector(agent->npos) + offset, wanted);
-    agent->corridor.movePosition(wanted, _impl->query.get(), &_impl->filter);
+    agent->corridor.movePosition(wanted, _impl->tiles.query.get(), &_impl->filter);
     dtVcopy(agent->npos, agent->corridor.getPos());
     slot.position = ToVector(agent->npos);
 }
@@ -682,11 +441,11 @@ void NavMeshWorld::RemoveObstacle(std::uint32_t handle) {
     Impl& w = *_impl;
     const auto found = w.obstacles.find(handle);
     if (found == w.obstacles.end()) return;
-    if (found->second.ref && w.tileCache) {
-        if (dtStatusDetail(w.tileCache->removeObstacle(found->second.ref), DT_BUFFER_TOO_SMALL)) {
+    if (found->second.ref && w.tiles.tileCache) {
+        if (dtStatusDetail(w.tiles.tileCache->removeObstacle(found->second.ref), DT_BUFFER_TOO_SMALL)) {
             w.obstaclesDirty = true;
             w.FlushObstacles();
-            w.tileCache->removeObstacle(found->second.ref);
+            w.tiles.tileCache->removeObstacle(found->second.ref);
         }
         w.obstaclesDirty = true;
     }
