@@ -277,6 +277,19 @@ TEST_F(NavMeshCharacterAgentTest, ALinkIsCrossedInAStraightLineAtTheAgentsSpeed)
     EXPECT_EQ(_character->calls, (std::vector<std::string>{"Stay", "Walk", "Stay"}));
 }
 
+TEST_F(NavMeshCharacterAgentTest, AStandingAgentCompletesALinkAtOnceInsteadOfNever) {
+    NavMeshCharacterAgent& agent = MakeCharacter();
+    _scripted->linkEnd = Vector3{10, 0, 0};
+    _scripted->SetSpeed(0.0f);
+    const double start = Now();
+    agent.MoveTo(_paths, {10, 0, 0}, 3, 0);  // a speed of 0 is not set: the agent stands
+    ASSERT_EQ(_scripted->linksCompleted.size(), 1u);
+    EXPECT_EQ(_scripted->linksCompleted[0], start);
+    EXPECT_TRUE(RunUntilStopped(agent));
+    const Vector3 at = _character->GetTransform().Position();
+    EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.z));
+}
+
 TEST_F(NavMeshCharacterAgentTest, FinalisingRestoresOnlyAKinematicFlagTheMoveChanged) {
     struct Case {
         const char* name;
