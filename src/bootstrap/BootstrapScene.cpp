@@ -1,5 +1,8 @@
 #include "bootstrap/BootstrapScene.h"
 
+#include <set>
+#include <string>
+
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/GameWiring.h"
 #include "framework/BootstrapLogger.h"
@@ -7,6 +10,7 @@
 #include "sdk/ZentrikApp.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/RenovationProjects.h"
 #include "contests/ContestsTutorials.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
@@ -32,11 +36,12 @@
 #include "map/MapObjectsLink.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
-#include "narrative/IngameActionsScheduler.h"
-#include "narrative/MissionsHandler.h"
-#include "narrative/MissionsManager.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
+#include "narrative/actions/IngameActionsScheduler.h"
+#include "narrative/missions/MissionsLink.h"
+#include "narrative/missions/MissionsManager.h"
+#include "narrative/story/NarrativeController.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -150,7 +155,7 @@ public:
 
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
-    auto missions = std::make_shared<MissionsManager>();
+    auto missions = std::make_shared<MissionsManager>(&GameWiring::CurrentMapObjects);
     auto narrative = std::make_shared<NarrativeController>();
     auto tutorials = std::make_shared<TutorialController>();
     auto actions = std::make_shared<IngameActionsScheduler>();
@@ -165,7 +170,7 @@ void InstallEconomyLinks() {
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
                            .MapObjects = std::make_shared<MapObjectsLink>(&GameWiring::CurrentMapObjects),
-                           .Missions = std::make_shared<MissionsHandler>(missions),
+                           .Missions = std::make_shared<MissionsLink>(missions),
                            .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
@@ -181,8 +186,13 @@ Platform::Scene& Load() {
     GameWiring::InstallIconPreparer();
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
-    // The shipped missions' levels are the empty test level until level content lands.
-    for (const char* level : {"Level_1", "Level_2", "Level_3"}) LevelScenes::RegisterEmptyTestLevel(level);
+    // The shipped missions' levels, and the room projects' scenes that random missions draw, are
+    // the empty test level until level content lands.
+    std::set<std::string> levels = {"Level_1", "Level_2", "Level_3"};
+    if (const auto* projects = RenovationProjects::Instance())
+        for (const auto& project : projects->Projects) levels.insert(project.Scenes.begin(), project.Scenes.end());
+    for (const auto& level : levels)
+        if (!level.empty()) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;
     ISponge::SetCurrent(&sponge);
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());

@@ -461,6 +461,8 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
                           Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true}}}) {
         SCOPED_TRACE(c.scene);
         ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+        EXPECT_EQ(Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount, c.missionIndex)
+            << "each completion is saved, and its mission reward unlocked this mission";
         ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
         ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current(); }));
         auto* level = Game::Level::Current();

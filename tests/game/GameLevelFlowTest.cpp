@@ -14,6 +14,7 @@
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
+#include "game/MissionsFlowTestSupport.h"
 #include "game/SplashTransition.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
@@ -40,19 +41,14 @@ constexpr const char* FlowSettings = R"({
 /// What the subsystems above the game layer were asked, in order.
 using Journal = std::vector<std::string>;
 
-class Missions final : public Game::IMissionsFlow {
+class Missions final : public GameTests::MissionsFlowStandIn {
 public:
     explicit Missions(Journal& journal) : _journal(journal) {}
-    void AddGlobalMissionsHandler(Game::MissionsData&, const Game::MissionsSettings&) override {}
     std::int32_t CompletedMissionsCount() const override { return completed; }
     const Game::Mission* GetDefaultMapObjectActiveMission() const override { return active ? &*active : nullptr; }
-    const Game::MapObjectMissionConfig* GetMapObjectMissionConfig(const Game::Mission& mission) const override {
-        return mission.Config ? &*mission.Config : nullptr;
-    }
     void CompleteMissionGoal(Game::MissionType type, const std::string& source, std::int32_t value) override {
         _journal.push_back("goal " + std::to_string(static_cast<int>(type)) + " " + source + " " + std::to_string(value));
     }
-    bool IsMapObjectCompleted(const std::string&) const override { return false; }
     void Deinit() override { _journal.push_back("missions deinit"); }
 
     std::optional<Game::Mission> active;
@@ -87,11 +83,16 @@ public:
         _journal.push_back("action " + action.Name + " " + std::to_string(action.Argument));
         actions.push_back(std::move(action));
     }
+    void SetLocation(Game::IngameLocationType where) override { location = where; }
+    Game::IngameLocationType CurrentLocation() const override { return location; }
+    bool IsNarrativeActionActive() const override { return false; }
+    Platform::Subscription SubscribeActiveActionChanged(std::function<void()>) override { return {}; }
     void Deinit() override { _journal.push_back("actions deinit"); }
     bool IsOpen() const override { return storeOpen; }
     void TryOpenScreen(Game::StoreScreenInput input) override { _journal.push_back("store " + input.actionSource); }
 
     std::vector<Game::IngameActionRequest> actions;
+    Game::IngameLocationType location = Game::IngameLocationType::None;
     std::function<void()> mapClosed;
     std::function<void()> resultClosed;
     std::optional<Game::ResultScreenInput> result;
