@@ -199,7 +199,9 @@ TEST_F(HouseOfferButtonsTest, ANewBuyerSwapsTheAvatarAndASaleCollapsesTheButton)
     auto* avatar = button->_avatar.Get();
     EXPECT_TRUE(button->_offerOwnerContainer.Get()->ActiveSelf());
     ASSERT_NE(avatar->GetSprite(), nullptr);
-    EXPECT_EQ(avatar->GetSprite()->Name(), "avatar_sarah") << "the buyer's portrait";
+    const auto* sarah = Game::CharactersLibrary::Instance()->FindDescriptor(Game::CharacterType::Sarah);
+    ASSERT_NE(sarah, nullptr);
+    EXPECT_EQ(avatar->GetSprite()->Name(), sarah->avatar) << "the buyer's portrait, from the shipped library";
     EXPECT_EQ(Scale(button->_avatarRoot), 1.0f);
     EXPECT_EQ(Scale(button->_offerIsNewNotification), 1.0f) << "not seen yet";
     EXPECT_FLOAT_EQ(button->_layoutElement.Get()->PreferredHeight, 210.0f + 12.0f);
