@@ -1,5 +1,8 @@
 #include "bootstrap/BootstrapScene.h"
 
+#include "app/storage/IAutosaveMoments.h"
+#include "app/storage/SaveWorker.h"
+#include "app/storage/StorageService.h"
 #include "bootstrap/Bootstrap.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
@@ -140,6 +143,20 @@ public:
     }
 };
 
+/// The storage service's autosave moments: each level's start and completion.
+class LevelAutosaveMoments final : public Vornis::Storage::IAutosaveMoments {
+public:
+    explicit LevelAutosaveMoments(GameManager& gameManager)
+        : _started(gameManager.LevelStarted.Subscribe([this] { _moment.Raise(); })),
+          _completed(gameManager.LevelCompleted.Subscribe([this] { _moment.Raise(); })) {}
+    Platform::Subscription Subscribe(std::function<void()> moment) override { return _moment.Subscribe(std::move(moment)); }
+
+private:
+    Platform::Event<> _moment;
+    Platform::Subscription _started;
+    Platform::Subscription _completed;
+};
+
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
     auto missions = std::make_shared<MissionsManager>();
@@ -177,6 +194,7 @@ Platform::Scene& Load() {
     Tovik::Audio::SoundTovikgerPrefab::Instantiate();
     auto& splash = AppSplash::Build(Platform::GameObject::Create("AppSplash", scene));
     auto& gameManager = Platform::GameObject::Create("GameManager", scene).AddComponent<GameManager>();
+    Vornis::Storage::StorageService::Instance().SetAutosaveMoments(std::make_shared<LevelAutosaveMoments>(gameManager));
     BuildMainSceneParts(scene, gameManager);
     AddGameFeatures(gameManager.Features());
     Platform::GameObject::Create("Bootstrap", scene)
@@ -185,6 +203,8 @@ Platform::Scene& Load() {
 }
 
 Platform::Scene& StartGame() {
+    // Every save's file work, the preferences' included, is done by the save worker.
+    Vornis::Storage::SaveWorker::TakeOverPreferences();
     // The hub is made as the game's type on first use, which the start-up logger's settings are.
     Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
     Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();

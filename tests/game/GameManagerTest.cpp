@@ -8,6 +8,7 @@
 
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
+#include "app/storage/SaveWorker.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/Resources.h"
 #include "framework/records/WenGameSettings.h"
@@ -67,6 +68,8 @@ TEST_F(GameManagerTest, AFirstLaunchGetsItsStartingCurrenciesSavedAndTheServices
     EXPECT_FALSE(launch.IsCompleted()) << "the game layer is ready only from the next frame";
     EXPECT_EQ(save->GetGems(), 20);
     EXPECT_EQ(save->GetBucks(), 500);
+    // Written by the save worker.
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
     EXPECT_TRUE(std::filesystem::exists(_data.PathOf("gamesave.json")));
     RunFrames(1);
     ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");

@@ -1,6 +1,10 @@
 #pragma once
 // Turns records into the bytes of a stream and back.
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/data/RecordSerializer.h"
 #include "platform/storage/Stream.h"
@@ -28,13 +32,25 @@ public:
     std::unique_ptr<T> Deserialize(Platform::Stream& stream, bool leaveOpen) {
         auto bytes = stream.ReadToEnd();
         if (!leaveOpen) stream.Close();
-        return Platform::RecordSerializer::FromBytes<T>(bytes, Format());
+        return Decode<T>(bytes);
     }
     template <class T>
     void Serialize(Platform::Stream& stream, const T& data, bool leaveOpen) {
         if (Format() == Platform::DataFormat::Binary) stream.Write(Platform::RecordSerializer::ToBson(data));
         else stream.Write(Platform::RecordSerializer::ToJson(data));
         if (!leaveOpen) stream.Close();
+    }
+    /// The bytes Serialize writes.
+    template <class T>
+    std::vector<std::uint8_t> Encode(const T& data) {
+        if (Format() == Platform::DataFormat::Binary) return Platform::RecordSerializer::ToBson(data);
+        std::string text = Platform::RecordSerializer::ToJson(data);
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    }
+    /// The record Deserialize reads from these bytes.
+    template <class T>
+    std::unique_ptr<T> Decode(std::span<const std::uint8_t> bytes) {
+        return Platform::RecordSerializer::FromBytes<T>(bytes, Format());
     }
 };
 

@@ -38,6 +38,7 @@ TEST_F(JsonFileProviderTest, WritesTextBsonOrGzipAsSwitchedAndReadsItBack) {
             provider.Data()->level = 8;
             provider.Data()->name = "M\xC3\xBCller";
             provider.Save();
+            provider.WaitForSaves();
         }
         auto bytes = ReadBytes("gamesave.json");
         ASSERT_GE(bytes.size(), 4u);
@@ -61,7 +62,9 @@ TEST_F(JsonFileProviderTest, CorruptGzipFallsBackToTheBackup) {
     provider.Create();
     provider.Data()->level = 3;
     provider.Save();
+    provider.WaitForSaves();
     provider.Save();
+    provider.WaitForSaves();
     auto bytes = ReadBytes("gamesave.json");
     bytes.resize(bytes.size() - 6);
     WriteBytes("gamesave.json", bytes);
@@ -75,6 +78,7 @@ TEST_F(JsonFileProviderTest, FilesLiveInThePersistentDataFolderAsItWasAtConstruc
     Platform::Application::SetPersistentDataPath(PathOf("elsewhere"));
     provider.Create();
     provider.Save();
+    provider.WaitForSaves();
     EXPECT_TRUE(Platform::FileSystem::FileExists(PathOf("state/mail-service.json")));
 }
 
