@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LargeSave.h"
+#include "bench/support/LargeSave.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/ReferenceCodecs.h"
 #include "platform/data/RecordSerializer.h"

@@ -181,6 +181,8 @@ void InstallEconomyLinks() {
 }
 
 Platform::Scene& Load() {
+    // Every save's file work, the preferences' included, is done by the save worker.
+    Vornis::Storage::SaveWorker::TakeOverPreferences();
     InstallEconomyLinks();
     GameHudManager::SetHandlers({.OpenSettingsScreen = SettingsScreen::Open});
     LevelCanvasTemplate::Register();
@@ -203,8 +205,6 @@ Platform::Scene& Load() {
 }
 
 Platform::Scene& StartGame() {
-    // Every save's file work, the preferences' included, is done by the save worker.
-    Vornis::Storage::SaveWorker::TakeOverPreferences();
     // The hub is made as the game's type on first use, which the start-up logger's settings are.
     Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
     Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
+#include "app/storage/SaveWorker.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
 #include "framework/BootstrapLogger.h"
@@ -197,6 +198,7 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
     EXPECT_EQ(settings->ShowRateAppAfterLevel(), 9);
     EXPECT_EQ(settings->ShowInterstitialsAfterLevel(), 4);
     EXPECT_TRUE(settings->UseDeferredInterstitials());
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
     EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
     ASSERT_NE(Game::GameSaveData::Instance(), nullptr);
     EXPECT_GT(Game::GameSaveData::Instance()->GetGems(), 0);

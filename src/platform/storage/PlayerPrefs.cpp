@@ -41,9 +41,10 @@ bool Same(const Value& a, const Value& b) {
 
 PrefsState& State() {
     static PrefsState state;
+    // The writer first: the saves it handed on are over by now (their threads stop first).
     static const ProcessStateRegistration reset(ProcessLayer::Platform, [] {
-        PlayerPrefs::Reload();
         PlayerPrefs::SetFileWriter({});
+        PlayerPrefs::Reload();
     });
     return state;
 }
