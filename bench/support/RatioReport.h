@@ -1,7 +1,8 @@
 #pragma once
 // Programs that measure our code against a reference on the same input register both runs and
 // name the pairs; after the usual table the report prints each pair's ratio with its limit, so one
-// run of the program shows whether the targets hold on this machine. The ratio is of CPU time,
+// run of the program shows whether the targets hold on this machine; figures with limits of their
+// own (a time, a counter) follow in a table of their own. The ratio is of CPU time,
 // which other work on a shared machine disturbs less than real time; runs that wait on the
 // device (file syncs) pair their real times instead.
 #include <benchmark/benchmark.h>

@@ -78,8 +78,8 @@ void Encode(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto encoded = serializer->Encode(*save);
-        bytes = encoded.size();
-        benchmark::DoNotOptimize(encoded.data());
+        bytes = encoded.Bytes().size();
+        benchmark::DoNotOptimize(encoded.Bytes().data());
     }
     state.counters["record_bytes"] = static_cast<double>(bytes);
 }

@@ -54,12 +54,12 @@ public:
     void Load() override {
         WaitForSaves();
         std::unique_ptr<T> loaded;
-        std::shared_ptr<const Bytes> stableBytes;
+        std::shared_ptr<const EncodedRecord> stableBytes;
         const std::string stable = GetPath(StateType::Stable);
         _files->Load([&](const std::string& path) {
-            auto bytes = std::make_shared<Bytes>();
-            loaded = ReadFile(path, *bytes);
-            if (path == stable) stableBytes = std::move(bytes);
+            Bytes bytes;
+            loaded = ReadFile(path, bytes);
+            if (path == stable) stableBytes = std::make_shared<const EncodedRecord>(std::move(bytes));
         });
         // What the stable file holds is what was last written, until a save writes again.
         _lastWritten->bytes = std::move(stableBytes);
@@ -85,7 +85,7 @@ protected:
     virtual std::unique_ptr<Platform::Stream> ModifySaveStream(std::unique_ptr<Platform::Stream> stream) { return stream; }
 
     bool WriteRecord(const SaveFailureHandler& failed, bool changedOnly) override {
-        std::shared_ptr<const Bytes> bytes = Encode();
+        std::shared_ptr<const EncodedRecord> bytes = Encode();
         auto lastWritten = _lastWritten;
         if (changedOnly && lastWritten->bytes && *lastWritten->bytes == *bytes) return false;
         const std::string key = FileKey();
@@ -102,7 +102,7 @@ protected:
             [files, storage, bytes] {
                 files->WriteSave([&](const std::string& path) {
                     auto stream = storage->CreateFile(path);
-                    stream->Write(*bytes);
+                    stream->Write(bytes->Bytes());
                     stream->Close();
                 });
             },
@@ -119,7 +119,7 @@ protected:
 private:
     /// The bytes of the last save handed off (or of the stable file loaded): main thread only.
     struct LastWritten {
-        std::shared_ptr<const Bytes> bytes;
+        std::shared_ptr<const EncodedRecord> bytes;
     };
 
     std::unique_ptr<T> ReadFile(const std::string& path, Bytes& bytes) {
@@ -132,13 +132,13 @@ private:
     }
     /// The bytes of the file, through the save stream's wrappers; straight from the codec when
     /// there are none.
-    std::shared_ptr<const Bytes> Encode() {
+    std::shared_ptr<const EncodedRecord> Encode() {
         auto memory = std::make_unique<Platform::MemoryStream>();
         auto* sink = memory.get();
         auto stream = ModifySaveStream(std::move(memory));
-        if (stream.get() == sink) return std::make_shared<const Bytes>(_serializer->Encode(*this->_data));
+        if (stream.get() == sink) return std::make_shared<const EncodedRecord>(_serializer->Encode(*this->_data));
         _serializer->Serialize(*stream, *this->_data, false);
-        return std::make_shared<const Bytes>(sink->Buffer());
+        return std::make_shared<const EncodedRecord>(Bytes(sink->Buffer()));
     }
 
     std::shared_ptr<IFileSystemStorage> _storage;

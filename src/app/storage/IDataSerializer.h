@@ -1,5 +1,6 @@
 #pragma once
 // Turns records into the bytes of a stream and back.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,6 +11,27 @@
 #include "platform/storage/Stream.h"
 
 namespace Vornis::Storage {
+
+/// A record's stored form as the codec made it, BSON bytes or JSON text, with no copy on the way.
+class EncodedRecord {
+public:
+    explicit EncodedRecord(std::vector<std::uint8_t> bytes) : _bytes(std::move(bytes)) {}
+    explicit EncodedRecord(std::string text) : _text(std::move(text)), _isText(true) {}
+
+    std::span<const std::uint8_t> Bytes() const {
+        if (!_isText) return _bytes;
+        return {reinterpret_cast<const std::uint8_t*>(_text.data()), _text.size()};
+    }
+    friend bool operator==(const EncodedRecord& a, const EncodedRecord& b) {
+        auto x = a.Bytes(), y = b.Bytes();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
+    }
+
+private:
+    std::vector<std::uint8_t> _bytes;
+    std::string _text;
+    bool _isText = false;
+};
 
 /// A serializer reads and writes one document per stream; records (types with a member
 /// declaration) pass through it as documents. With leaveOpen false the stream is closed when
@@ -42,10 +64,9 @@ public:
     }
     /// The bytes Serialize writes.
     template <class T>
-    std::vector<std::uint8_t> Encode(const T& data) {
-        if (Format() == Platform::DataFormat::Binary) return Platform::RecordSerializer::ToBson(data);
-        std::string text = Platform::RecordSerializer::ToJson(data);
-        return std::vector<std::uint8_t>(text.begin(), text.end());
+    EncodedRecord Encode(const T& data) {
+        if (Format() == Platform::DataFormat::Binary) return EncodedRecord(Platform::RecordSerializer::ToBson(data));
+        return EncodedRecord(Platform::RecordSerializer::ToJson(data));
     }
     /// The record Deserialize reads from these bytes.
     template <class T>

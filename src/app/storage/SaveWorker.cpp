@@ -229,54 +229,40 @@ void SaveWorker::ReportFailures() {
     }
 }
 
-void SaveWorker::WaitFor(const std::string& file) {
+bool SaveWorker::WaitUntil(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) {
     const bool mainThread = Platform::IsMainThread();
     const auto deadline = HangDeadline();
-    std::unique_lock lock(_mutex);
     ++_waiting;
     struct Leave {
         std::size_t& waiting;
         ~Leave() { --waiting; }
     } leave{_waiting};
-    for (;;) {
-        if (!_busy.contains(file)) return;
+    while (!done()) {
         if (mainThread && _serving == Serving::MainThread) {
             lock.unlock();
             DrainOnMainThread();
             lock.lock();
             continue;
         }
-        if (_changed.wait_until(lock, deadline) == std::cv_status::timeout && _busy.contains(file))
-            throw Platform::IOException("The save of '" + file + "' has not ended after " +
-                                        std::to_string(HangGuardSeconds) + " seconds.");
+        if (_changed.wait_until(lock, deadline) == std::cv_status::timeout && !done()) return false;
     }
+    return true;
+}
+
+void SaveWorker::WaitFor(const std::string& file) {
+    std::unique_lock lock(_mutex);
+    if (!WaitUntil(lock, [&] { return !_busy.contains(file); }))
+        throw Platform::IOException("The save of '" + file + "' has not ended after " + std::to_string(HangGuardSeconds) +
+                                    " seconds.");
 }
 
 void SaveWorker::WaitForAll() {
-    const bool mainThread = Platform::IsMainThread();
-    const auto deadline = HangDeadline();
     std::unique_lock lock(_mutex);
-    ++_waiting;
-    struct Leave {
-        std::size_t& waiting;
-        ~Leave() { --waiting; }
-    } leave{_waiting};
-    while (!_busy.empty()) {
-        if (mainThread && _serving == Serving::MainThread) {
-            lock.unlock();
-            DrainOnMainThread();
-            lock.lock();
-            continue;
-        }
-        if (_changed.wait_until(lock, deadline) == std::cv_status::timeout && !_busy.empty()) {
-            std::string message = "Saves of " + std::to_string(_busy.size()) + " file(s) have not ended after " +
-                                  std::to_string(HangGuardSeconds) + " seconds; they are left running.";
-            lock.unlock();
-            Platform::Console::LogError(message);
-            lock.lock();
-            return;
-        }
-    }
+    if (WaitUntil(lock, [&] { return _busy.empty(); })) return;
+    std::string message = "Saves of " + std::to_string(_busy.size()) + " file(s) have not ended after " +
+                          std::to_string(HangGuardSeconds) + " seconds; they are left running.";
+    lock.unlock();
+    Platform::Console::LogError(message);
 }
 
 void SaveWorker::Flush() {

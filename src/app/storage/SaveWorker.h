@@ -88,6 +88,9 @@ private:
     void DoneLocked(const std::string& file);
     /// Main thread: does the saves a dead worker left, then lets later saves start a new one.
     void DrainOnMainThread();
+    /// Waits (doing a dead worker's saves, on the main thread) until `done` holds under the lock;
+    /// false once the hang guard is over.
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
     void ReportFailures();
     void PostReport();
     void PostDrain();
