@@ -33,7 +33,7 @@ test-one: test-build
 # The tests of the saves (storage, records, state), whose file work runs on the save worker, under
 # ThreadSanitizer in their own tree; each program's output is in build/tsan/tests/<program>.log.
 TSAN_DIRS := tests/app/storage tests/platform/storage tests/framework/records tests/state
-TSAN_PROGRAMS := $(subst /,_,$(patsubst tests/%.cpp,%,$(wildcard $(addsuffix /*Test.cpp,$(TSAN_DIRS)))))
+TSAN_PROGRAMS := $(addsuffix _tests,$(subst /,_,$(patsubst tests/%,%,$(TSAN_DIRS))))
 TSAN_ENV := GAME_CONTENT_DIR=$(CURDIR)/content TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 test-tsan: deps

@@ -1,4 +1,4 @@
-# Targets of the project: one library per source folder, one test program per *Test.cpp, one
+# Targets of the project: one library per source folder, one test program per test folder, one
 # benchmark program per .cpp.
 #
 # Each library exports only its own headers: build/include/<library>/<folder>/ holds links to the
@@ -7,33 +7,55 @@
 # other library does not compile. scripts/check-includes checks the same rule, and the layer order,
 # on the sources.
 
-# Links the headers of `dir` (a folder below `base`) into `root`, keeping the path below `base`.
+# Links the headers of `dir` and of any further folders given (all below `base`) into `root`,
+# keeping their paths below `base`.
 function(game_export_headers root base dir)
-  file(RELATIVE_PATH rel ${base} ${dir})
   file(REMOVE_RECURSE ${root})
-  file(MAKE_DIRECTORY ${root}/${rel})
-  file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
-  foreach(header ${headers})
-    get_filename_component(name ${header} NAME)
-    file(CREATE_LINK ${header} ${root}/${rel}/${name} SYMBOLIC)
+  foreach(folder ${dir} ${ARGN})
+    file(RELATIVE_PATH rel ${base} ${folder})
+    file(MAKE_DIRECTORY ${root}/${rel})
+    file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+    foreach(header ${headers})
+      get_filename_component(name ${header} NAME)
+      file(CREATE_LINK ${header} ${root}/${rel}/${name} SYMBOLIC)
+    endforeach()
   endforeach()
 endfunction()
 
-# game_library(NAME <name> [DEPS <targets...>]) compiles every .cpp directly in the calling folder.
+# game_library(NAME <name> [SUBFOLDERS <folders...>] [DEPS <targets...>]) compiles every .cpp
+# directly in the calling folder and in each of its listed subfolders (paths below it, which need
+# no CMakeLists.txt of their own); their headers are exported with their paths.
 function(game_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;SUBFOLDERS" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(sub ${ARG_SUBFOLDERS})
+    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
+  endforeach()
+  set(sources)
+  foreach(folder ${folders})
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
+  game_unity_sources(sources ${ARG_NAME})
   add_library(${ARG_NAME} ${GAME_LIBRARY_TYPE} ${sources})
+  if(TARGET ${ARG_NAME}_unity)
+    add_dependencies(${ARG_NAME} ${ARG_NAME}_unity)
+  endif()
   set(root ${CMAKE_BINARY_DIR}/include/${ARG_NAME})
-  game_export_headers(${root} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  game_export_headers(${root} ${PROJECT_SOURCE_DIR}/src ${folders})
   target_include_directories(${ARG_NAME} PUBLIC ${root})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+  game_precompiled_headers(${ARG_NAME} library)
 endfunction()
 
-# One test program per *Test.cpp file in the calling folder: game_tests(DEPS <targets...>).
+# The tests of a folder: game_tests(DEPS <targets...>). Each *Test.cpp is compiled as a target of
+# its own, <folder>_<file> (for its definitions and dependencies), and the folder's test files are
+# linked as one program, <folder>_tests in build/tests/; ctest lists each of its tests. A test file
+# that replaces the allocation functions (includes support/CountingAllocator.h) is a program of its
+# own, <folder>_<file>, instead: the rest of the folder keeps the sanitizers' allocator.
 # The folder's *Support.cpp files form one library, <folder>_test_support (for tests/sdk/ads:
-# sdk_ads_test_support; an interface library when there are none), compiled once, linked to each
-# program of the folder and available to other test folders through their DEPS. Test headers are
+# sdk_ads_test_support; an interface library when there are none), compiled once, linked to the
+# folder's programs and available to other test folders through their DEPS. Test headers are
 # included by their path below tests/.
 function(game_tests)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -45,18 +67,49 @@ function(game_tests)
   if(support)
     add_library(${support_library} STATIC ${support})
     target_link_libraries(${support_library} PUBLIC ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+    game_precompiled_headers(${support_library} test)
   else()
     # Header-only support (or none): still a name other folders can depend on.
     add_library(${support_library} INTERFACE)
     target_link_libraries(${support_library} INTERFACE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   endif()
+  set(programs)
+  set(merged)
   foreach(test ${tests})
     get_filename_component(name ${test} NAME_WE)
     set(target "${prefix}_${name}")
-    add_executable(${target} ${test})
+    file(STRINGS ${test} own_allocator REGEX "^[ \t]*#[ \t]*include[ \t]*\"support/CountingAllocator\\.h\"")
+    if(own_allocator)
+      add_executable(${target} ${test})
+      list(APPEND programs ${target})
+    else()
+      add_library(${target} OBJECT ${test})
+      list(APPEND merged ${target})
+    endif()
     target_link_libraries(${target} PRIVATE ${support_library})
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    game_precompiled_headers(${target} test)
+  endforeach()
+  if(merged)
+    if(NOT TARGET game_test_program_guard)
+      # Defines the symbol support/CountingAllocator.h defines too: a program of several test files
+      # that includes it fails to link.
+      set(guard ${CMAKE_BINARY_DIR}/tests/TestProgramGuard.cpp)
+      file(CONFIGURE OUTPUT ${guard} CONTENT
+           "extern \"C\" const int counting_allocator_needs_a_test_program_of_its_own = 0;\n")
+      add_library(game_test_program_guard OBJECT ${guard})
+    endif()
+    set(program ${prefix}_tests)
+    add_executable(${program} $<TARGET_OBJECTS:game_test_program_guard>)
+    foreach(target ${merged})
+      target_sources(${program} PRIVATE $<TARGET_OBJECTS:${target}>)
+      add_dependencies(${program} ${target})
+    endforeach()
+    target_link_libraries(${program} PRIVATE ${support_library})
+    list(APPEND programs ${program})
+  endif()
+  foreach(program ${programs})
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "GAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
   endforeach()
@@ -73,6 +126,7 @@ function(game_benchmarks)
     set(target "bench_${prefix}_${name}")
     add_executable(${target} ${bench})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+    game_precompiled_headers(${target} program)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     set_property(GLOBAL APPEND PROPERTY GAME_BENCHMARKS ${target})
   endforeach()

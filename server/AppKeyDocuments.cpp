@@ -5,6 +5,7 @@
 
 #include "platform/core/Errors.h"
 #include "server/ConfigEndpoint.h"
+#include "server/ContainedFile.h"
 
 namespace Server {
 
@@ -33,20 +34,13 @@ std::optional<std::string> AppKeyDocuments::Find(const std::string& appKey) cons
     return ReadFile(_fileName(appKey));
 }
 
-// Links are resolved before anything is opened: what is read must be a regular file inside the
-// documents' own folder of the data folder (its first element, e.g. "config"), never one a link
-// inside it points at elsewhere, and never a pipe, which would block.
+// What is read must be a regular file inside the documents' own folder of the data folder (its
+// first element, e.g. "config"), never one a link inside it points at elsewhere.
 std::optional<std::string> AppKeyDocuments::ReadFile(const std::filesystem::path& name) const {
-    namespace fs = std::filesystem;
     if (name.empty() || name.is_absolute()) return std::nullopt;
-    std::error_code error;
-    auto folder = fs::canonical(_dataDir / *name.begin(), error);
-    if (error) return std::nullopt;
-    auto path = fs::canonical(_dataDir / name, error);
-    if (error || !fs::is_regular_file(path, error)) return std::nullopt;
-    auto inside = path.lexically_relative(folder);
-    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
+    const auto path = ContainedFile(_dataDir / *name.begin(), _dataDir / name);
+    if (!path) return std::nullopt;
+    std::ifstream file(*path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();

@@ -10,22 +10,48 @@
 #include <array>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <vector>
 
 namespace Server {
 
 struct ConnectionState {
+    struct Connection {
+        std::uint64_t order;     // of acceptance
+        bool answering = false;  // its answer has started going out
+        bool shed = false;       // its reading was ended to make room
+    };
+
+    /// Past the limit: ends the reading of the oldest connection still reading its request, so
+    /// that its thread ends at once; an answer already under way is never cut. False when every
+    /// open connection is answering or shed already. Under the lock.
+    bool ShedOldestReading() {
+        Connection* oldest = nullptr;
+        socket_t sock = INVALID_SOCKET;
+        for (auto& [s, connection] : open)
+            if (!connection.answering && !connection.shed && (!oldest || connection.order < oldest->order)) {
+                oldest = &connection;
+                sock = s;
+            }
+        if (!oldest) return false;
+        oldest->shed = true;
+        ::shutdown(sock, SHUT_RD);
+        return true;
+    }
+
     std::mutex mutex;
     std::condition_variable changed;
-    std::set<socket_t> open;
+    std::map<socket_t, Connection> open;
+    std::uint64_t accepted = 0;
     bool stopping = false;
+    bool refusing = false;
 };
 
 namespace {
@@ -33,8 +59,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// One thread per connection, so a connection waiting for its client never keeps another from
-/// being served. At the limit the accept loop waits for a thread to end; once stopping, work is
-/// run at once on the accepting thread (it only closes the connection).
+/// being served. At the limit the oldest connection still reading is cut off to make room, and
+/// the accept loop waits for its thread to end; once stopping, work is run at once on the
+/// accepting thread (it only closes the connection).
 class ConnectionThreads final : public httplib::TaskQueue {
 public:
     ConnectionThreads(std::size_t limit, std::shared_ptr<ConnectionState> state)
@@ -43,7 +70,12 @@ public:
 
     void enqueue(std::function<void()> work) override {
         std::unique_lock lock(_state->mutex);
-        _state->changed.wait(lock, [&] { return _running < _limit || _state->stopping; });
+        // Each change (a connection opened or ended) sheds one more while the limit holds, so
+        // idle clients can delay a new one only by as long as it takes a thread to end.
+        while (_running >= _limit && !_state->stopping) {
+            _state->ShedOldestReading();
+            _state->changed.wait(lock);
+        }
         if (_running >= _limit) {
             lock.unlock();
             work();
@@ -93,8 +125,8 @@ private:
 /// (the library's own stream restarts its time-out with every byte received).
 class DeadlineStream final : public httplib::Stream {
 public:
-    DeadlineStream(socket_t sock, Clock::time_point readDeadline, std::chrono::milliseconds writeTimeout)
-        : _sock(sock), _readDeadline(readDeadline), _writeTimeout(writeTimeout) {}
+    DeadlineStream(socket_t sock, Clock::time_point readDeadline, std::chrono::milliseconds writeTimeout, ConnectionState& state)
+        : _sock(sock), _readDeadline(readDeadline), _writeTimeout(writeTimeout), _state(state) {}
 
     bool is_readable() const override {
         if (_begin < _end) return true;
@@ -120,6 +152,11 @@ public:
         return static_cast<ssize_t>(taken);
     }
     ssize_t write(const char* ptr, size_t size) override {
+        if (!_answering) {
+            _answering = true;
+            std::lock_guard lock(_state.mutex);
+            if (auto found = _state.open.find(_sock); found != _state.open.end()) found->second.answering = true;
+        }
         if (!is_writable()) return -1;
         ssize_t sent;
         do {
@@ -156,6 +193,8 @@ private:
     socket_t _sock;
     Clock::time_point _readDeadline;
     std::chrono::milliseconds _writeTimeout;
+    ConnectionState& _state;
+    bool _answering = false;
     std::array<char, 4096> _buffer{};
     std::size_t _begin = 0, _end = 0;
 };
@@ -175,7 +214,7 @@ void BoundedHttpServer::WidenBacklog() {
 void BoundedHttpServer::StopReading() {
     std::lock_guard lock(_state->mutex);
     _state->stopping = true;
-    for (socket_t sock : _state->open) ::shutdown(sock, SHUT_RD);
+    for (const auto& [sock, connection] : _state->open) ::shutdown(sock, SHUT_RD);
     _state->changed.notify_all();
 }
 
@@ -184,10 +223,15 @@ bool BoundedHttpServer::WaitForConnections(std::size_t count, std::chrono::milli
     return _state->changed.wait_for(lock, limit, [&] { return _state->open.size() >= count; });
 }
 
+void BoundedHttpServer::SetRefusing(bool refusing) {
+    std::lock_guard lock(_state->mutex);
+    _state->refusing = refusing;
+}
+
 bool BoundedHttpServer::Open(socket_t sock) {
     std::lock_guard lock(_state->mutex);
-    if (_state->stopping) return false;
-    _state->open.insert(sock);
+    if (_state->stopping || _state->refusing) return false;
+    _state->open.emplace(sock, ConnectionState::Connection{_state->accepted++});
     _state->changed.notify_all();
     return true;
 }
@@ -208,7 +252,7 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
         ::close(sock);
         return false;
     }
-    DeadlineStream stream(sock, Clock::now() + _limits.requestReadLimit, _limits.requestReadLimit);
+    DeadlineStream stream(sock, Clock::now() + _limits.requestReadLimit, _limits.requestReadLimit, *_state);
     bool closed = false;
     bool served = false;
     try {

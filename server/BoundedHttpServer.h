@@ -13,7 +13,9 @@ namespace Server {
 struct ConnectionLimits {
     /// From acceptance to the last byte of the request; a slower or silent client is cut off.
     std::chrono::milliseconds requestReadLimit{10'000};
-    /// Connections served at once; further ones wait in the kernel's queue until one ends.
+    /// Connections served at once. A new one past it ends the reading of the oldest connection
+    /// still sending its request (its thread ends at once), so idle clients never hold up a
+    /// request; it waits in the kernel's queue only while every connection is being answered.
     std::size_t maxConnections = 512;
 };
 
@@ -31,6 +33,9 @@ public:
     /// Ends the reading of every open connection at once (answers being written still go out)
     /// and closes connections accepted from now on unanswered. Any thread; for before stop().
     void StopReading();
+    /// While set, every connection accepted is closed unanswered, as a server that cannot be
+    /// reached (a test switch). Any thread.
+    void SetRefusing(bool refusing);
     /// Blocks until at least `count` connections are open (accepted, not yet closed); false
     /// when `limit` passed first.
     bool WaitForConnections(std::size_t count, std::chrono::milliseconds limit) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/AsciiText.h"
+#include "server/ContainedFile.h"
 #include "server/HttpAnswers.h"
 #include "server/StopSignal.h"
 
@@ -52,9 +53,13 @@ std::optional<std::filesystem::path> ContentEndpoint::FileOf(const std::string& 
     } else {
         return std::nullopt;
     }
-    std::lock_guard lock(_mutex);
-    if (_contentDir.empty()) return std::nullopt;
-    return _contentDir / relative;
+    std::filesystem::path folder;
+    {
+        std::lock_guard lock(_mutex);
+        folder = _contentDir;
+    }
+    if (folder.empty()) return std::nullopt;
+    return ContainedFile(folder, folder / relative);
 }
 
 ContentFault ContentEndpoint::TakeFault(const std::string& file) {
@@ -76,12 +81,12 @@ void ContentEndpoint::Register(httplib::Server& http) {
         if (path.starts_with("bundles/") && !Platform::AsciiText::IsPlainName(path.substr(8)))
             return HttpAnswers::Error(response, 400, "invalid file name");
         auto file = FileOf(path);
-        std::error_code ec;
-        if (!file || !std::filesystem::is_regular_file(*file, ec)) return HttpAnswers::Error(response, 404, "no such content");
+        if (!file) return HttpAnswers::Error(response, 404, "no such content");
         const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
         auto fault = TakeFault(name);
         if (fault.Mode == ContentFault::Kind::Fail) return HttpAnswers::Error(response, 500, "internal server error");
         if (fault.Mode == ContentFault::Kind::NotFound) return HttpAnswers::Error(response, 404, "no such content");
+        std::error_code ec;
         const auto size = static_cast<std::size_t>(std::filesystem::file_size(*file, ec));
         auto stream = std::make_shared<std::ifstream>(*file, std::ios::binary);
         if (ec || !*stream) return HttpAnswers::Error(response, 500, "cannot read the content");

@@ -3,7 +3,8 @@
 // asset-catalog tool writes ("<build>/assets/remote"): "catalog.json", "catalog.hash" and
 // "bundles/<name>.bundle". Every platform segment serves the same folder. Bodies carry their
 // Content-Length and are streamed from the file. 400 for a segment that is not a plain name,
-// 404 for any other file or a missing one, and 404 for everything without a content folder.
+// 404 for any other file or a missing one, for a link that leads out of the content folder, and
+// for everything without a content folder.
 //
 // Faults, per file name ("Music.bundle", "catalog.hash") or for every file (""): Fail answers
 // 500 to the next Count requests, NotFound answers 404, Slow sends BytesPerSecond, Stall sends
@@ -41,7 +42,8 @@ public:
     /// `file` "" applies to every file; a fault for the file itself wins over it.
     void SetFault(const std::string& file, ContentFault fault);
     void ClearFaults();
-    /// The file of the content folder a request path below the platform names; none for any other.
+    /// The file of the content folder a request path below the platform names, when it is a
+    /// regular file that resolves inside the folder (links followed); none for any other.
     std::optional<std::filesystem::path> FileOf(const std::string& path) const;
 
 private:

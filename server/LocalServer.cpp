@@ -9,8 +9,10 @@
 
 #include "platform/core/Errors.h"
 #include "server/HttpAnswers.h"
+#include "server/JournalNotes.h"
 #include "server/RuntimeEndpoint.h"
 #include "server/SntpResponder.h"
+#include "server/SqliteAccountStore.h"
 #include "server/StopSignal.h"
 
 namespace Server {
@@ -23,6 +25,13 @@ std::string QueryOf(const std::string& target) {
     return mark == std::string::npos ? std::string() : target.substr(mark + 1);
 }
 
+bool UsesGzip(const httplib::Request& request) {
+    auto has = [&](const char* name) {
+        return request.has_header(name) && request.get_header_value(name).find("gzip") != std::string::npos;
+    };
+    return has("Content-Encoding") || has("Accept-Encoding");
+}
+
 }  // namespace
 
 struct LocalServer::Impl {
@@ -32,6 +41,7 @@ struct LocalServer::Impl {
           runtime(clock, stop),
           gameVersion(stop, this->options.dataDir),
           content(this->options.contentDir, stop),
+          accounts(clock, this->options.backend),
           sntp(clock),
           http(this->options.connections) {}
 
@@ -46,6 +56,7 @@ struct LocalServer::Impl {
     RuntimeEndpoint runtime;
     GameVersionEndpoint gameVersion;
     ContentEndpoint content;
+    AccountsEndpoint accounts;
     SntpResponder sntp;
     BoundedHttpServer http;
     std::thread listener;
@@ -62,13 +73,15 @@ void LocalServer::Impl::Configure() {
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        JournalNotes::Clear();
         journal.NoteArrival(request.path);
         return httplib::Server::HandlerResponse::Unhandled;
     });
     // Runs before the answer is written, so a client that got its answer finds it journaled.
     http.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         std::vector<std::pair<std::string, std::string>> headers(request.headers.begin(), request.headers.end());
-        journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers));
+        journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers),
+                       {UsesGzip(request), JournalNotes::UserId()});
     });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         HttpAnswers::Error(response, 500, "internal server error");
@@ -77,6 +90,7 @@ void LocalServer::Impl::Configure() {
     runtime.Register(http);
     gameVersion.Register(http);
     content.Register(http);
+    accounts.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -105,6 +119,13 @@ void LocalServer::Start() {
     auto& impl = *_impl;
     if (impl.started) throw Platform::InvalidOperationException("The local server was already started.");
     impl.started = true;
+    std::filesystem::path database;
+    if (!impl.options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(impl.options.dataDir, ec);
+        database = impl.options.dataDir / SqliteAccountStore::FileName;
+    }
+    impl.accounts.Open(database);
     impl.Bind();
     impl.listener = std::thread([&impl] {
         impl.http.listen_after_bind();
@@ -154,6 +175,10 @@ ConfigEndpoint& LocalServer::Config() { return _impl->config; }
 GameVersionEndpoint& LocalServer::GameVersion() { return _impl->gameVersion; }
 
 ContentEndpoint& LocalServer::Content() { return _impl->content; }
+
+AccountsEndpoint& LocalServer::Accounts() { return _impl->accounts; }
+
+void LocalServer::SetRefuseConnections(bool refuse) { _impl->http.SetRefusing(refuse); }
 
 void LocalServer::SetRuntimeFault(FaultSettings settings) { _impl->runtime.SetFault(settings); }
 

@@ -8,6 +8,8 @@
 //                          the game's version record (GameVersionEndpoint)
 //   GET /cdn/{platform}/{file}
 //                          the game's remote content from the content folder (ContentEndpoint)
+//   /backend/v1/...        the game backend's sign-in, sessions and accounts (AccountsEndpoint),
+//                          kept in "backend.sqlite3" in the data folder (in memory without one)
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted). Each connection carries
 // one request, on a thread of its own, and must send it within a time limit, so slow or silent
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "server/AccountsEndpoint.h"
 #include "server/BoundedHttpServer.h"
 #include "server/ConfigEndpoint.h"
 #include "server/ContentEndpoint.h"
@@ -41,6 +44,8 @@ struct LocalServerOptions {
     ConnectionLimits connections;
     /// The remote content's folder (catalogue, its hash, bundles/); may be empty.
     std::filesystem::path contentDir;
+    /// The game backend's server key and token lifetimes.
+    BackendSettings backend;
 };
 
 /// Start and Stop belong to one thread; everything else may be used from any thread while the
@@ -53,7 +58,9 @@ public:
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    /// Binds the ports and starts serving. Throws IOException when a port cannot be bound and
+    /// Opens the backend's database, binds the ports and starts serving. Throws IOException when
+    /// a port cannot be bound or the database cannot be opened, InvalidDataException when the
+    /// database file is not this server's (the file named, left untouched), and
     /// InvalidOperationException when called twice.
     void Start();
     /// Stops serving; requests being delayed are answered at once with 503 and connections
@@ -76,7 +83,10 @@ public:
     ConfigEndpoint& Config();
     GameVersionEndpoint& GameVersion();
     ContentEndpoint& Content();
+    AccountsEndpoint& Accounts();
     void SetRuntimeFault(FaultSettings settings);
+    /// While set, connections are closed unanswered (a server that cannot be reached).
+    void SetRefuseConnections(bool refuse);
     void SetSntpFault(FaultSettings settings);
 
     /// The HTTP server, for routes added before Start (further endpoints, tests' own routes).

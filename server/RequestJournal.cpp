@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 
 #include "platform/core/AsciiText.h"
 
@@ -46,10 +47,26 @@ std::string JournalEntry::ToString() const {
     using Platform::AsciiText;
     std::string text = AsciiText::Printable(Method) + " " + AsciiText::Printable(Path);
     if (!Query.empty()) text += "?" + AsciiText::Printable(Query);
-    return text + " -> " + std::to_string(Status);
+    text += " -> " + std::to_string(Status);
+    if (Details.Gzip) text += " gzip";
+    if (!Details.UserId.empty()) text += " user " + AsciiText::Printable(Details.UserId);
+    return text;
 }
 
-RequestJournal::RequestJournal(std::size_t capacity) : _capacity(std::max<std::size_t>(capacity, 1)) {}
+namespace {
+
+std::size_t BytesOf(const JournalEntry& entry) {
+    std::size_t bytes = entry.Method.size() + entry.Path.size() + entry.Query.size();
+    for (const auto& [name, value] : entry.Headers) bytes += name.size() + value.size();
+    return bytes;
+}
+
+}  // namespace
+
+RequestJournal::RequestJournal(JournalLimits limits) : _limits(limits) {
+    _limits.entries = std::max<std::size_t>(_limits.entries, 1);
+    _limits.arrivalPaths = std::max<std::size_t>(_limits.arrivalPaths, 1);
+}
 
 bool RequestJournal::IsSecretName(std::string_view name) {
     static constexpr std::array<std::string_view, 5> words{"key", "secret", "token", "password", "auth"};
@@ -78,34 +95,59 @@ std::string RequestJournal::RedactQuery(std::string_view query) {
 }
 
 void RequestJournal::Record(std::string method, std::string path, std::string_view query, int status,
-                            std::vector<std::pair<std::string, std::string>> headers) {
+                            std::vector<std::pair<std::string, std::string>> headers, JournalDetails details) {
     for (auto& [name, value] : headers)
         if (IsSecretName(name)) value = Redacted;
-    JournalEntry entry{std::move(method), std::move(path), RedactQuery(query), status, std::move(headers)};
+    JournalEntry entry{std::move(method), std::move(path), RedactQuery(query), status, std::move(headers),
+                       std::move(details)};
     std::function<void(const JournalEntry&)> sink;
     {
         std::lock_guard lock(_mutex);
+        _entryBytes += BytesOf(entry);
         _entries.push_back(entry);
-        if (_entries.size() > _capacity) _entries.pop_front();
+        while (_entries.size() > 1 && (_entries.size() > _limits.entries || _entryBytes > _limits.entryBytes)) {
+            _entryBytes -= BytesOf(_entries.front());
+            _entries.pop_front();
+        }
         sink = _sink;
     }
     if (sink) sink(entry);
 }
 
+// The path that arrived last moves to the end, so the paths dropped are those not seen longest.
 void RequestJournal::NoteArrival(const std::string& path) {
     {
         std::lock_guard lock(_mutex);
-        ++_arrivals[path];
+        if (auto found = _arrivalIndex.find(path); found != _arrivalIndex.end()) {
+            ++found->second->count;
+            _arrivals.splice(_arrivals.end(), _arrivals, found->second);
+        } else {
+            _arrivals.push_back({path, 1});
+            _arrivalIndex.emplace(_arrivals.back().path, std::prev(_arrivals.end()));
+            _arrivalBytes += path.size();
+        }
+        while (_arrivals.size() > 1 && (_arrivals.size() > _limits.arrivalPaths || _arrivalBytes > _limits.arrivalBytes)) {
+            _arrivalBytes -= _arrivals.front().path.size();
+            _arrivalIndex.erase(_arrivals.front().path);
+            _arrivals.pop_front();
+        }
     }
     _arrived.notify_all();
 }
 
+std::size_t RequestJournal::ArrivalsLocked(const std::string& path) const {
+    auto found = _arrivalIndex.find(path);
+    return found == _arrivalIndex.end() ? 0 : found->second->count;
+}
+
+std::size_t RequestJournal::Arrivals(const std::string& path) const {
+    std::lock_guard lock(_mutex);
+    return ArrivalsLocked(path);
+}
+
 bool RequestJournal::WaitForArrivals(const std::string& path, std::size_t count, std::chrono::milliseconds limit) const {
     std::unique_lock lock(_mutex);
-    return _arrived.wait_for(lock, limit, [&] {
-        auto it = _arrivals.find(path);
-        return it != _arrivals.end() && it->second >= count;
-    });
+    return _arrived.wait_for(lock, limit, [&] { return ArrivalsLocked(path) >= count; });
 }
 
 std::vector<JournalEntry> RequestJournal::Entries() const {
@@ -123,7 +165,10 @@ std::vector<JournalEntry> RequestJournal::EntriesFor(const std::string& path) co
 void RequestJournal::Clear() {
     std::lock_guard lock(_mutex);
     _entries.clear();
+    _entryBytes = 0;
+    _arrivalIndex.clear();
     _arrivals.clear();
+    _arrivalBytes = 0;
 }
 
 void RequestJournal::SetSink(std::function<void(const JournalEntry&)> sink) {

@@ -7,14 +7,23 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <map>
+#include <list>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Server {
+
+/// What the server knows of a request beyond its line and headers.
+struct JournalDetails {
+    /// The request used gzip: a compressed body, or an answer it accepts compressed.
+    bool Gzip = false;
+    /// The user the request acted for; empty: none.
+    std::string UserId;
+};
 
 struct JournalEntry {
     std::string Method;
@@ -22,24 +31,40 @@ struct JournalEntry {
     std::string Query;  // raw query text after '?', redacted
     int Status = 0;
     std::vector<std::pair<std::string, std::string>> Headers;  // request headers, redacted
+    JournalDetails Details;
 
-    /// "GET /runtime?x=1 -> 200", one line whatever the request held: control characters,
-    /// DEL, bytes outside ASCII and backslashes are escaped (AsciiText::Printable).
+    /// "GET /runtime?x=1 -> 200", then " gzip" and " user <id>" when they apply; one line
+    /// whatever the request held: control characters, DEL, bytes outside ASCII and backslashes
+    /// are escaped (AsciiText::Printable).
     std::string ToString() const;
 };
 
-/// Thread-safe. Keeps the latest `capacity` entries.
+/// What the journal keeps at most, so that no client can grow it without bound: past a limit
+/// the oldest go (the newest entry and the newest path are always kept).
+struct JournalLimits {
+    std::size_t entries = 10'000;
+    /// The bytes of the kept entries: methods, paths, queries and headers.
+    std::size_t entryBytes = 16 * 1024 * 1024;
+    /// The paths whose arrivals are counted, the one that arrived last the newest.
+    std::size_t arrivalPaths = 4096;
+    std::size_t arrivalBytes = 1024 * 1024;
+};
+
+/// Thread-safe. Keeps the latest entries and arrival counts within its limits.
 class RequestJournal {
 public:
     static constexpr const char* Redacted = "***";
 
-    explicit RequestJournal(std::size_t capacity = 10000);
+    explicit RequestJournal(std::size_t capacity = 10000) : RequestJournal(JournalLimits{.entries = capacity}) {}
+    explicit RequestJournal(JournalLimits limits);
 
     /// Stores an answered request; query and headers are redacted here.
     void Record(std::string method, std::string path, std::string_view query, int status,
-                std::vector<std::pair<std::string, std::string>> headers);
+                std::vector<std::pair<std::string, std::string>> headers, JournalDetails details = {});
     /// Notes that a request for `path` arrived (before it is answered).
     void NoteArrival(const std::string& path);
+    /// The arrivals counted for `path` (0 when none, or when the path was dropped since).
+    std::size_t Arrivals(const std::string& path) const;
     /// Blocks until `count` requests for `path` have arrived; false when `limit` passed first.
     bool WaitForArrivals(const std::string& path, std::size_t count, std::chrono::milliseconds limit) const;
 
@@ -56,11 +81,22 @@ public:
     static std::string RedactQuery(std::string_view query);
 
 private:
+    struct Arrival {
+        std::string path;
+        std::size_t count;
+    };
+
+    std::size_t ArrivalsLocked(const std::string& path) const;
+
     mutable std::mutex _mutex;
     mutable std::condition_variable _arrived;
-    std::size_t _capacity;
+    JournalLimits _limits;
     std::deque<JournalEntry> _entries;
-    std::map<std::string, std::size_t> _arrivals;
+    std::size_t _entryBytes = 0;
+    // Oldest arrival first; the index points into the list, whose nodes stay put.
+    std::list<Arrival> _arrivals;
+    std::unordered_map<std::string_view, std::list<Arrival>::iterator> _arrivalIndex;
+    std::size_t _arrivalBytes = 0;
     std::function<void(const JournalEntry&)> _sink;
 };
 

@@ -13,6 +13,7 @@
 #include "game/level/IShelf.h"
 #include "game/level/LevelSaveLoading.h"
 #include "game/level/ShelfSearchIndex.h"
+#include "gameplay/unpacking/shelves/ShelfArea.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -44,16 +45,6 @@ protected:
     void OnWasLoadedFromSave(bool) override {}
     void OnRunStage() override {}
     void OnCleanUpAfterComplete() override {}
-};
-
-class BenchShelf : public Platform::Component, public IShelf {
-public:
-    explicit BenchShelf(std::string id) : _id(std::move(id)) {}
-    const HashedString& ID() const override { return _id; }
-    Platform::Transform& Transform() const override { return GetTransform(); }
-
-private:
-    HashedString _id;
 };
 
 // Reads its record as the level's objects do: by the hash of its id, an item also finding its
@@ -100,7 +91,7 @@ struct Level {
         auto& shelfs = Child(room, "shelfs");
         for (int i = 0; i < Shelves; ++i) {
             const std::string name = "shelf_" + std::to_string(i);
-            Child(shelfs, name).AddComponent<BenchShelf>("ROOM/shelfs/" + name);
+            Child(shelfs, name).AddComponent<ShelfArea>();
         }
         auto add = [&](GameObject& parent, const std::string& name, std::int32_t priority) {
             Child(parent, name).AddComponent<BenchSaveable>(priority, data, index);
@@ -114,7 +105,8 @@ struct Level {
             const std::string name = "stuff_" + std::to_string(i) + "_3f9a2c7e";
             add(shelfs.GetChild(static_cast<std::size_t>(i % Shelves)), name, SaveableLoadingPriority::Stuff);
             StuffData record;
-            record.SetParentIDHash(HashedString::Compute("ROOM/shelfs/shelf_" + std::to_string((i * 7) % Shelves)));
+            // The shelf's id is its object path (the root here is no level component).
+            record.SetParentIDHash(HashedString::Compute("Level/ROOM/shelfs/shelf_" + std::to_string((i * 7) % Shelves)));
             record.SetPos({0.1f * static_cast<float>(i % 10), 0.0f, 0.2f});
             data.PlayData.Stuff[HashedString::Compute(name)] = record;
         }

@@ -1,6 +1,9 @@
-// local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR]
+// local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR] [--server-key KEY]
+//              [--auth-token-lifetime SECONDS] [--refresh-token-lifetime SECONDS]
 // Serves on 127.0.0.1 until SIGINT or SIGTERM (port 0: a free one). Prints the ports it listens on,
-// then one line per answered request (secrets redacted).
+// then one line per answered request (secrets redacted). The backend's accounts are kept in
+// DIR/backend.sqlite3 (in memory without a data folder); without a server key no client can sign in.
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -13,7 +16,9 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR]";
+constexpr const char* Usage =
+    "usage: local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR] [--server-key KEY] "
+    "[--auth-token-lifetime SECONDS] [--refresh-token-lifetime SECONDS]";
 
 std::optional<int> ParsePort(std::string_view text) {
     if (text.empty() || text.size() > 5) return std::nullopt;
@@ -23,6 +28,18 @@ std::optional<int> ParsePort(std::string_view text) {
         value = value * 10 + (c - '0');
     }
     return value <= 65535 ? std::optional<int>(value) : std::nullopt;
+}
+
+// A lifetime of 1 second to 10 years.
+std::optional<std::chrono::seconds> ParseSeconds(std::string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > 10LL * 366 * 24 * 3600) return std::nullopt;
+    return std::chrono::seconds(value);
 }
 
 std::optional<Server::LocalServerOptions> ParseArguments(int argc, char** argv) {
@@ -44,6 +61,13 @@ std::optional<Server::LocalServerOptions> ParseArguments(int argc, char** argv) 
             options.dataDir = std::string(value);
         } else if (flag == "--content-dir") {
             options.contentDir = std::string(value);
+        } else if (flag == "--server-key") {
+            options.backend.ServerKey = std::string(value);
+        } else if (flag == "--auth-token-lifetime" || flag == "--refresh-token-lifetime") {
+            auto seconds = ParseSeconds(value);
+            if (!seconds) return std::nullopt;
+            (flag == "--auth-token-lifetime" ? options.backend.AuthTokenLifetime : options.backend.RefreshTokenLifetime) =
+                *seconds;
         } else {
             return std::nullopt;
         }

@@ -40,6 +40,8 @@ Platform::Task<bool> CommonAddressableService::DownloadAsync(AssetKey cacheKey, 
         if (sink->Status() == OperationStatus::None) sink->SetStatus(OperationStatus::Failed);
     }
     if (throwExceptions) std::rethrow_exception(failure);
+    // The trying form answers only false: the reason, which names the key, stays in the log.
+    Log(Loggers::LogLevel::Error, Platform::ErrorMessage(failure));
     co_return false;
 }
 

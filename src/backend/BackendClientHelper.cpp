@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "backend/GalvoraServicesClient.h"
+#include "backend/authenticators/DeviceIdAuthenticator.h"
+#include "backend/authenticators/GameSocialAuthenticator.h"
 #include "backend/GalvoraServicesClientConfig.h"
 #include "framework/EngineConsoleLogger.h"
 
@@ -14,7 +16,11 @@ void BackendClientHelper::Configure(Galvora::GalvoraServicesClientConfig& config
     config.StartupConnectionMode = GetStartupConnectionMode(config.Settings);
     config.Loggers.push_back(
         std::make_shared<Wendax::Loggers::EngineConsoleLogger>(Wendax::Loggers::LogLevel::Information));
+    config.Authenticators.push_back(std::make_shared<Galvora::GameSocialAuthenticator>());
+    config.Authenticators.push_back(std::make_shared<Galvora::DeviceIdAuthenticator>(&BackendClientHelper::ResolveDeviceId));
 }
+
+std::optional<std::string> BackendClientHelper::ResolveDeviceId() { return std::nullopt; }
 
 StartupConnectionMode BackendClientHelper::GetStartupConnectionMode(const Galvora::BackendStartupSettings& settings) {
     const bool cloudSave = settings.IsCloudSaveBackend && settings.IsCloudSaveEnabled;

@@ -1,5 +1,8 @@
 #pragma once
 // The game's configuration of the publisher services client.
+#include <optional>
+#include <string>
+
 #include "backend/BackendStartupSettings.h"
 
 namespace Galvora {
@@ -11,9 +14,12 @@ namespace Game {
 class BackendClientHelper {
 public:
     /// The client module's configuration action: sets the start-up connection mode from the
-    /// configuration's backend settings and adds an engine console logger for the client's
-    /// information lines.
+    /// configuration's backend settings, adds an engine console logger for the client's
+    /// information lines, and appends the sign-in methods: the game service's, then the device
+    /// id's with ResolveDeviceId.
     static void Configure(Galvora::GalvoraServicesClientConfig& config);
+    /// The device-id resolver: none, so the platform's unique device identifier is used.
+    static std::optional<std::string> ResolveDeviceId();
 
     /// Login when a feature enabled at launch lives on the backend (cloud save, or room designs
     /// with live-ops), since it needs a signed-in player; otherwise the settings' own mode.

@@ -1,6 +1,10 @@
 #pragma once
 // Configuration of the publisher services client.
+#include <memory>
+#include <vector>
+
 #include "backend/BackendStartupSettings.h"
+#include "backend/connection/IBackendAuthenticator.h"
 #include "framework/LoggerUtils.h"
 
 namespace Galvora {
@@ -12,6 +16,8 @@ struct GalvoraServicesClientConfig {
     Galvora::StartupConnectionMode StartupConnectionMode = Galvora::StartupConnectionMode::None;
     /// Where the client writes; none: it writes nothing.
     Wendax::Loggers::LoggerList Loggers;
+    /// The sign-in methods, in the order the connection tries them.
+    std::vector<std::shared_ptr<IBackendAuthenticator>> Authenticators;
 };
 
 }  // namespace Galvora

@@ -16,6 +16,14 @@ void AutoPlayer::Update() {
     if (_step == Step::Done || !game || !game->IsInited()) return;
     switch (_step) {
         case Step::Map: {
+            if (game->IsLevelRunning() && ILevelScene::Current()) {
+                if (_completed >= _levels) return Finish("played");
+                // The game opened straight into the level in progress (a saved level): it is played first.
+                Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
+                                       ", the level in progress");
+                _step = Step::Level;
+                return;
+            }
             auto* map = RenovationMapScreen::Current();
             if (!map || game->IsLevelRunning()) return;
             if (_completed >= _levels) return Finish("played");

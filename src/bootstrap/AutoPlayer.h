@@ -1,6 +1,7 @@
 #pragma once
 // A scripted player for headless runs: once the map is shown it plays the next mission's level,
-// completes it, closes the result screen and returns to the map, a given number of times.
+// completes it, closes the result screen and returns to the map, a given number of times. A game
+// that opens straight into the level in progress has that level played first.
 #include <cstdint>
 
 #include "platform/scene/Component.h"

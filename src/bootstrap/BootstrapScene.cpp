@@ -4,6 +4,7 @@
 #include "app/storage/SaveWorker.h"
 #include "app/storage/StorageService.h"
 #include "bootstrap/Bootstrap.h"
+#include "bootstrap/GameWiring.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "sdk/ZentrikApp.h"
@@ -27,15 +28,18 @@
 #include "game/GameHudManager.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
+#include "game/level/EffectPoolsContent.h"
 #include "game/level/LevelCanvasTemplate.h"
 #include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
+#include "map/MapObjectsLink.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "narrative/IngameActionsScheduler.h"
 #include "narrative/MissionsHandler.h"
 #include "narrative/MissionsManager.h"
 #include "narrative/ShadedHint.h"
+#include "narrative/TutorialController.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -48,6 +52,7 @@
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
 #include "store/StoreOffersHandler.h"
+#include "store/EnergyStoreContent.h"
 #include "store/StoreScreens.h"
 
 namespace Game::BootstrapScene {
@@ -78,10 +83,9 @@ void AddGameFeatures(GameFeatureRegistry& features) {
         GameManager::RecyclingControllerStep, [](const GameFeatureContext& context) {
             return std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());
         }));
-    features.Add(std::make_shared<ControllerFeature<MapObjectsController>>(
-        GameManager::MapObjectsControllerStep, [](const GameFeatureContext& context) {
-            return std::make_unique<MapObjectsController>(context.Save.MapData, context.Settings.MapSettings());
-        }));
+    auto map = std::make_shared<ControllerFeature<MapObjectsController>>(GameManager::MapObjectsControllerStep,
+                                                                          &MapObjectsController::Create);
+    features.Add(map);
     features.Add(std::make_shared<ControllerFeature<StoreOffersHandler>>(
         GameManager::StoreOffersHandlerStep, [](const GameFeatureContext& context) {
             return std::make_unique<StoreOffersHandler>(context.Settings.IAPSettings());
@@ -99,8 +103,10 @@ void AddGameFeatures(GameFeatureRegistry& features) {
         nullptr));
     features.Add(std::make_shared<ServiceFeature>(
         GameManager::ProductsUnlockHandlerStep,
-        [](const GameFeatureContext& context) {
-            ProductsUnlockHandler::Instance().Initialize(context.Settings.ProductsSettings());
+        [map](const GameFeatureContext& context) {
+            // The map controller was made over the products block: it is there when the map is.
+            if (auto* controller = map->Get())
+                ProductsUnlockHandler::Instance().Initialize(context.Settings.ProductsSettings(), *controller);
         },
         [] { ProductsUnlockHandler::Instance().Deinit(); }));
     features.Add(std::make_shared<ServiceFeature>(
@@ -117,6 +123,8 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     auto& sponge = Platform::GameObject::Create("Sponge", scene);
     sponge.SetActive(false);
     gameManager.SetSponge(&sponge, &sponge.CreateChild("SpongeFx").AddComponent<Platform::ParticleSystem>());
+    EffectPoolsContent::MakeFXManager(scene);
+    EffectPoolsContent::MakeEmojiManager(scene);
 
     auto& hudRoot = Platform::GameObject::Create("HUD", scene);
     GameHudNeighbours neighbours;
@@ -161,9 +169,11 @@ void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
     auto missions = std::make_shared<MissionsManager>();
     auto narrative = std::make_shared<NarrativeController>();
+    auto tutorials = std::make_shared<TutorialController>();
+    auto actions = std::make_shared<IngameActionsScheduler>();
     GameFlowLinks::Install({.Missions = missions,
-                            .Tutorials = std::make_shared<TutorialController>(),
-                            .Actions = std::make_shared<IngameActionsScheduler>(),
+                            .Tutorials = tutorials,
+                            .Actions = actions,
                             .Map = std::make_shared<RenovationMapScreenFlow>(),
                             .Result = std::make_shared<ResultScreenFlow>(),
                             .Store = std::make_shared<StoreScreen>(),
@@ -171,21 +181,25 @@ void InstallEconomyLinks() {
                             .Contests = std::make_shared<ContestsTutorials>()});
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
-                           .MapObjects = std::make_shared<MapObjectsController>(),
+                           .MapObjects = std::make_shared<MapObjectsLink>(&GameWiring::CurrentMapObjects),
                            .Missions = std::make_shared<MissionsHandler>(missions),
                            .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsController>(),
-                           .LiveOps = LiveOpsManager::Instance()});
+                           .LiveOps = LiveOpsManager::Instance(),
+                           .ViewSources = std::make_shared<GameWiring::ContentViewSources>()});
+    GameWiring::InstallLevelHandlers(actions, tutorials);
 }
 
 Platform::Scene& Load() {
     // Every save's file work, the preferences' included, is done by the save worker.
     Vornis::Storage::SaveWorker::TakeOverPreferences();
     InstallEconomyLinks();
-    GameHudManager::SetHandlers({.OpenSettingsScreen = SettingsScreen::Open});
+    GameWiring::InstallHudHandlers();
+    GameWiring::InstallIconPreparer();
     LevelCanvasTemplate::Register();
+    EnergyStoreContent::Register();
     // The shipped missions' levels are the empty test level until level content lands.
     for (const char* level : {"Level_1", "Level_2", "Level_3"}) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;

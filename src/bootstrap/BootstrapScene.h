@@ -23,8 +23,9 @@ std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizati
 /// builds them.
 void AddGameFeatures(GameFeatureRegistry& features);
 
-/// Installs the subsystems the economy reaches above itself (inventory and catalogue, map,
-/// missions and narrative, recycling, store, profile and contests).
+/// Installs the subsystems the economy and the game flow reach above themselves (inventory and
+/// catalogue, map, missions and narrative, recycling, store, profile and contests, the reward
+/// pictures) and the level's and its HUD's handlers.
 void InstallEconomyLinks();
 
 /// Installs the economy's links, creates the scene and its objects; the start-up component wakes last and starts the host.

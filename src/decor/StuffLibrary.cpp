@@ -328,6 +328,59 @@ void StuffLibrary::Describe(Platform::Members<StuffLibrary>& m) {
         .Field("_decorationPacks", &StuffLibrary::_decorationPacks);
 }
 
+// Walked without recursion, so a hostile tree cannot exhaust the stack here either.
+void StuffLibrary::CheckDocument(Platform::ReadContext& ctx) const {
+    std::unordered_map<std::string, std::size_t> byId;  // the first group of an id, as the cache keeps it
+    for (std::size_t i = 0; i < _groups.size(); ++i) byId.try_emplace(_groups[i].GroupID, i);
+    auto fail = [&](std::size_t group, std::size_t child, const std::string& problem) {
+        const auto groups = ctx.Member("_groups");
+        const auto index = ctx.Index(group);
+        const auto children = ctx.Member("ChildGroups");
+        const auto at = ctx.Index(child);
+        ctx.Fail(problem);
+    };
+    enum class Mark { New, Open, Done };
+    std::vector<Mark> marks(_groups.size(), Mark::New);
+    struct Step {
+        std::size_t group;
+        std::size_t next;  // the next child group to follow
+    };
+    std::vector<Step> path;
+    for (std::size_t root = 0; root < _groups.size(); ++root) {
+        if (marks[root] != Mark::New) continue;
+        marks[root] = Mark::Open;
+        path.push_back({root, 0});
+        while (!path.empty()) {
+            auto& step = path.back();
+            const auto& group = _groups[step.group];
+            if (step.next == group.ChildGroups.size()) {
+                marks[step.group] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            const std::size_t child = step.next++;
+            const auto& id = group.ChildGroups[child];
+            const auto found = byId.find(id);
+            if (found == byId.end())
+                fail(step.group, child, "the group '" + group.GroupID + "' names the child group '" + id + "', which is no group of the library");
+            if (marks[found->second] == Mark::Open) {
+                std::string chain;
+                bool inCycle = false;
+                for (const auto& open : path) {
+                    inCycle = inCycle || open.group == found->second;
+                    if (inCycle) chain += _groups[open.group].GroupID + " > ";
+                }
+                fail(step.group, child, "the group '" + id + "' contains itself: " + chain + id);
+            }
+            if (marks[found->second] == Mark::Done) continue;
+            if (path.size() >= MaxGroupDepth)
+                fail(step.group, child, "the group tree is nested deeper than " + std::to_string(MaxGroupDepth) + " levels");
+            marks[found->second] = Mark::Open;
+            path.push_back({found->second, 0});
+        }
+    }
+}
+
 void StuffLibrary::FillObjectsCache(LibraryCaches& caches) {
     _decorSlotsCache.clear();
     _groupsCache.clear();

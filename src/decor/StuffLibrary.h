@@ -12,6 +12,7 @@
 // "_decorationCategories": [{"_categoryType", "_categoryTitleKey", "_rooomType", "_showInCatalog",
 // "_slots": [...]}], "_decorationPacks": [{"_packID", "_slots": [slot guid of a category slot, or
 // a slot of its own]}]}.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -301,6 +302,11 @@ public:
     SlotList GetNewInventoryItemsForPack(InventoryPackType packType, RoomType roomType);
 
     static void Describe(Platform::Members<StuffLibrary>& m);
+    /// The group tree of a document just read: every child group names a group, no group contains
+    /// itself through any chain of children, and no chain is deeper than MaxGroupDepth. Fails
+    /// through `ctx` at the child that breaks it (its member path and the groups involved).
+    void CheckDocument(Platform::ReadContext& ctx) const;
+    static constexpr std::size_t MaxGroupDepth = 256;
 
     std::vector<StuffCategory> _categories;
     std::vector<StuffLibraryGroup> _groups;

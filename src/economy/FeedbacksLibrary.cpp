@@ -5,6 +5,7 @@
 #include "assets/BundlesLibrary.h"
 #include "economy/ContentAssetReading.h"
 #include "framework/Random.h"
+#include "framework/records/ContentAssets.h"
 #include "framework/records/AudioLibrary.h"
 #include "platform/audio/AudioResources.h"
 #include "platform/audio/AudioSource.h"
@@ -36,9 +37,9 @@ void DoHaptic(Wendax::HapticFeedbackType type) {
     if (auto* haptics = Vornis::ServiceNullableSingleton<Wendax::IHapticService>::Instance()) haptics->DoFeedback(type);
 }
 
-float Number(const Platform::JsonValue& value, const char* member, float fallback) {
-    auto it = value.find(member);
-    return it != value.end() && it->is_number() ? it->get<float>() : fallback;
+template <class T>
+T Number(const Platform::JsonValue& value, const std::string& member, T fallback, const std::string& path) {
+    return Wendax::ContentAssets::ReadMember<T>(value, member, fallback, FeedbacksLibrary::ResourceName, path + "." + member);
 }
 
 // One feedback; a member that does not fit is logged with its path and the feedback stays silent there.
@@ -54,13 +55,15 @@ FeedbacksLibrary::Feedback ReadFeedback(const Platform::JsonValue& value, const 
             Platform::Console::LogError(std::string(FeedbacksLibrary::ResourceName) + ": " + path + "._sfx: no audio clip has the path '" +
                                         sfx->get<std::string>() + "'; the feedback is silent.");
     }
-    const auto duck = static_cast<int>(Number(value, "_duckType", 0));
+    const auto duck = Number<std::int32_t>(value, "_duckType", 0, path);
     feedback._duckType = duck >= 0 && duck <= 2 ? static_cast<Tovik::Audio::DuckType>(duck) : Tovik::Audio::DuckType::None;
-    const auto haptic = static_cast<int>(Number(value, "_hapticFallback", 0));
+    const auto haptic = Number<std::int32_t>(value, "_hapticFallback", 0, path);
     feedback._hapticFallback = haptic >= 0 && haptic <= 10 ? static_cast<Wendax::HapticFeedbackType>(haptic) : Wendax::HapticFeedbackType::None;
-    if (auto impact = value.find("_customImpact"); impact != value.end() && impact->is_object())
-        feedback._customImpact = {Number(*impact, "Amplitude", 0.0f), Number(*impact, "Frequency", 0.0f)};
-    feedback._baseDelay = Number(value, "_baseDelay", 0.0f);
+    if (auto impact = value.find("_customImpact"); impact != value.end() && impact->is_object()) {
+        const auto where = path + "._customImpact";
+        feedback._customImpact = {Number(*impact, "Amplitude", 0.0f, where), Number(*impact, "Frequency", 0.0f, where)};
+    }
+    feedback._baseDelay = Number(value, "_baseDelay", 0.0f, path);
     return feedback;
 }
 

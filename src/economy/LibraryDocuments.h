@@ -15,8 +15,9 @@
 
 namespace Game::LibraryDocuments {
 
-/// Fills `library` from the document; logs "The library document '<name>' does not fit: <why>"
-/// (the why names the member; once per library, though each access tries again) and rethrows.
+/// Fills `library` from the document and runs its CheckDocument(ReadContext&), when it has one;
+/// logs "The library document '<name>' does not fit: <why>" (the why names the member; once per
+/// library, though each access tries again) and rethrows.
 template <class L>
 void Read(L& library, const std::vector<std::uint8_t>& bytes, const std::string& name) {
     try {
@@ -24,6 +25,8 @@ void Read(L& library, const std::vector<std::uint8_t>& bytes, const std::string&
         if (!document.is_object()) throw Platform::SerializationException("The document is not an object.");
         Platform::ReadContext ctx(Platform::DataFormat::Text);
         Platform::RecordDescriptor<L>::Get().Read(document, library, ctx);
+        // What member lists cannot say of a document: how its parts name each other.
+        if constexpr (requires { library.CheckDocument(ctx); }) library.CheckDocument(ctx);
     } catch (const std::exception& error) {
         static std::set<std::string> logged;
         static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Economy, [] { logged.clear(); });

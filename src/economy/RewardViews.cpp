@@ -6,11 +6,13 @@
 #include <cxxabi.h>
 #include <typeinfo>
 
+#include "app/TaskExtensions.h"
 #include "economy/Entities.h"
 #include "economy/EntityViews.h"
 #include "economy/PrefabTemplates.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/runtime/Awaitables.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
@@ -27,6 +29,19 @@ std::string KindName(const IEntity& entity) {
     std::free(demangled);
     const auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+// Game time, checked once a frame whether or not the container is shown: hidden and shown again,
+// it still calls back; only its destruction ends the wait without the callback.
+Platform::Task<void> CallBackAfterAsync(Platform::ObjectRef<RewardContainerHandler> container, float delay,
+                                        std::function<void()> callback) {
+    float elapsed = 0.0f;
+    do {
+        co_await Platform::NextFrame();
+        if (!container) co_return;
+        elapsed += Platform::FrameLoop::Instance().DeltaTime();
+    } while (elapsed < delay);
+    if (callback) callback();
 }
 
 template <class Capability>
@@ -167,7 +182,9 @@ void SmartButtonRewardView::Initialize(const EntityView* entityView, std::int32_
 
 void SmartButtonRewardView::LateUpdate() {
     const auto* rect = GetComponent<Platform::RectTransform>();
-    if (rect && _actualSize && (rect->GetRect().width != _actualSize->x || rect->GetRect().height != _actualSize->y)) UpdateLayout();
+    // Before its first layout (initialised at 0 x 0) the frame is as designed, at _size.
+    const Vector2 laidOut = _actualSize.value_or(_size);
+    if (rect && (rect->GetRect().width != laidOut.x || rect->GetRect().height != laidOut.y)) UpdateLayout();
 }
 
 void SmartButtonRewardView::UpdateLayout() {
@@ -270,14 +287,8 @@ void RewardContainerHandler::OpenGiftBox(std::function<void()> callback) {
     auto* animator = _animator.Get();
     if (!animator || !animator->IsActiveAndEnabled()) return;
     animator->SetBool(IsOpeningParameter, true);
-    if (!IsActiveAndEnabled()) return;
-    // A routine of this component: it stops, without calling back, when the container goes.
-    StartRoutine([elapsed = 0.0f, delay = _callbackDelay, callback = std::move(callback)]() mutable {
-        elapsed += Platform::FrameLoop::Instance().DeltaTime();
-        if (elapsed < delay) return true;
-        if (callback) callback();
-        return false;
-    });
+    auto waiting = CallBackAfterAsync(Platform::ObjectRef<RewardContainerHandler>(this), _callbackDelay, std::move(callback));
+    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(waiting);
 }
 
 void RewardContainerHandler::HideReward() {

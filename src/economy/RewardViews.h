@@ -185,8 +185,9 @@ public:
     /// The reward as a 3D object (a new clone each time) or its icon, with "x{amount}" when asked.
     void Show(const IEntity* rewardEntity, bool showAmount);
     void ShowGiftBox();
-    /// Returns at once; calls back `_callbackDelay` s of game time after the opening starts,
-    /// never when the box was not shown or the container is destroyed or disabled first.
+    /// Returns at once; calls back `_callbackDelay` s of game time after the opening starts, also
+    /// when the container was hidden and shown meanwhile; never when the box was not shown or the
+    /// container is destroyed first.
     void OpenGiftBox(std::function<void()> callback);
     void Hide();
     void HideWithAnimation();

@@ -29,6 +29,27 @@ void EnergyDecreaseEffect::PlayDecreaseAnimation(std::int32_t value) {
         });
 }
 
+UIEnergyControl::UIEnergyControl(const UIEnergyControl& other)
+    : EnergyDecreaseEffect(other),
+      _content(other._content),
+      _nubmerCounter(other._nubmerCounter),
+      _maxCounter(other._maxCounter),
+      _unlimitedCounter(other._unlimitedCounter),
+      _button(other._button),
+      _timerUnlimitedView(other._timerUnlimitedView),
+      _timerRestoreView(other._timerRestoreView) {}
+
+void UIEnergyControl::RemapReferences(const Platform::ObjectRemap& remap) {
+    EnergyDecreaseEffect::RemapReferences(remap);
+    remap.Remap(_content);
+    remap.Remap(_nubmerCounter);
+    remap.Remap(_maxCounter);
+    remap.Remap(_unlimitedCounter);
+    remap.Remap(_button);
+    remap.Remap(_timerUnlimitedView);
+    remap.Remap(_timerRestoreView);
+}
+
 void UIEnergyControl::DeferredAwake() {
     EnergyDecreaseEffect::DeferredAwake();
     if (auto* button = _button.Get()) {

@@ -35,6 +35,10 @@ public:
 
 protected:
     void DeferredAwake() override;
+    void RemapReferences(const Platform::ObjectRemap& remap) override {
+        remap.Remap(_decreaseGroupRect);
+        remap.Remap(_decreaseCounter);
+    }
 
     std::int32_t _currentEnergyUI = 0;
 
@@ -60,7 +64,13 @@ public:
     Platform::ObjectRef<Wendax::UI::TextTimerView> _timerUnlimitedView;
     Platform::ObjectRef<Wendax::UI::TextTimerView> _timerRestoreView;
 
+    UIEnergyControl() = default;
+    /// A copy takes the settings and references, not the subscription.
+    UIEnergyControl(const UIEnergyControl& other);
+
 protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIEnergyControl>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
     void DeferredAwake() override;
     void DeferredOnDestroy() override { _click.Reset(); }
 
@@ -73,7 +83,12 @@ class UIEnergyController : public Wendax::DeferredBehaviour {
 public:
     Platform::ObjectRef<UIEnergyControl> _energyControl;
 
+    UIEnergyController() = default;
+    UIEnergyController(const UIEnergyController& other) : DeferredBehaviour(other), _energyControl(other._energyControl) {}
+
 protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIEnergyController>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override { remap.Remap(_energyControl); }
     void DeferredStart() override;
     void DeferredOnDestroy() override { _energyChanged.Reset(); }
 
@@ -86,6 +101,13 @@ class UIEnergyCounterTarget : public Wendax::Singleton<UIEnergyCounterTarget> {
 public:
     Platform::RectTransform* CounterTarget() const { return _counterTarget.Get(); }
     Platform::ObjectRef<Platform::RectTransform> _counterTarget;
+
+    UIEnergyCounterTarget() = default;
+    UIEnergyCounterTarget(const UIEnergyCounterTarget& other) : Singleton(other), _counterTarget(other._counterTarget) {}
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIEnergyCounterTarget>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override { remap.Remap(_counterTarget); }
 };
 
 }  // namespace Game

@@ -1,19 +1,30 @@
 #include "game/DecorGameLayer.h"
 
+#include "app/AppHost.h"
+#include "app/ServiceSingleton.h"
 #include "economy/EconomyLinks.h"
 #include "platform/core/Console.h"
+#include "ui/screens/AlertsServiceExtensions.h"
+#include "ui/screens/IAlertsService.h"
 
 namespace Game {
 
-void DecorGameLayer::OpenStore(const std::string& actionSource, ActionInitiator initiator, std::optional<std::int32_t>,
-                               std::optional<float>) {
-    if (auto* store = EconomyLinks::Store()) store->TryOpenStoreScreen(StoreSectionType::Bucks, actionSource, initiator);
+void DecorGameLayer::OpenStore(const std::string& actionSource, ActionInitiator initiator, std::optional<std::int32_t> sortingOrder,
+                               std::optional<float> planeDistance) {
+    if (auto* store = EconomyLinks::Store())
+        store->TryOpenStoreScreenAt(StoreSectionType::Bucks, actionSource, initiator, sortingOrder, planeDistance);
 }
 
 void DecorGameLayer::ShowNotEnoughCashInHousePopup() { Platform::Console::Log("GameManager: no not-enough-cash popup yet."); }
 
 void DecorGameLayer::ShowHint(const std::string& localizationKey, float seconds) {
-    Platform::Console::Log("GameManager: no hint overlay yet (" + localizationKey + ", " + std::to_string(seconds) + " s).");
+    // Without a host (a model used alone) there are no alerts to show it in.
+    auto* alerts = Vornis::AppHost::Instance() ? Vornis::ServiceNullableSingleton<Wendax::IAlertsService>::Instance() : nullptr;
+    if (!alerts) {
+        Platform::Console::LogWarning("GameManager: no alerts to show the hint " + localizationKey + " in.");
+        return;
+    }
+    Wendax::AlertsServiceExtensions::ShowHint(*alerts, std::string(), localizationKey, seconds);
 }
 
 void DecorGameLayer::ShowInvalidPackPopup(InventoryPackType packType, std::function<void(bool)> onClosed) {

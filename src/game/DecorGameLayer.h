@@ -1,9 +1,9 @@
 #pragma once
-// The game layer's answers to the decoration model. No level scene, store screen, alerts overlay
-// or events controller exists yet: there is never a house level running, the store cannot be
-// shown, no event is active, and the popup and hints are log lines. The room-design debug switch
-// is always off, and no level is the live-ops tutorial level; no tutorial overlay, invalid-pack popup
-// or packs store exists either.
+// The game layer's answers to the decoration model. No house level or main store screen exists
+// yet: there is never a house level running, the store cannot be shown (so a shortage shows the
+// alerts' hint), no event is active, and the house popup is a log line. The room-design debug
+// switch is always off, and no level is the live-ops tutorial level; no tutorial overlay,
+// invalid-pack popup or packs store exists either.
 #include "decor/DecorLinks.h"
 
 namespace Game {
@@ -13,10 +13,11 @@ class DecorGameLayer final : public IDecorGameLayer {
 public:
     bool IsHouseLevelRunning() const override { return false; }
     bool CanStoreBeShown() const override { return false; }
-    /// Through the economy's store link (the store opens at its bucks section).
+    /// Through the economy's store link: its bucks section, above the caller's canvas when given.
     void OpenStore(const std::string& actionSource, ActionInitiator initiator, std::optional<std::int32_t> sortingOrder,
                    std::optional<float> planeDistance) override;
     void ShowNotEnoughCashInHousePopup() override;
+    /// The alerts' hint of the key, without a shade (a warning without alerts).
     void ShowHint(const std::string& localizationKey, float seconds) override;
     bool IsEventActive(const std::string&) const override { return false; }
     bool IsRoomsLibraryDebugEnabled() const override { return false; }

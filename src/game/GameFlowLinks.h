@@ -40,6 +40,8 @@ public:
     virtual const MapObjectMissionConfig* GetMapObjectMissionConfig(const Mission& mission) const = 0;
     /// Forwards the goal progress to every handler.
     virtual void CompleteMissionGoal(MissionType type, const std::string& source, std::int32_t value) = 0;
+    /// The map object has every mission it needs (false without a map missions handler).
+    virtual bool IsMapObjectCompleted(const std::string& mapObjectId) const = 0;
     /// Drops every handler.
     virtual void Deinit() = 0;
 };

@@ -67,6 +67,7 @@ void GameHudManager::RemapReferences(const Platform::ObjectRemap& remap) {
 GameHudManager* GameHudManager::Instance() { return HudManager::GetInstanceOnScene<GameHudManager>(true); }
 
 void GameHudManager::SetHandlers(HudHandlers handlers) { Handlers() = std::move(handlers); }
+const HudHandlers& GameHudManager::InstalledHandlers() { return Handlers(); }
 
 void GameHudManager::SetParts(const Parts& parts) {
     _settingsButton = parts.SettingsButton;

@@ -49,6 +49,7 @@ public:
     /// The HUD of the loaded scenes when it is the game's, else null.
     static GameHudManager* Instance();
     static void SetHandlers(HudHandlers handlers);
+    static const HudHandlers& InstalledHandlers();
 
     // --- accessors ---
     SplashTransition* LoadingSplash() const { return _loadingSplash.Get(); }

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "economy/UIEnergyViews.h"
 #include "game/GameHudManager.h"
 #include "game/SplashTransition.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/kit/CurrencyControl.h"
 #include "ui/kit/UITextValue.h"
 #include "ui/kit/WenButton.h"
@@ -30,6 +32,25 @@ Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name)
     return control;
 }
 
+/// The energy counter: count of maximum, the full and unlimited marks, the spent label; a tap
+/// opens what the energy settings choose, and flying energy aims at it.
+void EnergyCounter(Platform::GameObject& parent) {
+    auto& energy = Child(parent, "Energy");
+    auto& control = energy.AddComponent<UIEnergyControl>();
+    control._button = &energy.AddComponent<Wendax::UI::WenButton>();
+    auto& content = Child(energy, "Content");
+    control._content = &content;
+    control._nubmerCounter = &Child(content, "Count").AddComponent<Platform::Text>();
+    control._maxCounter = &Child(content, "Full");
+    control._unlimitedCounter = &Child(content, "Unlimited");
+    auto& decrease = Child(energy, "Decrease");
+    decrease.SetActive(false);
+    control._decreaseGroupRect = decrease.GetComponent<Platform::RectTransform>();
+    control._decreaseCounter = &Child(decrease, "Text").AddComponent<Platform::Text>();
+    energy.AddComponent<UIEnergyController>()._energyControl = &control;
+    energy.AddComponent<UIEnergyCounterTarget>()._counterTarget = energy.GetComponent<Platform::RectTransform>();
+}
+
 GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neighbours) {
     root.SetActive(false);
     if (!root.GetComponent<Platform::RectTransform>()) root.AddComponent<Platform::RectTransform>();
@@ -39,6 +60,7 @@ GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neigh
                                   std::pair{Currency::Tickets, "Tickets"}, std::pair{Currency::Bucks, "Bucks"}})
         parts.CurrencyDescriptors.push_back({currency, &Counter(resources, name)});
     parts.ResourcesContainer = resources.GetComponent<Platform::RectTransform>();
+    EnergyCounter(root);
     auto& settings = Child(root, "Settings");
     parts.SettingsButton = &settings.AddComponent<Wendax::UI::WenButton>();
     parts.PauseIcon = &Child(settings, "Pause").AddComponent<Platform::Image>();

@@ -12,6 +12,7 @@
 #include "decor/StuffLibrary.h"
 #include "economy/ConditionsHelper.h"
 #include "economy/EconomyLinks.h"
+#include "framework/BootstrapLogger.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/Random.h"
 #include "framework/host/UICamera.h"
@@ -54,6 +55,11 @@ private:
     bool& _busy;
 };
 
+/// A launch step's line: through the start-up logger when there is one, else nowhere.
+void LogStep(const std::string& line) {
+    if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) Vornis::BootstrapLoggerExtensions::Log(*logger, line);
+}
+
 }  // namespace
 
 Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancellationToken) {
@@ -61,15 +67,15 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
     if (_launched) throw Platform::InvalidOperationException("The game is already launched.");
     if (!GameSaveData::Instance())
         throw Platform::InvalidOperationException("There is no player save to launch the game with.");
-    Platform::Console::Log(LaunchStartedMessage);
-    Platform::Console::Log(" - App launch pre-actions");
+    Platform::Console::LogDebug(LaunchStartedMessage);
+    LogStep(" - App launch pre-actions");
     if (auto* camera = UiCamera()) _uiCullingMask = camera->CullingMask();
     if (!_input) _input = std::make_unique<GameInputActions>();
     Tovik::Random::InitState(LocalMillisecond());
     Platform::Tweening::TweenEngine::Instance().SetCapacity(TweensCapacity, SequencesCapacity);
     if (!_bindings) BindServices();
     AudioHelper::Initialize();
-    Platform::Console::Log(" - Init TimeManager");
+    LogStep(" - Init TimeManager");
     Wendax::TimeManager::Initialize();
     try {
         co_await InitAsync(GameReinitSource::Launch, cancellationToken);
@@ -79,7 +85,7 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
         Platform::Console::LogError(std::string("The game could not be started: ") + error.what());
         throw;
     }
-    Platform::Console::Log(" - App launch post-actions");
+    LogStep(" - App launch post-actions");
     _launched = true;
     if (auto* cloudSave = Galvora::CloudSaveService::Instance(); cloudSave && cloudSave->IsReady()) CloudSavesHelper::Run();
 }
@@ -98,12 +104,12 @@ Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platfor
     if (_layerBuilt) TeardownLayer();
     _layerBuilt = true;
 
-    Platform::Console::Log(" - Game init pre-actions");
+    LogStep(" - Game init pre-actions");
     AppReviewServiceHelper::ValidateReviewStatus();
     SetDefaultLightEnabled(true);
     if (_input) _input->Enable();
 
-    Platform::Console::Log(" - Setup game save");
+    LogStep(" - Setup game save");
     if (!_currencyAnalytics.IsActive())
         _currencyAnalytics = save->CurrencyChanged.Subscribe(
             [](std::int32_t type, std::int32_t total, std::int32_t diff, const std::string& placement) {
@@ -113,60 +119,58 @@ Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platfor
         if (save->GrantStartingCurrencies(*settings)) GameSaveData::SaveSafely(true);
         save->ApplySSAODefault(*settings);
     }
-    Platform::Console::Log("Player: level " + std::to_string(save->LevelNumber) + ", gems " +
+    Platform::Console::LogDebug("Player: level " + std::to_string(save->LevelNumber) + ", gems " +
                            std::to_string(save->GetGems()) + ", bucks " + std::to_string(save->GetBucks()) +
                            (save->IsFirstLaunch() ? " (first launch)" : ""));
 
-    Platform::Console::Log(" - Create HUD");
+    LogStep(" - Create HUD");
     CreateHud(*save);
 
-    Platform::Console::Log(" - Init ConditionsHelper");
+    LogStep(" - Init ConditionsHelper");
     ConditionsHelper::Instance().Initialize();
     _economyCreated = true;
     EconomyLinks::SetGameFlow(this);
     DecorLinks::SetGameLayer(&_decorGameLayer);
-    Platform::Console::Log(" - Init RedecorLibrary");
+    LogStep(" - Init RedecorLibrary");
     if (auto* furniture = RedecorLibrary::Instance()) furniture->Initialize();
-    Platform::Console::Log(" - Init RecycleLibrary");
+    LogStep(" - Init RecycleLibrary");
     if (auto* trash = RecycleLibrary::Instance()) trash->Initialize();
-    Platform::Console::Log(" - Init StuffLibrary");
+    LogStep(" - Init StuffLibrary");
     if (auto* items = StuffLibrary::Instance()) items->Initialize();
     co_await InitFeatureStep(RenovationUISettingsStep, *save, settings, cancellationToken);
-    Platform::Console::Log(" - Init RedecorFeedbacks");
+    LogStep(" - Init RedecorFeedbacks");
     RedecorFeedbacks::Instance().Initialize();
     co_await InitFeatureStep(GlobalMissionsHandlerStep, *save, settings, cancellationToken);
-    Platform::Console::Log(" - Init ProgressController");
+    LogStep(" - Init ProgressController");
     if (settings) CreateProgress(*save, *settings);
     co_await InitFeatureStep(GameEventsControllerStep, *save, settings, cancellationToken);
     co_await InitFeatureStep(RecyclingControllerStep, *save, settings, cancellationToken);
-    Platform::Console::Log(" - Init EnergyController");
+    LogStep(" - Init EnergyController");
     if (settings) CreateEnergy(*save, *settings);
     for (const char* step : {MapObjectsControllerStep, StoreOffersHandlerStep, HouseOffersControllerStep,
                              NarrativeControllerStep, ProductsUnlockHandlerStep})
         co_await InitFeatureStep(step, *save, settings, cancellationToken);
-    Platform::Console::Log(" - Init BundlesLibrary");
+    LogStep(" - Init BundlesLibrary");
     StartBackgroundDownloads(cancellationToken);
     if (settings) InitDecoration(*save, *settings);
-    Platform::Console::Log(" - Register handlers");
+    LogStep(" - Register handlers");
     ConditionsHelper::Instance().RegisterHandlers();
     InitInventory(*save);
     co_await InitFeatureStep(LiveOpsManagerStep, *save, settings, cancellationToken);
     // Features without a step of their own come after the named ones.
     if (settings) co_await _features.InitRemainingAsync(GameFeatureContext{*save, *settings}, cancellationToken);
-    Platform::Console::Log(" > Load game scene");
+    LogStep(" > Load game scene");
     co_await StartGameRoutine(cancellationToken);
-    Platform::Console::Log(" < Load game scene");
+    LogStep(" < Load game scene");
 
-    // The game layer is ready from the next frame on: components deferred until then start now.
-    co_await Platform::NextFrame(cancellationToken);
-    Platform::Console::Log(" - Invoke DeferredBehaviour events.");
+    LogStep(" - Invoke DeferredBehaviour events.");
     Wendax::DeferredBehaviour::InvokeDeferredEvents();
     _isInited = true;
 }
 
 Platform::Task<void> GameManager::InitFeatureStep(const char* name, GameSaveData& save, const GameSettings* settings,
                                                   Platform::CancellationToken cancellationToken) {
-    Platform::Console::Log(std::string(" - Init ") + name);
+    LogStep(std::string(" - Init ") + name);
     if (!settings) co_return;
     co_await _features.InitOneAsync(name, GameFeatureContext{save, *settings}, cancellationToken);
 }
@@ -346,8 +350,8 @@ void GameManager::CreateEnergy(GameSaveData& save, const GameSettings& settings)
         const bool newGame = !save.EnergySaveData.IsNewGameEnergyAdded;
         _energyController = std::make_unique<Game::EnergyController>(save.EnergySaveData, settings.EnergySettings());
         if (newGame && save.EnergySaveData.IsNewGameEnergyAdded)
-            Platform::Console::Log("New game energy: " + std::to_string(_energyController->EnergyCount()));
-        Platform::Console::Log("Energy: " + std::to_string(_energyController->EnergyCount()) + " of " +
+            Platform::Console::LogDebug("New game energy: " + std::to_string(_energyController->EnergyCount()));
+        Platform::Console::LogDebug("Energy: " + std::to_string(_energyController->EnergyCount()) + " of " +
                                std::to_string(_energyController->MaxEnergy()));
     } catch (const Platform::InvalidOperationException& error) {
         Platform::Console::LogError(std::string("Energy cannot be set up: ") + error.what());
@@ -355,7 +359,7 @@ void GameManager::CreateEnergy(GameSaveData& save, const GameSettings& settings)
 }
 
 void GameManager::InitDecoration(GameSaveData& save, const GameSettings& settings) {
-    Platform::Console::Log(" - Init RedecorController");
+    LogStep(" - Init RedecorController");
     try {
         _decorObjectsController.Initialize(settings.RedecorSettings(), save.RedecorSaveData);
     } catch (const Platform::InvalidOperationException& error) {
@@ -364,7 +368,7 @@ void GameManager::InitDecoration(GameSaveData& save, const GameSettings& setting
 }
 
 void GameManager::InitInventory(GameSaveData& save) {
-    Platform::Console::Log(" - Init inventory");
+    LogStep(" - Init inventory");
     InventoryController(save.Inventory, {RedecorLibrary::Instance(), StuffLibrary::Instance()}).InitOnGameStart(save.RedecorSaveData);
 }
 

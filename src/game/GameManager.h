@@ -136,8 +136,9 @@ public:
     /// ambient-occlusion default; the HUD from its template with the counters set at once; the
     /// condition registry and the content libraries; experience, energy and the features at their
     /// steps (see the *Step names); the background bundle downloads; the decoration controller,
-    /// the condition handlers and the inventory; then the deferred components are released on the
-    /// next frame. A broken progress or energy block is logged and leaves that controller out.
+    /// the condition handlers and the inventory; then the deferred components are released. Each
+    /// step's line goes to the start-up logger when there is one. A broken progress or energy
+    /// block is logged and leaves that controller out.
     /// Fails with InvalidOperationException while another build or tear-down runs, when the
     /// layer is built, without a player save, or with features but no settings hub. What a
     /// failed build left behind is torn down before the next one starts.
@@ -335,6 +336,9 @@ private:
     Platform::Task<void> StartMissionAsync(Mission mission, std::string source, Platform::ObjectRef<Platform::Scene> unloadScene);
     Platform::Task<void> StartLevelRoutine(LevelSettings level, std::string source, Platform::ObjectRef<Platform::Scene> unloadScene);
     Platform::Task<void> SwitchToLevelAsync(std::function<void()> shownCallback);
+    /// LoadLevelAsync; a failure but cancellation (the retries gave up, no level named) is logged,
+    /// the handle dropped and false returned: the caller takes the player back to the map.
+    Platform::Task<bool> TryLoadLevelAsync();
     Platform::Task<void> LoadMapSceneAsync(bool showTransition, std::function<void()> transitShownCallback,
                                            std::function<void()> shownCallback, std::string focusMapHouseId);
     Platform::Task<void> RestartLevelAsync();

@@ -259,27 +259,35 @@ Platform::Task<void> GameManager::SwitchToLevelAsync(std::function<void()> shown
     _decorObjectsController.ClearLevelPurchasedObjects();
     ReleaseLevelObjects();
     const Platform::ObjectRef<GameManager> self(this);
+    auto loading = TryLoadLevelAsync();
+    const bool loaded = co_await std::move(loading);
+    if (!self) co_return;
+    busy.Release();
+    if (!loaded) {
+        LoadMapScene(false);
+        co_return;
+    }
+    HideSplashLater();
+    if (shownCallback) shownCallback();
+}
+
+Platform::Task<bool> GameManager::TryLoadLevelAsync() {
+    const Platform::ObjectRef<GameManager> self(this);
     std::exception_ptr failure;
     try {
-        co_await LoadLevelAsync(EngineCancellationTokenSource::GlobalToken());
+        auto loading = LoadLevelAsync(EngineCancellationTokenSource::GlobalToken());
+        co_await std::move(loading);
     } catch (const Platform::OperationCanceledException&) {
         throw;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return;
-    if (failure) {
-        // The retry policy gave up (or the level cannot be named): the player must not be left
-        // behind the splash. The level stays stamped, as when it is left for the map.
-        Platform::Console::LogError("The level " + _currentLevel.Id() + " could not be loaded: " + Platform::ErrorMessage(failure));
-        _levelSceneHandle.reset();
-        busy.Release();
-        LoadMapScene(false);
-        co_return;
-    }
-    busy.Release();
-    HideSplashLater();
-    if (shownCallback) shownCallback();
+    if (!self || !failure) co_return !failure;
+    // The player must not be left behind the splash. The level stays stamped, as when it is left
+    // for the map, so that it can be tried again.
+    Platform::Console::LogError("The level " + _currentLevel.Id() + " could not be loaded: " + Platform::ErrorMessage(failure));
+    _levelSceneHandle.reset();
+    co_return false;
 }
 
 Platform::Task<void> GameManager::LoadLevelAsync(Platform::CancellationToken cancellationToken) {
@@ -546,8 +554,13 @@ Platform::Task<void> GameManager::RestartLevelAsync() {
     if (auto* save = GameSaveData::Instance()) save->ClearLevelSave(save->LevelType);
     co_await UnloadLevelAsync(EngineCancellationTokenSource::GlobalToken());
     if (!self) co_return;
-    co_await LoadLevelAsync(EngineCancellationTokenSource::GlobalToken());
+    auto loading = TryLoadLevelAsync();
+    const bool loaded = co_await std::move(loading);
     if (!self) co_return;
+    if (!loaded) {
+        LoadMapScene(false);
+        co_return;
+    }
     co_await HideTransition();
 }
 

@@ -1,6 +1,7 @@
 #include "map/RenovationMapScreen.h"
 
 #include "game/GameManager.h"
+#include "game/input/DragContracts.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/GameObject.h"
@@ -27,6 +28,7 @@ const Mission* MissionToPlay() {
 RenovationMapScreen* RenovationMapScreen::Current() { return Shown(); }
 
 void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::function<void()> closed, std::function<void()> shown) {
+    GridCellSize::RestoreDefault();
     auto* screen = Shown();
     if (!screen) {
         auto& scene = Platform::SceneManager::CreateScene(SceneName);
@@ -35,7 +37,7 @@ void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::fun
     }
     screen->_focus = std::move(focus);
     screen->_closed = std::move(closed);
-    Platform::Console::Log(screen->_focus ? "Map shown, focused on " + screen->_focus->HouseId : std::string("Map shown"));
+    Platform::Console::LogDebug(screen->_focus ? "Map shown, focused on " + screen->_focus->HouseId : std::string("Map shown"));
     if (shown) shown();
 }
 

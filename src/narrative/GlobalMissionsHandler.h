@@ -24,6 +24,8 @@ public:
     /// The first active mission of the map object, or null.
     const Mission* GetMapObjectActiveMission(const std::string& mapObjectId) const;
     const Mission* GetDefaultMapObjectActiveMission() const;
+    /// The map object has all the missions it needs (the saved "CompletedMapObjects").
+    bool IsMapObjectCompleted(const std::string& mapObjectId) const { return _data.CompletedMapObjects.Contains(mapObjectId); }
     /// The config of a map-object mission (types CompleteLevel and CompleteSortingLevel), or null.
     static const MapObjectMissionConfig* GetMapObjectMissionConfig(const Mission& mission);
 

@@ -25,6 +25,10 @@ const MapObjectMissionConfig* MissionsManager::GetMapObjectMissionConfig(const M
     return Game::GlobalMissionsHandler::GetMapObjectMissionConfig(mission);
 }
 
+bool MissionsManager::IsMapObjectCompleted(const std::string& mapObjectId) const {
+    return _global && _global->IsMapObjectCompleted(mapObjectId);
+}
+
 void MissionsManager::CompleteMissionGoal(MissionType type, const std::string& source, std::int32_t value) {
     if (_global) _global->CompleteMissionGoal(type, source, value);
 }

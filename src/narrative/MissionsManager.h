@@ -20,6 +20,7 @@ public:
     const Mission* GetDefaultMapObjectActiveMission() const override;
     const MapObjectMissionConfig* GetMapObjectMissionConfig(const Mission& mission) const override;
     void CompleteMissionGoal(MissionType type, const std::string& source, std::int32_t value) override;
+    bool IsMapObjectCompleted(const std::string& mapObjectId) const override;
     void Deinit() override;
 
     /// Raised for each mission the current handler completes; survives the handler's rebuilds.

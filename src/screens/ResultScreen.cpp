@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "state/GameSaveData.h"
 
 namespace Game {
 
@@ -37,6 +38,8 @@ void ResultScreen::Close() {
     if (Opened() != this) return;
     Opened() = nullptr;
     auto closed = std::exchange(_closed, {});
+    // What the level gave is kept before the road goes on (within the save's one-second throttle).
+    GameSaveData::SaveSafely(false);
     (void)Platform::SceneManager::UnloadSceneAsync(GetGameObject().GetScene());
     if (closed) closed();
 }

@@ -19,7 +19,8 @@ public:
     static void Open(ResultScreenInput input, std::function<void()> closed);
 
     const ResultScreenInput& Input() const { return _input; }
-    /// Closes the screen: the scene goes, then the close callback runs. A second call does nothing.
+    /// Closes the screen: the player record is saved (unless saved under a second ago), the scene
+    /// goes, then the close callback runs. A second call does nothing.
     void Close();
 
 protected:

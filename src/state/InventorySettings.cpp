@@ -66,16 +66,17 @@ const std::vector<std::int32_t>& PackSettings::Parsed(std::optional<std::vector<
 }
 
 std::int32_t PackSettings::GetTierItems(std::int32_t index) const {
-    return At(Parsed(_tierItems, TiersItems, "TiersItems", DefaultTiersItems), index);
+    return At(Parsed(_parses->tierItems, TiersItems, "TiersItems", DefaultTiersItems), index);
 }
 
 std::int32_t PackSettings::GetTierPercent(std::int32_t index) const {
-    return At(Parsed(_tierPercents, TiersPercents, "TiersPercents", DefaultTiersPercents), index);
+    return At(Parsed(_parses->tierPercents, TiersPercents, "TiersPercents", DefaultTiersPercents), index);
 }
 
 const std::vector<std::string>& PackSettings::Packs() const {
-    if (!_packs) _packs = SplitDroppingEmpty(FromPacks);
-    return *_packs;
+    auto& packs = _parses->packs;
+    if (!packs) packs = SplitDroppingEmpty(FromPacks);
+    return *packs;
 }
 
 RedecorObjectTier PackSettings::GetNextObjectTier() const {

@@ -3,6 +3,7 @@
 // gets) and "_inventoryPackOpenSettings" (how many items of a furniture pack favour the room's
 // pins, and the pack-opening screen's multiple opening). Other elements pass through.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,7 +19,8 @@ namespace Game {
 enum class ItemsGroupType : std::int32_t { None = 0, Decor = 1, Furniture = 2 };
 
 /// One pack type. The comma-separated texts are parsed on first use and kept: a text changed
-/// afterwards is not read again.
+/// afterwards is not read again. The parses belong to the entry and every copy of it, so a copy
+/// handed out for each draw parses (and logs a malformed text) once for them all.
 class PackSettings {
 public:
     static constexpr const char* DefaultTiersItems = "0,0,0,0";
@@ -58,13 +60,17 @@ public:
     std::int32_t MaxItemsInOneCategory = 0;
 
 private:
+    struct Parses {
+        std::optional<std::vector<std::int32_t>> tierItems;
+        std::optional<std::vector<std::int32_t>> tierPercents;
+        std::optional<std::vector<std::string>> packs;
+    };
+
     static std::int32_t At(const std::vector<std::int32_t>& values, std::int32_t index);
     const std::vector<std::int32_t>& Parsed(std::optional<std::vector<std::int32_t>>& cache, const std::string& text,
                                             const char* member, const char* fallback) const;
 
-    mutable std::optional<std::vector<std::int32_t>> _tierItems;
-    mutable std::optional<std::vector<std::int32_t>> _tierPercents;
-    mutable std::optional<std::vector<std::string>> _packs;
+    std::shared_ptr<Parses> _parses = std::make_shared<Parses>();
 };
 
 class InventorySettings : public OpenRecord<InventorySettings> {

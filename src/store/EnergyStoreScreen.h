@@ -32,6 +32,7 @@ public:
     using Input = EnergyStoreScreenInput;
     using Output = EnergyStoreScreenOutput;
     static constexpr const char* RewardPlacement = "energy_screen";
+    static constexpr const char* SceneName = "EnergyStoreScreen";
 
     void OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) override;
     void InternalClose() { Close(Output{}); }

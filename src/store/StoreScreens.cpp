@@ -1,6 +1,9 @@
 #include "store/StoreScreens.h"
 
 #include "platform/core/Console.h"
+#include "store/EnergyStoreContent.h"
+#include "store/EnergyStoreScreen.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
 
@@ -10,11 +13,13 @@ void StoreScreens::TryOpenStoreScreen(StoreSectionType focusedSection, const std
 }
 
 void StoreScreens::ShowNotEnoughEnergyPopup(Wendax::UI::TimerController*) {
-    Platform::Console::Log("Store: no not-enough-energy popup yet.");
+    ShowEnergyStore(NotEnoughEnergySource, ActionInitiator::User);
 }
 
-void StoreScreens::ShowEnergyStore(const std::string& actionSource, ActionInitiator) {
-    Platform::Console::Log("Store: no energy store yet (from " + actionSource + ").");
+void StoreScreens::ShowEnergyStore(const std::string& actionSource, ActionInitiator actionInitiator) {
+    if (Wendax::UIScreenLayout::FindScreen<EnergyStoreScreen>()) return;
+    Platform::Console::Log("Store: energy store (from " + actionSource + ").");
+    EnergyStoreScreen::Show(EnergyStoreScreen::Input{actionSource, actionInitiator, EnergyStoreContent::FromHub()});
 }
 
 void StoreScreen::TryOpenScreen(StoreScreenInput input) {

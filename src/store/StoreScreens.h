@@ -1,6 +1,7 @@
 #pragma once
-// The store's screens as the economy opens them. Until the store is built there is no screen to
-// open: each request is logged and nothing opens.
+// The store's screens as the economy opens them: the energy store opens through the screen
+// framework; the main store and the not-enough-energy popup are not built yet (a request for the
+// store is logged, one for the popup opens the energy store).
 #include "economy/IStoreScreens.h"
 #include "game/GameFlowLinks.h"
 
@@ -8,8 +9,13 @@ namespace Game {
 
 class StoreScreens final : public IStoreScreens {
 public:
+    /// The source of an energy store opened in place of the not-enough-energy popup.
+    static constexpr const char* NotEnoughEnergySource = "not_enough_energy_popup";
+
     void TryOpenStoreScreen(StoreSectionType focusedSection, const std::string& actionSource, ActionInitiator) override;
+    /// Until the popup exists: the energy store, as the popup's store button would open it.
     void ShowNotEnoughEnergyPopup(Wendax::UI::TimerController*) override;
+    /// EnergyStoreScreen with the hub's energy block; nothing while one is open.
     void ShowEnergyStore(const std::string& actionSource, ActionInitiator) override;
 };
 

@@ -188,6 +188,11 @@ TEST_F(BundleDownloadsTest, WithoutInternetOrWithAFailedDownloadTheRunGoesOn) {
                                         "Redecor_1 is downloaded."}),
               Downloads(console))
         << "a failed bundle waits for the next run";
+    const auto reason = "Failed to download 'Music': The bundle 'Music' could not be fetched from '" + _server.BaseUrl() +
+                        "/cdn/android/bundles/Music.bundle': HTTP 500.";
+    EXPECT_EQ(1, std::count_if(_logger->lines.begin(), _logger->lines.end(), [&](const auto& line) {
+                  return line.level == Wendax::Loggers::LogLevel::Error && line.message == reason;
+              })) << "the reason, with the key";
     console.Clear();
     Run(library);
     EXPECT_EQ((std::vector<std::string>{"Music downloading...", "Music is downloaded."}), Downloads(console));

@@ -5,6 +5,10 @@
 #include "BackendTestSupport.h"
 #include "backend/GalvoraServicesClientModule.h"
 #include "backend/GameSocialServiceHelper.h"
+#include "backend/authenticators/DeviceIdAuthenticator.h"
+#include "backend/authenticators/GameSocialAuthenticator.h"
+#include "backend/connection/BackendClientData.h"
+#include "platform/device/SystemInfo.h"
 #include "framework/EngineConsoleLogger.h"
 #include "sdk/ZentrikLogger.h"
 #include "services/signin/GameSocialServiceConfig.h"
@@ -64,6 +68,21 @@ TEST_F(BackendClientHelperTest, ConfigureDerivesTheModeAndAddsAConsoleLoggerForI
     auto console = std::dynamic_pointer_cast<EngineConsoleLogger>(config.Loggers[0]);
     ASSERT_NE(nullptr, console);
     EXPECT_EQ(LogLevel::Information, console->Threshold()) << "the run step's line is information";
+}
+
+// The game service first, so a signed-in player finds their account on any device; the device id
+// after it, from the platform's identifier since the resolver gives none.
+TEST_F(BackendClientHelperTest, ConfigureAppendsTheGameServiceThenTheDeviceIdSignIn) {
+    GalvoraServicesClientConfig config;
+    BackendClientHelper::Configure(config);
+    ASSERT_EQ(2u, config.Authenticators.size());
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<GameSocialAuthenticator>(config.Authenticators[0]));
+    auto device = std::dynamic_pointer_cast<DeviceIdAuthenticator>(config.Authenticators[1]);
+    ASSERT_NE(nullptr, device);
+    EXPECT_EQ(std::nullopt, BackendClientHelper::ResolveDeviceId());
+    Platform::SystemInfo::SetDeviceUniqueIdentifier("device-of-the-player");
+    BackendClientData data;
+    EXPECT_EQ("device-of-the-player", device->GetDeviceId(data, nullptr));
 }
 
 TEST_F(BackendClientHelperTest, TheModeComesFromTheRunningClientOrElseTheDefaults) {

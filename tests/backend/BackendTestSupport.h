@@ -1,6 +1,7 @@
 #pragma once
-// Fixture for the backend tests: a fresh frame loop and no attached host around each test, a
-// host run driven to its end, a builder that only records steps, and a logger that keeps lines.
+// Fixture for the backend tests: a fresh frame loop, data folder and no attached host around each
+// test, a host run driven to its end, a builder that only records steps, and a logger that keeps
+// lines.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "framework/RecordingLogger.h"
 #include "platform/core/Errors.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace BackendTests {
 
@@ -27,6 +29,8 @@ using StepRecordingBuilder = TestSupport::CapturingHostBuilder;
 
 class BackendTest : public TestSupport::FrameLoopTest {
 protected:
+    TestSupport::TempDataFolder _data;
+
     /// Builds a host from what `arrange` adds and runs it to its end.
     std::shared_ptr<Vornis::IAppHost> RunHost(const std::function<void(Vornis::IAppHostBuilder&)>& arrange) {
         return TestSupport::RunHostToEnd(arrange);

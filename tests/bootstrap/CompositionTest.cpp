@@ -1,10 +1,15 @@
 // The whole start-up composition on the virtual clock, against the local server and the native
 // SDK stand-in: the order in which the host runs every step, the remote settings reaching the
-// hub before the services that read them, and the hand-over to the game controller.
+// hub before the services that read them, the hand-over to the game controller with its launch
+// lines, every link and handler the game declares installed, and the first missions' levels as
+// the composition runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,8 +20,34 @@
 #include "bootstrap/BootstrapScene.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
+#include "decor/DecorLinks.h"
+#include "economy/EconomyLinks.h"
+#include "framework/IBootstrapLoggerExtension.h"
 #include "game/AppSplash.h"
+#include "game/GameFlowLinks.h"
+#include "game/GameHudManager.h"
 #include "game/GameManager.h"
+#include "game/ILevelScene.h"
+#include "game/input/InputLinks.h"
+#include "economy/UIEnergyViews.h"
+#include "game/level/EmojiManager.h"
+#include "platform/render/Renderer.h"
+#include "game/level/FXManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "economy/RewardsHelper.h"
+#include "game/ControllerFeature.h"
+#include "map/MapObjectsController.h"
+#include "map/ProductsUnlockHandler.h"
+#include "map/RenovationMapScreen.h"
+#include "screens/ResultScreen.h"
+#include "store/EnergyStoreScreen.h"
+#include "app/ServiceSingleton.h"
+#include "ui/screens/Alert.h"
+#include "ui/screens/CommonAlertsService.h"
+#include "ui/kit/ChoosePanel.h"
+#include "platform/assets/CatalogBuilder.h"
+#include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
 #include "platform/nativesdk/NativeSdk.h"
@@ -49,6 +80,16 @@ std::vector<std::string> ExecutedSteps(const std::vector<std::string>& messages)
     }
     return steps;
 }
+
+/// What the start-up logger was given, in order.
+class RecordingExtension final : public Wendax::Loggers::IBootstrapLoggerExtension {
+public:
+    void LoggerStarted() override {}
+    void LoggerStopped() override {}
+    void MessageReceived(int, Platform::TimeSpan, const std::string& message) override { Messages.push_back(message); }
+    void MessageLogged(const std::string&) override {}
+    std::vector<std::string> Messages;
+};
 
 std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<std::string>& names) {
     std::vector<std::string> steps;
@@ -107,6 +148,7 @@ protected:
         for (auto stage : {EngineStartupStage::SubsystemRegistration, EngineStartupStage::AfterCodeModulesLoaded,
                            EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
             Wendax::Loggers::BootstrapLogger::OnEngineStartupStage(stage);
+        if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) logger->AddExtension(_startupLog);
         ZentrikSdk::ZentrikApp::init();
         Game::BootstrapScene::Load();
         for (int frame = 0; frame < 600 && !Done(); ++frame) {
@@ -116,6 +158,16 @@ protected:
         ASSERT_TRUE(Done()) << "the host's run did not end";
     }
 
+    /// StartAndRun; the game controller of a run that succeeded, else null (the failure reported).
+    Game::GameManager* Launch() {
+        StartAndRun();
+        if (HasFatalFailure()) return nullptr;
+        const auto* run = Game::Bootstrap::HostRun();
+        EXPECT_TRUE(run->IsCompletedSuccessfully()) << Platform::FullText(run->Exception());
+        auto* manager = Game::GameManager::Instance();
+        return run->IsCompletedSuccessfully() && manager && manager->IsInited() ? manager : nullptr;
+    }
+
     static bool Done() {
         const auto* run = Game::Bootstrap::HostRun();
         return run && run->IsCompleted();
@@ -123,8 +175,27 @@ protected:
 
     TestSupport::TempDataFolder _data;
     std::filesystem::path _folder{_data.Path()};
-    Server::LocalServer _server{Server::LocalServerOptions{0, {}, 0}};
+    /// Frames of a tenth of a second until `done` (bounded); whether it held.
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (done()) return true;
+            if (!NativeSdk::Instance().WaitIdle()) return false;
+            Advance(100);
+        }
+        return done();
+    }
+
+    /// The server's content is the game's own remote content (the level scenes among it).
+    Server::LocalServerOptions ServerOptions() const {
+        const auto built = _folder / "built";
+        Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
+                                                built.string());
+        return {.port = 0, .dataDir = {}, .sntpPort = 0, .contentDir = built / "remote"};
+    }
+
+    Server::LocalServer _server{ServerOptions()};
     Platform::ConsoleCapture _console;
+    std::shared_ptr<RecordingExtension> _startupLog = std::make_shared<RecordingExtension>();
 };
 
 TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
@@ -166,12 +237,14 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
     ASSERT_NE(completed, std::string::npos);
     EXPECT_LT(begin, completed);
     {
-        // The game layer's steps, each once and in order, between the two lines.
-        std::vector<std::string> steps;
-        for (const auto& message : _console.Messages())
-            if (message.starts_with(" - ") || message.starts_with(" > ") || message.starts_with(" < "))
-                steps.push_back(message);
-        EXPECT_EQ(steps, (std::vector<std::string>{
+        // The launch's lines reach the start-up logger between the two lines, in the launch's order.
+        const auto& logged = _startupLog->Messages;
+        const auto first = std::find(logged.begin(), logged.end(), "GameManager Begin Init.");
+        const auto last = std::find(logged.begin(), logged.end(), "GameManager Init Completed.");
+        ASSERT_NE(first, logged.end());
+        ASSERT_NE(last, logged.end());
+        ASSERT_LT(first, last);
+        EXPECT_EQ(std::vector<std::string>(first + 1, last), (std::vector<std::string>{
                              " - App launch pre-actions", " - Init TimeManager", " - Game init pre-actions",
                              " - Setup game save", " - Create HUD", " - Init ConditionsHelper", " - Init RedecorLibrary",
                              " - Init RecycleLibrary", " - Init StuffLibrary", " - Init RenovationUISettings",
@@ -222,6 +295,310 @@ TEST_F(CompositionTest, WithoutAStartupLoggerTheGameStillLaunches) {
     ASSERT_NE(Game::GameManager::Instance(), nullptr);
     EXPECT_TRUE(Game::GameManager::Instance()->IsLaunched());
     EXPECT_EQ(_console.Count("GameManager Begin Init."), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+/// The number of fields of an aggregate, so that a slot added to a links or handlers struct
+/// without a row here fails.
+struct AnyField {
+    template <class T>
+    operator T() const;  // NOLINT: converts to every field type, never called
+};
+template <class T, class... Fields>
+constexpr std::size_t FieldCount() {
+    if constexpr (requires { T{Fields{}..., AnyField{}}; })
+        return FieldCount<T, Fields..., AnyField>();
+    else
+        return sizeof...(Fields);
+}
+
+struct Slot {
+    std::string name;
+    bool installed;
+};
+
+template <class T>
+bool Installed(const T& slot) {
+    return static_cast<bool>(slot);
+}
+
+/// The slots no subsystem installs yet, each with the subsystem whose work builds it; a slot
+/// leaves this table when that subsystem installs it.
+const std::map<std::string, std::string>& NotYetInstalled() {
+    static const std::map<std::string, std::string> rows = {
+        {"LevelHandlers.IsRoomScreenshotMode", "design contests: room photos of the voting"},
+        {"LevelHandlers.IsGameEventLevelScene", "game events"},
+        {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
+        {"LevelHandlers.HasCompletedContestEvent", "design contests"},
+        {"LevelHandlers.MarkContestTutorialDone", "design contests"},
+        {"LevelHandlers.RenovationTasksInfo", "renovation stage: tasks"},
+        {"LevelHandlers.HouseRoomChunkState", "renovation stage: room analytics"},
+        {"LevelHandlers.ContestAnalyticsEvent", "design contests"},
+        {"LevelHandlers.BuildRoomDesign", "design contests: room designs"},
+        {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
+        {"LevelHandlers.SaveScreenshot", "level results: level photos"},
+        {"LevelHandlers.LoadScreenshot", "level results: level photos"},
+        {"LevelUIHandlers.ShowTutorialShade", "missions, narrative and tutorials: tutorial overlays"},
+        {"LevelUIHandlers.ShowClickTutorial", "missions, narrative and tutorials: tutorial overlays"},
+        {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
+        {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
+    };
+    return rows;
+}
+
+TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemThatBuildsIt) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+
+    std::vector<Slot> slots;
+    std::map<std::string, std::size_t> declared;
+    auto group = [&](const std::string& name, std::size_t fields, std::vector<Slot> members) {
+        declared[name] = fields;
+        EXPECT_EQ(members.size(), fields) << name << ": every slot needs a row here";
+        for (auto& member : members) slots.push_back({name + "." + member.name, member.installed});
+    };
+
+    const auto& flow = Game::GameFlowLinks::Current();
+    group("GameFlowLinks", FieldCount<Game::GameFlowLinks::Subsystems>(),
+          {{"Missions", Installed(flow.Missions)}, {"Tutorials", Installed(flow.Tutorials)},
+           {"Actions", Installed(flow.Actions)}, {"Map", Installed(flow.Map)}, {"Result", Installed(flow.Result)},
+           {"Store", Installed(flow.Store)}, {"Narrative", Installed(flow.Narrative)},
+           {"Contests", Installed(flow.Contests)}});
+    const auto& economy = Game::EconomyLinks::Current();
+    group("EconomyLinks", FieldCount<Game::EconomyLinks::Subsystems>(),
+          {{"Inventory", Installed(economy.Inventory)}, {"Catalogue", Installed(economy.Catalogue)},
+           {"MapObjects", Installed(economy.MapObjects)}, {"Missions", Installed(economy.Missions)},
+           {"Narrative", Installed(economy.Narrative)}, {"Recycling", Installed(economy.Recycling)},
+           {"Store", Installed(economy.Store)}, {"Avatars", Installed(economy.Avatars)},
+           {"LiveOps", Installed(economy.LiveOps)}, {"ViewSources", Installed(economy.ViewSources)}});
+    group("EconomyLinks.GameFlow", 1, {{"GameFlow", Game::EconomyLinks::GameFlow() != nullptr}});
+    group("DecorLinks", 2,
+          {{"GameLayer", Game::DecorLinks::GameLayer() != nullptr},
+           {"CatalogueViews", Game::DecorLinks::CatalogueViews() != nullptr}});
+    const auto& level = Game::Level::Handlers();
+    group("LevelHandlers", FieldCount<Game::LevelHandlers>(),
+          {{"IsRoomScreenshotMode", Installed(level.IsRoomScreenshotMode)},
+           {"MissionIndexOfScene", Installed(level.MissionIndexOfScene)},
+           {"MapHouseOfScene", Installed(level.MapHouseOfScene)},
+           {"IsGameEventLevelScene", Installed(level.IsGameEventLevelScene)},
+           {"SetActionsLocation", Installed(level.SetActionsLocation)},
+           {"SetTutorialGameCamera", Installed(level.SetTutorialGameCamera)},
+           {"HideAllTutorials", Installed(level.HideAllTutorials)},
+           {"ForceCloseDecorationCatalogue", Installed(level.ForceCloseDecorationCatalogue)},
+           {"HasCompletedContestEvent", Installed(level.HasCompletedContestEvent)},
+           {"MarkContestTutorialDone", Installed(level.MarkContestTutorialDone)},
+           {"RenovationTasksInfo", Installed(level.RenovationTasksInfo)},
+           {"HouseRoomChunkState", Installed(level.HouseRoomChunkState)},
+           {"InventorySummaries", Installed(level.InventorySummaries)},
+           {"ContestAnalyticsEvent", Installed(level.ContestAnalyticsEvent)},
+           {"BuildRoomDesign", Installed(level.BuildRoomDesign)},
+           {"CopyLevelSaveDataToUserOffice", Installed(level.CopyLevelSaveDataToUserOffice)},
+           {"SaveScreenshot", Installed(level.SaveScreenshot)},
+           {"LoadScreenshot", Installed(level.LoadScreenshot)}});
+    const auto& levelUI = Game::LevelUI::InstalledHandlers();
+    group("LevelUIHandlers", FieldCount<Game::LevelUIHandlers>(),
+          {{"HideAllTutorials", Installed(levelUI.HideAllTutorials)},
+           {"ShowTutorialShade", Installed(levelUI.ShowTutorialShade)},
+           {"ShowClickTutorial", Installed(levelUI.ShowClickTutorial)},
+           {"StartMission", Installed(levelUI.StartMission)}});
+    const auto& hud = Game::GameHudManager::InstalledHandlers();
+    group("HudHandlers", FieldCount<Game::HudHandlers>(),
+          {{"OpenSettingsScreen", Installed(hud.OpenSettingsScreen)}, {"FreeAllEmojies", Installed(hud.FreeAllEmojies)}});
+    group("Input", 3,
+          {{"TouchBlockers", Game::ITouchBlockers::Current() != nullptr},
+           {"Sponge", Game::ISponge::Current() != nullptr},
+           {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
+    group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
+    std::vector<Slot> features;
+    for (const char* step : {Game::GameManager::RenovationUISettingsStep, Game::GameManager::GlobalMissionsHandlerStep,
+                             Game::GameManager::GameEventsControllerStep, Game::GameManager::RecyclingControllerStep,
+                             Game::GameManager::MapObjectsControllerStep, Game::GameManager::StoreOffersHandlerStep,
+                             Game::GameManager::HouseOffersControllerStep, Game::GameManager::NarrativeControllerStep,
+                             Game::GameManager::ProductsUnlockHandlerStep, Game::GameManager::LiveOpsManagerStep})
+        features.push_back({step, manager->Features().IsBuilt(step)});
+    group("GameFeatureRegistry", features.size(), features);
+
+    // The Main scene's effect and emoji pools, from content, serve the game.
+    auto* effects = Game::FXManager::Instance();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(&effects->GetGameObject().GetScene(), &manager->GetGameObject().GetScene());
+    for (int type = 0; type < static_cast<int>(Game::FXType::Num); ++type)
+        EXPECT_GT(effects->PoolSize(static_cast<Game::FXType>(type)), 0u) << "effect type " << type;
+    auto* emojis = Platform::SceneManager::FindFirstObjectByType<Game::EmojiManager>();
+    ASSERT_NE(emojis, nullptr);
+    auto* emoji = emojis->GetGoodEmoji();
+    ASSERT_NE(emoji, nullptr);
+    EXPECT_TRUE(emoji->GetGameObject().ActiveSelf());
+    ASSERT_NE(manager->HudManager(), nullptr);
+    manager->HudManager()->HideAllUI();
+    EXPECT_FALSE(emoji->GetGameObject().ActiveSelf()) << "hiding the UI frees the room's emoji";
+
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot.name);
+        const auto row = NotYetInstalled().find(slot.name);
+        if (row == NotYetInstalled().end())
+            EXPECT_TRUE(slot.installed) << "not installed by the composition root";
+        else
+            EXPECT_FALSE(slot.installed) << "installed now: remove its row (" << row->second << ")";
+    }
+    for (const auto& [name, subsystem] : NotYetInstalled())
+        EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [&](const Slot& slot) { return slot.name == name; }))
+            << "a row for a slot the game does not declare: " << name;
+}
+
+TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBoosters) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    struct Case {
+        const char* scene;
+        std::int32_t missionIndex;
+        const char* background;
+        Game::BoosterPermissions boosters;
+    };
+    for (const Case& c : {Case{"Level_1", 0, "08(Clone)", {.Hint = false, .Skip = false}},
+                          Case{"Level_2", 1, "08(Clone)", {.Hint = false, .Skip = false}},
+                          Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true}}}) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+        ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
+        ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current(); }));
+        auto* level = Game::Level::Current();
+        EXPECT_EQ(level->LevelSceneName(), c.scene);
+        EXPECT_EQ(level->HudMissionIndex(), c.missionIndex);
+        auto* camera = level->GetRoomCamera();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NE(camera->GetGameObject().Find(c.background), nullptr) << "the mission's background under the room camera";
+        auto* hud = Platform::SceneManager::FindFirstObjectByType<Game::LevelUI>();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(hud->Boosters(), c.boosters);
+        hud->UpdateBoosterButtons();
+        for (auto* button : {hud->FreeHintButton(), hud->FreeSkipButton()}) {
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+        }
+        EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
+
+        ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+        ASSERT_TRUE(RunUntil([] { return Game::ResultScreen::Current() != nullptr; }));
+        Game::ResultScreen::Current()->Close();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompositionTest, TheHudsEnergyCounterOpensTheEnergyStoreSceneOnceOffersAreDue) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->HudManager(), nullptr);
+    auto* counter = manager->HudManager()->GetGameObject().GetComponentInChildren<Game::UIEnergyControl>(true);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->_button.Get(), nullptr);
+    auto openStores = [] { return Platform::SceneManager::FindObjectsByType<Game::EnergyStoreScreen>().size(); };
+
+    // A new player: the energy offers come later.
+    counter->_button->Press();
+    RunFrames(10);
+    EXPECT_EQ(openStores(), 0u);
+
+    Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount = 8;
+    counter->_button->Press();
+    Game::EnergyStoreScreen* store = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        store = Platform::SceneManager::FindFirstObjectByType<Game::EnergyStoreScreen>();
+        return store && store->Interactable();
+    })) << "the store's scene through the screen framework";
+    EXPECT_EQ(openStores(), 1u);
+    EXPECT_EQ(store->Bundles().size(), 3u);
+    EXPECT_EQ(_console.Count("Store: energy store (from hud_counter)."), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompositionTest, AShortageWhileTheStoreCannotOpenShowsTheAlertsHintForASecondWithoutAShade) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* alerts = dynamic_cast<Wendax::CommonAlertsService*>(Vornis::ServiceNullableSingleton<Wendax::IAlertsService>::Instance());
+    ASSERT_NE(alerts, nullptr);
+    struct Case {
+        Game::RedecorObjectPriceType type;
+        const char* key;
+    };
+    for (const Case& c : {Case{Game::RedecorObjectPriceType::Money, "not_enough_bucks"},
+                          Case{Game::RedecorObjectPriceType::Gems, "not_enough_money"}}) {
+        SCOPED_TRACE(c.key);
+        const auto before = alerts->ActiveAlerts().size();
+        EXPECT_FALSE(manager->DecorObjectsController().TryPurchaseRedecorObject("f1", {c.type, 1000000, 1}, "test"));
+        ASSERT_EQ(alerts->ActiveAlerts().size(), before + 1);
+        const auto& options = dynamic_cast<Wendax::Alert&>(*alerts->ActiveAlerts().back()).Options();
+        EXPECT_EQ(options.LocalizationKey, c.key);
+        EXPECT_FLOAT_EQ(options.Duration, 1.0f);
+        EXPECT_FALSE(options.ShowShade);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+Game::MapObjectsController* RunningMap(Game::GameManager& manager) {
+    auto* feature = manager.Features().Find(Game::GameManager::MapObjectsControllerStep);
+    auto* map = dynamic_cast<Game::ControllerFeature<Game::MapObjectsController>*>(feature);
+    return map ? map->Get() : nullptr;
+}
+
+TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheNextObjects) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    auto* map = RunningMap(*manager);
+    ASSERT_NE(map, nullptr);
+    auto& data = save->MapData;
+    EXPECT_EQ(&map->Data(), &data);
+    EXPECT_TRUE(map->IsObjectCompleted("house_1")) << "the shipped map's office";
+    EXPECT_EQ(map->GetObjectState("cell_1"), Game::MapObjectStateType::Unlocked);
+    EXPECT_TRUE(Game::ProductsUnlockHandler::Instance().IsInitialized());
+    const auto& houseOf = Game::Level::Handlers().MapHouseOfScene;
+    ASSERT_TRUE(houseOf);
+    const auto office = houseOf("office");
+    ASSERT_TRUE(office);
+    EXPECT_EQ(office->HouseId, "house_1");
+    EXPECT_TRUE(office->IsDefaultBuilding);
+    EXPECT_EQ(houseOf("house_2")->HouseId, "house_2");
+    EXPECT_FALSE(houseOf("house_2")->IsDefaultBuilding);
+    EXPECT_FALSE(houseOf("Level_1")) << "a mission level is no house";
+
+    using Game::EntityType;
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObject, "cell_1", 1), "test");
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObjectRenovation, "cell_1", 1), "test");
+    EXPECT_EQ(map->PendingCompletions(), (std::vector<std::string>{"cell_1"}));
+    map->SyncReconstructedObjects();
+    EXPECT_TRUE(data.CompletedObjects.Contains("cell_1"));
+    EXPECT_TRUE(data.Objects.contains("cell_2")) << "the products' rules chain the map";
+    EXPECT_TRUE(data.Objects.contains("simple_house_1"));
+    ASSERT_TRUE(Game::GameSaveData::SaveSafely(true));
+    std::ifstream file(_folder / "gamesave.json", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("simple_house_1"), std::string::npos) << "in the player's file";
+
+    // A rebuild of the game layer (as a cloud save's) answers through its own controller.
+    auto deinit = manager->DeinitAsync({});
+    ASSERT_TRUE(RunUntil([&] { return deinit.IsCompleted(); }));
+    EXPECT_FALSE(Game::ProductsUnlockHandler::Instance().IsInitialized());
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObject, "house_2", 1), "test");
+    EXPECT_FALSE(data.Objects.contains("house_2")) << "no map between the builds";
+    auto init = manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+    ASSERT_NE(RunningMap(*manager), nullptr);
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObject, "house_2", 1), "test");
+    EXPECT_TRUE(RunningMap(*manager)->IsObjectUnlocked("house_2"));
 }
 
 }  // namespace

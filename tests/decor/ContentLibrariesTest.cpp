@@ -263,6 +263,50 @@ TEST_F(ContentLibrariesTest, GroupDrawsAreReproducibleAndFollowTheirRules) {
     EXPECT_EQ(library.GetAllStuffWithTag("Kitchen").size(), 2u) << "downloaded only";
 }
 
+// The group tree is checked when the library loads, so a draw never recurses without end or meets
+// a child that is no group: the load fails naming the child's member path and the groups.
+TEST_F(ContentLibrariesTest, AGroupTreeWithACycleAnUnknownChildOrTooDeepAChainDoesNotLoad) {
+    auto groups = [](const std::vector<std::pair<std::string, std::vector<std::string>>>& tree) {
+        std::string text = R"({"_groups": [)";
+        for (std::size_t i = 0; i < tree.size(); ++i) {
+            text += std::string(i ? "," : "") + R"({"GroupID": ")" + tree[i].first + R"(", "ChildGroups": [)";
+            for (std::size_t j = 0; j < tree[i].second.size(); ++j) text += std::string(j ? "," : "") + "\"" + tree[i].second[j] + "\"";
+            text += "]}";
+        }
+        return text + "]}";
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> chain;
+    for (int i = 0; i < 300; ++i) chain.push_back({"G" + std::to_string(i), {"G" + std::to_string(i + 1)}});
+    chain.push_back({"G300", {}});
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string error;  // empty: loads
+    } cases[] = {
+        {"a group among its own children", groups({{"R", {}}, {"A", {"A"}}}),
+         "Cannot read member '_groups[1].ChildGroups[0]': the group 'A' contains itself: A > A."},
+        {"a longer cycle", groups({{"A", {"B"}}, {"B", {"C"}}, {"C", {"A"}}}),
+         "Cannot read member '_groups[2].ChildGroups[0]': the group 'A' contains itself: A > B > C > A."},
+        {"an unknown child", groups({{"A", {"B", "Ghost"}}, {"B", {}}}),
+         "Cannot read member '_groups[0].ChildGroups[1]': the group 'A' names the child group 'Ghost', which is no group of the library."},
+        {"a chain deeper than the limit", groups(chain),
+         "Cannot read member '_groups[255].ChildGroups[0]': the group tree is nested deeper than 256 levels."},
+        {"a child shared by two groups", groups({{"A", {"B", "C"}}, {"B", {"D"}}, {"C", {"D"}}, {"D", {}}}), ""},
+    };
+    Platform::ConsoleCapture log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> bytes(c.document.begin(), c.document.end());
+        try {
+            StuffLibrary library("StuffLibrary", bytes);
+            EXPECT_EQ(c.error, "") << "loaded";
+        } catch (const Platform::SerializationException& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+    }
+    EXPECT_EQ(log.Count("The library document 'StuffLibrary' does not fit: Cannot read member '_groups[1].ChildGroups[0]': the group 'A' contains itself"), 1u);
+}
+
 TEST_F(ContentLibrariesTest, DecorationSlotsAreFoundByHashAndDuplicatesKeepTheFirst) {
     Platform::ConsoleCapture log;
     auto& library = UseItems(ItemsDocument());

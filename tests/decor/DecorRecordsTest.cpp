@@ -135,6 +135,22 @@ TEST_F(DecorRecordsTest, PackTierTextsParseAndMalformedOnesFallBackOnce) {
     }
 }
 
+// Each draw takes its own copy of the pack's entry: the entry is still parsed, and a malformed
+// text logged, once.
+TEST_F(DecorRecordsTest, AMalformedPackTextIsLoggedOnceHoweverManyDrawsCopyTheEntry) {
+    InventorySettings settings;
+    settings._packs.push_back(PackSettings::CreateDefaultPack(InventoryPackType::Furniture_Gold));
+    settings._packs.back().TiersItems = "1;2";
+    settings._packs.back().TiersPercents = "70;30";
+    Platform::ConsoleCapture logged;
+    for (int draw = 0; draw < 3; ++draw) {
+        const auto pack = settings.GetPack(InventoryPackType::Furniture_Gold);
+        (void)pack.GetNextObjectTier();
+        EXPECT_EQ(pack.Items_Tier1(), 0) << "the malformed text reads as its default";
+    }
+    EXPECT_EQ(Errors(logged), 2u) << "one line for each malformed text of the pack";
+}
+
 TEST_F(DecorRecordsTest, NextObjectTierFollowsTheFirstThreePercents) {
     auto tiers = [](const char* percents) {
         PackSettings pack;

@@ -88,6 +88,10 @@ TEST_F(RedecorControllerTest, APurchaseRecordsEverythingAndAShortageChangesNothi
         EXPECT_EQ(Save().GetGems(), 10);
         EXPECT_EQ(_controller.ObjectsCountInStash("a300"), 0);
     }
+    Save().SetCurrency(static_cast<std::int32_t>(Currency::Bucks), 300, "test");
+    EXPECT_TRUE(_controller.TryPurchaseRedecorObject("a300", Price("a300"), "catalog")) << "exactly the price is enough";
+    EXPECT_EQ(Bucks(), 0);
+    EXPECT_EQ(_controller.ObjectsCountInStash("a300"), 1);
 }
 
 TEST_F(RedecorControllerTest, AReplacementIsCreditedWithWhatThePlacementCost) {

@@ -11,6 +11,7 @@
 #include "decor/RecycleLibrary.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
+#include "framework/Random.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/assets/AssetSystemTestSupport.h"
 #include "platform/core/Console.h"
@@ -70,6 +71,33 @@ TEST_F(ShippedContentTest, LibrariesLoadByTypeNameAndTheFirstHouseGrantFindsItsD
     controller.InitOnGameStart(RedecorSaveData());
     EXPECT_EQ(inventory.Furniture().size(), inventorySettings.FirstStartFurnitureInventory.size()) << "nothing unknown";
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.Type, Platform::LogType::Error) << entry.Message;
+}
+
+// The dearer a pack of a group (grey, green, blue, purple, gold), the better what it holds: the
+// tier a furniture draw gives on average never falls from one pack to the next.
+TEST_F(ShippedContentTest, ThePacksExpectedTierNeverFallsAsItsRankRises) {
+    Load(ContentFile("assets/Local/RedecorLibrary.json"));
+    auto* settings = GameSettings::Instance();
+    ASSERT_TRUE(settings);
+    using P = InventoryPackType;
+    const std::vector<std::vector<P>> groups = {
+        {P::Decor_Gray, P::Decor_Green, P::Decor_Blue, P::Decor_Purple, P::Decor_Gold},
+        {P::Furniture_Gray, P::Furniture_Green, P::Furniture_Blue, P::Furniture_Purple, P::Furniture_Gold}};
+    constexpr int Draws = 4000;
+    for (const auto& group : groups) {
+        double previous = 0;
+        for (auto type : group) {
+            SCOPED_TRACE(InventoryPackTypeInfo::Name(type));
+            const auto* pack = settings->InventorySettings().FindPack(type);
+            ASSERT_TRUE(pack);
+            Tovik::Random::InitState(7);
+            double sum = 0;
+            for (int i = 0; i < Draws; ++i) sum += static_cast<double>(pack->GetNextObjectTier());
+            const double expected = sum / Draws;
+            EXPECT_GE(expected, previous);
+            previous = expected;
+        }
+    }
 }
 
 TEST_F(ShippedContentTest, ABrokenLibraryIsReportedAtLoadAndKeepsTheInventory) {

@@ -39,24 +39,40 @@ protected:
 };
 
 TEST_F(EnergyControllerTest, ANewGameStartsFullSpendsAndRestoresWholeIntervals) {
-    Game::EnergyController energy(_data, _settings);
-    EXPECT_EQ(energy.EnergyCount(), 10);
-    EXPECT_EQ(energy.ActiveEnergyIAPOffer(), "free");
-    RunFrames(2);
-    EXPECT_EQ(energy.EnergyCount(), 10) << "the synchronisation of a full stock adds nothing";
+    struct Case {
+        const char* name;
+        int spent;
+        double secondsAfterTheFirstSpend;
+        int restored;  // the count after the restoring frames
+    } cases[] = {
+        // 2.9 intervals: two batches; the 0.9 is lost.
+        {"whole intervals", 2, 1740, 10},
+        {"no more than the room left", 2, 3000, 10},
+        {"part of the room", 3, 1740, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::EnergySaveData data;
+        Game::EnergyController energy(data, _settings);
+        EXPECT_EQ(energy.EnergyCount(), 10);
+        EXPECT_EQ(energy.ActiveEnergyIAPOffer(), "free");
+        RunFrames(2);
+        EXPECT_EQ(energy.EnergyCount(), 10) << "the synchronisation of a full stock adds nothing";
 
-    const auto firstSpend = Now();
-    ASSERT_TRUE(energy.TryUseEnergy());
-    AdvanceSeconds(60);
-    ASSERT_TRUE(energy.TryUseEnergy());
-    EXPECT_EQ(energy.EnergyCount(), 8);
-    EXPECT_EQ(_data.EnergyChangedTimeRemote, firstSpend) << "the interval runs from the first spend";
+        const auto firstSpend = Now();
+        ASSERT_TRUE(energy.TryUseEnergy());
+        AdvanceSeconds(60);
+        for (int i = 1; i < c.spent; ++i) ASSERT_TRUE(energy.TryUseEnergy());
+        EXPECT_EQ(energy.EnergyCount(), 10 - c.spent);
+        EXPECT_EQ(data.EnergyChangedTimeRemote, firstSpend) << "the interval runs from the first spend";
 
-    // 1740 s after the first spend: 2.9 intervals, two batches; the 0.9 is lost.
-    AdvanceSeconds(1740 - 60);
-    RunFrames(2);
-    EXPECT_EQ(energy.EnergyCount(), 10);
-    EXPECT_GE(_data.EnergyChangedTimeRemote, firstSpend + 1740 * TicksPerSecond) << "the interval restarts at the synchronisation";
+        AdvanceSeconds(c.secondsAfterTheFirstSpend - 60);
+        RunFrames(2);
+        EXPECT_EQ(energy.EnergyCount(), c.restored);
+        EXPECT_GE(data.EnergyChangedTimeRemote, firstSpend + static_cast<std::int64_t>(c.secondsAfterTheFirstSpend) * TicksPerSecond)
+            << "the interval restarts at the synchronisation";
+        energy.Dispose();
+    }
 }
 
 TEST_F(EnergyControllerTest, UnlimitedPeriodsExtendFromTheirEndAndEndFree) {

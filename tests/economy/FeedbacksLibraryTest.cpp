@@ -11,6 +11,7 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "platform/audio/AudioResources.h"
+#include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/Resources.h"
 #include "services/audio/SoundTestSupport.h"
@@ -105,6 +106,28 @@ TEST_F(FeedbacksLibraryTest, ListSlotsPickAMemberAndBadSlotsAreEmpty) {
     EXPECT_EQ(Library().Wallpapers(), nullptr);
     EXPECT_EQ(Library().OpenDoors(), nullptr);
     EXPECT_EQ(Library().TaskDone()->_sfx, nullptr);
+}
+
+// Numbers that no member can hold, or members of another kind, never reach a conversion.
+TEST_F(FeedbacksLibraryTest, NumbersOutOfRangeOrOfAnotherKindAreLoggedWithTheirPathAndKeepTheirDefaults) {
+    Platform::Resources::RegisterText("FeedbacksLibrary", R"({
+      "_boxOpen": {"_sfx": "Audio/Sfx/box_open", "_duckType": 7777773964, "_hapticFallback": 1e10, "_baseDelay": 1e300},
+      "_taskDone": {"_hapticFallback": "strong", "_customImpact": {"Amplitude": 1e40, "Frequency": 2}},
+      "_stuffSnaps": [{"_sfx": "Audio/Sfx/snap_a", "_duckType": 1.5}]
+    })");
+    Platform::ConsoleCapture log;
+    auto* box = Library().BoxOpen();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->_sfx, nullptr) << "the rest of the feedback is read";
+    EXPECT_EQ(box->_duckType, Tovik::Audio::DuckType::None);
+    EXPECT_EQ(box->_hapticFallback, HapticFeedbackType::None);
+    EXPECT_EQ(box->_baseDelay, 0.0f);
+    EXPECT_EQ(Library().TaskDone()->_customImpact.Frequency, 2.0f);
+    for (const char* path : {"_boxOpen._duckType", "_boxOpen._hapticFallback", "_boxOpen._baseDelay", "_taskDone._hapticFallback",
+                             "_taskDone._customImpact.Amplitude", "_stuffSnaps[0]._duckType"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(log.Count(std::string("FeedbacksLibrary: Cannot read member '") + path + "'"), 1u);
+    }
 }
 
 TEST_F(FeedbacksLibraryTest, MusicFollowsTheCompletedLevelsAndTheMusicBundle) {

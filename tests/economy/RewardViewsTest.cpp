@@ -162,23 +162,33 @@ TEST_F(RewardViewsTest, TheScaleModifierScalesByTheRewardType) {
 }
 
 TEST_F(RewardViewsTest, TheButtonFrameScalesItsOffsetsAndRadiiWithItsRectangle) {
-    auto& rect = UiObject(GameObject::Create("root"), "frame", {300.0f, 100.0f});
-    auto& frame = rect.GetGameObject().AddComponent<Game::SmartButtonRewardView>();
-    frame._size = {200.0f, 100.0f};
-    auto& top = UiObject(rect.GetGameObject(), "top", {20.0f, 10.0f});
-    top.SetAnchorMin({0.0f, 0.0f});
-    top.SetAnchorMax({1.0f, 1.0f});
-    top.SetAnchoredPosition({5.0f, 0.0f});  // offsets (-5, -5) to (15, 5)
-    auto& image = top.GetGameObject().AddComponent<Wendax::UI::RoundedRectImage>();
-    image.SetRadius(10.0f);
-    frame._top = &image;
-    frame.Initialize(nullptr, 1);
-    EXPECT_FLOAT_EQ(top.SizeDelta().x, 30.0f);  // (-8, -5) to (22, 5): -7.5 rounds to even
-    EXPECT_FLOAT_EQ(top.AnchoredPosition().x, 7.0f);
-    EXPECT_FLOAT_EQ(top.SizeDelta().y, 10.0f);
-    EXPECT_FLOAT_EQ(image.Radius(), 15.0f);
-    frame.UpdateLayout();
-    EXPECT_FLOAT_EQ(image.Radius(), 15.0f) << "laid out again at the same size, nothing changes";
+    struct Case {
+        const char* name;
+        Vector2 initialisedAt;  // the rectangle when the view is initialised; it then grows to 300 x 100
+    } cases[] = {{"initialised at its size", {300.0f, 100.0f}}, {"initialised at 0 x 0", {0.0f, 0.0f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& rect = UiObject(GameObject::Create("root"), "frame", c.initialisedAt);
+        auto& frame = rect.GetGameObject().AddComponent<Game::SmartButtonRewardView>();
+        frame._size = {200.0f, 100.0f};
+        auto& top = UiObject(rect.GetGameObject(), "top", {20.0f, 10.0f});
+        top.SetAnchorMin({0.0f, 0.0f});
+        top.SetAnchorMax({1.0f, 1.0f});
+        top.SetAnchoredPosition({5.0f, 0.0f});  // offsets (-5, -5) to (15, 5)
+        auto& image = top.GetGameObject().AddComponent<Wendax::UI::RoundedRectImage>();
+        image.SetRadius(10.0f);
+        frame._top = &image;
+        frame.Initialize(nullptr, 1);
+        rect.SetSizeDelta({300.0f, 100.0f});
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(top.SizeDelta().x, 30.0f);  // (-8, -5) to (22, 5): -7.5 rounds to even
+        EXPECT_FLOAT_EQ(top.AnchoredPosition().x, 7.0f);
+        EXPECT_FLOAT_EQ(top.SizeDelta().y, 10.0f);
+        EXPECT_FLOAT_EQ(image.Radius(), 15.0f);
+        frame.UpdateLayout();
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(image.Radius(), 15.0f) << "laid out again at the same size, nothing changes";
+    }
 }
 
 class RewardContainerTest : public RewardViewsTest {
@@ -210,6 +220,24 @@ TEST_F(RewardContainerTest, OpeningCallsBackAfterTheDelayOfGameTime) {
     Advance(50);
     EXPECT_EQ(calls, 0);
     Advance(60);
+    EXPECT_EQ(calls, 1);
+    RunFrames(5);
+    EXPECT_EQ(calls, 1);
+}
+
+// Hidden while it opens and shown again, the container still calls back once, on time.
+TEST_F(RewardContainerTest, AHiddenAndShownContainerStillCallsBack) {
+    auto& container = MakeContainer(0.6f);
+    container.ShowGiftBox();
+    int calls = 0;
+    container.OpenGiftBox([&] { ++calls; });
+    Advance(200);
+    container.Hide();
+    Advance(200);
+    container.ShowGiftBox();
+    Advance(100);
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 3; ++i) Advance(100);
     EXPECT_EQ(calls, 1);
     RunFrames(5);
     EXPECT_EQ(calls, 1);

@@ -2,6 +2,7 @@
 // stamped at each step, energy, restart, leaving, failures and overlapping starts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ public:
     void CompleteMissionGoal(Game::MissionType type, const std::string& source, std::int32_t value) override {
         _journal.push_back("goal " + std::to_string(static_cast<int>(type)) + " " + source + " " + std::to_string(value));
     }
+    bool IsMapObjectCompleted(const std::string&) const override { return false; }
     void Deinit() override { _journal.push_back("missions deinit"); }
 
     std::optional<Game::Mission> active;
@@ -471,22 +473,38 @@ TEST_F(GameLevelFlowTest, LeavingForTheMapKeepsTheLevelAndTheMapsCloseResumesItO
 }
 
 TEST_F(GameLevelFlowTest, ALoadThatFailsAfterTheRetriesIsReportedAndThePlayerIsBackOnTheMap) {
-    failLoads = true;
-    std::vector<std::string> errors;
-    auto log = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
-        if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
-    });
-    _manager->StartMission(*_missions->active, "play_button", &MapScene());
-    ASSERT_TRUE(Until([&] { return _screens->mapsShown == 2; }));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("TestLevel_1 cannot be reached"), std::string::npos);
-    EXPECT_TRUE(Until([&] { return !_hud->TransitionSplashVisible(); })) << "not left behind the splash";
-    EXPECT_FALSE(_manager->IsLevelRunning());
-    EXPECT_FALSE(_manager->IsLevelTransitionBusy());
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;  // before the loads fail
+        std::function<void()> load;     // what then loads the level
+    };
+    const Case cases[] = {
+        {"a mission's start", [] {}, [&] { _manager->StartMission(*_missions->active, "play_button", &MapScene()); }},
+        {"a restart", [&] { EnterLevel(); }, [&] { _manager->RestartLevel(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        failLoads = true;
+        const int maps = _screens->mapsShown;
+        std::vector<std::string> errors;
+        auto log = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
+            if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
+        });
+        c.load();
+        ASSERT_TRUE(Until([&] { return _screens->mapsShown == maps + 1; }));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("TestLevel_1 cannot be reached"), std::string::npos);
+        EXPECT_TRUE(Until([&] { return !_hud->TransitionSplashVisible(); })) << "not left behind the splash";
+        EXPECT_FALSE(_manager->IsLevelRunning());
+        EXPECT_FALSE(_manager->IsLevelTransitionBusy());
 
-    failLoads = false;
-    _screens->mapClosed();
-    EXPECT_TRUE(Until([&] { return Running(); })) << "the level is still stamped and can be tried again";
+        failLoads = false;
+        _screens->mapClosed();
+        EXPECT_TRUE(Until([&] { return Running(); })) << "the level is still stamped and can be tried again";
+        _manager->ExitFromLevelToMap();
+        ASSERT_TRUE(Until([&] { return _screens->mapsShown == maps + 2 && !_manager->IsLevelTransitionBusy(); }));
+    }
 }
 
 TEST_F(GameLevelFlowTest, CompletionWithoutACurrentLevelAndTheStoreAlreadyOpenDoNothing) {

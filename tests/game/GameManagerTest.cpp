@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/BootstrapLogger.h"
+#include "framework/IBootstrapLoggerExtension.h"
+
 #include <filesystem>
 
 #include "app/AppHost.h"
@@ -64,15 +67,14 @@ TEST_F(GameManagerTest, AFirstLaunchGetsItsStartingCurrenciesSavedAndTheServices
     save->LevelNumber = 4;
     Wendax::DeferredBehaviour::SetDeferredFlag();
 
+    // Nothing in this build waits for a frame: the deferred components start with it.
     auto launch = _manager->LaunchAsync({});
-    EXPECT_FALSE(launch.IsCompleted()) << "the game layer is ready only from the next frame";
+    ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");
     EXPECT_EQ(save->GetGems(), 20);
     EXPECT_EQ(save->GetBucks(), 500);
     // Written by the save worker.
     Vornis::Storage::SaveWorker::Instance().WaitForAll();
     EXPECT_TRUE(std::filesystem::exists(_data.PathOf("gamesave.json")));
-    RunFrames(1);
-    ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");
     EXPECT_TRUE(_manager->IsLaunched());
     EXPECT_FALSE(Wendax::DeferredBehaviour::IsDeferred());
 
@@ -196,7 +198,27 @@ protected:
         _log = Platform::Console::AddListener([this](const Platform::ConsoleEntry& entry) {
             if (entry.Type == Platform::LogType::Log) _lines.push_back(entry.Message);
         });
+        // The launch's step lines go to the start-up logger.
+        Wendax::Loggers::BootstrapLoggerSettings settings;
+        settings.SetReleaseLoggingMode(Vornis::BootstrapLoggingMode::Summary);
+        auto logger = std::make_shared<Wendax::Loggers::BootstrapLogger>(settings);
+        Wendax::Loggers::BootstrapLogger::SetCurrent(logger);
+        logger->Start();
+        logger->AddExtension(std::make_shared<StartupLines>(_lines));
     }
+
+    /// Puts what the start-up logger is given among the lines.
+    class StartupLines final : public Wendax::Loggers::IBootstrapLoggerExtension {
+    public:
+        explicit StartupLines(std::vector<std::string>& lines) : _lines(lines) {}
+        void LoggerStarted() override {}
+        void LoggerStopped() override {}
+        void MessageReceived(int, Platform::TimeSpan, const std::string& message) override { _lines.push_back(message); }
+        void MessageLogged(const std::string&) override {}
+
+    private:
+        std::vector<std::string>& _lines;
+    };
     /// The lines logged since the last call that start with one of the init marks.
     std::vector<std::string> TakeSteps() {
         std::vector<std::string> steps;
@@ -243,7 +265,7 @@ TEST_F(GameLayerTest, TheLaunchLogsItsStepsInOrderAndGrantsAFreshSaveOnce) {
                   " - Init NarrativeController", "NarrativeController.init", " - Init ProductsUnlockHandler",
                   "ProductsUnlockHandler.init", " - Init BundlesLibrary", " - Init RedecorController",
                   " - Register handlers", " - Init inventory", " - Init LiveOpsManager", "LiveOpsManager.init",
-                  "Extra.init", " > Load game scene", " < Load game scene", " - Invoke DeferredBehaviour events.",
+                  " - Init Extra", "Extra.init", " > Load game scene", " < Load game scene", " - Invoke DeferredBehaviour events.",
                   " - App launch post-actions"}));
     EXPECT_EQ(placements, (std::vector<std::string>{"starting_gems", "starting_bucks", "starting_skip_boosters",
                                                     "starting_hint_boosters"}));
@@ -421,7 +443,10 @@ TEST_F(GameLayerTest, ATearDownLeavesOnlyTheControllersSceneAndARebuildMakesNewC
 
 TEST_F(GameLayerTest, OverlappingBuildsAndTearDownsFailWithoutDisturbingTheRunningOne) {
     LoadSave();
+    // A feature whose build takes a frame keeps the launch's build running.
+    _manager->Features().Add(std::make_shared<GameTests::RecordingFeature>("Slow", _lines, 1));
     auto launch = _manager->LaunchAsync({});
+    ASSERT_FALSE(launch.IsCompleted());
     auto overlapping = _manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
     ASSERT_TRUE(overlapping.IsFaulted());
     EXPECT_NE(Platform::FullText(overlapping.Exception()).find("being built or torn down"), std::string::npos);

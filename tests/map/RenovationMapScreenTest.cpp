@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/input/DragContracts.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameLoopFixture.h"
 
@@ -33,6 +34,12 @@ TEST_F(RenovationMapScreenTest, TheMapIsShownOnceWithItsFocusAndItsOwnCloseRunsT
     EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
     RunFrames(2);
     EXPECT_FALSE(Platform::SceneManager::GetSceneByName(Game::RenovationMapScreen::SceneName));
+}
+
+TEST_F(RenovationMapScreenTest, ShowingTheMapPutsTheDefaultGridCellSizeBack) {
+    Game::GridCellSize::Set(0.5f);
+    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [] {}, [] {});
+    EXPECT_EQ(Game::GridCellSize::Default, Game::GridCellSize::Current());
 }
 
 }  // namespace

@@ -84,3 +84,29 @@ TEST_F(MissionsManagerTest, ARebuildOverTheSameRecordResumesItsMissionsAndDeinit
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionsManagerTest, AnotherMapObjectIsCompletedByItsMissionsCountAndAskedThroughTheManager) {
+    _manager.Deinit();
+    EXPECT_FALSE(_manager.IsMapObjectCompleted("house_2")) << "no handler, no completed object";
+    auto settings = Platform::RecordSerializer::FromJson<Game::MissionsSettings>(R"({
+        "_defaultObject": "house_1", "_mapObjectMissionsCount": 2,
+        "_predefinedMissions": [
+            {"missionType": 1, "goal": {"source": "", "value": 1},
+             "config": {"mapObjectId": "house_2", "levelSettings": {"PredefinedScene": "Level_1"}}},
+            {"missionType": 1, "goal": {"source": "", "value": 1},
+             "config": {"mapObjectId": "house_2", "levelSettings": {"PredefinedScene": "Level_2"}}}]})");
+    ASSERT_TRUE(settings);
+    _settings = *settings;
+    _data = Game::MissionsData();
+    _manager.AddGlobalMissionsHandler(_data, _settings);
+    _manager.CompleteMissionGoal(MissionType::CompleteLevel, "Level_1", 1);
+    EXPECT_FALSE(_manager.IsMapObjectCompleted("house_2")) << "one mission of two";
+    _manager.CompleteMissionGoal(MissionType::CompleteLevel, "Level_2", 1);
+    EXPECT_TRUE(_manager.IsMapObjectCompleted("house_2"));
+    EXPECT_TRUE(_data.CompletedMapObjects.Contains("house_2"));
+    EXPECT_FALSE(_manager.IsMapObjectCompleted("house_1"));
+}
+
+}  // namespace

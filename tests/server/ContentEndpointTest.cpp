@@ -71,6 +71,12 @@ TEST_F(ContentEndpointTest, ServesTheCatalogueItsHashAndBundlesWithTheirLength) 
 
 TEST_F(ContentEndpointTest, OnlyTheContentFilesAreServedAndOnlyByPlainNames) {
     std::ofstream(_dir / "secret.txt") << "secret";
+    // Links: out of the content folder (a file and a folder) and to a file inside it.
+    const auto outside = std::filesystem::path(_dir.string() + "-outside.txt");
+    std::ofstream(outside) << "outside";
+    std::filesystem::create_symlink(outside, _dir / "bundles" / "Out.bundle");
+    std::filesystem::create_symlink(_dir.parent_path(), _dir / "bundles" / "Up.bundle");
+    std::filesystem::create_symlink(_dir / "bundles" / "Music.bundle", _dir / "bundles" / "Alias.bundle");
     struct Case {
         const char* path;
         int status;
@@ -82,6 +88,9 @@ TEST_F(ContentEndpointTest, OnlyTheContentFilesAreServedAndOnlyByPlainNames) {
         {"/cdn/android/bundles/.hidden", 400},
         {"/cdn/..%2F..%2Fetc/catalog.json", 400},
         {"/cdn/android/bundles/sub/Music.bundle", 400},
+        {"/cdn/android/bundles/Out.bundle", 404},
+        {"/cdn/android/bundles/Up.bundle", 404},
+        {"/cdn/android/bundles/Alias.bundle", 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -91,6 +100,7 @@ TEST_F(ContentEndpointTest, OnlyTheContentFilesAreServedAndOnlyByPlainNames) {
     }
     _server.Content().SetContentDir({});
     EXPECT_EQ(404, Client().Get("/cdn/android/catalog.json")->status) << "no content folder";
+    std::filesystem::remove(outside);
 }
 
 TEST_F(ContentEndpointTest, FaultModesMisbehaveAsAsked) {

@@ -110,13 +110,32 @@ TEST(LocalServerExecutable, PrintsOneLinePerRequestWhateverItsPathHolds) {
 TEST(LocalServerExecutable, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
         {}, {"--port"}, {"--port", "http"}, {"--port", "70000"}, {"--port", "0", "--verbose", "1"}, {"--data-dir", "/tmp"},
+        {"--port", "0", "--auth-token-lifetime", "0"}, {"--port", "0", "--refresh-token-lifetime", "1h"},
+        {"--port", "0", "--server-key"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         Child child(args);
-        EXPECT_EQ(child.ReadLine(), "usage: local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR]");
+        EXPECT_EQ(child.ReadLine(),
+                  "usage: local-server --port N [--data-dir DIR] [--sntp-port M] [--content-dir DIR] [--server-key KEY] "
+                  "[--auth-token-lifetime SECONDS] [--refresh-token-lifetime SECONDS]");
         EXPECT_EQ(child.Wait(), 2);
     }
+}
+
+TEST(LocalServerExecutable, StopsNamingABackendDatabaseThatIsNotItsOwn) {
+    auto dir = std::filesystem::temp_directory_path() / ("local-server-foreign-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "backend.sqlite3";
+    std::ofstream(file) << "not a database";
+    Child child({"--port", "0", "--data-dir", dir.string()});
+    EXPECT_EQ(child.ReadLine(), "local-server: The file '" + file.string() +
+                                    "' is not a backend database of this server (file is not a database); it is left as it is.");
+    EXPECT_EQ(child.Wait(), 1);
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("not a database", text);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(LocalServerExecutable, ServesTheContentFolderItIsGiven) {

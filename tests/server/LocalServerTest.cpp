@@ -361,6 +361,36 @@ TEST(LocalServerConnections, AClientGetsALimitedTimeToSendItsWholeRequest) {
     EXPECT_EQ(response->status, 200);
 }
 
+// Past the connection limit the oldest idle connections are closed at once, so a request is
+// answered without waiting for their (here far off) read limit.
+TEST(LocalServerConnections, PastTheLimitTheOldestIdleConnectionsMakeRoom) {
+    LocalServer server({.connections = {.requestReadLimit = 600'000ms, .maxConnections = 8}});
+    server.Start();
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (std::size_t i = 0; i < 12; ++i) {
+        idle.push_back(std::make_unique<RawClient>(server.Port()));
+        ASSERT_TRUE(idle.back()->Connected());
+        // The first ones open one after another, so that their age is their order here.
+        if (i < 8) {
+            ASSERT_TRUE(server.WaitForConnections(i + 1, HangGuard));
+        }
+    }
+
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_read_timeout(HangGuard);
+    auto response = client.Get("/runtime");
+    ASSERT_TRUE(response) << "no answer within the hang guard";
+    EXPECT_EQ(response->status, 200);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto closed = idle[static_cast<std::size_t>(i)]->ReadToClose();
+        ASSERT_TRUE(closed.has_value()) << "the oldest were closed";
+        EXPECT_EQ(*closed, "") << "unanswered";
+    }
+    EXPECT_EQ(server.Journal().Entries().size(), 1u);
+    server.Stop();
+}
+
 TEST(LocalServer, RoutesAddedBeforeStartAreServedAndJournaled) {
     LocalServer server;
     server.Http().Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("hi", "text/plain"); });

@@ -86,6 +86,33 @@ TEST(RequestJournal, KeepsTheLatestEntriesUpToItsCapacity) {
     EXPECT_TRUE(journal.EntriesFor("/a").empty());
 }
 
+// No client can grow the journal without bound: entries by count and bytes, arrival counts by
+// paths and bytes, the oldest going first and the newest always kept.
+TEST(RequestJournal, EntriesAndArrivalsAreBoundedByCountAndBytesDroppingTheOldest) {
+    RequestJournal journal({.entries = 100, .entryBytes = 3000, .arrivalPaths = 3, .arrivalBytes = 1000});
+    const std::vector<std::pair<std::string, std::string>> big = {{"X-Big", std::string(1000, 'x')}};
+    for (const char* path : {"/e0", "/e1", "/e2", "/e3", "/e4"}) journal.Record("GET", path, "", 200, big);
+    auto paths = [&] {
+        std::vector<std::string> kept;
+        for (const auto& entry : journal.Entries()) kept.push_back(entry.Path);
+        return kept;
+    };
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/e3", "/e4"})) << "about 1 KB each, 3 KB in all";
+    journal.Record("GET", "/huge", "", 200, {{"X-Huge", std::string(5000, 'x')}});
+    EXPECT_EQ(paths(), std::vector<std::string>{"/huge"}) << "the newest is kept, however large";
+
+    for (const char* path : {"/a", "/b", "/c", "/a", "/d"}) journal.NoteArrival(path);
+    EXPECT_EQ(journal.Arrivals("/a"), 2u) << "seen again, so not the oldest";
+    EXPECT_EQ(journal.Arrivals("/b"), 0u) << "dropped: three paths at most";
+    EXPECT_EQ(journal.Arrivals("/c"), 1u);
+    EXPECT_EQ(journal.Arrivals("/d"), 1u);
+    const std::string first = "/" + std::string(600, 'p'), second = "/" + std::string(600, 'q');
+    journal.NoteArrival(first);
+    journal.NoteArrival(second);
+    EXPECT_EQ(journal.Arrivals(first), 0u) << "1 KB of paths at most";
+    EXPECT_TRUE(journal.WaitForArrivals(second, 1, std::chrono::milliseconds(0)));
+}
+
 TEST(RequestJournal, SinkSeesEachEntryAndClearForgetsArrivals) {
     RequestJournal journal;
     std::vector<std::string> printed;

@@ -1,8 +1,9 @@
 #pragma once
 // Replaces the program's plain allocation and release functions so that a test can count the
-// allocations of a piece of code. Include it in exactly one source file of a test program of its
-// own: every allocation of that process goes through it. Every plain form is replaced, so memory
-// from these never reaches the sanitizer's own release functions.
+// allocations of a piece of code. Include it in exactly one test file: the build links that file
+// as a test program of its own (cmake/GameTargets.cmake looks for this include), and every
+// allocation of that process goes through it. Every plain form is replaced, so memory from these
+// never reaches the sanitizer's own release functions.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -30,6 +31,10 @@ long AllocationsDuring(Action&& action) {
 }
 
 }  // namespace TestSupport
+
+// Programs of several test files define it too, so this header fails their link instead of
+// taking over their allocations.
+extern "C" const int counting_allocator_needs_a_test_program_of_its_own = 1;
 
 void* operator new(std::size_t size) { return TestSupport::CountedAllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return TestSupport::CountedAllocateOrThrow(size); }

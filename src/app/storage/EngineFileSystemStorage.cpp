@@ -4,7 +4,8 @@
 
 namespace Vornis::Storage {
 
-EngineFileSystemStorage::EngineFileSystemStorage(EnginePathResolverRoot root, const std::string& isolatedDirectoryName)
-    : FileSystemStorage(std::make_shared<EnginePathResolver>(root, isolatedDirectoryName)) {}
+EngineFileSystemStorage::EngineFileSystemStorage(EnginePathResolverRoot root, const std::string& isolatedDirectoryName,
+                                                 Platform::FilePermissions permissions)
+    : FileSystemStorage(std::make_shared<EnginePathResolver>(root, isolatedDirectoryName), permissions) {}
 
 }  // namespace Vornis::Storage

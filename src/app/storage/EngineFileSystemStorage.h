@@ -9,7 +9,8 @@ namespace Vornis::Storage {
 
 class EngineFileSystemStorage : public FileSystemStorage {
 public:
-    explicit EngineFileSystemStorage(EnginePathResolverRoot root, const std::string& isolatedDirectoryName = {});
+    explicit EngineFileSystemStorage(EnginePathResolverRoot root, const std::string& isolatedDirectoryName = {},
+                                     Platform::FilePermissions permissions = Platform::FilePermissions::Default);
 };
 
 }  // namespace Vornis::Storage

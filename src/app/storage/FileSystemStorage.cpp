@@ -7,8 +7,8 @@ namespace Vornis::Storage {
 
 using Platform::FileSystem;
 
-FileSystemStorage::FileSystemStorage(std::shared_ptr<IPathResolver> pathResolver)
-    : _pathResolver(std::move(pathResolver)) {}
+FileSystemStorage::FileSystemStorage(std::shared_ptr<IPathResolver> pathResolver, Platform::FilePermissions permissions)
+    : _pathResolver(std::move(pathResolver)), _permissions(permissions) {}
 
 std::string FileSystemStorage::ResolvePath(const std::string& path) const {
     if (FileSystem::IsRooted(path) || !_pathResolver) return path;
@@ -30,7 +30,7 @@ bool FileSystemStorage::FileExists(const std::string& path) { return FileSystem:
 std::unique_ptr<Platform::Stream> FileSystemStorage::CreateFile(const std::string& path) {
     std::string resolved = ResolvePath(path);
     CreateFolderOf(resolved);
-    return std::make_unique<Platform::FileStream>(resolved, Platform::FileStream::Mode::Create, true);
+    return std::make_unique<Platform::FileStream>(resolved, Platform::FileStream::Mode::Create, true, _permissions);
 }
 
 std::unique_ptr<Platform::Stream> FileSystemStorage::OpenFile(const std::string& path) {
@@ -45,13 +45,14 @@ void FileSystemStorage::MoveFile(const std::string& source, const std::string& d
     std::string to = ResolvePath(destination);
     CreateFolderOf(to);
     FileSystem::Rename(ResolvePath(source), to, overwrite);
+    if (_permissions == Platform::FilePermissions::OwnerOnly) FileSystem::RestrictToOwner(to);
     FileSystem::SyncFolder(FileSystem::FolderOf(to));
 }
 
 void FileSystemStorage::CopyFile(const std::string& source, const std::string& destination) {
     std::string to = ResolvePath(destination);
     CreateFolderOf(to);
-    FileSystem::ReplaceWithCopy(ResolvePath(source), to);
+    FileSystem::ReplaceWithCopy(ResolvePath(source), to, _permissions);
 }
 
 void FileSystemStorage::ReplaceFile(const std::string& source, const std::string& destination) {
@@ -63,7 +64,7 @@ void FileSystemStorage::ReplaceFile(const std::string& source, const std::string
 void FileSystemStorage::BackUpFile(const std::string& source, const std::string& destination) {
     std::string to = ResolvePath(destination);
     CreateFolderOf(to);
-    FileSystem::ReplaceWithLink(ResolvePath(source), to);
+    FileSystem::ReplaceWithLink(ResolvePath(source), to, _permissions);
 }
 
 void FileSystemStorage::SyncFolder(const std::string& path) { FileSystem::SyncFolder(FileSystem::FolderOf(ResolvePath(path))); }

@@ -5,15 +5,21 @@
 
 #include "app/storage/IFileSystemStorage.h"
 #include "app/storage/IPathResolver.h"
+#include "platform/storage/FilePermissions.h"
 
 namespace Vornis::Storage {
 
 /// Every operation resolves its paths first (ResolvePath). Creating, moving and copying a file
-/// create its folder when missing.
+/// create its folder when missing. With OwnerOnly every file the storage creates, copies, backs
+/// up or moves is readable by the owner alone (0600), also one that existed before with a wider
+/// mode: the storage's files may hold secrets.
 class FileSystemStorage : public IFileSystemStorage {
 public:
     /// `pathResolver` may be null: paths are then used as given.
-    explicit FileSystemStorage(std::shared_ptr<IPathResolver> pathResolver = {});
+    explicit FileSystemStorage(std::shared_ptr<IPathResolver> pathResolver = {},
+                               Platform::FilePermissions permissions = Platform::FilePermissions::Default);
+
+    Platform::FilePermissions Permissions() const { return _permissions; }
 
     bool FileExists(const std::string& path) override;
     std::unique_ptr<Platform::Stream> CreateFile(const std::string& path) override;
@@ -32,6 +38,7 @@ private:
     static void CreateFolderOf(const std::string& resolvedPath);
 
     std::shared_ptr<IPathResolver> _pathResolver;
+    Platform::FilePermissions _permissions;
 };
 
 }  // namespace Vornis::Storage

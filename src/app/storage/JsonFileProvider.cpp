@@ -6,8 +6,8 @@
 
 namespace Vornis::Storage::Detail {
 
-std::shared_ptr<IFileSystemStorage> PersistentDataStorage() {
-    return std::make_shared<EngineFileSystemStorage>(EnginePathResolverRoot::PersistentDataPath);
+std::shared_ptr<IFileSystemStorage> PersistentDataStorage(Platform::FilePermissions permissions) {
+    return std::make_shared<EngineFileSystemStorage>(EnginePathResolverRoot::PersistentDataPath, std::string(), permissions);
 }
 
 std::shared_ptr<IDataSerializer> JsonSerializerFor(RuntimeMode useBson) {

@@ -5,23 +5,28 @@
 
 #include "app/storage/FileProvider.h"
 #include "app/storage/RuntimeMode.h"
+#include "platform/storage/FilePermissions.h"
 #include "platform/storage/GZipStream.h"
 
 namespace Vornis::Storage {
 
 namespace Detail {
 /// Storage on the persistent data folder (no sub-folder), as it is when called.
-std::shared_ptr<IFileSystemStorage> PersistentDataStorage();
+std::shared_ptr<IFileSystemStorage> PersistentDataStorage(
+    Platform::FilePermissions permissions = Platform::FilePermissions::Default);
 /// BSON when `useBson` is on in this run mode, else JSON text.
 std::shared_ptr<IDataSerializer> JsonSerializerFor(RuntimeMode useBson);
 }  // namespace Detail
 
+/// With OwnerOnly, the stable, temporary and backup files (and any kept aside) are readable by
+/// the owner alone, for records that hold secrets.
 template <class T>
 class JsonFileProvider : public FileProvider<T> {
 public:
     explicit JsonFileProvider(std::string path, RuntimeMode useGzip = RuntimeMode::Disabled,
-                              RuntimeMode useBson = RuntimeMode::Disabled)
-        : FileProvider<T>(std::move(path), Detail::PersistentDataStorage(), Detail::JsonSerializerFor(useBson)),
+                              RuntimeMode useBson = RuntimeMode::Disabled,
+                              Platform::FilePermissions permissions = Platform::FilePermissions::Default)
+        : FileProvider<T>(std::move(path), Detail::PersistentDataStorage(permissions), Detail::JsonSerializerFor(useBson)),
           _useGzip(useGzip) {}
 
     RuntimeMode UseGzip() const { return _useGzip; }

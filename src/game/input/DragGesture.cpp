@@ -23,12 +23,8 @@ void Drag::OnFirstFingerTouchStart(Vector2 screenPos) {
     SetState(GestureState::Possible);
     _target = target;
     Platform::Collider& collider = *target->Collider();
-    _rotation = PossibleRotation{};
-    _rotation.index = 0;
-    _rotation.orientation = PlaceOrientation::Floor;
-    _rotation.angles = collider.GetTransform().EulerAngles();
-    _rotation.size = collider.Bounds().size();
-    _rotation.sideOrientation = SideOrientation::None;
+    _rotation = PossibleRotation(0, ShelfOrientation::Floor, collider.GetTransform().EulerAngles(), collider.Bounds().size(),
+                                 ShelfOrientation::None);
     _dragStart = _lastPos = screenPos;
     _dragStartTime = Platform::FrameLoop::Instance().Time();
 }
@@ -37,7 +33,7 @@ void Drag::Update(Vector2 screenPos1, Vector2 /*screenPos2*/) {
     IDragable* target = _target.Get();
     if (!target || Distance(screenPos1, _dragStart) < UserInputController::MaxTapOrClickDistance) return;
     if (!IsActive()) {
-        if (const SnapResult& snap = target->CurrentSnap(); snap.shelf) snap.shelf->TryToFreeArea(snap);
+        TryToFreeArea(target->CurrentSnap());
         target->OnStartDrag();
         ActivateGesture();
     }
@@ -52,10 +48,12 @@ void Drag::Update(Vector2 screenPos1, Vector2 /*screenPos2*/) {
     const Platform::Ray ray = camera->ScreenPointToRay(Vector3(screenPos1));
     if (Platform::Physics::Raycast(ray, hit, Platform::Physics::Infinity, PhysicsHelper::OnlyShelfsMask(), Platform::QueryTriggerInteraction::Collide)) {
         IGridShelf* shelf = hit.collider->GetComponent<IGridShelf>();
-        SnapResult snap;
-        if (shelf && !shelf->IsWallShelf() && shelf->LookForSnap(hit.point, _rotation, target->LookForSnapSettings(), snap)) {
-            MoveToSnap(*target, snap);
-            target->OnUpdateDrag();
+        if (shelf && !shelf->IsWallShelf()) {
+            const SnapSettings* settings = target->LookForSnapSettings();
+            if (auto snap = shelf->LookForSnap(hit.point, _rotation, settings ? *settings : SnapSettings{})) {
+                MoveToSnap(*target, *snap);
+                target->OnUpdateDrag();
+            }
         }
     }
     collider->SetEnabled(true);
@@ -67,15 +65,15 @@ void Drag::MoveToSnap(IDragable& target, const SnapResult& snap) {
     Platform::Collider* collider = target.Collider();
     collider->SetEnabled(true);
     Platform::Transform& transform = collider->GetTransform();
-    transform.SetPosition(transform.Position() + (snap.position - collider->Bounds().center));
-    transform.SetEulerAngles(snap.eulerAngles);
+    transform.SetPosition(transform.Position() + (snap.snapPosition - collider->Bounds().center));
+    transform.SetEulerAngles(snap.snapRotation);
 }
 
 void Drag::StopDrag() {
     IDragable* target = _target.Get();
     _target.Reset();
     if (!target) return;
-    if (const SnapResult& snap = target->CurrentSnap(); snap.shelf) snap.shelf->TryToOccupyArea(snap);
+    TryToOccupyArea(target->CurrentSnap());
     target->OnStopDrag();
 }
 

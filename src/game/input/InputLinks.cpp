@@ -31,6 +31,7 @@ ISponge* ISponge::Current() { return TheLinks().sponge; }
 void ISponge::SetCurrent(ISponge* sponge) { TheLinks().sponge = sponge; }
 
 void SetRoomScreenshotModeQuery(std::function<bool()> query) { TheLinks().screenshotMode = std::move(query); }
+bool HasRoomScreenshotModeQuery() { return static_cast<bool>(TheLinks().screenshotMode); }
 bool LoadRoomForScreenshotMode() {
     const auto& query = TheLinks().screenshotMode;
     return query && query();

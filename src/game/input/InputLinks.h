@@ -71,6 +71,7 @@ public:
 /// Whether the scene was loaded only to take a room screenshot (the level then takes no input).
 /// The contests install the query; without one it is false.
 void SetRoomScreenshotModeQuery(std::function<bool()> query);
+bool HasRoomScreenshotModeQuery();
 bool LoadRoomForScreenshotMode();
 
 }  // namespace Game

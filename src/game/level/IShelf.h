@@ -1,20 +1,9 @@
 #pragma once
-// A place that can hold an item, as far as the level's shelf index needs it.
-namespace Platform {
-class Transform;
-}
+// The shelves as the level's index sees them: the shelf contract (IShelf, kept with the drag
+// records of the input, which name it in their snap results) and the index's lookup by id hash.
+#include "game/input/DragContracts.h"
 
 namespace Game {
-
-class HashedString;
-
-/// Every place that can hold an item. The index keys shelves by the hash of `ID`.
-class IShelf {
-public:
-    virtual ~IShelf() = default;
-    virtual const HashedString& ID() const = 0;
-    virtual Platform::Transform& Transform() const = 0;
-};
 
 /// Finds the shelf an item's record names by its parent id hash.
 class IFindParrent {

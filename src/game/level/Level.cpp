@@ -8,6 +8,7 @@
 #include "game/GameHudManager.h"
 #include "game/camera/RoomBounds.h"
 #include "game/camera/RoomCamera.h"
+#include "game/input/DragContracts.h"
 #include "game/level/LevelPresentation.h"
 #include "game/level/LevelSaveLoading.h"
 #include "game/level/LevelUI.h"
@@ -154,6 +155,8 @@ bool Level::IsScreenshotMode() const {
 void Level::AwakeImmediate() {
     if (IsScreenshotMode()) return;
     _current = this;
+    // Before the room's nodes are switched on: the shelves they wake build their grids at this size.
+    GridCellSize::Set(CellSize);
     ILevelScene::SetCurrent(this);
     IInputLevel::SetCurrent(this);
     _userInput = GetGameObject().GetComponent<UserInputController>();
@@ -275,7 +278,7 @@ void Level::FitCamera() {
     auto* camera = GetRoomCamera();
     auto* bounds = GetRoomBounds();
     if (!camera) return;
-    if (bounds) camera->SetRoomBounds(bounds->Bounds());
+    if (bounds) camera->SetCameraToBounds(bounds->Bounds());
     camera->ZoomToFitRoomBoundsNow(1.0f);
 }
 
@@ -301,7 +304,9 @@ void Level::DeferredOnDisable() {
 void Level::CreateLevelBackground() { CreateRandomLevelBackground(); }
 
 Platform::GameObject* Level::CreateRandomLevelBackground() {
-    const auto path = LevelBackgroundChoice::Path(LevelBackgroundChoice::Draw(HudMissionIndex()));
+    const auto missionIndex = HudMissionIndex();
+    const auto path = LevelBackgroundChoice::Path(LevelBackgroundChoice::Draw(missionIndex));
+    Platform::Console::Log("Level " + LevelSceneName() + ": mission index " + std::to_string(missionIndex) + ", background " + path);
     auto* camera = GetRoomCamera();
     if (!camera) {
         Platform::Console::LogWarning("Level " + LevelSceneName() + " has no room camera for its background " + path);
@@ -345,6 +350,7 @@ void Level::LoadLevelFromSave() {
     }
     LevelSaveLoading::LoadLevelFromSave(*_saveData, LevelSceneName(), *_currentStage, GetGameObject(),
                                         _shelfsSearchByHashIndex);
+    TrackLevelWasLoadedFromSave();
 }
 
 void Level::RunCurrentStage() {

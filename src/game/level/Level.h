@@ -209,6 +209,8 @@ private:
     void TrackLevelStarted();
     void TrackLevelCompleted(std::int32_t stars, std::int32_t spentBudget);
     void TrackLevelFailed();
+    /// The contest-room-opened event of a contest level with a renovation stage, at the end of the load.
+    void TrackLevelWasLoadedFromSave();
     void TrackLevelUserActivity();
     std::int32_t AnalyticsLevelNumber() const;
     Wendax::Analytics::AnalyticsHelper::NumberMap AnalyticsParameters(std::int32_t stars, std::int32_t spentBudget) const;

@@ -99,6 +99,12 @@ void Level::TrackLevelFailed() {
     AnalyticsHelper::TrackLevelFailed(AnalyticsLevelNumber(), LevelSceneName(), AnalyticsParameters(0, 0));
 }
 
+void Level::TrackLevelWasLoadedFromSave() {
+    if (!IsLiveOpsLevel() || !_currentStage || _currentStage->Kind() != StageKind::Renovation) return;
+    const auto& chunkState = Handlers().HouseRoomChunkState;
+    AnalyticsHelper::TrackLiveopsRoomOpened(ContestEvent(), chunkState ? chunkState(*_currentStage) : 0);
+}
+
 void Level::TrackLevelUserActivity() {
     const auto scene = LevelSceneName();
     const auto& mapHouse = Handlers().MapHouseOfScene;

@@ -110,6 +110,8 @@ struct LevelHandlers {
     std::function<void()> MarkContestTutorialDone;
     /// The task counts of a renovation stage, one entry per task kind (default none).
     std::function<Wendax::Analytics::AnalyticsHelper::NumberMap(AbstractStage&)> RenovationTasksInfo;
+    /// A renovation stage's saved analytics chunk state of its room (default 0: none).
+    std::function<std::int32_t(AbstractStage&)> HouseRoomChunkState;
     /// Default: three empty objects.
     std::function<LevelInventorySummaries()> InventorySummaries;
     /// The contest-room view of a contest (default: its room name only).

@@ -87,6 +87,7 @@ LevelUI::LevelUI(const LevelUI& other)
       _missionViews(other._missionViews) {}
 
 void LevelUI::SetHandlers(LevelUIHandlers handlers) { Handlers() = std::move(handlers); }
+const LevelUIHandlers& LevelUI::InstalledHandlers() { return Handlers(); }
 
 BoosterPermissions LevelUI::AllowedBoosters(std::int32_t missionIndex, bool isHouseLevel) {
     if (isHouseLevel || missionIndex < 0) return {};

@@ -55,6 +55,7 @@ public:
     LevelUI(const LevelUI& other);
 
     static void SetHandlers(LevelUIHandlers handlers);
+    static const LevelUIHandlers& InstalledHandlers();
     /// The skip button is kept off the first two mission levels, the hint button off the first
     /// three; a scene that is no mission level (-1) and a house level allow both.
     static BoosterPermissions AllowedBoosters(std::int32_t missionIndex, bool isHouseLevel);

@@ -36,7 +36,12 @@ std::map<std::string, AssetTypes::Factory>& Factories() {
 
 }  // namespace
 
-ObjectTree ObjectTree::FromDocument(const JsonValue& document, const std::string& key) {
+namespace {
+
+ObjectTree TreeAt(const JsonValue& document, const std::string& key, std::size_t depth) {
+    if (depth > ObjectTree::MaxDepth)
+        throw AssetFormatException("The asset '" + key + "' holds objects nested deeper than " + std::to_string(ObjectTree::MaxDepth) +
+                                   " levels.");
     if (!document.is_object() || !document.contains("Name") || !document["Name"].is_string())
         throw AssetFormatException("The asset '" + key + "' holds an object without a name.");
     ObjectTree tree;
@@ -49,10 +54,14 @@ ObjectTree ObjectTree::FromDocument(const JsonValue& document, const std::string
     if (document.contains("Children")) {
         if (!document["Children"].is_array())
             throw AssetFormatException("The asset '" + key + "' has \"Children\" that are not a list.");
-        for (const auto& child : document["Children"]) tree.Children.push_back(FromDocument(child, key));
+        for (const auto& child : document["Children"]) tree.Children.push_back(TreeAt(child, key, depth + 1));
     }
     return tree;
 }
+
+}  // namespace
+
+ObjectTree ObjectTree::FromDocument(const JsonValue& document, const std::string& key) { return TreeAt(document, key, 1); }
 
 GameObject& ObjectTree::Create(Scene* scene, GameObject* parent) const {
     GameObject& object = parent ? parent->CreateChild(Name) : scene ? GameObject::Create(Name, *scene) : GameObject::Create(Name);

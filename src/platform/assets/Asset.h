@@ -1,6 +1,7 @@
 #pragma once
 // What the asset system loads: the base of every asset, the built-in kinds and the registry of
 // kinds by the type names the catalogue gives.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,11 +45,16 @@ private:
 
 /// A tree of named objects: {"Name": "Sofa", "Active": true, "Children": [ ... ]}.
 struct ObjectTree {
+    /// Deepest tree a document may hold (the root is level 1): trees come from downloaded bundles,
+    /// and making, copying and freeing one recurse once per level.
+    static constexpr std::size_t MaxDepth = 256;
+
     std::string Name;
     bool Active = true;
     std::vector<ObjectTree> Children;
 
-    /// AssetFormatException for a document of another shape.
+    /// AssetFormatException naming the asset for a document of another shape or one deeper than
+    /// MaxDepth.
     static ObjectTree FromDocument(const JsonValue& document, const std::string& key);
     /// Creates the object with its children: a child of `parent`, else a root of `scene`, else of
     /// the active scene.

@@ -80,6 +80,8 @@ Task<void> FetchAsync(CatalogBundle bundle, std::shared_ptr<Http::HttpProgress> 
     request.Timeout = TimeSpan();
     request.StallTimeout = state.Settings.StallTimeout;
     request.ResponseFile = partial;
+    // Never more than the catalogue says the bundle holds, whatever the server sends or claims.
+    request.MaxBodyBytes = bundle.Size;
     request.Progress = std::move(progress);
     auto sending = Http::HttpClient::SendAsync(std::move(request));
     auto response = co_await std::move(sending);

@@ -1,6 +1,7 @@
 #include "platform/assets/CatalogBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/assets/AssetErrors.h"
@@ -69,8 +70,11 @@ AssetCatalog CatalogBuilder::Build(const std::string& sourceFolder, const std::s
         Invalid("it is not an object with \"Bundles\"");
     AssetCatalog catalog;
     if (source.contains("Version")) {
-        if (!source["Version"].is_number_integer()) Invalid("\"Version\" is not a whole number");
-        catalog.Version = source["Version"].get<int>();
+        // The catalogue's reader takes no other version: refused here, not wrapped into one.
+        const auto& version = source["Version"];
+        if (!version.is_number_integer() || version.get<std::int64_t>() < 0 || version.get<std::int64_t>() > INT32_MAX)
+            Invalid("\"Version\" is not a whole number of 0 or more");
+        catalog.Version = static_cast<int>(version.get<std::int64_t>());
     }
 
     const auto localFolder = FileSystem::Combine(outputFolder, ContentLayout::LocalFolder);

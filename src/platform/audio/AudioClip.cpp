@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/AssetErrors.h"
+#include "platform/data/FloatFormat.h"
 #include "platform/data/JsonText.h"
 
 namespace Platform {
@@ -18,13 +19,15 @@ AudioClip::AudioClip(const std::string& key, const std::vector<std::uint8_t>& by
     } catch (const std::exception& error) {
         throw Assets::AssetFormatException("The audio clip '" + key + "' cannot be read: " + error.what());
     }
+    // A length beyond float's range would not convert.
     const bool fits = document.is_object() && (!document.contains("Name") || document["Name"].is_string()) &&
-                      (!document.contains("Length") || document["Length"].is_number());
+                      (!document.contains("Length") ||
+                       (document["Length"].is_number() && FloatFormat::FitsFloat(document["Length"].get<double>())));
     if (!fits)
         throw Assets::AssetFormatException("The audio clip '" + key +
                                            "' is not an object of a text \"Name\" and a number \"Length\".");
     if (document.contains("Name")) _name = document["Name"].get<std::string>();
-    if (document.contains("Length")) _length = std::max(0.0f, document["Length"].get<float>());
+    if (document.contains("Length")) _length = std::max(0.0f, static_cast<float>(document["Length"].get<double>()));
 }
 
 void AudioClip::RegisterAssetType() {

@@ -34,6 +34,17 @@ public:
         }
         return printable;
     }
+    /// The bytes as lower-case hexadecimal digits, two per byte.
+    static std::string Hex(std::string_view bytes) {
+        static constexpr char Digits[] = "0123456789abcdef";
+        std::string hex;
+        hex.reserve(bytes.size() * 2);
+        for (char c : bytes) {
+            hex += Digits[static_cast<unsigned char>(c) >> 4];
+            hex += Digits[static_cast<unsigned char>(c) & 0x0F];
+        }
+        return hex;
+    }
     /// Without leading and trailing spaces, tabs and line breaks.
     static std::string_view Trim(std::string_view text) {
         constexpr std::string_view blanks = " \t\r\n";

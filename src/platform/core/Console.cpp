@@ -1,10 +1,13 @@
 #include "platform/core/Console.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
+#include "platform/core/RichText.h"
 
 namespace Platform {
 namespace {
@@ -16,6 +19,7 @@ struct PrintSettings {
     int threshold = 3;  // print everything but debug lines
     bool printing = true;
     bool printDebug = false;
+    ConsoleColours colours = ConsoleColours::Auto;
 };
 
 struct ConsoleState : PrintSettings {
@@ -56,6 +60,13 @@ const char* Prefix(LogType type) {
     return "";
 }
 
+// Asked at each tagged line: the stream may be redirected while the process runs.
+std::string Printable(ConsoleColours mode, std::FILE* out, const std::string& message) {
+    if (message.find('<') == std::string::npos) return message;
+    const bool colours = mode == ConsoleColours::Always || (mode == ConsoleColours::Auto && ::isatty(::fileno(out)) == 1);
+    return colours ? RichText::ToAnsi(message) : RichText::Strip(message);
+}
+
 }  // namespace
 
 void Console::LogException(const std::exception_ptr& error) { Write(LogType::Exception, FullText(error)); }
@@ -74,7 +85,7 @@ void Console::WriteEntry(ConsoleEntry entry) {
         entry.WithStackTrace = index < state.stackTrace.size() && state.stackTrace[index] != StackTraceLogType::None;
         if (state.printing && Severity(type) <= state.threshold && (!entry.Debug || state.printDebug)) {
             std::FILE* out = type == LogType::Log ? stdout : stderr;
-            std::fprintf(out, "%s%s\n", Prefix(type), message.c_str());
+            std::fprintf(out, "%s%s\n", Prefix(type), Printable(state.colours, out, message).c_str());
             std::fflush(out);
         }
     }
@@ -109,6 +120,12 @@ void Console::SetDebugPrinting(bool enabled) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.printDebug = enabled;
+}
+
+void Console::SetColours(ConsoleColours colours) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.colours = colours;
 }
 
 Subscription Console::AddListener(Listener listener) { return State().written.Subscribe(std::move(listener)); }

@@ -19,6 +19,10 @@ enum class LogType : std::int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3,
 /// Whether a console category carries a stack trace.
 enum class StackTraceLogType : std::int32_t { None = 0, ScriptOnly = 1, Full = 2 };
 
+/// How printed lines show the rich-text tags of their messages (RichText): as ANSI colours or
+/// stripped. Auto: colours where the stream is a terminal, stripped where it is a file or a pipe.
+enum class ConsoleColours { Auto, Always, Never };
+
 struct ConsoleEntry {
     LogType Type;
     std::string Message;
@@ -59,6 +63,8 @@ public:
     static void SetPrinting(bool enabled);
     /// Whether LogDebug lines are printed (off at start).
     static void SetDebugPrinting(bool enabled);
+    /// Auto at start. Listeners always get the message as it was written, tags and all.
+    static void SetColours(ConsoleColours colours);
 
     /// Every line, on the thread that wrote it (several threads may call at once). A listener
     /// removed on one thread may still get a line another thread is writing.

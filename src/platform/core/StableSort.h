@@ -49,4 +49,15 @@ void StableSort(std::vector<T>& items, Less less) {
     Detail::MergeSortRange(items, buffer, 0, items.size(), less);
 }
 
+/// The same with a merge buffer the caller keeps between sorts: its contents are replaced, and once
+/// its capacity holds `items.size()` elements the sort allocates nothing (a sort repeated every
+/// frame keeps one buffer and stops allocating after its first call).
+template <class T, class Less>
+void StableSort(std::vector<T>& items, std::vector<T>& buffer, Less less) {
+    if (items.size() < 2) return;
+    buffer.clear();
+    buffer.reserve(items.size());
+    Detail::MergeSortRange(items, buffer, 0, items.size(), less);
+}
+
 }  // namespace Platform

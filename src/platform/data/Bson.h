@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/JsonValueFwd.h"
+#include "platform/data/NestingLimit.h"
 
 namespace Platform {
 
@@ -19,8 +20,9 @@ class Bson {
 public:
     /// Marker subtype of the binary values that stand for dates.
     static constexpr std::uint8_t DateTimeSubtype = 0x09;
-    /// Deepest nesting of documents and arrays read or written; deeper input is refused.
-    static constexpr std::size_t MaxDepth = 128;
+    /// Deepest nesting of documents and arrays read or written, the root counting as level 1;
+    /// deeper input is refused. The same as JSON text's.
+    static constexpr std::size_t MaxDepth = MaxNestingDepth;
 
     /// Encodes a JSON object. Integers go out as int32 when they fit, else int64; floats as
     /// double. Throws ArgumentException for a non-object root, a key holding NUL or too deep a

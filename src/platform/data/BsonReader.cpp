@@ -151,7 +151,7 @@ std::int64_t BsonReader::ReadDate() {
 
 void BsonReader::Open(bool isArray) {
     Type(isArray ? ValueKind::Array : ValueKind::Object);
-    if (_frames.size() > Bson::MaxDepth)
+    if (_frames.size() >= Bson::MaxDepth)
         Fail(_pos, "documents are nested deeper than " + std::to_string(Bson::MaxDepth) + " levels");
     std::size_t start = _pos;
     auto size = static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(4, "document length")));

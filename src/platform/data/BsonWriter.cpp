@@ -101,7 +101,7 @@ void BsonWriter::Date(std::int64_t unixMilliseconds) {
 }
 
 void BsonWriter::Open(std::uint8_t type) {
-    if (_frames.size() > Bson::MaxDepth)
+    if (_frames.size() >= Bson::MaxDepth)
         throw ArgumentException("The document is nested deeper than " + std::to_string(Bson::MaxDepth) + " levels.",
                                 "document");
     Element(type);

@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "platform/data/JsonValueFwd.h"
+#include "platform/data/NestingLimit.h"
 
 namespace Platform {
 
 class JsonText {
 public:
     /// Deepest nesting of objects and arrays Parse accepts: copying and writing documents
-    /// recurse, so hostile input must not nest without bound.
-    static constexpr std::size_t MaxDepth = 256;
+    /// recurse, so hostile input must not nest without bound. The same as BSON's.
+    static constexpr std::size_t MaxDepth = MaxNestingDepth;
 
     /// Reads exactly one JSON value (comments allowed, a UTF-8 byte-order mark skipped). Empty or
     /// blank text is null. Malformed or too deeply nested text throws SerializationException.

@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
+#include "platform/core/Errors.h"
 #include "platform/data/Bson.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/JsonValue.h"
@@ -125,11 +127,16 @@ void JsonTextWriter::Date(std::int64_t unixMilliseconds) {
     String(DateTime::FromUnixTimeMilliseconds(unixMilliseconds).ToIsoString());
 }
 
-void JsonTextWriter::BeginObject() {
+void JsonTextWriter::Open(char bracket) {
+    if (_depth >= MaxNestingDepth)
+        throw ArgumentException("The document is nested deeper than " + std::to_string(MaxNestingDepth) + " levels.", "document");
+    ++_depth;
     Separate();
-    _out.Push('{');
+    _out.Push(bracket);
     _needComma = false;
 }
+
+void JsonTextWriter::BeginObject() { Open('{'); }
 
 void JsonTextWriter::Key(std::string_view name) {
     if (_needComma) _out.Push(',');
@@ -139,17 +146,15 @@ void JsonTextWriter::Key(std::string_view name) {
 }
 
 void JsonTextWriter::EndObject() {
+    --_depth;
     _out.Push('}');
     _needComma = true;
 }
 
-void JsonTextWriter::BeginArray() {
-    Separate();
-    _out.Push('[');
-    _needComma = false;
-}
+void JsonTextWriter::BeginArray() { Open('['); }
 
 void JsonTextWriter::EndArray() {
+    --_depth;
     _out.Push(']');
     _needComma = true;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Writes compact JSON text straight from the codecs (see ValueWriter), byte for byte as
 // JsonText::Write prints the same document: numbers in the document library's shortest form,
-// strings with its escapes, invalid UTF-8 as U+FFFD.
+// strings with its escapes, invalid UTF-8 as U+FFFD. Nesting beyond MaxNestingDepth throws
+// ArgumentException, as the BSON writer does: nothing is written that no reader would take.
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/data/ByteBuffer.h"
+#include "platform/data/NestingLimit.h"
 #include "platform/data/ValueWriter.h"
 
 namespace Platform {
@@ -47,7 +49,10 @@ private:
     }
     void Quoted(std::string_view text);
 
+    void Open(char bracket);
+
     ByteBuffer<std::string> _out;
+    std::size_t _depth = 0;
     bool _needComma = false;
     bool _afterKey = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/device/Network.h"
 #include "platform/device/QuitRequest.h"
 #include "platform/device/Screen.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/device/UrlLauncher.h"
 
 namespace Platform {
@@ -14,6 +15,7 @@ void Device::Reset() {
     Screen::Reset();
     UrlLauncher::Reset();
     QuitRequest::Reset();
+    SystemInfo::Reset();
 }
 
 }  // namespace Platform

@@ -6,7 +6,8 @@ namespace Platform {
 /// Tests call Reset between cases so a setting made by one cannot leak into the next.
 class Device {
 public:
-    /// Network, application info, screen, opened URLs and quit requests to their defaults.
+    /// Network, application info, screen, opened URLs, quit requests and the device identifier to
+    /// their defaults.
     static void Reset();
 };
 

@@ -70,7 +70,9 @@ const std::string& HttpClient::Proxy() {
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken token) {
     if (auto error = Validate(request)) return Task<HttpResponse>::FromException(error);
     std::string proxy;
-    {
+    if (request.Proxy) {
+        proxy = *request.Proxy;
+    } else {
         std::lock_guard lock(g_proxyMutex);
         proxy = g_proxy;
     }

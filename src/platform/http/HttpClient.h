@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,13 @@ struct HttpRequest {
     std::string ResponseFile;
     /// Counts the body's bytes as they arrive (optional).
     std::shared_ptr<HttpProgress> Progress;
+    /// The most body bytes the answer may carry (none: no limit): a Content-Length above it, or
+    /// the first byte beyond it, ends the transfer at once with Error "The answer is larger than
+    /// <n> bytes" (nothing more is received or written).
+    std::optional<std::int64_t> MaxBodyBytes;
+    /// "host:port" of a proxy for this request, "" for a direct connection; none: the device's
+    /// proxy setting (SetProxy).
+    std::optional<std::string> Proxy;
 };
 
 struct HttpResponse {

@@ -158,6 +158,14 @@ bool HttpTransfer::AddHeaders() {
 std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     auto bytes = size * count;
+    // Checked before anything is kept, so a server that sends more than it may (whatever its
+    // Content-Length said) fills neither memory nor the disk.
+    const auto& limit = transfer._request.MaxBodyBytes;
+    if (limit && transfer._bodyBytes + static_cast<std::int64_t>(bytes) > *limit) {
+        transfer._tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    transfer._bodyBytes += static_cast<std::int64_t>(bytes);
     if (transfer._file) {
         if (std::fwrite(data, 1, bytes, transfer._file) != bytes) {
             transfer._fileFailed = true;
@@ -186,6 +194,10 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     auto& transfer = *static_cast<HttpTransfer*>(self);
     if (line.starts_with("HTTP/")) {
         response.Headers.clear();
+        transfer._bodyBytes = 0;
+        // "HTTP/1.1 301 Moved": a redirect's own body is never kept, whatever its length.
+        const auto space = line.find(' ');
+        transfer._redirect = space != std::string_view::npos && space + 1 < line.size() && line[space + 1] == '3';
         if (auto& progress = transfer._request.Progress) progress->TotalBytes = -1;
         return line.size();
     }
@@ -193,8 +205,15 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     if (colon != std::string_view::npos && colon > 0) {
         auto name = AsciiText::Trim(line.substr(0, colon));
         auto value = AsciiText::Trim(line.substr(colon + 1));
-        if (auto& progress = transfer._request.Progress; progress && AsciiText::EqualsIgnoreCase(name, "Content-Length"))
-            progress->TotalBytes = ParseLength(value);
+        if (AsciiText::EqualsIgnoreCase(name, "Content-Length")) {
+            const auto length = ParseLength(value);
+            if (auto& progress = transfer._request.Progress) progress->TotalBytes = length;
+            const auto& limit = transfer._request.MaxBodyBytes;
+            if (limit && length > *limit && !transfer._redirect) {
+                transfer._tooLarge = true;
+                return 0;  // aborts the transfer before the body
+            }
+        }
         response.Headers.emplace_back(std::string(name), std::string(value));
     }
     return line.size();
@@ -215,7 +234,10 @@ std::string HttpTransfer::ErrorText(CURLcode result) const {
 void HttpTransfer::Complete(CURLcode result) {
     Registration.Dispose();
     bool written = CloseResponseFile();
-    if (!written) {
+    if (_tooLarge) {
+        _response = HttpResponse{};
+        _response.Error = "The answer is larger than " + std::to_string(_request.MaxBodyBytes.value_or(0)) + " bytes";
+    } else if (!written) {
         _response = HttpResponse{};
         _response.Error = "Cannot write to file '" + _request.ResponseFile + "'.";
     } else if (_stalled) {

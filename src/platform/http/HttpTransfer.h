@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -57,6 +58,9 @@ private:
     // Transfer thread only.
     std::chrono::steady_clock::time_point _lastByte;
     bool _stalled = false;
+    std::int64_t _bodyBytes = 0;  // of the answer being received
+    bool _redirect = false;       // the answer being received is a redirect
+    bool _tooLarge = false;
 };
 
 }  // namespace Platform::Http

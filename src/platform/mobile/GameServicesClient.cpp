@@ -1,6 +1,10 @@
 #include "platform/mobile/GameServicesClient.h"
 
+#include <optional>
+
+#include "platform/core/AsciiText.h"
 #include "platform/core/ProcessState.h"
+#include "platform/core/SecureRandom.h"
 #include "platform/runtime/Dispatcher.h"
 
 namespace Platform::Mobile {
@@ -11,7 +15,7 @@ struct ClientState {
     SignInStatus interactiveStatus = SignInStatus::Success;
     std::string playerId = "player-1";
     std::string playerName = "Player One";
-    std::string serverCode = "server-code-1";
+    std::optional<std::string> serverCode;
     bool authenticated = false;
     bool hold = false;
     std::vector<std::function<void()>> held;
@@ -26,6 +30,14 @@ ClientState& State() {
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Platform,
                                                           [] { GameServicesClient::Reset(); });
     return state;
+}
+
+// The backend's exchange of a code stands in for asking the platform who the code belongs to.
+std::string NewServerCode() {
+    auto& state = State();
+    if (state.serverCode) return *state.serverCode;
+    if (!state.authenticated || state.playerId.empty()) return {};
+    return "gsc1." + Platform::AsciiText::Hex(state.playerId) + "." + Platform::SecureRandom::HexText(16);
 }
 
 void Answer(std::function<void()> answer) {
@@ -77,7 +89,7 @@ std::string GameServicesClient::GetUserDisplayName() {
 
 void GameServicesClient::RequestServerSideAccess(bool forceRefreshToken, ServerCodeCallback callback) {
     State().serverAccessRequests.push_back(forceRefreshToken);
-    Answer([code = State().serverCode, callback = std::move(callback)] {
+    Answer([code = NewServerCode(), callback = std::move(callback)] {
         if (callback) callback(code);
     });
 }

@@ -25,14 +25,17 @@ public:
     static bool IsAuthenticated();
     static std::string GetUserId();
     static std::string GetUserDisplayName();
-    /// Asks for a one-time code the game's backend exchanges for the player's identity.
+    /// Asks for a one-time code the game's backend exchanges for the player's identity. Each code
+    /// is new: "gsc1." + the signed-in player's id in hexadecimal + "." + a random 128-bit nonce in
+    /// hexadecimal, which the backend accepts once; empty while nobody is signed in.
     static void RequestServerSideAccess(bool forceRefreshToken, ServerCodeCallback callback);
 
     // Test controls. Defaults: no previous session (silent sign-in reports Canceled), the sign-in
-    // screen succeeds, the player is "player-1" / "Player One", the server code is "server-code-1".
+    // screen succeeds, the player is "player-1" / "Player One", server codes as described above.
     static void SetSilentSignInStatus(SignInStatus status);
     static void SetInteractiveSignInStatus(SignInStatus status);
     static void SetPlayer(std::string id, std::string displayName);
+    /// Every later request answers this code (empty: none), until Reset.
     static void SetServerCode(std::string code);
     /// While held, answers wait until ReleaseHeldAnswers (a player who takes their time).
     static void SetHoldAnswers(bool hold);

@@ -12,6 +12,7 @@ namespace {
 struct UserState {
     bool result = true;
     bool authenticated = false;
+    std::string id = "social-user-1";
     bool hold = false;
     int authenticateCount = 0;
     std::vector<std::function<void()>> held;
@@ -40,7 +41,9 @@ void SocialLocalUser::Authenticate(AuthenticateCallback callback) {
 }
 
 bool SocialLocalUser::Authenticated() { return State().authenticated; }
+std::string SocialLocalUser::Id() { return State().authenticated ? State().id : std::string(); }
 void SocialLocalUser::SetAuthenticateResult(bool success) { State().result = success; }
+void SocialLocalUser::SetUserId(std::string id) { State().id = std::move(id); }
 void SocialLocalUser::SetHoldAnswers(bool hold) { State().hold = hold; }
 
 void SocialLocalUser::ReleaseHeldAnswers() {

@@ -2,6 +2,7 @@
 // Headless stand-in for the engine's social local user (the player as the engine's social
 // interface knows them).
 #include <functional>
+#include <string>
 
 namespace Platform::Mobile {
 
@@ -15,9 +16,12 @@ public:
     static void Authenticate(AuthenticateCallback callback);
     /// Set by an Authenticate that answered success.
     static bool Authenticated();
+    /// The user's id while authenticated, else empty.
+    static std::string Id();
 
-    // Test controls. Default: sign-in succeeds.
+    // Test controls. Default: sign-in succeeds, the user's id is "social-user-1".
     static void SetAuthenticateResult(bool success);
+    static void SetUserId(std::string id);
     /// While held, answers wait until ReleaseHeldAnswers.
     static void SetHoldAnswers(bool hold);
     static void ReleaseHeldAnswers();

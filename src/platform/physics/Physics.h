@@ -60,7 +60,9 @@ public:
     /// first; returns the count.
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask = AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    /// Colliders touching or inside the box (centre, half extents, rotation).
+    /// Colliders touching or inside the box (centre, half extents, rotation). A half extent counts by
+    /// its absolute value: a negative one spans as far as the positive one (a footprint shrunk past
+    /// zero still tests the box of its size); the same holds for OverlapBoxNonAlloc.
     static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity,
                                              int layerMask = AllLayers,
                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -12,16 +12,24 @@
 
 namespace Platform {
 
-FileStream::FileStream(std::string path, Mode mode, bool durable)
+FileStream::FileStream(std::string path, Mode mode, bool durable, FilePermissions permissions)
     : _path(std::move(path)), _mode(mode), _durable(durable) {
+    const bool ownerOnly = mode == Mode::Create && permissions == FilePermissions::OwnerOnly;
     // Reading opens without blocking, so a pipe or device under a file's name cannot hang the
     // caller before it is refused below.
     int flags = mode == Mode::Open ? O_RDONLY | O_NONBLOCK : O_WRONLY | O_CREAT | O_TRUNC;
     do {
-        _fd = ::open(_path.c_str(), flags | O_CLOEXEC, 0644);
+        _fd = ::open(_path.c_str(), flags | O_CLOEXEC, ownerOnly ? 0600 : 0644);
     } while (_fd < 0 && errno == EINTR);
     if (_fd < 0) FileSystem::ThrowError(mode == Mode::Open ? "open" : "create", _path, errno);
     if (mode == Mode::Open) RefuseAllButFiles();
+    // A new file already is 0600 unless the umask took more; an existing one keeps its old mode
+    // through O_TRUNC. Either way the mode is exact before anything is written.
+    if (ownerOnly && ::fchmod(_fd, 0600) != 0) {
+        int error = errno;
+        ::close(std::exchange(_fd, -1));
+        FileSystem::ThrowError("restrict to its owner", _path, error);
+    }
 }
 
 void FileStream::RefuseAllButFiles() {

@@ -43,9 +43,9 @@ bool LinksUnsupported(int error) {
            error == ENOSYS;
 }
 
-void CopyBytes(const std::string& source, const std::string& destination) {
+void CopyBytes(const std::string& source, const std::string& destination, FilePermissions permissions) {
     FileStream in(source, FileStream::Mode::Open);
-    FileStream out(destination, FileStream::Mode::Create, true);
+    FileStream out(destination, FileStream::Mode::Create, true, permissions);
     std::vector<std::uint8_t> buffer(64 * 1024);
     while (std::size_t read = in.Read(buffer)) out.Write(std::span<const std::uint8_t>(buffer.data(), read));
     out.Close();
@@ -120,17 +120,19 @@ std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path) {
     return bytes;
 }
 
-void FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-    FileStream stream(path, FileStream::Mode::Create);
+void FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                               FilePermissions permissions) {
+    FileStream stream(path, FileStream::Mode::Create, false, permissions);
     stream.Write(bytes);
     stream.Close();
 }
 
-void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
+                                     FilePermissions permissions) {
     std::string partial = PartialPath(path);
     RemoveStaleIfThere(partial);
     try {
-        FileStream stream(partial, FileStream::Mode::Create, true);
+        FileStream stream(partial, FileStream::Mode::Create, true, permissions);
         stream.Write(bytes);
         stream.Close();
         Rename(partial, path, true);
@@ -140,6 +142,10 @@ void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const st
         throw;
     }
     SyncFolder(FolderOf(path));
+}
+
+void FileSystem::RestrictToOwner(const std::string& path) {
+    if (::chmod(path.c_str(), 0600) != 0) ThrowError("restrict to its owner", path, errno);
 }
 
 void FileSystem::DeleteFile(const std::string& path) { RemoveStaleIfThere(path); }
@@ -169,11 +175,15 @@ void FileSystem::MoveEntry(const std::string& source, const std::string& destina
     if (::rename(source.c_str(), destination.c_str()) != 0) ThrowError("rename", source, errno);
 }
 
-bool FileSystem::StageCopy(const std::string& source, const std::string& destination, bool syncLink) {
+bool FileSystem::StageCopy(const std::string& source, const std::string& destination, bool syncLink,
+                           FilePermissions permissions) {
     if (!FileExists(source)) {
         if (EntryExists(source)) throw IOException("Cannot copy '" + source + "': it is not a file.");
         ThrowError("copy", source, ENOENT);
     }
+    // A link shares the source's mode: a file written before it was owner-only is tightened
+    // before a second name can expose it.
+    if (permissions == FilePermissions::OwnerOnly) RestrictToOwner(source);
     if (SameFile(source, destination)) return false;
     // The staged name may be left by an interrupted copy; it must go first, as it may even be a
     // link to another file whose bytes a truncating open would destroy.
@@ -183,7 +193,7 @@ bool FileSystem::StageCopy(const std::string& source, const std::string& destina
         if (::link(source.c_str(), partial.c_str()) != 0) {
             int error = errno;
             if (!LinksUnsupported(error)) ThrowError("link", source, error);
-            CopyBytes(source, partial);  // synced as it closes
+            CopyBytes(source, partial, permissions);  // synced as it closes
         } else if (syncLink) {
             // A link of a file this process may not read cannot be synced: that fails the copy.
             SyncFile(partial);
@@ -196,12 +206,14 @@ bool FileSystem::StageCopy(const std::string& source, const std::string& destina
     }
 }
 
-void FileSystem::ReplaceWithCopy(const std::string& source, const std::string& destination) {
-    if (StageCopy(source, destination, true)) SyncFolder(FolderOf(destination));
+void FileSystem::ReplaceWithCopy(const std::string& source, const std::string& destination,
+                                 FilePermissions permissions) {
+    if (StageCopy(source, destination, true, permissions)) SyncFolder(FolderOf(destination));
 }
 
-void FileSystem::ReplaceWithLink(const std::string& source, const std::string& destination) {
-    StageCopy(source, destination, false);
+void FileSystem::ReplaceWithLink(const std::string& source, const std::string& destination,
+                                 FilePermissions permissions) {
+    StageCopy(source, destination, false, permissions);
 }
 
 void FileSystem::SyncFile(const std::string& path) {

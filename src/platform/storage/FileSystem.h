@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/FilePermissions.h"
+
 namespace Platform {
 
 /// Paths are used as given (relative ones against the working folder). Failures throw
@@ -26,10 +28,14 @@ public:
 
     static std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
     /// Creates or truncates the file and writes the bytes (not synced).
-    static void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    static void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                              FilePermissions permissions = FilePermissions::Default);
     /// Replaces the file so that readers, and the file after a crash, hold either the old or the
     /// new bytes: written beside it, synced, renamed over it, the folder synced.
-    static void WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+    static void WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    FilePermissions permissions = FilePermissions::Default);
+    /// Makes an existing file readable and writable by its owner alone (mode 0600).
+    static void RestrictToOwner(const std::string& path);
     /// A missing file is not an error.
     static void DeleteFile(const std::string& path);
     /// rename(2): with `overwrite` an existing destination is replaced in one step (it never
@@ -37,12 +43,15 @@ public:
     static void Rename(const std::string& source, const std::string& destination, bool overwrite);
     /// Makes `destination` a durable copy of `source`, replacing it in one step: a hard link
     /// where the file system has them, else a byte copy; staged under PartialPath(destination),
-    /// which a failed copy removes again (the destination is then as it was).
-    static void ReplaceWithCopy(const std::string& source, const std::string& destination);
+    /// which a failed copy removes again (the destination is then as it was). OwnerOnly first
+    /// tightens the source, whose mode a link shares, and creates a byte copy 0600.
+    static void ReplaceWithCopy(const std::string& source, const std::string& destination,
+                                FilePermissions permissions = FilePermissions::Default);
     /// The same for a source whose bytes are on the device already (a file this program synced):
     /// a link shares them and is not synced again, a byte copy is; the new name reaches the
     /// device with the folder's next SyncFolder.
-    static void ReplaceWithLink(const std::string& source, const std::string& destination);
+    static void ReplaceWithLink(const std::string& source, const std::string& destination,
+                                FilePermissions permissions = FilePermissions::Default);
     /// Waits until the file's bytes are on the storage device.
     static void SyncFile(const std::string& path);
     /// Waits until the folder's entries (renames, new files) are on the storage device. File
@@ -89,7 +98,8 @@ private:
     static void MoveEntry(const std::string& source, const std::string& destination, bool overwrite);
     /// Stages the copy under PartialPath(destination) and renames it over the destination (a
     /// byte copy synced; a link too when `syncLink`); false when the two are one file already.
-    static bool StageCopy(const std::string& source, const std::string& destination, bool syncLink);
+    static bool StageCopy(const std::string& source, const std::string& destination, bool syncLink,
+                          FilePermissions permissions);
 };
 
 }  // namespace Platform

@@ -12,6 +12,7 @@ ChoosePanelItem::IconPreparer& Preparer() {
 }  // namespace
 
 void ChoosePanelItem::SetIconPreparer(IconPreparer preparer) { Preparer() = std::move(preparer); }
+bool ChoosePanelItem::HasIconPreparer() { return static_cast<bool>(Preparer()); }
 
 Platform::Quaternion ChoosePanelItem::IconDefaultRotation() {
     return Platform::Quaternion::AngleAxis(-30, Platform::Vector3::right) *

@@ -26,6 +26,7 @@ public:
         std::function<void(Platform::GameObject& icon, Platform::RectTransform& parent, int sortingOrder,
                            Platform::Quaternion additionalRotation)>;
     static void SetIconPreparer(IconPreparer preparer);
+    static bool HasIconPreparer();
     /// -30° about x, then -45° about y.
     static Platform::Quaternion IconDefaultRotation();
 

@@ -121,6 +121,7 @@ void ProgressBar::StartPass(bool first) {
         _fillTween = FillTo(*animated, target, _fillDuration)
                          .SetEase(_ease)
                          .SetDelay(_pauseBeforeFill)
+                         .SetUpdate(true)
                          .SetId(this)
                          .OnComplete([self] {
                              auto* bar = self.Get();
@@ -133,7 +134,8 @@ void ProgressBar::StartPass(bool first) {
     if (auto* back = _bottomFill.Get()) {
         _baseColor = back->GetColor();
         back->SetColor(_blinkColor);
-        _blinkTween = UITweens::ColorTo(*back, _baseColor, _fillDuration).SetDelay(_pauseBeforeFill).SetEase(_ease).SetId(this);
+        _blinkTween =
+            UITweens::ColorTo(*back, _baseColor, _fillDuration).SetDelay(_pauseBeforeFill).SetEase(_ease).SetUpdate(true).SetId(this);
     }
 }
 

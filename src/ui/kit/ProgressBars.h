@@ -25,7 +25,8 @@ namespace Wendax::UI {
 
 /// The fill runs as a routine of the application host's persistent object, so it goes on while
 /// the bar's own object is inactive (on the bar itself when there is no host). Tweens carry the
-/// bar as id; pauses are game time, so the time scale slows them.
+/// bar as id and run on unscaled time, as interface animations do; only the pauses between
+/// passes are game time, so the time scale slows them.
 class ProgressBar : public Platform::Component, public IWenUi {
 public:
     enum class Direction { None = 0, Forward = 1, Backward = 2 };

@@ -2,6 +2,7 @@
 // A countdown towards a deadline that ticks at an update period and tells its views when it
 // starts, moves on and ends. Owned by the feature that creates it; main thread.
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/core/Event.h"
@@ -12,7 +13,14 @@ namespace Wendax::UI {
 
 class TimerController {
 public:
+    TimerController() = default;
+    TimerController(const TimerController&) = delete;
+    TimerController& operator=(const TimerController&) = delete;
     virtual ~TimerController() = default;
+
+    /// Reads as empty once this controller is gone: what views hold, since the owner may free a
+    /// timer while views of it still live.
+    std::weak_ptr<TimerController> Handle() const { return _self; }
 
     /// Remaining time and its fraction of the starting span (1 at the start, falling to 0).
     Platform::Event<Platform::TimeSpan, float>& Updated() { return _updated; }
@@ -53,6 +61,8 @@ protected:
     virtual void StopUpdate() = 0;
 
 private:
+    // Owns nothing: only the handles' liveness ends with the controller.
+    const std::shared_ptr<TimerController> _self{this, [](TimerController*) {}};
     Platform::Event<Platform::TimeSpan, float> _updated;
     Platform::Event<> _started;
     Platform::Event<> _ended;

@@ -10,7 +10,7 @@ void TimerView::Attach(TimerController* controller) {
     _updated.Reset();
     _started.Reset();
     _ended.Reset();
-    _controller = controller;
+    _controller = controller ? controller->Handle() : std::weak_ptr<TimerController>();
     if (!controller) return;
     _started = controller->Started().Subscribe([this] {
         if (_syncVisibility) SetIsVisible(true);
@@ -27,11 +27,11 @@ bool TimerView::IsVisible() const { return GetGameObject().ActiveSelf(); }
 void TimerView::SetIsVisible(bool visible) { GetGameObject().SetActive(visible); }
 
 void TimerView::UpdateTimerForce() {
-    if (_controller) _controller->UpdateTimerState();
+    if (auto* controller = Attached()) controller->UpdateTimerState();
 }
 
 void TimerView::ChangeTimerUpdatePeriod(float period) {
-    if (_controller) _controller->ChangeUpdatePeriod(period);
+    if (auto* controller = Attached()) controller->ChangeUpdatePeriod(period);
 }
 
 void TextTimerView::Awake() {

@@ -17,13 +17,15 @@
 
 namespace Wendax::UI {
 
-/// The controller is not owned; the view unbinds itself when it is destroyed. Main thread.
+/// The controller is not owned: the view holds its handle, so a controller freed while the view
+/// lives reads as unbound. The view unbinds itself when it is destroyed. Main thread.
 class TimerView : public Platform::Component {
 public:
     /// Unbinds the previous countdown, binds this one (null: none) and, when it runs, makes it tick
     /// at once so that every view of it shows the current value.
     void Attach(TimerController* controller);
-    TimerController* Attached() const { return _controller; }
+    /// The bound countdown; null when none is, or when it was freed since.
+    TimerController* Attached() const { return _controller.lock().get(); }
     /// The active state of the view's own object.
     bool IsVisible() const;
     void SetIsVisible(bool visible);
@@ -41,7 +43,7 @@ protected:
     void OnDestroy() override { Attach(nullptr); }
 
 private:
-    TimerController* _controller = nullptr;
+    std::weak_ptr<TimerController> _controller;
     Platform::Subscription _updated, _started, _ended;
 };
 

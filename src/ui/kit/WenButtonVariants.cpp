@@ -1,6 +1,7 @@
 #include "ui/kit/WenButtonVariants.h"
 
 #include "platform/tween/Tweens.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace Wendax::UI {
 
@@ -87,7 +88,8 @@ void ScalableWenButton::OnDestroy() {
 }
 
 SmartWenButton::SmartWenButton(const SmartWenButton& other)
-    : WenButton(other), _background(other._background), _side(other._side), _top(other._top), _overlay(other._overlay) {}
+    : WenButton(other), _background(other._background), _side(other._side), _top(other._top), _overlay(other._overlay),
+      _layout(other._layout) {}
 
 void SmartWenButton::RemapReferences(const Platform::ObjectRemap& remap) {
     WenButton::RemapReferences(remap);
@@ -95,6 +97,7 @@ void SmartWenButton::RemapReferences(const Platform::ObjectRemap& remap) {
     remap.Remap(_side);
     remap.Remap(_top);
     remap.Remap(_overlay);
+    remap.Remap(_layout);
 }
 
 void SmartWenButton::SetFaces(Platform::RectTransform* background, Platform::RectTransform* side,
@@ -112,12 +115,26 @@ void SmartWenButton::Start() {
     _offsetMax = side->OffsetMax();
     _offsetMin = side->OffsetMin();
     _delta = top->OffsetMin().y - side->OffsetMin().y;
+    if (auto* layout = _layout.Get()) {
+        _layoutTransform = layout->GetComponent<Platform::RectTransform>();
+        _originalPadding = layout->Padding.bottom;
+    }
+}
+
+void SmartWenButton::PadLayout(int bottom) {
+    auto* layout = _layout.Get();
+    layout->Padding.bottom = bottom;
+    layout->SetLayoutHorizontal();
+    layout->SetLayoutVertical();
+    if (auto* rect = _layoutTransform.Get()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 void SmartWenButton::OnPointerDown(Platform::PointerEventData& eventData) {
     if (!IsInteractable()) return;
     auto *side = _side.Get(), *top = _top.Get();
-    if (side && top) {
+    if (auto* layout = _layout.Get()) {
+        PadLayout(layout->Padding.top);
+    } else if (side && top) {
         if (auto* background = _background.Get()) background->SetOffsetMax({0.0f, -_delta});
         if (auto* overlay = _overlay.Get()) overlay->SetOffsetMax({0.0f, -_delta});
         side->SetOffsetMax({_offsetMax.x, _offsetMax.y - _delta});
@@ -130,7 +147,9 @@ void SmartWenButton::OnPointerDown(Platform::PointerEventData& eventData) {
 void SmartWenButton::OnPointerUp(Platform::PointerEventData& eventData) {
     if (!IsInteractable()) return;
     auto *side = _side.Get(), *top = _top.Get();
-    if (side && top) {
+    if (_layout.Get()) {
+        PadLayout(_originalPadding);
+    } else if (side && top) {
         if (auto* background = _background.Get()) background->SetOffsetMax({0.0f, 0.0f});
         if (auto* overlay = _overlay.Get()) overlay->SetOffsetMax({0.0f, 0.0f});
         side->SetOffsetMax(_offsetMax);

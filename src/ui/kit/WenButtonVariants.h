@@ -3,6 +3,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/kit/WenButton.h"
 
@@ -77,7 +78,7 @@ private:
 };
 
 /// A raised two-layer button: while pressed the top face sinks by the height between the faces.
-/// The side and top faces are required, and the background too.
+/// The side and top faces are required, and the background too when there is no layout.
 class SmartWenButton : public WenButton {
 public:
     SmartWenButton() = default;
@@ -88,6 +89,9 @@ public:
 
     void SetFaces(Platform::RectTransform* background, Platform::RectTransform* side, Platform::RectTransform* top,
                   Platform::RectTransform* overlay = nullptr);
+    /// With a layout the press moves the layout's bottom padding instead of the faces: pressed, it
+    /// takes the top padding; released, its own again; the layout is rebuilt at once each time.
+    void SetLayout(Platform::LayoutGroup* layout) { _layout = layout; }
 
 protected:
     void Start() override;
@@ -95,9 +99,15 @@ protected:
     void RemapReferences(const Platform::ObjectRemap& remap) override;
 
 private:
+    /// Pads the layout's bottom by `bottom` and lays it out now.
+    void PadLayout(int bottom);
+
     Platform::ObjectRef<Platform::RectTransform> _background, _side, _top, _overlay;
+    Platform::ObjectRef<Platform::LayoutGroup> _layout;
     float _delta = 0;
     Platform::Vector2 _offsetMax, _offsetMin;
+    Platform::ObjectRef<Platform::RectTransform> _layoutTransform;
+    int _originalPadding = 0;
 };
 
 }  // namespace Wendax::UI

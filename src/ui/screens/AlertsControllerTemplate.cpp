@@ -1,6 +1,8 @@
 #include "ui/screens/AlertsControllerTemplate.h"
 
 #include "framework/records/ContentAssets.h"
+#include "platform/core/Console.h"
+#include "platform/data/JsonText.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -17,18 +19,40 @@ using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::Vector2;
 
-Platform::Color ReadColor(const Platform::JsonValue& document, const char* member, Platform::Color fallback) {
-    auto it = document.find(member);
-    if (it == document.end()) return fallback;
-    return {it->value("r", fallback.r), it->value("g", fallback.g), it->value("b", fallback.b),
-            it->value("a", fallback.a)};
-}
+/// The members of one look document, each read on its own.
+struct LookReader {
+    const Platform::JsonValue& document;
+    const std::string& asset;
 
-Vector2 ReadSize(const Platform::JsonValue& document, const char* member, Vector2 fallback) {
-    auto it = document.find(member);
-    if (it == document.end()) return fallback;
-    return {it->value("x", fallback.x), it->value("y", fallback.y)};
-}
+    template <class T>
+    T MemberOf(const Platform::JsonValue& object, const std::string& member, T fallback, const std::string& path) const {
+        return ContentAssets::ReadMember<T>(object, member, fallback, asset, path);
+    }
+    template <class T>
+    T Member(const std::string& member, T fallback) const {
+        return MemberOf(document, member, fallback, member);
+    }
+    Platform::Color Color(const std::string& member, Platform::Color fallback) const {
+        const auto* object = Object(member);
+        if (!object) return fallback;
+        auto part = [&](const char* name, float value) { return MemberOf(*object, name, value, member + "." + name); };
+        return {part("r", fallback.r), part("g", fallback.g), part("b", fallback.b), part("a", fallback.a)};
+    }
+    Vector2 Size(const std::string& member, Vector2 fallback) const {
+        const auto* object = Object(member);
+        if (!object) return fallback;
+        auto part = [&](const char* name, float value) { return MemberOf(*object, name, value, member + "." + name); };
+        return {part("x", fallback.x), part("y", fallback.y)};
+    }
+    const Platform::JsonValue* Object(const std::string& member) const {
+        auto it = document.find(member);
+        if (it == document.end()) return nullptr;
+        if (it->is_object()) return &*it;
+        Platform::Console::LogError(asset + ": Cannot read member '" + member + "': expected an object but found " +
+                                    std::string(Platform::JsonText::KindName(*it)) + ". The member is skipped.");
+        return nullptr;
+    }
+};
 
 RectTransform& Stretched(GameObject& object) {
     auto& rect = object.AddComponent<RectTransform>();
@@ -88,21 +112,22 @@ CommonAlert& BuildAlert(GameObject& alertObject, const AlertsControllerTemplate:
 std::shared_ptr<AlertsControllerTemplate> AlertsControllerTemplate::Load(const std::string& name) {
     return ContentAssets::LoadAsset<AlertsControllerTemplate>(
         name, [] { return CreateInstance<AlertsControllerTemplate>(); },
-        [](AlertsControllerTemplate& asset, const Platform::JsonValue& document) { asset.Read(document); });
+        [name](AlertsControllerTemplate& asset, const Platform::JsonValue& document) { asset.Read(document, name); });
 }
 
-void AlertsControllerTemplate::Read(const Platform::JsonValue& document) {
+void AlertsControllerTemplate::Read(const Platform::JsonValue& document, const std::string& name) {
+    const LookReader read{document, name};
     Look look;
-    look.SortingOrder = document.value("SortingOrder", look.SortingOrder);
-    look.ReferenceResolution = ReadSize(document, "ReferenceResolution", look.ReferenceResolution);
-    look.ShadeColor = ReadColor(document, "ShadeColor", look.ShadeColor);
-    look.PanelSize = ReadSize(document, "PanelSize", look.PanelSize);
-    look.PanelPosition = ReadSize(document, "PanelPosition", look.PanelPosition);
-    look.PanelColor = ReadColor(document, "PanelColor", look.PanelColor);
-    look.FontSize = document.value("FontSize", look.FontSize);
-    look.TextColor = ReadColor(document, "TextColor", look.TextColor);
-    look.IndicatorSize = ReadSize(document, "IndicatorSize", look.IndicatorSize);
-    look.IndicatorSprite = document.value("IndicatorSprite", look.IndicatorSprite);
+    look.SortingOrder = read.Member("SortingOrder", look.SortingOrder);
+    look.ReferenceResolution = read.Size("ReferenceResolution", look.ReferenceResolution);
+    look.ShadeColor = read.Color("ShadeColor", look.ShadeColor);
+    look.PanelSize = read.Size("PanelSize", look.PanelSize);
+    look.PanelPosition = read.Size("PanelPosition", look.PanelPosition);
+    look.PanelColor = read.Color("PanelColor", look.PanelColor);
+    look.FontSize = read.Member("FontSize", look.FontSize);
+    look.TextColor = read.Color("TextColor", look.TextColor);
+    look.IndicatorSize = read.Size("IndicatorSize", look.IndicatorSize);
+    look.IndicatorSprite = read.Member("IndicatorSprite", look.IndicatorSprite);
     _look = std::move(look);
 }
 

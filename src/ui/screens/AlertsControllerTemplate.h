@@ -37,7 +37,9 @@ public:
     static std::shared_ptr<AlertsControllerTemplate> Load(const std::string& name);
 
     const Look& GetLook() const { return _look; }
-    void Read(const Platform::JsonValue& document);
+    /// Member by member: one of another kind or out of range is logged with the asset's name and
+    /// its path, and keeps its default.
+    void Read(const Platform::JsonValue& document, const std::string& name);
     /// A new controller named "<asset name>(Clone)"; null when the asset was destroyed.
     AlertsController* Instantiate() const;
 

@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/data/Gzip.h"
 #include "platform/storage/FileSystem.h"
+#include "support/FileModes.h"
 
 using namespace Vornis::Storage;
 using StorageTests::PlayerRecord;
@@ -108,3 +109,43 @@ TEST_F(JsonFileProviderTest, AProviderOfADerivedRecordServesAsAProviderOfItsBase
 }
 
 }  // namespace
+
+// A record that holds secrets never has a copy others can read: not while its temporary file is
+// written, not as the backup made from an older world-readable file, not as a file kept aside.
+TEST_F(JsonFileProviderTest, OwnerOnlyRecordFilesAreReadableByTheOwnerAloneWhateverTheUmask) {
+    using Platform::FilePermissions;
+    using TestSupport::PermissionsOf;
+    TestSupport::ScopedUmask umask(022);
+    {
+        JsonFileProvider<PlayerRecord> older("session.json");
+        older.Create();
+        older.Save();
+        older.Save();
+    }
+    ASSERT_EQ(0644, PermissionsOf(PathOf("session.json")));
+    ASSERT_EQ(0644, PermissionsOf(PathOf("session.bak.json")));
+
+    std::vector<int> tempModes;
+    Platform::FileSystem::SetObserver([&](Platform::FileSystem::Step step, const std::string& path) {
+        if (step == Platform::FileSystem::Step::SyncFile && path == PathOf("session.tmp.json"))
+            tempModes.push_back(PermissionsOf(path));
+    });
+    JsonFileProvider<PlayerRecord> provider("session.json", RuntimeMode::Disabled, RuntimeMode::Disabled,
+                                            FilePermissions::OwnerOnly);
+    provider.LoadOrCreate();
+    provider.Data()->level = 2;
+    provider.Save();
+    EXPECT_EQ(std::vector<int>{0600}, tempModes) << "the temporary file, once written";
+    EXPECT_EQ(0600, PermissionsOf(PathOf("session.json")));
+    EXPECT_EQ(0600, PermissionsOf(PathOf("session.bak.json"))) << "the older stable file, tightened as it became the backup";
+
+    WriteBytes("session.json", {'{', 'x'});
+    ASSERT_EQ(0, ::chmod(PathOf("session.json").c_str(), 0644));
+    JsonFileProvider<PlayerRecord> reader("session.json", RuntimeMode::Disabled, RuntimeMode::Disabled,
+                                          FilePermissions::OwnerOnly);
+    reader.Load();
+    EXPECT_EQ(1, reader.Data()->level) << "the older record, from the backup";
+    reader.Save();
+    EXPECT_EQ(0600, PermissionsOf(PathOf("session.unreadable-1.json"))) << "the damaged file kept aside";
+    EXPECT_EQ(0600, PermissionsOf(PathOf("session.json")));
+}

@@ -19,7 +19,9 @@
 #include "platform/data/JsonText.h"
 #include "platform/data/JsonValue.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/data/RecordSerializer.h"
 #include "server/LocalServer.h"
+#include "state/RenovationMapData.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -45,6 +47,13 @@ RunResult RunGame(const std::string& args, const std::string& prefix = {}) {
 class GameExecutableTest : public ::testing::Test {
 protected:
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
+    /// The game's own content built beside the data folder; the folder a content server serves.
+    std::filesystem::path BuildGameContent() const {
+        const auto built = _root / "built";
+        Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
+                                                built.string());
+        return built / "remote";
+    }
 
     TestSupport::TempDataFolder _data;
     /// The data folder, not there yet: the game creates it. Beside it the tests put content of their own.
@@ -60,7 +69,6 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_NE(first.output.find("= AppHost Running Started"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("= AppHost Running Complete"), std::string::npos);
     EXPECT_NE(first.output.find("[INF | 00:00:00]: App started"), std::string::npos);
-    EXPECT_NE(first.output.find("(first launch)"), std::string::npos);
     EXPECT_EQ(first.output.find("GameSaveData.SaveSafely"), std::string::npos) << "a debug line, not shown by default";
     // The host hands over to the game controller before it completes.
     const auto completed = first.output.find("GameManager Init Completed.");
@@ -68,7 +76,7 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_LT(completed, first.output.find("= AppHost Running Complete"));
     EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
 
-    auto second = RunGame("--frames 90 " + DataDir());
+    auto second = RunGame("--frames 90 --log-level debug " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Player: level"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("(first launch)"), std::string::npos) << second.output;
@@ -191,8 +199,9 @@ void WriteSave(const std::filesystem::path& file, const Platform::JsonValue& doc
 }  // namespace
 
 TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
-    auto first = RunGame("--frames 60 " + DataDir());
+    auto first = RunGame("--frames 60 --log-level debug " + DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("(first launch)"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("New game energy: 5"), std::string::npos) << first.output;
     auto save = ReadSave(_folder / "gamesave.json");
     ASSERT_TRUE(save.contains("EnergySaveData")) << save.dump();
@@ -203,7 +212,7 @@ TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
     // The player spent four energy in the first run.
     save["EnergySaveData"]["EnergyCount"] = 1;
     WriteSave(_folder / "gamesave.json", save);
-    auto second = RunGame("--frames 60 " + DataDir());
+    auto second = RunGame("--frames 60 --log-level debug " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("New game energy"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("Energy: 1 of 5"), std::string::npos) << second.output;
@@ -212,10 +221,7 @@ TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
 
 TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDeviceNextTime) {
     // The game's own remote content, as the local server serves it to a new player.
-    const auto built = _root / "built";
-    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                            built.string());
-    Server::LocalServer server({.contentDir = built / "remote"});
+    Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto music = "/cdn/android/bundles/Music.bundle";
 
@@ -240,13 +246,10 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
 
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeepsTheRoad) {
     // A new player on a fresh data folder, the level scenes served as remote content.
-    const auto built = _root / "built";
-    Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                            built.string());
-    Server::LocalServer server({.contentDir = built / "remote"});
+    Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
 
-    auto run = RunGame("--autoplay-levels 2 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
+    auto run = RunGame("--autoplay-levels 2 --seconds 60 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"Map shown", "AutoPlayer: level 1 of 2", "Level start: Level_1 (play_button)",
@@ -265,3 +268,74 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     EXPECT_EQ(save["LevelName"], "");
     EXPECT_EQ(save["MissionsData"]["CompletedMissionsCount"], 2);
 }
+
+TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInto) {
+    Server::LocalServer server({.contentDir = BuildGameContent()});
+    server.Start();
+    auto first = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // A data folder left in the middle of the first mission's level.
+    auto save = ReadSave(_folder / "gamesave.json");
+    save["LevelName"] = "Level_1";
+    WriteSave(_folder / "gamesave.json", save);
+
+    auto run = RunGame("--autoplay-levels 1 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line : {"Level start: Level_1 (game_start)", "AutoPlayer: level 1 of 1, the level in progress",
+                             "AutoPlayer: completing Level_1", "Level completed: Level_1, 1 level(s) completed",
+                             "AutoPlayer: 1 level(s) completed, played"}) {
+        const auto found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        at = found + 1;
+    }
+}
+
+namespace {
+
+TEST_F(GameExecutableTest, AMapSavedBeforeLoadsWithItsStatesAndTimersAndTheShippedMapStartsOnce) {
+    auto first = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto save = ReadSave(_folder / "gamesave.json");
+    auto& map = save["MapData"];
+    EXPECT_EQ(map["CompletedObjects"], Platform::JsonText::Parse(R"(["house_1"])")) << map.dump();
+    EXPECT_EQ(map["Objects"]["cell_1"]["StateType"], 2) << "unlocked, waiting for its price";
+    EXPECT_EQ(map["Buildings"]["house_1"]["StateType"], 1) << "the office renovating";
+
+    // A map of an older game: a timer running, one long over, a queued change, an element this
+    // game does not know.
+    map = Platform::JsonText::Parse(R"({
+        "DeferredStateChangedObjects": [{"Id": "cell_2", "StateType": 3}],
+        "Objects": {"cell_1": {"StateType": 3, "SpentResources": {"Bucks": 300}, "ReconstructionStartTime": "2031-05-01T10:00:00.0000000Z"},
+                    "cell_2": {"StateType": 3, "SpentResources": {}, "ReconstructionStartTime": "2020-01-01T00:00:00.0000000Z"}},
+        "DeferredStateChangedBuildings": [], "Buildings": {"house_1": {"StateType": 2}},
+        "CompletedObjects": ["house_1"], "CompletedBuildings": [], "LegacyNotes": {"kept": true}})");
+    const auto older = map;
+    WriteSave(_folder / "gamesave.json", save);
+    auto second = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output.find("The city map cannot be set up"), std::string::npos) << second.output;
+    Game::RenovationMapData reloaded;
+    Platform::RecordSerializer::Populate(ReadSave(_folder / "gamesave.json")["MapData"], reloaded);
+    using Game::MapObjectStateType;
+    struct Case {
+        const char* id;
+        Platform::DateTime start;
+    };
+    for (const auto& c : {Case{"cell_1", Platform::DateTime(2031, 5, 1, 10, 0, 0, Platform::DateTimeKind::Utc)},
+                          Case{"cell_2", Platform::DateTime(2020, 1, 1, 0, 0, 0, Platform::DateTimeKind::Utc)}}) {
+        SCOPED_TRACE(c.id);
+        const auto* object = reloaded.Objects.TryGetValue(c.id);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->StateType, MapObjectStateType::Reconstructing);
+        EXPECT_EQ(object->ReconstructionStartTime.Ticks(), c.start.Ticks());
+    }
+    EXPECT_EQ(reloaded.Objects.at("cell_1").SpentResources.at(Game::Currency::Bucks), 300);
+    ASSERT_EQ(reloaded.DeferredStateChangedObjects.size(), 1u);
+    EXPECT_EQ(reloaded.DeferredStateChangedObjects[0].Id, "cell_2");
+    EXPECT_EQ(reloaded.Buildings.at("house_1").StateType, Game::MapBuildingStateType::Renovated);
+    EXPECT_EQ(reloaded.CompletedObjects, (Game::OrderedSet<std::string>{"house_1"}));
+    EXPECT_EQ(reloaded.UnknownMembers().value("LegacyNotes", Platform::JsonValue()), older["LegacyNotes"]);
+}
+
+}  // namespace

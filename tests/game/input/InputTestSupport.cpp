@@ -43,7 +43,9 @@ TestShelf& InputSceneTest::MakeShelf() { return Make<TestShelf>("Floor", {0, 0, 
 
 TestBox& InputSceneTest::MakeBox(Vector3 at, TestShelf& shelf) {
     auto& box = Make<TestBox>("Box", at, "Box");
-    box.snap = {&shelf, at, {}, {1, 1, 2, 2}};
+    box.snap.shelf = &shelf;
+    box.snap.snapPosition = at;
+    box.snap.cellsArea = {{1, 1}, {2, 2}};
     return box;
 }
 

@@ -3,6 +3,7 @@
 // origin (96 pixels per world unit, screen centre = world origin), a controller, and recording
 // targets (items, boxes, a floor grid shelf, clickables, hold targets) placed by world position.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/input/DragContracts.h"
 #include "game/input/GestureTargets.h"
 #include "game/input/InputLinks.h"
+#include "game/input/ShelfTestSupport.h"
 #include "game/input/UserInputController.h"
 #include "platform/input/Touch.h"
 #include "platform/physics/Collider.h"
@@ -42,20 +44,22 @@ public:
     void OnTapAndHolded() override { calls.push_back("Held"); }
 };
 
-/// A floor grid shelf: every search finds the hit point; frees and occupies are counted.
-class TestShelf : public Platform::Component, public Game::IGridShelf {
+/// A floor grid shelf: every box search finds the hit point.
+class TestShelf : public CountingShelf, public Game::IGridShelf {
 public:
+    TestShelf() : CountingShelf("Floor") {}
     bool wall = false;
-    int frees = 0, occupies = 0, searches = 0;
+    int searches = 0;
 
     bool IsWallShelf() const override { return wall; }
-    void TryToFreeArea(const Game::SnapResult& snap) override { frees += snap.shelf == this; }
-    void TryToOccupyArea(const Game::SnapResult& snap) override { occupies += snap.shelf == this; }
-    bool LookForSnap(Platform::Vector3 point, const Game::PossibleRotation&, const Game::SnapSettings*, Game::SnapResult& snap) override {
+    std::optional<Game::SnapResult> LookForSnap(Platform::Vector3 point, const Game::PossibleRotation&, const Game::SnapSettings&) override {
         ++searches;
-        snap = {this, point, {}, {}};
-        return true;
+        Game::SnapResult snap;
+        snap.shelf = this;
+        snap.snapPosition = point;
+        return snap;
     }
+    using CountingShelf::LookForSnap;
 };
 
 /// Pointer and click calls of a clickable, as "Down", "Up", "Click".

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/input/ShelfTestSupport.h"
 #include "game/level/AbstractStage.h"
 #include "game/level/ISaveable.h"
 #include "game/level/ShelfSearchIndex.h"
@@ -86,15 +87,7 @@ private:
     std::vector<std::string>& _journal;
 };
 
-class TestShelf : public Platform::Component, public Game::IShelf {
-public:
-    explicit TestShelf(std::string id) : _id(std::move(id)) {}
-    const Game::HashedString& ID() const override { return _id; }
-    Platform::Transform& Transform() const override { return GetTransform(); }
-
-private:
-    Game::HashedString _id;
-};
+using TestShelf = InputTest::CountingShelf;
 
 class LevelSaveLoadingTest : public TestSupport::FrameLoopTest {
 protected:

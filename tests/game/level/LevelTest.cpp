@@ -15,6 +15,7 @@
 
 #include "framework/DeferredBehaviour.h"
 #include "framework/Random.h"
+#include "game/input/DragContracts.h"
 #include "game/level/EmptyStage.h"
 #include "game/level/LevelPresentation.h"
 #include "game/level/LevelScenes.h"
@@ -179,6 +180,30 @@ TEST_F(LevelTest, IsCurrentFromCreationUntilItsSceneUnloads) {
     EXPECT_EQ(console.Count("<color=red>room_7 Level.Current = null; </color>"), 1u);
 }
 
+/// Notes the grid cell size when it wakes, as a shelf building its grid does.
+class CellSizeProbe : public Platform::Component {
+public:
+    float seen = 0.0f;
+
+protected:
+    void Awake() override { seen = Game::GridCellSize::Current(); }
+};
+
+TEST_F(LevelTest, TheRoomsShelvesWakeWithTheLevelsCellSize) {
+    auto& scene = Platform::SceneManager::CreateScene("room_7");
+    Platform::SceneManager::SetActiveScene(scene);
+    auto& root = GameObject::Create("Level", scene);
+    root.SetActive(false);
+    auto& shelfs = root.CreateChild("ROOM").CreateChild("shelfs");
+    auto& probe = shelfs.AddComponent<CellSizeProbe>();
+    shelfs.SetActive(false);
+    auto& level = root.AddComponent<Level>();
+    level.CellSize = 0.5f;
+    root.SetActive(true);
+    EXPECT_EQ(0.5f, Game::GridCellSize::Current());
+    EXPECT_EQ(0.5f, probe.seen) << "set before the room's shelf node is switched on";
+}
+
 TEST_F(LevelTest, ALevelFreedWhileItsHooksWereHeldLeavesNoCurrentBehind) {
     Wendax::DeferredBehaviour::SetDeferredFlag();
     MakeLevel();
@@ -299,6 +324,38 @@ TEST_F(LevelTest, AContestLevelCompletesWithoutStarsOrTheNormalCompletion) {
     EXPECT_EQ(_flow->LiveOpsCompletions, 1);
     EXPECT_TRUE(_flow->Completions.empty());
     EXPECT_TRUE(SentMatching("trackLevelCompleted").empty());
+}
+
+TEST_F(LevelTest, OnlyAContestRenovationRoomReportsItsOpeningWithTheSavedChunkStage) {
+    Level::SetHandlers({.HouseRoomChunkState = [](AbstractStage&) { return 3; }});
+    struct Case {
+        const char* name;
+        bool contest;
+        StageKind stage;
+        bool reported;
+    };
+    for (const Case& c : {Case{"contest renovation room", true, StageKind::Renovation, true},
+                          Case{"contest sorting room", true, StageKind::Sorting, false},
+                          Case{"mission level", false, StageKind::Renovation, false}}) {
+        SCOPED_TRACE(c.name);
+        auto event = std::make_shared<Game::LiveOpsEvent>();
+        event->roomName = "room_7";
+        if (c.contest)
+            _flow->Current = Game::LevelSettings(event);
+        else
+            _flow->Current.reset();
+        auto openings = [&] {
+            const auto events = SentMatching("trackEvent");
+            return std::count_if(events.begin(), events.end(), [](const std::string& call) {
+                return call.find("event_room_open") != std::string::npos && call.find("floor_walls") != std::string::npos;
+            });
+        };
+        const auto before = openings();
+        StartLevel({c.stage});
+        EXPECT_EQ(openings() - before, c.reported ? 1 : 0);
+        Unload();
+        RunFrames(1);
+    }
 }
 
 TEST_F(LevelTest, UsesTheScenesOwnHudForTheStarsBarAndItsButtons) {
@@ -560,7 +617,16 @@ TEST_F(LevelTest, AppliesTheSavedAmbientOcclusionSettingToTheRoomCamera) {
 }
 
 TEST_F(LevelTest, AMissionLevelHasItsFixedBackgroundAndNoDrawnBackgroundIsEleven) {
-    EXPECT_EQ(Game::LevelBackgroundChoice::Path(Game::LevelBackgroundChoice::Draw(3)), "level_bg/07");
+    // The mission levels' backgrounds by their index in the missions list.
+    const char* const missionBackgrounds[] = {"level_bg/08", "level_bg/08", "level_bg/06", "level_bg/07",
+                                              "level_bg/13", "level_bg/10", "level_bg/05", "level_bg/09"};
+    for (int index = 0; index < 8; ++index) {
+        SCOPED_TRACE(index);
+        for (int seed : {1, 2, 3}) {
+            Tovik::Random::InitState(static_cast<std::uint32_t>(seed));
+            EXPECT_EQ(Game::LevelBackgroundChoice::Path(Game::LevelBackgroundChoice::Draw(index)), missionBackgrounds[index]);
+        }
+    }
     std::vector<int> seen(14, 0);
     Tovik::Random::InitState(7);
     for (int draw = 0; draw < 2000; ++draw) ++seen.at(static_cast<std::size_t>(Game::LevelBackgroundChoice::Draw(-1)));
@@ -573,6 +639,30 @@ TEST_F(LevelTest, AMissionLevelHasItsFixedBackgroundAndNoDrawnBackgroundIsEleven
     auto* camera = level.GetRoomCamera();
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->GetGameObject().Find("07(Clone)"), nullptr) << "the background hangs under the room camera";
+}
+
+TEST_F(LevelTest, AtItsStartTheCameraIsSetToTheRoomAndZoomedToFitIt) {
+    struct Case {
+        const char* name;
+        bool staticCamera;
+    };
+    for (const Case& c : {Case{"moving", false}, Case{"fixed", true}}) {
+        SCOPED_TRACE(c.name);
+        auto& level = MakeLevel();
+        auto* room = level.GetGameObject().Find("ROOM");
+        ASSERT_NE(room, nullptr);
+        auto& bounds = room->AddComponent<Game::RoomBounds>();
+        auto* camera = level.GetRoomCamera();
+        ASSERT_NE(camera, nullptr);
+        camera->StaticCamera = c.staticCamera;
+        RunFrames(1);
+        const float fit = camera->GetZoomToFitBB(bounds.Bounds());
+        ASSERT_NE(fit, Game::RoomCamera::DefaultOrtoSize) << "the room must not fit the default size by chance";
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), fit);
+        EXPECT_EQ(camera->CameraWorldBB().center, bounds.Bounds().center) << "the camera frames the room";
+        Unload();
+        RunFrames(1);
+    }
 }
 
 TEST_F(LevelTest, AOneTrackPlaylistIsShuffledNotRepeated) {

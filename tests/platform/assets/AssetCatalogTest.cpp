@@ -176,14 +176,28 @@ TEST_F(CatalogBuilderTest, BundlesCarryTheirNameAsALabelAndSplitIntoLocalAndRemo
     EXPECT_EQ(text, Platform::FileSystem::ReadAllBytes(out + "/remote/catalog.json"));
 }
 
-TEST_F(CatalogBuilderTest, AFileOutsideTheSourceFolderIsRefused) {
+TEST_F(CatalogBuilderTest, SourcesThatDoNotFitAreRefusedWithTheReason) {
     const auto source = BuildFolder("src");
     std::filesystem::create_directories(source);
     std::ofstream(BuildFolder("secret.txt")) << "secret";
-    std::ofstream(source + "/catalog-source.json")
-        << R"({"Bundles": [{"Name": "B", "Assets": [{"Key": "a", "Type": "Text", "File": "../secret.txt"}]}]})";
-    EXPECT_EQ("The catalogue source is not valid: the file '../secret.txt' of 'a' is not inside the source folder.",
-              Message([&] { CatalogBuilder::Build(source, BuildFolder("built")); }));
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a file outside the source folder",
+         R"({"Bundles": [{"Name": "B", "Assets": [{"Key": "a", "Type": "Text", "File": "../secret.txt"}]}]})",
+         "the file '../secret.txt' of 'a' is not inside the source folder"},
+        {"a version beyond the whole numbers", R"({"Version": 4294967297, "Bundles": []})", "\"Version\" is not a whole number of 0 or more"},
+        {"a negative version", R"({"Version": -1, "Bundles": []})", "\"Version\" is not a whole number of 0 or more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(source + "/catalog-source.json", std::ios::trunc) << c.document;
+        EXPECT_EQ("The catalogue source is not valid: " + c.reason + ".",
+                  Message([&] { CatalogBuilder::Build(source, BuildFolder("built")); }));
+    }
 }
 
 }  // namespace

@@ -109,6 +109,16 @@ TEST_F(AssetSystemTest, TheSizeOfAKeyCountsTheRemoteBundlesItNeedsThatAreNotCach
     unknown.WaitForCompletion();
     EXPECT_EQ(AsyncOperationStatus::Failed, unknown.Status());
     EXPECT_EQ("No asset has the key 'lamp'.", MessageOf(unknown.OperationException()));
+
+    // A cached bundle of another size than the catalogue's is missing: all of it remains, and it
+    // downloads again.
+    ASSERT_EQ(nullptr, Download("music_map"));
+    EXPECT_EQ(0, Size("music_map"));
+    std::filesystem::resize_file(CachedBundlePath("Music"), static_cast<std::uintmax_t>(SizeOf("Music") + 1));
+    EXPECT_EQ(SizeOf("Music"), Size("music_map"));
+    ASSERT_EQ(nullptr, Download("music_map"));
+    EXPECT_EQ(2u, Requests("Music.bundle"));
+    EXPECT_EQ(_catalog.FindBundle("Music")->Sha256, Sha256::OfFile(CachedBundlePath("Music")));
 }
 
 TEST_F(AssetSystemTest, ADownloadFetchesTheMissingBundlesIntoTheCacheWithItsProgress) {
@@ -189,6 +199,7 @@ TEST_F(AssetSystemTest, ABundleThatFailsItsChecksIsAFailedDownloadNamingTheKey) 
     ASSERT_TRUE(AssetSystem::ClearCache());
     const auto error = Download("music_map");
     EXPECT_EQ("Failed to download 'music_map': The bundle 'Music' does not match its SHA-256.", MessageOf(error));
+    ASSERT_NE(error, nullptr);
     EXPECT_THROW(std::rethrow_exception(error), BundleDownloadException);
     EXPECT_FALSE(std::filesystem::exists(good + ".part")) << "the partial file is deleted";
     EXPECT_FALSE(std::filesystem::exists(good));
@@ -198,6 +209,14 @@ TEST_F(AssetSystemTest, ABundleThatFailsItsChecksIsAFailedDownloadNamingTheKey) 
                   std::to_string(SizeOf("Music")) + ".",
               MessageOf(Download("music_map")));
     EXPECT_FALSE(std::filesystem::exists(good + ".part"));
+
+    // Far more than the catalogue's size: cut off at once, nothing of it kept.
+    std::filesystem::resize_file(served, 300'000);
+    EXPECT_EQ("Failed to download 'music_map': The bundle 'Music' could not be fetched from '" + _server.BaseUrl() +
+                  "/cdn/android/bundles/Music.bundle': The answer is larger than " + std::to_string(SizeOf("Music")) + " bytes.",
+              MessageOf(Download("music_map")));
+    EXPECT_FALSE(std::filesystem::exists(good + ".part"));
+    EXPECT_EQ(0, AssetSystem::GetCacheInfo().SpaceOccupied);
 }
 
 TEST_F(AssetSystemTest, AnEarlierGoodCopyOutlivesAFailedDownloadOfANewerBundle) {
@@ -356,22 +375,32 @@ TEST_F(AssetSystemTest, TheCatalogueCheckComparesTheRemoteHashAndTheUpdateTakesT
     Initialize();
     EXPECT_TRUE(Wait(AssetSystem::CheckForCatalogUpdates()).empty()) << "the server holds the same catalogue";
 
-    auto newer = StandardContent();
-    newer[1].Assets.push_back({"music_office", "Text", "office playlist", {"music"}});
-    Build(newer, 2, "v2");
-    ServeBuild("v2");
-    auto updates = Wait(AssetSystem::CheckForCatalogUpdates());
-    ASSERT_EQ(std::vector<std::string>{AssetCatalog::Id}, updates);
-    EXPECT_EQ(updates, Wait(AssetSystem::UpdateCatalogs(updates)));
-    EXPECT_EQ(Sha256::OfFile(BuildFolder("v2") + "/catalog.json"), AssetSystem::CatalogHash());
-    EXPECT_TRUE(std::filesystem::exists(_cache + "/catalog.json"));
-    auto size = AssetSystem::GetDownloadSizeAsync("music_office");
-    EXPECT_GT(size.WaitForCompletion(), 0) << "the new key is known";
-    AssetSystem::Release(size);
+    struct Case {
+        const char* name;
+        int version;
+        const char* folder;
+    } cases[] = {{"a changed catalogue of the same version", 1, "same"}, {"a newer catalogue", 2, "v2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto newer = StandardContent();
+        newer[1].Assets.push_back({std::string("music_") + c.folder, "Text", "another playlist", {"music"}});
+        Build(newer, c.version, c.folder);
+        ServeBuild(c.folder);
+        auto updates = Wait(AssetSystem::CheckForCatalogUpdates());
+        ASSERT_EQ(std::vector<std::string>{AssetCatalog::Id}, updates);
+        EXPECT_EQ(updates, Wait(AssetSystem::UpdateCatalogs(updates)));
+        const auto hash = Sha256::OfFile(BuildFolder(c.folder) + "/catalog.json");
+        EXPECT_EQ(hash, AssetSystem::CatalogHash());
+        EXPECT_TRUE(std::filesystem::exists(_cache + "/catalog.json"));
+        auto size = AssetSystem::GetDownloadSizeAsync(std::string("music_") + c.folder);
+        EXPECT_GT(size.WaitForCompletion(), 0) << "the new key is known";
+        AssetSystem::Release(size);
 
-    // The next start reads the cached catalogue.
-    Initialize();
-    EXPECT_EQ(Sha256::OfFile(BuildFolder("v2") + "/catalog.json"), AssetSystem::CatalogHash());
+        // The next start reads the cached catalogue, and asks for nothing more.
+        Initialize();
+        EXPECT_EQ(hash, AssetSystem::CatalogHash());
+        EXPECT_TRUE(Wait(AssetSystem::CheckForCatalogUpdates()).empty());
+    }
 }
 
 TEST_F(AssetSystemTest, CatalogueRequestsFailWithTheReason) {

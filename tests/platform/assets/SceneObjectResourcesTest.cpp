@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Asset.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -71,6 +77,46 @@ TEST_F(SceneObjectResourcesTest, APathWithoutResourceOrWithABadTreeRaisesAnError
     RunFrames(1);
     EXPECT_EQ(nullptr, codeOnly.Get());
     EXPECT_NE(nullptr, SceneObjectResources::Load("code/Only").GetComponent<Waker>()) << "made again";
+}
+
+// Object trees come from downloaded bundles: one deeper than the limit is refused naming the
+// asset, whatever the kind, and never recursed into without end.
+TEST_F(SceneObjectResourcesTest, ObjectTreesDeeperThanTheLimitAreRefusedNamingTheAsset) {
+    auto tree = [](std::size_t levels) {
+        std::string text;
+        for (std::size_t i = 1; i < levels; ++i) text += R"({"Name": "o", "Children": [)";
+        text += R"({"Name": "leaf"})";
+        for (std::size_t i = 1; i < levels; ++i) text += "]}";
+        return text;
+    };
+    auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& document)> load;
+    };
+    const Case kinds[] = {
+        {"a prefab", [&](const std::string& document) { Assets::PrefabAsset("deep", bytes(document)); }},
+        {"a scene", [&](const std::string& document) { Assets::SceneAsset("deep", bytes(R"({"Roots": [)" + document + "]}")); }},
+        {"a resource",
+         [&](const std::string& document) {
+             Resources::RegisterText("deep", document);
+             SceneObjectResources::Load("deep");
+             SceneObjectResources::UnloadAll();
+         }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_NO_THROW(kind.load(tree(Assets::ObjectTree::MaxDepth)));
+        for (std::size_t levels : {Assets::ObjectTree::MaxDepth + 1, std::size_t{10'000}}) {
+            SCOPED_TRACE(levels);
+            try {
+                kind.load(tree(levels));
+                ADD_FAILURE() << "no error";
+            } catch (const Assets::AssetFormatException& error) {
+                EXPECT_EQ(error.Message(), "The asset 'deep' holds objects nested deeper than 256 levels.");
+            }
+        }
+    }
 }
 
 TEST_F(SceneObjectResourcesTest, TheShippedLevelCanvasLoads) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
+#include "platform/assets/AssetErrors.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/storage/Resources.h"
 
 using Platform::AudioResources;
@@ -50,4 +52,16 @@ TEST_F(AudioResourcesTest, AnAsynchronousLoadIsDoneOnTheNextFrame) {
     EXPECT_EQ("home_01", request->Asset()->Name());
     EXPECT_TRUE(missing->IsDone());
     EXPECT_EQ(nullptr, missing->Asset());
+}
+
+TEST_F(AudioResourcesTest, ClipAssetsOfAnotherShapeAreRefused) {
+    const char* cases[] = {R"([])", R"({"Name": 3})", R"({"Length": "long"})", R"({"Length": 1e300})", "{"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const std::string document(text);
+        EXPECT_THROW(Platform::AudioClip("Audio/bad", std::vector<std::uint8_t>(document.begin(), document.end())),
+                     Platform::Assets::AssetFormatException);
+    }
+    const std::string good = R"({"Name": "ok", "Length": 1.5})";
+    EXPECT_EQ(Platform::AudioClip("Audio/good", std::vector<std::uint8_t>(good.begin(), good.end())).Length(), 1.5f);
 }

@@ -63,6 +63,28 @@ TEST(StableSort, ToleranceComparisonGivesAPermutationInNearOrder) {
     for (std::size_t i = 1; i < items.size(); ++i) ASSERT_FALSE(nearLess(items[i], items[i - 1])) << i;
 }
 
+// The caller's buffer: whatever it held is not read, and a kept buffer is not grown again.
+TEST(StableSort, CallerHeldBufferGivesTheSameOrderAndIsReused) {
+    std::mt19937 random(3);
+    std::vector<Keyed> buffer(7, Keyed{-1, -1});
+    const Keyed* firstStorage = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Keyed> items;
+        for (int i = 0; i < 200; ++i) items.push_back({static_cast<int>(random() % 4), i});
+        auto plain = items;
+        const auto byKey = [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; };
+        Platform::StableSort(plain, byKey);
+        Platform::StableSort(items, buffer, byKey);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            ASSERT_EQ(plain[i].Key, items[i].Key) << i;
+            ASSERT_EQ(plain[i].Order, items[i].Order) << i;
+        }
+        if (round == 0) firstStorage = buffer.data();
+        EXPECT_EQ(firstStorage, buffer.data()) << "the buffer keeps its storage";
+    }
+}
+
 TEST(StableSort, PredicateThatAlwaysAnswersTrueStaysInBounds) {
     std::vector<int> items(100);
     for (int i = 0; i < 100; ++i) items[i] = i;

@@ -194,11 +194,12 @@ JsonValue NestedValue(std::size_t levels) {
     return doc;
 }
 
+// The root is the first level: MaxDepth documents in all, MaxDepth - 1 inside the root.
 TEST(Bson, NestingIsLimitedBothWays) {
-    EXPECT_EQ(Bson::Decode(NestedBytes(Bson::MaxDepth)), NestedValue(Bson::MaxDepth));
-    EXPECT_EQ(Bson::Encode(NestedValue(Bson::MaxDepth)), NestedBytes(Bson::MaxDepth));
-    EXPECT_THROW(Bson::Decode(NestedBytes(Bson::MaxDepth + 1)), Platform::InvalidDataException);
-    EXPECT_THROW(Bson::Encode(NestedValue(Bson::MaxDepth + 1)), Platform::ArgumentException);
+    EXPECT_EQ(Bson::Decode(NestedBytes(Bson::MaxDepth - 1)), NestedValue(Bson::MaxDepth - 1));
+    EXPECT_EQ(Bson::Encode(NestedValue(Bson::MaxDepth - 1)), NestedBytes(Bson::MaxDepth - 1));
+    EXPECT_THROW(Bson::Decode(NestedBytes(Bson::MaxDepth)), Platform::InvalidDataException);
+    EXPECT_THROW(Bson::Encode(NestedValue(Bson::MaxDepth)), Platform::ArgumentException);
 }
 
 TEST(Bson, ErrorsNameTheOffset) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestRecords.h"
+#include "platform/core/Errors.h"
 #include "platform/data/Bson.h"
 #include "platform/data/BsonReader.h"
 #include "platform/data/DataErrors.h"
@@ -75,6 +76,30 @@ TEST(StoredFormCursors, JsonTextIsAcceptedExactlyWhenTheParserAcceptsIt) {
     auto nested = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
     EXPECT_TRUE(CursorAccepts(nested(JsonText::MaxDepth)));
     EXPECT_FALSE(CursorAccepts(nested(JsonText::MaxDepth + 1)));
+}
+
+// One limit for every reader and writer: a record read from either form, with an open member
+// nested as deep as the reader takes, is written in both forms and read back; one level deeper
+// is refused by each reader and each writer.
+TEST(StoredFormCursors, ARecordNestedAsDeepAsEitherFormReadsIsWrittenInBoth) {
+    // The record is level 1, "extra" level 2: its arrays make up the rest.
+    auto text = [](std::size_t levels) {
+        return R"({"count":1,"extra":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
+    auto deepest = text(JsonText::MaxDepth);
+    const Everything fromText = RecordSerializer::FromJson<Everything>(deepest).value();
+    const auto bytes = RecordSerializer::ToBson(fromText);
+    const Everything fromBytes = RecordSerializer::FromBson<Everything>(bytes).value();
+    EXPECT_EQ(fromBytes, fromText);
+    EXPECT_EQ(RecordSerializer::FromJson<Everything>(RecordSerializer::ToJson(fromBytes)), fromText);
+    EXPECT_EQ(Bson::Decode(Bson::Encode(JsonText::Parse(deepest))), JsonText::Parse(deepest)) << "through the document";
+
+    const auto tooDeep = text(JsonText::MaxDepth + 1);
+    EXPECT_ANY_THROW(RecordSerializer::FromJson<Everything>(tooDeep));
+    Everything deeper = fromText;
+    deeper.extra = JsonValue::array({deeper.extra});
+    EXPECT_THROW(RecordSerializer::ToBson(deeper), Platform::ArgumentException);
+    EXPECT_THROW(RecordSerializer::ToJson(deeper), Platform::ArgumentException);
 }
 
 TEST(StoredFormCursors, JsonTextReadsTheValuesTheParserReads) {

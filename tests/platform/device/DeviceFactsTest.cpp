@@ -9,6 +9,7 @@
 #include "platform/device/Network.h"
 #include "platform/device/QuitRequest.h"
 #include "platform/device/Screen.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/device/UrlLauncher.h"
 
 namespace {
@@ -115,6 +116,22 @@ TEST_F(DeviceFacts, QuitHookFailureReachesTheCallerAndTheRequestStays) {
     EXPECT_TRUE(QuitRequest::IsQuitRequested());
 }
 
+// The identifier is the device's, not the data folder's: it stays as it is whatever folder or
+// version the game runs with, and differs per application.
+TEST_F(DeviceFacts, DeviceIdentifierIsStableAndScopedToTheApplication) {
+    const std::string id = SystemInfo::DeviceUniqueIdentifier();
+    if (id == SystemInfo::UnsupportedIdentifier) GTEST_SKIP() << "this machine has no machine id";
+    EXPECT_EQ(32u, id.size());
+    EXPECT_EQ(std::string::npos, id.find_first_not_of("0123456789abcdef"));
+    ApplicationInfo::SetVersion("2.0.0");
+    EXPECT_EQ(id, SystemInfo::DeviceUniqueIdentifier());
+    ApplicationInfo::SetPackageId("com.other.game");
+    EXPECT_NE(id, SystemInfo::DeviceUniqueIdentifier());
+
+    SystemInfo::SetDeviceUniqueIdentifier("n/a");
+    EXPECT_EQ("n/a", SystemInfo::DeviceUniqueIdentifier()) << "a platform without an identifier";
+}
+
 TEST_F(DeviceFacts, DeviceResetRestoresEveryFact) {
     int hookCalls = 0;
     Network::SetInternetReachability(NetworkReachability::NotReachable);
@@ -124,8 +141,11 @@ TEST_F(DeviceFacts, DeviceResetRestoresEveryFact) {
     UrlLauncher::OpenURL("https://example.com");
     QuitRequest::SetQuitHook([&](int) { ++hookCalls; });
     QuitRequest::Quit();
+    const std::string derived = SystemInfo::DeviceUniqueIdentifier();
+    SystemInfo::SetDeviceUniqueIdentifier("n/a");
 
     Device::Reset();
+    EXPECT_EQ(derived, SystemInfo::DeviceUniqueIdentifier());
     EXPECT_EQ(NetworkReachability::ReachableViaLocalAreaNetwork, Network::InternetReachability());
     EXPECT_EQ(ApplicationInfo::DefaultVersion, ApplicationInfo::Version());
     EXPECT_EQ(std::vector<Resolution>{Screen::DefaultResolution}, Screen::Resolutions());

@@ -352,6 +352,16 @@ protected:
         _server.Http().Get("/big", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(_body, "application/octet-stream");
         });
+        // No Content-Length: chunks of the body, 10 MB in all, unless the client hangs up first.
+        _server.Http().Get("/chunked", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream", [this](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= 10'000'000) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(_body.data(), 64 * 1024);
+            });
+        });
         _server.Http().Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content_provider(BodySize, "application/octet-stream",
                                           [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
@@ -424,6 +434,33 @@ TEST_F(HttpFileDownloadTest, AStalledBodyFailsAtTheStallTimeOut) {
     EXPECT_EQ(response.Error, "Request timeout");
     EXPECT_EQ(progress->ReceivedBytes, 1000);
     EXPECT_EQ(progress->TotalBytes, static_cast<std::int64_t>(BodySize));
+}
+
+// A body over the limit is cut off as soon as it shows: at a Content-Length above it, or at the
+// first byte beyond it when the server sends no length; the file keeps nothing past the limit.
+TEST_F(HttpFileDownloadTest, AnAnswerLargerThanItsLimitEndsTheTransferAtOnce) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::int64_t limit;
+        std::string error;  // empty: the whole body
+    } cases[] = {
+        {"a Content-Length above the limit", "/big", 1000, "The answer is larger than 1000 bytes"},
+        {"no Content-Length, the bytes beyond the limit", "/chunked", 100'000, "The answer is larger than 100000 bytes"},
+        {"exactly the limit", "/big", static_cast<std::int64_t>(BodySize), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto progress = std::make_shared<HttpProgress>();
+        auto file = _folder / "limited.bin";
+        auto response = Send({.Url = Url(c.path), .ResponseFile = file.string(), .Progress = progress, .MaxBodyBytes = c.limit});
+        EXPECT_EQ(response.Error, c.error);
+        EXPECT_LE(progress->ReceivedBytes, c.limit);
+        EXPECT_LE(static_cast<std::int64_t>(std::filesystem::file_size(file)), c.limit);
+        if (c.error.empty()) {
+            EXPECT_EQ(ReadFile(file), _body);
+        }
+    }
 }
 
 TEST(HttpClientEscaping, EscapesAllButUnreservedCharacters) {

@@ -64,8 +64,31 @@ TEST_F(GameServicesClientTest, HeldAnswersWaitUntilReleased) {
     GameServicesClient::ReleaseHeldAnswers();
     RunFrames(1);
     EXPECT_EQ(SignInStatus::Success, status);
-    EXPECT_EQ("server-code-1", code);
+    EXPECT_TRUE(code);
     EXPECT_EQ(std::vector<bool>{true}, GameServicesClient::ServerAccessRequests());
+}
+
+// A code names the signed-in player ("player-1" in hexadecimal) with a nonce of its own, so the
+// backend can accept each code once.
+TEST_F(GameServicesClientTest, EachServerCodeNamesThePlayerWithANewNonce) {
+    auto request = [&] {
+        std::string code = "unanswered";
+        GameServicesClient::RequestServerSideAccess(false, [&](const std::string& c) { code = c; });
+        RunFrames(1);
+        return code;
+    };
+    EXPECT_EQ("", request()) << "nobody signed in";
+    GameServicesClient::ManuallyAuthenticate({});
+    RunFrames(1);
+    auto first = request();
+    auto second = request();
+    const std::string prefix = "gsc1.706c617965722d31.";
+    ASSERT_EQ(prefix.size() + 32, first.size()) << first;
+    EXPECT_EQ(prefix, first.substr(0, prefix.size()));
+    EXPECT_EQ(prefix, second.substr(0, prefix.size()));
+    EXPECT_NE(first, second);
+    GameServicesClient::SetServerCode("fixed");
+    EXPECT_EQ("fixed", request());
 }
 
 TEST(SignInStatus, NamesItsMembersAndNumbersOthers) {

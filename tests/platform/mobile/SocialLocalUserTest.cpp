@@ -23,6 +23,7 @@ TEST_F(SocialLocalUserTest, TheAnswerArrivesNextFrameAndDecidesTheSession) {
         RunFrames(1);
         EXPECT_EQ(answer, success);
         EXPECT_EQ(SocialLocalUser::Authenticated(), success);
+        EXPECT_EQ(SocialLocalUser::Id(), success ? "social-user-1" : "") << "an id only while signed in";
         EXPECT_EQ(SocialLocalUser::AuthenticateCount(), 1);
     }
 }

@@ -146,6 +146,29 @@ TEST_F(PhysicsQueries, OverlapBoxesAreOrientedAndCountTouchingAndContainment) {
     EXPECT_EQ(2, Physics::OverlapSphereNonAlloc({20, 0, 0}, 50.0f, buffer)) << "colliders inside the probe";
 }
 
+// A box probe's half extents count by their size: a negative one spans as far as its positive value,
+// both for the list and the buffer form.
+TEST_F(PhysicsQueries, ANegativeHalfExtentOfABoxProbeCountsByItsSize) {
+    Box("Right", {1.0f, 0, 0}).SetSize({0.2f, 0.2f, 0.2f});  // faces at x 0.9 and 1.1
+    std::array<Collider*, 4> buffer{};
+    struct Case {
+        const char* name;
+        Vector3 halfExtents;
+        int found;
+    };
+    const Case cases[] = {
+        {"reaching the collider", {0.95f, 0.1f, 0.1f}, 1},
+        {"the same, negative along x", {-0.95f, 0.1f, 0.1f}, 1},
+        {"negative on every axis", {-0.95f, -0.1f, -0.1f}, 1},
+        {"short of it, negative", {-0.85f, 0.1f, 0.1f}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.found, Physics::OverlapBoxNonAlloc({0, 0, 0}, c.halfExtents, buffer));
+        EXPECT_EQ(static_cast<std::size_t>(c.found), Physics::OverlapBox({0, 0, 0}, c.halfExtents).size());
+    }
+}
+
 TEST_F(PhysicsQueries, TheWorldFollowsMovesResizesAndSwitchedOffColliders) {
     auto& box = Box("Box", {0, 0, 0});
     std::array<Collider*, 4> buffer{};

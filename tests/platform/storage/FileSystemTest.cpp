@@ -8,7 +8,9 @@
 #include "FileStepRecorder.h"
 #include "StorageTestSupport.h"
 #include "platform/core/Errors.h"
+#include "platform/storage/FileStream.h"
 #include "platform/storage/StorageErrors.h"
+#include "support/FileModes.h"
 #include "support/UnprivilegedFiles.h"
 
 using Platform::FileSystem;
@@ -135,6 +137,65 @@ TEST_F(FileSystemTest, AFailedAtomicWriteTakesItsPartialFileAway) {
     std::filesystem::create_directories(PathOf("prefs.json/inside"));
     EXPECT_THROW(FileSystem::WriteAllBytesAtomic(PathOf("prefs.json"), Bytes("new")), Platform::IOException);
     EXPECT_EQ(Files(), std::vector<std::string>{"prefs.json"});
+}
+
+// Owner-only files never pass through a wider mode, whatever the umask lets through and whatever
+// mode an older file under the name had.
+TEST_F(FileSystemTest, OwnerOnlyFilesAreCreatedAndTightenedToReadWriteForTheOwner) {
+    using Platform::FilePermissions;
+    using Platform::FileStream;
+    using TestSupport::PermissionsOf;
+    struct Case {
+        const char* name;
+        mode_t umask;
+        int existingMode;  // -1: no file before
+        FilePermissions permissions;
+        int expected;
+    };
+    const Case cases[] = {
+        {"new, usual umask", 022, -1, FilePermissions::OwnerOnly, 0600},
+        {"new, no umask", 0, -1, FilePermissions::OwnerOnly, 0600},
+        {"new, umask taking the owner's write", 0277, -1, FilePermissions::OwnerOnly, 0600},
+        {"existing world-readable file", 022, 0644, FilePermissions::OwnerOnly, 0600},
+        {"existing world-writable file", 0, 0666, FilePermissions::OwnerOnly, 0600},
+        {"default, usual umask", 022, -1, FilePermissions::Default, 0644},
+        {"default keeps an existing mode", 022, 0640, FilePermissions::Default, 0640},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("record.json");
+        FileSystem::DeleteFile(path);
+        if (c.existingMode >= 0) {
+            WriteText("record.json", "old");
+            ASSERT_EQ(0, ::chmod(path.c_str(), static_cast<mode_t>(c.existingMode)));
+        }
+        TestSupport::ScopedUmask umask(c.umask);
+        FileStream stream(path, FileStream::Mode::Create, true, c.permissions);
+        EXPECT_EQ(c.expected, PermissionsOf(path)) << "before a byte is written";
+        stream.Write(Bytes("{}"));
+        stream.Close();
+        EXPECT_EQ(c.expected, PermissionsOf(path));
+    }
+}
+
+TEST_F(FileSystemTest, OwnerOnlyCopiesTightenTheSourceTheyShareAModeWith) {
+    using Platform::FilePermissions;
+    using TestSupport::PermissionsOf;
+    TestSupport::ScopedUmask umask(022);
+    WriteText("stable.json", "old session");
+    ASSERT_EQ(0644, PermissionsOf(PathOf("stable.json")));
+    FileSystem::ReplaceWithLink(PathOf("stable.json"), PathOf("stable.bak.json"), FilePermissions::OwnerOnly);
+    EXPECT_EQ(0600, PermissionsOf(PathOf("stable.json")));
+    EXPECT_EQ(0600, PermissionsOf(PathOf("stable.bak.json")));
+    EXPECT_EQ("old session", ReadText("stable.bak.json"));
+
+    FileSystem::WriteAllBytesAtomic(PathOf("secret"), Bytes("s"), FilePermissions::OwnerOnly);
+    EXPECT_EQ(0600, PermissionsOf(PathOf("secret")));
+    FileSystem::WriteAllBytes(PathOf("plain"), Bytes("p"));
+    EXPECT_EQ(0644, PermissionsOf(PathOf("plain")));
+    FileSystem::RestrictToOwner(PathOf("plain"));
+    EXPECT_EQ(0600, PermissionsOf(PathOf("plain")));
+    EXPECT_THROW(FileSystem::RestrictToOwner(PathOf("missing")), Platform::FileNotFoundException);
 }
 
 TEST_F(FileSystemTest, CreatesNestedFoldersAndSyncsThem) {

@@ -2,6 +2,8 @@
 // visibility), a language change, and the controller's restart and zero-span edges.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/Clock.h"
 #include "platform/culture/CultureCatalog.h"
 #include "platform/scene/GameObject.h"
@@ -144,6 +146,29 @@ TEST_F(CountdownViewTest, ALanguageChangeRewritesARunningTimerAtOnce) {
     EXPECT_EQ(view._timerText->GetText(), "5 hours");
     Wendax::Localization::LocalizationService::Instance().SetCurrentCulture("de-DE");
     EXPECT_EQ(view._timerText->GetText(), "5 Stunden");
+}
+
+// The owner frees its timers while the views still live (the energy's countdowns and the HUD):
+// a language change then reaches no freed timer, and the views read as unbound.
+TEST_F(CountdownViewTest, ATimerFreedWhileItsViewsLiveLeavesThemUnbound) {
+    auto timer = std::make_unique<TweenTimerController>();
+    auto& text = MakeTextView(TimerFormat::Short);
+    auto& image = Platform::GameObject::Create("Fill").AddComponent<ImageTimerView>();
+    text.Attach(timer.get());
+    image.Attach(timer.get());
+    timer->StartSeconds(5 * 3600);
+    ASSERT_EQ(text._timerText->GetText(), "5 hours");
+    timer->Dispose();
+    timer.reset();
+    EXPECT_EQ(text.Attached(), nullptr);
+    EXPECT_EQ(image.Attached(), nullptr);
+    Wendax::Localization::LocalizationService::Instance().SetCurrentCulture("de-DE");
+    EXPECT_EQ(text._timerText->GetText(), "5 hours") << "nothing to show it again";
+    RunFrames(2);
+    TweenTimerController next;
+    text.Attach(&next);
+    next.StartSeconds(5 * 3600);
+    EXPECT_EQ(text._timerText->GetText(), "5 Stunden") << "a view bound again follows its new timer";
 }
 
 TEST_F(CountdownViewTest, ViewsFollowTheirTimerAndRefreshOnAttach) {

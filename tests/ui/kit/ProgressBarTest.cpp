@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/kit/KitTestSupport.h"
@@ -92,6 +93,28 @@ TEST_F(ProgressBarTest, ABackwardChangeShowsBothLayersFullBetweenPasses) {
     Play(0.2);
     EXPECT_EQ(_top->FillAmount(), 1);
     EXPECT_EQ(_bottom->FillAmount(), 1);
+}
+
+// Paused game time (a time scale of 0) holds only the pause between passes.
+TEST_F(ProgressBarTest, FillAndBlinkRunOnUnscaledTimeAndThePauseBetweenPassesOnGameTime) {
+    auto& bar = Make<CountingBar>();
+    _bottom->SetColor(Platform::Color::red);
+    bar.Set(0.3f);
+    std::vector<float> completed;
+    auto onCompleted = bar.TopFillCompleted().Subscribe([&](float fill) { completed.push_back(fill); });
+    bar.SetValue(1.5f);
+    EXPECT_EQ(_bottom->GetColor(), Platform::Color::white) << "the blink";
+    Platform::FrameLoop::Instance().SetTimeScale(0.0f);
+    Play(1.5);
+    EXPECT_EQ(completed, std::vector<float>{1}) << "the first pass filled on unscaled time";
+    EXPECT_EQ(_bottom->GetColor(), Platform::Color::red) << "the blink faded on unscaled time";
+    Play(2);
+    EXPECT_EQ(bar.cycles, 0) << "the pause waits for game time";
+    EXPECT_EQ(_top->FillAmount(), 0) << "both layers empty between the passes";
+    Platform::FrameLoop::Instance().SetTimeScale(1.0f);
+    Play(2);
+    EXPECT_EQ(bar.cycles, 1);
+    EXPECT_FLOAT_EQ(_top->FillAmount(), 0.5f);
 }
 
 TEST_F(ProgressBarTest, SameValueAndSetStopTheAnimation) {

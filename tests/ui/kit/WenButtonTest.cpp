@@ -4,6 +4,7 @@
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/kit/KitTestSupport.h"
@@ -189,6 +190,41 @@ TEST_F(WenButtonTest, SmartButtonSinksItsTopOntoItsSide) {
     EXPECT_EQ(side->OffsetMax(), Platform::Vector2(0, -10));
     EXPECT_EQ(top->OffsetMin(), Platform::Vector2(0, 10));
     EXPECT_EQ(top->OffsetMax(), Platform::Vector2(0, -10));
+}
+
+TEST_F(WenButtonTest, SmartButtonWithALayoutSinksThroughItsBottomPaddingAndLaysOutAtOnce) {
+    auto& button = Make<SmartWenButton>();
+    auto& root = button.GetGameObject();
+    auto child = [](Platform::GameObject& parent, const char* name) -> Platform::RectTransform& {
+        auto& object = parent.CreateChild(name);
+        auto& rect = object.AddComponent<Platform::RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        return rect;
+    };
+    auto& side = child(root, "Side");
+    auto& top = child(root, "Top");
+    auto& content = child(root, "Content");
+    auto& layout = content.GetGameObject().AddComponent<Platform::VerticalLayoutGroup>();
+    layout.Padding.top = 10;
+    layout.Padding.bottom = 20;
+    layout.ChildControlHeight = true;
+    auto& label = child(content.GetGameObject(), "Label");
+    label.GetGameObject().AddComponent<Platform::LayoutElement>().PreferredHeight = 10;  // grown to fill
+    button.SetFaces(nullptr, &side, &top);
+    button.SetLayout(&layout);
+    RunFrames(1);
+    ASSERT_FLOAT_EQ(label.GetRect().height, 70.0f);
+    const auto sideMax = side.OffsetMax();
+
+    auto data = Pointer();
+    button.OnPointerDown(data);
+    EXPECT_EQ(layout.Padding.bottom, 10) << "the top padding";
+    EXPECT_FLOAT_EQ(label.GetRect().height, 80.0f) << "laid out at once, not at the end of the frame";
+    EXPECT_EQ(side.OffsetMax(), sideMax) << "the faces stay";
+    button.OnPointerUp(data);
+    EXPECT_EQ(layout.Padding.bottom, 20);
+    EXPECT_FLOAT_EQ(label.GetRect().height, 70.0f);
 }
 
 TEST_F(WenButtonTest, StateModuleRecoloursWithoutChangingInteractabilityAndModulesNeedAButton) {

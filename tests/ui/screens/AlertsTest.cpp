@@ -9,13 +9,16 @@
 #include "ScreensTestSupport.h"
 #include "framework/Resources.h"
 #include "platform/core/Application.h"
+#include "platform/core/Console.h"
 #include "platform/culture/CultureCatalog.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneErrors.h"
+#include "platform/storage/Resources.h"
 #include "platform/ui/EventSystem.h"
 #include "services/localization/InMemoryLocalizationProvider.h"
 #include "services/localization/LocalizationServiceConfig.h"
 #include "support/TemporaryFolder.h"
+#include "ui/screens/AlertsControllerTemplate.h"
 #include "ui/screens/AlertsServiceExtensions.h"
 #include "ui/screens/CommonAlert.h"
 
@@ -264,6 +267,30 @@ TEST_F(AlertsTest, TheTextIsTheKeysLocalizedTextOrTheMessageAndAnEmptyOneHidesTh
     auto& plain = dynamic_cast<CommonAlert&>(ShowMessage(*_alerts, "As written", 0.0f));
     EXPECT_EQ("As written", plain.TextView()->GetText());
     EXPECT_TRUE(plain.TextView()->GetGameObject().ActiveSelf());
+}
+
+// The look is read member by member: a number no member can hold or a member of another kind is
+// logged with its path and keeps its default; the rest of the look is read.
+TEST_F(AlertsTest, LookMembersOutOfRangeOrOfAnotherKindAreLoggedWithTheirPathAndKeepTheirDefaults) {
+    Platform::Resources::RegisterText("BadAlerts", R"({"FontSize": 44444444444444444444, "SortingOrder": 1e10,
+        "PanelSize": {"x": 1e300, "y": 200}, "ShadeColor": "red", "TextColor": {"r": "bright", "g": 0.5},
+        "IndicatorSprite": 3, "PanelPosition": {"x": 12}})");
+    Platform::ConsoleCapture log;
+    const auto asset = AlertsControllerTemplate::Load("BadAlerts");
+    ASSERT_TRUE(asset);
+    const AlertsControllerTemplate::Look defaults;
+    const auto& look = asset->GetLook();
+    EXPECT_EQ(look.FontSize, defaults.FontSize);
+    EXPECT_EQ(look.SortingOrder, defaults.SortingOrder);
+    EXPECT_EQ(look.PanelSize, Platform::Vector2(defaults.PanelSize.x, 200.0f));
+    EXPECT_EQ(look.ShadeColor, defaults.ShadeColor);
+    EXPECT_EQ(look.TextColor.g, 0.5f);
+    EXPECT_EQ(look.IndicatorSprite, defaults.IndicatorSprite);
+    EXPECT_EQ(look.PanelPosition.x, 12.0f);
+    for (const char* path : {"FontSize", "SortingOrder", "PanelSize.x", "ShadeColor", "TextColor.r", "IndicatorSprite"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(log.Count(std::string("BadAlerts: Cannot read member '") + path + "'"), 1u);
+    }
 }
 
 TEST_F(AlertsTest, TheControllerIsFoundMadeFromTheResourceAgainOrMissing) {

@@ -1,0 +1,73 @@
+# Precompiled headers: the standard library and, for tests, GoogleTest are parsed once per build
+# tree instead of once per unit. The JSON library stays out: a precompiled header costs every unit
+# that takes it the instantiations its headers leave pending, and most units never use the JSON
+# library (headers that only name its document include platform/data/JsonValueFwd.h).
+#
+# Only external headers go in, so a library still sees no project header but those of itself and
+# its DEPS. GCC takes a precompiled header only into a unit compiled with the same options (it
+# warns through -Winvalid-pch otherwise), so each kind of unit has one provider target whose header
+# the others reuse: libraries (position-independent in the shared-library tree), programs, and
+# tests. A provider is made when the first target asks for it.
+# libstdc++ turns off false positives of optimised builds in its own headers with diagnostic
+# pragmas (-Warray-bounds, -Wstringop-overflow in char_traits), which g++ 12 loses when the header
+# comes precompiled: its optimised builds take none.
+set(pch_default ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(pch_default OFF)
+endif()
+option(GAME_PRECOMPILED_HEADERS "Precompile the heavy external headers once per build tree" ${pch_default})
+
+set(GAME_PCH_STANDARD_HEADERS
+  <algorithm> <any> <array> <atomic> <charconv> <chrono> <cmath> <concepts> <condition_variable>
+  <coroutine> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <deque> <exception> <filesystem>
+  <fstream> <functional> <limits> <map> <memory> <mutex> <optional> <set> <span> <sstream>
+  <stdexcept> <string> <string_view> <thread> <tuple> <type_traits> <typeindex> <unordered_map>
+  <unordered_set> <utility> <variant> <vector>)
+
+# ccache caches units that use a precompiled header only with this sloppiness; the launcher sets it
+# for the build's compiles alone.
+function(game_ccache_launcher ccache)
+  set(launcher ${CMAKE_BINARY_DIR}/ccache-launcher)
+  file(CONFIGURE OUTPUT ${launcher} CONTENT "#!/bin/sh
+CCACHE_SLOPPINESS=\${CCACHE_SLOPPINESS:+\$CCACHE_SLOPPINESS,}pch_defines,time_macros exec '${ccache}' \"$@\"
+" @ONLY)
+  file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
+endfunction()
+
+# The provider of one kind: an object library of one empty unit that precompiles the headers.
+function(game_pch_provider kind)
+  set(provider game_pch_${kind})
+  if(TARGET ${provider})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled headers of the ${kind} units.\n")
+  add_library(${provider} OBJECT ${source})
+  set(headers ${GAME_PCH_STANDARD_HEADERS})
+  if(kind STREQUAL "test")
+    list(APPEND headers <gtest/gtest.h>)
+    target_link_libraries(${provider} PRIVATE GTest::gtest)
+  endif()
+  if(kind STREQUAL "library" AND GAME_LIBRARY_TYPE STREQUAL "SHARED")
+    set_target_properties(${provider} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+  target_precompile_headers(${provider} PRIVATE ${headers})
+endfunction()
+
+# game_precompiled_headers(<target> library|program|test): the target's units take the precompiled
+# headers of their kind (library: a project library; program: an executable; test: test programs
+# and test support libraries).
+function(game_precompiled_headers target kind)
+  if(NOT GAME_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  # Static libraries and programs are compiled alike.
+  if(kind STREQUAL "program" AND NOT GAME_LIBRARY_TYPE STREQUAL "SHARED")
+    set(kind library)
+  endif()
+  game_pch_provider(${kind})
+  target_precompile_headers(${target} REUSE_FROM game_pch_${kind})
+endfunction()

@@ -1,0 +1,60 @@
+# Unity builds of the project's libraries: a library's sources, in batches of GAME_UNITY_BATCH in
+# name order, compile as one unit per batch, which instantiates the templates they share (the record
+# codecs, the JSON library, the standard containers) once instead of once per source.
+#
+# Only sources that cannot change meaning beside the others join a batch's unit: scripts/unity-sources
+# decides at build time, from what each source holds then (no anonymous namespace, static, using,
+# macro or unqualified declaration of its own at namespace scope), and compiles every other source
+# alone; an edit that changes a verdict regroups on the next build. Test programs are never unity
+# built.
+option(GAME_UNITY_BUILD "Compile the libraries' sources in batches" ON)
+set(GAME_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+if(GAME_UNITY_BUILD)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
+
+# game_unity_sources(<sources variable> <target>): replaces the list with the target's units.
+function(game_unity_sources sources_var target)
+  set(sources ${${sources_var}})
+  list(LENGTH sources count)
+  if(NOT GAME_UNITY_BUILD OR count LESS 2)
+    return()
+  endif()
+  list(SORT sources)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
+  set(units)
+  set(stamps)
+  set(batch)
+  set(index 0)
+  math(EXPR last "${count} - 1")
+  foreach(position RANGE ${last})
+    list(GET sources ${position} source)
+    list(APPEND batch ${source})
+    list(LENGTH batch size)
+    if(size EQUAL GAME_UNITY_BATCH OR position EQUAL last)
+      set(name batch${index})
+      set(outputs ${dir}/${name}.cpp)
+      math(EXPR batch_last "${size} - 1")
+      foreach(n RANGE ${batch_last})
+        list(APPEND outputs ${dir}/${name}-${n}.cpp)
+      endforeach()
+      # Its own target, so the grouping waits for nothing the library waits for (its DEPS).
+      add_custom_command(OUTPUT ${dir}/${name}.stamp
+        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/unity-sources --out ${dir} --name ${name} ${batch}
+        COMMAND ${CMAKE_COMMAND} -E touch ${dir}/${name}.stamp
+        BYPRODUCTS ${outputs}
+        DEPENDS ${batch} ${PROJECT_SOURCE_DIR}/scripts/unity-sources
+        COMMENT "Grouping the sources of ${target} (batch ${index})"
+        VERBATIM)
+      list(APPEND stamps ${dir}/${name}.stamp)
+      list(APPEND units ${outputs})
+      set(batch)
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  add_custom_target(${target}_unity DEPENDS ${stamps})
+  # g++ takes a source included into a unit for a header, and warns of coroutine frames there that
+  # it does not warn of in the source compiled alone.
+  set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  set(${sources_var} ${units} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,370 @@
+#include "server/AccountsEndpoint.h"
+
+#include <httplib.h>
+#include <openssl/crypto.h>
+
+#include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/core/Errors.h"
+#include "platform/core/SecureRandom.h"
+#include "platform/data/Base64.h"
+#include "server/JournalNotes.h"
+#include "server/ServerClock.h"
+#include "server/SessionTokens.h"
+#include "server/SqliteAccountStore.h"
+
+namespace Server {
+namespace {
+
+using nlohmann::json;
+
+// gRPC status numbers the client tells failures apart by.
+constexpr int InvalidArgument = 3;
+constexpr int NotFound = 5;
+constexpr int AlreadyExists = 6;
+constexpr int PermissionDenied = 7;
+constexpr int Unimplemented = 12;
+constexpr int Unavailable = 14;
+constexpr int Unauthenticated = 16;
+
+constexpr std::size_t MaxIdLength = 128;
+
+/// A refusal: answered as {"code","message"} with the status.
+struct ApiError {
+    int status;
+    int code;
+    std::string message;
+};
+
+const ApiError AuthTokenInvalid{401, Unauthenticated, "Auth token invalid"};
+const ApiError RefreshTokenInvalid{401, Unauthenticated, "Refresh token invalid or expired."};
+const ApiError UserNotFound{404, NotFound, "User not found"};
+const ApiError UserBanned{403, PermissionDenied, "User account banned."};
+const ApiError ServerKeyInvalid{401, Unauthenticated, "Server key invalid."};
+const ApiError BodyInvalid{400, InvalidArgument, "Request body could not be parsed."};
+const ApiError CodeInvalid{401, Unauthenticated, "Game service code invalid."};
+const ApiError GameCenterUnverifiable{501, Unimplemented, "Game center identities cannot be verified by this server."};
+const ApiError IdentityTaken{409, AlreadyExists, "Identity is linked to another account."};
+
+void Answer(httplib::Response& response, int status, int code, const std::string& message) {
+    response.status = status;
+    response.set_content(json{{"code", code}, {"message", message}}.dump(), "application/json");
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string Header(const httplib::Request& request, const char* name) {
+    return request.has_header(name) ? request.get_header_value(name) : std::string();
+}
+
+std::string HexDecode(std::string_view hex) {
+    auto value = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    if (hex.size() % 2 != 0) return {};
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        int high = value(hex[i]), low = value(hex[i + 1]);
+        if (high < 0 || low < 0) return {};
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+/// The game-services stand-in's code: "gsc1." + the player id in hexadecimal + "." + a 128-bit
+/// nonce in hexadecimal. Exchanging it stands in for asking the platform who it belongs to.
+struct ServerCode {
+    std::string PlayerId;
+    std::string Nonce;
+};
+
+std::optional<ServerCode> ParseServerCode(const std::string& code) {
+    constexpr std::string_view prefix = "gsc1.";
+    if (code.size() > 512 || code.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    auto dot = code.find('.', prefix.size());
+    if (dot == std::string::npos) return std::nullopt;
+    ServerCode parsed{HexDecode(std::string_view(code).substr(prefix.size(), dot - prefix.size())), code.substr(dot + 1)};
+    if (parsed.PlayerId.empty() || parsed.PlayerId.size() > MaxIdLength) return std::nullopt;
+    if (parsed.Nonce.size() != 32 || HexDecode(parsed.Nonce).size() != 16) return std::nullopt;
+    return parsed;
+}
+
+std::string IsoTime(UnixSeconds seconds) {
+    return ServerClock::ToIso8601(std::chrono::system_clock::time_point(std::chrono::seconds(seconds)));
+}
+
+json AccountJson(const AccountRow& account) {
+    json devices = json::array();
+    for (const auto& id : account.DeviceIds) devices.push_back({{"id", id}});
+    return {{"user",
+             {{"id", account.UserId}, {"username", account.Username}, {"display_name", account.DisplayName},
+              {"avatar_url", account.AvatarUrl}, {"lang_tag", account.LangTag}, {"location", account.Location},
+              {"timezone", account.Timezone}, {"metadata", account.Metadata}, {"google_id", account.GameServiceId},
+              {"gamecenter_id", account.GameCenterId}, {"create_time", IsoTime(account.CreateTime)},
+              {"update_time", IsoTime(account.UpdateTime)}}},
+            {"custom_id", account.CustomId},
+            {"devices", devices}};
+}
+
+}  // namespace
+
+/// The handlers: each answers from the store or throws an ApiError.
+class AccountsEndpoint::Routes {
+public:
+    explicit Routes(AccountsEndpoint& endpoint) : _e(endpoint) {}
+
+    using Handler = std::function<void(Routes&, const httplib::Request&, httplib::Response&)>;
+
+    void Add(httplib::Server& server, bool post, const std::string& route, Handler handler) {
+        auto run = [this, route, handler](const httplib::Request& request, httplib::Response& response) {
+            if (_e.TakeFault(route, response)) return;
+            try {
+                if (!_e._store) throw ApiError{503, Unavailable, "The backend store is not open."};
+                handler(*this, request, response);
+            } catch (const ApiError& error) {
+                Answer(response, error.status, error.code, error.message);
+            }
+        };
+        if (post)
+            server.Post(route, run);
+        else
+            server.Get(route, run);
+    }
+
+    void SignIn(IdentityKind kind, const httplib::Request& request, httplib::Response& response) {
+        RequireServerKey(request);
+        bool create = CreateFlag(request);
+        std::string username = request.has_param("username") ? request.get_param_value("username") : std::string();
+        if (request.has_param("username") && (username.empty() || username.size() > MaxIdLength))
+            throw ApiError{400, InvalidArgument, "Invalid username."};
+        std::string id = Identity(kind, Body(request));
+        auto& store = *_e._store;
+        auto userId = store.FindUser(kind, id);
+        bool created = false;
+        if (!userId) {
+            if (!create) throw UserNotFound;
+            userId = CreateAccount(kind, id, username);
+            created = true;
+        }
+        auto account = store.FindAccount(*userId);
+        if (!account) throw UserNotFound;
+        if (account->Banned) throw UserBanned;
+        auto tokens = NewSession(*account);
+        tokens["created"] = created;
+        JournalNotes::SetUserId(account->UserId);
+        response.set_content(tokens.dump(), "application/json");
+    }
+
+    void Refresh(const httplib::Request& request, httplib::Response& response) {
+        RequireServerKey(request);
+        auto body = Body(request);
+        auto token = body.find("refresh_token");
+        if (token == body.end() || !token->is_string()) throw RefreshTokenInvalid;
+        auto claims = _e._tokens->Verify(token->get<std::string>(), SessionTokens::RefreshKind);
+        if (!claims || claims->Expires <= Now()) throw RefreshTokenInvalid;
+        auto account = ActiveAccount(claims->UserId);
+        auto session = _e._store->FindSession(claims->SessionId);
+        if (!session || session->Revoked || session->UserId != claims->UserId) throw RefreshTokenInvalid;
+        std::string refreshId = Platform::Guid::NewGuid();
+        UnixSeconds refreshExpires = Now() + _e._settings.RefreshTokenLifetime.count();
+        // A refresh token is good once: the rotation fails for one used before.
+        if (!_e._store->RotateRefresh(session->SessionId, claims->RefreshId, refreshId, refreshExpires))
+            throw RefreshTokenInvalid;
+        JournalNotes::SetUserId(account.UserId);
+        response.set_content(Tokens(account, session->SessionId, refreshId, refreshExpires).dump(), "application/json");
+    }
+
+    void Logout(const httplib::Request& request, httplib::Response& response) {
+        auto claims = Authorize(request);
+        _e._store->RevokeSession(claims.SessionId);
+        response.set_content("{}", "application/json");
+    }
+
+    void GetAccount(const httplib::Request& request, httplib::Response& response) {
+        auto claims = Authorize(request);
+        response.set_content(AccountJson(ActiveAccount(claims.UserId)).dump(), "application/json");
+    }
+
+    void Link(IdentityKind kind, const httplib::Request& request, httplib::Response& response) {
+        auto claims = Authorize(request);
+        std::string id = Identity(kind, Body(request));
+        if (_e._store->Link(claims.UserId, kind, id) == LinkResult::OwnedByAnother) throw IdentityTaken;
+        response.set_content("{}", "application/json");
+    }
+
+private:
+    UnixSeconds Now() const {
+        return std::chrono::duration_cast<std::chrono::seconds>(_e._clock.Now().time_since_epoch()).count();
+    }
+
+    void RequireServerKey(const httplib::Request& request) const {
+        const std::string header = Header(request, "Authorization");
+        constexpr std::string_view scheme = "Basic ";
+        if (_e._settings.ServerKey.empty() || header.compare(0, scheme.size(), scheme) != 0) throw ServerKeyInvalid;
+        auto decoded = Platform::Base64::TryDecode(header.substr(scheme.size()));
+        std::string credentials = decoded ? std::string(decoded->begin(), decoded->end()) : std::string();
+        std::string key = credentials.substr(0, credentials.find(':'));
+        if (!SameText(key, _e._settings.ServerKey)) throw ServerKeyInvalid;
+    }
+
+    static bool CreateFlag(const httplib::Request& request) {
+        if (!request.has_param("create")) return false;
+        auto value = request.get_param_value("create");
+        if (value != "true" && value != "false") throw ApiError{400, InvalidArgument, "Invalid create flag."};
+        return value == "true";
+    }
+
+    static json Body(const httplib::Request& request) {
+        auto body = json::parse(request.body, nullptr, false);
+        if (!body.is_object()) throw BodyInvalid;
+        return body;
+    }
+
+    static std::string Field(const json& body, const char* name) {
+        auto it = body.find(name);
+        if (it == body.end() || !it->is_string() || it->get<std::string>().empty() ||
+            it->get<std::string>().size() > MaxIdLength)
+            throw ApiError{400, InvalidArgument, std::string("Invalid field '") + name + "'."};
+        return it->get<std::string>();
+    }
+
+    /// The id the request signs in or links with.
+    std::string Identity(IdentityKind kind, const json& body) {
+        switch (kind) {
+            case IdentityKind::Device:
+            case IdentityKind::Custom: return Field(body, "id");
+            case IdentityKind::GameService: {
+                auto token = body.find("token");
+                auto code = token != body.end() && token->is_string() ? ParseServerCode(token->get<std::string>())
+                                                                       : std::nullopt;
+                if (!code) throw CodeInvalid;
+                if (!_e._store->UseOneTimeCode(code->Nonce, Now())) throw CodeInvalid;
+                return code->PlayerId;
+            }
+            case IdentityKind::GameCenter:
+                for (const char* name : {"bundle_id", "player_id", "public_key_url", "salt", "signature"}) Field(body, name);
+                if (!body.contains("timestamp_seconds") || !body["timestamp_seconds"].is_number_integer())
+                    throw ApiError{400, InvalidArgument, "Invalid field 'timestamp_seconds'."};
+                // Checking the signature needs the other platform's key service, which this
+                // server cannot reach: no account is ever made or linked from unverified fields.
+                throw GameCenterUnverifiable;
+        }
+        throw BodyInvalid;
+    }
+
+    std::string CreateAccount(IdentityKind kind, const std::string& id, const std::string& username) {
+        auto& store = *_e._store;
+        if (!username.empty() && store.UsernameTaken(username))
+            throw ApiError{409, AlreadyExists, "Username is already in use."};
+        for (;;) {
+            AccountRow account;
+            account.UserId = Platform::Guid::NewGuid();
+            account.Username = username.empty() ? "player" + Platform::SecureRandom::HexText(5) : username;
+            account.CreateTime = account.UpdateTime = Now();
+            if (kind == IdentityKind::Custom) account.CustomId = id;
+            if (store.CreateAccount(account, kind, id)) return account.UserId;
+            if (!username.empty()) throw ApiError{409, AlreadyExists, "Username is already in use."};
+        }
+    }
+
+    AccountRow ActiveAccount(const std::string& userId) {
+        auto account = _e._store->FindAccount(userId);
+        if (!account) throw UserNotFound;
+        if (account->Banned) throw UserBanned;
+        return *account;
+    }
+
+    /// The claims of the request's bearer token, a valid one of a session still open.
+    TokenClaims Authorize(const httplib::Request& request) {
+        const std::string header = Header(request, "Authorization");
+        constexpr std::string_view scheme = "Bearer ";
+        if (header.compare(0, scheme.size(), scheme) != 0) throw AuthTokenInvalid;
+        auto claims = _e._tokens->Verify(std::string_view(header).substr(scheme.size()), SessionTokens::AuthKind);
+        if (!claims || claims->Expires <= Now()) throw AuthTokenInvalid;
+        ActiveAccount(claims->UserId);
+        auto session = _e._store->FindSession(claims->SessionId);
+        if (!session || session->Revoked || session->UserId != claims->UserId) throw AuthTokenInvalid;
+        JournalNotes::SetUserId(claims->UserId);
+        return *claims;
+    }
+
+    json Tokens(const AccountRow& account, const std::string& sessionId, const std::string& refreshId,
+                UnixSeconds refreshExpires) const {
+        TokenClaims auth{SessionTokens::AuthKind, sessionId, account.UserId, account.Username, {},
+                         Now() + _e._settings.AuthTokenLifetime.count()};
+        TokenClaims refresh{SessionTokens::RefreshKind, sessionId, account.UserId, account.Username, refreshId,
+                            refreshExpires};
+        return {{"token", _e._tokens->Issue(auth)}, {"refresh_token", _e._tokens->Issue(refresh)}};
+    }
+
+    json NewSession(const AccountRow& account) {
+        SessionRow session{Platform::Guid::NewGuid(), account.UserId, Platform::Guid::NewGuid(),
+                           Now() + _e._settings.RefreshTokenLifetime.count(), false, Now()};
+        _e._store->CreateSession(session);
+        return Tokens(account, session.SessionId, session.RefreshId, session.RefreshExpires);
+    }
+
+    AccountsEndpoint& _e;
+};
+
+AccountsEndpoint::AccountsEndpoint(ServerClock& clock, BackendSettings settings)
+    : _clock(clock), _settings(std::move(settings)) {}
+
+AccountsEndpoint::~AccountsEndpoint() = default;
+
+void AccountsEndpoint::Open(const std::filesystem::path& databaseFile) {
+    auto store = std::make_unique<SqliteAccountStore>(databaseFile);
+    _tokens = std::make_unique<SessionTokens>(store->SigningSecret());
+    _store = std::move(store);
+}
+
+IAccountStore& AccountsEndpoint::Store() {
+    if (!_store) throw Platform::InvalidOperationException("The backend store is not open.");
+    return *_store;
+}
+
+void AccountsEndpoint::Register(httplib::Server& server) {
+    auto routes = std::make_shared<Routes>(*this);
+    const std::string p = Prefix;
+    const std::pair<const char*, IdentityKind> kinds[] = {{"device", IdentityKind::Device},
+                                                          {"custom", IdentityKind::Custom},
+                                                          {"gameservice", IdentityKind::GameService},
+                                                          {"gamecenter", IdentityKind::GameCenter}};
+    for (auto [name, kind] : kinds) {
+        routes->Add(server, true, p + "/auth/" + name,
+                    [kind](Routes& r, const httplib::Request& q, httplib::Response& a) { r.SignIn(kind, q, a); });
+        routes->Add(server, true, p + "/account/link/" + name,
+                    [kind](Routes& r, const httplib::Request& q, httplib::Response& a) { r.Link(kind, q, a); });
+    }
+    routes->Add(server, true, p + "/auth/refresh", &Routes::Refresh);
+    routes->Add(server, true, p + "/auth/logout", &Routes::Logout);
+    routes->Add(server, false, p + "/account", &Routes::GetAccount);
+    _routes = routes;
+}
+
+bool AccountsEndpoint::TakeFault(const std::string& route, httplib::Response& response) {
+    std::lock_guard lock(_mutex);
+    auto it = _faults.find(route);
+    if (it == _faults.end() || it->second.remaining <= 0) return false;
+    --it->second.remaining;
+    Answer(response, it->second.status, it->second.code, it->second.message);
+    return true;
+}
+
+void AccountsEndpoint::FailNext(const std::string& route, int count, int status, int code, std::string message) {
+    std::lock_guard lock(_mutex);
+    _faults[route] = Fault{count, status, code, std::move(message)};
+}
+
+std::size_t AccountsEndpoint::RevokeSessions(const std::string& userId) { return Store().RevokeSessions(userId); }
+bool AccountsEndpoint::SetBanned(const std::string& userId, bool banned) { return Store().SetBanned(userId, banned); }
+bool AccountsEndpoint::DeleteUser(const std::string& userId) { return Store().DeleteUser(userId); }
+
+}  // namespace Server

@@ -1,0 +1,85 @@
+#pragma once
+// The game backend's sign-in, session and account routes, with the switches tests use to make
+// the server refuse, fail, revoke, ban or forget.
+//   POST /backend/v1/auth/{device|custom|gameservice|gamecenter}?create=true|false[&username=U]
+//        server key (HTTP Basic, the key as user name); body {"id"} for device and custom,
+//        {"token"} (a game-service server code) or the game-center fields; answers
+//        {"token","refresh_token","created"}
+//   POST /backend/v1/auth/refresh    server key; body {"refresh_token"}; a new pair of tokens
+//   POST /backend/v1/auth/logout     bearer auth token; ends the session
+//   GET  /backend/v1/account         bearer; {"user":{...},"custom_id","devices":[{"id"}]}
+//   POST /backend/v1/account/link/{device|custom|gameservice|gamecenter}   bearer; body as above
+// Failures answer {"code","message"} with the HTTP status (codes as gRPC numbers them) and
+// write nothing. Sign-in ids travel in bodies only, so no id, key or token reaches the journal.
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "server/AccountStore.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace Server {
+
+class ServerClock;
+class SessionTokens;
+
+struct BackendSettings {
+    /// The key clients present to sign in and refresh; empty: every sign-in is refused.
+    std::string ServerKey;
+    std::chrono::seconds AuthTokenLifetime{3600};
+    std::chrono::seconds RefreshTokenLifetime{7 * 24 * 3600};
+};
+
+/// Handlers run on the server's threads; the switches may be used from any thread.
+class AccountsEndpoint {
+public:
+    static constexpr const char* Prefix = "/backend/v1";
+
+    AccountsEndpoint(ServerClock& clock, BackendSettings settings);
+    ~AccountsEndpoint();
+
+    void Register(httplib::Server& server);
+    /// Opens the store (SqliteAccountStore on `databaseFile`, in memory when empty); the routes
+    /// answer 503 before. Throws what the store throws.
+    void Open(const std::filesystem::path& databaseFile);
+    /// The open store; InvalidOperationException before Open.
+    IAccountStore& Store();
+
+    // Switches for tests.
+    /// The next `count` requests of `route` (a path, such as "/backend/v1/account") answer the
+    /// status and {"code","message"} and do nothing else.
+    void FailNext(const std::string& route, int count, int status, int code, std::string message);
+    /// Ends every session of the user: their tokens are refused from now on.
+    std::size_t RevokeSessions(const std::string& userId);
+    bool SetBanned(const std::string& userId, bool banned);
+    bool DeleteUser(const std::string& userId);
+
+private:
+    struct Fault {
+        int remaining = 0;
+        int status = 0;
+        int code = 0;
+        std::string message;
+    };
+    class Routes;
+
+    bool TakeFault(const std::string& route, httplib::Response& response);
+
+    ServerClock& _clock;
+    BackendSettings _settings;
+    std::mutex _mutex;
+    std::unique_ptr<IAccountStore> _store;
+    std::unique_ptr<SessionTokens> _tokens;
+    std::map<std::string, Fault> _faults;
+    std::shared_ptr<Routes> _routes;
+};
+
+}  // namespace Server

@@ -1,0 +1,14 @@
+#pragma once
+// What a handler tells the journal about the request it answers, beyond the request itself.
+#include <string>
+
+namespace Server::JournalNotes {
+
+/// The request's handler runs on the thread that journals it, so a note is per thread: cleared
+/// as a request arrives, read once it is answered.
+void Clear();
+/// The user the request acted for (a signed-in user, or the one a sign-in found or made).
+void SetUserId(std::string userId);
+const std::string& UserId();
+
+}  // namespace Server::JournalNotes

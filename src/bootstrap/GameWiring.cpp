@@ -1,0 +1,137 @@
+#include "bootstrap/GameWiring.h"
+
+#include <exception>
+#include <string>
+
+#include "contests/ContestViewLibraries.h"
+#include "decor/InventoryController.h"
+#include "decor/ItemIconPictures.h"
+#include "decor/RedecorUtils.h"
+#include "economy/LibraryObject.h"
+#include "game/ControllerFeature.h"
+#include "game/GameHudManager.h"
+#include "game/GameManager.h"
+#include "game/input/InputLinks.h"
+#include "game/level/EmojiManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "map/MapObjectsController.h"
+#include "narrative/IngameActionsScheduler.h"
+#include "narrative/TutorialController.h"
+#include "platform/core/Console.h"
+#include "platform/scene/SceneManager.h"
+#include "screens/SettingsScreen.h"
+#include "state/DecorTypes.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+#include "ui/kit/ChoosePanel.h"
+
+namespace Game::GameWiring {
+
+namespace {
+
+std::int32_t MissionIndexOfScene(const std::string& sceneName) {
+    const auto* hub = GameSettings::NullableInstance();
+    if (!hub) return -1;
+    try {
+        return hub->MissionsSettings().GetMissionIndexBySceneName(sceneName);
+    } catch (const std::exception&) {
+        return -1;  // the block is missing; logged when the hub was read
+    }
+}
+
+template <class Map>
+Platform::JsonValue CountsByName(const Map& counts) {
+    auto object = Platform::JsonValue::object();
+    for (const auto& [type, count] : counts) object[DecorTypeNames::Name(type)] = count;
+    return object;
+}
+
+std::optional<LevelMapHouse> MapHouseOfScene(const std::string& sceneName) {
+    auto* map = CurrentMapObjects();
+    const auto houseId = map ? map->GetHouseId(sceneName) : std::nullopt;
+    if (!houseId) return std::nullopt;
+    return LevelMapHouse{*houseId, map->IsDefaultBuilding(*houseId)};
+}
+
+LevelInventorySummaries InventorySummaries() {
+    LevelInventorySummaries summaries;
+    auto* save = GameSaveData::Instance();
+    if (!save) return summaries;
+    InventoryController inventory(save->Inventory, {RedecorLibrary::Instance(), StuffLibrary::Instance()});
+    summaries.Catalog = CountsByName(inventory.GetFurnitureInventoryAnalytics(nullptr));
+    summaries.DecorCatalog = CountsByName(inventory.GetDecorationInventoryAnalytics());
+    for (const auto& [pack, count] : save->Inventory.GetPacksAnalytics(true, true))
+        summaries.Packs[InventoryPackTypeInfo::Name(pack)] = count;
+    return summaries;
+}
+
+std::shared_ptr<const Platform::Sprite> NamedSprite(const std::string& name) {
+    return name.empty() ? nullptr : std::make_shared<const Platform::Sprite>(name);
+}
+
+}  // namespace
+
+MapObjectsController* CurrentMapObjects() {
+    auto* manager = GameManager::Instance();
+    auto* feature = manager ? manager->Features().Find(GameManager::MapObjectsControllerStep) : nullptr;
+    auto* map = dynamic_cast<ControllerFeature<MapObjectsController>*>(feature);
+    return map ? map->Get() : nullptr;
+}
+
+void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions,
+                          const std::shared_ptr<TutorialController>& tutorials) {
+    LevelHandlers level;
+    level.MissionIndexOfScene = MissionIndexOfScene;
+    level.MapHouseOfScene = MapHouseOfScene;
+    level.SetActionsLocation = [actions](LevelActionsLocation location) { actions->SetLocation(location); };
+    level.SetTutorialGameCamera = [tutorials](Platform::Camera* camera) { tutorials->SetGameCamera(camera); };
+    level.HideAllTutorials = [tutorials] { tutorials->HideAll(); };
+    level.InventorySummaries = InventorySummaries;
+    Level::SetHandlers(std::move(level));
+
+    LevelUI::SetHandlers({.HideAllTutorials = [tutorials] { tutorials->HideAll(); },
+                          .StartMission = [](const Mission& mission, const std::string& source, Platform::Scene* unloadScene) {
+                              if (auto* game = GameManager::Instance()) game->StartMission(mission, source, unloadScene);
+                          }});
+    ITouchBlockers::SetCurrent(tutorials.get());
+}
+
+void InstallHudHandlers() {
+    GameHudManager::SetHandlers({.OpenSettingsScreen = SettingsScreen::Open, .FreeAllEmojies = [] {
+                                     if (auto* emojis = Platform::SceneManager::FindFirstObjectByType<EmojiManager>())
+                                         emojis->FreeAllEmojies();
+                                 }});
+}
+
+void InstallIconPreparer() {
+    Wendax::UI::ChoosePanelItem::SetIconPreparer(
+        [](Platform::GameObject& icon, Platform::RectTransform& parent, int sortingOrder, Platform::Quaternion rotation) {
+            RedecorUtils::PrepareIconObject(icon, sortingOrder);
+            RedecorUtils::ScaleAndRotateIconObject(icon, parent, rotation);
+        });
+}
+
+std::shared_ptr<IItemIconLoad> ContentViewSources::LoadFurnitureIcon(const LibraryObject& object) {
+    return ItemIconPictures::Icon(object.GuidString());
+}
+
+std::shared_ptr<IItemIconLoad> ContentViewSources::GetSlotIcon(const DecorationSlot& slot) {
+    return ItemIconPictures::Icon(ItemIconPictures::SlotPicture(slot));
+}
+
+std::optional<PictureViewSettings> ContentViewSources::GetAvatarView(const std::string& avatarId) const {
+    const auto* library = ProfileAvatarViewsLibrary::Instance();
+    const auto* settings = library ? library->ViewSettingsByEventId(avatarId) : nullptr;
+    if (!settings) return std::nullopt;
+    return PictureViewSettings{NamedSprite(settings->_view), library->RewardView()};
+}
+
+std::optional<PictureViewSettings> ContentViewSources::GetCupDescriptor(std::int32_t cupType) const {
+    const auto* library = CupLibrary::Instance();
+    const auto* cup = library ? library->GetCupDescriptor(cupType) : nullptr;
+    if (!cup) return std::nullopt;
+    return PictureViewSettings{NamedSprite(cup->_bigIcon), cup->_object3D};
+}
+
+}  // namespace Game::GameWiring

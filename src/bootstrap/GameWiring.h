@@ -1,0 +1,44 @@
+#pragma once
+// The handlers the level, its HUD and input, the HUD and the catalogue's icons take from the
+// subsystems above them, as the composition root installs them.
+#include <memory>
+
+#include "economy/IViewSources.h"
+
+namespace Game {
+
+class IngameActionsScheduler;
+class MapObjectsController;
+class TutorialController;
+
+namespace GameWiring {
+
+/// The map controller of the game layer's current build, or null.
+MapObjectsController* CurrentMapObjects();
+
+/// The level's and its HUD's handlers and the input's touch blockers: the mission index from the
+/// settings hub's missions, the map house of a scene, the action queue's location, the tutorial
+/// camera and overlays, the inventory summaries and the mission card's start. The others stay
+/// empty until their subsystems exist.
+void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions,
+                          const std::shared_ptr<TutorialController>& tutorials);
+/// The HUD's settings screen and the room's emoji.
+void InstallHudHandlers();
+/// The choose panel's icons: prepared and fitted as catalogue icons.
+void InstallIconPreparer();
+
+/// Reward pictures from content: item pictures of the decoration libraries, the avatar and cup
+/// libraries. Main thread.
+class ContentViewSources final : public IViewSources {
+public:
+    std::shared_ptr<IItemIconLoad> LoadFurnitureIcon(const LibraryObject& object) override;
+    std::shared_ptr<IItemIconLoad> GetSlotIcon(const DecorationSlot& slot) override;
+    /// Slot icons are loaded when they are made.
+    void LoadSlotIconIfNeeded(IItemIconLoad&) override {}
+    std::optional<PictureViewSettings> GetAvatarView(const std::string& avatarId) const override;
+    std::optional<PictureViewSettings> GetCupDescriptor(std::int32_t cupType) const override;
+};
+
+}  // namespace GameWiring
+
+}  // namespace Game

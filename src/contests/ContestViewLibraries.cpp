@@ -1,0 +1,45 @@
+#include "contests/ContestViewLibraries.h"
+
+#include "economy/ContentAssetReading.h"
+
+namespace Game {
+
+void ProfileAvatarViewSettings::Describe(Platform::Members<ProfileAvatarViewSettings>& m) {
+    m.Field("_eventId", &ProfileAvatarViewSettings::_eventId).Field("_view", &ProfileAvatarViewSettings::_view);
+}
+
+ProfileAvatarViewsLibrary* ProfileAvatarViewsLibrary::Instance() {
+    return ContentAssetReading::LoadLibrary<ProfileAvatarViewsLibrary>(ResourceName);
+}
+
+void ProfileAvatarViewsLibrary::ReadAsset(const Platform::JsonValue& document) {
+    ContentAssetReading::ReadMembers(*this, document, ResourceName);
+}
+
+const ProfileAvatarViewSettings* ProfileAvatarViewsLibrary::ViewSettingsByEventId(const std::string& avatarId) const {
+    for (const auto& settings : _viewSettings)
+        if (settings._eventId == avatarId) return &settings;
+    return nullptr;
+}
+
+void ProfileAvatarViewsLibrary::Describe(Platform::Members<ProfileAvatarViewsLibrary>& m) {
+    m.Field("_viewSettings", &ProfileAvatarViewsLibrary::_viewSettings).Field("_rewardView", &ProfileAvatarViewsLibrary::_rewardView);
+}
+
+void CupDescriptor::Describe(Platform::Members<CupDescriptor>& m) {
+    m.Field("_cupType", &CupDescriptor::_cupType).Field("_bigIcon", &CupDescriptor::_bigIcon).Field("_object3D", &CupDescriptor::_object3D);
+}
+
+CupLibrary* CupLibrary::Instance() { return ContentAssetReading::LoadLibrary<CupLibrary>(ResourceName); }
+
+void CupLibrary::ReadAsset(const Platform::JsonValue& document) { ContentAssetReading::ReadMembers(*this, document, ResourceName); }
+
+const CupDescriptor* CupLibrary::GetCupDescriptor(std::int32_t cupType) const {
+    for (const auto& cup : _cups)
+        if (cup._cupType == cupType) return &cup;
+    return nullptr;
+}
+
+void CupLibrary::Describe(Platform::Members<CupLibrary>& m) { m.Field("_cups", &CupLibrary::_cups); }
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#pragma once
+// The game's effect and emoji pools as the "Main" scene holds them: their object trees are content
+// documents, and this puts the components on them.
+namespace Platform {
+class Scene;
+}
+
+namespace Game {
+
+class EmojiManager;
+class FXManager;
+
+namespace EffectPoolsContent {
+
+/// A root per effect type named in lower case ("box_unpack") whose children are that type's
+/// effects (each gets a particle system and a Vfx).
+constexpr const char* FXManagerDocument = "main/FXManager";
+/// "Emoji" the template; the children of "Sad" and "Happy" are named after their sprites.
+constexpr const char* EmojiManagerDocument = "main/EmojiManager";
+
+/// Makes the pool in `scene` from its document; null (logged) when the document is missing or
+/// unreadable. Main thread.
+FXManager* MakeFXManager(Platform::Scene& scene);
+EmojiManager* MakeEmojiManager(Platform::Scene& scene);
+
+}  // namespace EffectPoolsContent
+
+}  // namespace Game

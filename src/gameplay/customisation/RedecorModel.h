@@ -1,0 +1,26 @@
+#pragma once
+// A catalogue model placed in a room, in its least form: its category, which tells the shelves
+// inside it whether items may stand there, and whether it is turned for the right wall. Placing
+// models into placeholders comes with the room customisation's own work.
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "state/DecorTypes.h"
+
+namespace Game {
+
+/// Scene component; main thread.
+class RedecorModel : public Platform::Component {
+public:
+    RedecorCategoryType CategoryType = RedecorCategoryType::None;
+    /// The authored rotation (Euler degrees): the model's pose against the right wall.
+    Platform::Vector3 _defaultRotation;
+
+    Platform::Quaternion RightWallRotation() const { return Platform::Quaternion::Euler(_defaultRotation); }
+    /// The model's world rotation is its default one: the rotation between the two is under 0.1
+    /// degree in length. Angles are taken circularly, so a difference of -0.001 degree is tiny
+    /// rather than 359.999.
+    bool IsRightWallRotated() const;
+};
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+// Facts about the device the engine reports: its unique identifier.
+#include <string>
+
+namespace Platform {
+
+/// Any thread.
+class SystemInfo {
+public:
+    /// What a platform without a device identifier reports.
+    static constexpr const char* UnsupportedIdentifier = "n/a";
+
+    /// The device's identifier for this application: the same in every data folder and across
+    /// reinstalls. Set by the executable or a test; otherwise derived from the machine's id
+    /// (/etc/machine-id, never sent as it is) and the package id, as 32 hexadecimal digits; "n/a"
+    /// when the machine has no id.
+    static std::string DeviceUniqueIdentifier();
+    static void SetDeviceUniqueIdentifier(std::string identifier);
+    /// Back to the derived identifier.
+    static void Reset();
+};
+
+}  // namespace Platform

@@ -1,0 +1,120 @@
+#pragma once
+// The game-backend client library's client: where the server is, how it is asked, and the
+// sign-in, session and account calls.
+//   Sections: construction and settings; sign-in (each with a create flag); links of further
+//   identities to a signed-in account; session refresh and logout; the account; the realtime
+//   socket.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/TimeSpan.h"
+#include "platform/gamebackend/ApiAccount.h"
+#include "platform/gamebackend/HttpAdapter.h"
+#include "platform/gamebackend/RetryConfiguration.h"
+#include "platform/gamebackend/Session.h"
+#include "platform/gamebackend/Socket.h"
+#include "platform/runtime/Cancellation.h"
+#include "platform/runtime/Task.h"
+
+namespace Platform::GameBackend {
+
+/// Every call fails as the adapter says (ApiResponseException, WebTransportException, the
+/// cancellation error), after the retries its retry configuration allows: the one given to the
+/// call, else the client's global one. Ids, tokens and the server key travel in headers and
+/// bodies, never in a path or query; what does go into a query is escaped. Main thread.
+class Client {
+public:
+    /// Within this much of its expiry a session is refreshed before a call, when auto-refresh is on.
+    static constexpr std::int64_t AutoRefreshMarginSeconds = 300;
+
+    Client(std::string scheme, std::string host, int port, std::string serverKey, std::shared_ptr<IHttpAdapter> adapter,
+           bool autoRefreshSession = true);
+
+    const std::string& Scheme() const { return _scheme; }
+    const std::string& Host() const { return _host; }
+    int Port() const { return _port; }
+    /// "scheme://host:port".
+    std::string BaseUri() const;
+    bool AutoRefreshSession() const { return _autoRefreshSession; }
+    const std::shared_ptr<IHttpAdapter>& Adapter() const { return _adapter; }
+    const RetryConfiguration& GlobalRetryConfiguration() const { return _globalRetry; }
+    void SetGlobalRetryConfiguration(RetryConfiguration retry) { _globalRetry = std::move(retry); }
+    /// Of each request (retries each get their own).
+    TimeSpan Timeout() const { return _timeout; }
+    void SetTimeout(TimeSpan timeout) { _timeout = timeout; }
+
+    using Retry = std::optional<RetryConfiguration>;
+
+    Task<std::shared_ptr<Session>> AuthenticateDeviceAsync(std::string id, std::string username = {}, bool create = true,
+                                                           Retry retry = std::nullopt, CancellationToken token = {});
+    Task<std::shared_ptr<Session>> AuthenticateCustomAsync(std::string id, std::string username = {}, bool create = true,
+                                                           Retry retry = std::nullopt, CancellationToken token = {});
+    /// With the game service's one-time server code.
+    Task<std::shared_ptr<Session>> AuthenticateGoogleAsync(std::string token, std::string username = {},
+                                                           bool create = true, Retry retry = std::nullopt,
+                                                           CancellationToken cancellation = {});
+    /// With the other mobile platform's identity signature (salt and signature are bytes).
+    Task<std::shared_ptr<Session>> AuthenticateGameCenterAsync(std::string bundleId, std::string playerId,
+                                                               std::string publicKeyUrl, std::string salt,
+                                                               std::string signature, std::uint64_t timestampSeconds,
+                                                               std::string username = {}, bool create = true,
+                                                               Retry retry = std::nullopt, CancellationToken token = {});
+
+    Task<void> LinkDeviceAsync(std::shared_ptr<Session> session, std::string id, Retry retry = std::nullopt,
+                               CancellationToken token = {});
+    Task<void> LinkCustomAsync(std::shared_ptr<Session> session, std::string id, Retry retry = std::nullopt,
+                               CancellationToken token = {});
+    Task<void> LinkGoogleAsync(std::shared_ptr<Session> session, std::string token, Retry retry = std::nullopt,
+                               CancellationToken cancellation = {});
+    Task<void> LinkGameCenterAsync(std::shared_ptr<Session> session, std::string bundleId, std::string playerId,
+                                   std::string publicKeyUrl, std::string salt, std::string signature,
+                                   std::uint64_t timestampSeconds, Retry retry = std::nullopt,
+                                   CancellationToken token = {});
+
+    /// A new session from the session's refresh token.
+    Task<std::shared_ptr<Session>> SessionRefreshAsync(std::shared_ptr<Session> session, Retry retry = std::nullopt,
+                                                       CancellationToken token = {});
+    /// Ends the session on the server: its tokens are refused from then on.
+    Task<void> SessionLogoutAsync(std::shared_ptr<Session> session, Retry retry = std::nullopt,
+                                  CancellationToken token = {});
+    Task<std::shared_ptr<ApiAccount>> GetAccountAsync(std::shared_ptr<Session> session, Retry retry = std::nullopt,
+                                                      CancellationToken token = {});
+
+    /// A new realtime socket of this server; `useMainThread`: its callbacks run on the main thread.
+    std::shared_ptr<Socket> NewSocket(bool useMainThread = true) const;
+
+    /// Percent-encodes a path segment or query value (everything but unreserved characters).
+    static std::string Escape(const std::string& text);
+
+private:
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    /// Who the request is from: the server key (sign-in, refresh) or the session.
+    enum class Credentials { ServerKey, Session };
+
+    Task<std::string> SendAsync(Http::HttpMethod method, std::string path, Query query, std::string body,
+                                Credentials credentials, std::shared_ptr<Session> session, Retry retry,
+                                CancellationToken token);
+    Task<std::shared_ptr<Session>> SignInAsync(std::string kind, std::string body, std::string username, bool create,
+                                               Retry retry, CancellationToken token);
+    Task<void> LinkAsync(std::string kind, std::string body, std::shared_ptr<Session> session, Retry retry,
+                         CancellationToken token);
+    /// Refreshes a session close to its expiry in place, when auto-refresh is on.
+    Task<void> RefreshIfDueAsync(std::shared_ptr<Session> session, CancellationToken token);
+    std::string Uri(const std::string& path, const Query& query) const;
+    std::string BasicCredentials() const;
+
+    std::string _scheme;
+    std::string _host;
+    int _port;
+    std::string _serverKey;
+    std::shared_ptr<IHttpAdapter> _adapter;
+    bool _autoRefreshSession;
+    RetryConfiguration _globalRetry;
+    TimeSpan _timeout = TimeSpan::FromSeconds(10);
+};
+
+}  // namespace Platform::GameBackend

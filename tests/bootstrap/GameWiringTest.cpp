@@ -1,0 +1,151 @@
+// What the composition root installs for the rewards' pictures and the choose panel's icons: item
+// pictures from content, the avatar and cup libraries, and icons prepared and fitted.
+#include "bootstrap/GameWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "decor/ItemIconPictures.h"
+#include "economy/EconomyLinks.h"
+#include "economy/EntityViews.h"
+#include "economy/Layers.h"
+#include "economy/LibraryObject.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/core/Console.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
+#include "ui/kit/ChoosePanel.h"
+
+namespace {
+
+using Game::GameWiring::ContentViewSources;
+
+/// A catalogue of two furniture objects: one with a picture in content, one without.
+class TwoObjectCatalogue final : public Game::IDecorationCatalogue {
+public:
+    const Game::LibraryObject* GetFurnitureObject(const std::string& guid) const override {
+        for (const auto* object : {&pictured, &unpictured})
+            if (object->GuidString() == guid) return object;
+        return nullptr;
+    }
+    std::optional<Game::ContentPack> GetRedecorPack(const std::string&) const override { return std::nullopt; }
+    std::optional<Game::ContentPack> GetDecorationsPack(const std::string&) const override { return std::nullopt; }
+    std::shared_ptr<const Game::DecorationSlot> GetDecorationSlot(std::int32_t) const override { return nullptr; }
+    std::vector<std::string> GetRandomObjectsToUnlock(std::int32_t, const std::vector<std::string>&) const override { return {}; }
+    std::int32_t GetObjectPriceAmount(const std::string&) const override { return 0; }
+
+    Game::LibraryObject pictured{Game::BundleID{}, "f1", {}, {}};
+    Game::LibraryObject unpictured{Game::BundleID{}, "no_picture_guid", {}, {}};
+};
+
+class GameWiringTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        auto links = Game::EconomyLinks::Current();
+        links.Catalogue = _catalogue;
+        links.ViewSources = std::make_shared<ContentViewSources>();
+        Game::EconomyLinks::Install(links);
+    }
+
+    TestSupport::TempDataFolder _data;
+    std::shared_ptr<TwoObjectCatalogue> _catalogue = std::make_shared<TwoObjectCatalogue>();
+};
+
+TEST_F(GameWiringTest, AFurnitureRewardShowsItsPictureAndOneWithoutAPictureTheEmptyOneLoggedOnce) {
+    Platform::ConsoleCapture console;
+    const Game::FurnitureEntityView pictured("f1");
+    ASSERT_TRUE(pictured.IsLoaded());
+    ASSERT_NE(pictured.Texture(), nullptr);
+    EXPECT_EQ(pictured.Texture()->Width(), 16);
+    EXPECT_EQ(pictured.Texture()->Height(), 16);
+    EXPECT_EQ(pictured.Texture()->GetPixel(0, 0).a, 255) << "the content's picture, not a blank texture";
+    EXPECT_EQ(pictured.UVRect(), Platform::Rect(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(Game::ItemIconPictures::Load("f1"), Game::ItemIconPictures::Load("f1")) << "loaded once and shared";
+
+    for (int view = 0; view < 2; ++view) {
+        const Game::FurnitureEntityView unpictured("no_picture_guid");
+        EXPECT_TRUE(unpictured.IsLoaded());
+        EXPECT_EQ(unpictured.Texture(), nullptr);
+    }
+    EXPECT_EQ(console.Count("There is no item picture 'no_picture_guid': the icon stays empty."), 1u);
+    for (const char* outside : {"../GameSettings", "a/b", ""}) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(Game::ItemIconPictures::Load(outside), nullptr) << "a picture name never leaves its folder";
+    }
+}
+
+TEST_F(GameWiringTest, AvatarAndCupPicturesComeFromTheirLibraries) {
+    ContentViewSources sources;
+    struct Case {
+        const char* name;
+        std::optional<Game::PictureViewSettings> view;
+        const char* icon;
+        const char* object;
+    };
+    for (const Case& c : {Case{"avatar", sources.GetAvatarView("avatar_newcomer"), "avatar_newcomer", "AvatarReward"},
+                          Case{"unknown avatar", sources.GetAvatarView("avatar_nobody"), nullptr, nullptr},
+                          Case{"gold cup", sources.GetCupDescriptor(1), "cup_gold", "Cup3D_Gold"},
+                          Case{"bronze cup", sources.GetCupDescriptor(3), "cup_bronze", "Cup3D_Bronze"},
+                          Case{"no cup", sources.GetCupDescriptor(0), nullptr, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.view.has_value(), c.icon != nullptr);
+        if (!c.view) continue;
+        ASSERT_NE(c.view->Icon, nullptr);
+        EXPECT_EQ(c.view->Icon->Name(), c.icon);
+        EXPECT_EQ(c.view->Object, c.object);
+    }
+}
+
+TEST_F(GameWiringTest, TheChoosePanelsIconIsOnlyWhatDrawsOnTheIconLayerFittedToItsRectangle) {
+    Game::GameWiring::InstallIconPreparer();
+    auto& cell = Platform::GameObject::Create("Cell");
+    cell.SetActive(false);
+    auto& iconRect = cell.CreateChild("Icon").AddComponent<Platform::RectTransform>();
+    iconRect.SetSizeDelta({100.0f, 50.0f});
+    auto& item = cell.AddComponent<Wendax::UI::ChoosePanelItem>();
+    item.SetParts(nullptr, nullptr, &iconRect);
+    cell.SetActive(true);
+
+    // A 2 x 1 x 1 model with an effect on it.
+    auto& model = Platform::GameObject::Create("Sofa");
+    auto& filter = model.AddComponent<Platform::MeshFilter>();
+    auto box = std::make_shared<Platform::Mesh>("box");
+    box->SetVertices({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
+    filter.SetSharedMesh(box);
+    model.AddComponent<Platform::MeshRenderer>();
+    model.GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    model.CreateChild("Dust").AddComponent<Platform::ParticleSystem>();
+
+    item.CreateObjectIcon(model);
+    RunFrames(1);
+    auto* icon = item.Content();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponentsInChildren<Platform::ParticleSystem>(true).size(), 0u) << "effects are gone";
+    auto* renderer = icon->GetComponent<Platform::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->SortingOrder(), 1);
+    EXPECT_EQ(icon->Layer(), Game::Layers::Render3Dto2D());
+    const auto drawn = renderer->Bounds();
+    Platform::Vector3 corners[4];
+    iconRect.GetWorldCorners(corners);
+    const float width = corners[2].x - corners[0].x;
+    const float height = corners[2].y - corners[0].y;
+    EXPECT_LE(drawn.size().x, width + 1e-3f);
+    EXPECT_LE(drawn.size().y, height + 1e-3f);
+    EXPECT_TRUE(std::abs(drawn.size().x - width) < 1e-3f || std::abs(drawn.size().y - height) < 1e-3f)
+        << "as large as the rectangle allows";
+    EXPECT_NEAR(drawn.center.x, (corners[0].x + corners[2].x) * 0.5f, 1e-3f);
+    EXPECT_NEAR(drawn.center.y, (corners[0].y + corners[2].y) * 0.5f, 1e-3f);
+}
+
+}  // namespace

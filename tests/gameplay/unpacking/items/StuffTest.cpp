@@ -1,0 +1,241 @@
+// What shelves read of an item: its ids from its name and mesh, the rotation nearest to how it
+// stands, the grid shelf it carries, the validity of its place, and its place rules.
+#include "gameplay/unpacking/items/Stuff.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gameplay/unpacking/items/StuffTargetPlaces.h"
+#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
+#include "gameplay/unpacking/shelves/GridShelf.h"
+#include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using Game::AbstractTargetPlace;
+using Game::SnapResult;
+using Game::Stuff;
+using Game::StuffTargetPlaces;
+using Platform::GameObject;
+using Platform::Vector3;
+using ShelvesTest::MakeItem;
+
+/// A place of the kind a case asks for, which may count other places as its own.
+class TestPlace : public AbstractTargetPlace {
+public:
+    bool wall = false, floor = false, container = false;
+    std::vector<const AbstractTargetPlace*> inside;
+
+    std::optional<SnapResult> FindHintSnapping(Stuff&, bool, bool) override { return std::nullopt; }
+    bool Contains(const AbstractTargetPlace& place) const override {
+        return std::find(inside.begin(), inside.end(), &place) != inside.end();
+    }
+    bool IsWallShelf() const override { return wall; }
+    bool IsFloorShelf() const override { return floor; }
+    bool IsContainerShelf() const override { return container; }
+};
+
+class StuffTest : public TestSupport::FrameLoopTest {
+protected:
+    static TestPlace& Place(const std::function<void(TestPlace&)>& set = {}) {
+        auto& place = GameObject::Create("Place").AddComponent<TestPlace>();
+        if (set) set(place);
+        return place;
+    }
+};
+
+TEST_F(StuffTest, IdsComeFromTheNameAndTheMeshWhenTheItemIsCreated) {
+    struct Case {
+        const char* name;
+        const char* mesh;
+        const char* prefix;  // "" for none
+    };
+    const Case cases[] = {
+        {"[ab]cup", "cup_mesh", "[ab"},
+        {"[ab]plate", "", "[ab"},
+        {"[a", "", ""},
+        {"[", "", ""},
+        {"ab]cup", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& item = MakeItem(c.name, c.mesh);
+        EXPECT_EQ(c.prefix, item.NamePrefixHash().String());
+        EXPECT_EQ(std::string(c.prefix).empty(), item.NamePrefixHash().HashCode() == 0);
+        EXPECT_EQ(c.mesh, item.MeshNameHash().String());
+        EXPECT_TRUE(item.GetComponent<StuffTargetPlaces>()) << "its place rules come with it";
+        EXPECT_EQ(item.GetComponent<StuffTargetPlaces>(), &item.TargetPlaces());
+    }
+    EXPECT_EQ(MakeItem("[xy]1").NamePrefixHash().HashCode(), MakeItem("[xy]2").NamePrefixHash().HashCode());
+    auto& renamed = MakeItem("[zz]1");
+    renamed.GetGameObject().SetName("[qq]1");
+    EXPECT_EQ("[zz", renamed.NamePrefixHash().String()) << "taken once";
+}
+
+TEST_F(StuffTest, TheClosestRotationComparesAnglesWithoutWrapping) {
+    auto& item = MakeItem("Cup");
+    item.PossibleRotations = {ShelvesTest::Rotation(0, 0), ShelvesTest::Rotation(1, 90), ShelvesTest::Rotation(2, 270)};
+    struct Case {
+        float yaw;
+        int closest;
+    };
+    for (const Case c : {Case{10, 0}, Case{80, 1}, Case{350, 2}, Case{40, 0}}) {
+        SCOPED_TRACE(c.yaw);
+        item.GetTransform().SetEulerAngles({0, c.yaw, 0});
+        ASSERT_TRUE(item.GetClosestPossibleRotation());
+        EXPECT_EQ(c.closest, item.GetClosestPossibleRotation()->index);
+    }
+    item.PossibleRotations.clear();
+    EXPECT_EQ(nullptr, item.GetClosestPossibleRotation());
+}
+
+TEST_F(StuffTest, AnItemCarryingAGridShelfKnowsWhetherSomethingStandsOnIt) {
+    auto& tray = GameObject::Create("Tray");
+    tray.SetActive(false);
+    auto& top = ShelvesTest::MakeGridShelf("Top", 2, 2, {}, &tray);
+    auto& item = tray.AddComponent<Stuff>();
+    tray.SetActive(true);
+    EXPECT_FALSE(item.HasChildShelfWithStuff());
+    MakeItem("Cup", "", &top.GetGameObject());
+    EXPECT_TRUE(item.HasChildShelfWithStuff());
+    EXPECT_FALSE(MakeItem("Plain").HasChildShelfWithStuff());
+}
+
+TEST_F(StuffTest, APlaceIsValidWhenTheShelfSaysSoOrTheItemIsPremiumOrAlwaysValid) {
+    struct Case {
+        const char* name;
+        bool snapped, withShelf, shelfSays, premium, alwaysValid;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"not snapped", false, false, true, true, true, false},
+        {"snapped without a shelf", true, false, true, true, true, false},
+        {"the shelf's verdict: yes", true, true, true, false, false, true},
+        {"the shelf's verdict: no", true, true, false, false, false, false},
+        {"premium", true, true, false, true, false, true},
+        {"always valid", true, true, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A floor takes floor items: its verdict follows the item's floor flag.
+        auto& floor = ShelvesTest::MakeGridShelf("floor", 2, 2);
+        auto& item = MakeItem("Cup");
+        item.Quality_AllowFloor = c.shelfSays;
+        item.PremiumStuff = c.premium;
+        item.SetAlwaysValidMode(c.alwaysValid);
+        if (c.snapped) {
+            SnapResult snap;
+            if (c.withShelf) snap.shelf = &floor;
+            item.SetCurrentSnap(snap);
+        }
+        EXPECT_EQ(c.valid, item.CalculateIsOnValidPlace());
+        EXPECT_EQ(c.valid, item.IsOnValidPlace()) << "kept";
+    }
+}
+
+TEST_F(StuffTest, PlaceRulesInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Stuff&, StuffTargetPlaces&, TestPlace&)> set;
+        bool valid;
+    };
+    const auto far = Vector3{5, 0, 0}, beside = Vector3{0.25f, 0, 0};
+    const auto neighbour = [](Vector3 at) -> Stuff& {
+        auto& other = MakeItem("Shoe");
+        other.GetTransform().SetPosition(at);
+        other.GetGameObject().AddComponent<Platform::BoxCollider>().SetSize({0.1f, 0.1f, 0.1f});
+        return other;
+    };
+    const Case cases[] = {
+        {"any place", [](Stuff&, StuffTargetPlaces&, TestPlace&) {}, true},
+        {"an item of a packing box, even on a forbidden place",
+         [](Stuff& s, StuffTargetPlaces& r, TestPlace& p) {
+             s.PackBox = &GameObject::Create("PackBox").AddComponent<Platform::BoxCollider>();
+             r.ForbiddenShelves = {&p};
+         },
+         true},
+        {"not one of the allowed places", [](Stuff&, StuffTargetPlaces& r, TestPlace&) { r.Shelves = {&Place()}; }, false},
+        {"inside one of the allowed places",
+         [](Stuff&, StuffTargetPlaces& r, TestPlace& p) { r.Shelves = {&Place([&](TestPlace& outer) { outer.inside = {&p}; })}; }, true},
+        {"a forbidden place", [](Stuff&, StuffTargetPlaces& r, TestPlace& p) { r.ForbiddenShelves = {&p}; }, false},
+        {"inside a forbidden place",
+         [](Stuff&, StuffTargetPlaces& r, TestPlace& p) { r.ForbiddenShelves = {&Place([&](TestPlace& outer) { outer.inside = {&p}; })}; }, false},
+        {"a wall item off walls", [](Stuff& s, StuffTargetPlaces&, TestPlace&) { s.ForWall = true; }, false},
+        {"a wall item on a place that lists its tag",
+         [](Stuff& s, StuffTargetPlaces&, TestPlace& p) {
+             s.ForWall = true;
+             s.SetTags({"Stuff_WallPics"});
+             p.AllowTags = {"Stuff_WallPics"};
+         },
+         true},
+        {"a wall item in a container",
+         [](Stuff& s, StuffTargetPlaces&, TestPlace& p) {
+             s.ForWall = true;
+             p.container = true;
+         },
+         true},
+        {"a wall item on a wall",
+         [](Stuff& s, StuffTargetPlaces&, TestPlace& p) {
+             s.ForWall = true;
+             p.wall = true;
+         },
+         true},
+        {"a floor-only item off floors", [](Stuff& s, StuffTargetPlaces&, TestPlace&) { s.Quality_OnlyFloor = true; }, false},
+        {"a floor-only item on a floor",
+         [](Stuff& s, StuffTargetPlaces&, TestPlace& p) {
+             s.Quality_OnlyFloor = true;
+             p.floor = true;
+         },
+         true},
+        {"an item not for floors on a floor", [](Stuff&, StuffTargetPlaces&, TestPlace& p) { p.floor = true; }, false},
+        {"an item allowed on floors on a floor",
+         [](Stuff& s, StuffTargetPlaces&, TestPlace& p) {
+             s.Quality_AllowFloor = true;
+             p.floor = true;
+         },
+         true},
+        {"beside its pair", [&](Stuff&, StuffTargetPlaces& r, TestPlace&) { r.Pair = &neighbour(beside); }, true},
+        {"away from its pair", [&](Stuff&, StuffTargetPlaces& r, TestPlace&) { r.Pair = &neighbour(far); }, false},
+        {"beside one of its group",
+         [&](Stuff&, StuffTargetPlaces& r, TestPlace&) { r.Group = {&neighbour(far), &neighbour(beside), &neighbour(far)}; }, true},
+        {"away from all its group",
+         [&](Stuff&, StuffTargetPlaces& r, TestPlace&) { r.Group = {&neighbour(far), &neighbour(far), &neighbour(far)}; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& item = MakeItem("Item");
+        auto& place = Place();
+        c.set(item, item.TargetPlaces(), place);
+        EXPECT_EQ(c.valid, item.TargetPlaces().IsValidPlace(place, item));
+    }
+}
+
+TEST_F(StuffTest, GonePlacesAndGroupMembersAreSkipped) {
+    auto& item = MakeItem("Item");
+    auto& place = Place();
+    auto& rules = item.TargetPlaces();
+    auto& gone = Place();
+    rules.Shelves = {&gone, &place};
+    rules.ForbiddenShelves = {&gone};
+    GameObject::DestroyImmediate(&gone.GetGameObject());
+    EXPECT_TRUE(rules.IsValidPlace(place, item));
+
+    auto& member = MakeItem("Shoe");
+    rules.Group = {&member};
+    GameObject::DestroyImmediate(&member.GetGameObject());
+    EXPECT_FALSE(rules.IsValidPlace(place, item)) << "a group of gone items is near none";
+    rules.Group.clear();
+    auto& pair = MakeItem("Pair");
+    rules.Pair = &pair;
+    GameObject::DestroyImmediate(&pair.GetGameObject());
+    EXPECT_TRUE(rules.IsValidPlace(place, item)) << "a gone pair asks for nothing";
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "map/MapTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include "map/MapObjectsLink.h"
+#include "platform/data/RecordSerializer.h"
+#include "platform/nativesdk/NativeSdk.h"
+#include "platform/runtime/FrameLoop.h"
+
+namespace MapTests {
+
+namespace {
+
+template <class T>
+T Block(const std::string& json) {
+    auto block = Platform::RecordSerializer::FromJson<T>(json);
+    EXPECT_TRUE(block) << json;
+    return block ? std::move(*block) : T{};
+}
+
+}  // namespace
+
+void MapTest::SetUp() {
+    EconomyTest::SetUp();
+    _progressSettings = Block<Game::ProgressSettings>(R"({
+        "_predefinedLevels": [{"_xp": 100000}], "_infiniteLevels": [{"_xp": 100000, "_fromLevel": 1}],
+        "_progressSourceSettings": [{"_sourceType": 9, "_progressValue": 25}, {"_sourceType": 10, "_progressValue": 40}]})");
+    _progress = std::make_unique<Game::ProgressController>(Save().ProgressData, _progressSettings);
+    _flow.progress = _progress.get();
+    auto links = Game::EconomyLinks::Current();
+    links.MapObjects = std::make_shared<Game::MapObjectsLink>([this] { return _controller.get(); });
+    Game::EconomyLinks::Install(links);
+    Game::GameFlowLinks::Install({.Missions = _missions});
+    _reportsSeen = Platform::NativeSdk::NativeSdk::Instance().Journal().size();
+}
+
+void MapTest::TearDown() {
+    _controller.reset();
+    _flow.progress = nullptr;
+    _progress.reset();
+    EconomyTest::TearDown();
+}
+
+Game::MapSettings MapTest::MapBlock(const std::string& json) { return Block<Game::MapSettings>(json); }
+
+Game::ProductsSettings MapTest::ProductsBlock(const std::string& json) { return Block<Game::ProductsSettings>(json); }
+
+Game::MapObjectsController& MapTest::Build() {
+    _controller.reset();
+    _controller = std::make_unique<Game::MapObjectsController>(Data(), _map, _products);
+    return *_controller;
+}
+
+std::vector<Report> MapTest::TakeReports() {
+    auto& native = Platform::NativeSdk::NativeSdk::Instance();
+    Loop().RunFrame(Platform::TimeSpan::Zero());
+    EXPECT_TRUE(native.WaitIdle());
+    const auto journal = native.Journal();
+    std::vector<Report> reports;
+    for (std::size_t i = _reportsSeen; i < journal.size(); ++i) {
+        const auto& call = journal[i];
+        if (call.Method != "trackEvent" || call.Text(0).rfind("object_", 0) != 0) continue;
+        reports.push_back({call.Text(0), call.Int(1), call.Text(5)});
+    }
+    _reportsSeen = journal.size();
+    return reports;
+}
+
+}  // namespace MapTests

@@ -1,0 +1,70 @@
+#pragma once
+// Shared set-up of the map model's tests: the economy's fixture (manual clock, network clock,
+// player save) with a progress controller, the map controller reached through the economy's link
+// (so rewards act on it), a missions stand-in and the map's analytics reports.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "economy/EconomyTestSupport.h"
+#include "economy/ProgressController.h"
+#include "game/GameFlowLinks.h"
+#include "map/MapObjectsController.h"
+#include "state/MapSettings.h"
+#include "state/ProductsSettings.h"
+
+namespace MapTests {
+
+/// Answers which map objects have all their missions.
+class Missions final : public Game::IMissionsFlow {
+public:
+    void AddGlobalMissionsHandler(Game::MissionsData&, const Game::MissionsSettings&) override {}
+    std::int32_t CompletedMissionsCount() const override { return 0; }
+    const Game::Mission* GetDefaultMapObjectActiveMission() const override { return nullptr; }
+    const Game::MapObjectMissionConfig* GetMapObjectMissionConfig(const Game::Mission&) const override { return nullptr; }
+    void CompleteMissionGoal(Game::MissionType, const std::string&, std::int32_t) override {}
+    bool IsMapObjectCompleted(const std::string& id) const override { return completed.count(id) > 0; }
+    void Deinit() override {}
+
+    std::set<std::string> completed;
+};
+
+/// One map analytics event: its name, its first number and the object id of its payload.
+struct Report {
+    std::string Name;
+    std::int32_t Number = 0;
+    std::string Payload;
+    friend bool operator==(const Report&, const Report&) = default;
+};
+
+class MapTest : public EconomyTests::EconomyTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// The block from JSON text (a failed read fails the test and gives the defaults).
+    static Game::MapSettings MapBlock(const std::string& json);
+    static Game::ProductsSettings ProductsBlock(const std::string& json);
+
+    /// A controller over the save's "MapData" with `_map` and `_products`, installed as the
+    /// economy's map (the previous one is disposed first).
+    Game::MapObjectsController& Build();
+    Game::RenovationMapData& Data() { return Save().MapData; }
+    /// The "object_…" events sent since the last call, in order (runs the posted native calls
+    /// without moving the clock).
+    std::vector<Report> TakeReports();
+    std::int32_t Xp() const { return _progress->Xp(); }
+
+    Game::MapSettings _map;
+    Game::ProductsSettings _products;
+    std::shared_ptr<Missions> _missions = std::make_shared<Missions>();
+    std::unique_ptr<Game::ProgressController> _progress;
+    std::unique_ptr<Game::MapObjectsController> _controller;
+
+private:
+    Game::ProgressSettings _progressSettings;
+    std::size_t _reportsSeen = 0;
+};
+
+}  // namespace MapTests

@@ -1,0 +1,71 @@
+// The energy store as the game opens it: its scene from content, the store's energy block of the
+// settings hub, and the openers that stand in for the not-enough-energy popup.
+#include "store/EnergyStoreContent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/records/WenGameSettings.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "state/GameSettings.h"
+#include "store/EnergyStoreScreen.h"
+#include "store/StoreScreens.h"
+#include "ui/screens/ScreensTestSupport.h"
+
+namespace {
+
+using Game::EnergyStoreScreen;
+
+class EnergyStoreContentTest : public ScreensTests::ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+        Game::EnergyStoreContent::Register();
+    }
+    static std::size_t OpenStores() { return Platform::SceneManager::FindObjectsByType<EnergyStoreScreen>().size(); }
+};
+
+TEST_F(EnergyStoreContentTest, ARefusedLevelStartOpensTheStoreSceneWithTheHubsEnergyBundles) {
+    Game::StoreScreens store;
+    // What the energy controller asks of the store when a level start is refused for energy.
+    store.ShowNotEnoughEnergyPopup(nullptr);
+    EnergyStoreScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (screen = Find<EnergyStoreScreen>()) != nullptr; }));
+    EXPECT_EQ(screen->GetGameObject().GetScene().Name(), EnergyStoreScreen::SceneName);
+    std::vector<std::string> offers;
+    for (const auto& card : screen->Bundles()) {
+        ASSERT_TRUE(card);
+        offers.push_back(card->Settings().OfferId);
+        EXPECT_EQ(card->GetGameObject().Parent(), &screen->_bundlesContainer->GetGameObject());
+        EXPECT_FALSE(card->Settings().Rewards.empty());
+    }
+    EXPECT_EQ(offers, (std::vector<std::string>{"energy_bundle_small", "energy_bundle_big", "energy_bundle_vip"}));
+
+    // A second request while it is open opens no second store.
+    store.ShowEnergyStore("hud_counter", Game::ActionInitiator::User);
+    RunFrames(5);
+    EXPECT_EQ(OpenStores(), 1u);
+
+    ASSERT_TRUE(RunUntil([&] { return screen->Interactable(); }));
+    screen->_closeButton->Press();
+    ASSERT_TRUE(RunUntil([] { return OpenStores() == 0; }));
+}
+
+TEST_F(EnergyStoreContentTest, TheHubsEnergyBlockKeepsItsBundlesAndSpecialOffers) {
+    const auto energy = Game::EnergyStoreContent::FromHub();
+    ASSERT_NE(energy, nullptr);
+    ASSERT_EQ(energy->Bundles.size(), 3u);
+    const auto* vip = energy->GetBundle("energy_bundle_vip");
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->OfferType, 5);
+    ASSERT_EQ(vip->Rewards.size(), 1u);
+    EXPECT_EQ(vip->Rewards.front(), Game::RewardSettings::Create(Game::EntityType::Energy, "Unlimited", 180));
+    EXPECT_EQ(energy->SpecialOffersById.at("energy_bundle_vip"), "MostPopular");
+    EXPECT_EQ(energy->SpecialOffersById.count("energy_bundle_small"), 0u);
+}
+
+}  // namespace
