@@ -118,13 +118,7 @@ void SaveWorker::WorkerLoop() {
                 _crashBeforeNext = false;
                 throw WorkerCrash();
             }
-            auto entry = std::move(_queue.front());
-            _queue.pop_front();
-            _queuedByFile.erase(entry->file);
-            lock.unlock();
-            RunEntry(*entry);
-            lock.lock();
-            DoneLocked(entry->file);
+            RunNextLocked(lock);
         }
     } catch (...) {
         {
@@ -135,6 +129,16 @@ void SaveWorker::WorkerLoop() {
         _changed.notify_all();
         PostDrain();
     }
+}
+
+void SaveWorker::RunNextLocked(std::unique_lock<std::mutex>& lock) {
+    auto entry = std::move(_queue.front());
+    _queue.pop_front();
+    _queuedByFile.erase(entry->file);
+    lock.unlock();
+    RunEntry(*entry);
+    lock.lock();
+    DoneLocked(entry->file);
 }
 
 // The failure is handed over (and its report posted) before the save counts as done, so whoever
@@ -195,15 +199,7 @@ void SaveWorker::DrainOnMainThread() {
         lock.lock();
     }
     for (;;) {
-        while (!_queue.empty()) {
-            auto entry = std::move(_queue.front());
-            _queue.pop_front();
-            _queuedByFile.erase(entry->file);
-            lock.unlock();
-            RunEntry(*entry);
-            lock.lock();
-            DoneLocked(entry->file);
-        }
+        while (!_queue.empty()) RunNextLocked(lock);
         // The dead thread has said all it had to; once it is joined, later saves may start another.
         std::thread dead = std::move(_thread);
         if (!dead.joinable()) break;

@@ -84,6 +84,8 @@ private:
     void Reset();
     void StartWorkerLocked();
     void WorkerLoop();
+    /// Takes the first queued save and does it, the lock released meanwhile.
+    void RunNextLocked(std::unique_lock<std::mutex>& lock);
     void RunEntry(Entry& entry);
     void DoneLocked(const std::string& file);
     /// Main thread: does the saves a dead worker left, then lets later saves start a new one.
