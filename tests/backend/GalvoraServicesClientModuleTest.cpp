@@ -82,6 +82,7 @@ TEST_F(GalvoraServicesClientModuleTest, RunLoadsTheSessionRecordAndRegistersItFo
 
     client->Data()->SetAuthToken("new-auth");
     client->Data()->Save(false);
+    client->Provider()->WaitForSaves();
     auto bytes = Platform::FileSystem::ReadAllBytes(file);
     EXPECT_NE(std::string::npos, std::string(bytes.begin(), bytes.end()).find("new-auth"));
     EXPECT_EQ(0600, TestSupport::PermissionsOf(file));

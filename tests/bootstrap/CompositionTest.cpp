@@ -583,6 +583,7 @@ TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheN
     EXPECT_TRUE(data.Objects.contains("cell_2")) << "the products' rules chain the map";
     EXPECT_TRUE(data.Objects.contains("simple_house_1"));
     ASSERT_TRUE(Game::GameSaveData::SaveSafely(true));
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
     std::ifstream file(_folder / "gamesave.json", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find("simple_house_1"), std::string::npos) << "in the player's file";

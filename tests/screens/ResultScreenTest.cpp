@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/storage/SaveWorker.h"
 #include "platform/scene/SceneManager.h"
 #include "state/GameSaveData.h"
 #include "support/FrameLoopFixture.h"
@@ -43,7 +44,11 @@ TEST_F(ResultScreenTest, ClosingSavesThePlayerRecordBeforeTheRoadGoesOn) {
     const auto file = std::filesystem::path(_data.PathOf("gamesave.json"));
     std::filesystem::remove(file);
     bool savedWhenClosed = false;
-    Game::ResultScreen::Open({}, [&] { savedWhenClosed = std::filesystem::exists(file); });
+    Game::ResultScreen::Open({}, [&] {
+        // The save was asked: its file work, on the save worker, is what a reader waits for.
+        Vornis::Storage::SaveWorker::Instance().WaitFor(file.string());
+        savedWhenClosed = std::filesystem::exists(file);
+    });
     EXPECT_FALSE(std::filesystem::exists(file));
     Advance(1100);  // past the save's one-second throttle since start-up
     Game::ResultScreen::Current()->Close();
