@@ -48,6 +48,19 @@ struct SessionRow {
 /// Outcome of linking an identity to an account.
 enum class LinkResult { Linked, AlreadyLinked, OwnedByAnother };
 
+/// The profile fields an account update changes; a field left none keeps the stored value.
+struct AccountChanges {
+    std::optional<std::string> Username;
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> AvatarUrl;
+    std::optional<std::string> LangTag;
+    std::optional<std::string> Location;
+    std::optional<std::string> Timezone;
+};
+
+/// Outcome of an account update; nothing is written unless it is Updated.
+enum class UpdateResult { Updated, NotFound, UsernameTaken };
+
 /// All calls are safe from any thread; each one is atomic (one transaction). Failures of the
 /// database throw IOException.
 class IAccountStore {
@@ -70,6 +83,11 @@ public:
     /// Removes the account with its identities and sessions; false when there was none.
     virtual bool DeleteUser(const std::string& userId) = 0;
     virtual std::size_t AccountCount() = 0;
+    /// Writes the given fields and the update time.
+    virtual UpdateResult UpdateAccount(const std::string& userId, const AccountChanges& changes, UnixSeconds now) = 0;
+    /// The accounts with these ids, then those with these user names, each account once.
+    virtual std::vector<AccountRow> FindAccounts(const std::vector<std::string>& userIds,
+                                                 const std::vector<std::string>& usernames) = 0;
 
     virtual void CreateSession(const SessionRow& session) = 0;
     virtual std::optional<SessionRow> FindSession(const std::string& sessionId) = 0;

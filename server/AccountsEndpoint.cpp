@@ -3,8 +3,10 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 
+#include <cctype>
 #include <chrono>
 #include <functional>
+#include <tuple>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -26,11 +28,14 @@ constexpr int InvalidArgument = 3;
 constexpr int NotFound = 5;
 constexpr int AlreadyExists = 6;
 constexpr int PermissionDenied = 7;
+constexpr int Internal = 13;
 constexpr int Unimplemented = 12;
 constexpr int Unavailable = 14;
 constexpr int Unauthenticated = 16;
 
 constexpr std::size_t MaxIdLength = 128;
+/// Names one users request may carry in all.
+constexpr std::size_t MaxUsersPerRequest = 100;
 
 /// A refusal: answered as {"code","message"} with the status.
 struct ApiError {
@@ -100,17 +105,30 @@ std::string IsoTime(UnixSeconds seconds) {
     return ServerClock::ToIso8601(std::chrono::system_clock::time_point(std::chrono::seconds(seconds)));
 }
 
+/// What anyone may read of a user.
+json PublicUserJson(const AccountRow& account) {
+    return {{"id", account.UserId},          {"username", account.Username},
+            {"display_name", account.DisplayName}, {"avatar_url", account.AvatarUrl},
+            {"lang_tag", account.LangTag},   {"location", account.Location},
+            {"timezone", account.Timezone},  {"metadata", account.Metadata},
+            {"create_time", IsoTime(account.CreateTime)}, {"update_time", IsoTime(account.UpdateTime)}};
+}
+
 json AccountJson(const AccountRow& account) {
     json devices = json::array();
     for (const auto& id : account.DeviceIds) devices.push_back({{"id", id}});
-    return {{"user",
-             {{"id", account.UserId}, {"username", account.Username}, {"display_name", account.DisplayName},
-              {"avatar_url", account.AvatarUrl}, {"lang_tag", account.LangTag}, {"location", account.Location},
-              {"timezone", account.Timezone}, {"metadata", account.Metadata}, {"google_id", account.GameServiceId},
-              {"gamecenter_id", account.GameCenterId}, {"create_time", IsoTime(account.CreateTime)},
-              {"update_time", IsoTime(account.UpdateTime)}}},
-            {"custom_id", account.CustomId},
-            {"devices", devices}};
+    json user = PublicUserJson(account);
+    user["google_id"] = account.GameServiceId;
+    user["gamecenter_id"] = account.GameCenterId;
+    return {{"user", user}, {"custom_id", account.CustomId}, {"devices", devices}};
+}
+
+/// A function name of a remote call: letters, digits, '_', '.' and '-'.
+bool IsRpcId(const std::string& id) {
+    if (id.empty() || id.size() > MaxIdLength) return false;
+    for (char c : id)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-') return false;
+    return true;
 }
 
 }  // namespace
@@ -121,10 +139,12 @@ public:
     explicit Routes(AccountsEndpoint& endpoint) : _e(endpoint) {}
 
     using Handler = std::function<void(Routes&, const httplib::Request&, httplib::Response&)>;
+    enum class Method { Get, Post, Put };
 
-    void Add(httplib::Server& server, bool post, const std::string& route, Handler handler) {
-        auto run = [this, route, handler](const httplib::Request& request, httplib::Response& response) {
-            if (_e.TakeFault(route, response)) return;
+    /// `route` may be a pattern; a fault is looked up by the request's path.
+    void Add(httplib::Server& server, Method method, const std::string& route, Handler handler) {
+        auto run = [this, handler](const httplib::Request& request, httplib::Response& response) {
+            if (_e.TakeFault(request.path, response)) return;
             try {
                 if (!_e._store) throw ApiError{503, Unavailable, "The backend store is not open."};
                 handler(*this, request, response);
@@ -132,10 +152,11 @@ public:
                 Answer(response, error.status, error.code, error.message);
             }
         };
-        if (post)
-            server.Post(route, run);
-        else
-            server.Get(route, run);
+        switch (method) {
+            case Method::Get: server.Get(route, run); break;
+            case Method::Post: server.Post(route, run); break;
+            case Method::Put: server.Put(route, run); break;
+        }
     }
 
     void SignIn(IdentityKind kind, const httplib::Request& request, httplib::Response& response) {
@@ -190,6 +211,66 @@ public:
     void GetAccount(const httplib::Request& request, httplib::Response& response) {
         auto claims = Authorize(request);
         response.set_content(AccountJson(ActiveAccount(claims.UserId)).dump(), "application/json");
+    }
+
+    void UpdateAccount(const httplib::Request& request, httplib::Response& response) {
+        auto claims = Authorize(request);
+        auto body = Body(request);
+        AccountChanges changes;
+        const std::tuple<const char*, std::optional<std::string>*, std::size_t, bool> fields[] = {
+            {"username", &changes.Username, MaxIdLength, false},  {"display_name", &changes.DisplayName, 255, true},
+            {"avatar_url", &changes.AvatarUrl, 512, true},        {"lang_tag", &changes.LangTag, 18, true},
+            {"location", &changes.Location, 255, true},           {"timezone", &changes.Timezone, 255, true}};
+        for (const auto& [name, field, limit, mayBeEmpty] : fields) {
+            auto it = body.find(name);
+            if (it == body.end() || it->is_null()) continue;
+            if (!it->is_string() || it->get<std::string>().size() > limit || (!mayBeEmpty && it->get<std::string>().empty()))
+                throw ApiError{400, InvalidArgument, std::string("Invalid field '") + name + "'."};
+            *field = it->get<std::string>();
+        }
+        switch (_e._store->UpdateAccount(claims.UserId, changes, Now())) {
+            case UpdateResult::Updated: break;
+            case UpdateResult::NotFound: throw UserNotFound;
+            case UpdateResult::UsernameTaken: throw ApiError{409, AlreadyExists, "Username is already in use."};
+        }
+        response.set_content("{}", "application/json");
+    }
+
+    void GetUsers(const httplib::Request& request, httplib::Response& response) {
+        Authorize(request);
+        std::vector<std::string> ids, usernames;
+        // This server keeps no social network's ids: those find nobody.
+        const std::pair<const char*, std::vector<std::string>*> lists[] = {
+            {"ids", &ids}, {"usernames", &usernames}, {"facebook_ids", nullptr}};
+        std::size_t names = 0;
+        for (auto [key, list] : lists) {
+            const auto count = request.get_param_value_count(key);
+            names += count;
+            if (names > MaxUsersPerRequest) throw ApiError{400, InvalidArgument, "Too many users requested."};
+            for (std::size_t i = 0; i < count; ++i) {
+                auto value = request.get_param_value(key, i);
+                if (value.empty() || value.size() > MaxIdLength)
+                    throw ApiError{400, InvalidArgument, std::string("Invalid value of '") + key + "'."};
+                if (list) list->push_back(std::move(value));
+            }
+        }
+        json users = json::array();
+        for (const auto& account : _e._store->FindAccounts(ids, usernames)) users.push_back(PublicUserJson(account));
+        response.set_content(json{{"users", users}}.dump(), "application/json");
+    }
+
+    void Rpc(const httplib::Request& request, httplib::Response& response) {
+        Authorize(request);
+        const std::string id = request.matches.size() > 1 ? request.matches[1].str() : std::string();
+        if (!IsRpcId(id)) throw ApiError{400, InvalidArgument, "Invalid function id."};
+        auto body = Body(request);
+        auto payload = body.find("payload");
+        if (payload != body.end() && !payload->is_string()) throw ApiError{400, InvalidArgument, "Invalid field 'payload'."};
+        if (id == "fail") throw ApiError{500, Internal, "The remote call failed."};
+        if (id != "echo") throw ApiError{404, NotFound, "RPC function not found"};
+        json answer = {{"id", id}};
+        if (payload != body.end()) answer["payload"] = *payload;
+        response.set_content(answer.dump(), "application/json");
     }
 
     void Link(IdentityKind kind, const httplib::Request& request, httplib::Response& response) {
@@ -337,15 +418,19 @@ void AccountsEndpoint::Register(httplib::Server& server) {
                                                           {"custom", IdentityKind::Custom},
                                                           {"gameservice", IdentityKind::GameService},
                                                           {"gamecenter", IdentityKind::GameCenter}};
+    using Method = Routes::Method;
     for (auto [name, kind] : kinds) {
-        routes->Add(server, true, p + "/auth/" + name,
+        routes->Add(server, Method::Post, p + "/auth/" + name,
                     [kind](Routes& r, const httplib::Request& q, httplib::Response& a) { r.SignIn(kind, q, a); });
-        routes->Add(server, true, p + "/account/link/" + name,
+        routes->Add(server, Method::Post, p + "/account/link/" + name,
                     [kind](Routes& r, const httplib::Request& q, httplib::Response& a) { r.Link(kind, q, a); });
     }
-    routes->Add(server, true, p + "/auth/refresh", &Routes::Refresh);
-    routes->Add(server, true, p + "/auth/logout", &Routes::Logout);
-    routes->Add(server, false, p + "/account", &Routes::GetAccount);
+    routes->Add(server, Method::Post, p + "/auth/refresh", &Routes::Refresh);
+    routes->Add(server, Method::Post, p + "/auth/logout", &Routes::Logout);
+    routes->Add(server, Method::Get, p + "/account", &Routes::GetAccount);
+    routes->Add(server, Method::Put, p + "/account", &Routes::UpdateAccount);
+    routes->Add(server, Method::Get, p + "/user", &Routes::GetUsers);
+    routes->Add(server, Method::Post, p + R"(/rpc/([^/]+))", &Routes::Rpc);
     _routes = routes;
 }
 

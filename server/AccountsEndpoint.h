@@ -8,9 +8,15 @@
 //   POST /backend/v1/auth/refresh    server key; body {"refresh_token"}; a new pair of tokens
 //   POST /backend/v1/auth/logout     bearer auth token; ends the session
 //   GET  /backend/v1/account         bearer; {"user":{...},"custom_id","devices":[{"id"}]}
+//   PUT  /backend/v1/account         bearer; body {"username","display_name","avatar_url","lang_tag",
+//        "location","timezone"}, each optional: the given fields replace the stored ones
+//   GET  /backend/v1/user?ids=I&usernames=U&facebook_ids=F   bearer; {"users":[{...}]}, the public
+//        fields of each user found, at most 100 names in all
+//   POST /backend/v1/rpc/{id}        bearer; body {"payload"} (optional text); {"id","payload"}.
+//        Functions: "echo" answers the payload it was given, "fail" always fails (500/13)
 //   POST /backend/v1/account/link/{device|custom|gameservice|gamecenter}   bearer; body as above
 // Failures answer {"code","message"} with the HTTP status (codes as gRPC numbers them) and
-// write nothing. Sign-in ids travel in bodies only, so no id, key or token reaches the journal.
+// write nothing; a request that does not fit its route answers 400/3. Sign-in ids travel in bodies only, so no id, key or token reaches the journal.
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -54,8 +60,8 @@ public:
     IAccountStore& Store();
 
     // Switches for tests.
-    /// The next `count` requests of `route` (a path, such as "/backend/v1/account") answer the
-    /// status and {"code","message"} and do nothing else.
+    /// The next `count` requests of `route` (a path, such as "/backend/v1/account" or
+    /// "/backend/v1/rpc/echo") answer the status and {"code","message"} and do nothing else.
     void FailNext(const std::string& route, int count, int status, int code, std::string message);
     /// Ends every session of the user: their tokens are refused from now on.
     std::size_t RevokeSessions(const std::string& userId);

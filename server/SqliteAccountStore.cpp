@@ -72,6 +72,14 @@ struct Detail::SqliteDatabase {
             }
             return Bind(text);
         }
+        /// NULL for none, so "COALESCE(?, column)" keeps the column.
+        Statement& Bind(const std::optional<std::string>& text) {
+            if (!text) {
+                sqlite3_bind_null(_statement, ++_bound);
+                return *this;
+            }
+            return Bind(*text);
+        }
         Statement& Bind(std::int64_t value) {
             sqlite3_bind_int64(_statement, ++_bound, value);
             return *this;
@@ -222,6 +230,10 @@ std::string SqliteAccountStore::SigningSecret() { return _secret; }
 
 std::optional<AccountRow> SqliteAccountStore::FindAccount(const std::string& userId) {
     std::lock_guard lock(_mutex);
+    return FindAccountLocked(userId);
+}
+
+std::optional<AccountRow> SqliteAccountStore::FindAccountLocked(const std::string& userId) {
     Statement select(*_db,
                      "SELECT user_id, username, display_name, avatar_url, lang_tag, location, timezone, metadata, "
                      "custom_id, banned, create_time, update_time FROM accounts WHERE user_id = ?");
@@ -354,6 +366,51 @@ std::size_t SqliteAccountStore::AccountCount() {
     std::lock_guard lock(_mutex);
     Statement count(*_db, "SELECT COUNT(*) FROM accounts");
     return count.Step() ? static_cast<std::size_t>(count.Integer(0)) : 0;
+}
+
+UpdateResult SqliteAccountStore::UpdateAccount(const std::string& userId, const AccountChanges& changes,
+                                            UnixSeconds now) {
+    std::lock_guard lock(_mutex);
+    Transaction transaction(*_db);
+    if (!Statement(*_db, "SELECT COUNT(*) FROM accounts WHERE user_id = ?").Counts(userId)) return UpdateResult::NotFound;
+    if (changes.Username) {
+        Statement owner(*_db, "SELECT COUNT(*) FROM accounts WHERE username = ? AND user_id <> ?");
+        owner.Bind(*changes.Username).Bind(userId);
+        if (owner.Step() && owner.Integer(0) > 0) return UpdateResult::UsernameTaken;
+    }
+    Statement(*_db,
+              "UPDATE accounts SET username = COALESCE(?, username), display_name = COALESCE(?, display_name), "
+              "avatar_url = COALESCE(?, avatar_url), lang_tag = COALESCE(?, lang_tag), "
+              "location = COALESCE(?, location), timezone = COALESCE(?, timezone), update_time = ? WHERE user_id = ?")
+        .Bind(changes.Username)
+        .Bind(changes.DisplayName)
+        .Bind(changes.AvatarUrl)
+        .Bind(changes.LangTag)
+        .Bind(changes.Location)
+        .Bind(changes.Timezone)
+        .Bind(now)
+        .Bind(userId)
+        .Run();
+    transaction.Commit();
+    return UpdateResult::Updated;
+}
+
+std::vector<AccountRow> SqliteAccountStore::FindAccounts(const std::vector<std::string>& userIds,
+                                                         const std::vector<std::string>& usernames) {
+    std::lock_guard lock(_mutex);
+    std::vector<AccountRow> found;
+    auto add = [&](const std::string& userId) {
+        for (const auto& row : found)
+            if (row.UserId == userId) return;
+        if (auto row = FindAccountLocked(userId)) found.push_back(std::move(*row));
+    };
+    for (const auto& id : userIds) add(id);
+    for (const auto& name : usernames) {
+        Statement select(*_db, "SELECT user_id FROM accounts WHERE username = ?");
+        select.Bind(name);
+        if (select.Step()) add(select.Text(0));
+    }
+    return found;
 }
 
 void SqliteAccountStore::CreateSession(const SessionRow& session) {

@@ -38,6 +38,9 @@ public:
     bool SetBanned(const std::string& userId, bool banned) override;
     bool DeleteUser(const std::string& userId) override;
     std::size_t AccountCount() override;
+    UpdateResult UpdateAccount(const std::string& userId, const AccountChanges& changes, UnixSeconds now) override;
+    std::vector<AccountRow> FindAccounts(const std::vector<std::string>& userIds,
+                                         const std::vector<std::string>& usernames) override;
     void CreateSession(const SessionRow& session) override;
     std::optional<SessionRow> FindSession(const std::string& sessionId) override;
     bool RotateRefresh(const std::string& sessionId, const std::string& expectedRefreshId,
@@ -48,6 +51,7 @@ public:
 
 private:
     void CheckExisting(const std::filesystem::path& path);
+    std::optional<AccountRow> FindAccountLocked(const std::string& userId);
     void CreateSchema();
     std::optional<std::string> FindUserLocked(IdentityKind kind, const std::string& id);
     void InsertIdentity(const std::string& userId, IdentityKind kind, const std::string& id);

@@ -1,6 +1,7 @@
 // The map model on the frame loop's manual clock. Targets: a Sync pass over 1,000 objects with
 // 200 running timers under 200 µs; the product unlocks' reaction to one completed object, with
-// 500 products in 50 groups, under 50 µs.
+// 500 products in 50 groups, under 50 µs; the house sale's Sync over 50 houses on sale under
+// 100 µs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,11 +10,14 @@
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
 #include "map/ProductsUnlockHandler.h"
 #include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
 #include "services/time/DateTimeServiceEvents.h"
+#include "state/HouseOffersData.h"
+#include "state/HouseOffersSettings.h"
 #include "state/MapSettings.h"
 #include "state/ProductsSettings.h"
 #include "state/RenovationMapData.h"
@@ -114,5 +118,37 @@ void ReactionToOneCompletedObject(benchmark::State& state) {
     handler.Deinit();
 }
 BENCHMARK(ReactionToOneCompletedObject)->Unit(benchmark::kMicrosecond);
+
+constexpr int HousesOnSale = 50;
+
+// Every house waits for its next buyer at a time of its own, so each pass only finds the nearest.
+void HouseOffersSync(benchmark::State& state) {
+    MapWorld world;
+    HouseOffersSettings settings;
+    HouseOffersData data;
+    OfferSettings offer;
+    offer._waitingTime = 30.0f;
+    settings._defaultOffersSettings._randomOffers = {offer};
+    const auto now = Platform::DateTime::UtcNow();
+    for (int i = 0; i < HousesOnSale; ++i) {
+        const auto id = "house_" + std::to_string(i);
+        settings._houseOffers.push_back({id, OffersSettings{{offer}, {offer, offer}}});
+        data.HouseOffers.push_back({.HouseId = id,
+                                    .State = i % 2 ? HouseOfferState::OfferIsReady : HouseOfferState::WaitingOffer,
+                                    .OfferTime = now.AddMinutes(10.0 + i),
+                                    .SummaryOfferNumber = i % 2,
+                                    .PredefinedOfferNumber = i % 2});
+    }
+    HouseOffersController offers(data, settings, [] { return nullptr; });
+    auto& loop = Platform::FrameLoop::Instance();
+    for (auto _ : state) {
+        offers.Sync(true);
+        state.PauseTiming();
+        loop.RunFrame(Platform::TimeSpan::Zero());  // the replaced delay ends
+        state.ResumeTiming();
+    }
+    if (!offers.HasPendingDelay() || data.HouseOffers[1].SummaryOfferNumber != 1) state.SkipWithError("the offers were not evaluated");
+}
+BENCHMARK(HouseOffersSync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,9 @@
 //              [--auth-token-lifetime SECONDS] [--refresh-token-lifetime SECONDS]
 // Serves on 127.0.0.1 until SIGINT or SIGTERM (port 0: a free one). Prints the ports it listens on,
 // then one line per answered request (secrets redacted). The backend's accounts are kept in
-// DIR/backend.sqlite3 (in memory without a data folder); without a server key no client can sign in.
+// DIR/backend.sqlite3 (in memory without a data folder). Without --server-key the key is the game's
+// setting (BACKEND_SERVER_KEY, else the content's backend/BackendClient.json); without any key no
+// client can sign in.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 
 #include "platform/core/Errors.h"
 #include "server/LocalServer.h"
+#include "server/ServerKeySetting.h"
 
 namespace {
 
@@ -45,6 +48,7 @@ std::optional<std::chrono::seconds> ParseSeconds(std::string_view text) {
 std::optional<Server::LocalServerOptions> ParseArguments(int argc, char** argv) {
     Server::LocalServerOptions options;
     bool hasPort = false;
+    bool hasKey = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
         if (i + 1 >= argc) return std::nullopt;
@@ -63,6 +67,7 @@ std::optional<Server::LocalServerOptions> ParseArguments(int argc, char** argv) 
             options.contentDir = std::string(value);
         } else if (flag == "--server-key") {
             options.backend.ServerKey = std::string(value);
+            hasKey = true;
         } else if (flag == "--auth-token-lifetime" || flag == "--refresh-token-lifetime") {
             auto seconds = ParseSeconds(value);
             if (!seconds) return std::nullopt;
@@ -73,6 +78,7 @@ std::optional<Server::LocalServerOptions> ParseArguments(int argc, char** argv) 
         }
     }
     if (!hasPort) return std::nullopt;
+    if (!hasKey) options.backend.ServerKey = Server::ServerKeySetting::Default();
     return options;
 }
 

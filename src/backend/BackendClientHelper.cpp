@@ -2,23 +2,27 @@
 
 #include <memory>
 
-#include "backend/GalvoraServicesClient.h"
+#include "backend/GalvoraServicesClientConfig.h"
 #include "backend/authenticators/DeviceIdAuthenticator.h"
 #include "backend/authenticators/GameSocialAuthenticator.h"
-#include "backend/GalvoraServicesClientConfig.h"
 #include "framework/EngineConsoleLogger.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
 
 namespace Game {
 
 using Galvora::StartupConnectionMode;
 
 void BackendClientHelper::Configure(Galvora::GalvoraServicesClientConfig& config) {
-    config.StartupConnectionMode = GetStartupConnectionMode(config.Settings);
+    config.ServerUrl = GetServerUrl();
+    config.StartupConnectionMode = GetStartupConnectionMode();
     config.Loggers.push_back(
         std::make_shared<Wendax::Loggers::EngineConsoleLogger>(Wendax::Loggers::LogLevel::Information));
     config.Authenticators.push_back(std::make_shared<Galvora::GameSocialAuthenticator>());
     config.Authenticators.push_back(std::make_shared<Galvora::DeviceIdAuthenticator>(&BackendClientHelper::ResolveDeviceId));
 }
+
+std::string BackendClientHelper::GetServerUrl() { return Galvora::GalvoraServicesClientConfig::DefaultProductionEndpoint; }
 
 std::optional<std::string> BackendClientHelper::ResolveDeviceId() { return std::nullopt; }
 
@@ -29,13 +33,21 @@ StartupConnectionMode BackendClientHelper::GetStartupConnectionMode(const Galvor
 }
 
 Galvora::BackendStartupSettings BackendClientHelper::GetBackendSettings() {
-    if (auto* client = Galvora::GalvoraServicesClient::Instance()) return client->Config().Settings;
-    return {};
+    Galvora::BackendStartupSettings settings;
+    auto* hub = GameSettings::NullableInstance();
+    if (!hub) return settings;
+    const auto& backend = hub->BackendSettings();
+    settings.StartupConnectionMode = static_cast<StartupConnectionMode>(backend.StartupConnectionMode());
+    settings.IsCloudSaveBackend = backend.DependsOnCloudSave();
+    settings.IsRoomDesignsBackend = backend.DependsOnRoomDesigns();
+    const auto* save = GameSaveData::Instance();
+    settings.IsCloudSaveEnabled = hub->CloudSaveSettings().IsEnabled() && save &&
+                                  (save->IsCloudSaveActivated || save->IsCloudSaveFirstSyncRequired);
+    return settings;
 }
 
 StartupConnectionMode BackendClientHelper::GetStartupConnectionMode() {
-    if (auto* client = Galvora::GalvoraServicesClient::Instance()) return client->StartupConnectionMode();
-    return GetStartupConnectionMode(Galvora::BackendStartupSettings{});
+    return GetStartupConnectionMode(GetBackendSettings());
 }
 
 }  // namespace Game

@@ -1,18 +1,19 @@
 #pragma once
 // The backend values that decide the client's start-up connection.
-#include "backend/StartupConnectionMode.h"
+#include "backend/client/StartupConnectionMode.h"
 
 namespace Galvora {
 
-/// Kept in the client's configuration with these defaults (no connection, cloud save off) while
-/// the settings hub's backend block declares none of them.
+/// Read from the settings hub's backend block and the cloud-save state at launch
+/// (BackendClientHelper::GetBackendSettings); these defaults are the block's.
 struct BackendStartupSettings {
     /// The mode used when neither feature below needs the backend at launch.
-    Galvora::StartupConnectionMode StartupConnectionMode = Galvora::StartupConnectionMode::None;
+    Galvora::StartupConnectionMode StartupConnectionMode = Galvora::StartupConnectionMode::Open;
     /// The backend serves cloud save.
-    bool IsCloudSaveBackend = false;
+    bool IsCloudSaveBackend = true;
     /// The backend serves room designs (live-ops contests).
-    bool IsRoomDesignsBackend = false;
+    bool IsRoomDesignsBackend = true;
+    /// Cloud saving is to run.
     bool IsCloudSaveEnabled = false;
     bool IsLiveOpsEnabled = false;
 };

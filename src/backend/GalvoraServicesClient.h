@@ -1,57 +1,24 @@
 #pragma once
-// The publisher services client: holds its configuration and its stored session record;
-// connections come with the network layer.
+// The publisher services client: the base client the game runs, with its session record in
+// "qvcloud-service.json"; the publisher's own calls come with its request layer.
 #include <memory>
 
-#include "app/storage/JsonFileProvider.h"
 #include "backend/GalvoraServicesClientConfig.h"
-#include "backend/connection/BackendClientData.h"
-#include "platform/runtime/Cancellation.h"
-#include "platform/runtime/Task.h"
+#include "backend/client/BackendBaseClient.h"
+#include "backend/client/IGalvoraServicesClient.h"
 
 namespace Galvora {
 
-/// Registered by the client module's configure step; main thread only.
-class GalvoraServicesClient {
+/// Registered by its module as itself, IGalvoraServicesClient and IBackendClient. Main thread.
+class GalvoraServicesClient final : public BackendBaseClient, public IGalvoraServicesClient {
 public:
-    explicit GalvoraServicesClient(GalvoraServicesClientConfig config);
-
-    /// The client registered with the attached host; null without a host or before the module's
-    /// configure step.
-    static GalvoraServicesClient* Instance();
-
-    const GalvoraServicesClientConfig& Config() const { return _config; }
-    Galvora::StartupConnectionMode StartupConnectionMode() const { return _config.StartupConnectionMode; }
-    /// Set once the run step has completed.
-    bool IsReady() const { return _isReady; }
-
-    /// The file of the session record, in the persistent data folder.
     static constexpr const char* DataFileName = "qvcloud-service.json";
-    /// The id the record's provider is registered under with the storage service.
-    static constexpr const char* StorageId = "tl-backend-service";
-    using DataProvider = Vornis::Storage::JsonFileProvider<GalvoraServicesClientData>;
 
-    /// Loads the session record from its owner-only file (a fresh record when there is none or
-    /// it is damaged), registers its provider for autosave, makes the client ready and reports its
-    /// start-up mode. A record file that cannot be opened is logged, and the run goes on with a
-    /// record kept in memory only. No connection is opened yet, whatever the mode: the network
-    /// layer of the client is not part of this build. A second client in the process fails with
-    /// the storage service's duplicate-id error.
-    Platform::Task<void> RunAsync(Platform::CancellationToken cancellationToken);
-
-    /// The session record; null before the run.
-    GalvoraServicesClientData* Data() const { return _data; }
-    /// Its provider; null before the run, or when the file could not be opened.
-    const std::shared_ptr<DataProvider>& Provider() const { return _provider; }
-
-private:
-    void LoadData();
-
-    GalvoraServicesClientConfig _config;
-    bool _isReady = false;
-    std::shared_ptr<DataProvider> _provider;
-    std::unique_ptr<GalvoraServicesClientData> _memoryData;
-    GalvoraServicesClientData* _data = nullptr;
+    /// Loads the session record (OpenSessionRecord), then sets the client up with the server URL
+    /// without its trailing '/' characters as the base URL (RunInternalAsync). ArgumentNullException
+    /// "config" at once for a null configuration.
+    Platform::Task<void> RunAsync(std::shared_ptr<GalvoraServicesClientConfig> config,
+                                  Platform::CancellationToken cancellationToken);
 };
 
 }  // namespace Galvora

@@ -1,23 +1,21 @@
 #pragma once
 // Configuration of the publisher services client.
-#include <memory>
-#include <vector>
-
-#include "backend/BackendStartupSettings.h"
-#include "backend/connection/IBackendAuthenticator.h"
-#include "framework/LoggerUtils.h"
+#include "backend/client/BackendClientConfig.h"
 
 namespace Galvora {
 
-struct GalvoraServicesClientConfig {
-    /// The game's backend values; the configuration action derives the mode below from them.
-    BackendStartupSettings Settings;
-    /// The connection the client makes when it runs; None: it stays closed.
-    Galvora::StartupConnectionMode StartupConnectionMode = Galvora::StartupConnectionMode::None;
-    /// Where the client writes; none: it writes nothing.
-    Wendax::Loggers::LoggerList Loggers;
-    /// The sign-in methods, in the order the connection tries them.
-    std::vector<std::shared_ptr<IBackendAuthenticator>> Authenticators;
+/// The base client's settings, the publisher's port and server addresses; the publisher's identity
+/// (application key, version, device ids) comes with its request layer.
+class GalvoraServicesClientConfig : public BackendClientConfig {
+public:
+    /// The publisher's servers by build: placeholders that resolve nowhere until a deployment
+    /// gives its own address (the game's --server).
+    static constexpr const char* DefaultProductionEndpoint = "https://production.backend.housemover.invalid";
+    static constexpr const char* DefaultStagingEndpoint = "https://staging.backend.housemover.invalid";
+    static constexpr const char* DefaultDevelopmentEndpoint = "https://development.backend.housemover.invalid";
+    static constexpr std::int32_t DefaultPort = 443;
+
+    GalvoraServicesClientConfig() { Port = DefaultPort; }
 };
 
 }  // namespace Galvora

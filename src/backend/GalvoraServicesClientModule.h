@@ -1,32 +1,24 @@
 #pragma once
 // Host module of the publisher services client, and its builder shorthand.
-#include <functional>
 #include <memory>
 
-#include "app/IAppHost.h"
-#include "backend/GalvoraServicesClientConfig.h"
+#include "backend/GalvoraServicesClient.h"
+#include "backend/client/BackendClientModuleBase.h"
 
 namespace Galvora {
 
-class GalvoraServicesClient;
-
-/// Steps "GalvoraServicesClient" (CommonServices layer, Main queue). Configure builds the
-/// configuration, lets the action edit it and registers a client with it as the exclusive
-/// singleton GalvoraServicesClient; the asynchronous run step runs that client.
-class GalvoraServicesClientModule : public Vornis::IAppHostModule {
+/// Steps "GalvoraServicesClient": configure registers the client as itself,
+/// IGalvoraServicesClient and IBackendClient; run completes the configuration with the action
+/// and runs the client.
+class GalvoraServicesClientModule final
+    : public BackendClientModuleBase<GalvoraServicesClient, GalvoraServicesClientConfig, IGalvoraServicesClient,
+                                     IBackendClient> {
 public:
-    static constexpr const char* ServiceName = "GalvoraServicesClient";
-    using ConfigAction = std::function<void(GalvoraServicesClientConfig&)>;
+    static constexpr const char* ServiceNameText = "GalvoraServicesClient";
+    using BackendClientModuleBase::BackendClientModuleBase;
 
-    explicit GalvoraServicesClientModule(ConfigAction configAction) : _configAction(std::move(configAction)) {}
-    void AttachToAppHostBuilder(Vornis::IAppHostBuilder& builder) override;
-
-private:
-    void Configure(Vornis::IAppHost& host);
-    Platform::Task<void> RunAsync(Vornis::IAppHost& host, Platform::CancellationToken cancellationToken);
-
-    ConfigAction _configAction;
-    std::shared_ptr<GalvoraServicesClient> _client;
+protected:
+    std::string ServiceName() const override { return ServiceNameText; }
 };
 
 namespace GalvoraServicesClientModuleExtensions {

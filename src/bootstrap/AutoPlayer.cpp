@@ -6,10 +6,30 @@
 #include "game/ILevelScene.h"
 #include "map/RenovationMapScreen.h"
 #include "platform/core/Console.h"
+#include "platform/input/InputScript.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/ResultScreen.h"
+#include "ui/kit/WenButton.h"
 
 namespace Game {
+
+namespace {
+
+/// The first button of the stage a player could press now, or null.
+Wendax::UI::WenButton* ReadyButton(const ResultScreenStageBase& stage) {
+    if (!Platform::CanvasGroup::InteractableInHierarchy(stage.GetGameObject())) return nullptr;
+    for (auto* button : stage.GetGameObject().GetComponentsInChildren<Wendax::UI::WenButton>())
+        if (button->IsInteractable()) return button;
+    return nullptr;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(std::int32_t levels, bool quitWhenDone) : _levels(levels), _quitWhenDone(quitWhenDone) {}
+AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::Update() {
     auto* game = GameManager::Instance();
@@ -51,16 +71,34 @@ void AutoPlayer::Update() {
             return;
         }
         case Step::Result:
-            if (auto* result = ResultScreen::Current()) {
-                Platform::Console::Log("AutoPlayer: closing the result screen");
-                result->Close();
+            if (ResultScreen::Current()) {
+                PlayResultScreen();
+            } else if (RenovationMapScreen::Current() && !game->IsLevelRunning() && !game->IsLevelTransitionBusy()) {
                 _step = Step::Map;
-            } else if (RenovationMapScreen::Current() && !game->IsLevelRunning()) {
-                _step = Step::Map;  // completed without a result screen
             }
             return;
         case Step::Done: return;
     }
+}
+
+void AutoPlayer::PlayResultScreen() {
+    if (_touches && !_touches->Finished()) return;
+    auto* stage = ResultScreen::Current()->ActiveStage();
+    if (!stage || stage == _touchedStage.Get()) return;
+    auto* button = ReadyButton(*stage);
+    if (!button) return;
+    const auto* rect = button->GetComponent<Platform::RectTransform>();
+    if (!rect) return;
+    Platform::Console::Log("AutoPlayer: touching " + button->Name() + " of the result screen's " + stage->Name() + " stage");
+    _touchedStage = stage;
+    Tap(*rect);
+}
+
+void AutoPlayer::Tap(const Platform::RectTransform& target) {
+    const auto at = Platform::RectTransformUtility::PixelCenter(target).value_or(Platform::Vector2{});
+    _touches = std::make_unique<Platform::InputScript>();
+    _touches->Touch({{0, at, Platform::TouchPhase::Began}}).Next().Touch({{0, at, Platform::TouchPhase::Ended}}).Next().Touch({});
+    _touches->Play();
 }
 
 void AutoPlayer::Finish(const char* why) {

@@ -1,10 +1,18 @@
 #pragma once
 // A scripted player for headless runs: once the map is shown it plays the next mission's level,
-// completes it, closes the result screen and returns to the map, a given number of times. A game
-// that opens straight into the level in progress has that level played first.
+// completes it, goes through the result screen's stages by touching their buttons and returns to
+// the map, a given number of times. A game that opens straight into the level in progress has
+// that level played first.
 #include <cstdint>
+#include <memory>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace Platform {
+class InputScript;
+class RectTransform;
+}  // namespace Platform
 
 namespace Game {
 
@@ -13,7 +21,8 @@ class AutoPlayer final : public Platform::Component {
 public:
     /// `levels` to play; `quitWhenDone` asks the frame loop to quit once they are played (or
     /// when no mission is left to play).
-    AutoPlayer(std::int32_t levels, bool quitWhenDone) : _levels(levels), _quitWhenDone(quitWhenDone) {}
+    AutoPlayer(std::int32_t levels, bool quitWhenDone);
+    ~AutoPlayer() override;
 
     std::int32_t Completed() const { return _completed; }
     bool Done() const { return _step == Step::Done; }
@@ -24,11 +33,18 @@ protected:
 private:
     enum class Step { Map, Level, Result, Done };
     void Finish(const char* why);
+    /// Touches the button of the result screen's stage once that stage is ready for it.
+    void PlayResultScreen();
+    /// A finger down on the rectangle's centre, then up: a tap through the input and the event system.
+    void Tap(const Platform::RectTransform& target);
 
     std::int32_t _levels;
     bool _quitWhenDone;
     std::int32_t _completed = 0;
     Step _step = Step::Map;
+    std::unique_ptr<Platform::InputScript> _touches;
+    /// The stage last touched, so each stage is touched once.
+    Platform::ObjectRef<Platform::Component> _touchedStage;
 };
 
 }  // namespace Game

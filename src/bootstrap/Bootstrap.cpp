@@ -13,6 +13,7 @@
 #include "backend/CloudSavesHelper.h"
 #include "backend/GalvoraServicesClientModule.h"
 #include "backend/GameSocialServiceHelper.h"
+#include "backend/connection/BackendServiceUtils.h"
 #include "bootstrap/WendaxModuleExtensions.h"
 #include "contests/LocalizationServiceHandler.h"
 #include "devconsole/AppDevConsole.h"
@@ -75,6 +76,19 @@ const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::Bootstr
     LastRun().reset();
     ServerUrl().clear();
 });
+
+// "scheme://host:port" as the client library takes it: the address, and the port apart.
+void ApplyBackendServer(Galvora::BackendClientConfig& config, const std::string& url) {
+    auto [scheme, host] = Galvora::BackendServiceUtils::ParseServerUrl(url);
+    if (!scheme || !host) return;
+    const auto colon = host->rfind(':');
+    const std::string port = colon == std::string::npos ? std::string() : host->substr(colon + 1);
+    if (!port.empty() && port.size() <= 5 && port.find_first_not_of("0123456789") == std::string::npos) {
+        config.Port = std::stoi(port);
+        host->resize(colon);
+    }
+    config.ServerUrl = *scheme + "://" + *host;
+}
 
 void LogToBootstrap(const std::string& message) {
     if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) Vornis::BootstrapLoggerExtensions::Log(*logger, message);
@@ -144,7 +158,7 @@ void Bootstrap::Compose() {
     Wendax::AppReviewServiceModuleExtensions::AddAppReviewService(*builder, &Bootstrap::ConfigureAppReviewService);
     Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &Bootstrap::ConfigureAddressableService);
     Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(*builder, &GameSocialServiceHelper::Configure);
-    Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(*builder, &BackendClientHelper::Configure);
+    Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(*builder, &Bootstrap::ConfigureBackendClient);
     Galvora::CloudSaveServiceModuleExtensions::AddCloudSaveService(*builder, &CloudSavesHelper::Configure);
     Wendax::GameVersionServiceExtensions::AddGameVersionService(*builder, &Bootstrap::ConfigureGameVersionService);
     DevConsole::DevConsoleModuleExtension::AddDevConsole<Wendax::AppDevConsole>(*builder, &Bootstrap::ConfigureDevConsole,
@@ -177,6 +191,11 @@ void Bootstrap::ConfigureGameVersionService(Wendax::GameVersionServiceConfig& co
         auto* save = GameSaveData::Instance();
         return save ? save->LevelNumber : 1;
     };
+}
+
+void Bootstrap::ConfigureBackendClient(Galvora::GalvoraServicesClientConfig& config) {
+    BackendClientHelper::Configure(config);
+    if (!ServerUrl().empty()) ApplyBackendServer(config, ServerUrl());
 }
 
 void Bootstrap::ConfigureAddressableService(Wendax::Assets::AddressableServiceConfig& config) {

@@ -29,6 +29,9 @@ struct DevConsoleConfig;
 namespace Wendax::Localization {
 class ILocalizationServiceConfig;
 }
+namespace Galvora {
+class GalvoraServicesClientConfig;
+}
 
 namespace Game {
 
@@ -55,6 +58,9 @@ public:
     static void ConfigureStorageService(Vornis::Storage::StorageServiceConfig& config);
     static void ConfigureAppReviewService(Wendax::AppReviewServiceConfig& config);
     static void ConfigureGameVersionService(Wendax::GameVersionServiceConfig& config);
+    /// The game's configuration of the publisher services client; a server given on the command
+    /// line ("scheme://host:port") is the client's server and port.
+    static void ConfigureBackendClient(Galvora::GalvoraServicesClientConfig& config);
     /// The game's configuration of the asset service; a server given on the command line serves
     /// the remote content too (under "/cdn/android"), whatever the remote configuration says.
     static void ConfigureAddressableService(Wendax::Assets::AddressableServiceConfig& config);

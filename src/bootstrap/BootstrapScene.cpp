@@ -1,5 +1,8 @@
 #include "bootstrap/BootstrapScene.h"
 
+#include <set>
+#include <string>
+
 #include "app/storage/IAutosaveMoments.h"
 #include "app/storage/SaveWorker.h"
 #include "app/storage/StorageService.h"
@@ -10,7 +13,9 @@
 #include "sdk/ZentrikApp.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/RenovationProjects.h"
 #include "contests/ContestsTutorials.h"
+#include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -35,19 +40,25 @@
 #include "map/MapObjectsLink.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
-#include "narrative/IngameActionsScheduler.h"
-#include "narrative/MissionsHandler.h"
-#include "narrative/MissionsManager.h"
+#include "map/UIHouseOffersController.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
+#include "narrative/actions/IngameActionsScheduler.h"
+#include "narrative/missions/MissionsLink.h"
+#include "narrative/missions/MissionsManager.h"
+#include "narrative/story/NarrativeController.h"
+#include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/ResultScreen.h"
+#include "screens/ResultScreenLinks.h"
+#include "screens/ScreensContent.h"
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
@@ -119,6 +130,8 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     auto& cameraObject = Platform::GameObject::Create("UICamera", scene);
     auto& camera = cameraObject.AddComponent<Platform::Camera>();
     cameraObject.AddComponent<Wendax::UICamera>().SetCamera(&camera);
+    // Touches reach the screens' buttons through it.
+    Platform::GameObject::Create("EventSystem", scene).AddComponent<Platform::EventSystem>();
     gameManager.SetDefaultLight(&Platform::GameObject::Create("Directional Light", scene));
     auto& sponge = Platform::GameObject::Create("Sponge", scene);
     sponge.SetActive(false);
@@ -130,6 +143,7 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     GameHudNeighbours neighbours;
     neighbours.RecyclingControl = &hudRoot.CreateChild("Recycling").AddComponent<UIRecyclingController>();
     neighbours.ShadedHint = &hudRoot.CreateChild("ShadedHint").AddComponent<ShadedHint>();
+    UIHouseOffersTemplate::Build(hudRoot);
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
 }
@@ -167,7 +181,7 @@ private:
 
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
-    auto missions = std::make_shared<MissionsManager>();
+    auto missions = std::make_shared<MissionsManager>(&GameWiring::CurrentMapObjects);
     auto narrative = std::make_shared<NarrativeController>();
     auto tutorials = std::make_shared<TutorialController>();
     auto actions = std::make_shared<IngameActionsScheduler>();
@@ -182,17 +196,21 @@ void InstallEconomyLinks() {
     EconomyLinks::Install({.Inventory = inventory,
                            .Catalogue = inventory,
                            .MapObjects = std::make_shared<MapObjectsLink>(&GameWiring::CurrentMapObjects),
-                           .Missions = std::make_shared<MissionsHandler>(missions),
+                           .Missions = std::make_shared<MissionsLink>(missions),
                            .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsController>(),
                            .LiveOps = LiveOpsManager::Instance(),
                            .ViewSources = std::make_shared<GameWiring::ContentViewSources>()});
+    ResultScreenLinks::Install(std::make_shared<LiveOpsResultScreenLinks>());
     GameWiring::InstallLevelHandlers(actions, tutorials);
 }
 
+void RegisterSceneTypes() { GameplaySceneTypes::RegisterWithLowerLayers(); }
+
 Platform::Scene& Load() {
+    RegisterSceneTypes();
     // Every save's file work, the preferences' included, is done by the save worker.
     Vornis::Storage::SaveWorker::TakeOverPreferences();
     InstallEconomyLinks();
@@ -200,8 +218,15 @@ Platform::Scene& Load() {
     GameWiring::InstallIconPreparer();
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
-    // The shipped missions' levels are the empty test level until level content lands.
-    for (const char* level : {"Level_1", "Level_2", "Level_3"}) LevelScenes::RegisterEmptyTestLevel(level);
+    ScreensContent::Register();
+    // Level_1 is a room of content; the other shipped missions' levels, and the room projects'
+    // scenes that random missions draw, are the empty test level until their content lands.
+    std::set<std::string> levels = {"Level_2", "Level_3"};
+    if (const auto* projects = RenovationProjects::Instance())
+        for (const auto& project : projects->Projects) levels.insert(project.Scenes.begin(), project.Scenes.end());
+    levels.erase("Level_1");
+    for (const auto& level : levels)
+        if (!level.empty()) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;
     ISponge::SetCurrent(&sponge);
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());

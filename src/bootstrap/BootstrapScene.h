@@ -28,6 +28,10 @@ void AddGameFeatures(GameFeatureRegistry& features);
 /// pictures) and the level's and its HUD's handlers.
 void InstallEconomyLinks();
 
+/// Registers the component types scene documents name, library by library (platform kinds, the
+/// UI kit, the level runtime, gameplay). A process reset forgets them; Load calls this first.
+void RegisterSceneTypes();
+
 /// Installs the economy's links, creates the scene and its objects; the start-up component wakes last and starts the host.
 Platform::Scene& Load();
 

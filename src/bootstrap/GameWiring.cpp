@@ -16,8 +16,8 @@
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
 #include "map/MapObjectsController.h"
-#include "narrative/IngameActionsScheduler.h"
 #include "narrative/TutorialController.h"
+#include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/core/Console.h"
 #include "platform/scene/SceneManager.h"
 #include "screens/SettingsScreen.h"
@@ -66,6 +66,14 @@ LevelInventorySummaries InventorySummaries() {
     return summaries;
 }
 
+IngameLocationType QueueLocation(LevelActionsLocation location) {
+    switch (location) {
+        case LevelActionsLocation::House: return IngameLocationType::House;
+        case LevelActionsLocation::EventHouse: return IngameLocationType::EventHouse;
+        default: return IngameLocationType::None;
+    }
+}
+
 std::shared_ptr<const Platform::Sprite> NamedSprite(const std::string& name) {
     return name.empty() ? nullptr : std::make_shared<const Platform::Sprite>(name);
 }
@@ -84,7 +92,7 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
     LevelHandlers level;
     level.MissionIndexOfScene = MissionIndexOfScene;
     level.MapHouseOfScene = MapHouseOfScene;
-    level.SetActionsLocation = [actions](LevelActionsLocation location) { actions->SetLocation(location); };
+    level.SetActionsLocation = [actions](LevelActionsLocation location) { actions->SetLocation(QueueLocation(location)); };
     level.SetTutorialGameCamera = [tutorials](Platform::Camera* camera) { tutorials->SetGameCamera(camera); };
     level.HideAllTutorials = [tutorials] { tutorials->HideAll(); };
     level.InventorySummaries = InventorySummaries;

@@ -1,6 +1,9 @@
 #include "contests/ProfileAvatarsController.h"
 
+#include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
+#include "platform/core/SecureRandom.h"
+#include "platform/device/Network.h"
 
 namespace Game {
 
@@ -16,5 +19,17 @@ const std::shared_ptr<LiveOpsManager>& LiveOpsManager::Instance() {
 }
 
 void LiveOpsManager::Initialize(const LiveOpsSettings& settings) { _settings = &settings; }
+
+bool LiveOpsManager::IsInternetReachable() {
+    return Platform::Network::InternetReachability() != Platform::NetworkReachability::NotReachable;
+}
+
+Platform::Task<std::string> LiveOpsManager::SubmitRoomForVotingAsync(LiveOpsEventPtr liveOpsEvent, std::shared_ptr<const RoomDesign>,
+                                                                     UserDesignScreenshotData) {
+    auto designServerId = Platform::Guid::NewGuid();
+    Platform::Console::Log("LiveOps: the design of room '" + (liveOpsEvent ? liveOpsEvent->roomName : std::string()) +
+                           "' is kept on the device as " + designServerId + " (no upload).");
+    return Platform::FromResult(std::move(designServerId));
+}
 
 }  // namespace Game

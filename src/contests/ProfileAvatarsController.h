@@ -2,8 +2,12 @@
 // The player profile's avatars and the design contests as the economy sees them. Until they are
 // built no avatar is unlocked (unlocking changes nothing) and contests are never due.
 #include <memory>
+#include <string>
 
 #include "economy/IProfile.h"
+#include "game/LevelSettings.h"
+#include "platform/runtime/Task.h"
+#include "state/UserDesignScreenshotData.h"
 
 namespace Game {
 
@@ -14,6 +18,7 @@ public:
 };
 
 class LiveOpsSettings;
+class RoomDesign;
 
 /// One shared instance, made on first use; the game layer initialises it at each build.
 class LiveOpsManager final : public ILiveOps {
@@ -27,6 +32,14 @@ public:
     /// Nothing to release.
     void Deinit() {}
     bool IsInitialized() const { return _settings != nullptr; }
+
+    /// The device can reach the internet.
+    static bool IsInternetReachable();
+    /// The contest room's submission. No server call is made yet: the design stays on the device
+    /// and the task ends at once with a new design id (a GUID), as an offline submission does;
+    /// nothing is stored in the contest, which has no voting yet.
+    Platform::Task<std::string> SubmitRoomForVotingAsync(LiveOpsEventPtr liveOpsEvent, std::shared_ptr<const RoomDesign> design,
+                                                         UserDesignScreenshotData screenshot);
 
 private:
     const LiveOpsSettings* _settings = nullptr;

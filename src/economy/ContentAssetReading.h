@@ -4,12 +4,15 @@
 #include <exception>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/ScriptableSingleton.h"
 #include "framework/records/ContentAssets.h"
 #include "state/OpenRecord.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/DocumentReader.h"
 #include "platform/data/JsonValue.h"
 #include "platform/data/RecordDescriptor.h"
 
@@ -22,6 +25,33 @@ void ReadMembers(T& asset, const Platform::JsonValue& document, const char* name
         Platform::Console::LogError(std::string(name) + ": " + error.what() + " The member is skipped.");
     });
     if (!read) Platform::Console::LogError(std::string(name) + ": the content is not an object; it is not read.");
+}
+
+/// The list `member` of the document, entry by entry: an entry that does not fit is logged with
+/// its path and left out; a member that is no list gives none (logged), a missing one none.
+template <class T>
+std::vector<T> ReadEntries(const Platform::JsonValue& document, const char* member, const char* name) {
+    std::vector<T> entries;
+    const auto found = document.is_object() ? document.find(member) : document.end();
+    if (!document.is_object() || found == document.end() || found->is_null()) return entries;
+    Platform::ReadContext ctx(Platform::DataFormat::Text);
+    const auto scope = ctx.Member(member);
+    if (!found->is_array()) {
+        Platform::Console::LogError(std::string(name) + ": the member '" + member + "' is not a list; it is not read.");
+        return entries;
+    }
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const auto index = ctx.Index(i);
+        try {
+            Platform::DocumentReader reader((*found)[i], Platform::DataFormat::Text);
+            T entry{};
+            Platform::ValueCodec<T>::Read(reader, entry, ctx);
+            entries.push_back(std::move(entry));
+        } catch (const Platform::SerializationException& error) {
+            Platform::Console::LogError(std::string(name) + ": " + error.what() + " The entry is skipped.");
+        }
+    }
+    return entries;
 }
 
 /// The registered asset, else the content's; none when neither exists (logged once per name).

@@ -41,6 +41,8 @@ ProgressController::ProgressController(ProgressData& data, const ProgressSetting
     : _data(data), _settings(settings), _levelSettings(settings.GetLevelProgressSettings(data.Level)), _realLevel(data.Level) {
     _uiLevel = _data.Level;
     _uiXp = _data.Xp;
+    // Nothing is waiting for the HUD yet: a sync before the next change keeps the saved XP.
+    _deferredUIXp = _data.Xp;
     _uiLevelSettings = _levelSettings;
 }
 

@@ -5,14 +5,17 @@
 // no-op (or "none" for a question).
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "economy/IStoreScreens.h"
 #include "game/LevelSettings.h"
+#include "platform/core/Event.h"
 #include "state/Currency.h"
 #include "state/LevelRewardsSettings.h"
 #include "state/MissionsData.h"
@@ -27,7 +30,9 @@ namespace Game {
 class MissionsSettings;
 class RoomDesign;
 
-/// The missions manager with its map missions handler.
+/// The missions manager with its map missions handler, as the game controller, the map and the
+/// level HUD see it. Missions returned point into the save's record: valid until the next change
+/// of the missions. Main thread.
 class IMissionsFlow {
 public:
     virtual ~IMissionsFlow() = default;
@@ -36,12 +41,36 @@ public:
     virtual std::int32_t CompletedMissionsCount() const = 0;
     /// The current mission of the default map object, or null.
     virtual const Mission* GetDefaultMapObjectActiveMission() const = 0;
+    /// The current mission of a map object, or null.
+    virtual const Mission* GetMapObjectActiveMission(const std::string& mapObjectId) const = 0;
+    /// The current missions of all map objects.
+    virtual std::vector<const Mission*> GetMapActiveMissions() const = 0;
+    /// The first active level mission, else the first active sorting-level mission, else null.
+    virtual const Mission* GetMapFirstActiveMission() const = 0;
     /// The mission's map-object config, or null.
     virtual const MapObjectMissionConfig* GetMapObjectMissionConfig(const Mission& mission) const = 0;
+    /// -1 (no limit) for the default object, else the missions any other object needs.
+    virtual std::int32_t GetMapObjectMissionsCount(const std::string& mapObjectId) const = 0;
+    virtual std::int32_t GetMapObjectCompletedMissionsCount(const std::string& mapObjectId) const = 0;
+    /// Every predefined mission is completed.
+    virtual bool IsPredefinedMissionsCompleted() const = 0;
+    /// Active missions the player has not viewed yet.
+    virtual std::int32_t GetNewMissionsCount() const = 0;
+    /// Activates the missions unlocked since the last sync (MissionAdded for each).
+    virtual void SyncUnlockedMissions() = 0;
+    /// The player viewed the mission: it stops being new.
+    virtual void ViewMission(const Mission& mission) = 0;
+    /// The mission's icon (sprite name): its owner's portrait for a level mission with an owner,
+    /// else its type's icon; empty for a mission that is no map-object mission.
+    virtual std::string GetMissionIcon(const Mission& mission) const = 0;
+    /// The localization key of the mission's short description, chosen as its icon is.
+    virtual std::string GetMissionShortDescription(const Mission& mission) const = 0;
     /// Forwards the goal progress to every handler.
     virtual void CompleteMissionGoal(MissionType type, const std::string& source, std::int32_t value) = 0;
     /// The map object has every mission it needs (false without a map missions handler).
     virtual bool IsMapObjectCompleted(const std::string& mapObjectId) const = 0;
+    /// Raised for each mission that becomes active, across the handler's rebuilds.
+    virtual Platform::Event<const Mission&>& MissionAdded() = 0;
     /// Drops every handler.
     virtual void Deinit() = 0;
 };
@@ -53,18 +82,56 @@ public:
     virtual void HideAllImmediate() = 0;
 };
 
-/// An action for the in-game action queue; the callbacks may be empty.
+/// Where the player is, as the in-game action queue sees it; an action's supported locations are
+/// a set of these bits. No scene sets Office.
+enum class IngameLocationType : std::int32_t { None = 0, Map = 1, Office = 2, House = 4, EventHouse = 8, All = 15 };
+
+constexpr IngameLocationType operator|(IngameLocationType a, IngameLocationType b) {
+    return static_cast<IngameLocationType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+constexpr IngameLocationType operator&(IngameLocationType a, IngameLocationType b) {
+    return static_cast<IngameLocationType>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
+
+/// The priorities the action kinds use; priorities are plain integers, higher first.
+enum class IngameActionPriority : std::int32_t {
+    Min = std::numeric_limits<std::int32_t>::min(),
+    Lowest = -32,
+    Low = -16,
+    Default = 0,
+    High = 16,
+    Highest = 32,
+    Max = std::numeric_limits<std::int32_t>::max(),
+};
+
+/// An action for the in-game action queue by the name of its kind; the callbacks may be empty.
+/// The queue makes the kind registered under the name, or, for a kind not built, an action that
+/// is logged and completes when its turn comes (Completed is still called).
 struct IngameActionRequest {
     std::string Name;
     std::int32_t Argument = 0;
     std::function<void()> Started;
     std::function<void()> Completed;
+    IngameLocationType Locations = IngameLocationType::Map;
+    std::int32_t Priority = static_cast<std::int32_t>(IngameActionPriority::Default);
+    /// The map object, house or offer the action is about; may be empty.
+    std::string TargetId;
 };
 
+/// The game-wide queue of in-game actions. Main thread.
 class IActionsScheduler {
 public:
     virtual ~IActionsScheduler() = default;
     virtual void AddAction(IngameActionRequest action) = 0;
+    /// Where the player is: Map from the map screen, House or EventHouse from a level, None when
+    /// either goes (which stops the queue and ends the active action when it allows that).
+    virtual void SetLocation(IngameLocationType location) = 0;
+    virtual IngameLocationType CurrentLocation() const = 0;
+    /// The action being executed is a narrative action.
+    virtual bool IsNarrativeActionActive() const = 0;
+    /// Calls `listener` whenever the active action changes, also to none; until the subscription
+    /// goes or the queue is deinitialised.
+    virtual Platform::Subscription SubscribeActiveActionChanged(std::function<void()> listener) = 0;
     /// Stops the queue and forgets every action.
     virtual void Deinit() = 0;
 };
@@ -93,21 +160,27 @@ enum class ResultScreenStageType : std::int32_t {
     Reward = 7,
 };
 
-/// What the result screen is opened with; no stages means every stage.
+/// What the result screen is opened with. Absent stages (not an empty set) select the level
+/// completion's stages; an absent currency reward gives no currency stage.
 struct ResultScreenInput {
-    std::set<ResultScreenStageType> AvailableStages;
-    LevelCurrencyReward CurrencyReward;
+    std::optional<std::set<ResultScreenStageType>> AvailableStages;
+    std::optional<LevelCurrencyReward> CurrencyReward;
     std::optional<RewardSettings> Reward;
     std::shared_ptr<Platform::Sprite> LevelViewBefore;
     std::shared_ptr<Platform::Sprite> LevelViewAfter;
     float Progress = 0;
     std::int32_t QualityStars = 0;
-    std::int32_t RewardXp = 0;
-    bool AllowToShowRateApp = false;
-    bool CloseWithTransition = false;
+    /// Experience gained; -1 for none.
+    float RewardXp = -1;
+    bool AllowToShowRateApp = true;
+    /// Carried along; nothing on the screen reads it.
+    bool ShowInterstitial = true;
+    bool CloseWithTransition = true;
     std::map<Currency, std::int32_t> EarnedCurrency;
     LiveOpsEventPtr LiveOpsEvent;
     std::shared_ptr<const RoomDesign> LiveOpsRoomDesign;
+    /// The player's 1-based place on the contest leaderboard; 0 for none.
+    std::int32_t LiveOpsEventPlace = 0;
 };
 
 /// The result screen and the popups queued with it.

@@ -431,7 +431,7 @@ void GameManager::ShowResultScreen(const ResultSettings& resultSettings, bool in
     input.LevelViewAfter = resultSettings.photoAfter;
     input.QualityStars = resultSettings.qualityStars;
     input.EarnedCurrency = resultSettings.earnedCurrency;
-    input.RewardXp = resultSettings.xp;
+    input.RewardXp = static_cast<float>(resultSettings.xp);
     // Judged on the number of the level just played: MoveToNextLevel below moves it on.
     input.AllowToShowRateApp = save && settings && save->LevelNumber >= settings->ShowRateAppAfterLevel();
     auto onClosed = [this] {
@@ -480,7 +480,7 @@ void GameManager::CompleteLiveOpsLevel(LiveOpsEventPtr liveOpsEvent, std::shared
 void GameManager::ShowLevelUpScreen() {
     ResultScreenInput input;
     input.AvailableStages = {ResultScreenStageType::Progress};
-    input.RewardXp = _progressController ? _progressController->GetUIXpDiff() : 0;
+    input.RewardXp = static_cast<float>(_progressController ? _progressController->GetUIXpDiff() : 0);
     if (auto* result = GameFlowLinks::Result())
         result->Open(std::move(input), [] { HideSplashLater(); });
     else

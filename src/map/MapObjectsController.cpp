@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "app/TaskExtensions.h"
 #include "economy/EconomyLinks.h"
 #include "economy/ProgressController.h"
 #include "economy/RewardsHelper.h"
@@ -13,7 +12,6 @@
 #include "game/IGameFeature.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
-#include "platform/runtime/Awaitables.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/time/DateTimeService.h"
 #include "state/GameSaveData.h"
@@ -98,17 +96,10 @@ void MapObjectsController::GrantStartObjects() {
 void MapObjectsController::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _cancellation.Cancel();
-    _delayPending = false;
+    _delay.Cancel();
 }
 
 // Life and timers.
-
-void MapObjectsController::RenewCancellation() {
-    _cancellation.Cancel();
-    _cancellation = Platform::CancellationTokenSource();
-    _delayPending = false;
-}
 
 std::int64_t MapObjectsController::EndTicks(const RenovationMapObjectData& record,
                                             const MapObjectReconstructionDescriptor& descriptor) const {
@@ -121,7 +112,7 @@ std::int64_t MapObjectsController::EndTicks(const RenovationMapObjectData& recor
 
 void MapObjectsController::Sync(bool interrupt) {
     if (_disposed) return;
-    if (interrupt) RenewCancellation();
+    if (interrupt) _delay.Cancel();
     auto* clock = Clock();
     if (!clock || !clock->IsSynchronized()) return;
     const auto now = clock->UtcNow().Ticks();
@@ -136,29 +127,12 @@ void MapObjectsController::Sync(bool interrupt) {
         else
             AddPending(id);
     }
-    if (nearest) StartDelay(*nearest);
+    // One delay at a time: a sync that finds another nearest end replaces the running one.
+    if (nearest) _delay.Start(Platform::TimeSpan(*nearest), [this] { Sync(false); });
     _objectsUpdated.Raise(*this);
 }
 
 void MapObjectsController::OnDateTimeSyncStateChanged(Platform::DateTime, bool) { Sync(false); }
-
-void MapObjectsController::StartDelay(std::int64_t ticks) {
-    // One delay at a time: a sync that finds another nearest end replaces the running one.
-    if (_delayPending) RenewCancellation();
-    _delayPending = true;
-    auto task = RunDelay(Platform::TimeSpan(ticks), _cancellation.Token());
-    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(task);
-}
-
-Platform::Task<void> MapObjectsController::RunDelay(Platform::TimeSpan delay, Platform::CancellationToken token) {
-    try {
-        co_await Platform::DelayRealtime(delay, token);
-    } catch (const Platform::OperationCanceledException&) {
-        co_return;  // a later sync or the tear-down took over; the controller may be gone
-    }
-    _delayPending = false;
-    Sync(false);
-}
 
 void MapObjectsController::AddPending(const std::string& objectId) {
     if (_pendingIds.insert(objectId).second) _pending.push_back(objectId);

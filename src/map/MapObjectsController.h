@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "economy/IMapObjects.h"
+#include "map/PendingDelay.h"
 #include "platform/core/Event.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/data/DateTime.h"
@@ -67,7 +68,7 @@ public:
     /// Object ids whose reconstruction is over, waiting for the map screen, in order of discovery.
     const std::vector<std::string>& PendingCompletions() const { return _pending; }
     /// Whether a delay to the nearest end is scheduled.
-    bool HasPendingDelay() const { return _delayPending; }
+    bool HasPendingDelay() const { return _delay.IsPending(); }
 
     // Events, raised on the main thread to their subscribers in subscription order.
 
@@ -183,16 +184,12 @@ private:
     void AddPending(const std::string& objectId);
     /// Sets a building's state, reporting a completion; false when nothing changed.
     bool ApplyBuildingState(std::string buildingId, MapBuildingStateType state);
-    void RenewCancellation();
-    void StartDelay(std::int64_t ticks);
-    Platform::Task<void> RunDelay(Platform::TimeSpan delay, Platform::CancellationToken token);
     std::int64_t EndTicks(const RenovationMapObjectData& record, const MapObjectReconstructionDescriptor& descriptor) const;
 
     RenovationMapData& _data;
     const MapSettings& _settings;
     const ProductsSettings& _products;
-    Platform::CancellationTokenSource _cancellation;
-    bool _delayPending = false;
+    PendingDelay _delay;
     bool _disposed = false;
     std::vector<std::string> _pending;
     std::unordered_set<std::string> _pendingIds;

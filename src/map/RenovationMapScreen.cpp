@@ -18,6 +18,20 @@ RenovationMapScreen*& Shown() {
     return shown;
 }
 
+/// No map is shown: the queue stops running the map's actions.
+void ForgetShown() {
+    Shown() = nullptr;
+    if (auto* actions = GameFlowLinks::Actions()) actions->SetLocation(IngameLocationType::None);
+}
+
+/// The missions unlocked since the last refresh show on the map; a running story step shows its
+/// own unlocks.
+void RefreshProgress() {
+    auto* actions = GameFlowLinks::Actions();
+    if (actions && actions->IsNarrativeActionActive()) return;
+    if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();
+}
+
 const Mission* MissionToPlay() {
     auto* missions = GameFlowLinks::Missions();
     return missions ? missions->GetDefaultMapObjectActiveMission() : nullptr;
@@ -34,7 +48,14 @@ void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::fun
         auto& scene = Platform::SceneManager::CreateScene(SceneName);
         screen = &Platform::GameObject::Create("RenovationMapScreen", scene).AddComponent<RenovationMapScreen>();
         Shown() = screen;
+        // The queue runs the map's actions while the map is shown.
+        if (auto* actions = GameFlowLinks::Actions()) {
+            screen->_actionChanged = actions->SubscribeActiveActionChanged(RefreshProgress);
+            actions->SetLocation(IngameLocationType::Map);
+        }
     }
+    // The missions unlocked since the last visit show on the map.
+    if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();
     screen->_focus = std::move(focus);
     screen->_closed = std::move(closed);
     Platform::Console::LogDebug(screen->_focus ? "Map shown, focused on " + screen->_focus->HouseId : std::string("Map shown"));
@@ -57,12 +78,12 @@ bool RenovationMapScreen::Play() {
 void RenovationMapScreen::Close() {
     auto closed = std::exchange(_closed, {});
     if (closed) closed();
-    if (Shown() == this) Shown() = nullptr;
+    if (Shown() == this) ForgetShown();
     (void)Platform::SceneManager::UnloadSceneAsync(GetGameObject().GetScene());
 }
 
 void RenovationMapScreen::OnDestroy() {
-    if (Shown() == this) Shown() = nullptr;
+    if (Shown() == this) ForgetShown();
 }
 
 }  // namespace Game

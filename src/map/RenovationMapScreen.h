@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/GameFlowLinks.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 namespace Game {
@@ -37,6 +38,8 @@ protected:
 private:
     std::optional<MapFocus> _focus;
     std::function<void()> _closed;
+    /// The missions unlocked meanwhile show whenever the queue's active action changes.
+    Platform::Subscription _actionChanged;
 };
 
 /// The game controller's view of the map screen.

@@ -2,7 +2,11 @@
 
 namespace Game {
 
-void BackendSettings::Describe(Platform::Members<BackendSettings>&) {}
+void BackendSettings::Describe(Platform::Members<BackendSettings>& m) {
+    m.Field("_dependsOnCloudSave", &BackendSettings::_dependsOnCloudSave);
+    m.Field("_dependsOnRoomDesigns", &BackendSettings::_dependsOnRoomDesigns);
+    m.Field("_startupConnectionMode", &BackendSettings::_startupConnectionMode);
+}
 
 }  // namespace Game
 

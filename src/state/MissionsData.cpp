@@ -1,8 +1,35 @@
 #include "state/MissionsData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/data/Members.h"
+#include "state/RenovationProjects.h"
 
 namespace Game {
+
+namespace {
+
+using T = RenovationTaskType;
+
+/// The single task kinds, in ascending value order.
+constexpr T SingleTasks[] = {T::Trash,         T::Stains,    T::Wall_Paint,  T::Wall_Wallpaper, T::Floor,
+                             T::Sell_Furniture, T::Furniture, T::HiddenStuff, T::Unpacking};
+
+constexpr T BudgetTasks = T::Wall_Paint | T::Wall_Wallpaper | T::Floor | T::Furniture;
+
+}  // namespace
+
+bool RenovationLevelSettings::HasTask(RenovationTaskType task) const { return (Tasks & task) != T::None; }
+
+bool RenovationLevelSettings::HasBudgetTask() const { return HasTask(BudgetTasks); }
+
+std::vector<RenovationTaskType> RenovationLevelSettings::GetLevelTaskList() const {
+    std::vector<RenovationTaskType> tasks;
+    for (const auto task : SingleTasks)
+        if (HasTask(task)) tasks.push_back(task);
+    return tasks;
+}
 
 void RenovationLevelSettings::Describe(Platform::Members<RenovationLevelSettings>& m) {
     m.Field("PredefinedScene", &RenovationLevelSettings::PredefinedScene)
@@ -14,13 +41,34 @@ void MissionGoal::Describe(Platform::Members<MissionGoal>& m) {
     m.Field("source", &MissionGoal::source).Field("value", &MissionGoal::value);
 }
 
+void MapObjectMissionConfig::ConfigureLevelSettings(const RenovationLevelSettings* source) {
+    if (!levelSettings.PredefinedScene.empty()) return;
+    if (source && !source->SceneId().empty()) {
+        levelSettings.PredefinedScene = source->SceneId();
+        return;
+    }
+    if (const auto* projects = RenovationProjects::Instance())
+        levelSettings.PredefinedScene = projects->GetRandomSceneForProject(levelSettings.GenerationTemplate);
+    if (source && !levelSettings.PredefinedScene.empty()) source->RememberDrawnScene(levelSettings.PredefinedScene);
+}
+
 void MapObjectMissionConfig::Describe(Platform::Members<MapObjectMissionConfig>& m) {
     using D = MapObjectMissionConfig;
-    m.Field("owner", &D::owner)
+    // The tag is written first, as the readers of the kind expect it; any stored tag reads as this kind.
+    m.Property<std::string>(
+         "$type", [](const D&) { return std::string(TypeTag); }, [](D&, std::string) {})
+        .Field("owner", &D::owner)
         .Field("mapObjectId", &D::mapObjectId)
         .Field("nameKey", &D::nameKey)
         .Field("descriptionKey", &D::descriptionKey)
         .Field("levelSettings", &D::levelSettings);
+}
+
+bool Mission::TryCompleteGoal(std::int32_t value) {
+    const auto left = std::clamp<std::int64_t>(std::int64_t{Goal.value} - value, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max());
+    Goal.value = static_cast<std::int32_t>(left);
+    return Goal.value <= 0;
 }
 
 void Mission::Describe(Platform::Members<Mission>& m) {
@@ -45,6 +93,16 @@ void ObsoleteMissionSettings::Describe(Platform::Members<ObsoleteMissionSettings
 
 void MissionData::Describe(Platform::Members<MissionData>& m) {
     m.Field("IsNew", &MissionData::IsNew).Field("IsActive", &MissionData::IsActive).Field("Settings", &MissionData::Settings);
+}
+
+std::int32_t MissionsData::GetCompletedMissionsCount(const std::string& objectId) const {
+    const auto* count = CompletedMissionsCountForObject.TryGetValue(objectId);
+    return count ? *count : 0;
+}
+
+void MissionsData::MissionCompletedForObject(const std::string& objectId) {
+    auto& count = CompletedMissionsCountForObject[objectId];
+    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
 }
 
 void MissionsData::Describe(Platform::Members<MissionsData>& m) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/ProcessState.h"
-#include "state/RenovationProjects.h"
 
 namespace Game {
 
@@ -34,12 +33,6 @@ const Platform::ProcessStateRegistration g_reset(Platform::ProcessLayer::State,
 
 }  // namespace
 
-void MapObjectMissionConfig::ConfigureLevelSettings() {
-    if (!levelSettings.PredefinedScene.empty()) return;
-    if (const auto* projects = RenovationProjects::Instance())
-        levelSettings.PredefinedScene = projects->GetRandomSceneForProject(levelSettings.GenerationTemplate);
-}
-
 void MissionsHelper::MigrateFromDataV1(MissionsData& missionsData) {
     if (missionsData.MissionsOld.empty()) return;
     for (const auto& old : missionsData.MissionsOld) missionsData.Missions.push_back(FromOldFormat(old));
@@ -55,7 +48,7 @@ void MissionsHelper::MigrateFromDataV1(MissionsData& missionsData) {
 
 void MissionsHelper::MigrateFromDataV2(MissionsData& missionsData) {
     auto& missions = missionsData.Missions;
-    if (missions.size() > 1) missions.resize(1);
+    while (missions.size() > 1) missions.pop_back();
     if (!missions.empty()) {
         auto& first = missions.front();
         if (!first.Config) first.Config.emplace();

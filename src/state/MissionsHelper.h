@@ -1,6 +1,7 @@
 #pragma once
-// The missions steps of the save migration.
+// The missions steps of the save migration, and the replay of the unlocks they withdrew.
 #include <cstdint>
+#include <string>
 
 #include "state/MissionsData.h"
 
@@ -15,8 +16,17 @@ public:
     /// objects become "map_office" alone.
     static void MigrateFromDataV2(MissionsData& missionsData);
 
-    /// Missions the migration withdrew, for the map missions handler to unlock in their place
-    /// (once, then it clears the count). Process-wide.
+    /// Unlocks (TryUnlockMission with an empty id) as many missions as the migration withdrew,
+    /// then forgets the count. The map missions handler calls it once, when it is built.
+    template <class Handler>
+    static void ReplaceMissionsIfNeeded(Handler& missionsHandler) {
+        const auto count = _replacedMissionsCount;
+        _replacedMissionsCount = 0;
+        for (std::int32_t i = 0; i < count; ++i) missionsHandler.TryUnlockMission(std::string());
+    }
+
+    /// Missions the migration withdrew, for the map missions handler to unlock in their place.
+    /// Process-wide.
     static std::int32_t ReplacedMissionsCount() { return _replacedMissionsCount; }
     static void ClearReplacedMissionsCount() { _replacedMissionsCount = 0; }
 

@@ -23,6 +23,13 @@ enum class RenovationTaskType : std::int32_t {
     Default_Wallpapers = 1206,
 };
 
+constexpr RenovationTaskType operator|(RenovationTaskType a, RenovationTaskType b) {
+    return static_cast<RenovationTaskType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+constexpr RenovationTaskType operator&(RenovationTaskType a, RenovationTaskType b) {
+    return static_cast<RenovationTaskType>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
+
 class RenovationTaskTypeInfo {
 public:
     /// The member's name ("Wall_Paint"), or the number for a value without one.

@@ -3,20 +3,18 @@
 #include <exception>
 #include <vector>
 
-#include "platform/assets/Asset.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/data/Members.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GameSettings.h"
 #include "store/EnergyStoreScreen.h"
 #include "ui/kit/WenButton.h"
+#include "ui/screens/ScreenDocument.h"
 
 namespace Game::EnergyStoreRecords {
 
@@ -81,37 +79,10 @@ using namespace EnergyStoreRecords;
 std::string LabelOf(std::int32_t specialOfferType) { return specialOfferType == 1 ? "MostPopular" : std::string(); }
 
 Platform::GameObject* Part(Platform::GameObject& root, const char* path) {
-    auto* found = root.Find(path);
-    if (!found) Platform::Console::LogError(std::string("EnergyStoreScreen: the scene has no object '") + path + "'.");
-    return found;
+    return Wendax::ScreenDocument::Part(root, path, "EnergyStoreScreen");
 }
 
-Platform::RectTransform& Rect(Platform::GameObject& object) {
-    auto* rect = object.GetComponent<Platform::RectTransform>();
-    return rect ? *rect : object.AddComponent<Platform::RectTransform>();
-}
-
-void AddRectTransforms(Platform::GameObject& object) {
-    Rect(object);
-    for (auto* child : object.Children()) AddRectTransforms(*child);
-}
-
-void BuildScene(Platform::Scene& scene) {
-    const auto text = Platform::Resources::LoadText(SceneDocument);
-    if (!text) {
-        Platform::Console::LogError(std::string("EnergyStoreScreen: there is no scene document '") + SceneDocument + "'.");
-        return;
-    }
-    const Platform::Assets::SceneAsset asset(SceneDocument, std::vector<std::uint8_t>(text->begin(), text->end()));
-    for (const auto& tree : asset.Roots()) {
-        // Inactive while its components are put on, so that they wake together.
-        auto& root = tree.Create(&scene, nullptr);
-        const bool active = root.ActiveSelf();
-        root.SetActive(false);
-        Build(root);
-        root.SetActive(active);
-    }
-}
+using Wendax::ScreenDocument::Rect;
 
 }  // namespace
 
@@ -144,7 +115,7 @@ std::shared_ptr<const IAPEnergySettings> FromHub() {
 }
 
 void Register() {
-    Platform::SceneManager::RegisterSceneBuilder(EnergyStoreScreen::SceneName, BuildScene);
+    Wendax::ScreenDocument::RegisterScene(EnergyStoreScreen::SceneName, SceneDocument, Build);
     const auto views = Platform::Resources::LoadSettings<Views>(ViewsDocument);
     if (!views) {
         Platform::Console::LogError(std::string("There are no bundle offer views ('") + ViewsDocument + "').");
@@ -154,7 +125,7 @@ void Register() {
 }
 
 void Build(Platform::GameObject& root) {
-    AddRectTransforms(root);
+    Wendax::ScreenDocument::AddRectTransforms(root);
     auto& group = root.AddComponent<Platform::CanvasGroup>();
     auto& screen = root.AddComponent<EnergyStoreScreen>();
     screen.SetRootCanvasGroup(&group);

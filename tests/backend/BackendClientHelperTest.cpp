@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "BackendTestSupport.h"
-#include "backend/GalvoraServicesClientModule.h"
+#include "backend/GalvoraServicesClientConfig.h"
 #include "backend/GameSocialServiceHelper.h"
 #include "backend/authenticators/DeviceIdAuthenticator.h"
 #include "backend/authenticators/GameSocialAuthenticator.h"
 #include "backend/connection/BackendClientData.h"
+#include "framework/records/WenGameSettings.h"
 #include "platform/device/SystemInfo.h"
 #include "framework/EngineConsoleLogger.h"
 #include "sdk/ZentrikLogger.h"
 #include "services/signin/GameSocialServiceConfig.h"
+#include "platform/storage/Resources.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
 
 namespace {
 
@@ -22,12 +26,11 @@ using Wendax::Loggers::LogLevel;
 
 class BackendClientHelperTest : public BackendTests::BackendTest {
 protected:
-    /// Runs a host whose backend client gets `mode` as its start-up connection mode.
-    void RunClientWithMode(StartupConnectionMode mode) {
-        RunHost([mode](Vornis::IAppHostBuilder& builder) {
-            GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(
-                builder, [mode](GalvoraServicesClientConfig& config) { config.StartupConnectionMode = mode; });
-        });
+    /// A hub of `settings` (a GameSettings document) and the player's save.
+    static void UseHub(const std::string& settings) {
+        Platform::Resources::RegisterText("GameSettings", settings);
+        Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
     }
 };
 
@@ -41,7 +44,7 @@ TEST_F(BackendClientHelperTest, StartupModeIsLoginWhenAnEnabledFeatureLivesOnThe
     const auto Open = StartupConnectionMode::Open;
     const auto Login = StartupConnectionMode::Login;
     const Case cases[] = {
-        {"defaults", {}, None},
+        {"defaults", {}, Open},
         {"own mode when nothing ties the backend", {Open, false, false, true, true}, Open},
         {"cloud save backend, cloud save enabled", {None, true, false, true, false}, Login},
         {"cloud save backend, cloud save disabled", {Open, true, false, false, true}, Open},
@@ -57,17 +60,18 @@ TEST_F(BackendClientHelperTest, StartupModeIsLoginWhenAnEnabledFeatureLivesOnThe
     }
 }
 
-TEST_F(BackendClientHelperTest, ConfigureDerivesTheModeAndAddsAConsoleLoggerForInformation) {
+TEST_F(BackendClientHelperTest, ConfigureSetsTheServerTheModeAndAConsoleLoggerForInformation) {
+    UseHub(R"({"_backendSettings": {"_startupConnectionMode": 0, "_dependsOnCloudSave": true},
+               "_cloudSaveSettings": {"_isEnabled": true}})");
     GalvoraServicesClientConfig config;
-    config.Settings.IsCloudSaveBackend = true;
-    config.Settings.IsCloudSaveEnabled = true;
     BackendClientHelper::Configure(config);
 
-    EXPECT_EQ(StartupConnectionMode::Login, config.StartupConnectionMode);
+    EXPECT_EQ(GalvoraServicesClientConfig::DefaultProductionEndpoint, config.ServerUrl.value_or(""));
+    EXPECT_EQ(StartupConnectionMode::Login, config.StartupConnectionMode) << "a new save awaits its first sync";
     ASSERT_EQ(1u, config.Loggers.size());
     auto console = std::dynamic_pointer_cast<EngineConsoleLogger>(config.Loggers[0]);
     ASSERT_NE(nullptr, console);
-    EXPECT_EQ(LogLevel::Information, console->Threshold()) << "the run step's line is information";
+    EXPECT_EQ(LogLevel::Information, console->Threshold()) << "the client's account lines are information";
 }
 
 // The game service first, so a signed-in player finds their account on any device; the device id
@@ -85,29 +89,56 @@ TEST_F(BackendClientHelperTest, ConfigureAppendsTheGameServiceThenTheDeviceIdSig
     EXPECT_EQ("device-of-the-player", device->GetDeviceId(data, nullptr));
 }
 
-TEST_F(BackendClientHelperTest, TheModeComesFromTheRunningClientOrElseTheDefaults) {
-    EXPECT_EQ(StartupConnectionMode::None, BackendClientHelper::GetStartupConnectionMode()) << "no client";
-    RunClientWithMode(StartupConnectionMode::Open);
-    EXPECT_EQ(StartupConnectionMode::Open, BackendClientHelper::GetStartupConnectionMode());
+// The block's own mode unless cloud saving is to run: switched on in the settings and, in the
+// save, activated or still awaiting its first synchronisation.
+TEST_F(BackendClientHelperTest, TheModeComesFromTheHubsBackendBlockAndTheCloudSaveState) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        bool firstSyncRequired;
+        bool activated;
+        StartupConnectionMode expected;
+    };
+    const Case cases[] = {
+        {"the block's mode", R"({"_backendSettings": {"_startupConnectionMode": 0}, "_cloudSaveSettings": {}})", true, false,
+         StartupConnectionMode::None},
+        {"cloud save on, first sync awaited",
+         R"({"_backendSettings": {"_startupConnectionMode": 0}, "_cloudSaveSettings": {"_isEnabled": true}})", true, false,
+         StartupConnectionMode::Login},
+        {"cloud save on, activated",
+         R"({"_backendSettings": {"_startupConnectionMode": 1}, "_cloudSaveSettings": {"_isEnabled": true}})", false, true,
+         StartupConnectionMode::Login},
+        {"cloud save on, neither",
+         R"({"_backendSettings": {"_startupConnectionMode": 1}, "_cloudSaveSettings": {"_isEnabled": true}})", false, false,
+         StartupConnectionMode::Open},
+        {"the backend serves no cloud save",
+         R"({"_backendSettings": {"_startupConnectionMode": 0, "_dependsOnCloudSave": false},
+            "_cloudSaveSettings": {"_isEnabled": true}})",
+         true, true, StartupConnectionMode::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wendax::WenGameSettings<>::ResetForTests();
+        UseHub(c.settings);
+        auto* save = Game::GameSaveData::Instance();
+        ASSERT_NE(nullptr, save);
+        save->IsCloudSaveFirstSyncRequired = c.firstSyncRequired;
+        save->IsCloudSaveActivated = c.activated;
+        EXPECT_EQ(c.expected, BackendClientHelper::GetStartupConnectionMode());
+    }
 }
 
 TEST_F(BackendClientHelperTest, SignInIsEnabledWithTwoErrorLoggersAndAuthenticatesOnlyWhenTheClientConnects) {
     struct Case {
         const char* name;
-        bool withClient;
-        StartupConnectionMode mode;
+        int mode;
         bool authenticateOnStart;
     };
-    const Case cases[] = {
-        {"no client: mode 0", false, StartupConnectionMode::None, false},
-        {"client with mode 0", true, StartupConnectionMode::None, false},
-        {"client with mode 1", true, StartupConnectionMode::Open, true},
-        {"client with mode 2", true, StartupConnectionMode::Login, true},
-    };
+    const Case cases[] = {{"mode 0", 0, false}, {"mode 1", 1, true}, {"mode 2", 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Vornis::AppHost::ResetForTests();
-        if (c.withClient) RunClientWithMode(c.mode);
+        Wendax::WenGameSettings<>::ResetForTests();
+        UseHub(R"({"_cloudSaveSettings": {}, "_backendSettings": {"_startupConnectionMode": )" + std::to_string(c.mode) + "}}");
         Wendax::GameSocialServiceConfig config;
         config.Enabled = false;
         Game::GameSocialServiceHelper::Configure(config);

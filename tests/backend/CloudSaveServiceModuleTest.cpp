@@ -5,7 +5,10 @@
 #include "BackendTestSupport.h"
 #include "backend/CloudSaveService.h"
 #include "backend/CloudSavesHelper.h"
-#include "backend/GalvoraServicesClientModule.h"
+#include "framework/records/WenGameSettings.h"
+#include "platform/storage/Resources.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
 
 namespace {
 
@@ -37,27 +40,30 @@ TEST_F(CloudSaveServiceModuleTest, TheInstanceIsAbsentUntilTheRunStepCreatesIt) 
     EXPECT_TRUE(CloudSaveService::Instance()->IsEnabled());
 }
 
-TEST_F(CloudSaveServiceModuleTest, TheGameEnablesCloudSaveAsTheBackendSettingsSay) {
+// On when cloud saving is to run: switched on in the settings hub, and activated in the save or
+// still awaiting its first synchronisation.
+TEST_F(CloudSaveServiceModuleTest, TheGameEnablesCloudSaveAsTheSettingsAndTheSaveSay) {
     struct Case {
         const char* name;
-        bool withClient;
-        bool cloudSaveEnabled;
+        const char* settings;
+        bool firstSyncRequired;
         bool expected;
     };
     const Case cases[] = {
-        {"no backend client: default off", false, false, false},
-        {"backend settings switch it off", true, false, false},
-        {"backend settings switch it on", true, true, true},
+        {"switched off in the settings", R"({"_backendSettings": {}, "_cloudSaveSettings": {"_isEnabled": false}})", true, false},
+        {"switched on, first sync awaited", R"({"_backendSettings": {}, "_cloudSaveSettings": {"_isEnabled": true}})", true, true},
+        {"switched on, never activated", R"({"_backendSettings": {}, "_cloudSaveSettings": {"_isEnabled": true}})", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Vornis::AppHost::ResetForTests();
+        Wendax::WenGameSettings<>::ResetForTests();
+        Platform::Resources::RegisterText("GameSettings", c.settings);
+        Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        Game::GameSaveData::Instance()->IsCloudSaveFirstSyncRequired = c.firstSyncRequired;
         RunHost([&](Vornis::IAppHostBuilder& builder) {
-            // Added before the client: the run step still sees the client's configure step.
             CloudSaveServiceModuleExtensions::AddCloudSaveService(builder, Game::CloudSavesHelper::Configure);
-            if (c.withClient)
-                GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(
-                    builder, [&](GalvoraServicesClientConfig& config) { config.Settings.IsCloudSaveEnabled = c.cloudSaveEnabled; });
         });
         ASSERT_NE(nullptr, CloudSaveService::Instance());
         EXPECT_EQ(c.expected, CloudSaveService::Instance()->IsEnabled());

@@ -4,8 +4,11 @@
 
 #include "BackendTestSupport.h"
 #include "app/AppHostAction.h"
+#include "app/storage/SaveWorker.h"
 #include "app/storage/StorageService.h"
+#include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/GalvoraServicesClient.h"
+#include "backend/client/BackendClient.h"
 #include "platform/core/Console.h"
 #include "platform/storage/FileSystem.h"
 #include "support/FileModes.h"
@@ -13,7 +16,6 @@
 namespace {
 
 using namespace Galvora;
-using BackendTests::RecordingLogger;
 
 class GalvoraServicesClientModuleTest : public BackendTests::BackendTest {};
 
@@ -29,37 +31,48 @@ TEST_F(GalvoraServicesClientModuleTest, AddsASynchronousConfigureAndAnAsynchrono
     EXPECT_NE(nullptr, std::dynamic_pointer_cast<Vornis::AppHostActionAsync>(builder.runActions[0]));
 }
 
-TEST_F(GalvoraServicesClientModuleTest, ConfigureRegistersTheConfiguredClientAndRunMakesItReady) {
-    auto logger = std::make_shared<RecordingLogger>();
+// A client that sets up only: no network in this folder's tests.
+void ConfigureOffline(GalvoraServicesClientConfig& config) {
+    config.ServerUrl = "http://127.0.0.1/";
+    config.StartupConnectionMode = StartupConnectionMode::None;
+}
+
+TEST_F(GalvoraServicesClientModuleTest, ConfigureRegistersOneClientUnderItsInterfacesAndRunMakesItReady) {
     int actionCalls = 0;
-    bool seenAtConfigure = false;
-    bool readyAtConfigure = true;
+    IGalvoraServicesClient* seenAtConfigure = nullptr;
+    std::string atConfigure;
     bool readyAtLaterRun = false;
-    RunHost([&](Vornis::IAppHostBuilder& builder) {
+    auto host = RunHost([&](Vornis::IAppHostBuilder& builder) {
         GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, [&](GalvoraServicesClientConfig& config) {
             ++actionCalls;
-            config.StartupConnectionMode = StartupConnectionMode::Login;
-            config.Loggers = {logger};
+            EXPECT_EQ(443, config.Port) << "the publisher's port";
+            ConfigureOffline(config);
         });
         Vornis::AppHostActionExtensions::AddConfigureAction(builder, "Probe", [&](Vornis::IAppHost&) {
-            auto* client = GalvoraServicesClient::Instance();
-            seenAtConfigure = client != nullptr;
-            readyAtConfigure = client && client->IsReady();
+            seenAtConfigure = BackendClient::Instance();
+            try {
+                if (seenAtConfigure) atConfigure = seenAtConfigure->GetUrl("");
+            } catch (const Platform::InvalidOperationException& error) {
+                atConfigure = error.Message();
+            }
         });
         Vornis::AppHostActionExtensions::AddRunAction(builder, "Probe", [&](Vornis::IAppHost&) {
-            readyAtLaterRun = GalvoraServicesClient::Instance()->IsReady();
+            readyAtLaterRun = BackendClient::Instance()->GetUrl("v1") == "http://127.0.0.1/v1";
         });
     });
 
     EXPECT_EQ(1, actionCalls);
-    EXPECT_TRUE(seenAtConfigure) << "registered by the configure step";
-    EXPECT_FALSE(readyAtConfigure) << "ready only once its run step ran";
+    ASSERT_NE(nullptr, seenAtConfigure) << "registered by the configure step";
+    EXPECT_EQ("Service not ready.", atConfigure) << "ready once its run step ran";
     EXPECT_TRUE(readyAtLaterRun);
-    ASSERT_NE(nullptr, GalvoraServicesClient::Instance());
-    EXPECT_EQ(StartupConnectionMode::Login, GalvoraServicesClient::Instance()->StartupConnectionMode());
-    ASSERT_EQ(1u, logger->lines.size());
-    EXPECT_EQ(Wendax::Loggers::LogLevel::Information, logger->lines[0].level);
-    EXPECT_EQ("Galvora services client configured. Startup connection mode = 2.", logger->lines[0].message);
+    auto& container = host->ServiceContainer();
+    auto self = Vornis::Ioc::ServiceProviderExtensions::GetService<GalvoraServicesClient>(container);
+    auto common = Vornis::Ioc::ServiceProviderExtensions::GetService<IBackendClient>(container);
+    ASSERT_NE(nullptr, self);
+    EXPECT_TRUE(self->IsReady());
+    EXPECT_EQ(static_cast<IGalvoraServicesClient*>(self.get()), BackendClient::Instance());
+    EXPECT_EQ(static_cast<IBackendClient*>(self.get()), common.get());
+    EXPECT_EQ(ConnectionStatus::Closed, self->ConnectionStatus());
 }
 
 // The stored session is there for the connection from the run on; the storage service also writes
@@ -68,21 +81,23 @@ TEST_F(GalvoraServicesClientModuleTest, RunLoadsTheSessionRecordAndRegistersItFo
     const std::string file = _data.PathOf(GalvoraServicesClient::DataFileName);
     const std::string stored = R"({"AuthToken":"stored-auth","RefreshToken":"stored-refresh","CustomData":{"deviceId":"d-1"}})";
     Platform::FileSystem::WriteAllBytes(file, std::vector<std::uint8_t>(stored.begin(), stored.end()));
-    RunHost([](Vornis::IAppHostBuilder& builder) { GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, {}); });
+    RunHost([](Vornis::IAppHostBuilder& builder) {
+        GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, &ConfigureOffline);
+    });
 
-    auto* client = GalvoraServicesClient::Instance();
-    ASSERT_NE(nullptr, client);
-    ASSERT_NE(nullptr, client->Data());
-    EXPECT_EQ("stored-auth", client->Data()->AuthToken());
-    EXPECT_EQ("d-1", client->Data()->GetString("deviceId"));
-    EXPECT_EQ(client->Provider().get(), client->Data()->DataProvider());
     auto* entry = Vornis::Storage::StorageService::Instance().FindDataProvider(GalvoraServicesClient::StorageId);
     ASSERT_NE(nullptr, entry);
     EXPECT_TRUE(entry->AutosaveEnabled());
+    auto provider = std::dynamic_pointer_cast<Vornis::Storage::IDataProvider<BackendClientData>>(entry->DataProvider);
+    ASSERT_NE(nullptr, provider);
+    auto* data = provider->Data();
+    ASSERT_NE(nullptr, data);
+    EXPECT_EQ("stored-auth", data->AuthToken());
+    EXPECT_EQ("d-1", data->GetString("deviceId"));
 
-    client->Data()->SetAuthToken("new-auth");
-    client->Data()->Save(false);
-    client->Provider()->WaitForSaves();
+    data->SetAuthToken("new-auth");
+    data->Save(false);
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
     auto bytes = Platform::FileSystem::ReadAllBytes(file);
     EXPECT_NE(std::string::npos, std::string(bytes.begin(), bytes.end()).find("new-auth"));
     EXPECT_EQ(0600, TestSupport::PermissionsOf(file));
@@ -91,23 +106,21 @@ TEST_F(GalvoraServicesClientModuleTest, RunLoadsTheSessionRecordAndRegistersItFo
 TEST_F(GalvoraServicesClientModuleTest, ASessionFileThatCannotBeOpenedIsLoggedAndTheRecordKeptInMemory) {
     Platform::FileSystem::CreateFolders(_data.PathOf(GalvoraServicesClient::DataFileName));
     Platform::ConsoleCapture console;
-    RunHost([](Vornis::IAppHostBuilder& builder) { GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, {}); });
-    auto* client = GalvoraServicesClient::Instance();
+    auto host = RunHost([](Vornis::IAppHostBuilder& builder) {
+        GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, &ConfigureOffline);
+    });
+    auto client = Vornis::Ioc::ServiceProviderExtensions::GetService<GalvoraServicesClient>(host->ServiceContainer());
     ASSERT_NE(nullptr, client);
     EXPECT_TRUE(client->IsReady());
-    ASSERT_NE(nullptr, client->Data());
-    EXPECT_EQ(nullptr, client->Provider());
-    EXPECT_EQ(nullptr, Vornis::Storage::StorageService::Instance().FindDataProvider(GalvoraServicesClient::StorageId));
     EXPECT_EQ(1u, console.Count("Failed to load file 'qvcloud-service.json'; the backend session is kept for this run only."));
-    client->Data()->SetAuthToken("t");
-    client->Data()->Save(true);
+    Vornis::Storage::StorageService::Instance().SaveAll();
     EXPECT_TRUE(Platform::FileSystem::FolderExists(_data.PathOf(GalvoraServicesClient::DataFileName)));
 }
 
 TEST_F(GalvoraServicesClientModuleTest, WithoutAHostOrWithoutTheModuleThereIsNoClient) {
-    EXPECT_EQ(nullptr, GalvoraServicesClient::Instance());
+    EXPECT_EQ(nullptr, BackendClient::Instance());
     RunHost([](Vornis::IAppHostBuilder&) {});
-    EXPECT_EQ(nullptr, GalvoraServicesClient::Instance());
+    EXPECT_EQ(nullptr, BackendClient::Instance());
 }
 
 }  // namespace

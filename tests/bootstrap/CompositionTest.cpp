@@ -37,10 +37,16 @@
 #include "game/level/LevelUI.h"
 #include "economy/RewardsHelper.h"
 #include "game/ControllerFeature.h"
+#include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
+#include "map/UIHouseOffersController.h"
+#include "narrative/actions/IngameActionsScheduler.h"
+#include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "screens/ResultScreen.h"
+#include "screens/ResultScreenLinks.h"
+#include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
 #include "app/ServiceSingleton.h"
 #include "ui/screens/Alert.h"
@@ -50,8 +56,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/storage/Resources.h"
 #include "sdk/ZentrikApp.h"
 #include "sdk/ZentrikAppSettings.h"
@@ -183,6 +191,32 @@ protected:
             Advance(100);
         }
         return done();
+    }
+
+    /// Until the map is back: each stage of the result screen is left by a touch on its button,
+    /// through the input and the event system. The stages touched, in order.
+    std::vector<Game::ResultScreenStageType> LeaveTheResultScreenByTouches() {
+        std::vector<Game::ResultScreenStageType> touched;
+        Platform::ObjectRef<Game::ResultScreenStageBase> last;
+        Platform::InputScript touches;
+        const bool back = RunUntil([&] {
+            auto* manager = Game::GameManager::Instance();
+            if (!Game::ResultScreen::Current())
+                return Game::RenovationMapScreen::Current() && manager && !manager->IsLevelRunning() && !manager->IsLevelTransitionBusy();
+            auto* stage = Game::ResultScreen::Current()->ActiveStage();
+            if (!touches.Finished() || !stage || stage == last.Get()) return false;
+            auto* button = stage->GetGameObject().GetComponentInChildren<Wendax::UI::WenButton>();
+            if (!button || !button->IsInteractable()) return false;
+            const auto at = Platform::RectTransformUtility::PixelCenter(*button->GetComponent<Platform::RectTransform>());
+            if (!at) return false;
+            touched.push_back(stage->StageType());
+            last = stage;
+            touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+            touches.Play();
+            return false;
+        });
+        EXPECT_TRUE(back) << "the map did not come back";
+        return touched;
     }
 
     /// The server's content is the game's own remote content (the level scenes among it).
@@ -412,6 +446,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"Sponge", Game::ISponge::Current() != nullptr},
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
+    group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     std::vector<Slot> features;
     for (const char* step : {Game::GameManager::RenovationUISettingsStep, Game::GameManager::GlobalMissionsHandlerStep,
                              Game::GameManager::GameEventsControllerStep, Game::GameManager::RecyclingControllerStep,
@@ -457,12 +492,16 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         std::int32_t missionIndex;
         const char* background;
         Game::BoosterPermissions boosters;
+        /// The stages the result screen shows (the level number's predefined reward).
+        std::vector<Game::ResultScreenStageType> stages;
     };
-    for (const Case& c : {Case{"Level_1", 0, "08(Clone)", {.Hint = false, .Skip = false}},
-                          Case{"Level_2", 1, "08(Clone)", {.Hint = false, .Skip = false}},
-                          Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true}}}) {
+    for (const Case& c : {Case{"Level_1", 0, "08(Clone)", {.Hint = false, .Skip = false}, {}},
+                          Case{"Level_2", 1, "08(Clone)", {.Hint = false, .Skip = false}, {}},
+                          Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true}, {Game::ResultScreenStageType::Reward}}}) {
         SCOPED_TRACE(c.scene);
         ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+        EXPECT_EQ(Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount, c.missionIndex)
+            << "each completion is saved, and its mission reward unlocked this mission";
         ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
         ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current(); }));
         auto* level = Game::Level::Current();
@@ -482,8 +521,7 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
 
         ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
-        ASSERT_TRUE(RunUntil([] { return Game::ResultScreen::Current() != nullptr; }));
-        Game::ResultScreen::Current()->Close();
+        EXPECT_EQ(LeaveTheResultScreenByTouches(), c.stages);
     }
 }
 
@@ -602,4 +640,71 @@ TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheN
     EXPECT_TRUE(RunningMap(*manager)->IsObjectUnlocked("house_2"));
 }
 
+/// The sale's offers reported since `seen` journal entries.
+int OffersReported(std::size_t seen) {
+    int offers = 0;
+    const auto journal = NativeSdk::Instance().Journal();
+    for (std::size_t i = seen; i < journal.size(); ++i)
+        if (journal[i].Method == "trackEvent" && journal[i].Text(0) == "object_sale_offer_available") ++offers;
+    return offers;
+}
+
+TEST_F(CompositionTest, TheRunningHouseSaleShowsItsButtonsAndMakesADueOfferOnceAfterAResumeOrARebuild) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* clock = Wendax::Timing::DateTimeService::Instance();
+    ASSERT_TRUE(RunUntil([&] { return clock->IsSynchronized(); }));
+    auto* offers = Game::HouseOffersController::Current();
+    ASSERT_NE(offers, nullptr);
+    auto& data = Game::GameSaveData::Instance()->HouseOffersData;
+    EXPECT_EQ(&offers->Data(), &data);
+    EXPECT_TRUE(offers->IsAuctionEnabled()) << "the shipped sale";
+    offers->AddReadyForSaleHouse("house_2");
+    offers->PutUpHouseOnAuction("house_2");
+    ASSERT_EQ(data.HouseOffers.size(), 1u);
+    EXPECT_EQ(data.HouseOffers[0].State, Game::HouseOfferState::WaitingOffer);
+    const auto& queued = dynamic_cast<Game::IngameActionsScheduler&>(*Game::GameFlowLinks::Actions()).Actions();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back()->Name(), "IngameHousePutUpOnAuctionAction");
+    const auto* requested = dynamic_cast<const Game::RequestedIngameAction*>(queued.back().get());
+    ASSERT_NE(requested, nullptr);
+    EXPECT_EQ(requested->Request().TargetId, "house_2");
+    auto* list = manager->HudManager()->GetGameObject().GetComponentInChildren<Game::UIHouseOffersController>();
+    ASSERT_NE(list, nullptr) << "the HUD holds the offer buttons";
+    ASSERT_EQ(list->Buttons().size(), 1u);
+    EXPECT_EQ(list->Buttons()[0].Get()->HouseOfferId(), "house_2");
+
+    // The offer falls due while the game is paused: once the clock is verified again after the
+    // resume, it comes once.
+    int ready = 0;
+    auto saleHeard = offers->HouseOfferReady().Subscribe([&](Game::HouseOfferData&) { ++ready; });
+    Loop().SetApplicationPaused(true);
+    Advance(100);
+    data.HouseOffers[0].OfferTime = clock->UtcNow().AddSeconds(-1);
+    Loop().SetApplicationPaused(false);
+    ASSERT_TRUE(RunUntil([&] { return ready > 0 && clock->IsSynchronized(); }));
+    for (int frame = 0; frame < 10; ++frame) Advance(100);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(data.HouseOffers[0].SummaryOfferNumber, 1);
+    EXPECT_TRUE(data.HouseOffers[0].IsNew);
+    EXPECT_EQ(list->Buttons().size(), 1u);
+
+    // An offer due while the game layer is rebuilt comes once, from the new build.
+    auto deinit = manager->DeinitAsync({});
+    ASSERT_TRUE(RunUntil([&] { return deinit.IsCompleted(); }));
+    EXPECT_EQ(Game::HouseOffersController::Current(), nullptr);
+    data.HouseOffers[0].OfferTime = clock->UtcNow().AddSeconds(-1);
+    const auto seen = NativeSdk::Instance().Journal().size();
+    Advance(100);
+    auto init = manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+    ASSERT_NE(Game::HouseOffersController::Current(), nullptr);
+    for (int frame = 0; frame < 20; ++frame) Advance(100);
+    ASSERT_TRUE(NativeSdk::Instance().WaitIdle());
+    EXPECT_EQ(data.HouseOffers[0].SummaryOfferNumber, 2);
+    EXPECT_EQ(OffersReported(seen), 1);
+}
+
 }  // namespace
+

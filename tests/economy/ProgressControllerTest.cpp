@@ -71,6 +71,19 @@ TEST_F(ProgressControllerTest, ALevelUpWaitsGrantsItsRewardsOnceAndTheHudLagsALe
     EXPECT_EQ(levelUps, 1);
 }
 
+TEST_F(ProgressControllerTest, AControllerRebuiltFromASaveKeepsTheHudBarUntilTheNextChange) {
+    auto& data = Save().ProgressData;
+    data.Level = 2;
+    data.Xp = 40;
+    Game::ProgressController progress(data, _settings);
+    progress.SyncUIXp();
+    EXPECT_EQ(progress.UIXp(), 40) << "the bar keeps the saved XP";
+    progress.ChangeXp(5, false);
+    EXPECT_EQ(progress.UIXp(), 40) << "a change without a sync waits";
+    progress.SyncUIXp();
+    EXPECT_EQ(progress.UIXp(), 45);
+}
+
 TEST_F(ProgressControllerTest, AnEmptyFurnitureRewardGetsADrawnObjectThatTheHudShows) {
     auto& data = Save().ProgressData;
     data.Level = 1;

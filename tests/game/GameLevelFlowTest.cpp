@@ -14,9 +14,12 @@
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
+#include "game/MissionsFlowTestSupport.h"
 #include "game/SplashTransition.h"
 #include "platform/core/Console.h"
+#include "platform/assets/Asset.h"
 #include "platform/core/Errors.h"
+#include "platform/scene/ComponentTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -40,19 +43,14 @@ constexpr const char* FlowSettings = R"({
 /// What the subsystems above the game layer were asked, in order.
 using Journal = std::vector<std::string>;
 
-class Missions final : public Game::IMissionsFlow {
+class Missions final : public GameTests::MissionsFlowStandIn {
 public:
     explicit Missions(Journal& journal) : _journal(journal) {}
-    void AddGlobalMissionsHandler(Game::MissionsData&, const Game::MissionsSettings&) override {}
     std::int32_t CompletedMissionsCount() const override { return completed; }
     const Game::Mission* GetDefaultMapObjectActiveMission() const override { return active ? &*active : nullptr; }
-    const Game::MapObjectMissionConfig* GetMapObjectMissionConfig(const Game::Mission& mission) const override {
-        return mission.Config ? &*mission.Config : nullptr;
-    }
     void CompleteMissionGoal(Game::MissionType type, const std::string& source, std::int32_t value) override {
         _journal.push_back("goal " + std::to_string(static_cast<int>(type)) + " " + source + " " + std::to_string(value));
     }
-    bool IsMapObjectCompleted(const std::string&) const override { return false; }
     void Deinit() override { _journal.push_back("missions deinit"); }
 
     std::optional<Game::Mission> active;
@@ -87,11 +85,16 @@ public:
         _journal.push_back("action " + action.Name + " " + std::to_string(action.Argument));
         actions.push_back(std::move(action));
     }
+    void SetLocation(Game::IngameLocationType where) override { location = where; }
+    Game::IngameLocationType CurrentLocation() const override { return location; }
+    bool IsNarrativeActionActive() const override { return false; }
+    Platform::Subscription SubscribeActiveActionChanged(std::function<void()>) override { return {}; }
     void Deinit() override { _journal.push_back("actions deinit"); }
     bool IsOpen() const override { return storeOpen; }
     void TryOpenScreen(Game::StoreScreenInput input) override { _journal.push_back("store " + input.actionSource); }
 
     std::vector<Game::IngameActionRequest> actions;
+    Game::IngameLocationType location = Game::IngameLocationType::None;
     std::function<void()> mapClosed;
     std::function<void()> resultClosed;
     std::optional<Game::ResultScreenInput> result;
@@ -137,10 +140,12 @@ protected:
     void OnDestroy() override { ClearCurrent(this); }
 };
 
-/// Loads the scene of its key from the builder the test registered; fails while `failLoads`.
+/// Loads the scene of its key from the builder the test registered, or from `document` when it is
+/// set (as the asset system makes a scene asset); fails while `failLoads`.
 class TestSceneHandle final : public Game::ISceneHandle {
 public:
-    TestSceneHandle(std::string name, const bool& failLoads, int& loads) : _name(std::move(name)), _failLoads(failLoads), _loads(loads) {}
+    TestSceneHandle(std::string name, const bool& failLoads, int& loads, const std::string& document)
+        : _name(std::move(name)), _failLoads(failLoads), _loads(loads), _document(document) {}
     const std::string& SceneName() const override { return _name; }
     Platform::Task<bool> IsDownloadedAsync(Platform::CancellationToken) override { co_return true; }
     Platform::Task<std::int64_t> GetDownloadSizeAsync(Platform::CancellationToken) override { co_return 0; }
@@ -152,6 +157,13 @@ public:
                                    std::shared_ptr<Wendax::Assets::IOperationPolicy>, Platform::CancellationToken) override {
         ++_loads;
         if (_failLoads) throw Platform::InvalidOperationException("The content of " + _name + " cannot be reached.");
+        if (!_document.empty()) {
+            const Platform::Assets::SceneAsset asset(_name, std::vector<std::uint8_t>(_document.begin(), _document.end()));
+            auto& scene = Platform::SceneManager::CreateScene(_name);
+            asset.CreateRoots(scene);
+            _scene = &scene;
+            co_return;
+        }
         _scene = co_await Platform::SceneManager::LoadSceneAsync(_name, Platform::LoadSceneMode::Additive);
     }
     Platform::Task<void> UnloadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>, Platform::CancellationToken) override {
@@ -167,6 +179,7 @@ private:
     std::string _name;
     const bool& _failLoads;
     int& _loads;
+    const std::string& _document;
     Platform::ObjectRef<Platform::Scene> _scene;
 };
 
@@ -203,7 +216,7 @@ protected:
                                       .Contests = _contests});
         GameManager::SetSceneHandleFactory([this](const std::string& key) {
             journal.push_back("handle " + key);
-            return std::make_unique<TestSceneHandle>(key, failLoads, loads);
+            return std::make_unique<TestSceneHandle>(key, failLoads, loads, document);
         });
         for (const char* name : {"TestLevel_1", "TestLevel_2"})
             Platform::SceneManager::RegisterSceneBuilder(name, [this](Platform::Scene& scene) {
@@ -259,6 +272,7 @@ protected:
     std::vector<std::string> steps;
     bool failLoads = false;
     int loads = 0;
+    std::string document;
     TestLevel* level = nullptr;
     std::shared_ptr<Missions> _missions;
     std::shared_ptr<Screens> _screens;
@@ -505,6 +519,33 @@ TEST_F(GameLevelFlowTest, ALoadThatFailsAfterTheRetriesIsReportedAndThePlayerIsB
         _manager->ExitFromLevelToMap();
         ASSERT_TRUE(Until([&] { return _screens->mapsShown == maps + 2 && !_manager->IsLevelTransitionBusy(); }));
     }
+}
+
+TEST_F(GameLevelFlowTest, ALevelSceneWithAWrongFieldFailsAtOnceAndThePlayerIsBackOnTheMapWithTheSaveAsItWas) {
+    Platform::ComponentTypes::Register<TestLevel>("TestLevel");
+    document = R"({"Roots": [{"Name": "Level", "Components": [{"Type": "TestLevel", "Stars": 3}]}]})";
+    auto& save = Player();
+    const auto levelNumber = save.LevelNumber;
+    const auto completed = save.CompletedLevelsCount;
+    const int maps = _screens->mapsShown;
+    std::vector<std::string> errors;
+    auto log = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
+        if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
+    });
+    _manager->StartMission(*_missions->active, "play_button", &MapScene());
+    const auto energy = _manager->Energy()->EnergyCount();  // after the start's cost
+    ASSERT_TRUE(Until([&] { return _screens->mapsShown == maps + 1 && !_manager->IsLevelTransitionBusy(); }));
+    Until([&] { return _screens->mapsShown > maps + 1; });
+    EXPECT_EQ(_screens->mapsShown, maps + 1) << "back on the map once";
+    EXPECT_EQ(loads, 1) << "no retry";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("The asset 'TestLevel_1' is not valid at 'Level', field 'TestLevel.Stars'"), std::string::npos) << errors[0];
+    EXPECT_EQ(nullptr, Platform::SceneManager::GetSceneByName("TestLevel_1")) << "no half-made scene";
+    EXPECT_FALSE(_manager->IsLevelRunning());
+    EXPECT_EQ(save.LevelNumber, levelNumber);
+    EXPECT_EQ(save.CompletedLevelsCount, completed);
+    EXPECT_EQ(save.LevelName, std::optional<std::string>("TestLevel_1")) << "still stamped, to be tried again";
+    EXPECT_EQ(_manager->Energy()->EnergyCount(), energy);
 }
 
 TEST_F(GameLevelFlowTest, CompletionWithoutACurrentLevelAndTheStoreAlreadyOpenDoNothing) {

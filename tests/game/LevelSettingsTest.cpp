@@ -19,7 +19,7 @@ TEST(LevelSettings, EachKindOfLevelCarriesItsSizeTypeAndOrigin) {
     EXPECT_TRUE(fromContest.IsLiveOps());
 
     auto renovation = std::make_shared<RenovationLevelSettings>();
-    renovation->Tasks = 5;
+    renovation->Tasks = Game::RenovationTaskType::Default;
     for (const auto& level : {LevelSettings("Level_2", renovation), LevelSettings("house_1", nullptr)}) {
         SCOPED_TRACE(level.Id());
         EXPECT_EQ(LevelType::Default, level.Type());
@@ -27,7 +27,7 @@ TEST(LevelSettings, EachKindOfLevelCarriesItsSizeTypeAndOrigin) {
         EXPECT_FALSE(level.IsLiveOps());
         EXPECT_TRUE(level.Targets().empty());
     }
-    EXPECT_EQ(5, LevelSettings("Level_2", renovation).Renovation()->Tasks);
+    EXPECT_EQ(Game::RenovationTaskType::Default, LevelSettings("Level_2", renovation).Renovation()->Tasks);
 
     const auto byId = LevelSettings::CreateForLiveOps("Level_1", 2, LevelType::Sorting);
     EXPECT_EQ(LevelType::Sorting, byId.Type());

@@ -10,6 +10,7 @@
 #include "economy/EconomyTestSupport.h"
 #include "economy/ProgressController.h"
 #include "game/GameFlowLinks.h"
+#include "game/MissionsFlowTestSupport.h"
 #include "map/MapObjectsController.h"
 #include "state/MapSettings.h"
 #include "state/ProductsSettings.h"
@@ -17,15 +18,9 @@
 namespace MapTests {
 
 /// Answers which map objects have all their missions.
-class Missions final : public Game::IMissionsFlow {
+class Missions final : public GameTests::MissionsFlowStandIn {
 public:
-    void AddGlobalMissionsHandler(Game::MissionsData&, const Game::MissionsSettings&) override {}
-    std::int32_t CompletedMissionsCount() const override { return 0; }
-    const Game::Mission* GetDefaultMapObjectActiveMission() const override { return nullptr; }
-    const Game::MapObjectMissionConfig* GetMapObjectMissionConfig(const Game::Mission&) const override { return nullptr; }
-    void CompleteMissionGoal(Game::MissionType, const std::string&, std::int32_t) override {}
     bool IsMapObjectCompleted(const std::string& id) const override { return completed.count(id) > 0; }
-    void Deinit() override {}
 
     std::set<std::string> completed;
 };

@@ -83,7 +83,9 @@ protected:
         client.set_read_timeout(TestSupport::HangGuard);
         httplib::Headers headers = std::move(extra);
         if (!authorization.empty()) headers.emplace("Authorization", authorization);
-        auto result = method == "GET" ? client.Get(path, headers) : client.Post(path, headers, body, "application/json");
+        auto result = method == "GET"   ? client.Get(path, headers)
+                      : method == "PUT" ? client.Put(path, headers, body, "application/json")
+                                        : client.Post(path, headers, body, "application/json");
         if (!result) return {};
         return {result->status, json::parse(result->body, nullptr, false)};
     }
@@ -193,6 +195,105 @@ TEST_F(AccountsEndpointTest, RefusalsCarryTheirStatusCodeAndTextAndWriteNothing)
     }
     auto account = GetAccount(token).body;
     EXPECT_EQ(1u, account["devices"].size()) << "nothing linked by the refused link";
+}
+
+// The profile the client edits is the server's: kept across a restart, and what others see.
+TEST_F(AccountsEndpointTest, AnAccountUpdateKeepsTheGivenFieldsAndUsersAreFoundByIdOrName) {
+    auto ann = SignInDevice(Device);
+    auto bob = SignIn("custom", {{"id", "bob-custom"}}, true);
+    const std::string annToken = ann.body["token"], bobToken = bob.body["token"];
+    const std::string annId = UserOf(ann), bobId = UserOf(bob);
+
+    auto updated = Send("PUT", "/backend/v1/account",
+                        json{{"username", "ann"}, {"display_name", "Ann"}, {"lang_tag", "de"}, {"timezone", "Europe/Bern"}}.dump(),
+                        Bearer(annToken));
+    ASSERT_EQ(200, updated.status) << updated.body.dump();
+    Advance(10s);
+    ASSERT_EQ(200, Send("PUT", "/backend/v1/account",
+                        json{{"avatar_url", "a.png"}, {"display_name", ""}, {"timezone", nullptr}}.dump(), Bearer(annToken))
+                       .status);
+    Restart();
+    auto user = GetAccount(annToken).body["user"];
+    EXPECT_EQ("ann", user.value("username", ""));
+    EXPECT_EQ("", user.value("display_name", "?")) << "an empty text is a value";
+    EXPECT_EQ("a.png", user.value("avatar_url", ""));
+    EXPECT_EQ("de", user.value("lang_tag", ""));
+    EXPECT_EQ("Europe/Bern", user.value("timezone", "")) << "null and a missing field keep the stored value";
+    EXPECT_NE(user.value("create_time", ""), user.value("update_time", ""));
+
+    auto taken = Send("PUT", "/backend/v1/account", json{{"username", "ann"}, {"location", "Bern"}}.dump(), Bearer(bobToken));
+    EXPECT_EQ(409, taken.status);
+    EXPECT_EQ(6, taken.Code());
+    EXPECT_EQ("Username is already in use.", taken.Message());
+    EXPECT_EQ("", GetAccount(bobToken).body["user"].value("location", "?")) << "a refused update writes nothing";
+
+    auto found = Send("GET", "/backend/v1/user?ids=" + bobId + "&ids=unknown&usernames=ann&ids=" + annId + "&facebook_ids=f1",
+                      {}, Bearer(bobToken));
+    ASSERT_EQ(200, found.status) << found.body.dump();
+    ASSERT_EQ(2u, found.body["users"].size());
+    EXPECT_EQ(bobId, found.body["users"][0].value("id", ""));
+    EXPECT_EQ(annId, found.body["users"][1].value("id", "")) << "once, though named twice";
+    EXPECT_EQ("a.png", found.body["users"][1].value("avatar_url", ""));
+    EXPECT_FALSE(found.body["users"][1].contains("google_id")) << "another user's identities are not shown";
+}
+
+TEST_F(AccountsEndpointTest, RemoteCallsRunTheServersFunctionsByName) {
+    const std::string token = SignInDevice(Device).body["token"];
+    struct Case {
+        const char* name;
+        std::string path, body;
+        int status;
+        json answer;
+    };
+    const Case cases[] = {
+        {"echo with a payload", "/backend/v1/rpc/echo", R"({"payload":"{\"n\":1}"})", 200,
+         {{"id", "echo"}, {"payload", R"({"n":1})"}}},
+        {"echo without one", "/backend/v1/rpc/echo", "{}", 200, {{"id", "echo"}}},
+        {"fail", "/backend/v1/rpc/fail", "{}", 500, {{"code", 13}, {"message", "The remote call failed."}}},
+        {"unknown function", "/backend/v1/rpc/other", "{}", 404, {{"code", 5}, {"message", "RPC function not found"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answer = Send("POST", c.path, c.body, Bearer(token));
+        EXPECT_EQ(c.status, answer.status);
+        EXPECT_EQ(c.answer, answer.body);
+    }
+    EXPECT_EQ(401, Send("POST", "/backend/v1/rpc/echo", "{}", "").status) << "signed-in users only";
+}
+
+TEST_F(AccountsEndpointTest, ProfileUsersAndRemoteCallsRefuseWhatDoesNotFitTheirRouteAndWriteNothing) {
+    const std::string token = SignInDevice(Device).body["token"];
+    std::string many = "/backend/v1/user?ids=a";
+    for (int i = 0; i < 50; ++i) many += "&usernames=u" + std::to_string(i) + "&facebook_ids=f" + std::to_string(i);
+    struct Case {
+        const char* name;
+        std::string method, path, body;
+        std::string message;
+    };
+    const std::string account = "/backend/v1/account";
+    const Case cases[] = {
+        {"update body that does not parse", "PUT", account, "{", "Request body could not be parsed."},
+        {"update body that is no object", "PUT", account, R"(["ann"])", "Request body could not be parsed."},
+        {"field of the wrong kind", "PUT", account, R"({"display_name":7})", "Invalid field 'display_name'."},
+        {"empty user name", "PUT", account, R"({"username":""})", "Invalid field 'username'."},
+        {"language tag too long", "PUT", account, json{{"lang_tag", std::string(19, 'x')}}.dump(),
+         "Invalid field 'lang_tag'."},
+        {"101 users", "GET", many, "", "Too many users requested."},
+        {"empty user id", "GET", "/backend/v1/user?ids=", "", "Invalid value of 'ids'."},
+        {"function name with a space", "POST", "/backend/v1/rpc/ec%20ho", "{}", "Invalid function id."},
+        {"payload that is no text", "POST", "/backend/v1/rpc/echo", R"({"payload":{"n":1}})", "Invalid field 'payload'."},
+        {"call body that does not parse", "POST", "/backend/v1/rpc/echo", "payload", "Request body could not be parsed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answer = Send(c.method, c.path, c.body, Bearer(token));
+        EXPECT_EQ(400, answer.status);
+        EXPECT_EQ(3, answer.Code());
+        EXPECT_EQ(c.message, answer.Message());
+    }
+    auto user = GetAccount(token).body["user"];
+    EXPECT_EQ(user.value("create_time", ""), user.value("update_time", "")) << "no update was written";
+    EXPECT_EQ("", user.value("display_name", "?"));
 }
 
 TEST_F(AccountsEndpointTest, BannedAndDeletedUsersAreRefusedWithTheirOwnErrors) {

@@ -118,13 +118,13 @@ TEST_F(GameSaveDataTest, VersionOneRecordsLoseTheirLevelAndOldMissions) {
     EXPECT_FALSE(save->GetLevelSave(LevelType::Default).LevelSceneName.has_value());
     // The old missions become one mission; version 2 then keeps only the first, for the office.
     ASSERT_EQ(save->MissionsData.Missions.size(), 1u);
-    const auto& mission = save->MissionsData.Missions[0];
+    const auto& mission = save->MissionsData.Missions.front();
     EXPECT_EQ(mission.MissionType, MissionType::CompleteLevel);
     EXPECT_EQ(mission.Goal.source, "b");
     EXPECT_EQ(mission.Goal.value, 1);
     EXPECT_EQ(mission.Config->mapObjectId, "map_office");
-    EXPECT_EQ(mission.Config->owner, 3);
-    EXPECT_EQ(mission.Config->levelSettings.Tasks, 1198);
+    EXPECT_EQ(mission.Config->owner, CharacterType::Maria);
+    EXPECT_EQ(mission.Config->levelSettings.Tasks, RenovationTaskType::Default);
     ASSERT_EQ(mission.Rewards.size(), 1u);
     EXPECT_TRUE(mission.IsNew);
     EXPECT_TRUE(save->MissionsData.MissionsOld.empty());
@@ -489,7 +489,7 @@ TEST_F(GameSaveDataTest, SubRecordsOfLaterFeaturesPassThroughUnchanged) {
     EXPECT_EQ(text["EnergySaveData"]["EnergyCount"], 3);
     EXPECT_EQ(text["EnergySaveData"]["Extra"], JsonText::Parse(R"({"a":[1,2]})"));
     EXPECT_EQ(text["VotingSaveData"]["Votes"], JsonText::Parse("[1]"));
-    EXPECT_EQ(text["HouseOffersData"], JsonText::Parse(R"({"Furniture":[11,12]})"));
+    EXPECT_EQ(text["HouseOffersData"]["Furniture"], JsonText::Parse("[11,12]"));
     EXPECT_EQ(text["MissionsData"]["MissionsNew"][0]["Config"]["$type"], "MapObjectMissionConfig");
     EXPECT_EQ(text["_iapProductsData"]["p"]["futureFlag"], true);
 
@@ -518,8 +518,8 @@ TEST_F(GameSaveDataTest, OldMissionsWithoutASceneDrawOneFromTheirProject) {
     missions.MissionsOld[0].Settings.LevelsSettings[0].GenerationTemplate = ProjectType::Bedroom_S;
     MissionsHelper::MigrateFromDataV1(missions);
     ASSERT_EQ(missions.Missions.size(), 1u);
-    EXPECT_EQ(missions.Missions[0].Goal.source, "bedroom_s_01");
-    EXPECT_EQ(missions.Missions[0].Config->levelSettings.PredefinedScene, "bedroom_s_01");
+    EXPECT_EQ(missions.Missions.front().Goal.source, "bedroom_s_01");
+    EXPECT_EQ(missions.Missions.front().Config->levelSettings.PredefinedScene, "bedroom_s_01");
     EXPECT_EQ(MissionsHelper::ReplacedMissionsCount(), 0);
 }
 

@@ -51,6 +51,8 @@ public:
     // Set-up and queries.
     /// Takes the camera on the same object.
     void SaveRealCamera();
+    /// The camera it moves, as a scene sets it (kept when it wakes); null: the one on its object.
+    void SetRealCamera(Platform::Camera* camera) { _realCamera = camera; }
     bool Valid() const { return RealCamera() != nullptr; }
     Platform::Camera* RealCamera() const { return _realCamera.Get(); }
     void SetCameraToBounds(const Platform::Bounds& bounds);

@@ -29,7 +29,7 @@ Platform::GameObject* MakeTree(const char* document, Platform::Scene& scene) {
     }
     try {
         const Platform::Assets::PrefabAsset tree(document, std::vector<std::uint8_t>(text->begin(), text->end()));
-        auto& root = tree.Root().Create(&scene, nullptr);
+        auto& root = tree.Create(&scene, nullptr);
         root.SetActive(false);
         return &root;
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 
+#include <cstdint>
+
 #include "platform/runtime/FrameLoop.h"
 
 namespace Platform {
@@ -14,6 +16,7 @@ void Animator::Play(const std::string& state) {
     _state = state;
     _time = 0.0f;
     _transitionLeft = 0.0f;
+    Enter();
 }
 
 void Animator::CrossFade(const std::string& state, float durationSeconds) {
@@ -21,6 +24,44 @@ void Animator::CrossFade(const std::string& state, float durationSeconds) {
     _state = state;
     _time = 0.0f;
     _transitionLeft = durationSeconds > 0.0f ? durationSeconds : 0.0f;
+    Enter();
+}
+
+void Animator::Enter() {
+    auto found = _behaviours.find(_state);
+    if (found == _behaviours.end()) return;
+    // A copy: a behaviour may add behaviours or enter another state.
+    const auto behaviours = found->second;
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
+    for (const auto& behaviour : behaviours) behaviour->OnStateEnter(*this, info, 0);
+}
+
+int Animator::StringToHash(const std::string& name) {
+    // FNV-1a: the same name gives the same hash in every run and on every platform.
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : name) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+int Animator::GetInteger(int hash) const {
+    auto found = _ints.find(hash);
+    return found == _ints.end() ? 0 : found->second;
+}
+
+void Animator::AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour) {
+    if (!behaviour) return;
+    _behaviours[state].push_back(behaviour);
+    behaviour->Awake(*this);
+}
+
+std::vector<StateMachineBehaviour*> Animator::GetBehaviours(const std::string& state) const {
+    std::vector<StateMachineBehaviour*> found;
+    if (auto entry = _behaviours.find(state); entry != _behaviours.end())
+        for (const auto& behaviour : entry->second) found.push_back(behaviour.get());
+    return found;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

@@ -1,8 +1,11 @@
 #pragma once
 // A state machine that plays animation states: the state of layer 0 with its normalised time,
-// cross-fades between states and bool parameters. Headless it moves no bones.
+// cross-fades between states, bool parameters, integer parameters by name hash and behaviours
+// told when their state is entered. Headless it moves no bones.
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -14,6 +17,18 @@ struct AnimatorStateInfo {
     float normalizedTime = 0.0f;
     float length = 0.0f;
     bool IsName(const std::string& state) const { return name == state; }
+};
+
+class Animator;
+
+/// Logic attached to one state of an animator.
+class StateMachineBehaviour {
+public:
+    virtual ~StateMachineBehaviour() = default;
+    /// Once, when the behaviour is added to its animator.
+    virtual void Awake(Animator& /*animator*/) {}
+    /// Each time its state is entered (Play or CrossFade to it).
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
 };
 
 /// Layer 0 only; other layer indexes read as an empty state and no transition. Main thread.
@@ -32,6 +47,18 @@ public:
     /// False for a parameter never set.
     bool GetBool(const std::string& name) const;
 
+    /// The stable 32-bit hash parameters are also set by.
+    static int StringToHash(const std::string& name);
+    void SetInteger(int hash, int value) { _ints[hash] = value; }
+    void SetInteger(const std::string& name, int value) { SetInteger(StringToHash(name), value); }
+    /// 0 for a parameter never set.
+    int GetInteger(int hash) const;
+    int GetInteger(const std::string& name) const { return GetInteger(StringToHash(name)); }
+
+    /// Adds a behaviour to a state (declared or not yet) and runs its Awake.
+    void AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour);
+    std::vector<StateMachineBehaviour*> GetBehaviours(const std::string& state) const;
+
     /// Moves time on by `seconds` (the frame update does this with the frame's delta time).
     void Advance(float seconds);
 
@@ -40,7 +67,11 @@ protected:
 
 private:
     std::map<std::string, float> _lengths;
+    void Enter();
+
     std::map<std::string, bool> _bools;
+    std::map<int, int> _ints;
+    std::map<std::string, std::vector<std::shared_ptr<StateMachineBehaviour>>> _behaviours;
     std::string _state;
     float _time = 0.0f;
     float _transitionLeft = 0.0f;

@@ -3,8 +3,6 @@
 #include <map>
 
 #include "platform/assets/AssetErrors.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 
 namespace Platform::Assets {
 namespace {
@@ -36,40 +34,6 @@ std::map<std::string, AssetTypes::Factory>& Factories() {
 
 }  // namespace
 
-namespace {
-
-ObjectTree TreeAt(const JsonValue& document, const std::string& key, std::size_t depth) {
-    if (depth > ObjectTree::MaxDepth)
-        throw AssetFormatException("The asset '" + key + "' holds objects nested deeper than " + std::to_string(ObjectTree::MaxDepth) +
-                                   " levels.");
-    if (!document.is_object() || !document.contains("Name") || !document["Name"].is_string())
-        throw AssetFormatException("The asset '" + key + "' holds an object without a name.");
-    ObjectTree tree;
-    tree.Name = document["Name"].get<std::string>();
-    if (document.contains("Active")) {
-        if (!document["Active"].is_boolean())
-            throw AssetFormatException("The asset '" + key + "' has an \"Active\" that is not true or false.");
-        tree.Active = document["Active"].get<bool>();
-    }
-    if (document.contains("Children")) {
-        if (!document["Children"].is_array())
-            throw AssetFormatException("The asset '" + key + "' has \"Children\" that are not a list.");
-        for (const auto& child : document["Children"]) tree.Children.push_back(TreeAt(child, key, depth + 1));
-    }
-    return tree;
-}
-
-}  // namespace
-
-ObjectTree ObjectTree::FromDocument(const JsonValue& document, const std::string& key) { return TreeAt(document, key, 1); }
-
-GameObject& ObjectTree::Create(Scene* scene, GameObject* parent) const {
-    GameObject& object = parent ? parent->CreateChild(Name) : scene ? GameObject::Create(Name, *scene) : GameObject::Create(Name);
-    for (const auto& child : Children) child.Create(nullptr, &object);
-    if (!Active) object.SetActive(false);
-    return object;
-}
-
 SceneAsset::SceneAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(std::move(key), "Scene") {
     auto document = ParseDocument(bytes, Key());
     if (!document.is_object()) throw AssetFormatException("The scene '" + Key() + "' is not an object.");
@@ -78,6 +42,8 @@ SceneAsset::SceneAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset
         for (const auto& root : document["Roots"]) _roots.push_back(ObjectTree::FromDocument(root, Key()));
     }
 }
+
+std::vector<GameObject*> SceneAsset::CreateRoots(Scene& scene) const { return ObjectTree::CreateAll(_roots, &scene, nullptr, Key()); }
 
 PrefabAsset::PrefabAsset(std::string key, std::vector<std::uint8_t> bytes)
     : Asset(std::move(key), "Prefab"), _root(ObjectTree::FromDocument(ParseDocument(bytes, Key()), Key())) {}

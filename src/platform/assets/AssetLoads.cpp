@@ -85,8 +85,14 @@ void Build(SceneState& state) {
             for (auto* loaded : SceneManager::GetLoadedScenes()) SceneManager::UnloadScene(*loaded);
         auto& scene = SceneManager::CreateScene(state.Key);
         if (mode == LoadSceneMode::Single) SceneManager::SetActiveScene(scene);
+        try {
+            state.Asset->CreateRoots(scene);
+        } catch (...) {
+            // A document that cannot be made leaves no half-made scene behind.
+            SceneManager::UnloadScene(scene);
+            throw;
+        }
         state.Scene = scene;
-        for (const auto& root : state.Asset->Roots()) root.Create(&scene, nullptr);
     }
     state.Activated = true;
 }
@@ -182,7 +188,7 @@ AsyncOperationHandle<ObjectRef<GameObject>> AssetSystem::InstantiateAsync(const 
             if (hasParent && (!parentObject || parentObject->IsDestroyPending()))
                 throw InvalidOperationException("The parent of '" + key + "' was destroyed.");
             auto* scene = parentObject ? nullptr : SceneManager::GetActiveScene();
-            return ObjectRef<GameObject>(prefab->Root().Create(scene, parentObject));
+            return ObjectRef<GameObject>(prefab->Create(scene, parentObject));
         });
     Detail::Schedule(operation);
     return AsyncOperationHandle<ObjectRef<GameObject>>(operation);

@@ -58,7 +58,7 @@ GameObject& SceneObjectResources::Load(const std::string& path) {
     if (text) {
         const std::vector<std::uint8_t> bytes(text->begin(), text->end());
         const PrefabAsset tree(path, bytes);
-        root = &tree.Root().Create(nullptr, &Holder());
+        root = &tree.Create(nullptr, &Holder());
     } else {
         root = &Holder().CreateChild(LastPart(path));
     }

@@ -30,15 +30,7 @@ AudioClip::AudioClip(const std::string& key, const std::vector<std::uint8_t>& by
     if (document.contains("Length")) _length = std::max(0.0f, static_cast<float>(document["Length"].get<double>()));
 }
 
-void AudioClip::RegisterAssetType() {
-    static const bool registered = [] {
-        Assets::AssetTypes::Register(AssetTypeName, [](const std::string& key, std::vector<std::uint8_t> bytes) {
-            return std::make_shared<AudioClip>(key, bytes);
-        });
-        return true;
-    }();
-    (void)registered;
-}
+void AudioClip::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<AudioClip>(AssetTypeName); }
 
 std::string ClipNameOf(const std::string& path) {
     auto slash = path.rfind('/');

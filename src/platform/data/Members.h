@@ -10,6 +10,7 @@
 //         m.Field("p", &Record::position, RoundedFloatConverter(3)).WriteIf(&Record::HasPosition);
 //         m.Property<float>("u", &Record::GetScale, &Record::SetScale);
 //         m.Field("d", &Record::_legacyParent).ReadOnly();        // read when present, never written
+//         m.Field("t", &Record::_endTime).OmitWhenNone();          // not written while it holds no value
 //     }
 // Members left out of Describe are neither stored nor merged. Member order is the order of the
 // written document. Describe runs once, on first use, for the whole process.
@@ -135,6 +136,16 @@ void MergeThrough(const C& converter, const JsonValue& json, V& value, ReadConte
     }
 }
 
+template <class V>
+bool HoldsValue(const std::optional<V>& value) {
+    return value.has_value();
+}
+inline bool HoldsValue(const JsonValue& value) { return !value.is_null(); }
+template <class V>
+bool HoldsValue(const V&) {
+    return true;
+}
+
 /// Options of the member just declared; the declaration goes on with Field or Property.
 template <class T, class V, class Access, class Converter>
 class MemberBuilder {
@@ -157,6 +168,11 @@ public:
     MemberBuilder& WriteIf(std::function<bool(const T&)> predicate) {
         Entry().writeIf = std::move(predicate);
         return *this;
+    }
+    /// Not written while the member holds no value: an empty optional or a null document (a
+    /// member of another type is always written).
+    MemberBuilder& OmitWhenNone() {
+        return WriteIf([access = _access](const T& record) { return HoldsValue(access.Get(record)); });
     }
     /// Read when present, never written (an element only older documents have).
     MemberBuilder& ReadOnly() {

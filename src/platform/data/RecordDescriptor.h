@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Type.h"
 #include "platform/data/DataErrors.h"
@@ -93,6 +94,7 @@ public:
         while (reader.NextMember(name)) {
             scope.SetName(name);
             std::size_t slot = Lookup(name, expected);
+            if (slot == NoSlot && ctx.Options().Names == NameMatching::IgnoreCase) slot = LookupIgnoringCase(name);
             if (slot == NoSlot) {
                 if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Unknown>>) reader.Skip();
                 else unknown(name);
@@ -190,6 +192,14 @@ private:
         }
         auto it = _byName.find(name);
         return it == _byName.end() ? NoSlot : it->second;
+    }
+
+    // Only after an exact miss; the lowest slot is the first declared name.
+    std::size_t LookupIgnoringCase(std::string_view name) const {
+        std::size_t found = NoSlot;
+        for (const auto& [declared, slot] : _byName)
+            if (slot < found && AsciiText::EqualsIgnoreCase(declared, name)) found = slot;
+        return found;
     }
 
     // Element names are short; comparing them in place beats a call of memcmp.

@@ -37,8 +37,9 @@ public:
     }
     /// Reads a document into an existing value: members it names are set, others stay.
     template <class V>
-    static void Populate(const JsonValue& document, V& value, DataFormat format = DataFormat::Text) {
-        ReadContext ctx(format);
+    static void Populate(const JsonValue& document, V& value, DataFormat format = DataFormat::Text,
+                         ReadOptions options = {}) {
+        ReadContext ctx(format, options);
         ReadFromDocument(document, value, ctx);
     }
     /// A fresh value read from the document; none for a null document.
@@ -62,9 +63,9 @@ public:
     }
     /// None for empty text or the literal null.
     template <class V>
-    static std::optional<V> FromJson(std::string_view text) {
+    static std::optional<V> FromJson(std::string_view text, ReadOptions options = {}) {
         std::optional<V> value;
-        if (!ReadJson<V>(text, [&]() -> V& { return value.emplace(); })) return std::nullopt;
+        if (!ReadJson<V>(text, [&]() -> V& { return value.emplace(); }, options)) return std::nullopt;
         return value;
     }
 
@@ -126,7 +127,7 @@ private:
     // Reads into the value `fresh()` makes (called again if the read starts over); false when
     // the text holds no value.
     template <class V, class Fresh>
-    static bool ReadJson(std::string_view text, Fresh&& fresh) {
+    static bool ReadJson(std::string_view text, Fresh&& fresh, ReadOptions options = {}) {
         if (JsonTextReader::IsBlank(text)) return false;
         try {
             JsonTextReader reader(text);
@@ -135,7 +136,7 @@ private:
                 reader.Finish();
                 return false;
             }
-            ReadContext ctx(DataFormat::Text);
+            ReadContext ctx(DataFormat::Text, options);
             ValueCodec<V>::Read(reader, fresh(), ctx);
             reader.Finish();
             return true;
@@ -143,7 +144,7 @@ private:
         }
         JsonValue document = JsonText::Parse(text);
         if (document.is_null()) return false;
-        ReadContext ctx(DataFormat::Text);
+        ReadContext ctx(DataFormat::Text, options);
         ReadFromDocument(document, fresh(), ctx);
         return true;
     }

@@ -36,6 +36,15 @@ enum class MergePolicy : std::int32_t {
     Append = 3,
 };
 
+/// How a read matches the names of a record's members: exactly (the stored forms' rule), or, for
+/// documents of other writers, without regard to ASCII case when no name matches exactly (the
+/// first declared of several such names wins). Map keys always match exactly.
+enum class NameMatching : std::uint8_t { Exact, IgnoreCase };
+
+struct ReadOptions {
+    NameMatching Names = NameMatching::Exact;
+};
+
 class WriteContext {
 public:
     explicit WriteContext(DataFormat format) : _format(format) {}
@@ -48,8 +57,9 @@ private:
 /// State of one read or merge pass. Not thread-safe; one per pass.
 class ReadContext {
 public:
-    explicit ReadContext(DataFormat format) : _format(format) {}
+    explicit ReadContext(DataFormat format, ReadOptions options = {}) : _format(format), _options(options) {}
     DataFormat Format() const { return _format; }
+    const ReadOptions& Options() const { return _options; }
 
     /// Keeps one path segment (a member name, map key or list index) while it lives.
     class [[nodiscard]] Scope {
@@ -101,6 +111,7 @@ private:
     }
 
     DataFormat _format;
+    ReadOptions _options;
     std::vector<Segment> _path;
     std::size_t _depth = 0;
 };

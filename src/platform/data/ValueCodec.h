@@ -13,7 +13,7 @@
 // shortest round-trip text; NaN and infinities as the strings "NaN", "Infinity", "-Infinity" in
 // text); enums as their integer; std::string (null reads as empty); DateTime (text: ISO "o" form,
 // binary: BSON UTC date, whole milliseconds); TimeSpan as its "[-][d.]hh:mm:ss[.fffffff]" text;
-// std::optional (null when empty); std::vector as an array; OrderedMap and std::map as an object
+// std::optional (null when empty); std::vector and std::list as an array; OrderedMap and std::map as an object
 // whose member names are the keys (MapKey<K>); JsonValue as itself.
 //
 // Reading a list or map builds the new collection aside and swaps it in, so a failed read leaves
@@ -23,6 +23,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -229,6 +230,23 @@ struct ValueCodec<std::optional<V>> {
     }
 };
 
+/// Reads an array's items onto the end of a list (null: nothing).
+template <class List>
+void AppendArrayItems(ValueReader& reader, List& items, ReadContext& ctx) {
+    using V = typename List::value_type;
+    if (reader.Kind() == ValueKind::Null) return reader.ReadNull();
+    if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
+    reader.BeginArray();
+    auto scope = ctx.Index(0);
+    std::size_t index = 0;
+    for (; reader.NextItem(); ++index) {
+        scope.SetIndex(index);
+        V item{};
+        ValueCodec<V>::Read(reader, item, ctx);
+        items.push_back(std::move(item));
+    }
+}
+
 template <class V, class A>
 struct ValueCodec<std::vector<V, A>> {
     using List = std::vector<V, A>;
@@ -282,19 +300,7 @@ struct ValueCodec<std::vector<V, A>> {
     }
 
 private:
-    static void AppendItems(ValueReader& reader, List& items, ReadContext& ctx) {
-        if (reader.Kind() == ValueKind::Null) return reader.ReadNull();
-        if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
-        reader.BeginArray();
-        auto scope = ctx.Index(0);
-        std::size_t index = 0;
-        for (; reader.NextItem(); ++index) {
-            scope.SetIndex(index);
-            V item{};
-            ValueCodec<V>::Read(reader, item, ctx);
-            items.push_back(std::move(item));
-        }
-    }
+    static void AppendItems(ValueReader& reader, List& items, ReadContext& ctx) { AppendArrayItems(reader, items, ctx); }
     static void JoinItems(const JsonValue& json, List& list, ReadContext& ctx) {
         if (json.size() != list.size())
             ctx.Fail("the remote array has " + std::to_string(json.size()) + " items but the local one has " +
@@ -306,6 +312,37 @@ private:
             list[i] = std::move(item);
         }
     }
+};
+
+/// A list whose items keep their addresses while others come and go; stored as an array.
+/// Merging replaces it, or appends to it with MergePolicy::Append.
+template <class V, class A>
+struct ValueCodec<std::list<V, A>> {
+    using List = std::list<V, A>;
+
+    static void Write(const List& list, ValueWriter& writer) {
+        writer.BeginArray();
+        for (const auto& item : list) ValueCodec<V>::Write(item, writer);
+        writer.EndArray();
+    }
+    static void Read(ValueReader& reader, List& list, ReadContext& ctx) {
+        List items;
+        AppendItems(reader, items, ctx);
+        list = std::move(items);
+    }
+    static void Merge(const JsonValue& json, List& list, ReadContext& ctx, MergePolicy policy) {
+        if (policy == MergePolicy::Append && !json.is_null()) {
+            List items = list;
+            DocumentReader reader(json, ctx.Format());
+            AppendItems(reader, items, ctx);
+            list = std::move(items);
+        } else {
+            ReadFromDocument(json, list, ctx);
+        }
+    }
+
+private:
+    static void AppendItems(ValueReader& reader, List& items, ReadContext& ctx) { AppendArrayItems(reader, items, ctx); }
 };
 
 /// Map keys as member names. Specialize for a key type to change its text (for example an enum

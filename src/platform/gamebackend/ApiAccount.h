@@ -36,4 +36,15 @@ struct ApiAccount {
     std::vector<ApiAccountDevice> Devices;
 };
 
+/// Users found by id or user name, each once.
+struct ApiUsers {
+    std::vector<ApiUser> Users;
+};
+
+/// The answer of a remote call: its id and the payload the server's function wrote (empty: none).
+struct ApiRpc {
+    std::string Id;
+    std::string Payload;
+};
+
 }  // namespace Platform::GameBackend

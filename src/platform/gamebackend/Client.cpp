@@ -4,8 +4,8 @@
 
 #include "platform/data/Base64.h"
 #include "platform/gamebackend/ApiErrors.h"
+#include "platform/gamebackend/RetryInvoker.h"
 #include "platform/http/HttpClient.h"
-#include "platform/runtime/Awaitables.h"
 
 namespace Platform::GameBackend {
 namespace {
@@ -43,21 +43,38 @@ std::shared_ptr<Session> SessionOf(const std::string& body) {
     }
 }
 
+ApiUser UserOf(const json& user) {
+    return {Text(user, "id"),        Text(user, "username"),      Text(user, "display_name"),
+            Text(user, "avatar_url"), Text(user, "lang_tag"),      Text(user, "location"),
+            Text(user, "timezone"),   Text(user, "metadata"),      Text(user, "google_id"),
+            Text(user, "gamecenter_id"), Text(user, "create_time"), Text(user, "update_time")};
+}
+
 std::shared_ptr<ApiAccount> AccountOf(const std::string& body) {
     auto answer = ParseAnswer(body);
     auto account = std::make_shared<ApiAccount>();
-    if (auto user = answer.find("user"); user != answer.end() && user->is_object()) {
-        account->User = {Text(*user, "id"),        Text(*user, "username"),      Text(*user, "display_name"),
-                         Text(*user, "avatar_url"), Text(*user, "lang_tag"),      Text(*user, "location"),
-                         Text(*user, "timezone"),   Text(*user, "metadata"),      Text(*user, "google_id"),
-                         Text(*user, "gamecenter_id"), Text(*user, "create_time"), Text(*user, "update_time")};
-    }
+    if (auto user = answer.find("user"); user != answer.end() && user->is_object()) account->User = UserOf(*user);
     account->CustomId = Text(answer, "custom_id");
     if (auto devices = answer.find("devices"); devices != answer.end() && devices->is_array()) {
         for (const auto& device : *devices)
             if (device.is_object()) account->Devices.push_back({Text(device, "id")});
     }
     return account;
+}
+
+std::shared_ptr<ApiUsers> UsersOf(const std::string& body) {
+    auto answer = ParseAnswer(body);
+    auto users = std::make_shared<ApiUsers>();
+    if (auto list = answer.find("users"); list != answer.end() && list->is_array()) {
+        for (const auto& user : *list)
+            if (user.is_object()) users->Users.push_back(UserOf(user));
+    }
+    return users;
+}
+
+std::shared_ptr<ApiRpc> RpcOf(const std::string& body) {
+    auto answer = ParseAnswer(body);
+    return std::make_shared<ApiRpc>(ApiRpc{Text(answer, "id"), Text(answer, "payload")});
 }
 
 json GameCenterBody(std::string bundleId, std::string playerId, std::string publicKeyUrl, const std::string& salt,
@@ -84,6 +101,11 @@ Client::Client(std::string scheme, std::string host, int port, std::string serve
     if (!_adapter) throw ArgumentNullException("adapter");
 }
 
+void Client::SetLogger(std::shared_ptr<ILogger> logger) {
+    _logger = std::move(logger);
+    _adapter->SetLogger(_logger);
+}
+
 std::string Client::BaseUri() const { return _scheme + "://" + _host + ":" + std::to_string(_port); }
 
 std::shared_ptr<Socket> Client::NewSocket(bool useMainThread) const { return std::make_shared<Socket>(useMainThread); }
@@ -102,25 +124,16 @@ std::string Client::BasicCredentials() const { return "Basic " + Base64::EncodeT
 Task<std::string> Client::SendAsync(Http::HttpMethod method, std::string path, Query query, std::string body,
                                     Credentials credentials, std::shared_ptr<Session> session, Retry retry,
                                     CancellationToken token) {
-    const RetryConfiguration configuration = retry ? *retry : _globalRetry;
-    for (int attempt = 0;; ++attempt) {
-        AdapterRequest request{method, Uri(path, query), {}, body, _timeout};
+    // Each attempt builds its request anew, with the session's token as it is then.
+    auto attempt = [this, method, uri = Uri(path, query), body = std::move(body), credentials, session = std::move(session),
+                    token] {
+        AdapterRequest request{method, uri, {}, body, _timeout};
         request.Headers.emplace_back("Authorization", credentials == Credentials::ServerKey
                                                           ? BasicCredentials()
                                                           : "Bearer " + session->AuthToken());
-        std::exception_ptr failure;
-        try {
-            auto sending = _adapter->SendAsync(std::move(request), token);
-            co_return co_await sending;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (attempt >= configuration.MaxRetries || !RetryConfiguration::IsTransient(failure))
-            std::rethrow_exception(failure);
-        if (configuration.Listener) configuration.Listener(attempt + 1, failure);
-        auto delay = DelayUnscaled(configuration.DelayBefore(attempt + 1), token);
-        co_await delay;
-    }
+        return _adapter->SendAsync(std::move(request), token);
+    };
+    return RetryInvoker::InvokeAsync(std::move(attempt), retry ? *retry : _globalRetry, token);
 }
 
 Task<void> Client::RefreshIfDueAsync(std::shared_ptr<Session> session, CancellationToken token) {
@@ -142,13 +155,20 @@ Task<std::shared_ptr<Session>> Client::SignInAsync(std::string kind, std::string
     co_return SessionOf(answer);
 }
 
-Task<void> Client::LinkAsync(std::string kind, std::string body, std::shared_ptr<Session> session, Retry retry,
-                             CancellationToken token) {
+Task<std::string> Client::SessionCallAsync(Http::HttpMethod method, std::string path, Query query, std::string body,
+                                           std::shared_ptr<Session> session, Retry retry, CancellationToken token) {
     RequireSession(session);
     auto refreshing = RefreshIfDueAsync(session, token);
     co_await refreshing;
-    auto sending = SendAsync(Http::HttpMethod::Post, std::string(Prefix) + "/account/link/" + kind, {}, std::move(body),
-                             Credentials::Session, session, std::move(retry), token);
+    auto sending = SendAsync(method, std::string(Prefix) + path, std::move(query), std::move(body), Credentials::Session,
+                             session, std::move(retry), token);
+    co_return co_await std::move(sending);
+}
+
+Task<void> Client::LinkAsync(std::string kind, std::string body, std::shared_ptr<Session> session, Retry retry,
+                             CancellationToken token) {
+    auto sending = SessionCallAsync(Http::HttpMethod::Post, "/account/link/" + kind, {}, std::move(body),
+                                    std::move(session), std::move(retry), token);
     co_await sending;
 }
 
@@ -219,13 +239,47 @@ Task<void> Client::SessionLogoutAsync(std::shared_ptr<Session> session, Retry re
 
 Task<std::shared_ptr<ApiAccount>> Client::GetAccountAsync(std::shared_ptr<Session> session, Retry retry,
                                                           CancellationToken token) {
-    RequireSession(session);
-    auto refreshing = RefreshIfDueAsync(session, token);
-    co_await refreshing;
-    auto sending = SendAsync(Http::HttpMethod::Get, std::string(Prefix) + "/account", {}, {}, Credentials::Session,
-                             session, std::move(retry), token);
+    auto sending = SessionCallAsync(Http::HttpMethod::Get, "/account", {}, {}, std::move(session), std::move(retry), token);
     auto answer = co_await sending;
     co_return AccountOf(answer);
+}
+
+Task<void> Client::UpdateAccountAsync(std::shared_ptr<Session> session, AccountUpdate update, Retry retry,
+                                      CancellationToken token) {
+    json body = json::object();
+    const std::pair<const char*, std::optional<std::string>*> fields[] = {
+        {"username", &update.Username}, {"display_name", &update.DisplayName}, {"avatar_url", &update.AvatarUrl},
+        {"lang_tag", &update.LangTag},  {"location", &update.Location},         {"timezone", &update.Timezone}};
+    for (auto& [name, value] : fields)
+        if (*value) body[name] = std::move(**value);
+    auto sending = SessionCallAsync(Http::HttpMethod::Put, "/account", {}, body.dump(), std::move(session),
+                                    std::move(retry), token);
+    co_await sending;
+}
+
+Task<std::shared_ptr<ApiUsers>> Client::GetUsersAsync(std::shared_ptr<Session> session, std::vector<std::string> ids,
+                                                      std::vector<std::string> usernames,
+                                                      std::vector<std::string> facebookIds, Retry retry,
+                                                      CancellationToken token) {
+    Query query;
+    const std::pair<const char*, std::vector<std::string>*> lists[] = {
+        {"ids", &ids}, {"usernames", &usernames}, {"facebook_ids", &facebookIds}};
+    for (auto& [key, list] : lists)
+        for (auto& value : *list) query.emplace_back(key, std::move(value));
+    auto sending = SessionCallAsync(Http::HttpMethod::Get, "/user", std::move(query), {}, std::move(session),
+                                    std::move(retry), token);
+    auto answer = co_await sending;
+    co_return UsersOf(answer);
+}
+
+Task<std::shared_ptr<ApiRpc>> Client::RpcAsync(std::shared_ptr<Session> session, std::string id,
+                                               std::optional<std::string> payload, Retry retry, CancellationToken token) {
+    json body = json::object();
+    if (payload) body["payload"] = std::move(*payload);
+    auto sending = SessionCallAsync(Http::HttpMethod::Post, "/rpc/" + Escape(id), {}, body.dump(), std::move(session),
+                                    std::move(retry), token);
+    auto answer = co_await sending;
+    co_return RpcOf(answer);
 }
 
 }  // namespace Platform::GameBackend

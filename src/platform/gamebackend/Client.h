@@ -2,8 +2,8 @@
 // The game-backend client library's client: where the server is, how it is asked, and the
 // sign-in, session and account calls.
 //   Sections: construction and settings; sign-in (each with a create flag); links of further
-//   identities to a signed-in account; session refresh and logout; the account; the realtime
-//   socket.
+//   identities to a signed-in account; session refresh and logout; the account, other users and
+//   remote calls; the realtime socket.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/gamebackend/ApiAccount.h"
 #include "platform/gamebackend/HttpAdapter.h"
+#include "platform/gamebackend/Logger.h"
 #include "platform/gamebackend/RetryConfiguration.h"
 #include "platform/gamebackend/Session.h"
 #include "platform/gamebackend/Socket.h"
@@ -21,6 +22,16 @@
 #include "platform/runtime/Task.h"
 
 namespace Platform::GameBackend {
+
+/// The profile fields an account update changes; a field left none keeps the server's value.
+struct AccountUpdate {
+    std::optional<std::string> Username;
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> AvatarUrl;
+    std::optional<std::string> LangTag;
+    std::optional<std::string> Location;
+    std::optional<std::string> Timezone;
+};
 
 /// Every call fails as the adapter says (ApiResponseException, WebTransportException, the
 /// cancellation error), after the retries its retry configuration allows: the one given to the
@@ -46,6 +57,9 @@ public:
     /// Of each request (retries each get their own).
     TimeSpan Timeout() const { return _timeout; }
     void SetTimeout(TimeSpan timeout) { _timeout = timeout; }
+    /// The library's logger of its HTTP traffic, given to the adapter too; null: none.
+    const std::shared_ptr<ILogger>& Logger() const { return _logger; }
+    void SetLogger(std::shared_ptr<ILogger> logger);
 
     using Retry = std::optional<RetryConfiguration>;
 
@@ -83,6 +97,19 @@ public:
                                   CancellationToken token = {});
     Task<std::shared_ptr<ApiAccount>> GetAccountAsync(std::shared_ptr<Session> session, Retry retry = std::nullopt,
                                                       CancellationToken token = {});
+    /// Changes the signed-in user's profile fields (see AccountUpdate).
+    Task<void> UpdateAccountAsync(std::shared_ptr<Session> session, AccountUpdate update, Retry retry = std::nullopt,
+                                  CancellationToken token = {});
+    /// The users named by these ids, user names and ids of the social network the server may
+    /// know, each user once; names that match nobody are left out.
+    Task<std::shared_ptr<ApiUsers>> GetUsersAsync(std::shared_ptr<Session> session, std::vector<std::string> ids,
+                                                  std::vector<std::string> usernames = {},
+                                                  std::vector<std::string> facebookIds = {}, Retry retry = std::nullopt,
+                                                  CancellationToken token = {});
+    /// Runs the server's function `id` with the payload text (none: without one).
+    Task<std::shared_ptr<ApiRpc>> RpcAsync(std::shared_ptr<Session> session, std::string id,
+                                           std::optional<std::string> payload = std::nullopt,
+                                           Retry retry = std::nullopt, CancellationToken token = {});
 
     /// A new realtime socket of this server; `useMainThread`: its callbacks run on the main thread.
     std::shared_ptr<Socket> NewSocket(bool useMainThread = true) const;
@@ -102,6 +129,9 @@ private:
                                                Retry retry, CancellationToken token);
     Task<void> LinkAsync(std::string kind, std::string body, std::shared_ptr<Session> session, Retry retry,
                          CancellationToken token);
+    /// A call of the signed-in user: the session refreshed first when due, then sent with its token.
+    Task<std::string> SessionCallAsync(Http::HttpMethod method, std::string path, Query query, std::string body,
+                                       std::shared_ptr<Session> session, Retry retry, CancellationToken token);
     /// Refreshes a session close to its expiry in place, when auto-refresh is on.
     Task<void> RefreshIfDueAsync(std::shared_ptr<Session> session, CancellationToken token);
     std::string Uri(const std::string& path, const Query& query) const;
@@ -115,6 +145,7 @@ private:
     bool _autoRefreshSession;
     RetryConfiguration _globalRetry;
     TimeSpan _timeout = TimeSpan::FromSeconds(10);
+    std::shared_ptr<ILogger> _logger;
 };
 
 }  // namespace Platform::GameBackend

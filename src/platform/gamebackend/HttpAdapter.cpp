@@ -75,9 +75,21 @@ std::string HttpAdapter::Read(const Http::HttpResponse& response) const {
 }
 
 Task<std::string> HttpAdapter::SendAsync(AdapterRequest request, CancellationToken token) {
+    // Copied before the request goes: the lines outlive no part of it.
+    const auto logger = Logger();
+    std::string target;
+    if (logger) {
+        logger->Info(HttpLog::DescribeRequest(request));
+        target = HttpLog::Target(request);
+    }
     auto http = Build(std::move(request));
     auto sending = Http::HttpClient::SendAsync(std::move(http), token);
     auto response = co_await sending;
+    if (logger) {
+        logger->Info("Received: " + (response.StatusCode == 0 ? "no answer (" + response.Error + ")"
+                                                                : std::to_string(response.StatusCode)) +
+                     " for " + target + ", body " + std::to_string(response.Body.size()) + " bytes");
+    }
     co_return Read(response);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/TimeSpan.h"
+#include "platform/gamebackend/Logger.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
@@ -31,6 +32,14 @@ class IHttpAdapter {
 public:
     virtual ~IHttpAdapter() = default;
     virtual Task<std::string> SendAsync(AdapterRequest request, CancellationToken token) = 0;
+
+    /// Told of every request and its outcome (HttpLog's redacted copy); null: nothing is logged.
+    /// What is sent is the same either way.
+    const std::shared_ptr<ILogger>& Logger() const { return _logger; }
+    void SetLogger(std::shared_ptr<ILogger> logger) { _logger = std::move(logger); }
+
+private:
+    std::shared_ptr<ILogger> _logger;
 };
 
 /// Main thread (the answer resumes there).

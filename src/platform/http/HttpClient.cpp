@@ -9,6 +9,7 @@
 #include "platform/core/AsciiText.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
+#include "platform/data/Gzip.h"
 #include "platform/http/HttpEngine.h"
 
 namespace Platform::Http {
@@ -33,7 +34,17 @@ bool IsValidHeaderName(std::string_view name) {
     });
 }
 
+// A NUL would end the header where curl reads it as a C string, as a line break ends it on the wire.
 bool HasLineBreak(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+
+void CompressBody(HttpRequest& request) {
+    if (!request.CompressBody || request.Body.empty()) return;
+    if (request.Method != HttpMethod::Post && request.Method != HttpMethod::Put) return;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(request.Body.data());
+    auto packed = Gzip::Compress(std::span(bytes, request.Body.size()));
+    request.Body.assign(packed.begin(), packed.end());
+    request.Headers.emplace_back("Content-Encoding", "gzip");
+}
 
 /// Null when the request may go out; otherwise the error its task fails with.
 std::exception_ptr Validate(const HttpRequest& request) {
@@ -69,6 +80,7 @@ const std::string& HttpClient::Proxy() {
 
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken token) {
     if (auto error = Validate(request)) return Task<HttpResponse>::FromException(error);
+    CompressBody(request);
     std::string proxy;
     if (request.Proxy) {
         proxy = *request.Proxy;

@@ -50,6 +50,11 @@ struct HttpRequest {
     /// "host:port" of a proxy for this request, "" for a direct connection; none: the device's
     /// proxy setting (SetProxy).
     std::optional<std::string> Proxy;
+    /// Asks for gzip or deflate answers ("Accept-Encoding") and hands their bodies over decoded
+    /// (MaxBodyBytes and Progress count the decoded bytes).
+    bool DecompressAnswers = false;
+    /// A POST or PUT body goes gzip-compressed, with "Content-Encoding: gzip".
+    bool CompressBody = false;
 };
 
 struct HttpResponse {
@@ -66,7 +71,8 @@ struct HttpResponse {
 /// Sends requests. A transport failure (refused, time-out, DNS) completes with StatusCode 0 and
 /// Error set; cancellation completes the task as cancelled (the transfer is aborted). Requests may
 /// be sent from any thread; all of them run at once on the client's transfer thread. A request
-/// whose headers could forge others (bad name, line break in a value) fails with ArgumentException.
+/// whose headers could forge others (a name that is not a token, CR, LF or NUL in a value) fails
+/// with ArgumentException, unsent. A body goes with ContentType, or with no content type at all.
 /// A Timeout of zero or less means none. Only http and https URLs (and redirects) are followed.
 class HttpClient {
 public:

@@ -80,6 +80,8 @@ bool HttpTransfer::Prepare() {
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
         curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
     }
+    // curl then names the encodings it decodes and hands OnBody the decoded bytes.
+    if (_request.DecompressAnswers) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);

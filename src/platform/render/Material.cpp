@@ -72,14 +72,6 @@ MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) :
     _material = std::make_shared<Platform::Material>(std::move(name));
 }
 
-void MaterialAsset::RegisterAssetType() {
-    static const bool registered = [] {
-        Assets::AssetTypes::Register("Material", [](const std::string& key, std::vector<std::uint8_t> bytes) {
-            return std::make_shared<MaterialAsset>(key, std::move(bytes));
-        });
-        return true;
-    }();
-    (void)registered;
-}
+void MaterialAsset::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<MaterialAsset>("Material"); }
 
 }  // namespace Platform

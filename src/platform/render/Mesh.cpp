@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <array>
 #include <string>
 
 #include "platform/core/Errors.h"
@@ -53,6 +54,55 @@ void Mesh::SetUVs(int channel, std::vector<Vector3> uvs) {
 int Mesh::UVDimension(int channel) const {
     CheckChannel(channel);
     return _uv[static_cast<std::size_t>(channel)].dimension;
+}
+
+}  // namespace Platform
+
+namespace Platform {
+
+namespace {
+
+std::shared_ptr<Mesh> MakeMesh(const char* name, std::vector<Vector3> vertices, std::vector<Vector3> normals, std::vector<int> triangles) {
+    auto mesh = std::make_shared<Mesh>(name);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+std::shared_ptr<Mesh> MakeCube() {
+    std::vector<Vector3> vertices, normals;
+    std::vector<int> triangles;
+    // Four corners per face, so that each face keeps its own normal.
+    const Vector3 axes[] = {Vector3::right, Vector3::up, Vector3::forward};
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {1.0f, -1.0f}) {
+            const Vector3 normal = axes[axis] * side;
+            const Vector3 u = axes[(axis + 1) % 3] * 0.5f, v = axes[(axis + 2) % 3] * 0.5f;
+            const int first = static_cast<int>(vertices.size());
+            for (const Vector3 corner : {normal * 0.5f - u - v, normal * 0.5f + u - v, normal * 0.5f + u + v, normal * 0.5f - u + v}) {
+                vertices.push_back(corner);
+                normals.push_back(normal);
+            }
+            // Wound so that each face turns its front outwards.
+            static constexpr std::array<int, 6> front{0, 2, 1, 0, 3, 2}, back{0, 1, 2, 0, 2, 3};
+            for (int i : side > 0 ? front : back) triangles.push_back(first + i);
+        }
+    return MakeMesh("Cube", std::move(vertices), std::move(normals), std::move(triangles));
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::BuiltIn(std::string_view name) {
+    static const auto cube = MakeCube();
+    static const auto quad = MakeMesh("Quad", {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}},
+                                      std::vector<Vector3>(4, Vector3::back), {0, 2, 1, 0, 3, 2});
+    static const auto plane = MakeMesh("Plane", {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, std::vector<Vector3>(4, Vector3::up),
+                                       {0, 2, 1, 0, 3, 2});
+    if (name == "Cube") return cube;
+    if (name == "Quad") return quad;
+    if (name == "Plane") return plane;
+    return nullptr;
 }
 
 }  // namespace Platform

@@ -1,7 +1,9 @@
 #pragma once
 // Triangle meshes: vertex data shared by the filters and colliders that use it.
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Bounds.h"
@@ -15,6 +17,11 @@ namespace Platform {
 class Mesh {
 public:
     explicit Mesh(std::string name = "") : _name(std::move(name)) {}
+
+    /// The engine's built-in meshes by name: "Cube" (1 x 1 x 1 about its centre), "Quad" (1 x 1 in
+    /// its XY plane, facing -z) and "Plane" (10 x 10 in its XZ plane, facing +y); null for any other
+    /// name. One instance per name, shared by every user: change a copy, never it.
+    static std::shared_ptr<Mesh> BuiltIn(std::string_view name);
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

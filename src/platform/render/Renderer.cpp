@@ -76,6 +76,18 @@ Bounds MeshRenderer::Bounds() const {
     return TransformBounds(GetTransform(), filter->SharedMesh()->Bounds());
 }
 
+std::optional<Bounds> SkinnedMeshRenderer::LocalBounds() const {
+    if (_localBounds) return _localBounds;
+    if (_sharedMesh) return _sharedMesh->Bounds();
+    return std::nullopt;
+}
+
+Bounds SkinnedMeshRenderer::Bounds() const {
+    const auto local = LocalBounds();
+    if (!local) return Platform::Bounds(GetTransform().Position(), Vector3::zero);
+    return TransformBounds(GetTransform(), *local);
+}
+
 Vector2 SpriteRenderer::Size() const {
     if (!_sprite || _sprite->PixelsPerUnit() <= 0.0f) return Vector2::zero;
     return {_sprite->Width() / _sprite->PixelsPerUnit(), _sprite->Height() / _sprite->PixelsPerUnit()};

@@ -1,8 +1,9 @@
 #pragma once
 // The components that draw: the renderer base with its materials, property block and sorting,
-// the mesh renderer and the sprite renderer. Headless nothing is drawn; they hold what a
-// renderer would read and answer their world bounds.
+// the mesh renderer, the skinned mesh renderer and the sprite renderer. Headless nothing is
+// drawn; they hold what a renderer would read and answer their world bounds.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace Platform {
 
+class Mesh;
 class Sprite;
 
 /// Draws an object with materials. Enabled is the component's switch. Main thread.
@@ -80,6 +82,31 @@ public:
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }
+};
+
+/// Draws a mesh that bones deform (headless it stands as modelled): its own mesh, and the box in
+/// the object's space that the deformed mesh stays within.
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    SkinnedMeshRenderer() = default;
+    SkinnedMeshRenderer(const SkinnedMeshRenderer& other) = default;
+
+    const std::shared_ptr<Mesh>& SharedMesh() const { return _sharedMesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = std::move(mesh); }
+    /// The box set for the deformed mesh, else the mesh's own bounds; none without either.
+    std::optional<Platform::Bounds> LocalBounds() const;
+    void SetLocalBounds(Platform::Bounds bounds) { _localBounds = bounds; }
+
+    /// The local box through the object's transform; at the object's position with no size
+    /// without one.
+    Platform::Bounds Bounds() const override;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<SkinnedMeshRenderer>(*this); }
+
+private:
+    std::shared_ptr<Mesh> _sharedMesh;
+    std::optional<Platform::Bounds> _localBounds;
 };
 
 /// Draws a sprite in the object's XY plane, one world unit per `PixelsPerUnit` pixels, placed by

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 
 namespace Platform {
 
@@ -97,6 +98,13 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     const Vector3 local = transform.InverseTransformPoint(origin + direction * distance);
     localPoint = {local.x, local.y};
     return true;
+}
+
+std::optional<Vector2> RectTransformUtility::PixelCenter(const RectTransform& rect) {
+    auto* canvas = rect.GetComponentInParent<Canvas>(true);
+    if (!canvas) return std::nullopt;
+    auto& root = canvas->RootCanvas();
+    return root.PixelRect().Position() + rect.RectInRoot().Center() * root.ScaleFactor();
 }
 
 Vector2 RectTransform::OffsetMin() const {

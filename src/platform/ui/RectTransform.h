@@ -1,5 +1,7 @@
 #pragma once
 // The 2D layout data of a UI element: anchors, pivot, size delta and anchored position.
+#include <optional>
+
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -100,6 +102,9 @@ public:
     /// point of an overlay canvas.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector2& localPoint);
+    /// The display pixel over the rectangle's centre as the graphic raycaster maps touches (its
+    /// root canvas's pixel rectangle and scale); none outside a canvas.
+    static std::optional<Vector2> PixelCenter(const RectTransform& rect);
 };
 
 }  // namespace Platform

@@ -249,24 +249,26 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
 
-    auto run = RunGame("--autoplay-levels 2 --seconds 60 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
+    auto run = RunGame("--autoplay-levels 3 --seconds 60 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
-    for (const char* line : {"Map shown", "AutoPlayer: level 1 of 2", "Level start: Level_1 (play_button)",
+    for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_1 (play_button)",
                              "Tutorial step 030_1lvl_start", "AutoPlayer: completing Level_1",
-                             "Level completed: Level_1, 1 level(s) completed", "Result screen:",
-                             "AutoPlayer: closing the result screen", "Map shown", "Level start: Level_2 (play_button)",
-                             "Tutorial step 090_2lvl_start", "Level completed: Level_2, 2 level(s) completed", "Map shown",
-                             "AutoPlayer: 2 level(s) completed, played"}) {
+                             "Level completed: Level_1, 1 level(s) completed", "Result screen: no stage to show, closing",
+                             "Map shown", "Level start: Level_2 (play_button)", "Tutorial step 090_2lvl_start",
+                             "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen", "Map shown",
+                             "Level start: Level_3 (play_button)", "Level completed: Level_3, 3 level(s) completed",
+                             "Result screen: Reward", "AutoPlayer: touching NextButton of the result screen's Reward stage",
+                             "Map shown", "AutoPlayer: 3 level(s) completed, played"}) {
         const auto found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
     }
     const auto save = ReadSave(_folder / "gamesave.json");
-    EXPECT_EQ(save["CompletedLevelsCount"], 2);
-    EXPECT_EQ(save["LevelNumber"], 3);
+    EXPECT_EQ(save["CompletedLevelsCount"], 3);
+    EXPECT_EQ(save["LevelNumber"], 4);
     EXPECT_EQ(save["LevelName"], "");
-    EXPECT_EQ(save["MissionsData"]["CompletedMissionsCount"], 2);
+    EXPECT_EQ(save["MissionsData"]["CompletedMissionsCount"], 3);
 }
 
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInto) {

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
 #include "platform/data/DataErrors.h"
+#include "platform/data/UnixSecondsConverter.h"
 #include "TestRecords.h"
 
 using namespace DataTests;
@@ -334,6 +335,113 @@ TEST(RecordSerializer, EmptyInputOrNullIsNoRecord) {
 
 TEST(RecordSerializer, OnlyObjectsBecomeBson) {
     EXPECT_THROW(RecordSerializer::ToBson(std::vector<int>{1, 2}), Platform::ArgumentException);
+}
+
+struct Stamped {
+    std::optional<DateTime> start;
+    DateTime at;
+    std::optional<std::string> note;
+    JsonValue extra;
+    int count = 0;
+    static void Describe(Members<Stamped>& m) {
+        m.Field("start", &Stamped::start, Platform::UnixSecondsConverter{}).OmitWhenNone();
+        m.Field("at", &Stamped::at, Platform::UnixSecondsConverter{});
+        m.Field("note", &Stamped::note).OmitWhenNone();
+        m.Field("extra", &Stamped::extra).OmitWhenNone();
+        m.Field("count", &Stamped::count).OmitWhenNone();  // a number always has a value
+    }
+};
+
+TEST(RecordSerializer, MembersWithoutAValueCanBeLeftOut) {
+    EXPECT_EQ(RecordSerializer::ToJson(Stamped{}), R"({"at":-62135596800,"count":0})");
+    Stamped filled{DateTime(1970, 1, 1, DateTimeKind::Utc), DateTime(2026, 1, 1, 0, 0, 1, 999, DateTimeKind::Utc), "",
+                   JsonValue::object(), 3};
+    EXPECT_EQ(RecordSerializer::ToJson(filled), R"({"start":0,"at":1767225601,"note":"","extra":{},"count":3})");
+    auto bson = RecordSerializer::FromBson<Stamped>(RecordSerializer::ToBson(filled));
+    EXPECT_EQ(bson->start, filled.start);
+    EXPECT_EQ(bson->at, DateTime(2026, 1, 1, 0, 0, 1, DateTimeKind::Utc)) << "whole seconds";
+}
+
+TEST(RecordSerializer, UnixSecondsReadAsUtcDateTimes) {
+    auto epoch = RecordSerializer::FromJson<Stamped>(R"({"start":0,"at":1767225600.0})");
+    ASSERT_TRUE(epoch->start.has_value());
+    EXPECT_EQ(*epoch->start, DateTime(1970, 1, 1, DateTimeKind::Utc));
+    EXPECT_EQ(epoch->start->Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(epoch->at, DateTime(2026, 1, 1, DateTimeKind::Utc));
+    EXPECT_FALSE(RecordSerializer::FromJson<Stamped>(R"({"start":null})")->start.has_value());
+    EXPECT_EQ(RecordSerializer::FromJson<Stamped>(R"({"start":-1})")->start, DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc));
+
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"start":1.5})", "Cannot read member 'start': expected an integer but found the number 1.5."},
+        {R"({"at":253402300800})", "Cannot read member 'at': the value 253402300800 is outside the calendar's range."},
+        {R"({"start":"0"})", "Cannot read member 'start': expected an integer but found a string."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            RecordSerializer::FromJson<Stamped>(c.json);
+            ADD_FAILURE() << "no error";
+        } catch (const SerializationException& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+}
+
+// "Name" and "name" are two members; only a name that matches neither exactly goes by case.
+struct CaseTwins {
+    std::string lower;
+    std::string upper;
+    std::string other;
+    static void Describe(Members<CaseTwins>& m) {
+        m.Field("name", &CaseTwins::lower).Field("Name", &CaseTwins::upper).Field("otherName", &CaseTwins::other).Legacy("Old");
+    }
+};
+
+TEST(RecordSerializer, NamesMatchRegardlessOfCaseOnlyWhenTheReadAsksForIt) {
+    const Platform::ReadOptions blind{.Names = Platform::NameMatching::IgnoreCase};
+    auto placed = RecordSerializer::FromJson<Placed>(R"({"G":"g-1","PREFIX":"box_","V":2})", blind);
+    EXPECT_EQ(placed->guid, "g-1");
+    EXPECT_EQ(placed->prefix, "box_") << "legacy names too";
+    EXPECT_EQ(placed->version, 2);
+    auto exact = RecordSerializer::FromJson<Placed>(R"({"G":"g-1","PREFIX":"box_","V":2})");
+    EXPECT_EQ(exact->guid, "");
+    EXPECT_EQ(exact->version, 6) << "unmatched, the member is missing and takes its default";
+
+    // Nested records follow the read's option; map keys are data and stay as written.
+    auto nested = RecordSerializer::FromJson<Everything>(R"({"ANCHOR":{"X":1.5,"y":2},"Counters":{"Z":1}})", blind);
+    ASSERT_TRUE(nested->anchor.has_value());
+    EXPECT_EQ(nested->anchor->x, 1.5f);
+    EXPECT_EQ(nested->anchor->y, 2.0f);
+    ASSERT_EQ(nested->counters.size(), 1u);
+    EXPECT_EQ(nested->counters.begin()->first, "Z");
+
+    struct Case {
+        const char* json;
+        const char* lower;
+        const char* upper;
+        const char* other;
+    };
+    const Case cases[] = {
+        {R"({"name":"a","Name":"b"})", "a", "b", ""},
+        {R"({"NAME":"a"})", "a", "", ""},  // the first declared of the two
+        {R"({"OTHERNAME":"c","old":"d"})", "", "", "d"},
+        // A member named twice sends the read through the document, which keeps the option.
+        {R"({"OtherName":"c","otherNAME":"e"})", "", "", "e"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto twins = RecordSerializer::FromJson<CaseTwins>(c.json, blind);
+        EXPECT_EQ(twins->lower, c.lower);
+        EXPECT_EQ(twins->upper, c.upper);
+        EXPECT_EQ(twins->other, c.other);
+    }
+    CaseTwins populated;
+    RecordSerializer::Populate(JsonValue{{"OTHERNAME", "f"}}, populated, Platform::DataFormat::Text, blind);
+    EXPECT_EQ(populated.other, "f");
 }
 
 struct NamedTwice {

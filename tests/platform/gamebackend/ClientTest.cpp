@@ -10,7 +10,9 @@
 #include "GameBackendTestSupport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
+#include "platform/data/Base64.h"
 #include "platform/gamebackend/ApiErrors.h"
+#include "platform/gamebackend/Logger.h"
 #include "platform/http/HttpClient.h"
 
 namespace {
@@ -261,6 +263,107 @@ TEST_F(GameBackendClient, AutoRefreshRenewsASessionNearItsExpiryBeforeTheCall) {
         const std::vector<std::string> plain{"/backend/v1/account"};
         EXPECT_EQ(autoRefresh ? refreshed : plain, JournalPaths());
         EXPECT_TRUE(task.IsCompletedSuccessfully()) << "the old token still holds for 100 s";
+    }
+}
+
+TEST_F(GameBackendClient, AnAccountUpdateChangesTheGivenFieldsAndUsersAreFoundByIdOrName) {
+    auto ann = SignInDevice(*client, Device);
+    auto bob = SignInDevice(*client, "second-device");
+    AccountUpdate update;
+    update.Username = "ann";
+    update.DisplayName = "Ann";
+    update.LangTag = "fr";
+    auto updating = client->UpdateAccountAsync(ann, update);
+    Result(updating);
+    auto user = AccountOf(ann)->User;
+    EXPECT_EQ("ann", user.Username);
+    EXPECT_EQ("Ann", user.DisplayName);
+    EXPECT_EQ("fr", user.LangTag);
+
+    auto taking = client->UpdateAccountAsync(bob, update);
+    auto taken = ApiErrorOf(taking);
+    EXPECT_EQ(409, taken.StatusCode());
+    EXPECT_EQ(6, taken.GrpcStatusCode());
+
+    auto finding = client->GetUsersAsync(bob, {ann->UserId(), "no-such-user"}, {AccountOf(bob)->User.Username});
+    auto found = Result(finding);
+    ASSERT_EQ(2u, found->Users.size());
+    EXPECT_EQ(ann->UserId(), found->Users[0].Id);
+    EXPECT_EQ("Ann", found->Users[0].DisplayName);
+    EXPECT_EQ(bob->UserId(), found->Users[1].Id);
+    EXPECT_TRUE(found->Users[0].GoogleId.empty());
+}
+
+TEST_F(GameBackendClient, RemoteCallsAnswerThePayloadOrTheServersRefusal) {
+    auto session = SignInDevice(*client, Device);
+    auto echo = client->RpcAsync(session, "echo", std::string(R"({"a":[1,2]})"));
+    auto answered = Result(echo);
+    EXPECT_EQ("echo", answered->Id);
+    EXPECT_EQ(R"({"a":[1,2]})", answered->Payload);
+    auto bare = client->RpcAsync(session, "echo");
+    EXPECT_EQ("", Result(bare)->Payload);
+
+    auto failing = client->RpcAsync(session, "fail", std::string("x"));
+    auto failed = ApiErrorOf(failing);
+    EXPECT_EQ(500, failed.StatusCode());
+    EXPECT_EQ(13, failed.GrpcStatusCode());
+    auto unknown = client->RpcAsync(session, "no/such call");
+    EXPECT_EQ(404, ApiErrorOf(unknown).StatusCode()) << "the id is one path segment, escaped";
+}
+
+class RecordingHttpLogger final : public ILogger {
+public:
+    void Info(const std::string& message) override { lines.push_back(message); }
+    std::vector<std::string> lines;
+};
+
+// The copy in the log hides what would let a reader act as the player or the game; the server
+// still gets every credential it needs.
+TEST_F(GameBackendClient, TheHttpLoggerShowsEachRequestWithoutItsCredentials) {
+    auto logger = std::make_shared<RecordingHttpLogger>();
+    client->SetLogger(logger);
+    EXPECT_EQ(logger, client->Adapter()->Logger());
+    auto session = SignInDevice(*client, Device);
+    AccountUpdate update;
+    update.DisplayName = "Ann";
+    auto updating = client->UpdateAccountAsync(session, update);
+    Result(updating);
+    EXPECT_EQ("Ann", AccountOf(session)->User.DisplayName) << "sent as it was";
+
+    const std::string base = "http://127.0.0.1:" + std::to_string(LocalServer().Port()) + "/backend/v1";
+    ASSERT_EQ(6u, logger->lines.size());
+    EXPECT_EQ("Send: POST " + base + "/auth/device?create=true, headers: Authorization: ***, body 45 bytes",
+              logger->lines[0]);
+    EXPECT_EQ(0u, logger->lines[1].rfind("Received: 200 for POST " + base + "/auth/device?create=true, body ", 0))
+        << logger->lines[1];
+    EXPECT_EQ(0u, logger->lines[2].rfind("Send: PUT " + base + "/account, headers: Authorization: ***, body ", 0));
+    EXPECT_EQ(0u, logger->lines[3].rfind("Received: 200 for PUT " + base + "/account", 0));
+    const std::string secrets[] = {session->AuthToken(), session->RefreshToken(), GameBackendTests::ServerKey,
+                                   Platform::Base64::EncodeText(std::string(GameBackendTests::ServerKey) + ":"), Device};
+    for (const auto& line : logger->lines)
+        for (const auto& secret : secrets) EXPECT_EQ(std::string::npos, line.find(secret)) << line;
+
+    client->SetLogger(nullptr);
+    auto quiet = client->GetAccountAsync(session);
+    Result(quiet);
+    EXPECT_EQ(6u, logger->lines.size());
+}
+
+TEST(GameBackendHttpLog, UrisKeepEverythingButTheirCredentials) {
+    struct Case {
+        const char* uri;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"http://h:1/backend/v1/account", "http://h:1/backend/v1/account"},
+        {"ws://h:1/ws?lang=en&status=true&token=eyJ.a.b", "ws://h:1/ws?lang=en&status=true&token=***"},
+        {"http://h/p?server_key=k&Auth=x&apikey=y&name=key", "http://h/p?server_key=***&Auth=***&apikey=***&name=key"},
+        {"https://user:pass@h/p?x=1#token=t", "https://***@h/p?x=1#token=t"},
+        {"http://h/p?flag&token", "http://h/p?flag&token"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uri);
+        EXPECT_EQ(c.logged, HttpLog::RedactUri(c.uri));
     }
 }
 

@@ -14,17 +14,23 @@ Server::LocalServerOptions GameBackendTest::Options(int port) const {
     return options;
 }
 
-GameBackendTest::GameBackendTest() : _server(std::make_unique<Server::LocalServer>(Options(0))) {
+GameBackendTest::GameBackendTest(std::function<void(httplib::Server&)> addRoutes)
+    : _addRoutes(std::move(addRoutes)), _server(std::make_unique<Server::LocalServer>(Options(0))) {
     using namespace std::chrono;
     const auto ticks = Platform::Clock::UtcNowTicks() - Platform::Clock::UnixEpochTicks;
     _server->Clock().Set(system_clock::time_point(duration_cast<system_clock::duration>(
         microseconds(ticks / 10))));
-    _server->Start();
+    Start();
 }
 
 GameBackendTest::~GameBackendTest() {
     Platform::Http::HttpClient::WaitIdle();
     _server->Stop();
+}
+
+void GameBackendTest::Start() {
+    if (_addRoutes) _addRoutes(_server->Http());
+    _server->Start();
 }
 
 void GameBackendTest::RestartServer() {
@@ -33,7 +39,7 @@ void GameBackendTest::RestartServer() {
     _server->Stop();
     _server = std::make_unique<Server::LocalServer>(Options(port));
     _server->Clock().Set(now);
-    _server->Start();
+    Start();
 }
 
 std::shared_ptr<Platform::GameBackend::Client> GameBackendTest::MakeClient(bool gzip, bool autoRefresh) {
@@ -48,6 +54,18 @@ std::shared_ptr<Platform::GameBackend::Session> GameBackendTest::SignInDevice(Pl
                                                                               const std::string& deviceId) {
     auto task = client.AuthenticateDeviceAsync(deviceId);
     return Result(task);
+}
+
+Platform::GameBackend::ApiResponseException GameBackendTest::ApiErrorOf(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+        ADD_FAILURE() << "the call succeeded";
+    } catch (const Platform::GameBackend::ApiResponseException& error) {
+        return error;
+    } catch (...) {
+        ADD_FAILURE() << "not an API error: " << Platform::FullText(std::current_exception());
+    }
+    return Platform::GameBackend::ApiResponseException(0, 0, "");
 }
 
 }  // namespace GameBackendTests

@@ -2,6 +2,7 @@
 // The local server's game backend in-process on a free port, and clients of the game-backend
 // library pointed at it, for the library's tests and those of the code built on it.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,9 @@ inline constexpr std::chrono::seconds RefreshTokenLifetime{7200};
 /// at the device clock's manual time, so expiry reads the same on both.
 class GameBackendTest : public TestSupport::FrameLoopTest {
 protected:
-    GameBackendTest();
+    /// `addRoutes` adds a test's own routes to the server before it starts (and again after a
+    /// restart).
+    explicit GameBackendTest(std::function<void(httplib::Server&)> addRoutes = {});
     ~GameBackendTest() override;
 
     /// A client of the server, with the adapter's gzip switched as asked and no retries unless
@@ -55,16 +58,10 @@ protected:
     template <class T>
     Platform::GameBackend::ApiResponseException ApiErrorOf(Platform::Task<T>& task) {
         Await(task);
-        try {
-            if (auto error = task.Error()) std::rethrow_exception(error);
-            ADD_FAILURE() << "the call succeeded";
-        } catch (const Platform::GameBackend::ApiResponseException& error) {
-            return error;
-        } catch (...) {
-            ADD_FAILURE() << "not an API error: " << Platform::FullText(std::current_exception());
-        }
-        return Platform::GameBackend::ApiResponseException(0, 0, "");
+        return ApiErrorOf(task.Error());
     }
+    /// The same of a failure (null: the call succeeded).
+    static Platform::GameBackend::ApiResponseException ApiErrorOf(const std::exception_ptr& failure);
     /// Signs in with a device id (creating the account) and waits for the session.
     std::shared_ptr<Platform::GameBackend::Session> SignInDevice(Platform::GameBackend::Client& client,
                                                                  const std::string& deviceId);
@@ -76,7 +73,9 @@ protected:
 
 private:
     Server::LocalServerOptions Options(int port) const;
+    void Start();
 
+    std::function<void(httplib::Server&)> _addRoutes;
     TestSupport::TemporaryFolder _folder{"game-backend-"};
     std::unique_ptr<Server::LocalServer> _server;
 };

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <zlib.h>
 
 #include "platform/runtime/FrameLoop.h"
 #include "server/LocalServer.h"
@@ -51,6 +52,17 @@ void AddTestRoutes(httplib::Server& http) {
     http.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/runtime", 302); });
     http.Post("/see-other", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/echo", 303); });
     http.Get("/to-file", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname", 302); });
+    // Always deflated (the zlib format HTTP names "deflate"), whatever the request accepts.
+    http.Get("/deflated", [](const httplib::Request&, httplib::Response& response) {
+        const std::string plain = R"({"packed":"deflate"})";
+        std::string packed(compressBound(plain.size()), '\0');
+        uLongf size = packed.size();
+        compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.data()), plain.size(),
+                  Z_BEST_COMPRESSION);
+        packed.resize(size);
+        response.set_header("Content-Encoding", "deflate");
+        response.set_content(packed, "application/json");
+    });
 }
 
 class HttpClientTest : public TestSupport::FrameLoopTest {
@@ -159,7 +171,8 @@ TEST_F(HttpClientTest, RequestHeadersGoOutAndOverrideTheContentType) {
 
 TEST_F(HttpClientTest, HeadersThatCouldForgeOthersAreRefusedUnsent) {
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"X-Evil", "a\r\nX-Injected: 1"}, {"X Space", "v"}, {"", "v"}, {"X-Colon:", "v"}, {"X-Lf", "a\nb"}};
+        {"X-Evil", "a\r\nX-Injected: 1"}, {"X Space", "v"}, {"", "v"}, {"X-Colon:", "v"}, {"X-Lf", "a\nb"},
+        {"X-Cr", "a\rb"}, {"ETag", std::string("\"a\0X-Injected: 1\"", 17)}, {std::string("X-\0Nul", 6), "v"}};
     for (const auto& header : bad) {
         SCOPED_TRACE(header.first);
         auto task = HttpClient::SendAsync({.Url = Url("/echo"), .Headers = {header}});
@@ -168,6 +181,52 @@ TEST_F(HttpClientTest, HeadersThatCouldForgeOthersAreRefusedUnsent) {
     }
     Finish();
     EXPECT_TRUE(_server.Journal().Entries().empty());
+}
+
+TEST_F(HttpClientTest, ARawBodyGoesWithoutAnyContentType) {
+    auto echo = json::parse(Send({.Method = HttpMethod::Post, .Url = Url("/echo"), .Body = "raw bytes"}).Body);
+    EXPECT_EQ(echo["body"], "raw bytes");
+    EXPECT_FALSE(echo["headers"].contains("Content-Type")) << echo["headers"].dump();
+}
+
+// The server inflates a gzip request body before the echo sees it, so an echoed plain body and
+// its "Content-Encoding" show that the bytes went out compressed.
+TEST_F(HttpClientTest, CompressedBodiesGoOutForPostAndPutOnly) {
+    struct Case {
+        HttpMethod method;
+        const char* body;
+        bool compressed;
+    };
+    const Case cases[] = {
+        {HttpMethod::Post, R"({"post":"gzip ✓"})", true}, {HttpMethod::Put, R"({"put":1})", true},
+        {HttpMethod::Patch, R"({"patch":1})", false},      {HttpMethod::Delete, "gone", false},
+        {HttpMethod::Post, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.body) + " " + std::to_string(static_cast<int>(c.method)));
+        auto response = Send({.Method = c.method, .Url = Url("/echo"), .Body = c.body, .CompressBody = true});
+        ASSERT_EQ(response.StatusCode, 200) << response.Error;
+        auto echo = json::parse(response.Body);
+        EXPECT_EQ(echo["body"], c.body);
+        EXPECT_EQ(echo["headers"].value("Content-Encoding", ""), c.compressed ? "gzip" : "");
+    }
+}
+
+TEST_F(HttpClientTest, AnswersAreDecodedWhenAskedAndLeftAsSentOtherwise) {
+    // The server gzips a JSON answer only for a client that accepts it.
+    auto gzipped = Send({.Url = Url("/echo"), .DecompressAnswers = true});
+    EXPECT_EQ(gzipped.Header("Content-Encoding"), "gzip");
+    auto echo = json::parse(gzipped.Body);
+    EXPECT_EQ(echo["method"], "GET");
+    EXPECT_NE(echo["headers"].value("Accept-Encoding", "").find("deflate"), std::string::npos);
+    EXPECT_EQ(Send({.Url = Url("/deflated"), .DecompressAnswers = true}).Body, R"({"packed":"deflate"})");
+
+    auto plain = Send({.Url = Url("/echo")});
+    EXPECT_EQ(plain.Header("Content-Encoding"), "");
+    EXPECT_FALSE(json::parse(plain.Body)["headers"].contains("Accept-Encoding"));
+    auto raw = Send({.Url = Url("/deflated")});
+    EXPECT_EQ(raw.Header("Content-Encoding"), "deflate");
+    EXPECT_NE(raw.Body, R"({"packed":"deflate"})") << "not asked to decode, the bytes stay as sent";
 }
 
 TEST_F(HttpClientTest, TheBlockingFormAnswersOnTheCallingThreadWithoutFrames) {

@@ -1,0 +1,22 @@
+#include "contests/LiveOpsResultScreenLinks.h"
+
+#include <utility>
+
+#include "contests/ProfileAvatarsController.h"
+#include "platform/core/Console.h"
+
+namespace Game {
+
+Platform::Task<std::string> LiveOpsResultScreenLinks::SubmitRoomForVotingAsync(LiveOpsEventPtr liveOpsEvent,
+                                                                              std::shared_ptr<const RoomDesign> design,
+                                                                              UserDesignScreenshotData screenshot) {
+    return LiveOpsManager::Instance()->SubmitRoomForVotingAsync(std::move(liveOpsEvent), std::move(design), std::move(screenshot));
+}
+
+bool LiveOpsResultScreenLinks::IsInternetReachable() const { return LiveOpsManager::IsInternetReachable(); }
+
+void LiveOpsResultScreenLinks::ShowScreenshotPreview(const UserDesignScreenshotData& screenshot) {
+    Platform::Console::Log("LiveOps: preview of the submitted picture " + screenshot.Path());
+}
+
+}  // namespace Game

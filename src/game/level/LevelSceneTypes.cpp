@@ -1,0 +1,46 @@
+#include "game/level/LevelSceneTypes.h"
+
+#include "game/camera/RoomBounds.h"
+#include "game/camera/RoomCamera.h"
+#include "game/input/UserInputController.h"
+#include "game/level/EmptyStage.h"
+#include "game/level/FXManager.h"
+#include "game/level/Level.h"
+#include "platform/scene/ComponentTypes.h"
+#include "platform/scene/SceneFields.h"
+#include "platform/ui/Camera.h"
+
+namespace Game::LevelSceneTypes {
+
+void Register() {
+    using Platform::ComponentTypes;
+    using Platform::Members;
+    ComponentTypes::Register<Level>("Level", [](Members<Level>& m) {
+        m.Field("CellSize", &Level::CellSize)
+            .Field("_bgMusicPlaylist", &Level::_bgMusicPlaylist)
+            .Field("_bgMusicLoopCount", &Level::_bgMusicLoopCount)
+            .Field("AllowHouseEdit", &Level::AllowHouseEdit)
+            .Field("_copySaveToUserOffice", &Level::_copySaveToUserOffice);
+    });
+    ComponentTypes::Register<EmptyStage>("EmptyStage");
+    ComponentTypes::Register<RoomBounds>("RoomBounds");
+    ComponentTypes::Register<RoomCamera>("RoomCamera", [](Members<RoomCamera>& m) {
+        m.Field("distanceFromRoomCenter", &RoomCamera::distanceFromRoomCenter)
+            .Field("StaticCamera", &RoomCamera::StaticCamera)
+            .Field("AdaptToFixWidth", &RoomCamera::AdaptToFixWidth)
+            .Field("ExtraVisibleAreaWhileZoomInProgress", &RoomCamera::ExtraVisibleAreaWhileZoomInProgress)
+            .Field("DefaultExtraVisibleArea", &RoomCamera::DefaultExtraVisibleArea)
+            .Field("ExtraVisibleArea", &RoomCamera::ExtraVisibleArea)
+            .Property<Platform::ObjectRef<Platform::Camera>>(
+                "_realCamera", [](const RoomCamera& camera) { return Platform::ObjectRef<Platform::Camera>(camera.RealCamera()); },
+                [](RoomCamera& camera, Platform::ObjectRef<Platform::Camera> real) { camera.SetRealCamera(real.Get()); });
+    });
+    ComponentTypes::Register<UserInputController>("UserInputController", [](Members<UserInputController>& m) {
+        m.Field("camera", &UserInputController::camera)
+            .Field("EnableTouchBlockers", &UserInputController::EnableTouchBlockers)
+            .Field("ShowSponge", &UserInputController::ShowSponge);
+    });
+    ComponentTypes::Register<FXManager>("FXManager");
+}
+
+}  // namespace Game::LevelSceneTypes

@@ -1,0 +1,32 @@
+#pragma once
+// What scene documents name of the gameplay library: the shelves, furniture, doors and items of a
+// room. Enumerations are stored as their numbers.
+namespace Game::GameplaySceneTypes {
+
+/// Registers, for scene documents (main thread; again after a process reset); every place has
+/// "AllowTags", every cell-based shelf also "RespectVisibilty" and "LockedWhileDoorIsClosed":
+///   GridShelf        "StackableMeshes" (mesh names), "StackableIDs", "ShelfOrientation",
+///                    "StuffOrientation", "SideOrientation", "MaxHeight", "Quality_SameMesh",
+///                    "Quality_SamePrefix", "DoNotCountForStuffGeneration", "ManuallyVerified",
+///                    "CantBeOccupied"
+///   PointShelf       "StuffTag", "ForOrientation", "ForSideOrientation", "PlaceOnTop",
+///                    "CheckOverlaps", "MaximumStuffSize"
+///   LineShelf        "SideOrientation", "cellLength"
+///   ShelfArea, ShelfHole, TrashShelf, SkipMarker, SkipForBounds
+///   Furniture        "_occupyShelf", "_occupyWallShelf", "_occupyUsingSelfCollider"
+///   StaticFurniture  "Orientation"
+///   Door             "closePosition", "closeRotation", "closeScale", "openPosition",
+///                    "openRotation", "openScale", "_autoAddLockDoors", "_currentState"
+///   Stuff            "ForWall", "AllowSideRotation", "Quality_AllowFloor", "Quality_OnlyFloor",
+///                    "PremiumStuff", "Tags", "StackableID", "PossibleRotations" (in order:
+///                    {"Orientation", "Angles", "Size", "SideOrientation"})
+///   HangableStuff    "HangerOffset"
+///   RedecorModel     "CategoryType", "_defaultRotation"
+void Register();
+
+/// Register after every library's registration below it that a room document names: the
+/// platform's kinds (render, physics, audio, animation, UI), the UI kit's and the level runtime's.
+/// The composition root registers this way.
+void RegisterWithLowerLayers();
+
+}  // namespace Game::GameplaySceneTypes

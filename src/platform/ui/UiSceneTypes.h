@@ -1,0 +1,10 @@
+#pragma once
+// What scene documents name of the UI library.
+namespace Platform::UiSceneTypes {
+
+/// Registers, for scene documents (main thread; again after a process reset):
+///   Camera  "Orthographic", "OrthographicSize", "FieldOfView", "NearClipPlane", "FarClipPlane",
+///           "Depth", "CullingMask", "ClearFlags" (its number), "BackgroundColor", "Main"
+void Register();
+
+}  // namespace Platform::UiSceneTypes

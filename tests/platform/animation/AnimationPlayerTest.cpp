@@ -1,0 +1,120 @@
+// The fixed-speed clip player with its end events, and the animator's integer parameters and state
+// behaviours.
+#include "platform/animation/AnimationPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using Platform::AnimationClip;
+using Platform::AnimationPlayer;
+
+const AnimationClip Wave{"wave", 1.0f};
+const AnimationClip Sit{"sit", 2.0f};
+
+class AnimationPlayerTest : public TestSupport::FrameLoopTest {
+protected:
+    AnimationPlayer& _player = Platform::GameObject::Create("Character").AddComponent<AnimationPlayer>();
+};
+
+TEST_F(AnimationPlayerTest, TheCurrentStatesEventFiresEachTimeItsPlayEnds) {
+    int ended = 0;
+    auto& state = _player.Play(Wave, 0.25f);
+    EXPECT_FLOAT_EQ(state.Length(), 1.0f);
+    state.AddEndAction([&] { ++ended; });
+    _player.Advance(0.5f);
+    EXPECT_EQ(ended, 0);
+    _player.Advance(0.5f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(state.HasEnded());
+    _player.Advance(3.0f);
+    EXPECT_EQ(ended, 1) << "an ended state stays ended until played again";
+}
+
+TEST_F(AnimationPlayerTest, APlayEmptiesTheEventAndRestartsUnlessCurrentAndUnended) {
+    int first = 0, second = 0;
+    auto& state = _player.Play(Wave, 0.25f);
+    state.AddEndAction([&] { ++first; });
+    _player.Advance(0.6f);
+    auto& again = _player.Play(Wave, 0.25f);
+    EXPECT_EQ(&again, &state);
+    EXPECT_FLOAT_EQ(state.Time(), 0.6f) << "current and unended: it plays on";
+    EXPECT_EQ(state.EndActionCount(), 0u);
+    again.AddEndAction([&] { ++second; });
+    _player.Advance(0.4f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    _player.Play(Wave, 0.25f);
+    EXPECT_FLOAT_EQ(state.Time(), 0.0f) << "ended: it restarts";
+    EXPECT_FALSE(state.HasEnded());
+}
+
+TEST_F(AnimationPlayerTest, OnlyTheCurrentStatesEventFires) {
+    int waved = 0, sat = 0;
+    _player.Play(Wave, 0.25f).AddEndAction([&] { ++waved; });
+    _player.Advance(0.5f);
+    _player.Play(Sit, 0.25f).AddEndAction([&] { ++sat; });
+    _player.Advance(1.0f);
+    EXPECT_EQ(waved, 0) << "the wave is no longer current when its time would end";
+    _player.Advance(1.0f);
+    EXPECT_EQ(sat, 1);
+}
+
+TEST_F(AnimationPlayerTest, WeightsFadeAtAFixedSpeedAndAnActionMayPlayTheNextClip) {
+    _player.Play(Wave, 0.0f);
+    _player.Play(Sit, 0.5f);
+    _player.Advance(0.25f);
+    EXPECT_FLOAT_EQ(_player.GetState("sit")->Weight(), 0.5f);
+    EXPECT_FLOAT_EQ(_player.GetState("wave")->Weight(), 0.5f);
+    int loops = 0;
+    std::function<void()> loop = [&] {
+        ++loops;
+        _player.Play(Sit, 0.5f).AddEndAction(loop);
+    };
+    _player.Play(Sit, 0.5f).AddEndAction(loop);
+    _player.Advance(2.0f);  // the sit ends; the action plays it again from 0
+    _player.Advance(1.0f);
+    EXPECT_EQ(loops, 1);
+    _player.Advance(1.0f);
+    EXPECT_EQ(loops, 2);
+    EXPECT_EQ(_player.CurrentState(), _player.GetState("sit"));
+}
+
+struct EnterRecord final : Platform::StateMachineBehaviour {
+    std::vector<std::string>* entered = nullptr;
+    int awoken = 0;
+    void Awake(Platform::Animator&) override { ++awoken; }
+    void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state, int layer) override {
+        entered->push_back(state.name + "@" + std::to_string(layer) + "=" + std::to_string(animator.GetInteger("Variant")));
+    }
+};
+
+TEST_F(AnimationPlayerTest, AnimatorRunsStateBehavioursOnEntryAndKeepsIntegersByHash) {
+    auto& animator = Platform::GameObject::Create("Customer").AddComponent<Platform::Animator>();
+    animator.AddState("Idle", 1.0f);
+    animator.AddState("Dance", 2.0f);
+    std::vector<std::string> entered;
+    auto behaviour = std::make_shared<EnterRecord>();
+    behaviour->entered = &entered;
+    animator.AddStateBehaviour("Dance", behaviour);
+    EXPECT_EQ(behaviour->awoken, 1);
+    EXPECT_EQ(animator.GetInteger("Variant"), 0);
+    animator.SetInteger(Platform::Animator::StringToHash("Variant"), 3);
+    EXPECT_EQ(animator.GetInteger("Variant"), 3) << "a name and its hash are one parameter";
+    EXPECT_NE(Platform::Animator::StringToHash("Variant"), Platform::Animator::StringToHash("variant"));
+    animator.Play("Idle");
+    animator.CrossFade("Dance", 0.2f);
+    animator.Play("Dance");
+    EXPECT_EQ(entered, (std::vector<std::string>{"Dance@0=3", "Dance@0=3"}));
+    EXPECT_EQ(animator.GetBehaviours("Dance").size(), 1u);
+}
+
+}  // namespace
