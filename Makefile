@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?= --autoplay-levels 3 --seconds 120
 CMAKE_GEN := -G Ninja
 
-.PHONY: deps build run test test-build test-one bench clean
+.PHONY: deps build run test test-build test-one test-tsan bench clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,18 @@ test: test-build
 test-one: test-build
 	@test -n "$(T)" || { echo "usage: make test-one T=<test name regex>"; exit 2; }
 	cd build/debug && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300 -R '$(T)'
+
+# The tests of the saves (storage, records, state), whose file work runs on the save worker, under
+# ThreadSanitizer in their own tree; each program's output is in build/tsan/tests/<program>.log.
+TSAN_DIRS := tests/app/storage tests/platform/storage tests/framework/records tests/state
+TSAN_PROGRAMS := $(addsuffix _tests,$(subst /,_,$(patsubst tests/%,%,$(TSAN_DIRS))))
+TSAN_ENV := GAME_CONTENT_DIR=$(CURDIR)/content TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+test-tsan: deps
+	@cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE_THREAD=ON -DGAME_SHARED_LIBS=ON -DGAME_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build/tsan -j $(JOBS) --target $(TSAN_PROGRAMS)
+	@cd build/tsan && printf '%s\n' $(TSAN_PROGRAMS) | xargs -P $(JOBS) -I{} sh -c \
+	  '$(TSAN_ENV) tests/{} > tests/{}.log 2>&1 && echo "passed: {}" || { cat tests/{}.log; echo "FAILED: {}"; exit 1; }'
 
 bench: deps
 	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF >/dev/null

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LargeSave.h"
+#include "bench/support/LargeSave.h"
 #include "platform/data/RecordSerializer.h"
 
 namespace {

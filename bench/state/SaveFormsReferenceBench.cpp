@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LargeSave.h"
+#include "bench/support/LargeSave.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/ReferenceCodecs.h"
 #include "platform/data/RecordSerializer.h"
@@ -107,9 +107,9 @@ void Register(const std::string& name, const Subject<Record>& s) {
 
 std::vector<BenchSupport::RatioPair> Pairs(const std::string& name) {
     return {{name + "/ToBson/ours", name + "/ToBson/libbson", 1.0},
-            {name + "/FromBson/ours", name + "/FromBson/libbson", 2.0},
+            {name + "/FromBson/ours", name + "/FromBson/libbson", 1.0},
             {name + "/ToJson/ours", name + "/ToJson/rapidjson", 1.5},
-            {name + "/FromJson/ours", name + "/FromJson/rapidjson", 2.0}};
+            {name + "/FromJson/ours", name + "/FromJson/rapidjson", 1.5}};
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <set>
 #include <string>
 
+#include "app/storage/IAutosaveMoments.h"
+#include "app/storage/SaveWorker.h"
+#include "app/storage/StorageService.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/GameWiring.h"
 #include "framework/BootstrapLogger.h"
@@ -162,6 +165,20 @@ public:
     }
 };
 
+/// The storage service's autosave moments: each level's start and completion.
+class LevelAutosaveMoments final : public Vornis::Storage::IAutosaveMoments {
+public:
+    explicit LevelAutosaveMoments(GameManager& gameManager)
+        : _started(gameManager.LevelStarted.Subscribe([this] { _moment.Raise(); })),
+          _completed(gameManager.LevelCompleted.Subscribe([this] { _moment.Raise(); })) {}
+    Platform::Subscription Subscribe(std::function<void()> moment) override { return _moment.Subscribe(std::move(moment)); }
+
+private:
+    Platform::Event<> _moment;
+    Platform::Subscription _started;
+    Platform::Subscription _completed;
+};
+
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
     auto missions = std::make_shared<MissionsManager>(&GameWiring::CurrentMapObjects);
@@ -194,6 +211,8 @@ void RegisterSceneTypes() { GameplaySceneTypes::RegisterWithLowerLayers(); }
 
 Platform::Scene& Load() {
     RegisterSceneTypes();
+    // Every save's file work, the preferences' included, is done by the save worker.
+    Vornis::Storage::SaveWorker::TakeOverPreferences();
     InstallEconomyLinks();
     GameWiring::InstallHudHandlers();
     GameWiring::InstallIconPreparer();
@@ -216,6 +235,7 @@ Platform::Scene& Load() {
     Tovik::Audio::SoundTovikgerPrefab::Instantiate();
     auto& splash = AppSplash::Build(Platform::GameObject::Create("AppSplash", scene));
     auto& gameManager = Platform::GameObject::Create("GameManager", scene).AddComponent<GameManager>();
+    Vornis::Storage::StorageService::Instance().SetAutosaveMoments(std::make_shared<LevelAutosaveMoments>(gameManager));
     BuildMainSceneParts(scene, gameManager);
     AddGameFeatures(gameManager.Features());
     Platform::GameObject::Create("Bootstrap", scene)

@@ -113,6 +113,10 @@ public:
     bool UiVisible() const;
     void SetUiVisible(bool visible);
     Platform::Event<bool> UiVisibilityChanged;
+    /// A level started (its "Level start" line), and a level's completion was counted (after its
+    /// rewards, before the next scene loads).
+    Platform::Event<> LevelStarted;
+    Platform::Event<> LevelCompleted;
 
     /// Makes the live HUD from the template (nothing when one exists or there is no template).
     void CreateHudManager();

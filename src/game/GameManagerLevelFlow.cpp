@@ -208,6 +208,7 @@ Platform::Task<void> GameManager::StartLevelRoutine(LevelSettings level, std::st
     if (!self) co_return;
     SetCurrentLevel(&level, source);
     Platform::Console::Log("Level start: " + level.Id() + " (" + source + ")");
+    LevelStarted.Raise();
     // The switch raises the flag again for the load.
     busy.Release();
     SwitchToLevel();
@@ -414,6 +415,7 @@ void GameManager::CompleteLevel(std::shared_ptr<Platform::Sprite> photoBefore, s
         LoadMapScene(true);
     }
     _currentLevel = LevelSettings();
+    LevelCompleted.Raise();
     if (auto* bundles = BundlesLibrary::Instance(); bundles && Wendax::Assets::AddressableService::Instance())
         bundles->StartDownloadingBundlesIfNeeded(EngineCancellationTokenSource::GlobalToken());
 }

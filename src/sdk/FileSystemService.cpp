@@ -1,5 +1,8 @@
 #include "sdk/FileSystemService.h"
 
+#include <vector>
+
+#include "app/storage/SaveWorker.h"
 #include "platform/core/Application.h"
 #include "platform/storage/FileSystem.h"
 #include "sdk/ZTThreadService.h"
@@ -8,21 +11,29 @@
 
 namespace ZentrikSdk {
 
+// A partial file an earlier run left behind goes (failing that, the next write replaces it).
 FileSystemService::FileSystemService(const std::string& fileName)
-    : _filePath(Platform::Application::PersistentDataPath() + "/" + fileName) {}
+    : _filePath(Platform::Application::PersistentDataPath() + "/" + fileName) {
+    try {
+        Vornis::Storage::SaveWorker::Instance().WaitFor(_filePath);
+        Platform::FileSystem::DeleteFile(Platform::FileSystem::PartialPath(_filePath));
+    } catch (const std::exception&) {
+    }
+}
 
 void FileSystemService::SaveFile(const std::string& text) {
     SaveFile(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+// The save worker writes the file; a crash or a full disk mid-write leaves the previous file whole.
 void FileSystemService::SaveFile(std::span<const std::uint8_t> bytes) {
     std::lock_guard lock(_lockObject);
-    try {
-        // A crash or a full disk mid-write leaves the previous file whole.
-        Platform::FileSystem::WriteAllBytesAtomic(_filePath, bytes);
-    } catch (...) {
-        ZTThreadService::Instance().Report("[FileSystemService] SaveFile message: ", std::current_exception());
-    }
+    Vornis::Storage::SaveWorker::Instance().Submit(
+        _filePath,
+        [path = _filePath, copy = std::vector<std::uint8_t>(bytes.begin(), bytes.end())] {
+            Platform::FileSystem::WriteAllBytesAtomic(path, copy);
+        },
+        [](std::exception_ptr error) { ZTThreadService::Instance().Report("[FileSystemService] SaveFile message: ", error); });
 }
 
 void FileSystemService::SaveJson(const std::string& json) {
@@ -42,6 +53,7 @@ void FileSystemService::SaveDataFailed(const std::string& message) {
 
 std::optional<std::string> FileSystemService::ReadFile() {
     std::lock_guard lock(_lockObject);
+    Vornis::Storage::SaveWorker::Instance().WaitFor(_filePath);
     auto text = ZTUtils::ReadAllText(_filePath);
     if (!text) {
         std::string message = "Could not find file '" + _filePath + "'.";
@@ -51,6 +63,9 @@ std::optional<std::string> FileSystemService::ReadFile() {
     return text;
 }
 
-bool FileSystemService::IsFileExist() const { return Platform::FileSystem::FileExists(_filePath); }
+bool FileSystemService::IsFileExist() const {
+    Vornis::Storage::SaveWorker::Instance().WaitFor(_filePath);
+    return Platform::FileSystem::FileExists(_filePath);
+}
 
 }  // namespace ZentrikSdk

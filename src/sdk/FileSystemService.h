@@ -11,7 +11,8 @@
 namespace ZentrikSdk {
 
 /// Failures are written to the SDK log and reported as "zt_engine_exception", never thrown.
-/// Reads and writes of one instance exclude each other; two instances over one file do not.
+/// Writes are done by the save worker (a failure is reported on the main thread, in the frame
+/// after); reads wait for the writes of the file asked so far, whichever instance asked them.
 class FileSystemService {
 public:
     /// `fileName` is a plain name chosen by our code, relative to the persistent data folder.

@@ -34,14 +34,16 @@ void FloatArrayConverter::Write(const Platform::Vector3& value, Platform::ValueW
 // null is an empty array, and a failed read changes nothing.
 void FloatArrayConverter::Read(Platform::ValueReader& reader, Platform::Vector3& value, Platform::ReadContext& ctx) const {
     using Platform::ValueKind;
-    if (reader.Kind() == ValueKind::Null) return reader.ReadNull();
-    if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
+    const ValueKind kind = reader.Kind();
+    if (kind == ValueKind::Null) return reader.ReadNull();
+    if (kind != ValueKind::Array) ctx.Expected("an array", kind);
     Platform::Vector3 read = value;
     float* components[] = {&read.x, &read.y, &read.z};
     reader.BeginArray();
     std::size_t index = 0;
+    auto scope = ctx.Index(0);
     while (reader.NextItem()) {
-        auto scope = ctx.Index(index);
+        scope.SetIndex(index);
         float component = 0;
         Platform::ValueCodec<float>::Read(reader, component, ctx);
         if (index < 3) *components[index] = component;

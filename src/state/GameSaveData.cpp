@@ -72,18 +72,28 @@ std::shared_ptr<Vornis::Storage::IDataProvider<GameSaveData>> GameSaveData::Crea
 bool GameSaveData::SaveSafely(bool ignoreLastTimestamp) {
     Platform::Console::LogDebug("GameSaveData.SaveSafely");
     try {
-        return Save(ignoreLastTimestamp);
-    } catch (const std::exception& error) {
-        if (const auto& report = SaveFailed()) {
+        return Save(ignoreLastTimestamp, &ReportSaveFailure);
+    } catch (const std::exception&) {
+        ReportSaveFailure(std::current_exception());
+        return false;
+    }
+}
+
+// The same report whether the save failed at once or on the save worker.
+void GameSaveData::ReportSaveFailure(std::exception_ptr failure) {
+    if (const auto& report = SaveFailed()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
             try {
                 report(error.what(), Platform::FullText(error));
             } catch (...) {
                 Platform::Console::LogException(std::current_exception());
             }
+        } catch (...) {
         }
-        Platform::Console::LogException(std::current_exception());
-        return false;
     }
+    Platform::Console::LogException(failure);
 }
 
 void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp) {

@@ -5,6 +5,7 @@
 // Sections: access and storage, level and house records, counters and sets, store products,
 // tutorials, currencies, first launch, members.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,13 +65,16 @@ public:
     static GameSaveData* Instance();
     /// A JSON file provider of "gamesave.json": BSON in player builds, never gzipped.
     static std::shared_ptr<Vornis::Storage::IDataProvider<GameSaveData>> CreateDataProvider();
-    /// The throttled save (WenGameSaveData::Save); a failing write is reported, logged and
-    /// gives false, leaving the record in memory as it was.
+    /// The throttled save (WenGameSaveData::Save); a failing save is reported and logged, leaving
+    /// the record in memory as it was: at once, giving false, when it fails before the hand-off to
+    /// the save worker; on the main thread in the frame after, when the worker's file work fails.
     static bool SaveSafely(bool ignoreLastTimestamp);
     /// SaveSafely after `delay` seconds of real time (truncated to milliseconds), or at once for
     /// a delay of 0 or less. Fire and forget.
     static void DeferredSaveSafely(float delay, bool ignoreLastTimestamp);
     static void SetSaveFailedHandler(SaveFailedHandler handler);
+    /// What SaveSafely does with a failed save: the SaveFailedHandler, then the log.
+    static void ReportSaveFailure(std::exception_ptr failure);
 
     GameSaveData() = default;
 

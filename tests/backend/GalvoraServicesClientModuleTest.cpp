@@ -4,6 +4,7 @@
 
 #include "BackendTestSupport.h"
 #include "app/AppHostAction.h"
+#include "app/storage/SaveWorker.h"
 #include "app/storage/StorageService.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/GalvoraServicesClient.h"
@@ -96,6 +97,7 @@ TEST_F(GalvoraServicesClientModuleTest, RunLoadsTheSessionRecordAndRegistersItFo
 
     data->SetAuthToken("new-auth");
     data->Save(false);
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
     auto bytes = Platform::FileSystem::ReadAllBytes(file);
     EXPECT_NE(std::string::npos, std::string(bytes.begin(), bytes.end()).find("new-auth"));
     EXPECT_EQ(0600, TestSupport::PermissionsOf(file));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
+#include "app/storage/SaveWorker.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
 #include "framework/BootstrapLogger.h"
@@ -304,6 +305,7 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
     EXPECT_EQ(settings->ShowRateAppAfterLevel(), 9);
     EXPECT_EQ(settings->ShowInterstitialsAfterLevel(), 4);
     EXPECT_TRUE(settings->UseDeferredInterstitials());
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
     EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
     ASSERT_NE(Game::GameSaveData::Instance(), nullptr);
     EXPECT_GT(Game::GameSaveData::Instance()->GetGems(), 0);
@@ -619,6 +621,7 @@ TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheN
     EXPECT_TRUE(data.Objects.contains("cell_2")) << "the products' rules chain the map";
     EXPECT_TRUE(data.Objects.contains("simple_house_1"));
     ASSERT_TRUE(Game::GameSaveData::SaveSafely(true));
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
     std::ifstream file(_folder / "gamesave.json", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find("simple_house_1"), std::string::npos) << "in the player's file";

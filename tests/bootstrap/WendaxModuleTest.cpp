@@ -52,7 +52,7 @@ public:
     void Delete() override {}
 
 protected:
-    void WriteRecord() override {}
+    bool WriteRecord(const Vornis::Storage::SaveFailureHandler&, bool) override { return true; }
     std::string LoadFailureMessage() const override { return "unused"; }
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
+#include "app/storage/SaveWorker.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/Resources.h"
 #include "framework/records/WenGameSettings.h"
@@ -71,6 +72,8 @@ TEST_F(GameManagerTest, AFirstLaunchGetsItsStartingCurrenciesSavedAndTheServices
     ASSERT_TRUE(launch.IsCompletedSuccessfully()) << (launch.IsFaulted() ? Platform::FullText(launch.Exception()) : "");
     EXPECT_EQ(save->GetGems(), 20);
     EXPECT_EQ(save->GetBucks(), 500);
+    // Written by the save worker.
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
     EXPECT_TRUE(std::filesystem::exists(_data.PathOf("gamesave.json")));
     EXPECT_TRUE(_manager->IsLaunched());
     EXPECT_FALSE(Wendax::DeferredBehaviour::IsDeferred());

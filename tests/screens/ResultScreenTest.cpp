@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/storage/SaveWorker.h"
 #include "platform/data/DateTime.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -215,6 +216,12 @@ TEST_F(ResultScreenTest, ClosingSavesAndStartsInTheFrameTheLastStageCompletesUnl
     for (bool withTransition : {false, true}) {
         SCOPED_TRACE(withTransition);
         const auto file = std::filesystem::path(_data.PathOf("gamesave.json"));
+        // The record's saves do their file work on the save worker: whoever reads the file waits for it.
+        const auto saved = [&] {
+            Vornis::Storage::SaveWorker::Instance().WaitFor(file.string());
+            return std::filesystem::exists(file);
+        };
+        Vornis::Storage::SaveWorker::Instance().WaitFor(file.string());
         std::filesystem::remove(file);
         Progress(0, 20);
         ResultScreenInput input;
@@ -223,7 +230,7 @@ TEST_F(ResultScreenTest, ClosingSavesAndStartsInTheFrameTheLastStageCompletesUnl
         bool calledBack = false, savedWhenClosed = false;
         Game::ResultScreen::Open(input, [&] {
             calledBack = true;
-            savedWhenClosed = std::filesystem::exists(file);
+            savedWhenClosed = saved();
         });
         ASSERT_TRUE(StepUntil([this] { return Screen() && Screen()->Interactable(); }));
         auto& screen = *Screen();
@@ -231,7 +238,7 @@ TEST_F(ResultScreenTest, ClosingSavesAndStartsInTheFrameTheLastStageCompletesUnl
         bool closingAtCompletion = false, savedAtCompletion = true;
         auto watch = progress->Completed().Subscribe([&](Game::ResultScreenStageBase&) {
             closingAtCompletion = !screen.Interactable();
-            savedAtCompletion = std::filesystem::exists(file);
+            savedAtCompletion = saved();
         });
         Advance(1100);  // past the save's throttle
         ASSERT_TRUE(StepUntil([&] { return StageInteractable(*progress); }));

@@ -78,12 +78,15 @@ TEST_F(SdkServicesTest, FilesAreCreatedReadAndMissingOnesReported) {
 TEST_F(SdkServicesTest, AFileIsReplacedWholeOrNotAtAll) {
     FileSystemService file("sdk-state.json");
     file.SaveFile("first");
+    EXPECT_EQ(file.ReadFile(), "first");
     StorageTests::FileStepRecorder recorder(_folder.string());
     file.SaveFile("second");
+    // A read waits for the writes asked before it, which the save worker does.
+    EXPECT_EQ(file.ReadFile(), "second");
     EXPECT_EQ(recorder.Take(),
               (std::vector<std::string>{"sync sdk-state.json.part", "rename to sdk-state.json", "sync folder"}))
         << "staged beside the file, synced, then swapped in";
-    EXPECT_EQ(file.ReadFile(), "second");
+    for (auto thread : recorder.TakeThreads()) EXPECT_NE(thread, std::this_thread::get_id());
     EXPECT_FALSE(std::filesystem::exists(_folder / "sdk-state.json.part"));
 }
 

@@ -5,11 +5,13 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "StateTestSupport.h"
 #include "app/AppHost.h"
+#include "app/storage/SaveWorker.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/data/Bson.h"
@@ -38,6 +40,8 @@ protected:
         for (int gems : {backupGems, stableGems}) {
             GameSaveData::Instance()->SetGems(gems, "test");
             ASSERT_TRUE(GameSaveData::SaveSafely(true));
+            // One at a time: a save asked while the other is queued would replace it.
+            WaitForSaves();
         }
     }
     /// What the game's storage step and first launch do at start-up; the error that stops it.
@@ -60,6 +64,10 @@ protected:
         return Platform::Bson::Decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))["_currencies"][0].get<int>();
     }
     std::string PathOf(const std::string& name) const { return (Folder() / name).string(); }
+    /// The saves' file work meets the files with the identity the test gives them.
+    static void OnSaveThread(const std::function<void()>& action) {
+        Vornis::Storage::SaveWorker::Instance().RunOnSaveThread(action);
+    }
 
     bool granted = false;
 };
@@ -68,6 +76,7 @@ TEST_F(GameSaveDataFilesTest, AStableFileThatCannotBeOpenedGivesWayToTheBackupAn
     SaveTwice(5, 7);
     TestSupport::UnprivilegedFiles files(Folder().string());
     if (!files.Arranged()) GTEST_SKIP() << files.Reason();
+    files.AlsoFor(OnSaveThread);
     files.MakeUnreadable(PathOf("gamesave.json"));
 
     Platform::ConsoleCapture console;
@@ -79,6 +88,7 @@ TEST_F(GameSaveDataFilesTest, AStableFileThatCannotBeOpenedGivesWayToTheBackupAn
 
     GameSaveData::Instance()->SetGems(9, "session");
     ASSERT_TRUE(GameSaveData::SaveSafely(true));
+    WaitForSaves();
     EXPECT_EQ(console.Count("The unreadable file 'gamesave.json' is kept as 'gamesave.unreadable-1.json'."), 1u);
     EXPECT_EQ(Files(), (Strings{"gamesave.bak.json", "gamesave.json", "gamesave.unreadable-1.json"}));
     EXPECT_EQ(GemsIn("gamesave.json"), 9);
@@ -116,6 +126,7 @@ TEST_F(GameSaveDataFilesTest, ASaveThatCannotBeOpenedIsAnErrorNotAFirstLaunch) {
         auto before = Files();
         TestSupport::UnprivilegedFiles files(Folder().string());
         if (!files.Arranged()) GTEST_SKIP() << files.Reason();
+        files.AlsoFor(OnSaveThread);
         files.MakeUnreadable(c.unreadable.empty() ? Folder().string() : PathOf(c.unreadable));
 
         for (int start = 0; start < 2; ++start) {
@@ -154,6 +165,7 @@ TEST_F(GameSaveDataFilesTest, AFolderInThePlaceOfTheSaveIsAnErrorWithoutABackupA
     EXPECT_FALSE(granted);
     EXPECT_EQ(console.Count(BackLoaded), 1u);
     ASSERT_TRUE(GameSaveData::SaveSafely(true));
+    WaitForSaves();
     EXPECT_EQ(console.Count("The unreadable file 'gamesave.json' is kept as 'gamesave.unreadable-1.json'."), 1u);
     EXPECT_EQ(Files(), (Strings{"gamesave.bak.json", "gamesave.json", "gamesave.unreadable-1.json"}));
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "gamesave.unreadable-1.json"));

@@ -284,9 +284,10 @@ public:
     int writes = 0;
 
 protected:
-    void WriteRecord() override {
+    bool WriteRecord(const Vornis::Storage::SaveFailureHandler&, bool) override {
         if (fail) throw Platform::IOException("disk full");
         ++writes;
+        return true;
     }
     std::string LoadFailureMessage() const override { return "unused"; }
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/storage/SaveWorker.h"
 #include "framework/Random.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/storage/Resources.h"
@@ -31,12 +32,21 @@ void StateTest::Record(Game::GameSaveData& save, std::vector<CurrencyEvent>& eve
     });
 }
 
+void StateTest::WaitForSaves() { Vornis::Storage::SaveWorker::Instance().WaitForAll(); }
+
+bool StateTest::FileExists(const std::string& name) const {
+    WaitForSaves();
+    return std::filesystem::exists(_folder / name);
+}
+
 void StateTest::WriteFile(const std::string& name, const std::string& bytes) const {
+    WaitForSaves();
     std::ofstream file(_folder / name, std::ios::binary);
     file << bytes;
 }
 
 std::vector<std::string> StateTest::Files() const {
+    WaitForSaves();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(_folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
@@ -44,6 +54,7 @@ std::vector<std::string> StateTest::Files() const {
 }
 
 std::string StateTest::ReadFile(const std::string& name) const {
+    WaitForSaves();
     std::ifstream file(_folder / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

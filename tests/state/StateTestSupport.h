@@ -34,12 +34,16 @@ protected:
     /// Records every currency change of the record.
     static void Record(Game::GameSaveData& save, std::vector<CurrencyEvent>& events);
 
+    /// Files are written, read and listed as a restart finds them: once every save asked so far
+    /// is done.
     void WriteFile(const std::string& name, const std::string& bytes) const;
     std::string ReadFile(const std::string& name) const;
-    bool FileExists(const std::string& name) const { return std::filesystem::exists(_folder / name); }
+    bool FileExists(const std::string& name) const;
     const std::filesystem::path& Folder() const { return _folder; }
     /// Names in the data folder, sorted.
     std::vector<std::string> Files() const;
+    /// Returns once every save asked so far is done (on disk or failed).
+    static void WaitForSaves();
 
 private:
     TestSupport::TempDataFolder _data{TestSupport::TestContent::None};

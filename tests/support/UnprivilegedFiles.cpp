@@ -44,9 +44,23 @@ UnprivilegedFiles::UnprivilegedFiles(const std::string& folder) {
 UnprivilegedFiles::~UnprivilegedFiles() {
     Restore();
     if (_switched) {
+        for (const auto& run : _others) run([] {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        });
         ::setfsuid(0);
         ::setfsgid(0);
     }
+}
+
+void UnprivilegedFiles::AlsoFor(RunOnThread runOnThread) {
+    if (!_switched) return;
+    auto [uid, gid] = Nobody();
+    runOnThread([uid, gid] {
+        ::setfsgid(gid);
+        ::setfsuid(uid);
+    });
+    _others.push_back(std::move(runOnThread));
 }
 
 void UnprivilegedFiles::MakeUnreadable(const std::string& path) {

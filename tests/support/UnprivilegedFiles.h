@@ -2,6 +2,7 @@
 // Files a test makes unreadable, met with the permission checks of an ordinary user.
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,11 +29,17 @@ public:
     void MakeUnreadable(const std::string& path);
     /// Gives back the modes MakeUnreadable took.
     void Restore();
+    /// Gives another thread the same file identity (a worker that does file work for the test),
+    /// through `runOnThread`, which runs a function there and returns once it has run; the
+    /// thread's identity is given back the same way at the end.
+    using RunOnThread = std::function<void(const std::function<void()>&)>;
+    void AlsoFor(RunOnThread runOnThread);
 
 private:
     std::string _reason;
     bool _switched = false;
     std::vector<std::pair<std::string, mode_t>> _changed;
+    std::vector<RunOnThread> _others;
 };
 
 }  // namespace TestSupport

@@ -1,84 +1,119 @@
-// A full safe save (the record encoded, the temporary file written and synced, the backup
-// linked, the rename over the stable file, the folder synced) of a player record of about 1 MB, as
-// BSON (the built game) and as JSON text; and against it the least a durable replacement of the
-// same bytes costs: one write, one sync, one rename, one sync of the folder. The report ends with
-// the ratio of real times (the runs wait on the device): the file steps against it, and for
-// information the whole save, whose encode of 1 MB costs about as much as this device's sync.
+// The saves of a player far into the game (5,000 placed level objects, 50 houses), as the built
+// game makes them (BSON; JSON text for information), with the file work on the save worker:
+//  - Encode: the record's bytes alone.
+//  - SaveMainThread: what a save costs the main thread, the encode and the hand-off to an idle
+//    worker; held to 4 ms and to 1.2 times the encode.
+//  - SafeSave: the whole save waited for (the temporary file written and synced, the backup
+//    linked, the rename over the stable file, the folder synced), as a save cost before.
+//  - SafeSaveFiles against WriteSyncRename: the file steps alone, against the least a durable
+//    replacement of the same bytes costs (one write, one sync, one rename, one folder sync).
+//  - FramesWithASaveEach: 300 frames at 60 fps with a save asked in every one: the main thread's
+//    work per frame (its maximum held to one frame, 16.7 ms; the 99th percentile) and how many
+//    saves the worker wrote (the others were replaced while they waited).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/storage/BinaryJsonSerializer.h"
 #include "app/storage/FileSystemStorage.h"
 #include "app/storage/JsonFileProvider.h"
 #include "app/storage/RecordFiles.h"
-#include "platform/core/Application.h"
-#include "platform/data/Members.h"
-#include "platform/data/OrderedMap.h"
+#include "app/storage/SaveWorker.h"
+#include "app/storage/TextJsonSerializer.h"
+#include "bench/support/LargeSave.h"
 #include "bench/support/RatioReport.h"
-#include "platform/data/RecordSerializer.h"
+#include "platform/core/Application.h"
+#include "platform/core/Console.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/storage/FileSystem.h"
+#include "state/GameSaveData.h"
 
 namespace {
 
 using namespace Vornis::Storage;
+using Game::GameSaveData;
+using Provider = JsonFileProvider<GameSaveData>;
 
-struct SavedObject {
-    std::string guid;
-    std::int32_t state = 0;
-    std::vector<float> position{0, 0, 0};
-    static void Describe(Platform::Members<SavedObject>& m) {
-        m.Field("g", &SavedObject::guid).Field("s", &SavedObject::state).Field("p", &SavedObject::position);
+/// A data folder of the run's own, gone at its end.
+class BenchFolder {
+public:
+    BenchFolder() : _path(Platform::FileSystem::CreateTemporaryFolder("safe-save-bench-")) {
+        Platform::Application::SetPersistentDataPath(_path);
     }
+    ~BenchFolder() {
+        SaveWorker::Instance().Flush();
+        Platform::FileSystem::DeleteTree(_path);
+    }
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
 };
 
-struct BigSave {
-    std::vector<std::int32_t> currencies;
-    Platform::OrderedMap<std::int32_t, SavedObject> objects;
-    static void Describe(Platform::Members<BigSave>& m) {
-        m.Field("_currencies", &BigSave::currencies).Field("Objects", &BigSave::objects);
-    }
-};
+RuntimeMode Bson(const benchmark::State& state) { return state.range(0) ? RuntimeMode::Player : RuntimeMode::Disabled; }
 
-// About 1 MB in either form.
-std::unique_ptr<BigSave> MakeSave() {
-    auto save = std::make_unique<BigSave>();
-    save->currencies.assign(52, 1000);
-    for (int i = 0; i < 11000; ++i) {
-        SavedObject object;
-        object.guid = "decoration-" + std::to_string(i * 7919 % 100000) + "-variant";
-        object.state = i % 5;
-        object.position = {i * 0.25f, 1.5f, -i * 0.125f};
-        save->objects.insert_or_assign(static_cast<std::int32_t>(2654435761u * static_cast<std::uint32_t>(i + 1)),
-                                       std::move(object));
+/// A provider of the game's save file holding the large record, saved once (so later saves also
+/// keep a backup).
+std::unique_ptr<Provider> SavedProvider(const benchmark::State& state) {
+    auto provider = std::make_unique<Provider>(GameSaveData::FileName, RuntimeMode::Disabled, Bson(state));
+    provider->SetData(SaveBench::MakeSave());
+    provider->Save();
+    provider->WaitForSaves();
+    return provider;
+}
+
+void Encode(benchmark::State& state) {
+    auto save = SaveBench::MakeSave();
+    std::shared_ptr<IDataSerializer> serializer;
+    if (state.range(0)) serializer = std::make_shared<BinaryJsonSerializer>();
+    else serializer = std::make_shared<TextJsonSerializer>();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto encoded = serializer->Encode(*save);
+        bytes = encoded.Bytes().size();
+        benchmark::DoNotOptimize(encoded.Bytes().data());
     }
-    return save;
+    state.counters["record_bytes"] = static_cast<double>(bytes);
+}
+
+void SaveMainThread(benchmark::State& state) {
+    BenchFolder folder;
+    auto provider = SavedProvider(state);
+    for (auto _ : state) {
+        provider->Save();
+        // Between frames the worker writes; each save finds it idle.
+        state.PauseTiming();
+        provider->WaitForSaves();
+        state.ResumeTiming();
+    }
 }
 
 void SafeSave(benchmark::State& state) {
-    std::string folder = Platform::FileSystem::CreateTemporaryFolder("safe-save-bench-");
-    Platform::Application::SetPersistentDataPath(folder);
-    RuntimeMode useBson = state.range(0) ? RuntimeMode::Player : RuntimeMode::Disabled;
-    JsonFileProvider<BigSave> provider("gamesave.json", RuntimeMode::Disabled, useBson);
-    provider.SetData(MakeSave());
-    provider.Save();
-    std::int64_t bytes = static_cast<std::int64_t>(Platform::FileSystem::ReadAllBytes(folder + "/gamesave.json").size());
-    for (auto _ : state) provider.Save();
-    state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["record_bytes"] = static_cast<double>(bytes);
-    Platform::FileSystem::DeleteTree(folder);
+    BenchFolder folder;
+    auto provider = SavedProvider(state);
+    for (auto _ : state) {
+        provider->Save();
+        provider->WaitForSaves();
+    }
+    state.counters["record_bytes"] =
+        static_cast<double>(Platform::FileSystem::ReadAllBytes(folder.Path() + "/" + GameSaveData::FileName).size());
 }
+
 // The file steps alone of the same save, the record already encoded: what the safe-save protocol
 // costs over the plain replacement below.
 void SafeSaveFiles(benchmark::State& state) {
-    std::string folder = Platform::FileSystem::CreateTemporaryFolder("safe-save-bench-");
-    auto bytes = Platform::RecordSerializer::ToBson(*MakeSave());
+    BenchFolder folder;
+    auto bytes = Platform::RecordSerializer::ToBson(*SaveBench::MakeSave());
     auto storage = std::make_shared<FileSystemStorage>();
-    RecordFiles files(folder + "/gamesave.json", storage);
+    RecordFiles files(folder.Path() + "/gamesave.json", storage);
     auto write = [&](const std::string& path) {
         auto stream = storage->CreateFile(path);
         stream->Write(bytes);
@@ -88,7 +123,6 @@ void SafeSaveFiles(benchmark::State& state) {
     files.Save(write, check);
     for (auto _ : state) files.Save(write, check);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    Platform::FileSystem::DeleteTree(folder);
 }
 
 void Check(bool ok, const char* what) {
@@ -97,9 +131,9 @@ void Check(bool ok, const char* what) {
 
 // The same bytes the BSON save writes, replaced durably the plainest way.
 void WriteSyncRename(benchmark::State& state) {
-    std::string folder = Platform::FileSystem::CreateTemporaryFolder("safe-save-bench-");
-    auto bytes = Platform::RecordSerializer::ToBson(*MakeSave());
-    std::string temp = folder + "/gamesave.tmp.json", stable = folder + "/gamesave.json";
+    BenchFolder folder;
+    auto bytes = Platform::RecordSerializer::ToBson(*SaveBench::MakeSave());
+    std::string temp = folder.Path() + "/gamesave.tmp.json", stable = folder.Path() + "/gamesave.json";
     for (auto _ : state) {
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         Check(fd >= 0, "open");
@@ -107,22 +141,67 @@ void WriteSyncRename(benchmark::State& state) {
         Check(::fsync(fd) == 0, "fsync");
         ::close(fd);
         Check(::rename(temp.c_str(), stable.c_str()) == 0, "rename");
-        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int dir = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         Check(dir >= 0 && ::fsync(dir) == 0, "folder fsync");
         ::close(dir);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    Platform::FileSystem::DeleteTree(folder);
 }
 
+// The game's own save path: the record registered as the player's save, a forced SaveSafely in
+// every frame after a change, the frame loop on the real clock, frames paced to 60 per second.
+void FramesWithASaveEach(benchmark::State& state) {
+    constexpr int Frames = 300;
+    constexpr auto FrameLength = std::chrono::nanoseconds(1'000'000'000 / 60);
+    BenchFolder folder;
+    Platform::Console::SetPrinting(false);
+    auto& loop = Platform::FrameLoop::Instance();
+    Platform::FrameLoop::Reset(false);
+    auto provider = std::shared_ptr<Provider>(SavedProvider(state));
+    Wendax::WenGameSaveData::SetDataProvider(provider);
+    std::vector<double> frameMs;
+    std::uint64_t written = 0;
+    for (auto _ : state) {
+        const auto before = SaveWorker::Instance().SavesWritten();
+        auto next = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < Frames; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            GameSaveData::Instance()->ChangeCurrency(0, 1, "bench");
+            GameSaveData::SaveSafely(true);
+            loop.RunFrame();
+            const auto end = std::chrono::steady_clock::now();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            next += FrameLength;
+            std::this_thread::sleep_until(next);
+        }
+        SaveWorker::Instance().Flush();
+        written += SaveWorker::Instance().SavesWritten() - before;
+    }
+    Wendax::WenGameSaveData::ResetForTests();
+    Platform::FrameLoop::Reset(true);
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["frame_max_ms"] = frameMs.back();
+    state.counters["frame_p99_ms"] = frameMs[frameMs.size() * 99 / 100];
+    state.counters["saves_asked"] = static_cast<double>(Frames * state.iterations());
+    state.counters["saves_written"] = static_cast<double>(written);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using BenchSupport::Repeated;
-    Repeated(benchmark::RegisterBenchmark("SafeSave", SafeSave)->ArgName("bson")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond));
+    for (auto* run : {benchmark::RegisterBenchmark("Encode", Encode), benchmark::RegisterBenchmark("SaveMainThread", SaveMainThread),
+                      benchmark::RegisterBenchmark("SafeSave", SafeSave)})
+        Repeated(run->ArgName("bson")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond));
     Repeated(benchmark::RegisterBenchmark("SafeSaveFiles", SafeSaveFiles)->Unit(benchmark::kMillisecond));
     Repeated(benchmark::RegisterBenchmark("WriteSyncRename", WriteSyncRename)->Unit(benchmark::kMillisecond));
-    return BenchSupport::RunWithRatios(argc, argv, {{"SafeSaveFiles", "WriteSyncRename", 1.5, true},
-                                                {"SafeSave/bson:1", "WriteSyncRename", 0, true}});
+    benchmark::RegisterBenchmark("FramesWithASaveEach", FramesWithASaveEach)->ArgName("bson")->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+    return BenchSupport::RunWithRatios(argc, argv,
+                                       {{"SaveMainThread/bson:1", "Encode/bson:1", 1.2},
+                                        {"SaveMainThread/bson:0", "Encode/bson:0", 1.2},
+                                        {"SafeSaveFiles", "WriteSyncRename", 1.5, true},
+                                        {"SafeSave/bson:1", "SaveMainThread/bson:1", 0, true}},
+                                       {{"SaveMainThread/bson:1", "", 4.0, true},
+                                        {"FramesWithASaveEach/bson:1", "frame_max_ms", 16.7},
+                                        {"FramesWithASaveEach/bson:1", "frame_p99_ms", 16.7}});
 }

@@ -26,11 +26,17 @@ public:
     void Clear() override { _data.reset(); }
     void SetData(std::unique_ptr<T> data) override { _data = std::move(data); }
 
-    /// Nothing without a record; else OnBeforeSave, then the record is written (errors thrown).
-    void Save() override {
+    /// Nothing without a record; else OnBeforeSave, then the record is written (see WriteRecord).
+    void Save() override { Save(SaveFailureHandler()); }
+    void Save(const SaveFailureHandler& failed) override {
         if (!_data) return;
         OnBeforeSave();
-        WriteRecord();
+        WriteRecord(failed, false);
+    }
+    bool SaveIfChanged(const SaveFailureHandler& failed) override {
+        if (!_data) return false;
+        OnBeforeSave();
+        return WriteRecord(failed, true);
     }
     /// Loads when the store has the record; a record found damaged is logged (the failure
     /// message as information, then the error) and, like a missing record, gives a fresh one.
@@ -59,8 +65,10 @@ public:
     virtual void Create() { _data = std::make_unique<T>(); }
 
 protected:
-    /// Writes the held record (there is one) to the store.
-    virtual void WriteRecord() = 0;
+    /// Writes the held record (there is one) to the store, or hands it to the save worker; with
+    /// `changedOnly`, not when the store holds this very record already. Whether it wrote. Errors
+    /// found before the hand-off are thrown; later ones go to `failed` (empty: the log).
+    virtual bool WriteRecord(const SaveFailureHandler& failed, bool changedOnly) = 0;
     virtual std::string LoadFailureMessage() const = 0;
 
     void HoldLoaded(std::unique_ptr<T> data) {

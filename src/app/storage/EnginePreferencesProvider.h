@@ -13,7 +13,8 @@ namespace Vornis::Storage {
 
 /// The stored value is the serializer's output as text, so use a TextJsonSerializer. There is
 /// no backup: a value that does not read makes LoadOrCreate start from a fresh record, which
-/// the next save writes over it.
+/// the next save writes over it. Saving writes the preferences (PlayerPrefs::Save), which the
+/// game hands to the save worker; the preferences are written only when a value changed.
 template <class T>
 class EnginePreferencesProvider : public DataProviderBase<T> {
 public:
@@ -41,12 +42,15 @@ public:
     }
 
 protected:
-    void WriteRecord() override {
+    bool WriteRecord(const SaveFailureHandler& failed, bool changedOnly) override {
         Platform::MemoryStream buffer(InitialCapacity);
         _serializer->Serialize(buffer, *this->_data, true);
         const auto& bytes = buffer.Buffer();
-        Platform::PlayerPrefs::SetString(_key, std::string(bytes.begin(), bytes.end()));
-        Platform::PlayerPrefs::Save();
+        std::string text(bytes.begin(), bytes.end());
+        if (changedOnly && Platform::PlayerPrefs::HasKey(_key) && Platform::PlayerPrefs::GetString(_key) == text) return false;
+        Platform::PlayerPrefs::SetString(_key, text);
+        Platform::PlayerPrefs::Save(failed);
+        return true;
     }
     std::string LoadFailureMessage() const override {
         return "Failed to load data from key '" + _key + "'. Create new instead.";

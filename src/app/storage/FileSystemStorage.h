@@ -31,7 +31,7 @@ public:
     void BackUpFile(const std::string& source, const std::string& destination) override;
     void SyncFolder(const std::string& path) override;
     /// A rooted path unchanged; else the resolver's path for it, when it has one; else unchanged.
-    virtual std::string ResolvePath(const std::string& path) const;
+    std::string ResolvePath(const std::string& path) const override;
 
 private:
     /// Errors are ignored: the file operation that follows reports the real problem.

@@ -1,6 +1,8 @@
 #pragma once
 // The contract of a persisted record's store: IDataProvider<> for the storage service,
 // IDataProvider<T> for the record's owner.
+#include <exception>
+#include <functional>
 #include <type_traits>
 
 namespace Vornis::Storage {
@@ -8,16 +10,33 @@ namespace Vornis::Storage {
 template <class T = void>
 class IDataProvider;
 
-/// One record's store, whatever the record's type. Calls run on the caller's thread and finish
-/// synchronously; errors of the store are thrown (see each provider).
+/// Told of the error of a save that a store finished after Save returned: on the main thread, in a
+/// later frame (see SaveWorker).
+using SaveFailureHandler = std::function<void(std::exception_ptr error)>;
+
+/// One record's store, whatever the record's type. Calls run on the caller's thread; errors of the
+/// store are thrown (see each provider), except those of a save's file work, which a store may
+/// hand to the save worker: they reach the save's failure handler.
 template <>
 class IDataProvider<void> {
 public:
     virtual ~IDataProvider() = default;
     /// A record is held in memory.
     virtual bool HasData() const = 0;
-    /// Writes the held record to the store; does nothing when none is held.
+    /// Writes the held record to the store; does nothing when none is held. A later error of the
+    /// file work is logged as an exception.
     virtual void Save() = 0;
+    /// Save, a later error going to `failed` instead of the log.
+    virtual void Save(const SaveFailureHandler& failed) {
+        (void)failed;
+        Save();
+    }
+    /// Save, unless the store holds this very record already (the form it would write is the one
+    /// it last wrote); whether it saved.
+    virtual bool SaveIfChanged(const SaveFailureHandler& failed) {
+        Save(failed);
+        return true;
+    }
     /// Removes the stored record; the record in memory stays.
     virtual void Delete() = 0;
     /// Loads the stored record; holds a fresh one when there is none or what is stored is

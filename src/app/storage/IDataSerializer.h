@@ -1,11 +1,37 @@
 #pragma once
 // Turns records into the bytes of a stream and back.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/data/RecordSerializer.h"
 #include "platform/storage/Stream.h"
 
 namespace Vornis::Storage {
+
+/// A record's stored form as the codec made it, BSON bytes or JSON text, with no copy on the way.
+class EncodedRecord {
+public:
+    explicit EncodedRecord(std::vector<std::uint8_t> bytes) : _bytes(std::move(bytes)) {}
+    explicit EncodedRecord(std::string text) : _text(std::move(text)), _isText(true) {}
+
+    std::span<const std::uint8_t> Bytes() const {
+        if (!_isText) return _bytes;
+        return {reinterpret_cast<const std::uint8_t*>(_text.data()), _text.size()};
+    }
+    friend bool operator==(const EncodedRecord& a, const EncodedRecord& b) {
+        auto x = a.Bytes(), y = b.Bytes();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
+    }
+
+private:
+    std::vector<std::uint8_t> _bytes;
+    std::string _text;
+    bool _isText = false;
+};
 
 /// A serializer reads and writes one document per stream; records (types with a member
 /// declaration) pass through it as documents. With leaveOpen false the stream is closed when
@@ -28,13 +54,24 @@ public:
     std::unique_ptr<T> Deserialize(Platform::Stream& stream, bool leaveOpen) {
         auto bytes = stream.ReadToEnd();
         if (!leaveOpen) stream.Close();
-        return Platform::RecordSerializer::FromBytes<T>(bytes, Format());
+        return Decode<T>(bytes);
     }
     template <class T>
     void Serialize(Platform::Stream& stream, const T& data, bool leaveOpen) {
         if (Format() == Platform::DataFormat::Binary) stream.Write(Platform::RecordSerializer::ToBson(data));
         else stream.Write(Platform::RecordSerializer::ToJson(data));
         if (!leaveOpen) stream.Close();
+    }
+    /// The bytes Serialize writes.
+    template <class T>
+    EncodedRecord Encode(const T& data) {
+        if (Format() == Platform::DataFormat::Binary) return EncodedRecord(Platform::RecordSerializer::ToBson(data));
+        return EncodedRecord(Platform::RecordSerializer::ToJson(data));
+    }
+    /// The record Deserialize reads from these bytes.
+    template <class T>
+    std::unique_ptr<T> Decode(std::span<const std::uint8_t> bytes) {
+        return Platform::RecordSerializer::FromBytes<T>(bytes, Format());
     }
 };
 

@@ -12,6 +12,9 @@ namespace Vornis::Storage {
 class IFileSystemStorage {
 public:
     virtual ~IFileSystemStorage() = default;
+    /// The path the file is known by to every user of it (the saves of one file are queued
+    /// together by it): the full path where the storage resolves one, else the path itself.
+    virtual std::string ResolvePath(const std::string& path) const { return path; }
     /// Something is stored under the path: a file, or anything else where a file belongs (a
     /// folder), which opening it then reports. False only when nothing is there; IOException
     /// naming the path when that cannot be told.

@@ -1,5 +1,7 @@
 #include "app/storage/RecordFiles.h"
 
+#include <utility>
+
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/FileSystem.h"
@@ -103,33 +105,59 @@ void RecordFiles::KeepAside(const std::string& path, bool copy) {
                                 failures);
 }
 
+void RecordFiles::Save(const Writer& write, const Reader& check) { SaveFiles(write, &check); }
+
+void RecordFiles::PrepareSave(const Reader& check) {
+    if (std::exchange(_prepared, true)) return;
+    const std::string stable = GetPath(StateType::Stable);
+    if (_stable == Trust::Unknown && _storage->FileExists(stable))
+        _stable = IsReadable(stable, check) ? Trust::Readable : Trust::Unreadable;
+}
+
+void RecordFiles::WriteSave(const Writer& write) { SaveFiles(write, nullptr); }
+
+void RecordFiles::RemoveTemporaryAfterFailure(const std::string& temp) noexcept {
+    try {
+        if (_storage->FileExists(temp)) _storage->DeleteFile(temp);
+    } catch (...) {
+        // The next save truncates it; the error that stopped this one is what counts.
+    }
+}
+
+void RecordFiles::RemoveStaleTemporary() { RemoveTemporaryAfterFailure(GetPath(StateType::Temp)); }
+
 // Every step leaves a readable record under the stable name or, failing that, the backup name,
 // also when the device loses what it had not written yet: the temporary file's bytes are on the
 // device before they replace anything, the backup is a link to the stable file's bytes (on the
 // device since they were saved) put in place in one step, and the rename over the stable file is
 // atomic. One sync of the folder after the renames makes the save last; a crash before it leaves
 // the previous save or this one under each name.
-void RecordFiles::Save(const Writer& write, const Reader& check) {
+void RecordFiles::SaveFiles(const Writer& write, const Reader* check) {
     const std::string stable = GetPath(StateType::Stable);
     const std::string backup = GetPath(StateType::Backup);
     const std::string temp = GetPath(StateType::Temp);
-    write(temp);
-    if (_backup == Trust::Unreadable && _storage->FileExists(backup)) {
-        KeepAside(backup, false);
-        _backup = Trust::Unknown;
-    }
-    if (_storage->FileExists(stable)) {
-        if (_stable == Trust::Unknown) _stable = IsReadable(stable, check) ? Trust::Readable : Trust::Unreadable;
-        if (_stable == Trust::Readable) {
-            _storage->BackUpFile(stable, backup);
-            _backup = Trust::Readable;
-        } else {
-            KeepAside(stable, true);
+    try {
+        write(temp);
+        if (_backup == Trust::Unreadable && _storage->FileExists(backup)) {
+            KeepAside(backup, false);
+            _backup = Trust::Unknown;
         }
+        if (_storage->FileExists(stable)) {
+            if (_stable == Trust::Unknown && check) _stable = IsReadable(stable, *check) ? Trust::Readable : Trust::Unreadable;
+            if (_stable == Trust::Readable) {
+                _storage->BackUpFile(stable, backup);
+                _backup = Trust::Readable;
+            } else {
+                KeepAside(stable, true);
+            }
+        }
+        _storage->ReplaceFile(temp, stable);
+    } catch (...) {
+        RemoveTemporaryAfterFailure(temp);
+        throw;
     }
-    _storage->ReplaceFile(temp, stable);
-    _storage->SyncFolder(stable);
     _stable = Trust::Readable;
+    _storage->SyncFolder(stable);
 }
 
 void RecordFiles::Delete() {

@@ -19,7 +19,11 @@ namespace Vornis::Storage {
 /// anything is replaced, a readable stable file exists at every moment, an unreadable stable
 /// file is never copied over a good backup, and files found unreadable are kept aside (under
 /// ".unreadable-<n>" names) rather than destroyed, as far as the file system allows: keeping a
-/// file aside never blocks the save. Main thread.
+/// file aside never blocks the save. A save that fails takes its temporary file away again.
+///
+/// Main thread, except the file work of a save (WriteSave), which may run on another thread once
+/// PrepareSave has run; one call at a time, and Load, Exists and Delete only while no file work
+/// of the record is under way (the save worker's WaitFor).
 class RecordFiles {
 public:
     enum class StateType : std::int32_t { Stable = 0, Backup = 1, Temp = 2 };
@@ -47,13 +51,25 @@ public:
     /// over the stable one and syncs the folder: the temporary file's bytes and the folder are
     /// waited for once each. An error of `write` leaves the stable and backup files as they were.
     void Save(const Writer& write, const Reader& check);
+    /// Before the first WriteSave: reads the stable file with `check` when this object knows
+    /// nothing of it, so the file work needs no reader. Later calls do nothing.
+    void PrepareSave(const Reader& check);
+    bool IsPrepared() const { return _prepared; }
+    /// The file steps of Save. A stable file this object still knows nothing of (another writer
+    /// put it there since PrepareSave) is kept aside by copy rather than made the backup.
+    void WriteSave(const Writer& write);
     /// Deletes the stable, backup and temporary files that exist.
     void Delete();
+    /// Removes a temporary file a save of an earlier run left; failing that, leaves it (the next
+    /// save replaces it).
+    void RemoveStaleTemporary();
 
 private:
     enum class Trust { Unknown, Readable, Unreadable };
 
     bool TryRead(StateType state, const Reader& read, std::vector<std::exception_ptr>& errors) const;
+    void SaveFiles(const Writer& write, const Reader* check);
+    void RemoveTemporaryAfterFailure(const std::string& temp) noexcept;
     bool IsReadable(const std::string& path, const Reader& check) const;
     /// Moves (or, for a file about to be replaced, copies) an unreadable file to a free name;
     /// never throws an IOException.
@@ -66,6 +82,7 @@ private:
     // What this object found out about the files; anything it did not read is Unknown.
     Trust _stable = Trust::Unknown;
     Trust _backup = Trust::Unknown;
+    bool _prepared = false;
 };
 
 }  // namespace Vornis::Storage

@@ -6,8 +6,11 @@
 #include "app/AppHost.h"
 #include "app/AppHostSceneObjectExtensions.h"
 #include "app/HostStateRegistration.h"
+#include "app/storage/SaveWorker.h"
+#include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/storage/FileSystem.h"
 
 namespace Vornis::Storage {
 namespace {
@@ -21,6 +24,16 @@ void InvokeSafely(const std::function<void()>& callback, const char* message) {
     }
 }
 
+// The saves of a data folder that cannot be written all fail; one error at the start says why,
+// and the game goes on with the record in memory.
+void ReportUnwritableDataFolder() {
+    const std::string folder = Platform::Application::PersistentDataPath();
+    std::string refusal = Platform::FileSystem::WriteRefusal(folder);
+    if (refusal.empty()) return;
+    Platform::Console::LogError("The data folder '" + folder + "' cannot be written: " + refusal +
+                                ". The game goes on, but nothing it saves is kept.");
+}
+
 }  // namespace
 
 StorageService& StorageService::Instance() {
@@ -30,6 +43,9 @@ StorageService& StorageService::Instance() {
 }
 
 void StorageService::Reset() {
+    _momentsSubscription.Reset();
+    _moments.reset();
+    _autosaveSubscription.Reset();
     _subscription.Reset();
     _handler.Reset();
     _ready = false;
@@ -60,6 +76,15 @@ const DataProviderEntity* StorageService::FindDataProvider(const std::string& id
 
 void StorageService::SaveAll() {
     if (!_ready) return;
+    SavePass(false);
+    SaveWorker::Instance().Flush();
+}
+
+void StorageService::SaveChanged() {
+    if (_ready) SavePass(true);
+}
+
+void StorageService::SavePass(bool changedOnly) {
     // Taken before the callbacks run, so they cannot change what this pass saves.
     std::vector<std::shared_ptr<IDataProvider<>>> providers;
     std::unordered_set<const IDataProvider<>*> seen;
@@ -71,12 +96,19 @@ void StorageService::SaveAll() {
     for (const auto& provider : providers) {
         if (!provider->HasData()) continue;
         try {
-            provider->Save();
+            if (changedOnly) provider->SaveIfChanged({});
+            else provider->Save();
         } catch (...) {
             Platform::Console::LogException(std::current_exception());
         }
     }
     InvokeSafely(AutoSaveCompleted, "An error occurred while processing event AutoSaveCompleted");
+}
+
+void StorageService::SetAutosaveMoments(std::shared_ptr<IAutosaveMoments> moments) {
+    _momentsSubscription.Reset();
+    _moments = std::move(moments);
+    if (_moments) _momentsSubscription = _moments->Subscribe([this] { SaveChanged(); });
 }
 
 void StorageService::Run(StorageServiceConfig&) {
@@ -87,7 +119,9 @@ void StorageService::Run(StorageServiceConfig&) {
         host->SceneObject(), SceneObjectOptions::None);
     _handler = &handler;
     _subscription = handler.SaveAll().Subscribe([this] { SaveAll(); });
+    _autosaveSubscription = handler.Autosave().Subscribe([this] { SaveChanged(); });
     _ready = true;
+    ReportUnwritableDataFolder();
 }
 
 }  // namespace Vornis::Storage

@@ -4,6 +4,15 @@
 
 namespace Vornis::Storage {
 
+void StorageServiceEventsHandler::Update() {
+    auto& loop = Platform::FrameLoop::Instance();
+    if (loop.IsPaused()) return;
+    _playSinceAutosave += loop.UnscaledDeltaTime();
+    if (_playSinceAutosave < AutosaveSeconds) return;
+    _playSinceAutosave = 0;
+    _autosave.Raise();
+}
+
 void StorageServiceEventsHandler::OnApplicationPause(bool paused) {
     if (paused) RaiseSaveAll();
 }

@@ -19,7 +19,7 @@ public:
     void Delete() override {}
 
 protected:
-    void WriteRecord() override {}
+    bool WriteRecord(const Vornis::Storage::SaveFailureHandler&, bool) override { return false; }
     std::string LoadFailureMessage() const override { return {}; }
 };
 

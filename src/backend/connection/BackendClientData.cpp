@@ -33,16 +33,32 @@ void BackendClientData::SetString(const std::string& key, const std::string& val
     _isDirty = true;
 }
 
+namespace {
+
+void LogSaveFailure(std::exception_ptr error) {
+    Platform::Console::LogError("Failed to save the backend session record.\n" + Platform::FullText(error));
+}
+
+}  // namespace
+
+bool BackendClientData::IsDirty() const { return _isDirty || (_lastSaveFailed && *_lastSaveFailed); }
+
 // The dirty mark goes only once the file is written: after a failure the next save, forced or
-// not, writes the tokens again instead of leaving an older session on the device.
+// not, writes the tokens again instead of leaving an older session on the device. The file work
+// may end in a later frame; its failure then marks the save it belongs to, never the record itself,
+// which may be gone by then.
 void BackendClientData::Save(bool force) {
-    if (!_dataProvider || !(force || _isDirty)) return;
+    if (!_dataProvider || !(force || IsDirty())) return;
+    auto failed = std::make_shared<bool>(false);
     try {
-        _dataProvider->Save();
+        _dataProvider->Save([failed](std::exception_ptr error) {
+            *failed = true;
+            LogSaveFailure(error);
+        });
         _isDirty = false;
+        _lastSaveFailed = std::move(failed);
     } catch (...) {
-        Platform::Console::LogError("Failed to save the backend session record.\n" +
-                                    Platform::FullText(std::current_exception()));
+        LogSaveFailure(std::current_exception());
     }
 }
 

@@ -37,10 +37,11 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     /// With a provider and a change (or `force`): the provider writes the file and the record
     /// is clean. A failed write is logged by its reason (never a value of the record) and
-    /// leaves the record changed. Without a provider nothing happens.
+    /// leaves the record changed (a failure of the file work, reported in a later frame, too).
+    /// Without a provider nothing happens.
     void Save(bool force) override;
 
-    bool IsDirty() const { return _isDirty; }
+    bool IsDirty() const;
     /// The provider that loaded the record and writes it; not owned (it owns the record).
     Provider* DataProvider() const { return _dataProvider; }
     void SetDataProvider(Provider* provider) { _dataProvider = provider; }
@@ -52,6 +53,8 @@ private:
     std::optional<std::string> _refreshToken;
     std::optional<std::map<std::string, std::string>> _customData;
     bool _isDirty = false;
+    // Set when the file work of the last save failed (main thread).
+    std::shared_ptr<bool> _lastSaveFailed;
     Provider* _dataProvider = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
+#include "app/storage/SaveWorker.h"
 #include "bootstrap/AutoPlayer.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     } catch (...) {
         Platform::Console::LogException(std::current_exception());
     }
+    // Nothing quits before every save asked for is on disk.
+    Vornis::Storage::SaveWorker::Instance().Flush();
     const auto* run = Game::Bootstrap::HostRun();
     bool failed = !run || run->IsFaulted();
     Platform::FrameLoop::Reset(false);

@@ -69,13 +69,13 @@ WenGameSaveData* WenGameSaveData::Instance() {
     return provider ? provider->Data() : nullptr;
 }
 
-bool WenGameSaveData::Save(bool ignoreLastTimestamp) {
+bool WenGameSaveData::Save(bool ignoreLastTimestamp, const Vornis::Storage::SaveFailureHandler& failed) {
     auto& state = State();
     if (!state.provider) return false;
     double now = Platform::Clock::RealtimeSinceStartup();
     if (!ignoreLastTimestamp && now - state.lastSaveTime < IntervalBetweenSaves) return false;
     state.lastSaveTime = now;
-    state.provider->Save();
+    state.provider->Save(failed);
     return true;
 }
 

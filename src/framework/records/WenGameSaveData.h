@@ -45,9 +45,10 @@ public:
     static WenGameSaveData* Instance();
     /// Saves through the provider; false without one, and, unless ignoreLastTimestamp, within
     /// IntervalBetweenSaves of the previous attempt (which starts at 0, the application's start).
-    /// The attempt counts before the save, so a save that throws also advances the throttle;
-    /// the provider's error reaches the caller.
-    static bool Save(bool ignoreLastTimestamp);
+    /// The attempt counts before the save, so a save that fails also advances the throttle. The
+    /// provider's error reaches the caller: thrown when found at once, else (the file work fails
+    /// on the save worker) given to `failed` on the main thread in a later frame (empty: logged).
+    static bool Save(bool ignoreLastTimestamp, const Vornis::Storage::SaveFailureHandler& failed = {});
     /// Unregisters every id of the provider (so autosave cannot write the record back),
     /// deletes its files and asks the application to quit. Nothing without a provider. When the
     /// deletion throws, the "wx-gamesave" registration is restored and the error rethrown.

@@ -36,18 +36,7 @@ void BsonReader::Fail(std::size_t offset, const std::string& problem) {
     throw InvalidDataException("Invalid BSON at offset " + std::to_string(offset) + ": " + problem + ".");
 }
 
-void BsonReader::Need(std::size_t count, const char* what) const {
-    if (_limit - _pos < count) Fail(_pos, std::string("the data ends inside the ") + what);
-}
-
-std::uint64_t BsonReader::Bits(std::size_t count, const char* what) {
-    Need(count, what);
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, _bytes.data() + _pos, count);
-    if constexpr (std::endian::native == std::endian::big) bits = __builtin_bswap64(bits) >> (64 - 8 * count);
-    _pos += count;
-    return bits;
-}
+void BsonReader::EndsInside(const char* what) const { Fail(_pos, std::string("the data ends inside the ") + what); }
 
 namespace {
 
@@ -72,12 +61,38 @@ constexpr auto Kinds = MakeKinds();
 }  // namespace
 
 ValueKind BsonReader::Kind() {
-    if (!_pending) throw InvalidOperationException("The reader stands before no value.");
+    if (!_pending) [[unlikely]]
+        throw InvalidOperationException("The reader stands before no value.");
     ValueKind kind = Kinds[_type];
-    if (kind != ValueKind::Binary) return kind;
+    if (kind == ValueKind::Binary) [[unlikely]]
+        Unsupported();
+    return kind;
+}
+
+void BsonReader::Unsupported() {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", _type);
     Fail(_elementAt, "element '" + std::string(_name) + "' has the unsupported type " + hex);
+}
+
+bool BsonReader::TryReadInteger(std::int64_t& value) {
+    if (!_pending || (_type != TypeInt32 && _type != TypeInt64)) return false;
+    _pending = false;
+    if (_type == TypeInt32) value = static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(4, "int32")));
+    else value = static_cast<std::int64_t>(Bits(8, "int64"));
+    return true;
+}
+
+bool BsonReader::TryReadNumber(double& value) {
+    if (!_pending) return false;
+    switch (_type) {
+        case TypeDouble: value = std::bit_cast<double>(Bits(8, "double")); break;
+        case TypeInt32: value = static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(4, "int32"))); break;
+        case TypeInt64: value = static_cast<double>(static_cast<std::int64_t>(Bits(8, "int64"))); break;
+        default: return false;
+    }
+    _pending = false;
+    return true;
 }
 
 void BsonReader::WrongKind(ValueKind kind) {
@@ -149,15 +164,7 @@ void BsonReader::Open(bool isArray) {
     _frames.push_back({end});
 }
 
-std::string_view BsonReader::CString(std::size_t limit) {
-    // Names are short: a plain loop beats a call of memchr.
-    const auto* begin = _bytes.data() + _pos;
-    std::size_t length = 0, room = limit - _pos;
-    while (length < room && begin[length] != 0) ++length;
-    if (length == room) Fail(_pos, "element name is not terminated");
-    _pos += length + 1;
-    return {reinterpret_cast<const char*>(begin), length};
-}
+void BsonReader::NameNotTerminated() const { Fail(_pos, "element name is not terminated"); }
 
 bool BsonReader::Next(std::string_view& name) {
     std::size_t end = _frames.back().end;

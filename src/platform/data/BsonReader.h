@@ -2,8 +2,10 @@
 // A cursor over BSON bytes (see ValueReader): records read straight from the save file's bytes.
 // Every length, terminator and element type is checked as the cursor meets it, skipped values
 // included, so a document is accepted exactly when Bson::Decode accepts it, with the same errors.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ public:
     void BeginArray() override { Open(true); }
     bool NextItem() override;
     void Skip() override;
+    bool TryReadInteger(std::int64_t& value) override;
+    bool TryReadNumber(double& value) override;
     bool ReportsRepeatedNames() const override { return true; }
 
     /// After the root document: InvalidDataException when bytes follow it.
@@ -44,9 +48,32 @@ private:
     bool Next(std::string_view& name);
     std::uint8_t Type(ValueKind kind);
     [[noreturn]] void WrongKind(ValueKind kind);
-    std::string_view CString(std::size_t limit);
-    std::uint64_t Bits(std::size_t count, const char* what);
-    void Need(std::size_t count, const char* what) const;
+    [[noreturn]] void Unsupported();
+    // The small steps of every value, here so that they are inlined with their sizes known.
+    std::string_view CString(std::size_t limit) {
+        // Names are short: a plain loop beats a call of memchr.
+        const auto* begin = _bytes.data() + _pos;
+        std::size_t length = 0, room = limit - _pos;
+        while (length < room && begin[length] != 0) ++length;
+        if (length == room) [[unlikely]]
+            NameNotTerminated();
+        _pos += length + 1;
+        return {reinterpret_cast<const char*>(begin), length};
+    }
+    std::uint64_t Bits(std::size_t count, const char* what) {
+        Need(count, what);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, _bytes.data() + _pos, count);
+        if constexpr (std::endian::native == std::endian::big) bits = __builtin_bswap64(bits) >> (64 - 8 * count);
+        _pos += count;
+        return bits;
+    }
+    void Need(std::size_t count, const char* what) const {
+        if (_limit - _pos < count) [[unlikely]]
+            EndsInside(what);
+    }
+    [[noreturn]] void EndsInside(const char* what) const;
+    [[noreturn]] void NameNotTerminated() const;
     [[noreturn]] static void Fail(std::size_t offset, const std::string& problem);
 
     std::span<const std::uint8_t> _bytes;

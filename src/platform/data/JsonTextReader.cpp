@@ -1,6 +1,8 @@
 #include "platform/data/JsonTextReader.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +30,14 @@ constexpr std::array<std::uint8_t, 256> MakeStringClasses() {
 }
 constexpr auto StringClasses = MakeStringClasses();
 
+// The bytes that may start blanks or a comment between tokens.
+constexpr std::array<bool, 256> MakeBlankOrComment() {
+    std::array<bool, 256> table{};
+    for (char c : {' ', '\t', '\n', '\r', '/'}) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+constexpr auto BlankOrComment = MakeBlankOrComment();
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -53,7 +63,24 @@ void AppendUtf8(std::string& out, std::uint32_t codepoint) {
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// Whether the eight bytes at `p` are all digits, and their value.
+bool EightDigits(const char* p, std::uint64_t& value) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, p, 8);
+    if constexpr (std::endian::native == std::endian::big) chunk = __builtin_bswap64(chunk);
+    // Every byte 0x30..0x39: the high nibbles are 3, and adding 6 carries into none of them.
+    if ((chunk & 0xF0F0F0F0F0F0F0F0) != 0x3030303030303030 ||
+        ((chunk + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) != 0x3030303030303030)
+        return false;
+    chunk -= 0x3030303030303030;
+    // Pairs, then fours, then all eight, the earlier digits the higher.
+    chunk = (chunk * 10 + (chunk >> 8)) & 0x00FF00FF00FF00FF;
+    chunk = ((chunk * (1 + (std::uint64_t{100} << 16))) >> 16) & 0x0000FFFF0000FFFF;
+    value = (chunk * (1 + (std::uint64_t{10000} << 32))) >> 32;
+    return true;
+}
 
 }  // namespace
 
@@ -81,6 +108,9 @@ void JsonTextReader::SkipComment() {
 }
 
 void JsonTextReader::SkipBlanks() {
+    // Compact text has none: one look at the next byte settles it.
+    if (_pos < _text.size() && !BlankOrComment[static_cast<unsigned char>(_text[_pos])]) [[likely]]
+        return;
     for (;;) {
         while (_pos < _text.size()) {
             char c = _text[_pos];
@@ -95,70 +125,110 @@ void JsonTextReader::SkipBlanks() {
     }
 }
 
+// Powers of ten a double holds exactly.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 void JsonTextReader::ScanNumber() {
-    const char* text = _text.data();
-    const std::size_t size = _text.size();
-    std::size_t start = _pos, at = _pos;
-    bool negative = text[at] == '-';
-    if (negative) ++at;
-    if (at >= size || !IsDigit(text[at])) Syntax();
+    const char* const text = _text.data();
+    const char* const end = text + _text.size();
+    const char* const start = text + _pos;
+    const char* p = start;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    if (p == end || !IsDigit(*p)) Syntax();
     // The integer part, accumulated as it is checked; 19 digits always fit 64 bits.
+    const char* const digitsFrom = p;
     std::uint64_t magnitude = 0;
-    std::size_t digitsFrom = at;
-    if (text[at] == '0') {
-        ++at;
+    if (*p == '0') {
+        ++p;
     } else {
-        while (at < size && IsDigit(text[at])) magnitude = magnitude * 10 + static_cast<unsigned>(text[at++] - '0');
-    }
-    std::size_t integerDigits = at - digitsFrom;
-    bool isFloat = false;
-    auto digits = [&] {
-        std::size_t from = at;
-        while (at < size && IsDigit(text[at])) ++at;
-        return at - from;
-    };
-    if (at < size && text[at] == '.') {
-        ++at;
-        if (digits() == 0) Syntax();
-        isFloat = true;
-    }
-    if (at < size && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < size && (text[at] == '+' || text[at] == '-')) ++at;
-        if (digits() == 0) Syntax();
-        isFloat = true;
-    }
-    _numberEnd = at;
-    if (!isFloat && integerDigits <= 19) {
-        if (!negative) {
-            _kind = ValueKind::Unsigned;
-            _unsigned = magnitude;
-            return;
+        // Eight digits at a time while they fit (hashes and ids are long).
+        std::uint64_t eight;
+        while (end - p >= 8 && p - digitsFrom <= 8 && EightDigits(p, eight)) {
+            magnitude = magnitude * 100000000 + eight;
+            p += 8;
         }
-        if (magnitude <= std::uint64_t{1} << 63) {
-            _kind = ValueKind::Integer;
-            _integer = magnitude == std::uint64_t{1} << 63 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
-            return;
-        }
-    } else if (!isFloat && integerDigits == 20 && !negative) {
-        // Up to 18446744073709551615; anything larger is read as a double.
-        std::uint64_t head = 0;
-        for (std::size_t i = digitsFrom; i < digitsFrom + 19; ++i) head = head * 10 + static_cast<unsigned>(text[i] - '0');
-        unsigned last = static_cast<unsigned>(text[digitsFrom + 19] - '0');
-        if (head < UINT64_MAX / 10 || (head == UINT64_MAX / 10 && last <= UINT64_MAX % 10)) {
-            _kind = ValueKind::Unsigned;
-            _unsigned = head * 10 + last;
-            return;
-        }
+        while (p != end && IsDigit(*p)) magnitude = magnitude * 10 + static_cast<unsigned>(*p++ - '0');
     }
+    const auto integerDigits = static_cast<std::size_t>(p - digitsFrom);
+    if (p == end || (*p != '.' && *p != 'e' && *p != 'E')) {
+        _numberEnd = static_cast<std::size_t>(p - text);
+        if (integerDigits <= 19) {
+            if (!negative) {
+                _kind = ValueKind::Unsigned;
+                _unsigned = magnitude;
+                return;
+            }
+            if (magnitude <= std::uint64_t{1} << 63) {
+                _kind = ValueKind::Integer;
+                _integer = magnitude == std::uint64_t{1} << 63 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
+                return;
+            }
+        } else if (integerDigits == 20 && !negative) {
+            // Up to 18446744073709551615; anything larger is read as a double.
+            std::uint64_t head = 0;
+            for (const char* d = digitsFrom; d < digitsFrom + 19; ++d) head = head * 10 + static_cast<unsigned>(*d - '0');
+            unsigned last = static_cast<unsigned>(digitsFrom[19] - '0');
+            if (head < UINT64_MAX / 10 || (head == UINT64_MAX / 10 && last <= UINT64_MAX % 10)) {
+                _kind = ValueKind::Unsigned;
+                _unsigned = head * 10 + last;
+                return;
+            }
+        }
+        return ScanDouble(start, p);
+    }
+    // The digits of a fraction go on into the same mantissa while 19 of them fit.
+    std::uint64_t mantissa = magnitude;
+    int mantissaDigits = static_cast<int>(std::min<std::size_t>(integerDigits, 20)), fractionDigits = 0;
+    if (*p == '.') {
+        const char* const from = ++p;
+        for (; p != end && IsDigit(*p); ++p) {
+            if (mantissaDigits < 19) {
+                mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+                ++mantissaDigits;
+                ++fractionDigits;
+            } else {
+                mantissaDigits = 20;  // too many: the full conversion takes it
+            }
+        }
+        if (p == from) Syntax();
+    }
+    int exponent = 0;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+        const char* const from = p;
+        for (; p != end && IsDigit(*p); ++p) {
+            if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
+        }
+        if (p == from) Syntax();
+        if (negativeExponent) exponent = -exponent;
+    }
+    _numberEnd = static_cast<std::size_t>(p - text);
     _kind = ValueKind::Float;
-    auto [end, error] = std::from_chars(text + start, text + at, _float);
+    // A mantissa and a power of ten that a double holds exactly: one division or multiplication
+    // rounds correctly, as the full conversion would.
+    const int scale = exponent - fractionDigits;
+    if (mantissaDigits <= 19 && mantissa <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+        double value = static_cast<double>(mantissa);
+        value = scale < 0 ? value / ExactPowersOfTen[-scale] : value * ExactPowersOfTen[scale];
+        _float = negative ? -value : value;
+        return;
+    }
+    ScanDouble(start, p);
+}
+
+void JsonTextReader::ScanDouble(const char* start, const char* end) {
+    _kind = ValueKind::Float;
+    auto [stop, error] = std::from_chars(start, end, _float);
     if (error == std::errc::result_out_of_range) {
         // Too large is an error of the text; too small reads as the nearest double, as strtod gives it.
-        std::string copy(_text.substr(start, at - start));
+        std::string copy(start, end);
         _float = std::strtod(copy.c_str(), nullptr);
         if (!std::isfinite(_float)) Syntax();
-    } else if (error != std::errc() || end != text + at) {
+    } else if (error != std::errc() || stop != end) {
         Syntax();
     }
 }
@@ -232,6 +302,34 @@ double JsonTextReader::ReadFloat() {
     Take(ValueKind::Float);
     _pos = _numberEnd;
     return _float;
+}
+
+bool JsonTextReader::TryReadInteger(std::int64_t& value) {
+    ValueKind kind = Kind();
+    if (kind == ValueKind::Integer) {
+        value = _integer;
+    } else if (kind == ValueKind::Unsigned && _unsigned <= static_cast<std::uint64_t>(INT64_MAX)) {
+        value = static_cast<std::int64_t>(_unsigned);
+    } else {
+        return false;
+    }
+    _known = false;
+    _expectValue = false;
+    _pos = _numberEnd;
+    return true;
+}
+
+bool JsonTextReader::TryReadNumber(double& value) {
+    switch (Kind()) {
+        case ValueKind::Float: value = _float; break;
+        case ValueKind::Integer: value = static_cast<double>(_integer); break;
+        case ValueKind::Unsigned: value = static_cast<double>(_unsigned); break;
+        default: return false;
+    }
+    _known = false;
+    _expectValue = false;
+    _pos = _numberEnd;
+    return true;
 }
 
 std::int64_t JsonTextReader::ReadDate() {

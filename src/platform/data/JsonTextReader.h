@@ -38,6 +38,8 @@ public:
     void BeginArray() override;
     bool NextItem() override;
     void Skip() override;
+    bool TryReadInteger(std::int64_t& value) override;
+    bool TryReadNumber(double& value) override;
     bool ReportsRepeatedNames() const override { return true; }
 
     /// After the value: only blanks and comments may follow.
@@ -55,6 +57,8 @@ private:
     void Take(ValueKind kind);
     void Literal(std::string_view word);
     void ScanNumber();
+    /// The number text from `start` to `end`, converted in full.
+    void ScanDouble(const char* start, const char* end);
     std::string_view ScanString(std::string& buffer);
     void Open(bool isArray);
     bool Advance(char close);

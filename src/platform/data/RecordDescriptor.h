@@ -168,6 +168,7 @@ private:
         for (std::size_t i = 0; i < _entries.size(); ++i) {
             Index(_entries[i].name, i);
             _slotEntry.push_back(i);
+            _names.push_back(_entries[i].name);
             if (_entries[i].applyDefault) _hasDefaults = true;
         }
         for (std::size_t i = 0; i < _entries.size(); ++i) {
@@ -186,8 +187,8 @@ private:
     // Documents list members in declaration order, less those left out, so the next few element
     // names are tried before the index.
     std::size_t Lookup(std::string_view name, std::size_t expected) const {
-        for (std::size_t i = expected, end = std::min(_entries.size(), expected + 4); i < end; ++i) {
-            if (SameName(_entries[i].name, name)) return i;
+        for (std::size_t i = expected, end = std::min(_names.size(), expected + 4); i < end; ++i) {
+            if (SameName(_names[i], name)) return i;
         }
         auto it = _byName.find(name);
         return it == _byName.end() ? NoSlot : it->second;
@@ -202,7 +203,7 @@ private:
     }
 
     // Element names are short; comparing them in place beats a call of memcmp.
-    static bool SameName(const std::string& declared, std::string_view name) {
+    static bool SameName(std::string_view declared, std::string_view name) {
         if (declared.size() != name.size()) return false;
         for (std::size_t i = 0; i < name.size(); ++i)
             if (declared[i] != name[i]) return false;
@@ -210,6 +211,8 @@ private:
     }
 
     std::vector<MemberEntry<T>> _entries;
+    // The element names of the entries, side by side for the lookups of every read.
+    std::vector<std::string_view> _names;
     std::vector<std::size_t> _slotEntry;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> _byName;
     bool _hasDefaults = false;

@@ -5,19 +5,10 @@
 
 namespace Platform {
 
-ReadContext::Scope ReadContext::Member(std::string_view name) {
-    _path.push_back({name, 0, false});
-    return Scope(*this);
-}
-
-ReadContext::Scope ReadContext::Index(std::size_t index) {
-    _path.push_back({{}, index, true});
-    return Scope(*this);
-}
-
 std::string ReadContext::Path() const {
     std::string path;
-    for (const auto& segment : _path) {
+    for (std::size_t i = 0; i < _depth; ++i) {
+        const auto& segment = _path[i];
         if (segment.isIndex) {
             path += '[' + std::to_string(segment.index) + ']';
         } else {

@@ -64,22 +64,29 @@ public:
     /// Keeps one path segment (a member name, map key or list index) while it lives.
     class [[nodiscard]] Scope {
     public:
-        explicit Scope(ReadContext& context) : _context(&context) {}
-        ~Scope() { _context->_path.pop_back(); }
+        explicit Scope(ReadContext& context) : _context(&context), _segment(context._depth - 1) {}
+        ~Scope() { --_context->_depth; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         /// Moves an index scope on to the next item of its list.
-        void SetIndex(std::size_t index) { _context->_path.back().index = index; }
+        void SetIndex(std::size_t index) { _context->_path[_segment].index = index; }
         /// Moves a member scope on to the next member of its object (`name` as for Member).
-        void SetName(std::string_view name) { _context->_path.back().name = name; }
+        void SetName(std::string_view name) { _context->_path[_segment].name = name; }
 
     private:
         ReadContext* _context;
+        std::size_t _segment;
     };
 
     /// `name` must outlive the scope (it points into the document or the record's declaration).
-    Scope Member(std::string_view name);
-    Scope Index(std::size_t index);
+    Scope Member(std::string_view name) {
+        Push({name, 0, false});
+        return Scope(*this);
+    }
+    Scope Index(std::size_t index) {
+        Push({{}, index, true});
+        return Scope(*this);
+    }
 
     /// "PlayData.Stuff.17.p[2]"; empty at the document's root.
     std::string Path() const;
@@ -96,9 +103,17 @@ private:
         bool isIndex;
     };
 
+    // Every value read enters a scope: the segments are kept once made, only the depth moves.
+    void Push(Segment segment) {
+        if (_depth == _path.size()) [[unlikely]]
+            _path.emplace_back();
+        _path[_depth++] = segment;
+    }
+
     DataFormat _format;
     ReadOptions _options;
     std::vector<Segment> _path;
+    std::size_t _depth = 0;
 };
 
 }  // namespace Platform

@@ -18,6 +18,7 @@ bool ParseNonFinite(std::string_view text, double& value) {
 }
 
 double ReadDouble(ValueReader& reader, ReadContext& ctx) {
+    if (double value; reader.TryReadNumber(value)) return value;
     switch (reader.Kind()) {
         case ValueKind::Float: return reader.ReadFloat();
         case ValueKind::Integer: return static_cast<double>(reader.ReadInteger());
@@ -41,8 +42,7 @@ void ValueCodec<float>::Write(float value, ValueWriter& writer) {
     ValueCodec<double>::Write(FloatFormat::ShortestDouble(value), writer);
 }
 
-void ValueCodec<float>::Read(ValueReader& reader, float& value, ReadContext& ctx) {
-    double v = ReadDouble(reader, ctx);
+void ValueCodec<float>::ReadBeyond(double v, float& value, ReadContext& ctx) {
     if (!FloatFormat::FitsFloat(v)) ctx.Fail("the value " + NumberText(v) + " is outside the range of float");
     value = static_cast<float>(v);
 }

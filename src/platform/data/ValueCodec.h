@@ -73,13 +73,18 @@ struct ReplacingMerge {
     static void Merge(const JsonValue& json, V& value, ReadContext& ctx, MergePolicy) { ReadFromDocument(json, value, ctx); }
 };
 
-/// Reads an integer of type I, refusing values outside its range and fractional numbers.
+namespace Detail {
+
 template <PlainInteger I>
-I ReadInteger(ValueReader& reader, ReadContext& ctx) {
+[[noreturn]] void IntegerOutOfRange(const std::string& text, ReadContext& ctx) {
+    ctx.Fail("the value " + text + " is outside the range of " + TypeName<I>());
+}
+
+/// ReadInteger for values other than an integer of 64 signed bits.
+template <PlainInteger I>
+[[gnu::noinline]] I ReadOtherInteger(ValueReader& reader, ReadContext& ctx) {
     using Limits = std::numeric_limits<I>;
-    auto outOfRange = [&](const std::string& text) {
-        ctx.Fail("the value " + text + " is outside the range of " + TypeName<I>());
-    };
+    auto outOfRange = [&](const std::string& text) { IntegerOutOfRange<I>(text, ctx); };
     switch (reader.Kind()) {
         case ValueKind::Unsigned: {
             auto v = reader.ReadUnsigned();
@@ -102,6 +107,19 @@ I ReadInteger(ValueReader& reader, ReadContext& ctx) {
         }
         default: ctx.Expected("an integer", reader.Kind());
     }
+}
+
+}  // namespace Detail
+
+/// Reads an integer of type I, refusing values outside its range and fractional numbers.
+template <PlainInteger I>
+[[gnu::always_inline]] inline I ReadInteger(ValueReader& reader, ReadContext& ctx) {
+    if (std::int64_t v; reader.TryReadInteger(v)) [[likely]] {
+        if (!std::in_range<I>(v)) [[unlikely]]
+            Detail::IntegerOutOfRange<I>(std::to_string(v), ctx);
+        return static_cast<I>(v);
+    }
+    return Detail::ReadOtherInteger<I>(reader, ctx);
 }
 
 /// The same on an in-memory document.
@@ -154,7 +172,17 @@ struct ValueCodec<double> : ReplacingMerge<double> {
 template <>
 struct ValueCodec<float> : ReplacingMerge<float> {
     static void Write(float value, ValueWriter& writer);
-    static void Read(ValueReader& reader, float& value, ReadContext& ctx);
+    static void Read(ValueReader& reader, float& value, ReadContext& ctx) {
+        double v;
+        if (!reader.TryReadNumber(v)) v = ReadDouble(reader, ctx);
+        // Well inside the range of float; the rest (NaN included) is checked.
+        if (!(std::fabs(v) < 0x1p127)) [[unlikely]]
+            return ReadBeyond(v, value, ctx);
+        value = static_cast<float>(v);
+    }
+
+private:
+    static void ReadBeyond(double v, float& value, ReadContext& ctx);
 };
 
 template <>
@@ -232,11 +260,12 @@ struct ValueCodec<std::vector<V, A>> {
         if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
             // Numbers (positions, cells) are gathered on the stack and copied into the list's own
             // room, which a list read again usually has already.
-            if (reader.Kind() == ValueKind::Null) {
+            const ValueKind kind = reader.Kind();
+            if (kind == ValueKind::Null) {
                 reader.ReadNull();
                 return list.clear();
             }
-            if (reader.Kind() != ValueKind::Array) ctx.Expected("an array", reader.Kind());
+            if (kind != ValueKind::Array) ctx.Expected("an array", kind);
             reader.BeginArray();
             std::array<V, 16> head;
             List rest;
@@ -332,9 +361,20 @@ template <PlainInteger K>
 struct MapKey<K> {
     static std::string ToText(K key) { return std::to_string(key); }
     static K Parse(std::string_view text, ReadContext& ctx) {
+        // Keys are decimal and short (hashes, ids): a plain loop, the full conversion for the rest.
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const bool negative = std::is_signed_v<K> && p != end && *p == '-';
+        if (negative) ++p;
+        if (p != end && end - p <= 18) {
+            std::int64_t magnitude = 0;
+            for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p) magnitude = magnitude * 10 + (*p - '0');
+            const std::int64_t value = negative ? -magnitude : magnitude;
+            if (p == end && std::in_range<K>(value)) return static_cast<K>(value);
+        }
         K key{};
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
-        if (error != std::errc() || end != text.data() + text.size())
+        auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+        if (error != std::errc() || stop != text.data() + text.size())
             ctx.Fail("'" + std::string(text) + "' is not a valid key of type " + TypeName<K>());
         return key;
     }

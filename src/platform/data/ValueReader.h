@@ -43,6 +43,24 @@ public:
     /// Whether another item follows; false at the end of the array.
     virtual bool NextItem() = 0;
     virtual void Skip() = 0;
+    /// Reads the value when it is an integer that fits 64 signed bits; false, with nothing read,
+    /// for any other value. One call where a codec would ask Kind and then read (the forms'
+    /// cursors answer it at once).
+    virtual bool TryReadInteger(std::int64_t& value) {
+        if (Kind() != ValueKind::Integer) return false;
+        value = ReadInteger();
+        return true;
+    }
+    /// Reads the value as a double when it is a number (of any kind); false, with nothing read,
+    /// for any other value.
+    virtual bool TryReadNumber(double& value) {
+        switch (Kind()) {
+            case ValueKind::Float: value = ReadFloat(); return true;
+            case ValueKind::Integer: value = static_cast<double>(ReadInteger()); return true;
+            case ValueKind::Unsigned: value = static_cast<double>(ReadUnsigned()); return true;
+            default: return false;
+        }
+    }
     /// The value as a document of its own, as the form's parser builds it: a name repeated in
     /// an object keeps its first place and takes the last value.
     virtual JsonValue ReadDocument();

@@ -29,6 +29,14 @@ void RemoveStale(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) FileSystem::ThrowError("delete", path, errno);
 }
 
+// A name that is not there needs no removing: a read-only folder refuses even that (EROFS), and
+// the write that follows is the one to report what is wrong.
+void RemoveStaleIfThere(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) return;
+    RemoveStale(path);
+}
+
 // Errors of link(2) that mean "no hard links here" rather than a real problem.
 bool LinksUnsupported(int error) {
     return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK ||
@@ -122,11 +130,17 @@ void FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uin
 void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
                                      FilePermissions permissions) {
     std::string partial = PartialPath(path);
-    RemoveStale(partial);
-    FileStream stream(partial, FileStream::Mode::Create, true, permissions);
-    stream.Write(bytes);
-    stream.Close();
-    Rename(partial, path, true);
+    RemoveStaleIfThere(partial);
+    try {
+        FileStream stream(partial, FileStream::Mode::Create, true, permissions);
+        stream.Write(bytes);
+        stream.Close();
+        Rename(partial, path, true);
+    } catch (...) {
+        // A failed write takes its partial file away again (a full disk must not keep it).
+        ::unlink(partial.c_str());
+        throw;
+    }
     SyncFolder(FolderOf(path));
 }
 
@@ -134,7 +148,7 @@ void FileSystem::RestrictToOwner(const std::string& path) {
     if (::chmod(path.c_str(), 0600) != 0) ThrowError("restrict to its owner", path, errno);
 }
 
-void FileSystem::DeleteFile(const std::string& path) { RemoveStale(path); }
+void FileSystem::DeleteFile(const std::string& path) { RemoveStaleIfThere(path); }
 
 void FileSystem::Rename(const std::string& source, const std::string& destination, bool overwrite) {
     MoveEntry(source, destination, overwrite);
@@ -174,7 +188,7 @@ bool FileSystem::StageCopy(const std::string& source, const std::string& destina
     // The staged name may be left by an interrupted copy; it must go first, as it may even be a
     // link to another file whose bytes a truncating open would destroy.
     std::string partial = PartialPath(destination);
-    RemoveStale(partial);
+    RemoveStaleIfThere(partial);
     try {
         if (::link(source.c_str(), partial.c_str()) != 0) {
             int error = errno;
@@ -219,6 +233,18 @@ void FileSystem::SyncFolder(const std::string& path) {
     ::close(fd);
     if (error != 0 && error != EINVAL && error != EROFS && error != ENOTSUP) ThrowError("sync the folder", folder, error);
     Report(Step::SyncFolder, folder);
+}
+
+std::string FileSystem::WriteRefusal(const std::string& folder) {
+    std::string at = folder.empty() ? "." : folder;
+    while (!FolderExists(at)) {
+        std::string up = FolderOf(at);
+        if (up == at) break;
+        at = up.empty() ? "." : up;
+    }
+    // AT_EACCESS: the identity files are made with, not the one the process started as.
+    if (::faccessat(AT_FDCWD, at.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return {};
+    return std::strerror(errno);
 }
 
 std::vector<std::string> FileSystem::ListFolder(const std::string& path) {

@@ -58,6 +58,11 @@ public:
     /// systems that cannot sync folders are accepted as they are.
     static void SyncFolder(const std::string& path);
 
+    /// Why no file can be made in the folder (the system's reason: "Read-only file system",
+    /// "Permission denied"), judged for this thread's file identity; empty when files can be
+    /// made. A folder not there yet is judged by the nearest folder above it that is.
+    static std::string WriteRefusal(const std::string& folder);
+
     /// Names of the entries of a folder, sorted; IOException when it cannot be listed.
     static std::vector<std::string> ListFolder(const std::string& path);
     /// A new empty folder under the system's temporary folder, named `prefix` plus a unique tail.

@@ -29,6 +29,7 @@ struct PrefsState {
     std::optional<Store> store;  // none until first used after start or Reload
     bool changed = false;        // the store differs from what the file holds
     std::string filePath;        // the file the store was read from or last written to
+    PlayerPrefs::FileWriter writer;
 };
 
 // Floats compare by their bits, so NaN set again is no change and -0 set over 0 is one.
@@ -40,7 +41,11 @@ bool Same(const Value& a, const Value& b) {
 
 PrefsState& State() {
     static PrefsState state;
-    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { PlayerPrefs::Reload(); });
+    // The writer first: the saves it handed on are over by now (their threads stop first).
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] {
+        PlayerPrefs::SetFileWriter({});
+        PlayerPrefs::Reload();
+    });
     return state;
 }
 
@@ -88,9 +93,14 @@ void KeepAside(const std::string& path) {
 }
 
 // A file that cannot be read must not stop the game; it is kept aside so the next Save does not
-// destroy what may still be recovered from it.
+// destroy what may still be recovered from it. A temporary file an earlier run left is removed
+// (failing that, the next write replaces it).
 Store LoadStore() {
     std::string path = PrefsPath();
+    try {
+        FileSystem::DeleteFile(FileSystem::PartialPath(path));
+    } catch (const std::exception&) {
+    }
     try {
         if (!FileSystem::EntryExists(path)) return {};
         return Parse(FileSystem::ReadAllBytes(path));
@@ -104,6 +114,7 @@ Store LoadStore() {
 
 Store& Loaded(PrefsState& state) {
     if (!state.store) {
+        if (state.writer.Wait) state.writer.Wait(PrefsPath());
         state.store = LoadStore();
         // No file, or one kept aside, holds what the empty store holds.
         state.filePath = PrefsPath();
@@ -180,24 +191,52 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<i
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
 
-void PlayerPrefs::Save() {
+void PlayerPrefs::Save(const WriteFailed& failed) {
     auto& state = State();
-    std::lock_guard lock(state.mutex);
+    std::unique_lock lock(state.mutex);
     const Store& store = Loaded(state);
     // Nothing changed: the file holds the store already, and a write would cost three syncs.
     std::string path = PrefsPath();
     if (!state.changed && path == state.filePath) return;
     std::string text = Serialize(store);
-    FileSystem::CreateFolders(Application::PersistentDataPath());
-    FileSystem::WriteAllBytesAtomic(path, std::span<const std::uint8_t>(
-                                              reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    if (!state.writer.Write) {
+        WriteFile(path, bytes);
+        state.changed = false;
+        state.filePath = path;
+        return;
+    }
     state.changed = false;
     state.filePath = path;
+    auto write = state.writer.Write;
+    lock.unlock();
+    write(path, std::move(bytes), [failed](std::exception_ptr error) {
+        {
+            auto& s = State();
+            std::lock_guard relock(s.mutex);
+            s.changed = true;
+        }
+        if (failed) failed(error);
+        else Console::LogException(error);
+    });
+}
+
+void PlayerPrefs::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    FileSystem::CreateFolders(FileSystem::FolderOf(path));
+    FileSystem::WriteAllBytesAtomic(path, bytes);
+}
+
+void PlayerPrefs::SetFileWriter(FileWriter writer) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.writer = std::move(writer);
 }
 
 void PlayerPrefs::Reload() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
+    // What is still being written is read back by the next load.
+    if (state.writer.Wait && state.store) state.writer.Wait(state.filePath);
     state.store.reset();
     state.changed = false;
 }

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "StorageTestSupport.h"
 #include "app/storage/JsonFileProvider.h"
 #include "app/storage/TextJsonSerializer.h"
 #include "platform/core/Console.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/data/Bson.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/StorageErrors.h"
@@ -35,7 +37,12 @@ protected:
     static void SaveLevel(int level) {
         auto provider = Restart();
         provider->Data()->level = level;
-        provider->Save();
+        SaveAndWait(*provider);
+    }
+    /// A save, and the wait for its file work on the save worker.
+    static void SaveAndWait(FileProvider<PlayerRecord>& provider) {
+        provider.Save();
+        provider.WaitForSaves();
     }
     void ClearFolder() const {
         for (const auto& name : Files()) Platform::FileSystem::DeleteFile(PathOf(name));
@@ -90,8 +97,11 @@ TEST_F(FileProviderTest, ASaveSyncsTheNewBytesBeforeItsRenamesAndTheFolderAfterT
         SCOPED_TRACE(c.name);
         auto provider = Restart();
         recorder.Take();
-        provider->Save();
+        recorder.TakeThreads();
+        SaveAndWait(*provider);
         EXPECT_EQ(recorder.Take(), c.steps);
+        // The file work is the save worker's: none of it on the thread that asked for the save.
+        for (auto thread : recorder.TakeThreads()) EXPECT_NE(thread, std::this_thread::get_id());
     }
 }
 
@@ -125,8 +135,8 @@ TEST_F(FileProviderTest, FileNamesPutTheSuffixBeforeTheLastExtension) {
 TEST_F(FileProviderTest, ASubFolderIsCreatedAndAFileWithoutExtensionGetsSuffixesAppended) {
     Provider provider("saves/gamesave");
     provider.Create();
-    provider.Save();
-    provider.Save();
+    SaveAndWait(provider);
+    SaveAndWait(provider);
     EXPECT_EQ(Platform::FileSystem::ListFolder(PathOf("saves")), (std::vector<std::string>{"gamesave", "gamesave.bak"}));
 }
 
@@ -141,11 +151,11 @@ TEST_F(FileProviderTest, ACorruptStableFileFallsBackToTheBackupAndTheNextSaveKee
     EXPECT_EQ(provider->Data()->afterLoadCalls, 1);
 
     provider->Data()->level = 7;
-    provider->Save();
+    SaveAndWait(*provider);
     EXPECT_NE(ReadText("gamesave.json").find("\"Level\":7"), std::string::npos);
     EXPECT_NE(ReadText("gamesave.bak.json").find("\"Level\":4"), std::string::npos);
     EXPECT_EQ(ReadText("gamesave.unreadable-1.json"), "{\"Level\": 6, \"Na");
-    provider->Save();
+    SaveAndWait(*provider);
     EXPECT_NE(ReadText("gamesave.bak.json").find("\"Level\":7"), std::string::npos);
 }
 
@@ -188,8 +198,8 @@ TEST_F(FileProviderTest, UnreadableFilesFallBackToABackupThenAFreshRecordAndAreK
             auto good = std::make_unique<Provider>("gamesave.json", RuntimeMode::Disabled, c.useBson);
             good->Create();
             good->Data()->level = 5;
-            good->Save();
-            good->Save();
+            SaveAndWait(*good);
+            SaveAndWait(*good);
         }
         WriteBytes("gamesave.json", c.bytes);
         EXPECT_EQ(Restart(c.useBson)->Data()->level, 5);
@@ -204,7 +214,7 @@ TEST_F(FileProviderTest, UnreadableFilesFallBackToABackupThenAFreshRecordAndAreK
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[1].Type, Platform::LogType::Error);
 
-        fresh->Save();
+        SaveAndWait(*fresh);
         EXPECT_EQ(Files(), (std::vector<std::string>{"gamesave.json", "gamesave.unreadable-1.json",
                                                      "gamesave.unreadable-2.json"}));
         EXPECT_EQ(ReadBytes("gamesave.unreadable-1.json"), c.bytes);
@@ -248,7 +258,8 @@ TEST_F(FileProviderTest, ATemporaryFileLeftBehindIsIgnoredAndReplaced) {
     WriteText("gamesave.tmp.json", "{\"Level\": 4, \"Name\": \"half wri");
     auto provider = Restart();
     EXPECT_EQ(provider->Data()->level, 3);
-    provider->Save();
+    EXPECT_EQ(Files(), (std::vector<std::string>{"gamesave.json"})) << "a start removes what an earlier run left";
+    SaveAndWait(*provider);
     EXPECT_EQ(Files(), (std::vector<std::string>{"gamesave.bak.json", "gamesave.json"}));
     // Only the backup: loaded, and kept by the next save.
     Platform::FileSystem::DeleteFile(PathOf("gamesave.json"));
@@ -274,10 +285,8 @@ TEST_F(FileProviderTest, ACrashBetweenAnyTwoStepsOfASaveKeepsTheLastCompletedSav
         FileProvider<PlayerRecord> provider("gamesave.json", owner, std::make_shared<TextJsonSerializer>());
         provider.LoadOrCreate();
         provider.Data()->level = 99;
-        try {
-            provider.Save();
-        } catch (const SimulatedCrash&) {
-        }
+        provider.Save([](std::exception_ptr) {});
+        provider.WaitForSaves();
         return storage->Operations();
     };
     for (const auto& start : starts) {
@@ -323,7 +332,73 @@ TEST_F(FileProviderTest, AFailedWriteLeavesTheStableAndBackupFilesAlone) {
     auto storage = std::make_shared<CrashingStorage>(0);
     FileProvider<PlayerRecord> provider("gamesave.json", storage, std::make_shared<TextJsonSerializer>());
     provider.LoadOrCreate();
-    EXPECT_THROW(provider.Save(), SimulatedCrash);
+    std::exception_ptr error;
+    provider.Save([&](std::exception_ptr e) { error = e; });
+    provider.WaitForSaves();
+    RunFrames(1);
+    ASSERT_TRUE(error);
+    EXPECT_THROW(std::rethrow_exception(error), SimulatedCrash);
+    EXPECT_EQ(std::make_pair(ReadText("gamesave.json"), ReadText("gamesave.bak.json")), before);
+}
+
+// Saves asked faster than the worker writes them cost one write, of the newest record.
+TEST_F(FileProviderTest, TwoSavesAskedTogetherWriteOnceTheNewerRecord) {
+    SaveLevel(1);
+    auto provider = Restart();
+    StorageTests::FileStepRecorder recorder(_folder);
+    {
+        StorageTests::SaveWorkerGate gate;
+        provider->Data()->level = 5;
+        provider->Save();
+        provider->Data()->level = 6;
+        provider->Save();
+    }
+    provider->WaitForSaves();
+    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"sync gamesave.tmp.json", "rename to gamesave.bak.json",
+                                                          "rename to gamesave.json", "sync folder"}));
+    EXPECT_EQ(Restart()->Data()->level, 6);
+    EXPECT_NE(ReadText("gamesave.bak.json").find("\"Level\":1"), std::string::npos) << "the older bytes never written";
+}
+
+// Whoever reads the file waits for the saves asked before: a start never reads what a save is
+// still writing, nor the save before it.
+TEST_F(FileProviderTest, ALoadAfterAQueuedSaveReturnsThatSave) {
+    SaveLevel(1);
+    auto provider = Restart();
+    StorageTests::SaveWorkerGate gate;
+    provider->Data()->level = 9;
+    provider->Save();
+    gate.OpenWhenWaitedFor();
+    EXPECT_EQ(Restart()->Data()->level, 9);
+}
+
+// The error a failing disk gives reaches the main thread in the next frame, as a save's error
+// does: logged as an exception (or given to the caller's handler); the save's temporary file goes
+// with it, and the last good files stay as they were.
+TEST_F(FileProviderTest, AWriteThatFailsOnTheWorkerIsReportedOnTheMainThreadAndLeavesNoTemporaryFile) {
+    SaveLevel(1);
+    SaveLevel(2);
+    auto before = std::make_pair(ReadText("gamesave.json"), ReadText("gamesave.bak.json"));
+    FileProvider<PlayerRecord> provider("gamesave.json", std::make_shared<StorageTests::FullDiskStorage>(),
+                                        std::make_shared<TextJsonSerializer>());
+    provider.LoadOrCreate();
+    provider.Data()->level = 3;
+    std::vector<bool> onMainThread;
+    auto listening = Platform::Console::AddListener([&](const Platform::ConsoleEntry&) {
+        onMainThread.push_back(Platform::IsMainThread());
+    });
+    Platform::ConsoleCapture capture;
+    provider.Save();
+    provider.WaitForSaves();
+    EXPECT_TRUE(capture.Entries().empty()) << "not before the next frame";
+    RunFrames(1);
+    auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Type, Platform::LogType::Exception);
+    EXPECT_EQ(entries[0].Message, "System.IO.IOException: Cannot write '" + PathOf("gamesave.tmp.json") +
+                                      "': No space left on device.");
+    EXPECT_EQ(onMainThread, std::vector<bool>{true});
+    EXPECT_EQ(Files(), (std::vector<std::string>{"gamesave.bak.json", "gamesave.json"}));
     EXPECT_EQ(std::make_pair(ReadText("gamesave.json"), ReadText("gamesave.bak.json")), before);
 }
 
@@ -334,7 +409,7 @@ TEST_F(FileProviderTest, AProviderThatNeverLoadedChecksTheStableFileBeforeBackin
         Provider writer("gamesave.json");
         writer.Create();
         writer.Data()->level = 3;
-        writer.Save();
+        SaveAndWait(writer);
     }
     EXPECT_NE(ReadText("gamesave.bak.json").find("\"Level\":2"), std::string::npos);
 
@@ -342,7 +417,7 @@ TEST_F(FileProviderTest, AProviderThatNeverLoadedChecksTheStableFileBeforeBackin
     Provider writer("gamesave.json");
     writer.Create();
     writer.Data()->level = 4;
-    writer.Save();
+    SaveAndWait(writer);
     EXPECT_NE(ReadText("gamesave.bak.json").find("\"Level\":2"), std::string::npos);
     EXPECT_EQ(ReadText("gamesave.unreadable-1.json"), "garbage");
     EXPECT_EQ(Restart()->Data()->level, 4);
@@ -385,7 +460,7 @@ TEST_F(FileProviderTest, AFileThatCannotBeKeptAsideDoesNotStopTheSave) {
         provider.LoadOrCreate();
         provider.Data()->level = 8;
         Platform::ConsoleCapture capture;
-        provider.Save();
+        SaveAndWait(provider);
         EXPECT_GE(capture.Count("cannot be kept aside; the save goes on without it."), 1u);
         EXPECT_EQ(capture.Count("Operation not permitted"), capture.Count("cannot be kept aside"));
         EXPECT_EQ(Restart()->Data()->level, 8);
@@ -399,13 +474,13 @@ TEST_F(FileProviderTest, AFileThatCannotBeKeptAsideDoesNotStopTheSave) {
 TEST_F(FileProviderTest, DeleteRemovesEveryFileAndKeepsTheRecord) {
     SaveLevel(1);
     auto provider = Restart();
-    provider->Save();
+    SaveAndWait(*provider);
     WriteText("gamesave.tmp.json", "x");
     provider->Delete();
     EXPECT_TRUE(Files().empty());
     EXPECT_FALSE(provider->Exists());
     ASSERT_TRUE(provider->HasData());
-    provider->Save();
+    SaveAndWait(*provider);
     EXPECT_EQ(Files(), std::vector<std::string>{"gamesave.json"});
 }
 

@@ -39,6 +39,7 @@ TEST_F(JsonFileProviderTest, WritesTextBsonOrGzipAsSwitchedAndReadsItBack) {
             provider.Data()->level = 8;
             provider.Data()->name = "M\xC3\xBCller";
             provider.Save();
+            provider.WaitForSaves();
         }
         auto bytes = ReadBytes("gamesave.json");
         ASSERT_GE(bytes.size(), 4u);
@@ -62,7 +63,9 @@ TEST_F(JsonFileProviderTest, CorruptGzipFallsBackToTheBackup) {
     provider.Create();
     provider.Data()->level = 3;
     provider.Save();
+    provider.WaitForSaves();
     provider.Save();
+    provider.WaitForSaves();
     auto bytes = ReadBytes("gamesave.json");
     bytes.resize(bytes.size() - 6);
     WriteBytes("gamesave.json", bytes);
@@ -76,6 +79,7 @@ TEST_F(JsonFileProviderTest, FilesLiveInThePersistentDataFolderAsItWasAtConstruc
     Platform::Application::SetPersistentDataPath(PathOf("elsewhere"));
     provider.Create();
     provider.Save();
+    provider.WaitForSaves();
     EXPECT_TRUE(Platform::FileSystem::FileExists(PathOf("state/mail-service.json")));
 }
 
@@ -116,7 +120,9 @@ TEST_F(JsonFileProviderTest, OwnerOnlyRecordFilesAreReadableByTheOwnerAloneWhate
         JsonFileProvider<PlayerRecord> older("session.json");
         older.Create();
         older.Save();
+        older.WaitForSaves();
         older.Save();
+        older.WaitForSaves();
     }
     ASSERT_EQ(0644, PermissionsOf(PathOf("session.json")));
     ASSERT_EQ(0644, PermissionsOf(PathOf("session.bak.json")));
@@ -131,6 +137,8 @@ TEST_F(JsonFileProviderTest, OwnerOnlyRecordFilesAreReadableByTheOwnerAloneWhate
     provider.LoadOrCreate();
     provider.Data()->level = 2;
     provider.Save();
+    provider.WaitForSaves();
+    Platform::FileSystem::SetObserver({});
     EXPECT_EQ(std::vector<int>{0600}, tempModes) << "the temporary file, once written";
     EXPECT_EQ(0600, PermissionsOf(PathOf("session.json")));
     EXPECT_EQ(0600, PermissionsOf(PathOf("session.bak.json"))) << "the older stable file, tightened as it became the backup";
@@ -142,6 +150,7 @@ TEST_F(JsonFileProviderTest, OwnerOnlyRecordFilesAreReadableByTheOwnerAloneWhate
     reader.Load();
     EXPECT_EQ(1, reader.Data()->level) << "the older record, from the backup";
     reader.Save();
+    reader.WaitForSaves();
     EXPECT_EQ(0600, PermissionsOf(PathOf("session.unreadable-1.json"))) << "the damaged file kept aside";
     EXPECT_EQ(0600, PermissionsOf(PathOf("session.json")));
 }

@@ -7,15 +7,19 @@
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/storage/JsonFileProvider.h"
+#include "app/storage/SaveWorker.h"
 #include "app/storage/StorageServiceExtensions.h"
 #include "platform/core/Console.h"
+#include "platform/data/RecordSerializer.h"
 #include "platform/runtime/Dispatcher.h"
 #include "platform/scene/GameObject.h"
+#include "platform/storage/FileSystem.h"
 
 using namespace Vornis;
 using namespace Vornis::Storage;
 using StorageTests::CountingProvider;
 using StorageTests::PlayerRecord;
+using StorageTests::SaveWorkerGate;
 
 namespace {
 
@@ -44,8 +48,35 @@ protected:
         Loop().SetApplicationPaused(false);
     }
 
+    /// A host whose storage module registers the player's record (JSON text) for autosave.
+    std::shared_ptr<JsonFileProvider<PlayerRecord>> StartWithSave() {
+        std::shared_ptr<JsonFileProvider<PlayerRecord>> save;
+        StartHost([&](StorageServiceConfig&) {
+            save = std::make_shared<JsonFileProvider<PlayerRecord>>("gamesave.json");
+            save->LoadOrCreate();
+            Service().AddDataProvider("wx-gamesave", save, DataProviderOptions::Autosave);
+        });
+        return save;
+    }
+    /// The level the stable file holds right now, as a start after a kill would find it (0: none).
+    int LevelOnDisk() const {
+        if (!Platform::FileSystem::FileExists(PathOf("gamesave.json"))) return 0;
+        return Platform::RecordSerializer::FromJson<PlayerRecord>(ReadText("gamesave.json"))->level;
+    }
+    static std::uint64_t SavesWritten() {
+        SaveWorker::Instance().WaitForAll();
+        return SaveWorker::Instance().SavesWritten();
+    }
+
     std::shared_ptr<IAppHost> _host;
     std::vector<std::string> _trace;
+};
+
+/// A source of autosave moments the test raises.
+class TestMoments : public IAutosaveMoments {
+public:
+    Platform::Subscription Subscribe(std::function<void()> moment) override { return reached.Subscribe(std::move(moment)); }
+    Platform::Event<> reached;
 };
 
 TEST_F(StorageServiceTest, RunAddsTheEventsHandlerUnderTheHostObject) {
@@ -171,6 +202,84 @@ TEST_F(StorageServiceTest, TheConfigureStepRegistersRecordsThatTheNextPauseSaves
     JsonFileProvider<PlayerRecord> restarted("gamesave.json", RuntimeMode::Disabled, RuntimeMode::Player);
     restarted.LoadOrCreate();
     EXPECT_EQ(restarted.Data()->level, 21);
+}
+
+// The quit path: nothing goes on before what is queued is on disk, the saves of records the pass
+// does not save included. The gate opens only once something waits for the saves, so a file that
+// is there right after the quit was waited for.
+TEST_F(StorageServiceTest, AQuitLeavesEveryQueuedSaveOnDisk) {
+    auto save = StartWithSave();
+    JsonFileProvider<PlayerRecord> settings("settings.json");
+    settings.Create();
+    {
+        SaveWorkerGate gate;
+        for (int level : {1, 2, 3}) {
+            save->Data()->level = level;
+            save->Save();
+        }
+        settings.Data()->level = 7;
+        settings.Save();
+        gate.OpenWhenWaitedFor();
+        Platform::Object::DestroyImmediate(&HostObject());
+        EXPECT_EQ(LevelOnDisk(), 3);
+        EXPECT_EQ(Platform::RecordSerializer::FromJson<PlayerRecord>(ReadText("settings.json"))->level, 7);
+    }
+}
+
+// No explicit save while playing: a kill at any moment loses at most the last 30 s of play, and a
+// record that did not change is not written again.
+TEST_F(StorageServiceTest, AChangedRecordIsWrittenEvery30SecondsOfPlay) {
+    auto save = StartWithSave();
+    for (int second = 1; second <= 95; ++second) {
+        save->Data()->level = second;
+        Loop().RunFor(1000);
+        SaveWorker::Instance().WaitForAll();
+        // (The 30 s end within a frame of the whole second.)
+        if (second < 30) {
+            EXPECT_EQ(LevelOnDisk(), 0) << second;
+        } else if (second > 30) {
+            EXPECT_GE(LevelOnDisk(), second - 30) << second;
+        }
+    }
+    EXPECT_GE(LevelOnDisk(), 90);
+    EXPECT_LE(LevelOnDisk(), 91);
+    const auto written = SavesWritten();
+    EXPECT_EQ(written, 3u);
+    Loop().RunFor(65'000);
+    EXPECT_EQ(SavesWritten(), written + 1) << "the last change, then nothing";
+    Loop().RunFor(65'000);
+    EXPECT_EQ(SavesWritten(), written + 1);
+    EXPECT_EQ(LevelOnDisk(), 95);
+}
+
+TEST_F(StorageServiceTest, TheInstalledMomentsSaveAChangedRecordAtOnce) {
+    auto moments = std::make_shared<TestMoments>();
+    Service().SetAutosaveMoments(moments);
+    auto save = StartWithSave();
+    save->Data()->level = 4;
+    moments->reached.Raise();
+    EXPECT_EQ(SavesWritten(), 1u);
+    EXPECT_EQ(LevelOnDisk(), 4);
+    moments->reached.Raise();
+    EXPECT_EQ(SavesWritten(), 1u) << "unchanged";
+    save->Data()->level = 5;
+    moments->reached.Raise();
+    EXPECT_EQ(SavesWritten(), 2u);
+
+    // A record loaded as it is on disk is not written again either.
+    Service().SetAutosaveMoments(nullptr);
+    auto restarted = std::make_shared<JsonFileProvider<PlayerRecord>>("gamesave.json");
+    restarted->LoadOrCreate();
+    Service().RemoveDataProvider("wx-gamesave");
+    Service().AddDataProvider("wx-gamesave", restarted, DataProviderOptions::Autosave);
+    Service().SetAutosaveMoments(moments);
+    moments->reached.Raise();
+    EXPECT_EQ(SavesWritten(), 2u);
+    moments->reached.Raise();
+    Service().SetAutosaveMoments(nullptr);
+    restarted->Data()->level = 6;
+    moments->reached.Raise();
+    EXPECT_EQ(SavesWritten(), 2u) << "no moments once removed";
 }
 
 TEST_F(StorageServiceTest, RunWhileArmedDoesNothingAndNeedsAHost) {

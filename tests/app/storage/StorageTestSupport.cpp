@@ -1,7 +1,11 @@
 #include "StorageTestSupport.h"
 
+#include <chrono>
+
 #include "app/storage/EnginePathResolver.h"
+#include "app/storage/SaveWorker.h"
 #include "platform/storage/FileSystem.h"
+#include "support/HangGuard.h"
 
 namespace StorageTests {
 
@@ -13,7 +17,8 @@ CrashingStorage::CrashingStorage(int crashBefore)
       _crashBefore(crashBefore) {}
 
 void CrashingStorage::Step() {
-    if (_operations++ == _crashBefore) throw SimulatedCrash();
+    const int index = _operations++;
+    if (_crashBefore >= 0 && index >= _crashBefore) throw SimulatedCrash();
 }
 
 std::unique_ptr<Platform::Stream> CrashingStorage::CreateFile(const std::string& path) {
@@ -46,11 +51,77 @@ void CrashingStorage::BackUpFile(const std::string& source, const std::string& d
     FileSystemStorage::BackUpFile(source, destination);
 }
 
+namespace {
+
+class FullDiskStream final : public Platform::Stream {
+public:
+    FullDiskStream(std::unique_ptr<Platform::Stream> file, std::string path) : _file(std::move(file)), _path(std::move(path)) {}
+    bool CanRead() const override { return false; }
+    bool CanWrite() const override { return true; }
+    std::size_t Read(std::span<std::uint8_t>) override { ThrowNotReadable(); }
+    void Write(std::span<const std::uint8_t> bytes) override {
+        _file->Write(bytes.first(bytes.size() / 2));
+        throw Platform::IOException("Cannot write '" + _path + "': No space left on device.");
+    }
+    using Stream::Write;
+    void Close() override {
+        _closed = true;
+        _file->Close();
+    }
+
+private:
+    std::unique_ptr<Platform::Stream> _file;
+    std::string _path;
+};
+
+}  // namespace
+
+FullDiskStorage::FullDiskStorage()
+    : FileSystemStorage(std::make_shared<Vornis::Storage::EnginePathResolver>(
+          Vornis::Storage::EnginePathResolverRoot::PersistentDataPath)) {}
+
+std::unique_ptr<Platform::Stream> FullDiskStorage::CreateFile(const std::string& path) {
+    return std::make_unique<FullDiskStream>(FileSystemStorage::CreateFile(path), ResolvePath(path));
+}
+
 void CountingProvider::Save() {
     ++saves;
     if (_trace) _trace->push_back(_name);
     if (failSave) throw Platform::IOException("disk full");
 }
+
+SaveWorkerGate::SaveWorkerGate() {
+    std::promise<void> held;
+    auto started = held.get_future();
+    auto open = _open.get_future().share();
+    Vornis::Storage::SaveWorker::Instance().Submit("(gate)", [held = std::make_shared<std::promise<void>>(std::move(held)), open] {
+        held->set_value();
+        open.wait_for(TestSupport::HangGuard);
+    });
+    started.wait_for(TestSupport::HangGuard);
+}
+
+SaveWorkerGate::~SaveWorkerGate() {
+    Open();
+    if (_opener.joinable()) _opener.join();
+}
+
+void SaveWorkerGate::Open() {
+    if (std::exchange(_opened, true)) return;
+    _open.set_value();
+}
+
+void SaveWorkerGate::OpenWhenWaitedFor() {
+    _opener = std::thread([this] {
+        auto guard = std::chrono::steady_clock::now() + TestSupport::HangGuard;
+        while (Vornis::Storage::SaveWorker::Instance().Waiting() == 0 && std::chrono::steady_clock::now() < guard)
+            std::this_thread::yield();
+        _open.set_value();
+    });
+    _opened = true;
+}
+
+void StorageTest::Flush() { Vornis::Storage::SaveWorker::Instance().Flush(); }
 
 std::string StorageTest::PathOf(const std::string& name) const { return FileSystem::Combine(_folder, name); }
 

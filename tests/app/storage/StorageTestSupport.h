@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/storage/FileSystemStorage.h"
@@ -44,7 +46,8 @@ public:
 };
 
 /// Storage on the persistent data folder that dies before its N-th changing operation (creating, moving, copying, backing up,
-/// replacing or deleting a file), so every step before it happened and none after. Counts the operations either way.
+/// replacing or deleting a file), so every step before it happened and none after: every later operation dies too, as the
+/// process would have. Counts the operations either way.
 class CrashingStorage : public Vornis::Storage::FileSystemStorage {
 public:
     /// -1: never.
@@ -62,6 +65,14 @@ private:
     void Step();
     int _crashBefore;
     int _operations = 0;
+};
+
+/// Storage on the persistent data folder on a full device: a file being written gets half its bytes,
+/// then the write fails as the system reports it.
+class FullDiskStorage : public Vornis::Storage::FileSystemStorage {
+public:
+    FullDiskStorage();
+    std::unique_ptr<Platform::Stream> CreateFile(const std::string& path) override;
 };
 
 /// Counts saves and appends its name to a shared trace.
@@ -84,6 +95,27 @@ private:
     std::vector<std::string>* _trace;
 };
 
+/// Holds the save worker in a save of its own from construction until Open (at the latest, the
+/// gate's end), so that the saves asked meanwhile stay queued, not started.
+class SaveWorkerGate {
+public:
+    /// Returns once the worker is held.
+    SaveWorkerGate();
+    ~SaveWorkerGate();
+    SaveWorkerGate(const SaveWorkerGate&) = delete;
+    SaveWorkerGate& operator=(const SaveWorkerGate&) = delete;
+
+    void Open();
+    /// Opens from another thread as soon as some thread waits for saves (WaitFor or Flush): for
+    /// what must wait for queued saves.
+    void OpenWhenWaitedFor();
+
+private:
+    std::promise<void> _open;
+    bool _opened = false;
+    std::thread _opener;
+};
+
 /// A fresh frame loop, no attached host and an empty persistent data folder for each test.
 class StorageTest : public TestSupport::FrameLoopTest {
 protected:
@@ -94,6 +126,8 @@ protected:
     std::vector<std::uint8_t> ReadBytes(const std::string& name) const;
     /// File names in the data folder, sorted.
     std::vector<std::string> Files() const;
+    /// Returns once every save asked so far is on disk (their failures reported).
+    static void Flush();
 
     TestSupport::TempDataFolder _data;
     std::string _folder = _data.Path();

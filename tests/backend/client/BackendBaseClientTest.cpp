@@ -12,6 +12,7 @@
 
 #include "BackendClientTestSupport.h"
 #include "app/AppHost.h"
+#include "app/storage/SaveWorker.h"
 #include "app/storage/StorageService.h"
 #include "backend/client/Account.h"
 #include "platform/core/Console.h"
@@ -234,6 +235,8 @@ TEST_F(BackendBaseClientTest, HttpLoggingShowsNoTokenKeyOrIdAndTheSessionFileIsO
     ASSERT_TRUE(PumpUntil([&] { return client->Account()->IsSynchorized(); }));
 
     const auto file = _data.PathOf(PureBackendClient::DataFileName);
+    // The tokens' save does its file work on the save worker.
+    Vornis::Storage::SaveWorker::Instance().WaitFor(file);
     EXPECT_EQ(0600, TestSupport::PermissionsOf(file));
     std::ifstream stored(file);
     const auto record = nlohmann::json::parse(stored, nullptr, false);

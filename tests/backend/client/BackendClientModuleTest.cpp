@@ -8,6 +8,7 @@
 #include "app/AppHostAction.h"
 #include "app/CapturingHostBuilder.h"
 #include "app/ioc/ServiceProviderExtensions.h"
+#include "app/storage/SaveWorker.h"
 #include "app/storage/StorageService.h"
 #include "backend/authenticators/DeviceIdAuthenticator.h"
 #include "backend/client/BackendClient.h"
@@ -180,8 +181,12 @@ TEST_F(BackendClientModuleTest, TheSessionFileIsOwnerOnlyAndOneThatCannotBeOpene
     RunClient(config);
     ASSERT_TRUE(PumpUntil([&] { return client->Connected(); }));
     const auto file = _data.PathOf(PureBackendClient::DataFileName);
+    // The record's saves do their file work on the save worker: the file is read once it is done.
+    auto& saves = Vornis::Storage::SaveWorker::Instance();
+    saves.WaitFor(file);
     EXPECT_EQ(0600, TestSupport::PermissionsOf(file));
     Vornis::Storage::StorageService::Instance().SaveAll();
+    saves.WaitFor(file);
     EXPECT_EQ(0600, TestSupport::PermissionsOf(file));
 
     Vornis::AppHost::ResetForTests();

@@ -27,7 +27,7 @@ using Platform::FileSystem;
 constexpr const char* File = "qvcloud-service.json";
 const std::string Token = "eyJhbGciOiJIUzI1NiJ9.eyJ1aWQiOiJ1MSJ9.c2lnbmF0dXJl";
 
-class BackendClientDataTest : public TestSupport::ProcessTest {
+class BackendClientDataTest : public TestSupport::FrameLoopTest {
 protected:
     /// The record of an owner-only provider on the file, loaded or made as the client does.
     std::shared_ptr<JsonFileProvider<GalvoraServicesClientData>> Load(
@@ -45,6 +45,11 @@ protected:
     nlohmann::json Stored() const {
         auto bytes = FileSystem::ReadAllBytes(PathOf(File));
         return nlohmann::json::parse(bytes.begin(), bytes.end());
+    }
+    /// Saves the record and waits for its file work.
+    static void SaveAndWait(JsonFileProvider<GalvoraServicesClientData>& provider, bool force) {
+        provider.Data()->Save(force);
+        provider.WaitForSaves();
     }
     /// Saves of the file: each ends with a rename over the stable file.
     int Writes() const { return _writes; }
@@ -83,16 +88,16 @@ TEST_F(BackendClientDataTest, OnlyARealChangeMakesTheRecordDirtyAndSaveWriteIt) 
         auto& record = *provider->Data();
         record.SetAuthToken("a1");
         record.SetString("customId", "c1");
-        record.Save(false);
+        SaveAndWait(*provider, false);
         ASSERT_FALSE(record.IsDirty());
         const int before = Writes();
 
         c.change(record);
         EXPECT_EQ(c.dirty, record.IsDirty());
-        record.Save(false);
+        SaveAndWait(*provider, false);
         EXPECT_EQ(c.dirty ? before + 1 : before, Writes()) << "Save(false) writes only a change";
         EXPECT_FALSE(record.IsDirty());
-        record.Save(true);
+        SaveAndWait(*provider, true);
         EXPECT_EQ((c.dirty ? before + 1 : before) + 1, Writes()) << "a forced save writes a clean record too";
     }
 }
@@ -102,7 +107,7 @@ TEST_F(BackendClientDataTest, TheFileHoldsExactlyTheTokensAndTheCustomValues) {
         auto provider = Load();
         provider->Data()->SetAuthToken(Token);
         provider->Data()->SetString("deviceId", "3f2b8c1e-9d4a-4e7b-a1c6-70867728950e");
-        provider->Data()->Save(false);
+        SaveAndWait(*provider, false);
     }
     auto stored = Stored();
     EXPECT_EQ(Token, stored["AuthToken"]);
@@ -129,7 +134,7 @@ TEST_F(BackendClientDataTest, AFileWithoutCustomValuesLoadsAndTheFirstValueMakes
         EXPECT_EQ("fallback", record.GetString("customId", "fallback"));
         record.SetString("customId", "c1");
         EXPECT_TRUE(record.IsDirty());
-        record.Save(false);
+        SaveAndWait(*provider, false);
         EXPECT_EQ((nlohmann::json{{"customId", "c1"}}), Stored()["CustomData"]);
     }
 }
@@ -143,7 +148,7 @@ TEST_F(BackendClientDataTest, SessionFilesAreOwnerOnlyAndAnOlderOpenFileIsTighte
     {
         auto older = Load(FilePermissions::Default);
         older->Data()->SetAuthToken("old-token");
-        older->Data()->Save(false);
+        SaveAndWait(*older, false);
     }
     ASSERT_EQ(0644, PermissionsOf(PathOf(File)));
 
@@ -154,7 +159,7 @@ TEST_F(BackendClientDataTest, SessionFilesAreOwnerOnlyAndAnOlderOpenFileIsTighte
     });
     auto provider = Load();
     provider->Data()->SetAuthToken(Token);
-    provider->Data()->Save(false);
+    SaveAndWait(*provider, false);
     EXPECT_EQ(std::vector<int>{0600}, tempModes);
     EXPECT_EQ(0600, PermissionsOf(PathOf(File)));
     EXPECT_EQ(0600, PermissionsOf(PathOf("qvcloud-service.bak.json")));
@@ -171,14 +176,15 @@ TEST_F(BackendClientDataTest, AFailedWriteKeepsTheRecordDirtyAndLogsNoToken) {
     Platform::ConsoleCapture console;
     record.SetAuthToken(Token);
     record.SetRefreshToken("refresh-" + Token);
-    record.Save(false);
+    SaveAndWait(*provider, false);
+    RunFrames(1);  // the file work's failure is reported in the next frame
     EXPECT_TRUE(record.IsDirty());
     EXPECT_FALSE(FileSystem::FileExists(PathOf(File)));
     EXPECT_EQ(1u, console.Count("Failed to save the backend session record."));
     for (const auto& message : console.Messages()) EXPECT_EQ(std::string::npos, message.find(Token)) << message;
 
     FileSystem::DeleteTree(PathOf("qvcloud-service.tmp.json"));
-    record.Save(false);
+    SaveAndWait(*provider, false);
     EXPECT_FALSE(record.IsDirty());
     EXPECT_EQ(Token, Stored()["AuthToken"]);
 }

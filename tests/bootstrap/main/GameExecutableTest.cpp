@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,8 +31,9 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunGame(const std::string& args) {
-    std::string command = std::string(GAME_EXECUTABLE) + " " + args + " 2>&1";
+/// `prefix` goes before the executable (a command to run it under).
+RunResult RunGame(const std::string& args, const std::string& prefix = {}) {
+    std::string command = prefix + std::string(GAME_EXECUTABLE) + " " + args + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -134,6 +137,37 @@ TEST_F(GameExecutableTest, ASaveThatCannotBeOpenedStopsTheStartWithAnErrorNaming
     }
     EXPECT_TRUE(std::filesystem::is_directory(_folder / "gamesave.json"));
     EXPECT_FALSE(std::filesystem::exists(_folder / "gamesave.bak.json"));
+}
+
+// A data folder in which nothing can be made (a read-only device, a folder of another user) costs
+// what the player does, not the game: it starts and plays with its saves failing, and one error
+// names the folder and the reason.
+TEST_F(GameExecutableTest, AnEmptyDataFolderThatCannotBeWrittenDoesNotStopTheGame) {
+    std::filesystem::create_directories(_folder);
+    // Reached by any user (the test's own folder is its owner's only), written by none.
+    std::filesystem::permissions(_root, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                              std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                              std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    // As root the permission bits would not apply: the game runs as an unprivileged user then.
+    std::string as;
+    if (::geteuid() == 0) {
+        if (std::system("command -v setpriv > /dev/null") != 0) GTEST_SKIP() << "running as root without setpriv";
+        as = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    }
+    auto run = RunGame("--frames 60 " + DataDir(), as);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("GameManager Init Completed."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[error] The data folder '" + _folder.string() +
+                              "' cannot be written: Permission denied. The game goes on, but nothing it saves is kept."),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Cannot create '" + (_folder / "gamesave.tmp.json").string() + "': Permission denied."),
+              std::string::npos)
+        << "its saves fail, as saves fail";
+    EXPECT_EQ(run.output.find("AggregateException"), std::string::npos) << run.output;
+    std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_empty(_folder));
 }
 
 TEST_F(GameExecutableTest, RejectsBadOptions) {

@@ -63,9 +63,10 @@ public:
     bool failDelete = false;
 
 protected:
-    void WriteRecord() override {
+    bool WriteRecord(const Vornis::Storage::SaveFailureHandler&, bool) override {
         ++writes;
         if (failWrite) throw Platform::IOException("disk full");
+        return true;
     }
     std::string LoadFailureMessage() const override { return "unused"; }
 };
@@ -178,6 +179,7 @@ TEST_F(WenGameSaveDataTest, TheBinarySaveStoresBalancesAsAnArrayOfInt32) {
     WenGameSaveData::SetDataProvider(provider);
     provider->Data()->SetCurrency(3, 50, "p");
     ASSERT_TRUE(WenGameSaveData::Save(true));
+    provider->WaitForSaves();
     auto bytes = FileBytes("gamesave.json");
     const std::vector<std::uint8_t> element{0x04, 0x5F, 0x63, 0x75, 0x72, 0x72, 0x65, 0x6E, 0x63, 0x69, 0x65, 0x73,
                                             0x00, 0x21, 0x00, 0x00, 0x00, 0x10, 0x30, 0x00, 0x00, 0x00, 0x00, 0x00,
@@ -272,8 +274,11 @@ TEST_F(WenGameSaveDataTest, DeleteAndCloseApplicationUnregistersDeletesAndQuits)
     auto provider = SaveFileProvider();
     WenGameSaveData::SetDataProvider(provider);
     StorageService::Instance().AddDataProvider("saves-page", provider);
+    // Waited for one by one: a second save asked while the first is still queued would replace it.
     WenGameSaveData::Save(true);
+    provider->WaitForSaves();
     WenGameSaveData::Save(true);
+    provider->WaitForSaves();
     ASSERT_TRUE(FileExists("gamesave.json"));
     ASSERT_TRUE(FileExists("gamesave.bak.json"));
 

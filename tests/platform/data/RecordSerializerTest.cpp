@@ -269,6 +269,11 @@ TEST(RecordSerializer, WrongValuesRaiseErrorsNamingTheMember) {
         {R"({"cooldown":5})", "cooldown", "Cannot read member 'cooldown': expected a duration text but found an integer."},
         {R"({"timeout":"1:2:3:4"})", "timeout", "Cannot read member 'timeout': '1:2:3:4' is not a valid duration."},
         {R"({"points":{"five":{}}})", "points.five", "Cannot read member 'points.five': 'five' is not a valid key of type int."},
+        {R"({"points":{"2147483648":{}}})", "points.2147483648",
+         "Cannot read member 'points.2147483648': '2147483648' is not a valid key of type int."},
+        {R"({"points":{"+5":{}}})", "points.+5", "Cannot read member 'points.+5': '+5' is not a valid key of type int."},
+        {R"({"points":{"-":{}}})", "points.-", "Cannot read member 'points.-': '-' is not a valid key of type int."},
+        {R"({"points":{"5 ":{}}})", "points.5 ", "Cannot read member 'points.5 ': '5 ' is not a valid key of type int."},
         {R"({"origin":[1,2]})", "origin", "Cannot read member 'origin': expected an object but found an array."},
         {R"({"ratio":1e39})", "ratio", "Cannot read member 'ratio': the value 1e+39 is outside the range of float."},
         {R"({"flag":1})", "flag", "Cannot read member 'flag': expected a boolean but found an integer."},
@@ -284,6 +289,15 @@ TEST(RecordSerializer, WrongValuesRaiseErrorsNamingTheMember) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+TEST(RecordSerializer, IntegerKeysReadAsTheirDecimalValue) {
+    auto e = RecordSerializer::FromJson<Everything>(
+        R"({"points":{"007":{},"-0":{},"-2147483648":{},"2147483647":{},"000000000000000000000012":{}}})");
+    ASSERT_TRUE(e.has_value());
+    std::vector<std::int32_t> keys;
+    for (const auto& [key, point] : e->points) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::int32_t>{7, 0, -2147483647 - 1, 2147483647, 12}));
 }
 
 TEST(RecordSerializer, FailedReadOfACollectionKeepsTheOldOne) {

@@ -3,9 +3,12 @@
 // print exactly the same.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,12 +31,18 @@ using Platform::RecordSerializer;
 
 namespace {
 
-/// Reads the text with the cursor alone, as a record would be: whether it took the text.
+/// The text's value as the cursor alone reads it, as a record would be read.
+JsonValue CursorRead(const std::string& text) {
+    Platform::JsonTextReader reader(text);
+    JsonValue value = reader.ReadDocument();
+    reader.Finish();
+    return value;
+}
+
+/// Whether the cursor takes the text.
 bool CursorAccepts(const std::string& text) {
     try {
-        Platform::JsonTextReader reader(text);
-        JsonValue value = reader.ReadDocument();
-        reader.Finish();
+        CursorRead(text);
         return true;
     } catch (...) {
         return false;
@@ -102,14 +111,49 @@ TEST(StoredFormCursors, JsonTextReadsTheValuesTheParserReads) {
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        Platform::JsonTextReader reader(text);
-        JsonValue read = reader.ReadDocument();
-        reader.Finish();
+        JsonValue read = CursorRead(text);
         JsonValue parsed = JsonText::Parse(text);
         EXPECT_EQ(read.dump(), parsed.dump());
         // Integer kinds too: a number the parser holds unsigned is read unsigned.
         if (parsed.is_object()) {
             EXPECT_EQ(read["u"].type(), parsed["u"].type());
+        }
+    }
+}
+
+// The cursor converts short numbers on its own: each must come out as the full conversion gives it,
+// bit for bit, and each integer of the kind and value the parser gives.
+TEST(StoredFormCursors, NumbersReadAsTheFullConversionReadsThem) {
+    std::vector<std::string> texts = {
+        "0.137", "-0.011", "1.25", "0.1", "0.3", "4.35", "123456.789", "-0.000", "1e22", "1e23", "1e-22", "1e-23",
+        "9007199254740992.0", "9007199254740993.0", "9007199254740993", "0.1e1", "12345678.9e3", "5e-324", "2.2250738585072014e-308",
+        "1.7976931348623157e308", "12345678", "123456789012345678", "1234567890123456", "9999999999999999999",
+        "18446744073709551615", "-9223372036854775808", "-1234567890", "1234567890123456789012.5", "0.12345678901234567890123",
+    };
+    std::mt19937_64 random(38);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const auto digits = [&](std::size_t count) {
+            std::string run;
+            for (std::size_t d = 0; d < count; ++d) run += static_cast<char>('0' + random() % 10);
+            return run;
+        };
+        std::string integer = digits(1 + random() % 20);
+        if (integer.size() > 1 && integer[0] == '0') integer[0] = '1';
+        text += integer;
+        if (random() % 3 != 0) text += "." + digits(1 + random() % 20);
+        if (random() % 4 == 0) text += (random() % 2 ? "e-" : "e") + std::to_string(random() % 40);
+        texts.push_back(text);
+    }
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        JsonValue read = CursorRead(text);
+        JsonValue parsed = JsonText::Parse(text);
+        ASSERT_EQ(read.type(), parsed.type());
+        if (parsed.is_number_float()) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read.get<double>()), std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)));
+        } else {
+            EXPECT_EQ(read, parsed);
         }
     }
 }

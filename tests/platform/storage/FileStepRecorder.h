@@ -3,6 +3,7 @@
 // link the platform's storage.
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
             std::string text = Describe(step, path);
             std::lock_guard lock(_mutex);
             _steps.push_back(std::move(text));
+            _threads.push_back(std::this_thread::get_id());
         });
     }
     ~FileStepRecorder() { Platform::FileSystem::SetObserver(nullptr); }
@@ -29,6 +31,11 @@ public:
     std::vector<std::string> Take() {
         std::lock_guard lock(_mutex);
         return std::exchange(_steps, {});
+    }
+    /// The thread of each step so far, and forgets them.
+    std::vector<std::thread::id> TakeThreads() {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_threads, {});
     }
 
 private:
@@ -46,6 +53,7 @@ private:
     std::string _folder;
     std::mutex _mutex;
     std::vector<std::string> _steps;
+    std::vector<std::thread::id> _threads;
 };
 
 }  // namespace StorageTests

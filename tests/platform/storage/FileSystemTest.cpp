@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "FileStepRecorder.h"
 #include "StorageTestSupport.h"
 #include "platform/core/Errors.h"
@@ -129,6 +131,12 @@ TEST_F(FileSystemTest, AtomicWriteLeavesOnlyTheFile) {
     // The bytes are on the device before the rename shows them, the new name after it.
     EXPECT_EQ(recorder.Take(),
               (std::vector<std::string>{"sync prefs.json.part", "rename to prefs.json", "sync folder"}));
+}
+
+TEST_F(FileSystemTest, AFailedAtomicWriteTakesItsPartialFileAway) {
+    std::filesystem::create_directories(PathOf("prefs.json/inside"));
+    EXPECT_THROW(FileSystem::WriteAllBytesAtomic(PathOf("prefs.json"), Bytes("new")), Platform::IOException);
+    EXPECT_EQ(Files(), std::vector<std::string>{"prefs.json"});
 }
 
 // Owner-only files never pass through a wider mode, whatever the umask lets through and whatever

@@ -152,6 +152,51 @@ TEST_F(PlayerPrefsTest, SaveCreatesTheDataFolderAndReportsAFailure) {
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
 
+TEST_F(PlayerPrefsTest, AStartRemovesThePartialFileAnEarlierRunLeft) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    WriteText("prefs.json.part", "{\"Int\": {\"a\": 2");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(Files(), std::vector<std::string>{"prefs.json"});
+}
+
+// The game hands the file to a writer of its own (the save worker): a write it reports failed
+// reaches the caller's handler, and the next Save writes the store again.
+TEST_F(PlayerPrefsTest, AWriterWritesTheFileAndAFailureItReportsMakesTheNextSaveWriteAgain) {
+    struct Write {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+        PlayerPrefs::WriteFailed failed;
+    };
+    std::vector<Write> writes;
+    std::vector<std::string> waited;
+    PlayerPrefs::SetFileWriter(
+        {.Write = [&](const std::string& path, std::vector<std::uint8_t> bytes,
+                      PlayerPrefs::WriteFailed failed) { writes.push_back({path, std::move(bytes), std::move(failed)}); },
+         .Wait = [&](const std::string& path) { waited.push_back(path); }});
+    PlayerPrefs::SetInt("a", 1);
+    std::vector<std::string> reports;
+    PlayerPrefs::Save([&](std::exception_ptr error) { reports.push_back(Platform::ErrorMessage(error)); });
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].path, PathOf("prefs.json"));
+    EXPECT_TRUE(Files().empty()) << "the writer writes it";
+    PlayerPrefs::Save();
+    EXPECT_EQ(writes.size(), 1u) << "nothing changed since";
+
+    writes[0].failed(std::make_exception_ptr(Platform::IOException("disk full")));
+    EXPECT_EQ(reports, std::vector<std::string>{"disk full"});
+    PlayerPrefs::Save();
+    ASSERT_EQ(writes.size(), 2u);
+    PlayerPrefs::WriteFile(writes[1].path, writes[1].bytes);
+    // A restart reads the file once the writes asked before are done.
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_FALSE(waited.empty());
+    for (const auto& path : waited) EXPECT_EQ(path, PathOf("prefs.json"));
+    PlayerPrefs::SetFileWriter({});
+}
+
 // A save of preferences costs a sync of the file and of the folder: it is made only when the
 // store differs from the file.
 TEST_F(PlayerPrefsTest, SaveWritesOnlyWhenSomethingChanged) {
