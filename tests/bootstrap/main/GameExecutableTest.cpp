@@ -155,7 +155,7 @@ TEST_F(GameExecutableTest, AnEmptyDataFolderThatCannotBeWrittenDoesNotStopTheGam
         if (std::system("command -v setpriv > /dev/null") != 0) GTEST_SKIP() << "running as root without setpriv";
         as = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     }
-    auto run = RunGame("--frames 60 " + DataDir(), as);
+    auto run = RunGame("--frames 90 " + DataDir(), as);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("GameManager Init Completed."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[error] The data folder '" + _folder.string() +
