@@ -102,7 +102,9 @@ TEST_F(FurnitureTest, APieceTakesTheFloorUnderItAndTheWallBehindItAndGivesThemBa
     EXPECT_EQ(2, Count(piece.OccupyAreas(), floor));
     EXPECT_EQ(1, Count(piece.OccupyAreas(), back)) << "walls count in the overlap search";
     for (const auto& held : piece.OccupyAreas())
-        if (held.grid.Get() == floor) EXPECT_EQ((CellsArea{{2, 6}, {3, 7}}), held.area);
+        if (held.grid.Get() == floor) {
+            EXPECT_EQ((CellsArea{{2, 6}, {3, 7}}), held.area);
+        }
     // Both faces' searches reach the back wall (the +x face is 0.25 from it, the right wall far).
     EXPECT_EQ(2, Count(piece.OccupyWallAreas(), back));
     EXPECT_EQ(0, Count(piece.OccupyWallAreas(), right));
@@ -315,7 +317,9 @@ TEST_F(FurnitureTest, OpenDrawersAreShutWhileTheCellsAreMeasuredAndOpenAgainAfte
 
     piece.OccupyShelfs();
     for (const auto& held : piece.OccupyAreas())
-        if (held.grid.Get() == floor) EXPECT_EQ((CellsArea{{2, 6}, {3, 7}}), held.area) << "measured shut";
+        if (held.grid.Get() == floor) {
+            EXPECT_EQ((CellsArea{{2, 6}, {3, 7}}), held.area) << "measured shut";
+        }
     EXPECT_TRUE(open.IsOpen());
     EXPECT_EQ(Vector3(0, 0, -1), open.GetTransform().LocalPosition());
     EXPECT_FALSE(shut.IsOpen());
