@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/AccountStore.h"
@@ -58,6 +59,10 @@ public:
     void Open(const std::filesystem::path& databaseFile);
     /// The open store; InvalidOperationException before Open.
     IAccountStore& Store();
+    /// The user of the request's bearer token when it is valid for a session still open (and
+    /// noted for the journal); none otherwise, and before Open. For the other routes that need
+    /// a live session.
+    std::optional<std::string> AuthorizedUser(const httplib::Request& request);
 
     // Switches for tests.
     /// The next `count` requests of `route` (a path, such as "/backend/v1/account" or

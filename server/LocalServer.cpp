@@ -42,6 +42,7 @@ struct LocalServer::Impl {
           gameVersion(stop, this->options.dataDir),
           content(this->options.contentDir, stop),
           accounts(clock, this->options.backend),
+          publisher(stop, accounts, clock, this->options.dataDir),
           sntp(clock),
           http(this->options.connections) {}
 
@@ -57,6 +58,7 @@ struct LocalServer::Impl {
     GameVersionEndpoint gameVersion;
     ContentEndpoint content;
     AccountsEndpoint accounts;
+    PublisherEndpoint publisher;
     SntpResponder sntp;
     BoundedHttpServer http;
     std::thread listener;
@@ -81,7 +83,7 @@ void LocalServer::Impl::Configure() {
     http.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         std::vector<std::pair<std::string, std::string>> headers(request.headers.begin(), request.headers.end());
         journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers),
-                       {UsesGzip(request), JournalNotes::UserId()});
+                       {UsesGzip(request), JournalNotes::UserId(), JournalNotes::Body()});
     });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         HttpAnswers::Error(response, 500, "internal server error");
@@ -91,6 +93,7 @@ void LocalServer::Impl::Configure() {
     gameVersion.Register(http);
     content.Register(http);
     accounts.Register(http);
+    publisher.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -126,6 +129,7 @@ void LocalServer::Start() {
         database = impl.options.dataDir / SqliteAccountStore::FileName;
     }
     impl.accounts.Open(database);
+    impl.publisher.Open();
     impl.Bind();
     impl.listener = std::thread([&impl] {
         impl.http.listen_after_bind();
@@ -177,6 +181,8 @@ GameVersionEndpoint& LocalServer::GameVersion() { return _impl->gameVersion; }
 ContentEndpoint& LocalServer::Content() { return _impl->content; }
 
 AccountsEndpoint& LocalServer::Accounts() { return _impl->accounts; }
+
+PublisherEndpoint& LocalServer::Publisher() { return _impl->publisher; }
 
 void LocalServer::SetRefuseConnections(bool refuse) { _impl->http.SetRefusing(refuse); }
 

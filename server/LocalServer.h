@@ -10,6 +10,8 @@
 //                          the game's remote content from the content folder (ContentEndpoint)
 //   /backend/v1/...        the game backend's sign-in, sessions and accounts (AccountsEndpoint),
 //                          kept in "backend.sqlite3" in the data folder (in memory without one)
+//   /api/{appKey}/v1/...   the publisher services' REST routes (PublisherEndpoint), kept in
+//                          "publisher.sqlite3" and the fixtures of "publisher/"
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted). Each connection carries
 // one request, on a thread of its own, and must send it within a time limit, so slow or silent
@@ -27,6 +29,7 @@
 #include "server/ContentEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
+#include "server/PublisherEndpoint.h"
 #include "server/RequestJournal.h"
 #include "server/ServerClock.h"
 
@@ -84,6 +87,7 @@ public:
     GameVersionEndpoint& GameVersion();
     ContentEndpoint& Content();
     AccountsEndpoint& Accounts();
+    PublisherEndpoint& Publisher();
     void SetRuntimeFault(FaultSettings settings);
     /// While set, connections are closed unanswered (a server that cannot be reached).
     void SetRefuseConnections(bool refuse);

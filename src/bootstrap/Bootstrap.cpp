@@ -158,6 +158,7 @@ void Bootstrap::Compose() {
     Wendax::AppReviewServiceModuleExtensions::AddAppReviewService(*builder, &Bootstrap::ConfigureAppReviewService);
     Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &Bootstrap::ConfigureAddressableService);
     Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(*builder, &GameSocialServiceHelper::Configure);
+    Galvora::GalvoraServicesClient::InstallHttpRequestLayer();
     Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(*builder, &Bootstrap::ConfigureBackendClient);
     Galvora::CloudSaveServiceModuleExtensions::AddCloudSaveService(*builder, &CloudSavesHelper::Configure);
     Wendax::GameVersionServiceExtensions::AddGameVersionService(*builder, &Bootstrap::ConfigureGameVersionService);
