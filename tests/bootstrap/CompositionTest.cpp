@@ -66,6 +66,7 @@
 #include "server/LocalServer.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
+#include "narrative/story/NarrativeEnvironment.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/FrameLoopFixture.h"
@@ -379,6 +380,9 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelUIHandlers.ShowClickTutorial", "missions, narrative and tutorials: tutorial overlays"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
+        {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
+        {"NarrativeEnvironment.OpenHouseWaitingOfferScreen", "city map and houses: the house sale screens"},
+        {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials"},
     };
     return rows;
 }
@@ -447,6 +451,19 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
+    const auto& story = Game::NarrativeEnvironment::Current();
+    group("NarrativeEnvironment", FieldCount<Game::NarrativeEnvironment>(),
+          {{"Host", Installed(story.Host)}, {"Map", Installed(story.Map)}, {"MapObjects", Installed(story.MapObjects)},
+           {"Missions", Installed(story.Missions)}, {"Save", Installed(story.Save)}, {"Scheduler", Installed(story.Scheduler)},
+           {"StartMission", Installed(story.StartMission)}, {"LevelExists", Installed(story.LevelExists)},
+           {"OpenDialogs", Installed(story.OpenDialogs)},
+           {"PrepareProgressContainerForTutorial", Installed(story.PrepareProgressContainerForTutorial)},
+           {"ShowProgressContainer", Installed(story.ShowProgressContainer)}, {"ShowCounter", Installed(story.ShowCounter)},
+           {"OpenEnergyTutorialPopup", Installed(story.OpenEnergyTutorialPopup)},
+           {"OpenAdsInformationPopup", Installed(story.OpenAdsInformationPopup)},
+           {"ShowEventScreen", Installed(story.ShowEventScreen)}, {"OpenBundleOfferScreen", Installed(story.OpenBundleOfferScreen)},
+           {"OpenHouseWaitingOfferScreen", Installed(story.OpenHouseWaitingOfferScreen)},
+           {"SubscribeContestsTutorial", Installed(story.SubscribeContestsTutorial)}});
     std::vector<Slot> features;
     for (const char* step : {Game::GameManager::RenovationUISettingsStep, Game::GameManager::GlobalMissionsHandlerStep,
                              Game::GameManager::GameEventsControllerStep, Game::GameManager::RecyclingControllerStep,
