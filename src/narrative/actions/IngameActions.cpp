@@ -261,7 +261,7 @@ void VoteVariantsTutorialAction::Execute() {
     auto& environment = Environment();
     auto* map = environment.GetMap();
     auto* save = environment.GetSave();
-    const auto* settings = GameSettings::Instance();
+    const auto* settings = map && save ? GameSettings::Instance() : nullptr;
     if (!map || !save || !settings || !environment.OpenDialogs) {
         Platform::Console::LogWarning("In-game action VoteVariantsTutorialAction: no map screen or save; it completes.");
         return SetCompleted();

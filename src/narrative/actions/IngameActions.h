@@ -13,6 +13,8 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Tween.h"
 #include "ui/kit/WenButton.h"
+#include "ui/screens/IUIScreen.h"
+#include "platform/scene/Component.h"
 
 namespace Game {
 
@@ -181,8 +183,19 @@ private:
     std::shared_ptr<void> _subscription;
 };
 
-/// Marker type of the contest screenshot preview popup, which the handshake ignores.
-class LiveOpsScreenshotPreviewPopup final {};
+/// The contest screenshot preview popup's screen class, which the handshake does not count (the
+/// contests' screen derives from it).
+class LiveOpsScreenshotPreviewPopup : public Platform::Component, public Wendax::IUIScreen {
+public:
+    int Order() const override { return _order; }
+    void SetOrder(int order) override { _order = order; }
+    float PlaneDistance() const override { return _distance; }
+    void SetPlaneDistance(float distance) override { _distance = distance; }
+
+private:
+    int _order = 0;
+    float _distance = 0.0f;
+};
 
 class LiveOpsSlotsStateUpdateAction final : public IngameAction {
 public:

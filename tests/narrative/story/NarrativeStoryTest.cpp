@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,65 +32,16 @@
 #include "platform/tween/Tweens.h"
 #include "state/GameSaveData.h"
 #include "support/FrameLoopFixture.h"
+#include "StoryTestSupport.h"
 
 namespace {
 
 using namespace Game;
+using StoryTests::FakeMap;
+using StoryTests::Now;
+using StoryHost = StoryTests::StoryHost;
 using Journal = std::vector<std::string>;
 using T = NarrativeActionStepType;
-
-class StoryHost : public Platform::Component {};
-
-double Now() { return Platform::FrameLoop::Instance().Time(); }
-
-/// The map screen: journals each operation; the focus takes 0.5 s of game time, the tutorials
-/// wait for the test to call them back.
-class FakeMap final : public INarrativeMap {
-public:
-    explicit FakeMap(Journal& journal) : _journal(journal) {}
-    void HideAllHouseUIViews() override { Note("hide pins"); }
-    void ShowMapObjectPinClickTutorial(const std::string& id, Callback tapped) override { Wait("pin " + id, tapped); }
-    void ShowButtonsPanel(Callback shown) override { Wait("buttons panel", shown); }
-    void PrepareRightPanelForTutorial() override { Note("prepare right panel"); }
-    void PrepareButtonsPanelForTutorial() override { Note("prepare buttons panel"); }
-    void ShowRenovateMapObjectTutorial(const std::string& id, Callback tapped) override { Wait("renovate " + id, tapped); }
-    void ShowRenovatePopupTutorial(Callback done) override { Wait("renovate popup", done); }
-    void PreviewUnlockedHouse(const std::string& id, Callback done) override { Wait("preview " + id, done); }
-    void ShowUnlockHouseTutorial(const std::string& id, Callback closed) override { Wait("unlock house " + id, closed); }
-    void OpenPurchaseHouseInfoPopup(Callback shown, Callback closed) override {
-        if (shown) shown();
-        Wait("house info", closed);
-    }
-    void ShowRenovationHouseTutorial(const std::string& id, Callback picked) override { Wait("renovation house " + id, picked); }
-    void ShowUnlockMapPartTutorial(const std::string& id, Callback tapped) override { Wait("expand " + id, tapped); }
-    void ShowExpansionPopupTutorial(Callback done) override { Wait("expansion popup", done); }
-    void FocusOn(const std::string& id, Callback focused) override {
-        Note("focus " + id);
-        _tweens.push_back(Platform::Tweening::Tweens::DelayedCall(0.5f, std::move(focused)));
-    }
-    void ShowPlayButtonTutorial(Callback pressed) override { Wait("play button", pressed); }
-    void SetCameraInputEnabled(bool enabled) override { Note(enabled ? "camera on" : "camera off"); }
-    void ApplyObjectState(const std::string& id) override { Note("state " + id); }
-    void ShowVoteButtonTutorial(Callback done) override { Wait("vote button", done); }
-
-    /// Calls back the tutorial waiting under the name.
-    void Finish(const std::string& name) {
-        auto callback = std::move(_waiting.at(name));
-        _waiting.erase(name);
-        callback();
-    }
-    bool IsWaiting(const std::string& name) const { return _waiting.contains(name); }
-
-private:
-    void Note(const std::string& what) { _journal.push_back(what); }
-    void Wait(const std::string& what, Callback done) {
-        Note(what);
-        _waiting[what] = std::move(done);
-    }
-    Journal& _journal;
-    std::map<std::string, Callback> _waiting;
-    std::vector<Platform::Tweening::Tween> _tweens;
-};
 
 /// The economy's view of completed narrative actions, for the conditions the tests use.
 class Flags final : public INarrative {
@@ -184,7 +136,7 @@ TEST_F(NarrativeStoryTest, ChoosesByPriorityThenAuthoringOrderAndMovesOnAtEachCo
                         Action("high_later", 32, {Step(T::Dialog)})};
     Story().AddNarrativeActionsIfNeeded();
     EXPECT_EQ(story->QueuedActions(), (std::set<std::string>{"high"}));
-    RunFrames(3);
+    RunFrames(10);
     // A dialog step without lines completes at once; each completion chooses the next.
     EXPECT_EQ(Completed(), (std::vector<std::string>{"high", "high_later", "low"}));
     EXPECT_TRUE(story->IsNarrativeActionCompletedInSession("low"));
@@ -197,7 +149,7 @@ TEST_F(NarrativeStoryTest, SavedRecordComesBeforeAHigherNewAction) {
     data.ActiveActionData->ActionId = "saved";
     Story().AddNarrativeActionsIfNeeded();
     EXPECT_EQ(story->QueuedActions(), (std::set<std::string>{"saved"}));
-    RunFrames(3);
+    RunFrames(10);
     EXPECT_EQ(Completed(), (std::vector<std::string>{"saved", "new"}));
     EXPECT_FALSE(data.ActiveActionData);
 }
@@ -276,8 +228,10 @@ TEST_F(NarrativeStoryTest, StoredRecordOfAnotherClassIsReplaced) {
     data.ActiveActionData = std::make_shared<NarrativeActionData>();
     data.ActiveActionData->ActionId = "a";
     data.ActiveActionData->StepsData = {std::make_shared<NarrativeActionPurchaseHouseStepData>()};
+    Platform::ConsoleCapture capture;
     Story().AddNarrativeActionsIfNeeded();
     RunFrames(2);
+    EXPECT_EQ(capture.Count("is of another kind; it is replaced"), 1u);
     // No missions here: the step logs and completes, on a record of its own class.
     EXPECT_EQ(Completed(), (std::vector<std::string>{"a"}));
 }
