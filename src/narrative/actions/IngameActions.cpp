@@ -20,12 +20,6 @@ namespace {
 
 NarrativeEnvironment& Environment() { return NarrativeEnvironment::Current(); }
 
-/// A real-time delay tagged with the action's queue, so that the queue's Deinit kills it.
-Platform::Tweening::Tween Delay(const IngameAction& action, float seconds, std::function<void()> done) {
-    auto tween = Platform::Tweening::Tweens::DelayedCall(seconds, std::move(done), true);
-    if (action.Scheduler()) tween.SetId(Platform::Tweening::TweenId(action.Scheduler()));
-    return tween;
-}
 
 /// An opener over one of the environment's screen functions.
 template <class F, class... Args>
@@ -98,10 +92,38 @@ bool StoreBundleOfferAction::Equals(const IngameAction& other) const {
     return offer && offer->_offerId == _offerId;
 }
 
+// --- kinds that hold input ---
+
+void InputHoldingAction::SwitchInputOff() {
+    InputsHelper::SetInputsEnabled(InputType::All, false);
+    _inputOff = true;
+}
+
+void InputHoldingAction::RestoreInput() {
+    if (!std::exchange(_inputOff, false)) return;
+    InputsHelper::SetInputsEnabled(InputType::All, true);
+}
+
+void InputHoldingAction::Delay(float seconds, std::function<void()> done) {
+    _delay = Platform::Tweening::Tweens::DelayedCall(seconds, std::move(done), true);
+    if (Scheduler()) _delay.SetId(Platform::Tweening::TweenId(Scheduler()));
+}
+
+void InputHoldingAction::SetCompleted() {
+    _delay.Kill();
+    RestoreInput();
+    IngameAction::SetCompleted();
+}
+
+void InputHoldingAction::Dropped() {
+    _delay.Kill();
+    RestoreInput();
+}
+
 // --- the event pass screen ---
 
 GameEventPassScreenAction::GameEventPassScreenAction(std::string eventId, IngameLocationType supportedLocation)
-    : IngameAction(supportedLocation), _eventId(std::move(eventId)) {}
+    : InputHoldingAction(supportedLocation), _eventId(std::move(eventId)) {}
 
 bool GameEventPassScreenAction::Equals(const IngameAction& other) const {
     const auto* pass = dynamic_cast<const GameEventPassScreenAction*>(&other);
@@ -109,9 +131,8 @@ bool GameEventPassScreenAction::Equals(const IngameAction& other) const {
 }
 
 void GameEventPassScreenAction::Execute() {
-    InputsHelper::SetInputsEnabled(InputType::All, false);
-    _inputOff = true;
-    _delay = Delay(*this, 0.5f, [this] {
+    SwitchInputOff();
+    Delay(0.5f, [this] {
         RestoreInput();
         auto& show = Environment().ShowEventScreen;
         if (!show) {
@@ -122,22 +143,6 @@ void GameEventPassScreenAction::Execute() {
             if (!IsCompleted()) SetCompleted();
         });
     });
-}
-
-void GameEventPassScreenAction::RestoreInput() {
-    if (!std::exchange(_inputOff, false)) return;
-    InputsHelper::SetInputsEnabled(InputType::All, true);
-}
-
-void GameEventPassScreenAction::SetCompleted() {
-    _delay.Kill();
-    RestoreInput();
-    IngameAction::SetCompleted();
-}
-
-void GameEventPassScreenAction::Dropped() {
-    _delay.Kill();
-    RestoreInput();
 }
 
 // --- hints on a button ---
@@ -168,7 +173,7 @@ void ButtonTutorialAction::SetCompleted() {
 // --- the map camera ---
 
 IngameChangeObjectStateAction::IngameChangeObjectStateAction(std::string objectId, Mode mode)
-    : IngameAction(IngameLocationType::Map), _objectId(std::move(objectId)), _mode(mode) {}
+    : InputHoldingAction(IngameLocationType::Map), _objectId(std::move(objectId)), _mode(mode) {}
 
 std::string IngameChangeObjectStateAction::Name() const {
     switch (_mode) {
@@ -184,10 +189,7 @@ void IngameChangeObjectStateAction::Execute() {
         Platform::Console::LogWarning("In-game action " + Name() + " (" + _objectId + "): no map screen; it completes.");
         return SetCompleted();
     }
-    if (_mode == Mode::ChangeState) {
-        InputsHelper::SetInputsEnabled(InputType::All, false);
-        _inputOff = true;
-    }
+    if (_mode == Mode::ChangeState) SwitchInputOff();
     map->SetCameraInputEnabled(false);
     map->FocusOn(_objectId, [this, alive = std::weak_ptr<bool>(_alive)] {
         if (alive.expired() || IsCompleted()) return;
@@ -198,24 +200,8 @@ void IngameChangeObjectStateAction::Execute() {
         }
         if (_mode == Mode::ChangeState)
             if (auto* objects = Environment().GetMapObjects(); objects && objects->IsObjectCompleted(_objectId)) wait = 1.0f;
-        _delay = Delay(*this, wait, [this] { SetCompleted(); });
+        Delay(wait, [this] { SetCompleted(); });
     });
-}
-
-void IngameChangeObjectStateAction::RestoreInput() {
-    if (!std::exchange(_inputOff, false)) return;
-    InputsHelper::SetInputsEnabled(InputType::All, true);
-}
-
-void IngameChangeObjectStateAction::SetCompleted() {
-    _delay.Kill();
-    RestoreInput();
-    IngameAction::SetCompleted();
-}
-
-void IngameChangeObjectStateAction::Dropped() {
-    _delay.Kill();
-    RestoreInput();
 }
 
 // --- the contests ---

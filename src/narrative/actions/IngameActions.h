@@ -98,24 +98,37 @@ private:
     std::string _offerId;
 };
 
+/// A kind that switches all input off while it runs and waits on a real-time delay: completing it
+/// or dropping it from the queue kills the delay and switches input back on.
+class InputHoldingAction : public IngameAction {
+public:
+    using IngameAction::IngameAction;
+    void SetCompleted() override;
+    void Dropped() override;
+
+protected:
+    void SwitchInputOff();
+    void RestoreInput();
+    /// A delay tagged with the action's queue, so that the queue's Deinit kills it too.
+    void Delay(float seconds, std::function<void()> done);
+
+private:
+    bool _inputOff = false;
+    Platform::Tweening::Tween _delay;
+};
+
 /// All input off; after 0.5 s of real time the event's screen, input back on.
-class GameEventPassScreenAction final : public IngameAction {
+class GameEventPassScreenAction final : public InputHoldingAction {
 public:
     GameEventPassScreenAction(std::string eventId, IngameLocationType supportedLocation);
     std::int32_t Priority() const override { return 32; }
     void Execute() override;
-    /// Before the delay is over: the delay goes, input on, nothing opens.
-    void SetCompleted() override;
-    void Dropped() override;
     bool Equals(const IngameAction& other) const override;
     std::string Name() const override { return "GameEventPassScreenAction"; }
     const std::string& EventId() const { return _eventId; }
 
 private:
-    void RestoreInput();
     std::string _eventId;
-    bool _inputOff = false;
-    Platform::Tweening::Tween _delay;
 };
 
 /// Points at a button and completes when it is clicked.
@@ -145,24 +158,20 @@ private:
 };
 
 /// The map camera moves to a changed object, its new state shows, the queue waits.
-class IngameChangeObjectStateAction final : public IngameAction {
+class IngameChangeObjectStateAction final : public InputHoldingAction {
 public:
+    /// Unlock and AddMission are the dormant kinds (input stays on).
     enum class Mode { ChangeState, Unlock, AddMission };
     IngameChangeObjectStateAction(std::string objectId, Mode mode = Mode::ChangeState);
     std::int32_t Priority() const override { return _mode == Mode::ChangeState ? 32 : 0; }
     void Execute() override;
-    void SetCompleted() override;
-    void Dropped() override;
     std::string Name() const override;
     const std::string& ObjectId() const { return _objectId; }
 
 private:
-    void RestoreInput();
     std::string _objectId;
     Mode _mode;
-    bool _inputOff = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    Platform::Tweening::Tween _delay;
 };
 
 /// Waits for the contests' tutorial report: check-results (0) clears its flag and turns input on;
