@@ -49,8 +49,9 @@ void AutoPlayer::Update() {
             }
             auto* map = RenovationMapScreen::Current();
             if (!map || game->IsLevelRunning()) return;
-            if (_completed >= _levels) return Finish("played");
+            // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
+            if (_completed >= _levels) return Finish("played");
             Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
                                    ", play from the map");
             if (!map->Play()) return Finish("no mission left to play");
