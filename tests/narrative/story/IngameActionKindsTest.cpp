@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "state/MapSettings.h"
 #include "state/ProductsSettings.h"
+#include "economy/EconomyTestSupport.h"
 #include "support/FrameLoopFixture.h"
 #include "ui/screens/UIScreenLayout.h"
 #include "StoryTestSupport.h"
@@ -52,10 +53,10 @@ public:
     void SetPlaneDistance(float) override {}
 };
 
-class IngameActionKindsTest : public TestSupport::FrameLoopTest {
+class IngameActionKindsTest : public EconomyTests::EconomyTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
+        EconomyTest::SetUp();
         auto& object = Platform::GameObject::Create("GameManager");
         host = &object.AddComponent<StoryTests::StoryHost>();
         queue = std::make_unique<IngameActionsScheduler>([this] { return host; });
@@ -70,7 +71,7 @@ protected:
     }
     void TearDown() override {
         queue->Deinit();
-        FrameLoopTest::TearDown();
+        EconomyTest::TearDown();
     }
     /// Frames until the action completes; its seconds from now, or -1 after `limit`.
     double Until(const IngameAction& action, double limit = 5.0) {

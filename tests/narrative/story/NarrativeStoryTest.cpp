@@ -31,6 +31,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "state/GameSaveData.h"
+#include "state/MissionsData.h"
+#include "state/MissionsSettings.h"
+#include "economy/EconomyTestSupport.h"
 #include "support/FrameLoopFixture.h"
 #include "StoryTestSupport.h"
 
@@ -77,14 +80,16 @@ Condition UntilFlag(std::string id) {
     return condition;
 }
 
-class NarrativeStoryTest : public TestSupport::FrameLoopTest {
+class NarrativeStoryTest : public EconomyTests::EconomyTest {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
+        EconomyTest::SetUp();
         auto& object = Platform::GameObject::Create("GameManager");
         host = &object.AddComponent<StoryHost>();
         queue = std::make_unique<IngameActionsScheduler>([this] { return host; });
-        EconomyLinks::Install({.Narrative = flags});
+        EconomyLinks::Install({.Inventory = _neighbours, .Catalogue = _neighbours, .MapObjects = _neighbours, .Missions = _neighbours,
+                               .Narrative = flags, .Recycling = _neighbours, .Store = _neighbours, .Avatars = _neighbours,
+                               .LiveOps = _neighbours});
         ConditionsHelper::Instance().Initialize();
         NarrativeEnvironment environment;
         environment.Host = [this]() -> Platform::Component* { return host; };
@@ -102,7 +107,7 @@ protected:
         queue->Deinit();
         ConditionsHelper::Instance().Deinit();
         EconomyLinks::Reset();
-        FrameLoopTest::TearDown();
+        EconomyTest::TearDown();
     }
     NarrativeStory& Story() {
         story = std::make_unique<NarrativeStory>(data, settings, queue.get());
@@ -277,13 +282,17 @@ TEST_F(StepTimingTest, MapStepsTakeTheirTimeWithAHalfSecondFocus) {
     const double frame = Platform::FrameLoop::Instance().FrameStep().TotalSeconds();
     for (const Case& c : {Case{T::AnimatedUnlockMapObject, false, 1.1}, Case{T::AnimatedUnlockMapObject, true, 0.0},
                           Case{T::ReconstructMapObject, true, 1.0}}) {
+        journal.clear();
         auto objects = MapModel();
         if (c.unlockedBefore) objects->TryUnlockObject("h");
         NarrativeEnvironment::Current().MapObjects = [&objects] { return objects.get(); };
         const double took = Run(Step(c.type, "h"));
         EXPECT_GE(took, c.seconds - 1e-9) << static_cast<int>(c.type);
-        EXPECT_LE(took, c.seconds + frame + 1e-9) << static_cast<int>(c.type);
-        EXPECT_TRUE(objects->IsObjectUnlocked("h"));
+        // Each wait for the focus is seen at the routine's next step: within two frames.
+        EXPECT_LE(took, c.seconds + 2 * frame + 1e-9) << static_cast<int>(c.type);
+        EXPECT_TRUE(objects->IsObjectUnlocked("h") || objects->IsObjectCompleted("h"));
+        EXPECT_EQ(journal, c.seconds > 0.0 ? Journal{"focus h"} : Journal{}) << static_cast<int>(c.type);
+        if (c.type == T::ReconstructMapObject) EXPECT_TRUE(objects->IsObjectCompleted("h"));
         EXPECT_TRUE(InputsHelper::IsInputEnabled(InputType::All));
         NarrativeEnvironment::Current().MapObjects = {};
     }
@@ -306,7 +315,8 @@ TEST_F(StepTimingTest, HousePurchaseTopsUpThePriceOnceAndEndsAfterThePopup) {
     map.Finish("unlock house h");
     const double closed = Now();
     while (done < 0.0 && Now() - closed < 2.0) RunFrames(1);
-    EXPECT_NEAR(done - closed, 0.3, Platform::FrameLoop::Instance().FrameStep().TotalSeconds() + 1e-9);
+    // The routine sees the flag at its next step: within two frames.
+    EXPECT_NEAR(done - closed, 0.3, 2 * Platform::FrameLoop::Instance().FrameStep().TotalSeconds() + 1e-9);
     EXPECT_TRUE(record->IsHousePurchased);
 
     // Resumed with the house bought: nothing more is granted, and it ends at once.
@@ -320,6 +330,41 @@ TEST_F(StepTimingTest, ExpansionTheyCannotPayForEndsAtOnce) {
     NarrativeEnvironment::Current().MapObjects = [&objects] { return objects.get(); };
     EXPECT_EQ(Run(Step(T::ExpandMapTutorial, "h")), 0.0);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(StepTimingTest, LevelStartComesAfterAFifthOfASecondAndTheStepEndsHalfASecondLater) {
+    auto settings = Platform::RecordSerializer::FromJson<MissionsSettings>(R"({
+        "_defaultObject": "office", "_mapObjectMissionsCount": 3,
+        "_predefinedMissions": [{"missionType": 1, "goal": {"source": "", "value": 1}, "rewards": [],
+            "config": {"mapObjectId": "office", "nameKey": "p0", "levelSettings": {"PredefinedScene": "lvl_a"}}}]})");
+    ASSERT_TRUE(settings);
+    MissionsData missions;
+    auto manager = std::make_shared<MissionsManager>();
+    EconomyLinks::Install({.Missions = std::make_shared<MissionsLink>(manager), .Narrative = flags, .LiveOps = _neighbours});
+    manager->AddGlobalMissionsHandler(missions, *settings);
+    auto& environment = NarrativeEnvironment::Current();
+    environment.Missions = [&manager] { return manager->GetGlobalMissionsHandler(); };
+    double startedAt = -1.0;
+    std::string level;
+    const double start = Now();
+    environment.StartMission = [&](const Mission& mission) {
+        startedAt = Now() - start;
+        level = manager->GetMapObjectMissionConfig(mission)->levelSettings.PredefinedScene;
+    };
+    const double frame = Platform::FrameLoop::Instance().FrameStep().TotalSeconds();
+    const double took = Run(Step(T::StartLevel, "office"));
+    EXPECT_EQ(level, "lvl_a");
+    EXPECT_GE(startedAt, 0.2 - 1e-9);
+    EXPECT_LE(startedAt, 0.2 + frame + 1e-9);
+    EXPECT_GE(took, 0.7 - 1e-9);
+    EXPECT_LE(took, 0.7 + frame + 1e-9);
+
+    // An object without a current mission: logged, and the step ends without a start.
+    level.clear();
+    EXPECT_NEAR(Run(Step(T::StartLevel, "elsewhere")), 0.2, frame + 1e-9);
+    EXPECT_TRUE(level.empty());
+    environment.Missions = {};
+    manager->Deinit();
 }
 
 TEST_F(StepTimingTest, DialogCursorSkipsLinesThePlayerNeedsNot) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Console.h"
+#include "platform/data/DataErrors.h"
 #include "platform/data/Members.h"
 #include "platform/data/RecordSerializer.h"
 
@@ -149,8 +150,9 @@ TEST(PolymorphicRecord, ClassOutsideTheFamilyIsWrittenAsItsBase) {
 }
 
 TEST(PolymorphicRecord, WrongKindOfValueFailsTheRead) {
-    EXPECT_FALSE(RecordSerializer::FromJson<Drawing>(R"({"shapes":[3]})"));
-    EXPECT_FALSE(RecordSerializer::FromJson<Drawing>(R"({"shapes":[{"$type":"Box","width":"wide"}]})"));
+    EXPECT_THROW(RecordSerializer::FromJson<Drawing>(R"({"shapes":[3]})"), Platform::SerializationException);
+    EXPECT_THROW(RecordSerializer::FromJson<Drawing>(R"({"shapes":[{"$type":"Box","width":"wide"}]})"),
+                 Platform::SerializationException);
 }
 
 }  // namespace
