@@ -75,7 +75,7 @@ void NarrativeAction::StartStep(std::int32_t index) {
     }
     _activeStep = step;
     _stepCompleted = step->Completed().Subscribe([this](NarrativeActionStep& completed) { OnStepCompleted(completed); });
-    Platform::Console::Log("Narrative action " + Id() + ": " + step->Name() + " starts");
+    Platform::Console::Log("Narrative action " + Id() + ": step " + std::to_string(index) + ", " + step->Name() + " starts");
     step->Start();
 }
 

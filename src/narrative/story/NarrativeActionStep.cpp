@@ -26,7 +26,15 @@ NarrativeActionStep::NarrativeActionStep(const NarrativeActionStepSettings* step
 NarrativeActionStep::~NarrativeActionStep() { _routine.Stop(); }
 
 std::string NarrativeActionStep::Name() const {
-    auto name = "step " + std::to_string(static_cast<std::int32_t>(_settings.StepType));
+    static constexpr const char* kinds[] = {"None", "Dialog", "MainCharacterArrival", "MapObjectPinClick", "ShowHUDElements",
+                                            "PreRecyclingTutorial", "RecyclingTutorial", "UnlockMapObject",
+                                            "RenovateMapObjectTutorial", "UnlockMission", "PurchaseHouse", "PreviewPurchasedHouse",
+                                            "PurchaseHouseTutorial", "ExpandMapTutorial", "ReconstructMapObject",
+                                            "AnimatedUnlockMapObject", "StartLevel", "HideHUDElements", "PlayButtonTutorial",
+                                            "UnlockRecyclingObject", "LoadRecyclingResources", "ClaimRecyclingTools",
+                                            "NextRecyclingOrder"};
+    const auto kind = static_cast<std::size_t>(_settings.StepType);
+    auto name = std::string("step ") + (kind < std::size(kinds) ? kinds[kind] : std::to_string(kind).c_str());
     if (!_settings.StepObjectId.empty()) name += " (" + _settings.StepObjectId + ")";
     return name;
 }
