@@ -230,6 +230,10 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
     environment.OpenBundleOfferScreen = [atOnce](const std::string& offerId, std::function<void()> closed) {
         atOnce("Bundle offer screen of " + offerId, closed);
     };
+    environment.OpenHouseWaitingOfferScreen = [](const std::string& houseId, std::function<void()> closed) {
+        if (auto* offers = HouseOffersController::Current()) offers->OpenHouseOnSaleWaitingOfferScreen(houseId, std::move(closed));
+        else if (closed) closed();
+    };
     NarrativeEnvironment::Install(std::move(environment));
 }
 

@@ -53,13 +53,16 @@ void NarrativeActionData::Describe(Platform::Members<NarrativeActionData>& m) {
 
 void NarrativeData::Describe(Platform::Members<NarrativeData>& m) {
     using D = NarrativeData;
+    // Both are left out while empty, so that a record without progress keeps its old form.
     m.Field("CompletedActions", &D::CompletedActions)
+        .WriteIf([](const D& d) { return !d.CompletedActions.empty(); })
         .Property<std::optional<NarrativeActionData>>(
             "ActiveActionData",
             [](const D& d) { return d.ActiveActionData ? std::optional<NarrativeActionData>(*d.ActiveActionData) : std::nullopt; },
             [](D& d, std::optional<NarrativeActionData> value) {
                 d.ActiveActionData = value ? std::make_shared<NarrativeActionData>(std::move(*value)) : nullptr;
-            });
+            })
+        .OmitWhenNone();
 }
 
 }  // namespace Game

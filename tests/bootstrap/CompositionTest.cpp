@@ -66,6 +66,7 @@
 #include "server/LocalServer.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
+#include "narrative/actions/IngameActions.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -381,7 +382,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
-        {"NarrativeEnvironment.OpenHouseWaitingOfferScreen", "city map and houses: the house sale screens"},
         {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials"},
     };
     return rows;
@@ -683,9 +683,9 @@ TEST_F(CompositionTest, TheRunningHouseSaleShowsItsButtonsAndMakesADueOfferOnceA
     const auto& queued = dynamic_cast<Game::IngameActionsScheduler&>(*Game::GameFlowLinks::Actions()).Actions();
     ASSERT_FALSE(queued.empty());
     EXPECT_EQ(queued.back()->Name(), "IngameHousePutUpOnAuctionAction");
-    const auto* requested = dynamic_cast<const Game::RequestedIngameAction*>(queued.back().get());
+    const auto* requested = dynamic_cast<const Game::IngameHousePutUpOnAuctionAction*>(queued.back().get());
     ASSERT_NE(requested, nullptr);
-    EXPECT_EQ(requested->Request().TargetId, "house_2");
+    EXPECT_EQ(requested->HouseId(), "house_2");
     auto* list = manager->HudManager()->GetGameObject().GetComponentInChildren<Game::UIHouseOffersController>();
     ASSERT_NE(list, nullptr) << "the HUD holds the offer buttons";
     ASSERT_EQ(list->Buttons().size(), 1u);

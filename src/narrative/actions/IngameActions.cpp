@@ -80,7 +80,8 @@ bool GameEventScreenAction::Equals(const IngameAction& other) const {
 
 IngameHousePutUpOnAuctionAction::IngameHousePutUpOnAuctionAction(std::string houseId)
     : ScreenIngameAction("IngameHousePutUpOnAuctionAction", IngameLocationType::Map, 0,
-                         Through(&NarrativeEnvironment::OpenHouseWaitingOfferScreen, std::move(houseId))) {}
+                         Through(&NarrativeEnvironment::OpenHouseWaitingOfferScreen, houseId)),
+      _houseId(std::move(houseId)) {}
 
 StoreBundleOfferAction::StoreBundleOfferAction(std::string offerId, IngameLocationType supportedLocation, std::int32_t priority)
     : ScreenIngameAction("StoreBundleOfferAction", supportedLocation, priority,

@@ -86,6 +86,10 @@ private:
 class IngameHousePutUpOnAuctionAction final : public ScreenIngameAction {
 public:
     explicit IngameHousePutUpOnAuctionAction(std::string houseId);
+    const std::string& HouseId() const { return _houseId; }
+
+private:
+    std::string _houseId;
 };
 
 class StoreBundleOfferAction final : public ScreenIngameAction {

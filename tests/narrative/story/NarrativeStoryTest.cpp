@@ -18,6 +18,7 @@
 #include "narrative/story/NarrativeActionStepsFactory.h"
 #include "narrative/story/NarrativeCharacterController.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/EventSystem.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "narrative/story/NarrativeMap.h"
 #include "narrative/tutorials/InputsHelper.h"
@@ -447,7 +448,8 @@ TEST(NarrativeStepRecords, OlderSaveKeepsItsContent) {
     EXPECT_TRUE(read->CompletedActions.Contains("intro"));
     const auto written = Platform::RecordSerializer::ToDocument(*read);
     EXPECT_EQ(written["Legacy"], Platform::JsonValue::parse(R"({"x":[1,2]})"));
-    EXPECT_TRUE(written["ActiveActionData"].is_null());
+    EXPECT_FALSE(written.contains("ActiveActionData")) << "left out while there is none";
+    EXPECT_EQ(Platform::RecordSerializer::ToJson(Game::NarrativeData{}), "{}") << "a record without progress keeps its old form";
 }
 
 }  // namespace
@@ -476,6 +478,46 @@ TEST_F(CharacterPoseTest, PoseGoesBackToIdleAfterItsDurationUnlessAnotherReplace
     character.RunAnimation(Game::NarrativeAnimationType::Shocked);
     Advance(1000);
     EXPECT_EQ(animator.GetInteger("PoseType"), 15);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NarrativeSettingsRead, ActionThatDoesNotFitIsLoggedWithItsPathAndLeftOut) {
+    Platform::ConsoleCapture capture;
+    auto settings = Platform::RecordSerializer::FromJson<Game::NarrativeSettings>(R"({"_actions": [
+        {"_id": "first", "_priority": 16, "_steps": [{"_stepType": 18}]},
+        {"_id": "broken", "_priority": "high"},
+        {"_id": "last", "_steps": [{"_stepType": 1, "_dialogs": [{"_characterType": 2, "_text": "hello", "_animationType": 7}]}]}],
+        "_isGoToLevelsDialogAvailable": true})");
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(settings->Actions.size(), 2u);
+    EXPECT_EQ(settings->Actions[0].Id, "first");
+    EXPECT_EQ(settings->Actions[1].Id, "last");
+    EXPECT_EQ(settings->Actions[1].Priority, 32) << "Highest by default";
+    EXPECT_EQ(settings->Actions[1].Steps.at(0).Dialogs.at(0).AnimationType, Game::NarrativeAnimationType::Smile);
+    EXPECT_TRUE(settings->IsGoToLevelsDialogAvailable);
+    EXPECT_EQ(capture.Count("_actions[1]._priority"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class InputsTest : public TestSupport::FrameLoopTest {};
+
+TEST_F(InputsTest, UiInputOffAndOnAgainReachesTheSameEventSystem) {
+    auto& events = Platform::GameObject::Create("EventSystem").AddComponent<Platform::EventSystem>();
+    ASSERT_EQ(Platform::EventSystem::Current(), &events);
+    Game::InputsHelper::SetInputsEnabled(Game::InputType::All, false);
+    EXPECT_EQ(Platform::EventSystem::Current(), nullptr);
+    EXPECT_FALSE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI));
+    Game::InputsHelper::SetInputsEnabled(Game::InputType::Map, true);
+    EXPECT_EQ(Platform::EventSystem::Current(), nullptr) << "the map kind leaves the UI off";
+    EXPECT_TRUE(Game::InputsHelper::IsInputEnabled(Game::InputType::Map));
+    Game::InputsHelper::SetInputsEnabled(Game::InputType::All, true);
+    EXPECT_EQ(Platform::EventSystem::Current(), &events);
 }
 
 }  // namespace
