@@ -5,6 +5,9 @@
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
 #include "map/RenovationMapScreen.h"
+#include "narrative/actions/IngameActionsScheduler.h"
+#include "narrative/story/MapScreenTutorials.h"
+#include "narrative/story/NarrativeDialogsScreen.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
 #include "platform/runtime/FrameLoop.h"
@@ -46,6 +49,8 @@ void AutoPlayer::Update() {
             }
             auto* map = RenovationMapScreen::Current();
             if (!map || game->IsLevelRunning()) return;
+            // The story's dialogs are played first, also when no level is left to play.
+            if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
             Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
                                    ", play from the map");
@@ -79,6 +84,18 @@ void AutoPlayer::Update() {
             return;
         case Step::Done: return;
     }
+}
+
+bool AutoPlayer::WaitForStory() {
+    if (auto* dialogs = NarrativeDialogsScreen::Current()) {
+        Platform::Console::Log("AutoPlayer: next line of the dialog");
+        dialogs->Next();
+        return true;
+    }
+    auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
+    if (!actions || (!actions->ActiveAction() && actions->LocationActions().empty())) return false;
+    // The map's own actions run first; a tutorial that asks for the play button lets the player on.
+    return MapScreenTutorials::ShownTutorial() != "PlayButtonTutorial";
 }
 
 void AutoPlayer::PlayResultScreen() {

@@ -35,6 +35,8 @@ private:
     void Finish(const char* why);
     /// Touches the button of the result screen's stage once that stage is ready for it.
     void PlayResultScreen();
+    /// Plays the story's dialogs and waits for the map's queued actions; true while it does.
+    bool WaitForStory();
     /// A finger down on the rectangle's centre, then up: a tap through the input and the event system.
     void Tap(const Platform::RectTransform& target);
 

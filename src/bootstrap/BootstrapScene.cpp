@@ -43,10 +43,16 @@
 #include "map/UIHouseOffersController.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
+#include "narrative/actions/IngameActions.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/missions/MissionsLink.h"
 #include "narrative/missions/MissionsManager.h"
+#include "narrative/story/MapScreenTutorials.h"
 #include "narrative/story/NarrativeController.h"
+#include "narrative/story/NarrativeDialogsScreen.h"
+#include "narrative/story/NarrativeEnvironment.h"
+#include "game/ILevelScene.h"
+#include "platform/core/Console.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
@@ -111,7 +117,9 @@ void AddGameFeatures(GameFeatureRegistry& features) {
         [](const GameFeatureContext&) {
             if (auto* narrative = GameFlowLinks::Narrative()) narrative->AddNarrativeController();
         },
-        nullptr));
+        [] {
+            if (auto* narrative = dynamic_cast<NarrativeController*>(GameFlowLinks::Narrative())) narrative->Deinit();
+        }));
     features.Add(std::make_shared<ServiceFeature>(
         GameManager::ProductsUnlockHandlerStep,
         [map](const GameFeatureContext& context) {
@@ -179,6 +187,56 @@ private:
     Platform::Subscription _completed;
 };
 
+/// What the story's steps and the action kinds reach of the running game.
+void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& actions) {
+    NarrativeEnvironment environment;
+    environment.Host = []() -> Platform::Component* { return GameManager::Instance(); };
+    environment.Map = [] { return MapScreenTutorials::OfShownMap(); };
+    environment.MapObjects = [] { return GameWiring::CurrentMapObjects(); };
+    environment.Missions = []() -> GlobalMissionsHandler* {
+        auto* missions = MissionsManager::Current();
+        return missions ? missions->GetGlobalMissionsHandler() : nullptr;
+    };
+    environment.Save = [] { return GameSaveData::Instance(); };
+    environment.Scheduler = [weak = std::weak_ptr<IngameActionsScheduler>(actions)] { return weak.lock().get(); };
+    environment.StartMission = [](const Mission& mission) {
+        auto* game = GameManager::Instance();
+        auto* map = RenovationMapScreen::Current();
+        if (game) game->StartMission(mission, "tutorial", map ? &map->GetGameObject().GetScene() : nullptr);
+    };
+    environment.LevelExists = [] { return ILevelScene::Current() != nullptr; };
+    environment.OpenDialogs = [](std::shared_ptr<NarrativeActionDialogsStep> step) { NarrativeDialogsScreen::Open(std::move(step)); };
+    environment.PrepareProgressContainerForTutorial = [] {
+        if (auto* hud = GameHudManager::Instance()) hud->PrepareProgressContainerForTutorial();
+    };
+    environment.ShowProgressContainer = [](std::function<void()> shown) {
+        if (auto* hud = GameHudManager::Instance()) hud->ShowProgressContainer(std::move(shown));
+        else if (shown) shown();
+    };
+    // The popups and screens of later features: logged, closed at once.
+    auto atOnce = [](std::string what, const std::function<void()>& closed) {
+        Platform::Console::Log(what + " (not built yet: closed at once)");
+        if (closed) closed();
+    };
+    environment.OpenEnergyTutorialPopup = [atOnce](std::int32_t minutes, std::function<void()> closed) {
+        atOnce("Energy tutorial popup, " + std::to_string(minutes) + " unlimited minutes", closed);
+    };
+    environment.OpenAdsInformationPopup = [atOnce](std::int32_t level, std::function<void()> closed) {
+        atOnce("Ads information popup for level " + std::to_string(level), closed);
+    };
+    environment.ShowEventScreen = [atOnce](std::int32_t screen, const std::string& eventId, std::function<void()> closed) {
+        atOnce("Event screen " + std::to_string(screen) + " of " + eventId, closed);
+    };
+    environment.OpenBundleOfferScreen = [atOnce](const std::string& offerId, std::function<void()> closed) {
+        atOnce("Bundle offer screen of " + offerId, closed);
+    };
+    environment.OpenHouseWaitingOfferScreen = [](const std::string& houseId, std::function<void()> closed) {
+        if (auto* offers = HouseOffersController::Current()) offers->OpenHouseOnSaleWaitingOfferScreen(houseId, std::move(closed));
+        else if (closed) closed();
+    };
+    NarrativeEnvironment::Install(std::move(environment));
+}
+
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
     auto missions = std::make_shared<MissionsManager>(&GameWiring::CurrentMapObjects);
@@ -205,6 +263,8 @@ void InstallEconomyLinks() {
                            .ViewSources = std::make_shared<GameWiring::ContentViewSources>()});
     ResultScreenLinks::Install(std::make_shared<LiveOpsResultScreenLinks>());
     GameWiring::InstallLevelHandlers(actions, tutorials);
+    RegisterIngameActionKinds(*actions);
+    InstallNarrativeEnvironment(actions);
 }
 
 void RegisterSceneTypes() { GameplaySceneTypes::RegisterWithLowerLayers(); }

@@ -67,6 +67,8 @@
 #include "server/LocalServer.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
+#include "narrative/actions/IngameActions.h"
+#include "narrative/story/NarrativeEnvironment.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/FrameLoopFixture.h"
@@ -380,6 +382,8 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelUIHandlers.ShowClickTutorial", "missions, narrative and tutorials: tutorial overlays"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
+        {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
+        {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials"},
     };
     return rows;
 }
@@ -449,6 +453,19 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
+    const auto& story = Game::NarrativeEnvironment::Current();
+    group("NarrativeEnvironment", FieldCount<Game::NarrativeEnvironment>(),
+          {{"Host", Installed(story.Host)}, {"Map", Installed(story.Map)}, {"MapObjects", Installed(story.MapObjects)},
+           {"Missions", Installed(story.Missions)}, {"Save", Installed(story.Save)}, {"Scheduler", Installed(story.Scheduler)},
+           {"StartMission", Installed(story.StartMission)}, {"LevelExists", Installed(story.LevelExists)},
+           {"OpenDialogs", Installed(story.OpenDialogs)},
+           {"PrepareProgressContainerForTutorial", Installed(story.PrepareProgressContainerForTutorial)},
+           {"ShowProgressContainer", Installed(story.ShowProgressContainer)}, {"ShowCounter", Installed(story.ShowCounter)},
+           {"OpenEnergyTutorialPopup", Installed(story.OpenEnergyTutorialPopup)},
+           {"OpenAdsInformationPopup", Installed(story.OpenAdsInformationPopup)},
+           {"ShowEventScreen", Installed(story.ShowEventScreen)}, {"OpenBundleOfferScreen", Installed(story.OpenBundleOfferScreen)},
+           {"OpenHouseWaitingOfferScreen", Installed(story.OpenHouseWaitingOfferScreen)},
+           {"SubscribeContestsTutorial", Installed(story.SubscribeContestsTutorial)}});
     std::vector<Slot> features;
     for (const char* step : {Game::GameManager::RenovationUISettingsStep, Game::GameManager::GlobalMissionsHandlerStep,
                              Game::GameManager::GameEventsControllerStep, Game::GameManager::RecyclingControllerStep,
@@ -668,9 +685,9 @@ TEST_F(CompositionTest, TheRunningHouseSaleShowsItsButtonsAndMakesADueOfferOnceA
     const auto& queued = dynamic_cast<Game::IngameActionsScheduler&>(*Game::GameFlowLinks::Actions()).Actions();
     ASSERT_FALSE(queued.empty());
     EXPECT_EQ(queued.back()->Name(), "IngameHousePutUpOnAuctionAction");
-    const auto* requested = dynamic_cast<const Game::RequestedIngameAction*>(queued.back().get());
+    const auto* requested = dynamic_cast<const Game::IngameHousePutUpOnAuctionAction*>(queued.back().get());
     ASSERT_NE(requested, nullptr);
-    EXPECT_EQ(requested->Request().TargetId, "house_2");
+    EXPECT_EQ(requested->HouseId(), "house_2");
     auto* list = manager->HudManager()->GetGameObject().GetComponentInChildren<Game::UIHouseOffersController>();
     ASSERT_NE(list, nullptr) << "the HUD holds the offer buttons";
     ASSERT_EQ(list->Buttons().size(), 1u);

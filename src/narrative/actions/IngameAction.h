@@ -45,6 +45,9 @@ public:
     /// Marks the action completed and raises Completed; kinds clean up first. A second call raises
     /// Completed again.
     virtual void SetCompleted();
+    /// The queue forgot the action without completing it (its Deinit): kinds undo what their
+    /// Execute began, such as switching input off.
+    virtual void Dropped() {}
     /// Equality of actions for IsUnique: identity unless the kind says otherwise.
     virtual bool Equals(const IngameAction& other) const { return this == &other; }
     /// The narrative's action says so; the map screen skips its refresh while one runs.

@@ -93,7 +93,7 @@ void IngameActionsScheduler::Deinit() {
     _activeActionChanged.RemoveAllListeners();
     _actions.clear();
     _locationActions.clear();
-    _activeAction.reset();
+    if (auto dropped = std::move(_activeAction)) dropped->Dropped();
     _currentLocation = IngameLocationType::None;
 }
 
