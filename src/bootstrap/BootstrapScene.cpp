@@ -48,6 +48,8 @@
 #include "narrative/missions/MissionsManager.h"
 #include "narrative/story/NarrativeController.h"
 #include "gameplay/GameplaySceneTypes.h"
+#include "map/scene/MapSceneContent.h"
+#include "map/scene/MapSceneTypes.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -207,7 +209,24 @@ void InstallEconomyLinks() {
     GameWiring::InstallLevelHandlers(actions, tutorials);
 }
 
-void RegisterSceneTypes() { GameplaySceneTypes::RegisterWithLowerLayers(); }
+namespace {
+
+/// The world scene the shipped map settings name; a hub without them is reported when the map
+/// model is made, and the map then opens without a world.
+std::string ShippedMapSceneName() {
+    try {
+        if (const auto* hub = GameSettings::Instance(); hub && !hub->MapSettings().MapScene().empty()) return hub->MapSettings().MapScene();
+    } catch (const std::exception&) {
+    }
+    return "RenovationMap";
+}
+
+}  // namespace
+
+void RegisterSceneTypes() {
+    GameplaySceneTypes::RegisterWithLowerLayers();
+    MapSceneTypes::Register();
+}
 
 Platform::Scene& Load() {
     RegisterSceneTypes();
@@ -219,6 +238,8 @@ Platform::Scene& Load() {
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
     ScreensContent::Register();
+    // The city map's world scene, loaded by the asset service for each visit to the map.
+    MapSceneContent::Register(ShippedMapSceneName());
     // Level_1 is a room of content; the other shipped missions' levels, and the room projects'
     // scenes that random missions draw, are the empty test level until their content lands.
     std::set<std::string> levels = {"Level_2", "Level_3"};
