@@ -52,13 +52,17 @@ void MapObject::SetState(MapObjectStateType state) {
 
 void MapObject::RecalculateBounds() { RecalculateBounds(GetGameObject(), _bounds); }
 
-void MapObject::RecalculateBounds(const Platform::GameObject& root, Platform::Bounds& bounds) {
-    bounds = Platform::Bounds();
+void MapObject::RecalculateBounds(const Platform::GameObject& root, Platform::Bounds& bounds) { bounds = MergedRendererBounds(root, {}); }
+
+Platform::Bounds MapObject::MergedRendererBounds(const Platform::GameObject& root, std::string_view nameContains) {
+    Platform::Bounds bounds;
     bool first = true;
     for (const auto* child : root.Children())
         for (const auto* renderer : child->GetComponentsInChildren<Platform::MeshRenderer>(true)) {
+            if (renderer->GetGameObject().Name().find(nameContains) == std::string::npos) continue;
             const auto box = renderer->Bounds();
             if (first) {
+                // The first box with a size starts the merge: an empty one would pull in the origin.
                 const auto size = box.size();
                 if (size.x == 0 && size.y == 0 && size.z == 0) continue;
                 bounds = box;
@@ -67,6 +71,7 @@ void MapObject::RecalculateBounds(const Platform::GameObject& root, Platform::Bo
                 bounds.Encapsulate(box);
             }
         }
+    return bounds;
 }
 
 MapObject* MapObject::Parent() const { return static_cast<MapObject*>(_parent.Get()); }

@@ -6,6 +6,7 @@
 // Sections: ids, map objects, activity, houses, skins.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "map/scene/MapObjectStates.h"
@@ -61,6 +62,8 @@ public:
     /// children of the object.
     void RecalculateBounds();
     static void RecalculateBounds(const Platform::GameObject& root, Platform::Bounds& bounds);
+    /// The same over the renderers whose object's name contains `nameContains` (all for empty).
+    static Platform::Bounds MergedRendererBounds(const Platform::GameObject& root, std::string_view nameContains);
 
     MapObject* Parent() const;
     void SetParent(MapObject* parent);

@@ -336,22 +336,7 @@ void RenovationMap::RenovationMapController_OnBuildingStateChanged(MapObjectsCon
 // --- authoring ---
 
 Platform::Bounds RenovationMap::CalculateMapCellBounds(const Platform::GameObject& root) {
-    Platform::Bounds box;
-    bool first = true;
-    for (const auto* child : root.Children())
-        for (const auto* renderer : child->GetComponentsInChildren<Platform::MeshRenderer>(true)) {
-            if (renderer->GetGameObject().Name().find("City_Ground") == std::string::npos) continue;
-            const auto bounds = renderer->Bounds();
-            if (first) {
-                const auto size = bounds.size();
-                if (size.x == 0 && size.y == 0 && size.z == 0) continue;
-                box = bounds;
-                first = false;
-            } else {
-                box.Encapsulate(bounds);
-            }
-        }
-    return box;
+    return MapObject::MergedRendererBounds(root, "City_Ground");
 }
 
 void RenovationMap::CollectNeighbours() {

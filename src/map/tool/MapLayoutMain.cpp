@@ -3,7 +3,6 @@
 // --check only reports whether FILE is up to date (exit 1 when it is not). A document whose
 // rewrite cannot be read back the same is never written.
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -62,7 +61,6 @@ int main(int argc, char** argv) {
         // What is written must read back as the same layout.
         const std::string again = Game::MapLayoutAuthoring::Rewrite(rewritten, path);
         Platform::FrameLoop::Instance().RunFrame();
-        if (std::getenv("MAP_LAYOUT_DEBUG")) { std::ofstream("/tmp/r1.json") << rewritten; std::ofstream("/tmp/r2.json") << again; }
         if (again != rewritten) {
             std::cerr << "map-layout: the rewritten layout does not read back the same; " << path << " is left as it was\n";
             return 1;
