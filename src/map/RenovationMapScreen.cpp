@@ -47,6 +47,29 @@ void RefreshProgress() {
     if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();
 }
 
+const char* StateName(MapObjectStateType state) {
+    switch (state) {
+        case MapObjectStateType::None: return "None";
+        case MapObjectStateType::Locked: return "Locked";
+        case MapObjectStateType::Unlocked: return "Unlocked";
+        case MapObjectStateType::Reconstructing: return "Reconstructing";
+        case MapObjectStateType::Reconstructed: return "Reconstructed";
+    }
+    return "?";
+}
+
+/// "id State, …" of every registered object, in scene order; "(off the map)" for one the map
+/// settings do not list.
+std::string DescribeObjects(const RenovationMap& world) {
+    std::string text;
+    for (const auto& [id, object] : world.Objects()) {
+        if (!text.empty()) text += ", ";
+        const auto* shown = object.Get();
+        text += id + " " + (shown && shown->IsInitialized() ? StateName(shown->StateType()) : "(off the map)");
+    }
+    return text;
+}
+
 const Mission* MissionToPlay() {
     auto* missions = GameFlowLinks::Missions();
     return missions ? missions->GetDefaultMapObjectActiveMission() : nullptr;
@@ -127,8 +150,8 @@ Platform::Task<void> RenovationMapScreen::LoadWorldAsync(std::function<void()> s
         std::optional<RenovationMapInput> input;
         if (_focus) input = RenovationMapInput{std::make_pair(MapObjectType::House, _focus->HouseId)};
         world->OnLoaded(input);
-        Platform::Console::Log("Map scene " + key + " opened: " + std::to_string(world->Objects().size()) + " map objects, " +
-                               std::to_string(world->Houses().size()) + " houses");
+        Platform::Console::Log("Map scene " + key + " opened: " + std::to_string(world->Objects().size()) + " map objects (" +
+                               DescribeObjects(*world) + "), " + std::to_string(world->Houses().size()) + " houses");
     } else {
         Platform::Console::LogError("The map scene " + key + " has no RenovationMap at its root.");
     }
