@@ -72,8 +72,6 @@ public:
     }
     /// The animated switch even to the current state.
     void ForceSetState(TStateType state) { SetState(state); }
-    /// Whether an animated switch waits for its delay.
-    bool IsSwitching() const { return Platform::Tweening::Tweens::IsTweening(this); }
 
     /// The state the controller is in (set at once by both switches).
     TStateType State{};

@@ -5,9 +5,9 @@
 
 #include "map/scene/MapVfx.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
-#include "platform/animation/AnimationPlayer.h"
 
 namespace Game {
 

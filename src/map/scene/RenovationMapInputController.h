@@ -30,7 +30,6 @@ public:
     void Init(IMapCameraController& mapCamera);
     void EnableCameraDragAndZoom() { _enableCameraDragAndZoom = true; }
     void DisableCameraDragAndZoom() { _enableCameraDragAndZoom = false; }
-    bool IsCameraDragAndZoomEnabled() const { return _enableCameraDragAndZoom; }
     UserInputType TouchType() const { return _detectedType; }
     /// Raised with the screen position of a second quick release near the first.
     Platform::Event<Platform::Vector2>& DoubleTap() { return _doubleTap; }
