@@ -54,6 +54,8 @@
 #include "game/ILevelScene.h"
 #include "platform/core/Console.h"
 #include "gameplay/GameplaySceneTypes.h"
+#include "map/scene/MapSceneContent.h"
+#include "map/scene/MapSceneTypes.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -267,7 +269,24 @@ void InstallEconomyLinks() {
     InstallNarrativeEnvironment(actions);
 }
 
-void RegisterSceneTypes() { GameplaySceneTypes::RegisterWithLowerLayers(); }
+namespace {
+
+/// The world scene the shipped map settings name; a hub without them is reported when the map
+/// model is made, and the map then opens without a world.
+std::string ShippedMapSceneName() {
+    try {
+        if (const auto* hub = GameSettings::Instance(); hub && !hub->MapSettings().MapScene().empty()) return hub->MapSettings().MapScene();
+    } catch (const std::exception&) {
+    }
+    return "RenovationMap";
+}
+
+}  // namespace
+
+void RegisterSceneTypes() {
+    GameplaySceneTypes::RegisterWithLowerLayers();
+    MapSceneTypes::Register();
+}
 
 Platform::Scene& Load() {
     RegisterSceneTypes();
@@ -279,6 +298,8 @@ Platform::Scene& Load() {
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
     ScreensContent::Register();
+    // The city map's world scene, loaded by the asset service for each visit to the map.
+    MapSceneContent::Register(ShippedMapSceneName());
     // Level_1 is a room of content; the other shipped missions' levels, and the room projects'
     // scenes that random missions draw, are the empty test level until their content lands.
     std::set<std::string> levels = {"Level_2", "Level_3"};

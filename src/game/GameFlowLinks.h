@@ -22,8 +22,9 @@
 #include "state/RewardSettings.h"
 
 namespace Platform {
+class Camera;
 class Sprite;
-}
+}  // namespace Platform
 
 namespace Game {
 
@@ -80,6 +81,9 @@ public:
     virtual ~ITutorialFlow() = default;
     virtual void HideAll() = 0;
     virtual void HideAllImmediate() = 0;
+    /// The camera tutorial hints convert world positions with (the room's or the map's).
+    virtual void SetGameCamera(Platform::Camera* camera) = 0;
+    virtual Platform::Camera* GameCamera() const = 0;
 };
 
 /// Where the player is, as the in-game action queue sees it; an action's supported locations are

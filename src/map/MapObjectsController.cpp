@@ -12,6 +12,7 @@
 #include "game/IGameFeature.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/time/DateTimeService.h"
 #include "state/GameSaveData.h"
@@ -70,13 +71,29 @@ std::unique_ptr<MapObjectsController> MapObjectsController::Create(const GameFea
     }
 }
 
+namespace {
+
+MapObjectsController*& Latest() {
+    static MapObjectsController* latest = nullptr;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { latest = nullptr; });
+    return latest;
+}
+
+}  // namespace
+
+MapObjectsController* MapObjectsController::Current() { return Latest(); }
+
 MapObjectsController::MapObjectsController(RenovationMapData& data, const MapSettings& settings, const ProductsSettings& products)
     : _data(data), _settings(settings), _products(products) {
+    Latest() = this;
     GrantStartObjects();
     Sync(false);
 }
 
-MapObjectsController::~MapObjectsController() { Dispose(); }
+MapObjectsController::~MapObjectsController() {
+    if (Latest() == this) Latest() = nullptr;
+    Dispose();
+}
 
 void MapObjectsController::GrantStartObjects() {
     for (const auto& id : _settings.UnlockedObjects()) {

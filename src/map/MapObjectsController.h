@@ -45,6 +45,8 @@ public:
     /// Over the save's record and the hub's map and products blocks; null (logged) when the hub
     /// lacks either block, so the game goes on without a map.
     static std::unique_ptr<MapObjectsController> Create(const GameFeatureContext& context);
+    /// The controller made last and still alive (the running game layer's), or null.
+    static MapObjectsController* Current();
 
     /// Grants the start objects and buildings that are not there yet, then Sync(false).
     MapObjectsController(RenovationMapData& data, const MapSettings& settings, const ProductsSettings& products);

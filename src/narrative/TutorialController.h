@@ -39,9 +39,9 @@ public:
     /// Also forgets the game camera (the game layer's tear-down).
     void HideAllImmediate() override { _gameCamera = nullptr; }
 
-    /// The camera the world-bound overlays follow: the running level's room camera.
-    void SetGameCamera(Platform::Camera* camera) { _gameCamera = camera; }
-    Platform::Camera* GameCamera() const { return _gameCamera.Get(); }
+    /// The camera the world-bound overlays follow: the running level's room camera or the map's.
+    void SetGameCamera(Platform::Camera* camera) override { _gameCamera = camera; }
+    Platform::Camera* GameCamera() const override { return _gameCamera.Get(); }
     /// The shade's object, set when the overlays exist; none keeps no touch out.
     void SetShade(Platform::GameObject* shade) { _shade = shade; }
 

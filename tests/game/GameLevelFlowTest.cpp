@@ -81,6 +81,8 @@ public:
     bool IsAdsInformationPopupDue(std::int32_t) const override { return false; }
     void HideAll() override { _journal.push_back("hide hints"); }
     void HideAllImmediate() override { _journal.push_back("hide hints at once"); }
+    void SetGameCamera(Platform::Camera*) override {}
+    Platform::Camera* GameCamera() const override { return nullptr; }
     void AddAction(Game::IngameActionRequest action) override {
         _journal.push_back("action " + action.Name + " " + std::to_string(action.Argument));
         actions.push_back(std::move(action));

@@ -1,9 +1,15 @@
-// The least map screen: shown in a scene of its own, reused while shown, closed by itself.
+// The least map screen: shown in a scene of its own, reused while shown, closed by itself; each
+// visit loads and opens the map model's world scene, and closes it again.
 #include "map/RenovationMapScreen.h"
 
 #include <gtest/gtest.h>
 
+#include "assets/ISceneHandle.h"
 #include "game/input/DragContracts.h"
+#include "map/MapSceneTestSupport.h"
+#include "map/MapTestSupport.h"
+#include "platform/assets/AssetErrors.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameLoopFixture.h"
 
@@ -40,6 +46,102 @@ TEST_F(RenovationMapScreenTest, ShowingTheMapPutsTheDefaultGridCellSizeBack) {
     Game::GridCellSize::Set(0.5f);
     Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [] {}, [] {});
     EXPECT_EQ(Game::GridCellSize::Default, Game::GridCellSize::Current());
+}
+
+/// Loads the scene of its name through the scene's builder, as the asset service does.
+class WorldSceneHandle final : public Game::ISceneHandle {
+public:
+    explicit WorldSceneHandle(std::string name) : _name(std::move(name)) {}
+    const std::string& SceneName() const override { return _name; }
+    Platform::Task<bool> IsDownloadedAsync(Platform::CancellationToken) override { co_return true; }
+    Platform::Task<std::int64_t> GetDownloadSizeAsync(Platform::CancellationToken) override { co_return 0; }
+    Platform::Task<void> DownloadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>,
+                                       std::shared_ptr<Wendax::Assets::IOperationPolicy>, Platform::CancellationToken) override {
+        co_return;
+    }
+    Platform::Task<void> LoadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>,
+                                   std::shared_ptr<Wendax::Assets::IOperationPolicy>, Platform::CancellationToken) override {
+        _scene = co_await Platform::SceneManager::LoadSceneAsync(_name, Platform::LoadSceneMode::Additive);
+    }
+    Platform::Task<void> UnloadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>, Platform::CancellationToken) override {
+        auto* scene = _scene.Get();
+        _scene = nullptr;
+        if (scene) co_await Platform::SceneManager::UnloadSceneAsync(*scene);
+    }
+
+protected:
+    Platform::Scene* LoadedScene() const override { return _scene.Get(); }
+
+private:
+    std::string _name;
+    Platform::ObjectRef<Platform::Scene> _scene;
+};
+
+class RenovationMapScreenWorldTest : public MapTests::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        _map = MapBlock(R"({"_mapScene": "TestWorld", "_objects": ["h"], "_houses": [{"id": "h", "houseScene": "h"}]})");
+        Build();
+        Game::RenovationMapScreen::SetSceneHandleFactory([](const std::string& key) { return std::make_unique<WorldSceneHandle>(key); });
+        Platform::SceneManager::RegisterSceneBuilder("TestWorld", [this](Platform::Scene& scene) {
+            ++builds;
+            auto& root = Platform::GameObject::Create("Map", scene);
+            MapSceneTests::MakeRig(root);
+            MapSceneTests::MakeHouse(root, "h", {});
+            root.AddComponent<Game::RenovationMapInputController>();
+            root.AddComponent<Game::RenovationMap>();
+        });
+    }
+    void Show() {
+        Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [] {}, [this] { ++shown; });
+    }
+
+    int builds = 0;
+    int shown = 0;
+};
+
+TEST_F(RenovationMapScreenWorldTest, EachVisitOpensAFreshWorldSceneAndLeavingTakesItAway) {
+    Platform::QualitySettings::SetShadowDistance(90);
+    Show();
+    EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr) << "not shown before its world is open";
+    RunFrames(2);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(screen->World(), nullptr);
+    EXPECT_TRUE(screen->World()->IsOpened());
+    EXPECT_EQ(screen->World()->Houses().size(), 1u);
+    EXPECT_FLOAT_EQ(Platform::QualitySettings::ShadowDistance(), 40);
+    Show();
+    EXPECT_EQ(builds, 1) << "the shown map goes on with its world";
+    EXPECT_EQ(shown, 2);
+
+    screen->Close();
+    RunFrames(3);
+    EXPECT_EQ(Platform::SceneManager::GetSceneByName("TestWorld"), nullptr);
+    EXPECT_EQ(Game::RenovationMap::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(Platform::QualitySettings::ShadowDistance(), 90);
+
+    Show();
+    RunFrames(2);
+    ASSERT_NE(Game::RenovationMapScreen::Current(), nullptr);
+    EXPECT_EQ(builds, 2);
+    EXPECT_TRUE(Game::RenovationMapScreen::Current()->World()->IsOpened());
+}
+
+TEST_F(RenovationMapScreenWorldTest, AWorldThatCannotBeMadeLeavesTheHubUpWithoutIt) {
+    Platform::SceneManager::RegisterSceneBuilder("BrokenWorld", [](Platform::Scene&) {
+        throw Platform::Assets::AssetFormatException("The asset 'map/RenovationMap.json' is not valid at 'RenovationMap/cell'.");
+    });
+    _map._mapScene = "BrokenWorld";
+    Show();
+    RunFrames(2);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(screen->World(), nullptr);
+    EXPECT_EQ(Platform::SceneManager::GetSceneByName("BrokenWorld"), nullptr);
 }
 
 }  // namespace

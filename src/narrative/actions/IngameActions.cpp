@@ -7,7 +7,7 @@
 #include "narrative/story/NarrativeActionStep.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "narrative/story/NarrativeMap.h"
-#include "narrative/tutorials/InputsHelper.h"
+#include "map/InputsHelper.h"
 #include "platform/core/Console.h"
 #include "platform/tween/Tweens.h"
 #include "services/analytics/AnalyticsHelper.h"

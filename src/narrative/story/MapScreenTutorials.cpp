@@ -5,8 +5,10 @@
 #include "game/GameManager.h"
 #include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
+#include "map/scene/RenovationMap.h"
+#include "map/scene/RenovationMapInputController.h"
 #include "narrative/story/NarrativeEnvironment.h"
-#include "narrative/tutorials/InputsHelper.h"
+#include "map/InputsHelper.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 
@@ -88,9 +90,29 @@ void MapScreenTutorials::ShowUnlockMapPartTutorial(const std::string& objectId, 
     AtOnce("expansion of " + objectId, tapped);
 }
 void MapScreenTutorials::ShowExpansionPopupTutorial(Callback done) { AtOnce("expansion popup", done); }
-void MapScreenTutorials::FocusOn(const std::string& objectId, Callback focused) { AtOnce("focus on " + objectId, focused); }
+void MapScreenTutorials::FocusOn(const std::string& objectId, Callback focused) {
+    auto* map = RenovationMap::Instance();
+    if (!map || !map->Objects().contains(objectId)) return AtOnce("focus on " + objectId, focused);
+    map->FocusOnWithAnimation(objectId, RenovationMap::FocusDuration, [focused = std::move(focused)] {
+        if (focused) focused();
+    });
+}
+
+void MapScreenTutorials::SetCameraInputEnabled(bool enabled) {
+    auto* map = RenovationMap::Instance();
+    auto* input = map ? map->UserInput() : nullptr;
+    if (!input) return;
+    if (enabled) input->EnableCameraDragAndZoom();
+    else input->DisableCameraDragAndZoom();
+}
 void MapScreenTutorials::ShowPlayButtonTutorial(Callback pressed) { WaitForLevelStart("PlayButtonTutorial", std::move(pressed)); }
-void MapScreenTutorials::ApplyObjectState(const std::string& objectId) { Say("state of " + objectId + " shown"); }
+void MapScreenTutorials::ApplyObjectState(const std::string& objectId) {
+    auto* map = RenovationMap::Instance();
+    auto* objects = NarrativeEnvironment::Current().GetMapObjects();
+    if (!map || !objects || !map->Objects().contains(objectId)) return Say("state of " + objectId + " shown (no map view)");
+    map->SetObjectState(objectId, objects->GetObjectState(objectId));
+    Say("state of " + objectId + " shown");
+}
 void MapScreenTutorials::ShowVoteButtonTutorial(Callback done) { AtOnce("vote button", done); }
 
 }  // namespace Game

@@ -31,7 +31,7 @@ public:
     void ShowExpansionPopupTutorial(Callback done) override;
     void FocusOn(const std::string& objectId, Callback focused) override;
     void ShowPlayButtonTutorial(Callback pressed) override;
-    void SetCameraInputEnabled(bool) override {}
+    void SetCameraInputEnabled(bool enabled) override;
     void ApplyObjectState(const std::string& objectId) override;
     void ShowVoteButtonTutorial(Callback done) override;
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "narrative/story/NarrativeEnvironment.h"
-#include "narrative/tutorials/InputsHelper.h"
+#include "map/InputsHelper.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "services/analytics/AnalyticsHelper.h"

@@ -8,7 +8,7 @@
 #include "narrative/missions/GlobalMissionsHandler.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "narrative/story/NarrativeMap.h"
-#include "narrative/tutorials/InputsHelper.h"
+#include "map/InputsHelper.h"
 #include "platform/core/Console.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/animation/Animation.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/ComponentTypes.h"
@@ -49,6 +50,7 @@ void Register() {
             for (const auto& clip : clips) animation.AddClip({clip.Name, clip.Length, clip.Wrap});
         });
     });
+    ComponentTypes::Register<AnimationPlayer>("AnimationPlayer");
     ComponentTypes::Register<ParticleSystem>("ParticleSystem", [](Members<ParticleSystem>& m) {
         m.Field("Duration", &ParticleSystem::Duration)
             .Field("Loop", &ParticleSystem::Loop)

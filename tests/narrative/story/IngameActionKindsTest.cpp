@@ -11,7 +11,7 @@
 #include "map/MapObjectsController.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeEnvironment.h"
-#include "narrative/tutorials/InputsHelper.h"
+#include "map/InputsHelper.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/scene/GameObject.h"
 #include "state/MapSettings.h"

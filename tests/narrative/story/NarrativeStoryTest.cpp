@@ -21,7 +21,7 @@
 #include "platform/ui/EventSystem.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "narrative/story/NarrativeMap.h"
-#include "narrative/tutorials/InputsHelper.h"
+#include "map/InputsHelper.h"
 #include "map/MapObjectsController.h"
 #include "state/MapSettings.h"
 #include "state/ProductsSettings.h"

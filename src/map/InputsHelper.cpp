@@ -1,8 +1,9 @@
-#include "narrative/tutorials/InputsHelper.h"
+#include "map/InputsHelper.h"
 
 #include <utility>
 #include <vector>
 
+#include "map/scene/RenovationMap.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/SceneManager.h"
@@ -14,18 +15,14 @@ namespace {
 
 struct State {
     std::int32_t enabled = static_cast<std::int32_t>(InputType::All);
-    /// The event systems switched off, switched on again with the UI kind (a disabled system is
-    /// no longer the current one).
     std::vector<Platform::ObjectRef<Platform::EventSystem>> disabled;
 };
 
 State& Current() {
     static State state;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Narrative, [] { state = {}; });
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { state = {}; });
     return state;
 }
-
-std::int32_t& Enabled() { return Current().enabled; }
 
 void SetEventSystemsEnabled(bool enabled) {
     auto& disabled = Current().disabled;
@@ -43,16 +40,18 @@ void SetEventSystemsEnabled(bool enabled) {
 
 }  // namespace
 
-void InputsHelper::SetInputsEnabled(InputType type, bool enabled) {
-    const auto bits = static_cast<std::int32_t>(type);
-    if (enabled) Enabled() |= bits;
-    else Enabled() &= ~bits;
-    if ((bits & static_cast<std::int32_t>(InputType::UI)) != 0) SetEventSystemsEnabled(enabled);
+void InputsHelper::SetInputsEnabled(InputType types, bool enabled) {
+    const auto bits = static_cast<std::int32_t>(types);
+    if (enabled) Current().enabled |= bits;
+    else Current().enabled &= ~bits;
+    if ((types & InputType::UI) != InputType::None) SetEventSystemsEnabled(enabled);
+    if ((types & InputType::Map) != InputType::None)
+        if (auto* map = RenovationMap::Instance()) map->SetEnableUserInput(enabled);
 }
 
-bool InputsHelper::IsInputEnabled(InputType type) {
-    const auto bits = static_cast<std::int32_t>(type);
-    return (Enabled() & bits) == bits;
+bool InputsHelper::IsInputEnabled(InputType types) {
+    const auto bits = static_cast<std::int32_t>(types);
+    return (Current().enabled & bits) == bits;
 }
 
 }  // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+// Touch input switched off and on as a whole while tutorials, story steps and map focus moves run:
+// the UI's event system and the open map's touch input, each on its own or both.
+#include <cstdint>
+
+namespace Game {
+
+enum class InputType : std::int32_t { None = 0, UI = 1, Map = 2, All = 3 };
+
+constexpr InputType operator&(InputType a, InputType b) {
+    return static_cast<InputType>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
+
+/// Main thread. Both kinds start enabled (and are enabled again by the process reset).
+class InputsHelper {
+public:
+    /// UI: the event systems deliver pointer events or not (the ones switched off are remembered,
+    /// since a disabled event system is no longer the current one). Map: the open map's touch
+    /// input (nothing to switch without a map scene; the flag is kept).
+    static void SetInputsEnabled(InputType types, bool enabled);
+    /// Every kind of `types` is enabled.
+    static bool IsInputEnabled(InputType types);
+};
+
+}  // namespace Game
