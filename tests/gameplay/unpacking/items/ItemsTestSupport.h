@@ -1,0 +1,64 @@
+#pragma once
+// Items for the item tests: an item measured from a box collider (its ways to stand come from its
+// bounds), set up before it wakes; a bare level whose record lives in the test; a recording
+// haptics service.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/level/Level.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "services/haptics/IHapticService.h"
+#include "state/LevelData.h"
+
+namespace ItemsTest {
+
+/// An item named `name` whose collider and mesh are `size` (centred on it), under `parent`, at `at`;
+/// `set` runs before it wakes.
+inline Game::Stuff& MakeSizedItem(const std::string& name, Platform::Vector3 size, const std::function<void(Game::Stuff&)>& set = {},
+                                  Platform::GameObject* parent = nullptr, Platform::Vector3 at = {}) {
+    auto& object = Platform::GameObject::Create(name);
+    object.SetActive(false);
+    if (parent) object.SetParent(parent, false);
+    object.GetTransform().SetPosition(at);
+    object.AddComponent<Platform::BoxCollider>().SetSize(size);
+    // A view is touchable only while its renderer shows.
+    object.AddComponent<Platform::MeshFilter>().SetSharedMesh(ShelvesTest::BoxMesh(name, size * -0.5f, size * 0.5f));
+    object.AddComponent<Platform::MeshRenderer>();
+    auto& stuff = object.AddComponent<Game::Stuff>();
+    if (set) set(stuff);
+    object.SetActive(true);
+    return stuff;
+}
+
+/// A level that keeps its record in the test and never starts on its own (no game layer).
+class RecordLevel : public Game::Level {
+public:
+    Game::LevelData data;
+    Game::LevelData* GetSaveData(const Game::ISaveable&) const override { return const_cast<Game::LevelData*>(&data); }
+};
+
+/// Counts the feedback asked for.
+class RecordingHaptics : public Wendax::IHapticService {
+public:
+    std::vector<Wendax::HapticFeedbackType> feedback;
+    bool IsEnabled() const override { return true; }
+    void SetIsEnabled(bool) override {}
+    bool IsSupported() const override { return true; }
+    void DoFeedback(Wendax::HapticFeedbackType type) override { feedback.push_back(type); }
+    void DoMultipleFeedback(const Wendax::HapticMultipleFeedbackOptions&) override {}
+    void StopMultipleFeedback(const std::string&) override {}
+    bool IsEmphasisSupported() const override { return false; }
+    void DoCustomFeedback(const Wendax::HapticEmphasisOptions&, Wendax::HapticFeedbackType) override {}
+    void StartContinuousFeedback(const Wendax::HapticEmphasisContinuousOptions&) override {}
+    void UpdateContinuousFeedback(const Wendax::HapticEmphasisOptions&) override {}
+    void StopContinuousFeedback() override {}
+};
+
+}  // namespace ItemsTest
