@@ -124,9 +124,31 @@ void BM_DragStepOverShelves(benchmark::State& state) {
 
 void BM_DragStepOverNothing(benchmark::State& state) { Measure(state, {-3, 0.1f, -3}, {-3.5f, 0.1f, -2.5f}); }
 
+// The shelf's part of a step alone: its quick test and its grid's best snap at the same point.
+void BM_ShelfSearchOfAStep(benchmark::State& state) {
+    Room room;
+    auto& item = *room.dragged;
+    auto& shelf = *room.shelves[1];
+    const Vector3 at{Pitch + 1.3f, 0.0f, 1.6f};
+    std::uint64_t allocations = 0, receive = 0;
+    for (auto _ : state) {
+        std::uint64_t before = BenchSupport::Allocations();
+        benchmark::DoNotOptimize(shelf.CanReceiveStuff(item));
+        receive += BenchSupport::Allocations() - before;
+        before = BenchSupport::Allocations();
+        auto snap = shelf.LookForSnap(at, item, item.SearchSnapSettings);
+        allocations += BenchSupport::Allocations() - before;
+        benchmark::DoNotOptimize(snap);
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["allocations_per_search"] = static_cast<double>(allocations) / steps;
+    state.counters["allocations_per_receive_test"] = static_cast<double>(receive) / steps;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DragStepOverShelves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStepOverNothing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShelfSearchOfAStep)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

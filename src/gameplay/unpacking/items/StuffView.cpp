@@ -17,18 +17,12 @@ Platform::Renderer* StuffView::MainRenderer() const { return GetComponent<Platfo
 Platform::Collider* StuffView::Collider() const { return GetComponent<Platform::Collider>(); }
 
 Platform::Bounds StuffView::Bounds() const {
-    auto* collider = Collider();
-    // A switched-off collider (a dragged item's) still tells its shape.
-    const auto colliderBounds = [collider] {
-        const bool enabled = collider->Enabled();
-        collider->SetEnabled(true);
-        const Platform::Bounds bounds = collider->Bounds();
-        collider->SetEnabled(enabled);
-        return bounds;
-    };
-    if (UseColliderForVisibleBounds && collider) return colliderBounds();
-    if (auto* renderer = MainRenderer()) return renderer->Bounds();
-    if (collider) return colliderBounds();
+    // A collider tells its shape while switched off too (a dragged item's are), so it is read as
+    // it is: switching it on for the moment would take it in and out of the physics world.
+    const Platform::Collider* collider = Collider();
+    if (UseColliderForVisibleBounds && collider) return collider->Bounds();
+    if (const auto* renderer = MainRenderer()) return renderer->Bounds();
+    if (collider) return collider->Bounds();
     return {GetTransform().Position(), Platform::Vector3::one};
 }
 
