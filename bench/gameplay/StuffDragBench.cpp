@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/gameplay/SearchBenchSupport.h"
 #include "bench/support/AllocationCounter.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/items/StuffView.h"
@@ -36,17 +37,8 @@ constexpr float Pitch = Cell * Cells + 0.25f;
 constexpr int Across = 5, Deep = 6;
 
 Game::GridShelf& FloorShelf(Vector3 at) {
-    auto& object = GameObject::Create("floor");
-    object.SetActive(false);
-    object.SetLayer(LayerMask::NameToLayer("Shelf"));
-    object.GetTransform().SetPosition(at);
-    auto& box = object.AddComponent<BoxCollider>();
-    const float side = Cell * Cells;
-    box.SetCenter({side / 2, 0, side / 2});
-    box.SetSize({side, 0.02f, side});
-    auto& shelf = object.AddComponent<Game::GridShelf>();
-    shelf.ShelfOrientation = Game::ShelfOrientation::Floor;
-    object.SetActive(true);
+    auto& shelf = SearchBench::FloorShelf(at, Cells, Cell);
+    shelf.GetGameObject().SetLayer(LayerMask::NameToLayer("Shelf"));
     return shelf;
 }
 

@@ -22,16 +22,6 @@ namespace Game {
 
 namespace {
 
-/// Each angle in [0, 360).
-Platform::Vector3 Wrapped(Platform::Vector3 angles) {
-    const auto wrap = [](float a) {
-        float r = std::fmod(a, 360.0f);
-        if (r < 0.0f) r += 360.0f;
-        return r >= 360.0f ? 0.0f : r;
-    };
-    return {wrap(angles.x), wrap(angles.y), wrap(angles.z)};
-}
-
 /// The shortest way round the circle between two angles, in degrees (0 to 180).
 float CircularDifference(float a, float b) {
     const float d = std::fmod(std::fabs(a - b), 360.0f);
@@ -43,6 +33,15 @@ IShelf* ShelfOn(const Platform::Transform* t) { return t ? t->GetGameObject().Ge
 }  // namespace
 
 // --- lifecycle and ids ---
+
+Platform::Vector3 Stuff::WrappedAngles(Platform::Vector3 angles) {
+    const auto wrap = [](float a) {
+        float r = std::fmod(a, 360.0f);
+        if (r < 0.0f) r += 360.0f;
+        return r >= 360.0f ? 0.0f : r;
+    };
+    return {wrap(angles.x), wrap(angles.y), wrap(angles.z)};
+}
 
 Stuff* Stuff::TryGetStuffFromTransform(const Platform::Transform& t) {
     Stuff* stuff = t.GetGameObject().GetComponent<Stuff>();
@@ -148,7 +147,7 @@ void Stuff::RotateToPossibleRotation(std::int32_t index) {
 void Stuff::AddRotation(ShelfOrientation orientation, ShelfOrientation side, const StuffView* view) {
     const Platform::Bounds bounds = view ? view->Bounds() : Platform::Bounds(GetTransform().Position(), Platform::Vector3::one);
     PossibleRotations.emplace_back(static_cast<std::int32_t>(PossibleRotations.size()), orientation,
-                                   Wrapped(GetTransform().EulerAngles()), bounds.size(), side);
+                                   WrappedAngles(GetTransform().EulerAngles()), bounds.size(), side);
 }
 
 void Stuff::BuildPossibleRotations() {
@@ -179,7 +178,7 @@ void Stuff::BuildPossibleRotations() {
 }
 
 const PossibleRotation* Stuff::GetClosestPossibleRotation() const {
-    const Platform::Vector3 current = Wrapped(GetTransform().EulerAngles());
+    const Platform::Vector3 current = WrappedAngles(GetTransform().EulerAngles());
     const PossibleRotation* closest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const PossibleRotation& rotation : PossibleRotations) {
@@ -322,7 +321,7 @@ void Stuff::SaveToSaveData() {
     else
         record.SetParentIDHash(HashedString::Compute(""));
     record.SetPos(t.LocalPosition());
-    record.SetLocRot(Wrapped(t.LocalEulerAngles()));
+    record.SetLocRot(WrappedAngles(t.LocalEulerAngles()));
     record.SetScale(t.LocalScale());
     const CellsArea area = _currentSnap ? _currentSnap->cellsArea : CellsArea::One;
     record.SetArea({GridCell{area.bl.wi, area.bl.hi}, GridCell{area.tr.wi, area.tr.hi}});
@@ -403,7 +402,7 @@ void Stuff::AfterEverythingIsLoadedFromSave() {
         SnapResult snap;
         snap.shelf = shelf;
         snap.rotation = PossibleRotations[static_cast<std::size_t>(record.rotationIndex())];
-        snap.snapRotation = Wrapped(GetTransform().EulerAngles());
+        snap.snapRotation = WrappedAngles(GetTransform().EulerAngles());
         snap.snapPosition = GetTransform().Position();
         snap.applyCenterOffset = false;
         const auto [bl, tr] = record.area();

@@ -47,6 +47,8 @@ public:
     static Stuff* From(IStuff* stuff) { return dynamic_cast<Stuff*>(stuff); }
     /// The enabled item on `t`, else on its parent; null otherwise.
     static Stuff* TryGetStuffFromTransform(const Platform::Transform& t);
+    /// Each angle in [0, 360).
+    static Platform::Vector3 WrappedAngles(Platform::Vector3 angles);
     /// While set, new items skip their initialisation (catalogue icon copies).
     static inline bool DoNotIntialise = false;
 

@@ -34,15 +34,6 @@ using Platform::Vector2;
 using Platform::Vector3;
 using Platform::Tweening::Tweens;
 
-Vector3 WrappedAngles(Vector3 angles) {
-    const auto wrap = [](float a) {
-        float r = std::fmod(a, 360.0f);
-        if (r < 0.0f) r += 360.0f;
-        return r >= 360.0f ? 0.0f : r;
-    };
-    return {wrap(angles.x), wrap(angles.y), wrap(angles.z)};
-}
-
 Wendax::IHapticService* Haptics() {
     return Vornis::AppHost::Instance() ? Vornis::ServiceNullableSingleton<Wendax::IHapticService>::Instance() : nullptr;
 }
@@ -100,7 +91,7 @@ void Stuff::StartDrag(Vector2 screenPos, Vector3 fingerOffset, const Platform::C
         // The kept snap follows a shelf that moved since (a drawer pulled out, a door swung open).
         _currentSnap->snapPosition += shelf.Transform().Position() - _snapTimeShelfPosition;
         _currentSnap->snapRotation +=
-            WrappedAngles(shelf.Transform().EulerAngles()) - WrappedAngles(_snapTimeShelfRotation.EulerAngles());
+            Stuff::WrappedAngles(shelf.Transform().EulerAngles()) - Stuff::WrappedAngles(_snapTimeShelfRotation.EulerAngles());
         _snapTimeShelfPosition = shelf.Transform().Position();
         _snapTimeShelfRotation = shelf.Transform().Rotation();
     }

@@ -14,9 +14,11 @@
 #include "gameplay/unpacking/items/ItemsTestSupport.h"
 #include "platform/input/Input.h"
 #include "platform/input/Touch.h"
+#include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
 #include "state/GameSaveData.h"
+#include "state/GameSettings.h"
 #include "gameplay/unpacking/shelves/Furniture.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
@@ -223,12 +225,14 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
     int bounces = 0;
     auto counting = room.cup->Snapped.Subscribe([&](Game::Stuff&, bool byPlayer) { bounces += byPlayer; });
 
+    // The finger holds the item above it: it aims below where the item should land.
+    const Platform::Vector3 fingerOffset{0.0f, Game::GameSettings::FingerStuffOffset * Game::Utils::ScreenToWorldScale(camera), 0.0f};
     const Platform::Vector3 from = room.cup->GetTransform().Position();
-    const Platform::Vector3 onShelf = shelf.Position() + Platform::Vector3{0.0f, 0.15f, 0.0f};
+    const Platform::Vector3 onShelf = shelf.GetGameObject().GetComponent<Platform::Collider>()->Bounds().center + Platform::Vector3{0.0f, 0.12f, 0.0f};
     Touch(*camera, from, Platform::TouchPhase::Began);
     for (int step = 1; step <= 10; ++step)
-        Touch(*camera, Platform::Vector3::Lerp(from, onShelf, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
-    Touch(*camera, onShelf, Platform::TouchPhase::Ended);
+        Touch(*camera, Platform::Vector3::Lerp(from, onShelf - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
+    Touch(*camera, onShelf - fingerOffset, Platform::TouchPhase::Ended);
     ASSERT_EQ(&shelf, room.cup->GetTransform().Parent()) << "it snapped onto the bookcase";
     EXPECT_EQ(1, bounces);
     EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(room.cup)) << "with its bounce";
