@@ -96,6 +96,8 @@ protected:
     };
     StartedRoom StartRoom() {
         StartedRoom room;
+        // The level waits for the game layer, as on a start: the cup is placed before it loads.
+        Wendax::DeferredBehaviour::SetDeferredFlag();
         room.load = AssetSystem::LoadSceneAsync("Level_1", {Platform::LoadSceneMode::Additive});
         Pump(room.load);
         EXPECT_EQ(AsyncOperationStatus::Succeeded, room.load.Status());
@@ -238,12 +240,20 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
     EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(room.cup)) << "with its bounce";
     RunFrames(20);
     const Platform::Vector3 placed = room.cup->GetTransform().Position();
+    const auto* record = [&]() -> const Game::StuffData* {
+        auto& stuff = room.level->SaveData()->PlayData.Stuff;
+        auto found = stuff.find(room.cup->ID().HashCode());
+        return found == stuff.end() ? nullptr : &found->second;
+    }();
+    ASSERT_NE(nullptr, record) << "the drop wrote the item's record";
+    EXPECT_EQ(Game::HashedString::Compute("ROOM/shelfs/bookcase/shelf_2"), record->ParentIDHash());
 
     auto unload = AssetSystem::UnloadSceneAsync(room.load);
     Pump(unload);
     RunFrames(1);
     auto again = StartRoom();
     ASSERT_TRUE(again.level && again.cup);
+
     const auto parentPath = [](const Game::Stuff& item) {
         return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
     };
