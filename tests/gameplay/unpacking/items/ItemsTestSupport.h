@@ -1,7 +1,6 @@
 #pragma once
-// Items for the item tests: an item measured from a box collider (its ways to stand come from its
-// bounds), set up before it wakes; a bare level whose record lives in the test; a recording
-// haptics service.
+// What the item tests share beside the shelves' items (ShelvesTest::MakeSizedItem): a bare level
+// whose record lives in the test and a recording haptics service.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,24 +17,6 @@
 #include "state/LevelData.h"
 
 namespace ItemsTest {
-
-/// An item named `name` whose collider and mesh are `size` (centred on it), under `parent`, at `at`;
-/// `set` runs before it wakes.
-inline Game::Stuff& MakeSizedItem(const std::string& name, Platform::Vector3 size, const std::function<void(Game::Stuff&)>& set = {},
-                                  Platform::GameObject* parent = nullptr, Platform::Vector3 at = {}) {
-    auto& object = Platform::GameObject::Create(name);
-    object.SetActive(false);
-    if (parent) object.SetParent(parent, false);
-    object.GetTransform().SetPosition(at);
-    object.AddComponent<Platform::BoxCollider>().SetSize(size);
-    // A view is touchable only while its renderer shows.
-    object.AddComponent<Platform::MeshFilter>().SetSharedMesh(ShelvesTest::BoxMesh(name, size * -0.5f, size * 0.5f));
-    object.AddComponent<Platform::MeshRenderer>();
-    auto& stuff = object.AddComponent<Game::Stuff>();
-    if (set) set(stuff);
-    object.SetActive(true);
-    return stuff;
-}
 
 /// A level that keeps its record in the test and never starts on its own (no game layer).
 class RecordLevel : public Game::Level {

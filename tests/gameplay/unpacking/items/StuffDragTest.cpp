@@ -45,7 +45,7 @@ protected:
     }
     /// A small item in front of the shelves, following the finger without an offset.
     Stuff& Item(Vector3 at, GameObject* parent = nullptr) {
-        auto& item = ItemsTest::MakeSizedItem("Cup", {0.2f, 0.2f, 0.2f}, [](Stuff& s) { s.UseFingerOffset = false; }, parent, at);
+        auto& item = ShelvesTest::MakeSizedItem("Cup", {0.2f, 0.2f, 0.2f}, [](Stuff& s) { s.UseFingerOffset = false; }, parent, at);
         subs.push_back(item.Snapped.Subscribe([this](Stuff&, bool) { ++snapped; }));
         subs.push_back(item.FailedToSnap.Subscribe([this](Stuff&) { ++failed; }));
         return item;
@@ -122,7 +122,7 @@ TEST_F(StuffDragTest, ShelfRaysPierceItemsAndStopAtOtherObjects) {
     for (const Case c : {Case{"another item in front", true, true}, Case{"a box without a shelf in front", false, false}}) {
         SCOPED_TRACE(c.name);
         auto& floor = Shelf("floor", {-1, -1, 5});
-        GameObject& blocker = c.inFrontIsItem ? ItemsTest::MakeSizedItem("Vase", {1.5f, 1.5f, 0.2f}, {}, nullptr, {0, 0, 4.5f}).GetGameObject()
+        GameObject& blocker = c.inFrontIsItem ? ShelvesTest::MakeSizedItem("Vase", {1.5f, 1.5f, 0.2f}, {}, nullptr, {0, 0, 4.5f}).GetGameObject()
                                               : MakeObject("Crate", {0, 0, 4.5f}, "Box", {1.5f, 1.5f, 0.2f});
         auto& item = Item({2.5f, -2.5f, 4.9f});
         item.StartDrag(Px({2.5f, -2.5f, 0}), {}, Cam());

@@ -47,7 +47,7 @@ public:
         room.CreateChild("pile");
         auto& boxObject = room.CreateChild("box");
         box = &boxObject.AddComponent<Game::Box>();
-        cup = &ItemsTest::MakeSizedItem("Cup", {0.2f, 0.2f, 0.2f}, [](Stuff& s) { s._guid = "cup_guid"; }, &boxObject, cupAt);
+        cup = &ShelvesTest::MakeSizedItem("Cup", {0.2f, 0.2f, 0.2f}, [](Stuff& s) { s._guid = "cup_guid"; }, &boxObject, cupAt);
         box->AddStuff(*cup);
         root->SetActive(true);
         stage->TrashShelf();

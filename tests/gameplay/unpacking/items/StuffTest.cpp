@@ -130,7 +130,7 @@ TEST_F(StuffTest, TheWaysToStandAreMeasuredFromTheViewAndRoundedToCells) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& item = ItemsTest::MakeSizedItem("Box", {0.30f, 0.2f, 0.6f}, [&](Stuff& s) {
+        auto& item = ShelvesTest::MakeSizedItem("Box", {0.30f, 0.2f, 0.6f}, [&](Stuff& s) {
             s.AllowSideRotation = c.side;
             s.ForWall = c.wall;
             s.NoRotation = c.noRotation;
@@ -157,7 +157,7 @@ TEST_F(StuffTest, TheWaysToStandAreMeasuredFromTheViewAndRoundedToCells) {
 TEST_F(StuffTest, ASizeIsRoundedHalfToEvenAndNeverBelowOneCell) {
     for (const auto& [width, rounded] : {std::pair{0.30f, 0.25f}, {0.375f, 0.5f}, {0.625f, 0.5f}, {0.05f, 0.25f}}) {
         SCOPED_TRACE(width);
-        auto& item = ItemsTest::MakeSizedItem("Box", {width, 0.25f, 0.25f});
+        auto& item = ShelvesTest::MakeSizedItem("Box", {width, 0.25f, 0.25f});
         ASSERT_FALSE(item.PossibleRotations.empty());
         EXPECT_NEAR(rounded, item.PossibleRotations[0].selfSize.x, 1e-4f);
     }
@@ -277,7 +277,7 @@ TEST_F(StuffTest, PlaceRulesInTheirOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& item = ItemsTest::MakeSizedItem("Item", {0.25f, 0.25f, 0.25f});
+        auto& item = ShelvesTest::MakeSizedItem("Item", {0.25f, 0.25f, 0.25f});
         auto& place = Place();
         c.set(item, item.TargetPlaces(), place);
         EXPECT_EQ(c.valid, item.TargetPlaces().IsValidPlace(place, item));
@@ -407,6 +407,43 @@ TEST_F(StuffPlacesTest, AGroupIsValidOnlyWhenEveryMemberIsAndOtherwiseThePairDec
     EXPECT_FALSE(rules.AllGroupIsValid());
     rules.Group = {&member(true), &member(true)};
     EXPECT_TRUE(rules.AllGroupIsValid());
+}
+
+}  // namespace
+
+namespace {
+
+class StuffAuthoringTest : public TestSupport::FrameLoopTest {};
+
+TEST_F(StuffAuthoringTest, PairsAreFoundByMeshThenByShoeNameAndGroupsByMesh) {
+    auto& root = GameObject::Create("Level");
+    root.AddComponent<ItemsTest::RecordLevel>();
+    struct Case {
+        const char* name;
+        const char* mesh;
+        const char* pairedWith;  // "" for none
+    };
+    const Case cases[] = {
+        {"Sneaker_L", "", "sneaker_r"},
+        {"sneaker_r", "", "Sneaker_L"},
+        {"Cup_a", "cup", "Cup_b"},
+        {"Cup_b", "cup", "Cup_a"},
+        {"_right", "", ""},  // cut at 0: no shoe name
+        {"_rx", "", ""},
+    };
+    std::vector<Stuff*> items;
+    for (const auto& c : cases) items.push_back(&MakeItem(c.name, c.mesh, &root));
+    for (Stuff* item : items) item->TargetPlaces().TryFindPair(*item);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Stuff* pair = items[i]->TargetPlaces().Pair.Get();
+        EXPECT_EQ(std::string(cases[i].pairedWith), pair ? pair->GetGameObject().Name() : "");
+    }
+    auto& third = MakeItem("Cup_c", "cup", &root);
+    third.TargetPlaces().TryFindGroupByMesh(third);
+    ASSERT_EQ(2u, third.TargetPlaces().Group.size());
+    EXPECT_EQ(items[2], third.TargetPlaces().Group[0].Get());
+    EXPECT_EQ(items[3], third.TargetPlaces().Group[1].Get());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "framework/DeferredBehaviour.h"
 #include "game/level/Level.h"
 #include "gameplay/GameplaySceneTypes.h"
-#include "gameplay/unpacking/items/ItemsTestSupport.h"
 #include "platform/input/Input.h"
 #include "platform/input/Touch.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +22,7 @@
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
 #include "gameplay/unpacking/shelves/PointShelf.h"
+#include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentLayout.h"
 #include "platform/http/HttpClient.h"
@@ -108,7 +108,7 @@ protected:
         room.level = root->GetComponent<Game::Level>();
         auto* floor = root->Find("ROOM/shelfs/floor")->GetComponent<GridShelf>();
         const Platform::Vector3 at{1.0f, 0.1f, 1.0f};
-        room.cup = &ItemsTest::MakeSizedItem("Cup", {0.2f, 0.2f, 0.2f}, [](Game::Stuff& s) { s._guid = "cup_guid"; }, root->Find("ROOM"), at);
+        room.cup = &ShelvesTest::MakeSizedItem("Cup", {0.2f, 0.2f, 0.2f}, [](Game::Stuff& s) { s._guid = "cup_guid"; }, root->Find("ROOM"), at);
         room.cup->SnapToResult(floor->LookForSnap(at, *room.cup, Game::SnapSettings::LookForPredefinedSnap()));
         Wendax::DeferredBehaviour::InvokeDeferredEvents();
         RunFrames(2);
