@@ -20,6 +20,7 @@
 #include "platform/scene/LayerMask.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
+#include "ui/kit/KitTestSupport.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(StuffDragTest, ASlowFingerMakesAStepOnlyOnceItMovedAPixel) {
 }
 
 TEST_F(StuffDragTest, OnlyDragsAfterTheFirstGiveAHapticTouch) {
-    auto haptics = std::make_shared<ItemsTest::RecordingHaptics>();
+    auto haptics = std::make_shared<KitTests::RecordingHaptics>();
     auto builder = Vornis::AppHost::CreateDefault();
     Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService(builder->ServiceContainer())
         .SetImplementationInstance(std::static_pointer_cast<Wendax::IHapticService>(haptics))
