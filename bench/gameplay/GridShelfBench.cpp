@@ -32,19 +32,7 @@ namespace {
 
 constexpr float Cell = 0.25f;
 
-Game::GridShelf& FloorShelf(Vector3 at, int cells) {
-    auto& object = GameObject::Create("floor");
-    object.SetActive(false);
-    object.GetTransform().SetPosition(at);
-    auto& box = object.AddComponent<BoxCollider>();
-    const float side = Cell * static_cast<float>(cells);
-    box.SetCenter({side / 2, 0, side / 2});
-    box.SetSize({side, 0.02f, side});
-    auto& shelf = object.AddComponent<Game::GridShelf>();
-    shelf.ShelfOrientation = Game::ShelfOrientation::Floor;
-    object.SetActive(true);
-    return shelf;
-}
+Game::GridShelf& FloorShelf(Vector3 at, int cells) { return SearchBench::FloorShelf(at, cells, Cell); }
 
 void BM_BoxPlacementSearch(benchmark::State& state) {
     const bool crowded = state.range(0) != 0;

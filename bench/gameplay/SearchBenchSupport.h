@@ -1,5 +1,5 @@
 #pragma once
-// What the shelf search benchmarks share: a furnished room, a crowded grid, an item of 1 x 2 cells
+// What the shelf search benchmarks share: a furnished room, floor shelves, a crowded grid, an item of 1 x 2 cells
 // that can stand both ways, and the timing loop that counts the allocations of each search and
 // how many found a place.
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "game/input/DragContracts.h"
 #include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/SnappingGrid.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -30,6 +31,21 @@ inline void Furnish(std::mt19937& random, float side) {
         object.GetTransform().SetPosition({at(random), height, at(random)});
         object.AddComponent<Platform::BoxCollider>().SetSize({size(random), 0.2f, size(random)});
     }
+}
+
+/// A floor grid shelf of `cells` x `cells` cells of `cell` whose corner is at `at`.
+inline Game::GridShelf& FloorShelf(Platform::Vector3 at, int cells, float cell) {
+    auto& object = Platform::GameObject::Create("floor");
+    object.SetActive(false);
+    object.GetTransform().SetPosition(at);
+    auto& box = object.AddComponent<Platform::BoxCollider>();
+    const float side = cell * static_cast<float>(cells);
+    box.SetCenter({side / 2, 0, side / 2});
+    box.SetSize({side, 0.02f, side});
+    auto& shelf = object.AddComponent<Game::GridShelf>();
+    shelf.ShelfOrientation = Game::ShelfOrientation::Floor;
+    object.SetActive(true);
+    return shelf;
 }
 
 /// Three cells in four taken, in 2 x 2 blocks, so free places are few and scattered.

@@ -6,9 +6,14 @@
 #include "game/level/LevelSceneTypes.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/items/HangableStuff.h"
+#include "gameplay/unpacking/items/PhysicsStuff.h"
 #include "gameplay/unpacking/items/SkipMarker.h"
 #include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/items/StuffTargetPlaces.h"
+#include "gameplay/unpacking/items/StuffView.h"
 #include "gameplay/unpacking/shelves/Furniture.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
@@ -31,21 +36,6 @@ namespace {
 
 using Platform::ComponentTypes;
 using Platform::Members;
-
-/// One way an item stands, as a document gives it; its index is its place in the list.
-struct RotationEntry {
-    ShelfOrientation Orientation = ShelfOrientation::Floor;
-    Platform::Vector3 Angles;
-    Platform::Vector3 Size;
-    ShelfOrientation SideOrientation = ShelfOrientation::None;
-
-    static void Describe(Members<RotationEntry>& m) {
-        m.Field("Orientation", &RotationEntry::Orientation)
-            .Field("Angles", &RotationEntry::Angles)
-            .Field("Size", &RotationEntry::Size)
-            .Field("SideOrientation", &RotationEntry::SideOrientation);
-    }
-};
 
 template <class T>
 void DescribePlace(Members<T>& m) {
@@ -127,23 +117,55 @@ void RegisterFurniture() {
 
 void RegisterItems() {
     ComponentTypes::Register<Stuff>("Stuff", [](Members<Stuff>& m) {
-        m.Field("ForWall", &Stuff::ForWall)
+        m.Field("_tier", &Stuff::_tier)
+            .Field("_bundleID", &Stuff::_bundleID)
+            .Field("UseColliderForVisibleBounds", &Stuff::UseColliderForVisibleBounds)
+            .Field("NoRotation", &Stuff::NoRotation)
+            .Field("ForWall", &Stuff::ForWall)
             .Field("AllowSideRotation", &Stuff::AllowSideRotation)
+            .Field("AllowPhysics", &Stuff::AllowPhysics)
             .Field("Quality_AllowFloor", &Stuff::Quality_AllowFloor)
             .Field("Quality_OnlyFloor", &Stuff::Quality_OnlyFloor)
+            .Field("Quality_AllowDoorShelf", &Stuff::Quality_AllowDoorShelf)
+            .Field("Quality_AllowDrawerShelf", &Stuff::Quality_AllowDrawerShelf)
+            .Field("Quality_OnlyDrawer", &Stuff::Quality_OnlyDrawer)
+            .Field("Quality_OnlyLineShelf", &Stuff::Quality_OnlyLineShelf)
+            .Property<std::vector<std::string>>("_tags", &Stuff::Tags, &Stuff::SetTags)
+            .Property<StackableID>("_stackableId", &Stuff::StackableID, &Stuff::SetStackableID)
+            .Field("_guid", &Stuff::_guid)
             .Field("PremiumStuff", &Stuff::PremiumStuff)
-            .Property<std::vector<std::string>>("Tags", &Stuff::Tags, &Stuff::SetTags)
-            .Property<StackableID>("StackableID", &Stuff::StackableID, &Stuff::SetStackableID)
-            .Property<std::vector<RotationEntry>>("PossibleRotations", nullptr, [](Stuff& stuff, std::vector<RotationEntry> entries) {
-                stuff.PossibleRotations.clear();
-                for (const auto& entry : entries)
-                    stuff.PossibleRotations.emplace_back(static_cast<std::int32_t>(stuff.PossibleRotations.size()), entry.Orientation,
-                                                         entry.Angles, entry.Size, entry.SideOrientation);
-            });
+            .Field("Box", &Stuff::Box)
+            .Field("PackBox", &Stuff::PackBox)
+            .Field("HiddenBox", &Stuff::HiddenBox)
+            .Field("SearchShelfRaycastOffsetsHorizontalView", &Stuff::SearchShelfRaycastOffsetsHorizontalView)
+            .Field("SearchShelfRaycastOffsetsVerticalView", &Stuff::SearchShelfRaycastOffsetsVerticalView)
+            .Field("UseFingerOffset", &Stuff::UseFingerOffset)
+            .Field("UseBounce", &Stuff::UseBounce)
+            .Field("EmulateBottomPivot", &Stuff::EmulateBottomPivot)
+            .Field("_defaultRotation", &Stuff::_defaultRotation)
+            .Field("AlwaysCanBeDragged", &Stuff::AlwaysCanBeDragged)
+            .Field("DisableDrag", &Stuff::DisableDrag)
+            .Field("DraggedWithRootStuff", &Stuff::DraggedWithRootStuffFlag);
+    });
+    ComponentTypes::Register<StuffTargetPlaces>("StuffTargetPlaces", [](Members<StuffTargetPlaces>& m) {
+        m.Field("shelves", &StuffTargetPlaces::Shelves)
+            .Field("forbiddenShelves", &StuffTargetPlaces::ForbiddenShelves)
+            .Field("_qualitySameMeshStack", &StuffTargetPlaces::Quality_SameMeshStack)
+            .Field("_qualitySameMaterialStack", &StuffTargetPlaces::Quality_SameMaterialStack)
+            .Field("_pair", &StuffTargetPlaces::Pair)
+            .Field("_group", &StuffTargetPlaces::Group);
+    });
+    ComponentTypes::Register<StuffView>("StuffView", [](Members<StuffView>& m) {
+        m.Field("UseColliderForVisibleBounds", &StuffView::UseColliderForVisibleBounds).Field("IsYellowOutline", &StuffView::IsYellowOutline);
     });
     ComponentTypes::Register<HangableStuff>("HangableStuff", [](Members<HangableStuff>& m) { m.Field("HangerOffset", &HangableStuff::HangerOffset); });
+    ComponentTypes::Register<PhysicsStuff>("PhysicsStuff");
     ComponentTypes::Register<SkipMarker>("SkipMarker");
     ComponentTypes::Register<SkipForBounds>("SkipForBounds");
+    ComponentTypes::Register<Box>("Box");
+    ComponentTypes::Register<PackBox>("PackBox");
+    ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox");
+    ComponentTypes::Register<RenovationStage>("RenovationStage");
 }
 
 }  // namespace

@@ -17,10 +17,19 @@ namespace Game::GameplaySceneTypes {
 ///   StaticFurniture  "Orientation"
 ///   Door             "closePosition", "closeRotation", "closeScale", "openPosition",
 ///                    "openRotation", "openScale", "_autoAddLockDoors", "_currentState"
-///   Stuff            "ForWall", "AllowSideRotation", "Quality_AllowFloor", "Quality_OnlyFloor",
-///                    "PremiumStuff", "Tags", "StackableID", "PossibleRotations" (in order:
-///                    {"Orientation", "Angles", "Size", "SideOrientation"})
+///   Stuff            "_tier", "_bundleID", "UseColliderForVisibleBounds", "NoRotation", "ForWall",
+///                    "AllowSideRotation", "AllowPhysics", "Quality_AllowFloor", "Quality_OnlyFloor",
+///                    "Quality_AllowDoorShelf", "Quality_AllowDrawerShelf", "Quality_OnlyDrawer",
+///                    "Quality_OnlyLineShelf", "_tags", "_stackableId", "_guid", "PremiumStuff",
+///                    "Box", "PackBox", "HiddenBox", "SearchShelfRaycastOffsetsHorizontalView",
+///                    "SearchShelfRaycastOffsetsVerticalView", "UseFingerOffset", "UseBounce",
+///                    "EmulateBottomPivot", "_defaultRotation", "AlwaysCanBeDragged", "DisableDrag",
+///                    "DraggedWithRootStuff" (its ways to stand are measured from its views)
+///   StuffTargetPlaces "shelves", "forbiddenShelves", "_qualitySameMeshStack",
+///                    "_qualitySameMaterialStack", "_pair", "_group"
+///   StuffView        "UseColliderForVisibleBounds", "IsYellowOutline"
 ///   HangableStuff    "HangerOffset"
+///   PhysicsStuff, Box, PackBox, HiddenStuffBox, RenovationStage
 ///   RedecorModel     "CategoryType", "_defaultRotation"
 void Register();
 

@@ -1,5 +1,6 @@
-// What shelves read of an item: its ids from its name and mesh, the rotation nearest to how it
-// stands, the grid shelf it carries, the validity of its place, and its place rules.
+// What an item is: its ids from its name and mesh, the ways it can stand measured from its view,
+// the rotation nearest to how it stands, the grid shelf it carries, the validity of its place, and
+// its place rules.
 #include "gameplay/unpacking/items/Stuff.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/unpacking/items/ItemsTestSupport.h"
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
@@ -79,14 +81,14 @@ TEST_F(StuffTest, IdsComeFromTheNameAndTheMeshWhenTheItemIsCreated) {
     EXPECT_EQ("[zz", renamed.NamePrefixHash().String()) << "taken once";
 }
 
-TEST_F(StuffTest, TheClosestRotationComparesAnglesWithoutWrapping) {
+TEST_F(StuffTest, TheClosestRotationComparesEachAngleOnTheCircle) {
     auto& item = MakeItem("Cup");
     item.PossibleRotations = {ShelvesTest::Rotation(0, 0), ShelvesTest::Rotation(1, 90), ShelvesTest::Rotation(2, 270)};
     struct Case {
         float yaw;
         int closest;
     };
-    for (const Case c : {Case{10, 0}, Case{80, 1}, Case{350, 2}, Case{40, 0}}) {
+    for (const Case c : {Case{10, 0}, Case{80, 1}, Case{350, 0}, Case{359.9f, 0}, Case{300, 2}, Case{40, 0}}) {
         SCOPED_TRACE(c.yaw);
         item.GetTransform().SetEulerAngles({0, c.yaw, 0});
         ASSERT_TRUE(item.GetClosestPossibleRotation());
@@ -94,6 +96,71 @@ TEST_F(StuffTest, TheClosestRotationComparesAnglesWithoutWrapping) {
     }
     item.PossibleRotations.clear();
     EXPECT_EQ(nullptr, item.GetClosestPossibleRotation());
+}
+
+TEST_F(StuffTest, TheWaysToStandAreMeasuredFromTheViewAndRoundedToCells) {
+    using O = Game::ShelfOrientation;
+    struct Expected {
+        O orientation, side;
+        float yaw;
+        Vector3 size;
+    };
+    struct Case {
+        const char* name;
+        bool side, wall, noRotation;
+        std::vector<Expected> rotations;
+    };
+    // The collider is 0.30 x 0.2 x 0.6: 1.2, 0.8 and 2.4 cells of 0.25.
+    const Case cases[] = {
+        {"plain", false, false, false, {{O::Floor, O::None, 0, {0.25f, 0.2f, 0.5f}}, {O::Floor, O::None, 270, {0.5f, 0.2f, 0.25f}}}},
+        {"on its sides",
+         true,
+         false,
+         false,
+         {{O::Floor, O::None, 0, {0.25f, 0.2f, 0.5f}},
+          {O::Floor, O::None, 270, {0.5f, 0.2f, 0.25f}},
+          {O::Floor, O::Wall_XY, -1, {0.5f, 0.25f, 0.25f}},
+          {O::Floor, O::Wall_ZY, -1, {0.25f, 0.25f, 0.5f}}}},
+        {"for walls",
+         false,
+         true,
+         false,
+         {{O::Floor, O::None, 0, {0.25f, 0.2f, 0.5f}}, {O::Floor, O::None, 270, {0.5f, 0.2f, 0.25f}}, {O::Wall, O::None, 0, {0.25f, 0.25f, 0.5f}}}},
+        {"no rotation, whatever else it allows", true, true, true, {{O::Floor, O::None, 0, {0.25f, 0.2f, 0.5f}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& item = ShelvesTest::MakeSizedItem("Box", {0.30f, 0.2f, 0.6f}, [&](Stuff& s) {
+            s.AllowSideRotation = c.side;
+            s.ForWall = c.wall;
+            s.NoRotation = c.noRotation;
+        });
+        ASSERT_EQ(c.rotations.size(), item.PossibleRotations.size());
+        for (std::size_t i = 0; i < c.rotations.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& got = item.PossibleRotations[i];
+            const auto& want = c.rotations[i];
+            EXPECT_EQ(static_cast<int>(i), got.index);
+            EXPECT_EQ(want.orientation, got.orientation);
+            EXPECT_EQ(want.side, got.sideOrientation);
+            if (want.yaw >= 0) {
+                EXPECT_NEAR(want.yaw, got.angles.y, 0.01f);
+            }
+            EXPECT_NEAR(want.size.x, got.selfSize.x, 1e-4f);
+            EXPECT_NEAR(want.size.y, got.selfSize.y, 1e-4f);
+            EXPECT_NEAR(want.size.z, got.selfSize.z, 1e-4f);
+        }
+        EXPECT_NEAR(0.0f, item.GetTransform().EulerAngles().y, 0.01f) << "back in its rest pose";
+    }
+}
+
+TEST_F(StuffTest, ASizeIsRoundedHalfToEvenAndNeverBelowOneCell) {
+    for (const auto& [width, rounded] : {std::pair{0.30f, 0.25f}, {0.375f, 0.5f}, {0.625f, 0.5f}, {0.05f, 0.25f}}) {
+        SCOPED_TRACE(width);
+        auto& item = ShelvesTest::MakeSizedItem("Box", {width, 0.25f, 0.25f});
+        ASSERT_FALSE(item.PossibleRotations.empty());
+        EXPECT_NEAR(rounded, item.PossibleRotations[0].selfSize.x, 1e-4f);
+    }
 }
 
 TEST_F(StuffTest, AnItemCarryingAGridShelfKnowsWhetherSomethingStandsOnIt) {
@@ -157,7 +224,7 @@ TEST_F(StuffTest, PlaceRulesInTheirOrder) {
         {"any place", [](Stuff&, StuffTargetPlaces&, TestPlace&) {}, true},
         {"an item of a packing box, even on a forbidden place",
          [](Stuff& s, StuffTargetPlaces& r, TestPlace& p) {
-             s.PackBox = &GameObject::Create("PackBox").AddComponent<Platform::BoxCollider>();
+             s.PackBox = &GameObject::Create("PackBox").AddComponent<Game::PackBox>();
              r.ForbiddenShelves = {&p};
          },
          true},
@@ -210,7 +277,7 @@ TEST_F(StuffTest, PlaceRulesInTheirOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& item = MakeItem("Item");
+        auto& item = ShelvesTest::MakeSizedItem("Item", {0.25f, 0.25f, 0.25f});
         auto& place = Place();
         c.set(item, item.TargetPlaces(), place);
         EXPECT_EQ(c.valid, item.TargetPlaces().IsValidPlace(place, item));
@@ -236,6 +303,147 @@ TEST_F(StuffTest, GonePlacesAndGroupMembersAreSkipped) {
     rules.Pair = &pair;
     GameObject::DestroyImmediate(&pair.GetGameObject());
     EXPECT_TRUE(rules.IsValidPlace(place, item)) << "a gone pair asks for nothing";
+}
+
+}  // namespace
+
+namespace {
+
+class StuffPlacesTest : public TestSupport::FrameLoopTest {};
+
+/// A place that offers a snap for items only once `offers` is set.
+class OfferingPlace : public Game::AbstractTargetPlace {
+public:
+    bool offers = false;
+    int asked = 0;
+    std::optional<SnapResult> FindHintSnapping(Stuff&, bool, bool freeSpace) override {
+        ++asked;
+        if (!offers || !freeSpace) return std::nullopt;
+        SnapResult snap;
+        snap.positionForHint = GetTransform().Position();
+        return snap;
+    }
+    bool SuitableForStuff(Stuff&) override { return offers; }
+};
+
+TEST_F(StuffPlacesTest, FindingAValidSnapShufflesTheAllowedListItself) {
+    auto& item = MakeItem("Item");
+    auto& a = GameObject::Create("A").AddComponent<OfferingPlace>();
+    auto& b = GameObject::Create("B").AddComponent<OfferingPlace>();
+    auto& rules = item.TargetPlaces();
+    rules.Shelves = {&a, &b};
+    bool reordered = false;
+    for (int attempt = 0; attempt < 64 && !reordered; ++attempt) {
+        EXPECT_FALSE(rules.FindValidSnap(item, nullptr, false, true)) << "neither offers a place";
+        ASSERT_EQ(2u, rules.Shelves.size());
+        reordered = rules.Shelves[0].Get() == &b;
+    }
+    EXPECT_TRUE(reordered);
+    EXPECT_GT(a.asked, 0);
+
+    b.offers = true;
+    const auto snap = rules.FindValidSnap(item, nullptr, false, false);
+    ASSERT_TRUE(snap);
+    EXPECT_EQ(b.GetTransform().Position(), snap->positionForHint);
+}
+
+TEST_F(StuffPlacesTest, WithoutAnAllowedListOnlyValidPlacesAreTriedTaggedOnesFirst) {
+    auto& item = MakeItem("Item");
+    item.SetTags({"Stuff_Plates"});
+    item.Quality_AllowFloor = true;
+    auto& plain = GameObject::Create("Plain").AddComponent<OfferingPlace>();
+    auto& tagged = GameObject::Create("Tagged").AddComponent<OfferingPlace>();
+    tagged.AllowTags = {"Stuff_Plates"};
+    auto& forbidden = GameObject::Create("Forbidden").AddComponent<OfferingPlace>();
+    plain.offers = tagged.offers = forbidden.offers = true;
+    item.TargetPlaces().ForbiddenShelves = {&forbidden};
+    std::vector<Game::AbstractTargetPlace*> all{&forbidden, &plain, &tagged};
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const auto snap = item.TargetPlaces().FindValidSnap(item, &all, false, false);
+        ASSERT_TRUE(snap);
+        EXPECT_EQ(tagged.GetTransform().Position(), snap->positionForHint);
+    }
+    EXPECT_EQ(0, forbidden.asked);
+    std::vector<Game::AbstractTargetPlace*> none;
+    EXPECT_FALSE(item.TargetPlaces().FindValidSnap(item, &none, false, true));
+    EXPECT_EQ(nullptr, item.TargetPlaces().GetRandomValidSuitableShelf(item)) << "no level, no places";
+}
+
+TEST_F(StuffPlacesTest, TheAllowedListIsKeptWithoutDuplicatesAndTrimmedByObject) {
+    auto& item = MakeItem("Item");
+    auto& rules = item.TargetPlaces();
+    auto& a = GameObject::Create("A").AddComponent<OfferingPlace>();
+    auto& b = GameObject::Create("B").AddComponent<OfferingPlace>();
+    auto& c = GameObject::Create("C").AddComponent<OfferingPlace>();
+    rules.AddTargetShelves({&a, &b, &a});
+    ASSERT_EQ(2u, rules.Shelves.size());
+    EXPECT_TRUE(rules.ContainsAnyFromList({&c, &b}));
+    EXPECT_FALSE(rules.ContainsAnyFromList({&c}));
+    rules.RemoveAllExcept({&b, &c});
+    ASSERT_EQ(1u, rules.Shelves.size());
+    EXPECT_EQ(&b, rules.Shelves[0].Get());
+    EXPECT_TRUE(rules.Editor_IsValid());
+    GameObject::DestroyImmediate(&b.GetGameObject());
+    EXPECT_FALSE(rules.Editor_IsValid());
+}
+
+TEST_F(StuffPlacesTest, AGroupIsValidOnlyWhenEveryMemberIsAndOtherwiseThePairDecides) {
+    auto& item = MakeItem("Item");
+    auto& floor = ShelvesTest::MakeGridShelf("floor", 2, 2);
+    const auto member = [&](bool valid) -> Stuff& {
+        auto& other = MakeItem("Member");
+        other.Quality_AllowFloor = valid;
+        SnapResult snap;
+        snap.shelf = &floor;
+        other.SetCurrentSnap(snap);
+        other.CalculateIsOnValidPlace();
+        return other;
+    };
+    auto& rules = item.TargetPlaces();
+    EXPECT_FALSE(rules.AllGroupIsValid()) << "neither group nor pair";
+    rules.Pair = &member(true);
+    EXPECT_TRUE(rules.AllGroupIsValid());
+    rules.Group = {&member(true), &member(false)};
+    EXPECT_FALSE(rules.AllGroupIsValid());
+    rules.Group = {&member(true), &member(true)};
+    EXPECT_TRUE(rules.AllGroupIsValid());
+}
+
+}  // namespace
+
+namespace {
+
+class StuffAuthoringTest : public TestSupport::FrameLoopTest {};
+
+TEST_F(StuffAuthoringTest, PairsAreFoundByMeshThenByShoeNameAndGroupsByMesh) {
+    auto& root = GameObject::Create("Level");
+    root.AddComponent<ItemsTest::RecordLevel>();
+    struct Case {
+        const char* name;
+        const char* mesh;
+        const char* pairedWith;  // "" for none
+    };
+    const Case cases[] = {
+        {"Sneaker_L", "", "sneaker_r"},
+        {"sneaker_r", "", "Sneaker_L"},
+        {"Cup_a", "cup", "Cup_b"},
+        {"Cup_b", "cup", "Cup_a"},
+        {"_right", "", ""},  // cut at 0: no shoe name
+        {"_rx", "", ""},
+    };
+    std::vector<Stuff*> items;
+    for (const auto& c : cases) items.push_back(&MakeItem(c.name, c.mesh, &root));
+    for (Stuff* item : items) item->TargetPlaces().TryFindPair(*item);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Stuff* pair = items[i]->TargetPlaces().Pair.Get();
+        EXPECT_EQ(std::string(cases[i].pairedWith), pair ? pair->GetGameObject().Name() : "");
+    }
+    auto& third = MakeItem("Cup_c", "cup", &root);
+    third.TargetPlaces().TryFindGroupByMesh(third);
+    ASSERT_EQ(2u, third.TargetPlaces().Group.size());
+    EXPECT_EQ(items[2], third.TargetPlaces().Group[0].Get());
+    EXPECT_EQ(items[3], third.TargetPlaces().Group[1].Get());
 }
 
 }  // namespace

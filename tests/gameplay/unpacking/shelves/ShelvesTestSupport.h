@@ -2,7 +2,8 @@
 // Grids and items for the shelf tests: a floor grid of whole cells (0.25) on an object at the origin,
 // so cell (wi, hi) has its centre at (0.25 wi + 0.125, 0, 0.25 hi + 0.125); grid shelves over a
 // box collider of whole cells, configured before they wake; items with the rotations a test gives
-// them, with a mesh when asked; colliders standing on cells.
+// them, with a mesh when asked, or measured from a box collider and mesh; colliders standing on
+// cells.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/Transform.h"
@@ -71,6 +73,24 @@ inline Game::Stuff& MakeItem(const std::string& name, const std::string& mesh = 
     if (!mesh.empty()) object.AddComponent<Platform::MeshFilter>().SetSharedMesh(BoxMesh(mesh, {-0.1f, 0, -0.1f}, {0.1f, 0.2f, 0.1f}));
     auto& stuff = object.AddComponent<Game::Stuff>();
     stuff.PossibleRotations = {Rotation(0, 0)};
+    return stuff;
+}
+
+/// An item named `name` whose collider and mesh are `size` (centred on it), under `parent`, at `at`;
+/// `set` runs before it wakes.
+inline Game::Stuff& MakeSizedItem(const std::string& name, Platform::Vector3 size, const std::function<void(Game::Stuff&)>& set = {},
+                                  Platform::GameObject* parent = nullptr, Platform::Vector3 at = {}) {
+    auto& object = Platform::GameObject::Create(name);
+    object.SetActive(false);
+    if (parent) object.SetParent(parent, false);
+    object.GetTransform().SetPosition(at);
+    object.AddComponent<Platform::BoxCollider>().SetSize(size);
+    // A view is touchable only while its renderer shows.
+    object.AddComponent<Platform::MeshFilter>().SetSharedMesh(BoxMesh(name, size * -0.5f, size * 0.5f));
+    object.AddComponent<Platform::MeshRenderer>();
+    auto& stuff = object.AddComponent<Game::Stuff>();
+    if (set) set(stuff);
+    object.SetActive(true);
     return stuff;
 }
 

@@ -1,17 +1,28 @@
 // The shipped first room, loaded through the asset system from the built content (its remote
 // bundle served by the local server): the authored shelves and their grids, the sink's hole, the
-// furniture's cells and the radiator's reservation.
+// furniture's cells and the radiator's reservation; an item a finger drags onto the bookcase.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "economy/Utils.h"
+#include "framework/DeferredBehaviour.h"
+#include "game/level/Level.h"
 #include "gameplay/GameplaySceneTypes.h"
+#include "platform/input/Input.h"
+#include "platform/input/Touch.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Camera.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
 #include "gameplay/unpacking/shelves/Furniture.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
 #include "gameplay/unpacking/shelves/PointShelf.h"
+#include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentLayout.h"
 #include "platform/http/HttpClient.h"
@@ -74,6 +85,41 @@ protected:
             Platform::WorkerPool::Instance().WaitIdle();
             RunFrames(1);
         }
+    }
+
+    /// Level_1 loaded and its level started (its record taken from the player's save), with a cup
+    /// first placed on its floor by the test, as a room's generation would.
+    struct StartedRoom {
+        Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> load;
+        Game::Level* level = nullptr;
+        Game::Stuff* cup = nullptr;
+    };
+    StartedRoom StartRoom() {
+        StartedRoom room;
+        // The level waits for the game layer, as on a start: the cup is placed before it loads.
+        Wendax::DeferredBehaviour::SetDeferredFlag();
+        room.load = AssetSystem::LoadSceneAsync("Level_1", {Platform::LoadSceneMode::Additive});
+        Pump(room.load);
+        EXPECT_EQ(AsyncOperationStatus::Succeeded, room.load.Status());
+        Platform::GameObject* root = nullptr;
+        for (auto* object : room.load.Result().Scene().Get()->GetRootGameObjects())
+            if (object->Name() == "Level") root = object;
+        if (!root) return room;
+        room.level = root->GetComponent<Game::Level>();
+        auto* floor = root->Find("ROOM/shelfs/floor")->GetComponent<GridShelf>();
+        const Platform::Vector3 at{1.0f, 0.1f, 1.0f};
+        room.cup = &ShelvesTest::MakeSizedItem("Cup", {0.2f, 0.2f, 0.2f}, [](Game::Stuff& s) { s._guid = "cup_guid"; }, root->Find("ROOM"), at);
+        room.cup->SnapToResult(floor->LookForSnap(at, *room.cup, Game::SnapSettings::LookForPredefinedSnap()));
+        Wendax::DeferredBehaviour::InvokeDeferredEvents();
+        RunFrames(2);
+        return room;
+    }
+    /// A finger on the screen's point of a world point, in frames of 20 ms.
+    void Touch(const Platform::Camera& camera, Platform::Vector3 world, Platform::TouchPhase phase) {
+        const Platform::Vector3 p = camera.WorldToScreenPoint(world);
+        Platform::Input::SetTouches({{0, {p.x, p.y}, phase}});
+        Advance(20);
+        if (phase == Platform::TouchPhase::Ended) Platform::Input::SetTouches({});
     }
 
     std::string _cache;
@@ -163,6 +209,57 @@ TEST_F(ShippedRoomTest, Level1GivesTheAuthoredShelvesTheSinksHoleAndTheFurniture
     EXPECT_TRUE(floor.Grid()->HasOccupiedCells());
     EXPECT_TRUE(shelf("bookcase/shelf_1").Grid()->CellIsFree({0, 0})) << "a piece never takes its own shelves";
     AssetSystem::Release(load);
+}
+
+TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStaysAfterAReload) {
+    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
+    Pump(download);
+    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
+    AssetSystem::Release(download);
+
+    auto room = StartRoom();
+    ASSERT_TRUE(room.level && room.cup);
+    ASSERT_NE(nullptr, room.level->SaveData()) << "the level started on its record";
+    auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
+    ASSERT_NE(nullptr, camera);
+    auto& shelf = room.level->GetGameObject().Find("ROOM/shelfs/bookcase/shelf_2")->GetComponent<GridShelf>()->GetTransform();
+    int bounces = 0;
+    auto counting = room.cup->Snapped.Subscribe([&](Game::Stuff&, bool byPlayer) { bounces += byPlayer; });
+
+    // The finger holds the item above it: it aims below where the item should land.
+    const Platform::Vector3 fingerOffset{0.0f, Game::GameSettings::FingerStuffOffset * Game::Utils::ScreenToWorldScale(camera), 0.0f};
+    const Platform::Vector3 from = room.cup->GetTransform().Position();
+    const Platform::Vector3 onShelf = shelf.GetGameObject().GetComponent<Platform::Collider>()->Bounds().center + Platform::Vector3{0.0f, 0.12f, 0.0f};
+    Touch(*camera, from, Platform::TouchPhase::Began);
+    for (int step = 1; step <= 10; ++step)
+        Touch(*camera, Platform::Vector3::Lerp(from, onShelf - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
+    Touch(*camera, onShelf - fingerOffset, Platform::TouchPhase::Ended);
+    ASSERT_EQ(&shelf, room.cup->GetTransform().Parent()) << "it snapped onto the bookcase";
+    EXPECT_EQ(1, bounces);
+    EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(room.cup)) << "with its bounce";
+    RunFrames(20);
+    const Platform::Vector3 placed = room.cup->GetTransform().Position();
+    const auto* record = [&]() -> const Game::StuffData* {
+        auto& stuff = room.level->SaveData()->PlayData.Stuff;
+        auto found = stuff.find(room.cup->ID().HashCode());
+        return found == stuff.end() ? nullptr : &found->second;
+    }();
+    ASSERT_NE(nullptr, record) << "the drop wrote the item's record";
+    EXPECT_EQ(Game::HashedString::Compute("ROOM/shelfs/bookcase/shelf_2"), record->ParentIDHash());
+
+    auto unload = AssetSystem::UnloadSceneAsync(room.load);
+    Pump(unload);
+    RunFrames(1);
+    auto again = StartRoom();
+    ASSERT_TRUE(again.level && again.cup);
+
+    const auto parentPath = [](const Game::Stuff& item) {
+        return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
+    };
+    EXPECT_EQ("ROOM/shelfs/bookcase/shelf_2", parentPath(*again.cup));
+    EXPECT_LT(Platform::Vector3::Distance(placed, again.cup->GetTransform().Position()), 1e-3f);
+    AssetSystem::Release(again.load);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The cardboard box items come out of, in its least form: the items still inside, whether it was
+// opened, opening without its animation and taking an item out. Taps, showing items, animations
+// and its place on the floor come with the boxes.
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace Game {
+
+class Stuff;
+
+/// Scene component on the box's object; main thread. It does not own its items (scene objects
+/// of their own); it lists them.
+class Box : public Platform::Component {
+public:
+    /// Adds an item to the box and makes the box the item's.
+    void AddStuff(Stuff& stuff);
+    /// The items still inside, in order.
+    std::vector<Stuff*> GetStuff() const;
+    bool IsOpened() const { return _opened; }
+    bool IsEmpty() const;
+    /// Opened at once, no step played.
+    virtual void OpenWithoutAnimation() { _opened = true; }
+    /// The item is no longer inside; an item of another box, or none, changes nothing.
+    virtual void RemoveStuff(Stuff& stuff);
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<Box>(*this); }
+
+private:
+    std::vector<Platform::ObjectRef<Platform::Component>> _stuff;
+    bool _opened = false;
+};
+
+/// The labelled packing box an item belongs to, in its least form: membership only (its items are
+/// valid everywhere).
+class PackBox : public Platform::Component {
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<PackBox>(*this); }
+};
+
+/// The hidden-object box an item belongs to, in its least form: membership only.
+class HiddenStuffBox : public Platform::Component {
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HiddenStuffBox>(*this); }
+};
+
+}  // namespace Game
