@@ -13,7 +13,9 @@ void AdsInformationPopupSaveData::AddAdsInformationPopupLevels(std::int32_t leve
 }
 
 void AdsInformationPopupSaveData::Describe(Platform::Members<AdsInformationPopupSaveData>& m) {
-    m.Field("_adsInformationPopupLevels", &AdsInformationPopupSaveData::_adsInformationPopupLevels);
+    // Written once a level is recorded, so a save without one keeps its form.
+    m.Field("_adsInformationPopupLevels", &AdsInformationPopupSaveData::_adsInformationPopupLevels)
+        .WriteIf([](const AdsInformationPopupSaveData& data) { return !data._adsInformationPopupLevels.empty(); });
 }
 
 }  // namespace Game
