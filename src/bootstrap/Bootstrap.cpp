@@ -40,6 +40,7 @@
 #include "services/ads/AdsServiceHelper.h"
 #include "services/ads/AdsServiceModule.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "screens/VersionScreens.h"
 #include "services/forcedupdate/GameVersionServiceModule.h"
 #include "services/haptics/WenVibrationsModule.h"
 #include "services/localization/LocalizationService.h"
@@ -192,6 +193,7 @@ void Bootstrap::ConfigureGameVersionService(Wendax::GameVersionServiceConfig& co
         auto* save = GameSaveData::Instance();
         return save ? save->LevelNumber : 1;
     };
+    config.LockScreen = std::make_shared<GameVersionLockScreenHook>();
 }
 
 void Bootstrap::ConfigureBackendClient(Galvora::GalvoraServicesClientConfig& config) {

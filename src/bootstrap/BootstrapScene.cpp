@@ -66,6 +66,10 @@
 #include "recycling/UIRecyclingController.h"
 #include "screens/ResultScreen.h"
 #include "screens/ResultScreenLinks.h"
+#include "game/DecorGameLayer.h"
+#include "narrative/actions/PopupActions.h"
+#include "screens/NoticePopups.h"
+#include "screens/PopupsContent.h"
 #include "screens/ScreensContent.h"
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
@@ -245,6 +249,12 @@ void InstallEconomyLinks() {
     auto narrative = std::make_shared<NarrativeController>();
     auto tutorials = std::make_shared<TutorialController>();
     auto actions = std::make_shared<IngameActionsScheduler>();
+    actions->RegisterKind("AdsInformationTutorialAction", [](const IngameActionRequest& request) {
+        return std::make_shared<AdsInformationTutorialAction>(request.Argument);
+    });
+    actions->RegisterKind("EnergyTutorialAction", [](const IngameActionRequest& request) {
+        return std::make_shared<EnergyTutorialAction>(request.Argument, request.Completed);
+    });
     GameFlowLinks::Install({.Missions = missions,
                             .Tutorials = tutorials,
                             .Actions = actions,
@@ -300,6 +310,8 @@ Platform::Scene& Load() {
     ScreensContent::Register();
     // The city map's world scene, loaded by the asset service for each visit to the map.
     MapSceneContent::Register(ShippedMapSceneName());
+    PopupsContent::Register();
+    DecorGameLayer::SetInvalidPackPopupOpener(InvalidBoosterPopup::Open);
     // Level_1 is a room of content; the other shipped missions' levels, and the room projects'
     // scenes that random missions draw, are the empty test level until their content lands.
     std::set<std::string> levels = {"Level_2", "Level_3"};

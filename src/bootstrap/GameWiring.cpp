@@ -20,6 +20,8 @@
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/core/Console.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/render/Texture2D.h"
+#include "screens/GalleryUtils.h"
 #include "screens/SettingsScreen.h"
 #include "state/DecorTypes.h"
 #include "state/GameSaveData.h"
@@ -96,6 +98,18 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
     level.SetTutorialGameCamera = [tutorials](Platform::Camera* camera) { tutorials->SetGameCamera(camera); };
     level.HideAllTutorials = [tutorials] { tutorials->HideAll(); };
     level.InventorySummaries = InventorySummaries;
+    level.SaveScreenshot = [](const std::string& name, const std::shared_ptr<Platform::Texture2D>& photo) {
+        GalleryUtils::SaveLevelScreenshot(name, photo.get());
+    };
+    level.LoadScreenshot = [](const std::string& name) -> std::shared_ptr<Platform::Texture2D> {
+        // An unreadable photo is as good as none: the level goes on without it.
+        try {
+            return GalleryUtils::LoadLevelScreenshot(name);
+        } catch (const std::exception& error) {
+            Platform::Console::LogError("The photo '" + name + "' could not be read: " + error.what());
+            return nullptr;
+        }
+    };
     Level::SetHandlers(std::move(level));
 
     LevelUI::SetHandlers({.HideAllTutorials = [tutorials] { tutorials->HideAll(); },

@@ -1,6 +1,7 @@
 #pragma once
 // What the economy asks of the store: opening its screens.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,8 +51,10 @@ public:
     virtual CanvasLocation GetCanvasLocation() const { return {}; }
     /// The not-enough-energy popup with the store's energy offers and the restore countdown (may be null).
     virtual void ShowNotEnoughEnergyPopup(Wendax::UI::TimerController* restoreTimer) = 0;
-    /// The energy store screen.
-    virtual void ShowEnergyStore(const std::string& actionSource, ActionInitiator actionInitiator) = 0;
+    /// The energy store screen; `closed` hears, when it has closed, whether a bundle was bought
+    /// (a store already open calls nothing).
+    virtual void ShowEnergyStore(const std::string& actionSource, ActionInitiator actionInitiator,
+                                 std::function<void(bool anyBundleBought)> closed = {}) = 0;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "app/ServiceSingleton.h"
 #include "economy/EconomyLinks.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "ui/screens/AlertsServiceExtensions.h"
 #include "ui/screens/IAlertsService.h"
 
@@ -27,8 +28,22 @@ void DecorGameLayer::ShowHint(const std::string& localizationKey, float seconds)
     Wendax::AlertsServiceExtensions::ShowHint(*alerts, std::string(), localizationKey, seconds);
 }
 
+namespace {
+DecorGameLayer::InvalidPackPopupOpener& Opener() {
+    static DecorGameLayer::InvalidPackPopupOpener opener;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Game, [] { opener = {}; });
+    return opener;
+}
+}  // namespace
+
+void DecorGameLayer::SetInvalidPackPopupOpener(InvalidPackPopupOpener opener) { Opener() = std::move(opener); }
+
 void DecorGameLayer::ShowInvalidPackPopup(InventoryPackType packType, std::function<void(bool)> onClosed) {
-    Platform::Console::Log("GameManager: no invalid-pack popup yet (" + InventoryPackTypeInfo::Name(packType) + ").");
+    if (const auto& open = Opener()) {
+        open(packType, std::move(onClosed));
+        return;
+    }
+    Platform::Console::Log("GameManager: no invalid-pack popup installed (" + InventoryPackTypeInfo::Name(packType) + ").");
     if (onClosed) onClosed(false);
 }
 

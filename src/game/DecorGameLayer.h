@@ -4,6 +4,8 @@
 // alerts' hint), no event is active, and the house popup is a log line. The room-design debug
 // switch is always off, and no level is the live-ops tutorial level; no tutorial overlay,
 // invalid-pack popup or packs store exists either.
+#include <functional>
+
 #include "decor/DecorLinks.h"
 
 namespace Game {
@@ -11,6 +13,10 @@ namespace Game {
 /// Main thread.
 class DecorGameLayer final : public IDecorGameLayer {
 public:
+    /// Opens the popup that a pack does not suit the room; installed by the composition root.
+    using InvalidPackPopupOpener = std::function<void(InventoryPackType, std::function<void(bool openAnyway)>)>;
+    static void SetInvalidPackPopupOpener(InvalidPackPopupOpener opener);
+
     bool IsHouseLevelRunning() const override { return false; }
     bool CanStoreBeShown() const override { return false; }
     /// Through the economy's store link: its bucks section, above the caller's canvas when given.

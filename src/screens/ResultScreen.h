@@ -94,8 +94,8 @@ private:
 class ResultScreenFlow final : public IResultScreenFlow {
 public:
     void Open(ResultScreenInput input, std::function<void()> closed) override { ResultScreen::Open(std::move(input), std::move(closed)); }
-    /// The ads-information popup is not built: never due.
-    bool IsAdsInformationPopupDue(std::int32_t /*level*/) const override { return false; }
+    /// On, an entry for the level and not shown there yet (AdsInformationPopup::IsDue).
+    bool IsAdsInformationPopupDue(std::int32_t level) const override;
 };
 
 }  // namespace Game

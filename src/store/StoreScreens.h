@@ -16,7 +16,7 @@ public:
     /// Until the popup exists: the energy store, as the popup's store button would open it.
     void ShowNotEnoughEnergyPopup(Wendax::UI::TimerController*) override;
     /// EnergyStoreScreen with the hub's energy block; nothing while one is open.
-    void ShowEnergyStore(const std::string& actionSource, ActionInitiator) override;
+    void ShowEnergyStore(const std::string& actionSource, ActionInitiator, std::function<void(bool)> closed = {}) override;
 };
 
 /// The store screen as the game controller opens it. No store screen is built yet, so none is

@@ -376,8 +376,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.ContestAnalyticsEvent", "design contests"},
         {"LevelHandlers.BuildRoomDesign", "design contests: room designs"},
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
-        {"LevelHandlers.SaveScreenshot", "level results: level photos"},
-        {"LevelHandlers.LoadScreenshot", "level results: level photos"},
         {"LevelUIHandlers.ShowTutorialShade", "missions, narrative and tutorials: tutorial overlays"},
         {"LevelUIHandlers.ShowClickTutorial", "missions, narrative and tutorials: tutorial overlays"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},

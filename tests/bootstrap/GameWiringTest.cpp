@@ -13,6 +13,9 @@
 #include "economy/EntityViews.h"
 #include "economy/Layers.h"
 #include "economy/LibraryObject.h"
+#include "game/level/Level.h"
+#include "narrative/TutorialController.h"
+#include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Console.h"
 #include "platform/render/Mesh.h"
@@ -20,6 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TempDataFolder.h"
@@ -146,6 +150,33 @@ TEST_F(GameWiringTest, TheChoosePanelsIconIsOnlyWhatDrawsOnTheIconLayerFittedToI
         << "as large as the rectangle allows";
     EXPECT_NEAR(drawn.center.x, (corners[0].x + corners[2].x) * 0.5f, 1e-3f);
     EXPECT_NEAR(drawn.center.y, (corners[0].y + corners[2].y) * 0.5f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameWiringTest, TheLevelKeepsItsPhotosOnTheDeviceAndADamagedOneReadsAsNone) {
+    Game::GameWiring::InstallLevelHandlers(std::make_shared<Game::IngameActionsScheduler>(),
+                                           std::make_shared<Game::TutorialController>());
+    const auto& handlers = Game::Level::Handlers();
+    ASSERT_TRUE(handlers.SaveScreenshot);
+    ASSERT_TRUE(handlers.LoadScreenshot);
+    auto photo = std::make_shared<Platform::Texture2D>(8, 8, Platform::TextureFormat::RGB24, false);
+    photo->SetPixel(3, 5, Platform::Color32{200, 10, 10, 255});
+    handlers.SaveScreenshot("last_level_before_redecor", photo);
+    const auto path = _data.PathOf("levels/last_level_before_redecor.png");
+    ASSERT_TRUE(Platform::FileSystem::FileExists(path));
+    const auto loaded = handlers.LoadScreenshot("last_level_before_redecor");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Pixels(), photo->Pixels());
+
+    auto bytes = Platform::FileSystem::ReadAllBytes(path);
+    bytes.resize(bytes.size() / 2);
+    Platform::FileSystem::WriteAllBytesAtomic(path, bytes);
+    Platform::ConsoleCapture console;
+    EXPECT_EQ(handlers.LoadScreenshot("last_level_before_redecor"), nullptr);
+    EXPECT_EQ(console.Count("is no PNG image"), 1u);
 }
 
 }  // namespace

@@ -78,7 +78,10 @@ public:
     void UnlockRecyclingObject(const std::string& id) override { calls.push_back("recycling object " + id); }
     void TryOpenStoreScreen(Game::StoreSectionType section, const std::string& source, Game::ActionInitiator) override;
     void ShowNotEnoughEnergyPopup(Wendax::UI::TimerController*) override { calls.push_back("not enough energy popup"); }
-    void ShowEnergyStore(const std::string& source, Game::ActionInitiator) override { calls.push_back("energy store " + source); }
+    void ShowEnergyStore(const std::string& source, Game::ActionInitiator, std::function<void(bool)> closed) override {
+        calls.push_back("energy store " + source);
+        energyStoreClosed = std::move(closed);
+    }
     bool IsAvatarUnlocked(const std::string& id) const override { return avatars.count(id) > 0; }
     void UnlockAvatar(const std::string& id) override { avatars.insert(id); }
     bool IsEnabledAndTimeToShow() const override { return liveOpsDue; }
@@ -91,6 +94,8 @@ public:
     void SetCurrencyWithFx(Game::Currency, std::int32_t, std::function<std::int32_t()>, Platform::Vector3, float) override {}
 
     std::vector<std::string> calls;
+    /// What the last energy store opened would call when it closes.
+    std::function<void(bool)> energyStoreClosed;
     std::map<Game::Currency, Wendax::CurrencyControl*> controls;
     std::vector<std::string> unlockable;
     std::map<std::string, std::vector<std::int32_t>> packs;

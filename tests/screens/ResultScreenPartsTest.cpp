@@ -32,8 +32,10 @@ TEST_F(ResultScreenTest, ACompressedPhotoIsTheTexturesRawDataUnderAFreshNameInTh
     const auto name = std::filesystem::path(first->Path).filename().string();
     EXPECT_TRUE(std::regex_match(name, std::regex("[a-z0-9]{8}\\.[a-z0-9]{3}\\.png"))) << name;
     EXPECT_EQ(std::filesystem::path(first->Path).parent_path(), std::filesystem::path(Game::GalleryUtils::GetLevelsDataPath()));
-    EXPECT_EQ(first->TextureFormat, Platform::TextureFormat::RGB24);
-    EXPECT_EQ(Platform::FileSystem::ReadAllBytes(first->Path), (std::vector<std::uint8_t>{10, 20, 30, 40, 50, 60}));
+    // An opaque picture is kept as one BC1 block of 8 bytes.
+    EXPECT_EQ(first->TextureFormat, Platform::TextureFormat::BC1);
+    EXPECT_EQ(Platform::FileSystem::ReadAllBytes(first->Path), first->Texture->GetRawTextureData());
+    EXPECT_EQ(Platform::FileSystem::ReadAllBytes(first->Path).size(), 8u);
     EXPECT_FALSE(Game::GalleryUtils::SaveScreenshotCompressed(nullptr, true)) << "no texture, no photo";
 
     // A levels folder that cannot be made gives none, and nothing is thrown.

@@ -52,7 +52,7 @@ void ResultScreenTest::SetUp() {
     Wendax::UIScreenLayout::SetScreenManager(std::make_shared<Wendax::BuiltInScreenManager>());
 
     Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
-    Platform::Resources::RegisterText("GameSettings", ResultScreenTests::Settings);
+    Platform::Resources::RegisterText("GameSettings", SettingsText());
     Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
     Game::EconomyLinks::Install({.Missions = _neighbours});
     Game::EconomyLinks::SetGameFlow(&_flow);

@@ -47,6 +47,8 @@ class ResultScreenTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    /// The settings hub the test reads (default: Settings above).
+    virtual std::string SettingsText() const { return Settings; }
 
     /// The experience controller over the save's record at that level and XP (0-based level).
     Game::ProgressController& Progress(std::int32_t level, std::int32_t xp);

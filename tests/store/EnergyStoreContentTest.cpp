@@ -1,5 +1,5 @@
 // The energy store as the game opens it: its scene from content, the store's energy block of the
-// settings hub, and the openers that stand in for the not-enough-energy popup.
+// settings hub, and the not-enough-energy popup that opens it.
 #include "store/EnergyStoreContent.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/EconomyLinks.h"
 #include "framework/records/WenGameSettings.h"
+#include "screens/EnergyPopups.h"
+#include "screens/PopupsContent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "state/GameSettings.h"
@@ -25,14 +28,24 @@ protected:
         ScreensTest::SetUp();
         Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
         Game::EnergyStoreContent::Register();
+        Game::PopupsContent::Register();
+    }
+    void TearDown() override {
+        Game::EconomyLinks::Reset();
+        ScreensTest::TearDown();
     }
     static std::size_t OpenStores() { return Platform::SceneManager::FindObjectsByType<EnergyStoreScreen>().size(); }
 };
 
-TEST_F(EnergyStoreContentTest, ARefusedLevelStartOpensTheStoreSceneWithTheHubsEnergyBundles) {
-    Game::StoreScreens store;
+TEST_F(EnergyStoreContentTest, ARefusedLevelStartOpensThePopupAndItsStoreTheHubsEnergyBundles) {
+    auto shared = std::make_shared<Game::StoreScreens>();
+    Game::EconomyLinks::Install({.Store = shared});
+    auto& store = *shared;
     // What the energy controller asks of the store when a level start is refused for energy.
     store.ShowNotEnoughEnergyPopup(nullptr);
+    Game::NotEnoughEnergyPopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = Find<Game::NotEnoughEnergyPopup>()) && popup->Interactable(); }));
+    popup->_openStoreButton->Press();
     EnergyStoreScreen* screen = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (screen = Find<EnergyStoreScreen>()) != nullptr; }));
     EXPECT_EQ(screen->GetGameObject().GetScene().Name(), EnergyStoreScreen::SceneName);
@@ -53,6 +66,8 @@ TEST_F(EnergyStoreContentTest, ARefusedLevelStartOpensTheStoreSceneWithTheHubsEn
     ASSERT_TRUE(RunUntil([&] { return screen->Interactable(); }));
     screen->_closeButton->Press();
     ASSERT_TRUE(RunUntil([] { return OpenStores() == 0; }));
+    // Closed without a purchase: the popup comes back.
+    ASSERT_TRUE(RunUntil([&] { return popup->Interactable(); }));
 }
 
 TEST_F(EnergyStoreContentTest, TheHubsEnergyBlockKeepsItsBundlesAndSpecialOffers) {

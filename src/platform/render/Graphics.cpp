@@ -1,38 +1,213 @@
 #include "platform/render/Graphics.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/core/ProcessState.h"
+#include "platform/math/Color32.h"
 #include "platform/render/GpuResources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 
 namespace {
 
-class HeadlessRenderer final : public IRenderer {
+constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
+
+/// A vertex in view space (x right, y up, z ahead) with its texture coordinate.
+struct ViewVertex {
+    Vector3 view;
+    float u, v;
+};
+
+/// The target's colour and depth buffers while one view draws.
+class Raster {
+public:
+    Raster(const CameraView& view, RenderTexture& target)
+        : _view(view), _target(target), _width(target.Width()), _height(target.Height()),
+          _depth(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), view.farClipPlane) {
+        const float aspect = _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f;
+        _halfHeight = view.orthographic ? view.orthographicSize : std::tan(view.fieldOfView * 0.5f * DegreesToRadians);
+        _halfWidth = _halfHeight * aspect;
+        target.Fill(Color32(view.clearColor));
+    }
+
+    void Draw(const MeshRenderer& renderer, const Mesh& mesh) {
+        const auto material = renderer.SharedMaterial();
+        static const int colorId = Material::PropertyToID("_Color");
+        _tint = material && material->HasColor(colorId) ? material->GetColor(colorId) : Color::white;
+        _texture = material ? material->MainTexture().get() : nullptr;
+        const auto& transform = renderer.GetTransform();
+        const Quaternion toView = Quaternion::Inverse(_view.rotation);
+        const auto& vertices = mesh.Vertices();
+        const auto uv = mesh.Uv();
+        std::vector<ViewVertex> viewVertices(vertices.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            viewVertices[i].view = toView * (transform.TransformPoint(vertices[i]) - _view.position);
+            viewVertices[i].u = i < uv.size() ? uv[i].x : 0.0f;
+            viewVertices[i].v = i < uv.size() ? uv[i].y : 0.0f;
+        }
+        const auto& triangles = mesh.Triangles();
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const auto in = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < viewVertices.size(); };
+            if (!in(triangles[t]) || !in(triangles[t + 1]) || !in(triangles[t + 2])) continue;
+            ClipAndDraw({viewVertices[triangles[t]], viewVertices[triangles[t + 1]], viewVertices[triangles[t + 2]]});
+        }
+    }
+
+private:
+    /// A vertex on the target: pixel position, depth and the attributes over w for perspective.
+    struct ScreenVertex {
+        float x, y, z, invW, uOverW, vOverW;
+    };
+
+    /// Cuts the triangle at the near plane, then fills what is left as a fan.
+    void ClipAndDraw(std::vector<ViewVertex> polygon) {
+        const float nearZ = _view.nearClipPlane;
+        std::vector<ViewVertex> clipped;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const auto& a = polygon[i];
+            const auto& b = polygon[(i + 1) % polygon.size()];
+            const bool aIn = a.view.z >= nearZ, bIn = b.view.z >= nearZ;
+            if (aIn) clipped.push_back(a);
+            if (aIn != bIn) {
+                const float t = (nearZ - a.view.z) / (b.view.z - a.view.z);
+                clipped.push_back({a.view + (b.view - a.view) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t});
+            }
+        }
+        if (clipped.size() < 3) return;
+        std::vector<ScreenVertex> screen;
+        screen.reserve(clipped.size());
+        for (const auto& vertex : clipped) screen.push_back(Project(vertex));
+        for (std::size_t i = 1; i + 1 < screen.size(); ++i) Fill(screen[0], screen[i], screen[i + 1]);
+    }
+
+    ScreenVertex Project(const ViewVertex& vertex) const {
+        const float w = _view.orthographic ? 1.0f : vertex.view.z;
+        const float nx = vertex.view.x / (w * _halfWidth), ny = vertex.view.y / (w * _halfHeight);
+        return {(nx + 1.0f) * 0.5f * static_cast<float>(_width), (ny + 1.0f) * 0.5f * static_cast<float>(_height), vertex.view.z,
+                1.0f / w, vertex.u / w, vertex.v / w};
+    }
+
+    Color32 Shade(float u, float v) const {
+        Color color = _tint;
+        if (_texture && _texture->Width() > 0 && _texture->Height() > 0) {
+            const int x = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(_texture->Width()))), 0, _texture->Width() - 1);
+            const int y = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(_texture->Height()))), 0, _texture->Height() - 1);
+            const Color32 texel = _texture->GetPixel(x, y);
+            color = {color.r * texel.r / 255.0f, color.g * texel.g / 255.0f, color.b * texel.b / 255.0f, color.a * texel.a / 255.0f};
+        }
+        return Color32(color);
+    }
+
+    void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (area == 0.0f || !std::isfinite(area)) return;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        const int x1 = std::min(_width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        const float inverseArea = 1.0f / area;
+        for (int y = y0; y <= y1; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            for (int x = x0; x <= x1; ++x) {
+                const float px = static_cast<float>(x) + 0.5f;
+                // Barycentric weights, positive inside whichever way the triangle winds.
+                const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
+                const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
+                const float wc = 1.0f - wa - wb;
+                if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
+                const float invW = wa * a.invW + wb * b.invW + wc * c.invW;
+                const float z = _view.orthographic ? wa * a.z + wb * b.z + wc * c.z : 1.0f / invW;
+                auto& depth = _depth[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+                if (z < _view.nearClipPlane || z > _view.farClipPlane || z >= depth) continue;
+                depth = z;
+                const float u = (wa * a.uOverW + wb * b.uOverW + wc * c.uOverW) / invW;
+                const float v = (wa * a.vOverW + wb * b.vOverW + wc * c.vOverW) / invW;
+                _target.SetPixel(x, y, Shade(u, v));
+            }
+        }
+    }
+
+    const CameraView& _view;
+    RenderTexture& _target;
+    int _width, _height;
+    std::vector<float> _depth;
+    float _halfWidth = 1.0f, _halfHeight = 1.0f;
+    Color _tint = Color::white;
+    const Texture2D* _texture = nullptr;
+};
+
+Color32 Bilinear(int width, int height, float x, float y, const auto& pixel) {
+    x = std::clamp(x, 0.0f, static_cast<float>(width - 1));
+    y = std::clamp(y, 0.0f, static_cast<float>(height - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    const Color32 p00 = pixel(x0, y0), p10 = pixel(x1, y0), p01 = pixel(x0, y1), p11 = pixel(x1, y1);
+    const auto mix = [&](std::uint8_t c00, std::uint8_t c10, std::uint8_t c01, std::uint8_t c11) {
+        const float top = static_cast<float>(c00) + (static_cast<float>(c10) - static_cast<float>(c00)) * fx;
+        const float bottom = static_cast<float>(c01) + (static_cast<float>(c11) - static_cast<float>(c01)) * fx;
+        return static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
+    };
+    return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
+            mix(p00.a, p10.a, p01.a, p11.a)};
+}
+
+/// Fills `destination` from a source of that size, sampling each destination pixel's centre.
+void ScaleInto(RenderTexture& destination, int width, int height, const auto& pixel) {
+    const int dw = destination.Width(), dh = destination.Height();
+    if (dw <= 0 || dh <= 0 || width <= 0 || height <= 0) return;
+    const float sx = static_cast<float>(width) / static_cast<float>(dw), sy = static_cast<float>(height) / static_cast<float>(dh);
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x)
+            destination.SetPixel(x, y, Bilinear(width, height, (static_cast<float>(x) + 0.5f) * sx - 0.5f,
+                                                (static_cast<float>(y) + 0.5f) * sy - 0.5f, pixel));
+}
+
+class CpuRenderer final : public IRenderer {
 public:
     void RenderCamera(const CameraView& view, RenderTexture* target) override {
-        if (target) target->Fill(Color32(view.clearColor));
+        if (!target) return;
+        Raster raster(view, *target);
+        if (target->Width() <= 0 || target->Height() <= 0) return;
+        for (auto* renderer : SceneManager::FindObjectsByType<MeshRenderer>()) {
+            if (!renderer->IsActiveAndEnabled()) continue;
+            const int layer = renderer->GetGameObject().Layer();
+            if (layer < 0 || layer > 31 || (view.cullingMask & (1 << layer)) == 0) continue;
+            const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+            if (filter && filter->SharedMesh()) raster.Draw(*renderer, *filter->SharedMesh());
+        }
     }
     void Blit(const RenderTexture& source, RenderTexture& destination, const Material*, int) override {
-        const int width = destination.Width(), height = destination.Height();
-        if (width <= 0 || height <= 0) return;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                destination.SetPixel(x, y, source.GetPixel(x * source.Width() / width, y * source.Height() / height));
+        ScaleInto(destination, source.Width(), source.Height(), [&](int x, int y) { return source.GetPixel(x, y); });
     }
 };
 
 std::shared_ptr<IRenderer>& Installed() {
-    static std::shared_ptr<IRenderer> renderer = std::make_shared<HeadlessRenderer>();
-    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { renderer = std::make_shared<HeadlessRenderer>(); });
+    static std::shared_ptr<IRenderer> renderer = std::make_shared<CpuRenderer>();
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { renderer = std::make_shared<CpuRenderer>(); });
     return renderer;
 }
 
 }  // namespace
 
 void Graphics::SetRenderer(std::shared_ptr<IRenderer> renderer) {
-    Installed() = renderer ? std::move(renderer) : std::make_shared<HeadlessRenderer>();
+    Installed() = renderer ? std::move(renderer) : std::make_shared<CpuRenderer>();
 }
 
 IRenderer& Graphics::Renderer() { return *Installed(); }
+
+void Graphics::Blit(const Texture2D& source, RenderTexture& destination) {
+    ScaleInto(destination, source.Width(), source.Height(), [&](int x, int y) { return source.GetPixel(x, y); });
+}
 
 }  // namespace Platform

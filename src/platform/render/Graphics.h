@@ -3,25 +3,41 @@
 #include <memory>
 
 #include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 namespace Platform {
 
 class Camera;
 class Material;
 class RenderTexture;
+class Texture2D;
 
 /// What a camera asks of the renderer when it draws its view.
 struct CameraView {
     Color clearColor;
     int cullingMask = -1;
-    /// The camera that draws, for renderers that read more of it (pose, projection); may be null.
+    /// The camera that draws, for renderers that read more of it; may be null.
     const Camera* camera = nullptr;
+    /// Its pose (looking along +z of the rotation) and projection.
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity;
+    bool orthographic = false;
+    /// Half the view's height in world units (orthographic).
+    float orthographicSize = 5.0f;
+    /// Vertical, in degrees (perspective).
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
 };
 
-/// The device side of drawing. The headless one fills a camera's target with the camera's clear
-/// colour and copies a blit's source pixels into its destination (nearest pixel when the sizes
-/// differ); a test or a real backend may
-/// install its own. Main thread.
+/// The device side of drawing. The default one draws on the CPU: a camera's view is its target
+/// cleared to the clear colour and the enabled mesh renderers of active objects on the culling
+/// mask's layers, depth-tested, each pixel the material's "_Color" (white when unset) times its
+/// main texture at the mesh's first texture channel (nearest texel, clamped); both faces of a
+/// triangle are drawn and multisampling is ignored, so the same scene gives the same pixels. A
+/// blit without a material scales its source bilinearly. A test or a real backend may install its
+/// own. Main thread.
 class IRenderer {
 public:
     virtual ~IRenderer() = default;
@@ -41,6 +57,8 @@ public:
     static void Blit(const RenderTexture& source, RenderTexture& destination, const Material& material, int pass) {
         Renderer().Blit(source, destination, &material, pass);
     }
+    /// A full-target copy of a picture, scaled bilinearly to the destination's size.
+    static void Blit(const Texture2D& source, RenderTexture& destination);
 };
 
 }  // namespace Platform

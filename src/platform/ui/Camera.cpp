@@ -46,7 +46,16 @@ float Camera::Aspect() const {
 }
 
 void Camera::Render() {
-    Graphics::Renderer().RenderCamera({_backgroundColor, _cullingMask, this}, _targetTexture.get());
+    const auto& transform = GetTransform();
+    CameraView view{_backgroundColor, _cullingMask, this};
+    view.position = transform.Position();
+    view.rotation = transform.Rotation();
+    view.orthographic = _orthographic;
+    view.orthographicSize = _orthographicSize;
+    view.fieldOfView = _fieldOfView;
+    view.nearClipPlane = _nearClipPlane;
+    view.farClipPlane = _farClipPlane;
+    Graphics::Renderer().RenderCamera(view, _targetTexture.get());
 }
 
 bool Camera::IsVisible(const Bounds& bounds) const {

@@ -269,6 +269,12 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     EXPECT_EQ(save["LevelNumber"], 4);
     EXPECT_EQ(save["LevelName"], "");
     EXPECT_EQ(save["MissionsData"]["CompletedMissionsCount"], 3);
+    // Each finished level left its photo, a PNG of the room as the camera drew it.
+    const auto photo = _folder / "levels" / "last_level_after_redecor.png";
+    EXPECT_NE(run.output.find("SaveLevelScreenshot: " + photo.string()), std::string::npos) << run.output;
+    const auto bytes = Platform::FileSystem::ReadAllBytes(photo.string());
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
 }
 
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInto) {

@@ -1,0 +1,125 @@
+#include "screens/NoticePopups.h"
+
+#include <utility>
+
+#include "economy/Descriptors.h"
+#include "economy/EntityViews.h"
+#include "framework/BackButtonPressedEventResult.h"
+#include "state/GameSaveData.h"
+
+namespace Game {
+
+// --- the shared scheme
+
+template <class TScreen, class TInput, class TResult>
+bool NoticePopup<TScreen, TInput, TResult>::Load(const TInput& parameters) {
+    if (_contentMissing) {
+        Base::Close(TResult{});
+        return false;
+    }
+    Base::OnLoaded(parameters);
+    if (auto* animation = _animation.Get()) {
+        this->SetInteractable(false);
+        Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
+        animation->Prepare();
+        animation->AnimateIn(0, [self] {
+            if (self && !self->_closing) self->SetInteractable(true);
+        });
+    }
+    return true;
+}
+
+template <class TScreen, class TInput, class TResult>
+void NoticePopup<TScreen, TInput, TResult>::CloseOn(Wendax::UI::WenButton* button, TResult result) {
+    if (!button) return;
+    Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
+    _clicks.push_back(button->OnClick().Subscribe([self, result] {
+        if (self) self->Close(result);
+    }));
+}
+
+template <class TScreen, class TInput, class TResult>
+void NoticePopup<TScreen, TInput, TResult>::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) {
+    args.SetResult(Wendax::BackButtonPressedEventResult::Suppress);
+    if (this->Interactable()) Close(TResult{});
+}
+
+template <class TScreen, class TInput, class TResult>
+void NoticePopup<TScreen, TInput, TResult>::Close(const TResult& result) {
+    if (_closing) return;
+    _closing = true;
+    this->ClosingStarted();
+    for (auto& click : _clicks) click.Reset();
+    auto* animation = _animation.Get();
+    if (!animation) {
+        Base::Close(result);
+        return;
+    }
+    Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
+    animation->AnimateOut(0, [self, result] {
+        if (self) self->Base::Close(result);
+    });
+}
+
+// --- the pack that does not suit the room
+
+void InvalidBoosterPopup::Open(InventoryPackType packType, std::function<void(bool)> closed) {
+    Show(Input{packType}, [closed = std::move(closed)](const Output& output) {
+        if (closed) closed(output.OpenPack);
+    });
+}
+
+void InvalidBoosterPopup::OnLoaded(const Input& parameters) {
+    const auto* library = ResourcesLibrary::Instance();
+    if (const auto* descriptor = library ? library->GetInventoryPackDescriptor(parameters.PackType) : nullptr) {
+        if (auto* icon = _icon.Get()) icon->SetSprite(NamedSprite(descriptor->bigIcon));
+        if (auto* title = _title.Get()) title->SetKey(descriptor->titleLocalisationKey);
+    }
+    if (!Load(parameters)) return;
+    CloseOn(_yesButton.Get(), Output{true});
+    CloseOn(_noButton.Get(), Output{false});
+}
+
+void InvalidBoosterPopup::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) {
+    args.SetResult(Wendax::BackButtonPressedEventResult::Suppress);
+}
+
+// --- the result bonus explained
+
+void ResultBonusInfoPopup::Open(std::function<void()> closed) {
+    Show([closed = std::move(closed)](const std::any&) {
+        if (closed) closed();
+    });
+}
+
+void ResultBonusInfoPopup::OnLoaded(const std::any& parameters) {
+    if (!Load(parameters)) return;
+    CloseOn(_closeButton.Get(), {});
+    CloseOn(_touchBlocker.Get(), {});
+}
+
+// --- the wall painting hint
+
+void WallPaintingInfoPopup::Open(std::function<void()> closed) {
+    Show([closed = std::move(closed)](const std::any&) {
+        if (closed) closed();
+    });
+}
+
+void WallPaintingInfoPopup::OnLoaded(const std::any& parameters) {
+    SetPlaneDistance(500.0f);
+    if (!Load(parameters)) return;
+    CloseOn(_closeButton.Get(), {});
+    CloseOn(_touchBlocker.Get(), {});
+}
+
+void WallPaintingInfoPopup::Close(const std::any& result) {
+    if (auto* save = GameSaveData::Instance()) save->Tutorials().PaintPopup = false;
+    NoticePopup::Close(result);
+}
+
+template class NoticePopup<InvalidBoosterPopup, InvalidBoosterPopupInput, InvalidBoosterPopupOutput>;
+template class NoticePopup<ResultBonusInfoPopup, std::any, std::any>;
+template class NoticePopup<WallPaintingInfoPopup, std::any, std::any>;
+
+}  // namespace Game

@@ -1,0 +1,273 @@
+#include "screens/PopupsContent.h"
+
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Console.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/AdsInformationPopup.h"
+#include "screens/EnergyPopups.h"
+#include "screens/NoticePopups.h"
+#include "screens/VersionScreens.h"
+#include "services/localization/LocalizedTextModule.h"
+#include "services/localization/UIText.h"
+#include "platform/ui/Text.h"
+#include "ui/kit/TimerView.h"
+#include "ui/kit/UIBaseAnimatedElement.h"
+#include "ui/kit/WenButton.h"
+#include "ui/screens/ScreenDocument.h"
+
+namespace Game::PopupsContent {
+
+namespace {
+
+using Platform::GameObject;
+using Platform::Vector2;
+using Wendax::ScreenDocument::Rect;
+
+/// The display the layout is authored for.
+constexpr Vector2 ReferenceResolution{1080, 1920};
+
+/// A screen's elements by path; the missing ones are named in the log.
+class Elements {
+public:
+    Elements(GameObject& root, const std::string& screen, std::vector<const char*> required) {
+        for (const char* path : required) {
+            if (auto* found = root.Find(path)) {
+                _found[path] = found;
+                continue;
+            }
+            Platform::Console::LogError(screen + ": the scene has no element '" + path + "'; the screen closes when it opens.");
+            _complete = false;
+        }
+    }
+    bool Complete() const { return _complete; }
+    GameObject& operator[](const char* path) const { return *_found.at(path); }
+
+private:
+    std::map<std::string, GameObject*> _found;
+    bool _complete = true;
+};
+
+/// A screen's root: a canvas sized for the display and its group.
+void ScreenRoot(GameObject& root) {
+    Wendax::ScreenDocument::AddRectTransforms(root);
+    root.AddComponent<Platform::Canvas>();
+    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(ReferenceResolution);
+    root.AddComponent<Platform::CanvasGroup>();
+}
+
+void Place(GameObject& object, Vector2 position, Vector2 size) {
+    auto& rect = Rect(object);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+}
+
+Platform::Image& Shade(GameObject& object) {
+    auto& rect = Rect(object);
+    rect.SetAnchors(Vector2::zero, Vector2::one);
+    rect.SetSizeDelta(Vector2::zero);
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetColor({0, 0, 0, 0.7f});
+    return image;
+}
+
+Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key) {
+    object.AddComponent<Wendax::Localization::UIText>();
+    auto& text = object.AddComponent<Wendax::Localization::LocalizedTextModule>();
+    text.SetKey(key);
+    return text;
+}
+
+Wendax::UI::WenButton& Button(GameObject& object, const std::string& labelKey) {
+    object.AddComponent<Platform::Image>();
+    auto& button = object.AddComponent<Wendax::UI::WenButton>();
+    if (!labelKey.empty()) LocalizedText(object.CreateChild("Label"), labelKey);
+    return button;
+}
+
+/// The shade, the window and its message and button of the two version screens.
+template <class Screen>
+bool VersionScreen(GameObject& root, Screen& screen, const char* buttonPath, const std::string& messageKey,
+                   const std::string& buttonKey) {
+    ScreenRoot(root);
+    const Elements parts(root, Screen::SceneName, {"Shade", "Window", "Window/Message", buttonPath});
+    if (!parts.Complete()) return false;
+    screen._look._shade = &Shade(parts["Shade"]);
+    Place(parts["Window"], {0, 0}, {900, 760});
+    parts["Window"].AddComponent<Platform::Image>();
+    Place(parts["Window/Message"], {0, 90}, {800, 420});
+    screen._message = &LocalizedText(parts["Window/Message"], messageKey);
+    Place(parts[buttonPath], {0, -250}, {460, 160});
+    auto& button = Button(parts[buttonPath], buttonKey);
+    if constexpr (std::is_same_v<Screen, CloudSaveAlertScreen>)
+        screen._closeButton = &button;
+    else
+        screen._goToStoreButton = &button;
+    return true;
+}
+
+/// A popup's shade and window, the window animated in and out by the returned sequence.
+Wendax::UI::UIAnimatedElementsSequence& PopupWindow(GameObject& root, const Elements& parts, Vector2 size) {
+    Shade(parts["Shade"]);
+    auto& window = parts["Window"];
+    Place(window, {0, 0}, size);
+    window.AddComponent<Platform::Image>();
+    auto& group = window.AddComponent<Platform::CanvasGroup>();
+    auto& element = window.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
+    element.SetCanvasGroup(&group);
+    auto& sequence = root.AddComponent<Wendax::UI::UIAnimatedElementsSequence>();
+    sequence.AddElements(&element);
+    return sequence;
+}
+
+/// Title, body and the buttons (path, label key), placed down the window.
+void WindowTexts(const Elements& parts, const std::string& titleKey, const std::string& bodyKey) {
+    Place(parts["Window/Title"], {0, 280}, {800, 120});
+    LocalizedText(parts["Window/Title"], titleKey);
+    Place(parts["Window/Body"], {0, 80}, {800, 240});
+    LocalizedText(parts["Window/Body"], bodyKey);
+}
+
+Wendax::UI::WenButton& WindowButton(const Elements& parts, const char* path, Vector2 position, const std::string& labelKey) {
+    Place(parts[path], position, {380, 150});
+    return Button(parts[path], labelKey);
+}
+
+}  // namespace
+
+void Register() {
+    Wendax::ScreenDocument::RegisterScene(AdsInformationPopup::SceneName, "assets/Local/AdsInformationPopup.json",
+                                          BuildAdsInformationPopup);
+    Wendax::ScreenDocument::RegisterScene(NotEnoughEnergyPopup::SceneName, "assets/Local/NotEnoughEnergyPopup.json",
+                                          BuildNotEnoughEnergyPopup);
+    Wendax::ScreenDocument::RegisterScene(EnergyLossPopup::SceneName, "assets/Local/EnergyLossPopup.json", BuildEnergyLossPopup);
+    Wendax::ScreenDocument::RegisterScene(EnergyTutorialPopup::SceneName, "assets/Local/EnergyTutorialPopup.json",
+                                          BuildEnergyTutorialPopup);
+    Wendax::ScreenDocument::RegisterScene(InvalidBoosterPopup::SceneName, "assets/Local/InvalidBoosterPopup.json",
+                                          BuildInvalidBoosterPopup);
+    Wendax::ScreenDocument::RegisterScene(ResultBonusInfoPopup::SceneName, "assets/Local/ResultBonusInfoPopup.json",
+                                          BuildResultBonusInfoPopup);
+    Wendax::ScreenDocument::RegisterScene(WallPaintingInfoPopup::SceneName, "assets/Local/WallPaintingInfoPopup.json",
+                                          BuildWallPaintingInfoPopup);
+    Wendax::ScreenDocument::RegisterScene(CloudSaveAlertScreen::SceneName, "assets/Local/CloudSaveAlertScreen.json",
+                                          BuildCloudSaveAlertScreen);
+    Wendax::ScreenDocument::RegisterScene(GameVersionLockScreen::SceneName, "assets/Local/GameVersionLockScreen.json",
+                                          BuildGameVersionLockScreen);
+}
+
+void BuildCloudSaveAlertScreen(GameObject& root) {
+    auto& screen = root.AddComponent<CloudSaveAlertScreen>();
+    screen._contentMissing = !VersionScreen(root, screen, "Window/CloseButton", "cloud_save_newer_version_key", "ok_key");
+}
+
+void BuildGameVersionLockScreen(GameObject& root) {
+    auto& screen = root.AddComponent<GameVersionLockScreen>();
+    screen._contentMissing = !VersionScreen(root, screen, "Window/GoToStoreButton", "game_version_lock_key", "update_key");
+}
+
+void BuildAdsInformationPopup(GameObject& root) {
+    auto& popup = root.AddComponent<AdsInformationPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, AdsInformationPopup::SceneName,
+                         {"Shade", "Window", "Window/Title", "Window/Body", "Window/PlayButton", "Window/ExploreButton"});
+    popup._contentMissing = !parts.Complete();
+    if (popup._contentMissing) return;
+    popup._animation = &PopupWindow(root, parts, {900, 900});
+    WindowTexts(parts, "ads_information_title_key", "ads_information_description_key");
+    popup._playButton = &WindowButton(parts, "Window/PlayButton", {-210, -300}, "ads_information_play_key");
+    popup._exploreButton = &WindowButton(parts, "Window/ExploreButton", {210, -300}, "ads_information_explore_key");
+}
+
+void BuildNotEnoughEnergyPopup(GameObject& root) {
+    auto& popup = root.AddComponent<NotEnoughEnergyPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, NotEnoughEnergyPopup::SceneName,
+                         {"Shade", "Window", "Window/Title", "Window/Body", "Window/Timer", "Window/CloseButton", "Window/OpenStoreButton"});
+    popup._contentMissing = !parts.Complete();
+    if (popup._contentMissing) return;
+    popup._sequence = &PopupWindow(root, parts, {900, 1000});
+    WindowTexts(parts, "not_enough_energy_title_key", "not_enough_energy_description_key");
+    Place(parts["Window/Timer"], {0, -80}, {500, 100});
+    auto& timer = parts["Window/Timer"].AddComponent<Wendax::UI::TextTimerView>();
+    timer._timerText = &parts["Window/Timer"].AddComponent<Platform::Text>();
+    popup._timerView = &timer;
+    Place(parts["Window/CloseButton"], {380, 430}, {120, 120});
+    popup._closeButton = &Button(parts["Window/CloseButton"], "");
+    popup._openStoreButton = &WindowButton(parts, "Window/OpenStoreButton", {0, -350}, "not_enough_energy_store_key");
+}
+
+void BuildEnergyLossPopup(GameObject& root) {
+    auto& popup = root.AddComponent<EnergyLossPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, EnergyLossPopup::SceneName, {"Shade", "Window", "Window/Title", "Window/Body", "Window/ExitButton", "Window/StayButton"});
+    popup._contentMissing = !parts.Complete();
+    if (popup._contentMissing) return;
+    popup._sequence = &PopupWindow(root, parts, {900, 800});
+    WindowTexts(parts, "energy_loss_title_key", "energy_loss_description_key");
+    popup._exitButton = &WindowButton(parts, "Window/ExitButton", {-210, -260}, "energy_loss_exit_key");
+    popup._stayButton = &WindowButton(parts, "Window/StayButton", {210, -260}, "energy_loss_stay_key");
+}
+
+void BuildEnergyTutorialPopup(GameObject& root) {
+    auto& popup = root.AddComponent<EnergyTutorialPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, EnergyTutorialPopup::SceneName, {"Shade", "Window", "Window/Title", "Window/Body", "Window/Counter", "Window/GetButton"});
+    popup._contentMissing = !parts.Complete();
+    if (popup._contentMissing) return;
+    popup._sequence = &PopupWindow(root, parts, {900, 900});
+    WindowTexts(parts, "energy_tutorial_title_key", "energy_tutorial_description_key");
+    Place(parts["Window/Counter"], {0, -100}, {500, 120});
+    popup._unlimitedEnergyCounter = &parts["Window/Counter"].AddComponent<Platform::Text>();
+    popup._getButton = &WindowButton(parts, "Window/GetButton", {0, -320}, "energy_tutorial_get_key");
+}
+
+void BuildInvalidBoosterPopup(GameObject& root) {
+    auto& popup = root.AddComponent<InvalidBoosterPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, InvalidBoosterPopup::SceneName,
+                         {"Shade", "Window", "Window/Title", "Window/Body", "Window/Icon", "Window/YesButton", "Window/NoButton"});
+    popup._contentMissing = !parts.Complete();
+    if (popup._contentMissing) return;
+    popup._animation = &PopupWindow(root, parts, {900, 1000});
+    WindowTexts(parts, "invalid_booster_title_key", "invalid_booster_description_key");
+    popup._title = parts["Window/Title"].GetComponent<Wendax::Localization::LocalizedTextModule>();
+    Place(parts["Window/Icon"], {0, -90}, {260, 260});
+    popup._icon = &parts["Window/Icon"].AddComponent<Platform::Image>();
+    popup._yesButton = &WindowButton(parts, "Window/YesButton", {-210, -360}, "yes_key");
+    popup._noButton = &WindowButton(parts, "Window/NoButton", {210, -360}, "no_key");
+}
+
+/// The two info popups: a touch blocker over the shade, the window with its close button.
+template <class Popup>
+void InfoPopup(GameObject& root, Popup& popup, const std::string& titleKey, const std::string& bodyKey) {
+    ScreenRoot(root);
+    const Elements parts(root, Popup::SceneName, {"Shade", "Window", "Window/Title", "Window/Body", "Window/CloseButton"});
+    popup._contentMissing = !parts.Complete();
+    if (popup._contentMissing) return;
+    popup._animation = &PopupWindow(root, parts, {900, 800});
+    popup._touchBlocker = &parts["Shade"].AddComponent<Wendax::UI::WenButton>();
+    WindowTexts(parts, titleKey, bodyKey);
+    Place(parts["Window/CloseButton"], {380, 330}, {120, 120});
+    popup._closeButton = &Button(parts["Window/CloseButton"], "");
+}
+
+void BuildResultBonusInfoPopup(GameObject& root) {
+    InfoPopup(root, root.AddComponent<ResultBonusInfoPopup>(), "result_bonus_info_title_key", "result_bonus_info_description_key");
+}
+
+void BuildWallPaintingInfoPopup(GameObject& root) {
+    InfoPopup(root, root.AddComponent<WallPaintingInfoPopup>(), "wall_painting_info_title_key", "wall_painting_info_description_key");
+}
+
+}  // namespace Game::PopupsContent
