@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "ui/kit/UITweens.h"
 
 namespace Game {
 
@@ -73,13 +74,8 @@ void KeysProgressController::SetProgress(float progress) {
         return;
     }
     auto iconScale = [this](float to, Tw::Ease ease) {
-        Platform::ObjectRef<Platform::GameObject> icon(_keyIcon ? &_keyIcon->GetGameObject() : nullptr);
-        return Tw::Tweens::To<Vector3>([icon] { return icon ? icon->GetTransform().LocalScale() : Vector3::one; },
-                                       [icon](Vector3 value) {
-                                           if (icon) icon->GetTransform().SetLocalScale(value);
-                                       },
-                                       Vector3::one * to, AnimationDuration)
-            .SetEase(ease);
+        if (!_keyIcon) return Tw::Tweens::Virtual<float>(0, 0, AnimationDuration, [](float) {});
+        return Wendax::UI::UITweens::LocalScaleTo(_keyIcon->GetTransform(), Vector3::one * to, AnimationDuration).SetEase(ease);
     };
     auto sequence = Tw::Tweens::CreateSequence();
     sequence.Append(amountTo(1.0f)).Append(iconScale(1.5f, Tw::Ease::OutQuad)).AppendCallback([self] {

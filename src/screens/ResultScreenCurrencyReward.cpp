@@ -86,18 +86,8 @@ std::int32_t ResultScreenCurrencyReward::MultipliedAmount(std::int32_t base, flo
 }
 
 void ResultScreenCurrencyReward::Awake() {
-    Platform::ObjectRef<ResultScreenCurrencyReward> self(this);
-    if (auto* claim = _getRewardButton.Get())
-        _claimClick = claim->OnClick().Subscribe([self] {
-            if (self) self->ClaimReward();
-        });
-    if (auto* extra = _getExtraRewardButton.Get()) {
-        _extraUsed = extra->UseCompleted().Subscribe(
-            [self](Wendax::UI::ComplexButton& button, Wendax::UI::ButtonContainerBase& container, bool succeed) {
-                if (self) self->GetDoubleRewardButton_OnUseCompleted(button, container, succeed);
-            });
-        extra->Initialize({AdsPlacement, AdsPlacement}, true);
-    }
+    BindPaymentButtons(*this, _getRewardButton.Get(), _getExtraRewardButton.Get(), _claimClick, _extraUsed,
+                       &ResultScreenCurrencyReward::ClaimReward, &ResultScreenCurrencyReward::GetDoubleRewardButton_OnUseCompleted);
 }
 
 void ResultScreenCurrencyReward::Initialize(const ResultScreenInput& parameters, Platform::Canvas& canvas) {

@@ -179,6 +179,25 @@ private:
     Platform::Subscription _claimClick, _extraUsed;
 };
 
+/// Calls `owner`'s claim handler at each click of `claim` and its use handler at each use of
+/// `extra`, which gets the multiplying video's placements. Either button may be missing.
+template <class Owner>
+void BindPaymentButtons(Owner& owner, Wendax::UI::WenButton* claim, Wendax::UI::ComplexButton* extra, Platform::Subscription& claimClick,
+                        Platform::Subscription& extraUsed, void (Owner::*onClaim)(),
+                        void (Owner::*onUse)(Wendax::UI::ComplexButton&, Wendax::UI::ButtonContainerBase&, bool)) {
+    Platform::ObjectRef<Owner> self(&owner);
+    if (claim)
+        claimClick = claim->OnClick().Subscribe([self, onClaim] {
+            if (self) (self.Get()->*onClaim)();
+        });
+    if (!extra) return;
+    extraUsed = extra->UseCompleted().Subscribe(
+        [self, onUse](Wendax::UI::ComplexButton& button, Wendax::UI::ButtonContainerBase& container, bool succeed) {
+            if (self) (self.Get()->*onUse)(button, container, succeed);
+        });
+    extra->Initialize({ResultScreenCurrencyReward::AdsPlacement, ResultScreenCurrencyReward::AdsPlacement}, true);
+}
+
 }  // namespace Game
 
 PLATFORM_TYPE_NAME(Game::CollectedResourceItem, "Game.CollectedResourceItem")

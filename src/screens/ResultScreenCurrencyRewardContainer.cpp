@@ -12,6 +12,7 @@
 #include "screens/ResultScreenCurrencyReward.h"
 #include "screens/ResultScreenStageBase.h"
 #include "state/GameSettings.h"
+#include "ui/kit/UITweens.h"
 
 namespace Game {
 
@@ -21,13 +22,8 @@ namespace Tw = Platform::Tweening;
 using Platform::Vector3;
 
 Tw::Tween Scale(Platform::Component& element, float from, float to, float duration, float delay, Tw::Ease ease, const void* id) {
-    Platform::ObjectRef<Platform::GameObject> object(&element.GetGameObject());
     element.GetTransform().SetLocalScale(Vector3::one * from);
-    return Tw::Tweens::To<Vector3>([object] { return object ? object->GetTransform().LocalScale() : Vector3::one; },
-                                   [object](Vector3 value) {
-                                       if (object) object->GetTransform().SetLocalScale(value);
-                                   },
-                                   Vector3::one * to, duration)
+    return Wendax::UI::UITweens::LocalScaleTo(element.GetTransform(), Vector3::one * to, duration)
         .SetEase(ease)
         .SetDelay(delay)
         .SetUpdate(true)
@@ -118,18 +114,9 @@ void ResultScreenCurrencyRewardContainer::RemapReferences(const Platform::Object
 }
 
 void ResultScreenCurrencyRewardContainer::Awake() {
-    Platform::ObjectRef<ResultScreenCurrencyRewardContainer> self(this);
-    if (auto* claim = _getRewardButton.Get())
-        _claimClick = claim->OnClick().Subscribe([self] {
-            if (self) self->ClaimReward();
-        });
-    if (auto* extra = _getExtraRewardButton.Get()) {
-        _extraUsed = extra->UseCompleted().Subscribe(
-            [self](Wendax::UI::ComplexButton& button, Wendax::UI::ButtonContainerBase& container, bool succeed) {
-                if (self) self->GetExtraRewardButton_OnUseCompleted(button, container, succeed);
-            });
-        extra->Initialize({ResultScreenCurrencyReward::AdsPlacement, ResultScreenCurrencyReward::AdsPlacement}, true);
-    }
+    BindPaymentButtons(*this, _getRewardButton.Get(), _getExtraRewardButton.Get(), _claimClick, _extraUsed,
+                       &ResultScreenCurrencyRewardContainer::ClaimReward,
+                       &ResultScreenCurrencyRewardContainer::GetExtraRewardButton_OnUseCompleted);
 }
 
 void ResultScreenCurrencyRewardContainer::Initialize(const ResultScreenInput& parameters) {

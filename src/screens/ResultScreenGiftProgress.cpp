@@ -15,6 +15,7 @@
 #include "platform/tween/Tweens.h"
 #include "screens/ResultScreenGiftReward.h"
 #include "state/GameSaveData.h"
+#include "ui/kit/UITweens.h"
 
 namespace Game {
 
@@ -44,12 +45,7 @@ Tw::Tween FloatTween(std::function<float()> get, std::function<void(float)> set,
 }
 
 Tw::Tween ScaleTween(Platform::GameObject& object, float to, float duration, Tw::Ease ease, float delay, const void* owner) {
-    Platform::ObjectRef<Platform::GameObject> ref(&object);
-    return Tw::Tweens::To<Vector3>([ref] { return ref ? ref->GetTransform().LocalScale() : Vector3::one; },
-                                   [ref](Vector3 value) {
-                                       if (ref) ref->GetTransform().SetLocalScale(value);
-                                   },
-                                   Vector3::one * to, duration)
+    return Wendax::UI::UITweens::LocalScaleTo(object.GetTransform(), Vector3::one * to, duration)
         .SetEase(ease)
         .SetDelay(delay)
         .SetUpdate(true)

@@ -20,6 +20,7 @@
 #include "screens/KeysProgressController.h"
 #include "screens/ResultScreenCupReward.h"
 #include "screens/ResultScreenCurrencyReward.h"
+#include "screens/ResultScreenCurrencyRewardContainer.h"
 #include "screens/ResultScreenGiftReward.h"
 #include "screens/ResultScreenTestSupport.h"
 #include "state/GameSaveData.h"
@@ -502,6 +503,53 @@ TEST_F(ResultScreenRewardStagesTest, TheCupStageShowsThePlacesCupAndTextsAndHide
     Request(input);
     ASSERT_TRUE(UntilClosed());
     EXPECT_EQ(_console.Count("Result screen: the stage CupReward is left out"), 1u) << "a place without its texts";
+}
+
+TEST_F(ResultScreenRewardStagesTest, TheDormantDialSwingsBetweenItsEndsAndTheAmountFollowsTheZoneUnderThePointer) {
+    auto& root = Platform::GameObject::Create("Dial");
+    root.SetActive(false);
+    auto& dial = root.AddComponent<Game::CurrencyMultipliersController>();
+    for (auto [from, to] : {std::pair{80.0f, 30.0f}, std::pair{30.0f, -30.0f}, std::pair{-30.0f, -80.0f}})
+        dial._multipliers.push_back({&root.CreateChild("Zone").AddComponent<Platform::Text>(), from, to});
+    dial._minAngle = 80;
+    dial._maxAngle = -80;
+    dial._angleSpeed = 100;
+    dial._angleSpeedCurve = Platform::AnimationCurve::Constant(0, 1, 1);
+    auto& container = root.AddComponent<Game::ResultScreenCurrencyRewardContainer>();
+    container._currencyMultipliersController = &dial;
+    container._rewardCurrencyAmount = &root.CreateChild("Amount").AddComponent<Platform::Text>();
+    container._extraRewardAdsCurrencyAmount = &root.CreateChild("Extra").AddComponent<Platform::Text>();
+    root.SetActive(true);
+    std::vector<float> changes;
+    auto watch = dial.MultiplierChanged().Subscribe([&](float value) { changes.push_back(value); });
+    UseSettings(R"("_currencyRewardAdsLimit": 5)", R"("_currencyRewardAdsLimit": 5, "_currencyMultipliers": [2.0, 3.0, 5.0])");
+    container.Initialize(LevelInput(25, 1));
+    EXPECT_EQ(dial._multipliers[2].multiplier->GetText(), "x5");
+    EXPECT_EQ(container.RewardAmount(), 50) << "the first factor before the dial moves";
+    EXPECT_EQ(container._extraRewardAdsCurrencyAmount->GetText(), "+25");
+    dial.Run();
+    // 100 degrees a second from 80: x3 from 30 (0.5 s), x5 from -30 (1.1 s), back at -80 (1.6 s).
+    struct Sample {
+        double at;
+        std::int32_t amount;
+    };
+    double now = 0;
+    for (const auto& sample : {Sample{0.4, 50}, Sample{0.8, 75}, Sample{1.4, 125}, Sample{1.9, 125}, Sample{2.3, 75}}) {
+        while (now < sample.at - 1e-6) {
+            Loop().RunFrame(Platform::TimeSpan::FromMilliseconds(10));
+            now += 0.01;
+        }
+        EXPECT_EQ(container.RewardAmount(), sample.amount) << sample.at;
+        EXPECT_GE(dial.CurrentAngle(), -80.0f);
+    }
+    EXPECT_EQ(changes, (std::vector<float>{3, 5, 3})) << "raised once per new zone";
+    int claimed = 0;
+    auto claim = container.RewardClaimed().Subscribe([&] { ++claimed; });
+    container.ClaimReward();
+    const float stoppedAt = dial.CurrentAngle();
+    RunFrames(20);
+    EXPECT_EQ(claimed, 1);
+    EXPECT_FLOAT_EQ(dial.CurrentAngle(), stoppedAt) << "claiming stops the pointer";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "ui/kit/UITweens.h"
 
 namespace Wendax::UI {
 
@@ -86,21 +87,9 @@ void StarsProgress::SetProgress(float progress, bool noAnimation) {
     if (index < 0) return;
     auto* star = _progressItems[static_cast<std::size_t>(index)].Get();
     if (!star) return;
-    Platform::ObjectRef<Platform::GameObject> object(&star->GetGameObject());
     // The star it reaches bounces; the star effect of the full row is left to the game's pools.
-    auto scale = [this, object](float to, float duration, Tw::Ease ease, float delay) {
-        Tw::Tweens::To<Vector3>([object] { return object ? object->GetTransform().LocalScale() : Vector3::one; },
-                                [object](Vector3 value) {
-                                    if (object) object->GetTransform().SetLocalScale(value);
-                                },
-                                Vector3::one * to, duration)
-            .SetEase(ease)
-            .SetDelay(delay)
-            .SetUpdate(true)
-            .SetId(this);
-    };
-    scale(1.1f, 0.3f, Tw::Ease::OutCubic, 0);
-    scale(1.0f, 0.2f, Tw::Ease::Linear, 0.3f);
+    UITweens::LocalScaleTo(star->GetTransform(), Vector3::one * 1.1f, 0.3f).SetEase(Tw::Ease::OutCubic).SetUpdate(true).SetId(this);
+    UITweens::LocalScaleTo(star->GetTransform(), Vector3::one, 0.2f).SetEase(Tw::Ease::Linear).SetDelay(0.3f).SetUpdate(true).SetId(this);
 }
 
 void StarsProgress::ResetProgress() {
