@@ -12,6 +12,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ResultScreen.h"
@@ -21,9 +22,11 @@ namespace Game {
 
 namespace {
 
-/// The first button of the stage a player could press now, or null.
+/// The first button of the stage a player could press now, or null: the stage is live and has
+/// nothing moving in or out.
 Wendax::UI::WenButton* ReadyButton(const ResultScreenStageBase& stage) {
     if (!Platform::CanvasGroup::InteractableInHierarchy(stage.GetGameObject())) return nullptr;
+    if (Platform::Tweening::Tweens::IsTweening(&stage)) return nullptr;
     for (auto* button : stage.GetGameObject().GetComponentsInChildren<Wendax::UI::WenButton>())
         if (button->IsInteractable()) return button;
     return nullptr;
@@ -101,13 +104,12 @@ bool AutoPlayer::WaitForStory() {
 void AutoPlayer::PlayResultScreen() {
     if (_touches && !_touches->Finished()) return;
     auto* stage = ResultScreen::Current()->ActiveStage();
-    if (!stage || stage == _touchedStage.Get()) return;
+    if (!stage) return;
     auto* button = ReadyButton(*stage);
     if (!button) return;
     const auto* rect = button->GetComponent<Platform::RectTransform>();
     if (!rect) return;
     Platform::Console::Log("AutoPlayer: touching " + button->Name() + " of the result screen's " + stage->Name() + " stage");
-    _touchedStage = stage;
     Tap(*rect);
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/ObjectRef.h"
 
 namespace Platform {
 class InputScript;
@@ -33,7 +32,8 @@ protected:
 private:
     enum class Step { Map, Level, Result, Done };
     void Finish(const char* why);
-    /// Touches the button of the result screen's stage once that stage is ready for it.
+    /// Touches the first live button of the result screen's stage once the stage is at rest (a
+    /// stage may take more than one touch, such as a gift opened before going on).
     void PlayResultScreen();
     /// Plays the story's dialogs and waits for the map's queued actions; true while it does.
     bool WaitForStory();
@@ -45,8 +45,6 @@ private:
     std::int32_t _completed = 0;
     Step _step = Step::Map;
     std::unique_ptr<Platform::InputScript> _touches;
-    /// The stage last touched, so each stage is touched once.
-    Platform::ObjectRef<Platform::Component> _touchedStage;
 };
 
 }  // namespace Game

@@ -95,4 +95,9 @@ Platform::Subscription ResultScreenStageBase::HideOnClick(Wendax::UI::WenButton*
 
 void ResultScreenStageBase::At(float delay, std::function<void()> action) { Utils::DelayedCall(delay, std::move(action), this); }
 
+void ResultScreenStageBase::PlayFeedback(FeedbacksLibrary::Feedback* (FeedbacksLibrary::*slot)()) {
+    if (auto* feedbacks = FeedbacksLibrary::Instance())
+        if (auto* feedback = (feedbacks->*slot)()) feedback->Play(nullptr, true);
+}
+
 }  // namespace Game

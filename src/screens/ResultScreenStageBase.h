@@ -4,6 +4,7 @@
 // when it has finished hiding. The screen runs the stages one after the other.
 #include <functional>
 
+#include "economy/FeedbacksLibrary.h"
 #include "game/GameFlowLinks.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -71,6 +72,8 @@ protected:
     Platform::Subscription HideOnClick(Wendax::UI::WenButton* button);
     /// A delayed call on scaled time with the stage as id (at once for a delay of 0 or less).
     void At(float delay, std::function<void()> action);
+    /// Plays a feedback of the library with haptics (nothing without the library or the feedback).
+    static void PlayFeedback(FeedbacksLibrary::Feedback* (FeedbacksLibrary::*slot)());
 
     void OnDestroy() override { KillTweens(); }
 

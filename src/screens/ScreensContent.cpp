@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/EntityViews.h"
 #include "economy/UIProgressViews.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Console.h"
@@ -16,17 +17,34 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "economy/RewardViews.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/RectMask2D.h"
+#include "screens/KeysProgressController.h"
 #include "screens/NoInternetConnectionPopup.h"
 #include "screens/ResultScreen.h"
+#include "screens/ResultScreenCupReward.h"
+#include "screens/ResultScreenCurrencyReward.h"
+#include "screens/ResultScreenGiftProgress.h"
+#include "screens/ResultScreenGiftReward.h"
 #include "screens/ResultScreenProgressStage.h"
 #include "screens/ResultScreenRewardStage.h"
 #include "screens/ResultScreenSubmitJob.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
+#include "ui/kit/ComplexButton.h"
 #include "ui/kit/Confetti.h"
+#include "ui/kit/GiftBox.h"
+#include "ui/kit/LinearMultipleGradientImage.h"
+#include "ui/kit/RewardedVideoButtonModule.h"
+#include "ui/kit/StarsProgress.h"
 #include "ui/kit/ShiningRaysController.h"
 #include "ui/kit/UIBluredBackgroundImage.h"
 #include "ui/kit/WenButton.h"
@@ -219,11 +237,286 @@ ResultScreenStageBase* BuildSubmitJobStage(GameObject& object) {
     return &stage;
 }
 
+/// A labelled button.
+Wendax::UI::WenButton& LabelledButton(GameObject& object, const std::string& key) {
+    auto& button = Button(object);
+    LocalizedText(object.CreateChild("Label"), key);
+    return button;
+}
+
+/// An image that takes no touches.
+Platform::Image& Picture(GameObject& object) {
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+/// A bar's fill from the left edge, its right anchor the shown part.
+Platform::RectTransform& LeftFill(GameObject& object, Platform::Color colour) {
+    auto& rect = Rect(object);
+    rect.SetAnchors(Vector2::zero, Vector2::one);
+    rect.SetSizeDelta(Vector2::zero);
+    rect.SetPivot({0, 0.5f});
+    Picture(object).SetColor(colour);
+    return rect;
+}
+
+ResultScreenStageBase* BuildCurrencyStage(GameObject& object) {
+    const StageParts parts(object, {"Caption", "BeforePhoto", "AfterPhoto", "Stars", "Stars/Items", "Stars/StarTemplate",
+                                    "Stars/StarTemplate/Fill", "Keys", "Keys/Fill", "Keys/KeyIcon", "Collected",
+                                    "Collected/ItemTemplate", "Collected/ItemTemplate/Icon", "Collected/ItemTemplate/Count", "Reward",
+                                    "Reward/Icon", "Reward/Amount", "ClaimButton", "ExtraButton", "ExtraButton/Video",
+                                    "ExtraButton/Video/Icon", "ExtraButton/Video/Amount", "ExtraButton/Video/Counter",
+                                    "ExtraButton/Tickets", "ExtraButton/Tickets/Icon", "ExtraButton/Tickets/Amount", "Confetti"});
+    if (!parts.Complete()) return nullptr;
+    auto& stage = StageOn<ResultScreenCurrencyReward>(object);
+    Place(parts["Caption"], {0, 760}, {900, 140});
+    stage._caption = &Rect(parts["Caption"]);
+    LocalizedText(parts["Caption"], "result_screen_caption_key");
+    Place(parts["BeforePhoto"], {-230, 430}, {420, 420});
+    Place(parts["AfterPhoto"], {230, 430}, {420, 420});
+    stage._beforeLevelView = &Picture(parts["BeforePhoto"]);
+    stage._afterLevelView = &Picture(parts["AfterPhoto"]);
+    stage._levelViewParts = {&Rect(parts["BeforePhoto"]), &Rect(parts["AfterPhoto"])};
+
+    Place(parts["Stars"], {0, 160}, {480, 140});
+    Stretch(parts["Stars/Items"]);
+    auto& row = parts["Stars/Items"].AddComponent<Platform::HorizontalLayoutGroup>();
+    row.ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    row.Spacing = 20;
+    Place(parts["Stars/StarTemplate"], {0, 0}, {140, 140});
+    auto& star = parts["Stars/StarTemplate"].AddComponent<Wendax::UI::StarsProgressItem>();
+    Picture(parts["Stars/StarTemplate"]).SetColor({0.3f, 0.3f, 0.3f, 1});
+    Stretch(parts["Stars/StarTemplate/Fill"]);
+    auto& starFill = Picture(parts["Stars/StarTemplate/Fill"]);
+    starFill.SetImageType(Platform::ImageType::Filled);
+    starFill.SetColor({1, 0.85f, 0.2f, 1});
+    star._fillImage = &starFill;
+    auto& stars = parts["Stars"].AddComponent<Wendax::UI::StarsProgress>();
+    stars._progressItemsRoot = &Rect(parts["Stars/Items"]);
+    stars._progressItemTemplate = &star;
+    stage.roomStarsProgress = &stars;
+
+    Place(parts["Keys"], {0, 10}, {600, 60});
+    Picture(parts["Keys"]).SetColor({0.15f, 0.15f, 0.2f, 1});
+    auto& keys = parts["Keys"].AddComponent<KeysProgressController>();
+    keys._fill = &LeftFill(parts["Keys/Fill"], {0.95f, 0.75f, 0.2f, 1});
+    Place(parts["Keys/KeyIcon"], {330, 0}, {100, 100});
+    keys._keyIcon = &Picture(parts["Keys/KeyIcon"]);
+    keys._keyIcon->SetSprite(NamedSprite("keys_small_0"));
+    stage._keysProgressController = &keys;
+
+    Place(parts["Collected"], {0, -140}, {800, 120});
+    auto& collectedRow = parts["Collected"].AddComponent<Platform::HorizontalLayoutGroup>();
+    collectedRow.ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    collectedRow.Spacing = 30;
+    auto& item = parts["Collected/ItemTemplate"].AddComponent<CollectedResourceItem>();
+    Place(parts["Collected/ItemTemplate"], {0, 0}, {200, 110});
+    Place(parts["Collected/ItemTemplate/Icon"], {-50, 0}, {100, 100});
+    item._icon = &Picture(parts["Collected/ItemTemplate/Icon"]);
+    Place(parts["Collected/ItemTemplate/Count"], {50, 0}, {100, 100});
+    item._count = &parts["Collected/ItemTemplate/Count"].AddComponent<Platform::Text>();
+    auto& collected = parts["Collected"].AddComponent<ResultScreenCollectedResources>();
+    collected._collectedResourceItem = &item;
+    stage._resultScreenCollectedResources = &collected;
+
+    Place(parts["Reward"], {0, -300}, {420, 140});
+    stage._rewardCurrencyContainer = &Rect(parts["Reward"]);
+    Place(parts["Reward/Icon"], {-100, 0}, {120, 120});
+    stage._rewardCurrencyIcon = &Picture(parts["Reward/Icon"]);
+    Place(parts["Reward/Amount"], {80, 0}, {220, 120});
+    stage._rewardCurrencyAmount = &parts["Reward/Amount"].AddComponent<Platform::Text>();
+
+    // The claim button comes before the extra one, so a player reaching for the first live
+    // button takes the plain amount.
+    Place(parts["ClaimButton"], {0, -720}, {420, 130});
+    stage._getRewardButton = &LabelledButton(parts["ClaimButton"], "result_screen_claim_key");
+
+    Place(parts["ExtraButton"], {0, -500}, {560, 170});
+    auto& video = parts["ExtraButton/Video"];
+    Stretch(video);
+    Button(video);
+    auto& ads = video.AddComponent<Wendax::UI::AdsButtonContainer>();
+    ads.SetButton(&video.AddComponent<Wendax::UI::RewardedVideoButtonModule>());
+    Place(parts["ExtraButton/Video/Icon"], {-140, 0}, {110, 110});
+    stage._extraRewardAdsCurrencyIcon = &Picture(parts["ExtraButton/Video/Icon"]);
+    Place(parts["ExtraButton/Video/Amount"], {40, 0}, {220, 110});
+    stage._extraRewardAdsCurrencyAmount = &parts["ExtraButton/Video/Amount"].AddComponent<Platform::Text>();
+    Place(parts["ExtraButton/Video/Counter"], {200, 60}, {120, 50});
+    auto& counter = parts["ExtraButton/Video/Counter"].AddComponent<ResultScreenCurrentRewardAdsCounter>();
+    counter._counter = &parts["ExtraButton/Video/Counter"].AddComponent<Platform::Text>();
+    counter._buttonContainer = &ads;
+    auto& tickets = parts["ExtraButton/Tickets"];
+    Stretch(tickets);
+    tickets.AddComponent<Wendax::UI::TicketsButtonContainer>().SetButton(&Button(tickets));
+    Place(parts["ExtraButton/Tickets/Icon"], {-140, 0}, {110, 110});
+    stage._extraRewardTicketsCurrencyIcon = &Picture(parts["ExtraButton/Tickets/Icon"]);
+    Place(parts["ExtraButton/Tickets/Amount"], {40, 0}, {220, 110});
+    stage._extraRewardTicketsCurrencyAmount = &parts["ExtraButton/Tickets/Amount"].AddComponent<Platform::Text>();
+    stage._getExtraRewardButton = &parts["ExtraButton"].AddComponent<Wendax::UI::ComplexButton>();
+    stage._confetti = &MakeConfetti(parts["Confetti"]);
+    return &stage;
+}
+
+/// A part of the gift box: a quad drawn with a material of its own.
+Wendax::UI::GiftBox& GiftBoxPart(GameObject& object, float y) {
+    object.GetTransform().SetLocalPosition({0, y, 0});
+    object.GetTransform().SetLocalScale({250, 120, 250});
+    object.AddComponent<Platform::MeshFilter>().SetSharedMesh(Platform::Mesh::BuiltIn("Cube"));
+    auto& renderer = object.AddComponent<Platform::MeshRenderer>();
+    renderer.SetSharedMaterial(std::make_shared<Platform::Material>("GiftBox"));
+    auto& part = object.AddComponent<Wendax::UI::GiftBox>();
+    part._renderer = &renderer;
+    return part;
+}
+
+ResultScreenStageBase* BuildGiftStage(GameObject& object) {
+    const StageParts parts(object, {"Caption", "Description", "Bar", "Bar/Back", "Bar/BackFade", "Bar/Segments", "Bar/SegmentTemplate",
+                                    "Bar/SegmentTemplate/Fill", "Bar/FadeSegmentTemplate", "Bar/FadeSegmentTemplate/FillClip",
+                                    "Bar/FadeSegmentTemplate/FillClip/Fill", "Bar/FadeSegmentTemplate/BackClip",
+                                    "Bar/FadeSegmentTemplate/BackClip/Back", "Bar/Items", "Bar/ItemTemplate", "Bar/ItemTemplate/Back",
+                                    "Bar/ItemTemplate/GiftIcon", "Bar/ItemTemplate/Reward", "Bar/ItemTemplate/Reward/Icon",
+                                    "Bar/ItemTemplate/Reward/Amount", "Bar/ItemTemplate/Check", "Gift", "Gift/Box", "Gift/Box/Bottom",
+                                    "Gift/Box/Top", "PreviewRoot", "Amount", "OpenButton", "NextButton", "Confetti"});
+    if (!parts.Complete()) return nullptr;
+    auto& stage = StageOn<ResultScreenGiftReward>(object);
+    Place(parts["Caption"], {0, 760}, {900, 140});
+    LocalizedText(parts["Caption"], "result_screen_gift_key");
+    stage._caption = &Rect(parts["Caption"]);
+    Place(parts["Description"], {0, -330}, {900, 160});
+    LocalizedText(parts["Description"], "result_screen_gift_description_key");
+    stage._description = &Rect(parts["Description"]);
+
+    Place(parts["Bar"], {0, 560}, {1000, 90});
+    Place(parts["Bar/Back"], {0, 0}, {760, 70});
+    Picture(parts["Bar/Back"]).SetColor({0.2f, 0.2f, 0.25f, 1});
+    Place(parts["Bar/BackFade"], {380, 0}, {100, 70});
+    Picture(parts["Bar/BackFade"]).SetColor({0.2f, 0.2f, 0.25f, 0.5f});
+    Stretch(parts["Bar/Segments"]);
+    Place(parts["Bar/SegmentTemplate"], {0, 0}, {100, 60});
+    auto& segment = parts["Bar/SegmentTemplate"].AddComponent<ResultScreenGiftProgressSegment>();
+    Stretch(parts["Bar/SegmentTemplate/Fill"]);
+    segment._fill = &Picture(parts["Bar/SegmentTemplate/Fill"]);
+    Place(parts["Bar/FadeSegmentTemplate"], {0, 0}, {100, 60});
+    auto& fade = parts["Bar/FadeSegmentTemplate"].AddComponent<ResultScreenGiftProgressFadeSegment>();
+    for (const char* clip : {"Bar/FadeSegmentTemplate/FillClip", "Bar/FadeSegmentTemplate/BackClip"}) Stretch(parts[clip]);
+    Rect(parts["Bar/FadeSegmentTemplate/FillClip"]).SetPivot({0, 0.5f});
+    Rect(parts["Bar/FadeSegmentTemplate/BackClip"]).SetPivot({1, 0.5f});
+    fade._fillContainer = &parts["Bar/FadeSegmentTemplate/FillClip"].AddComponent<Platform::RectMask2D>();
+    fade._backContainer = &parts["Bar/FadeSegmentTemplate/BackClip"].AddComponent<Platform::RectMask2D>();
+    for (const char* path : {"Bar/FadeSegmentTemplate/FillClip/Fill", "Bar/FadeSegmentTemplate/BackClip/Back"}) {
+        auto& rect = Rect(parts[path]);
+        rect.SetAnchors({0, 0}, {0, 1});
+        rect.SetPivot({0, 0.5f});
+        rect.SetSizeDelta({100, 0});
+    }
+    // The back is anchored to the segment's left edge through its container's own left side.
+    Rect(parts["Bar/FadeSegmentTemplate/BackClip/Back"]).SetAnchors({0, 0}, {0, 1});
+    fade._fill = &parts["Bar/FadeSegmentTemplate/FillClip/Fill"].AddComponent<Wendax::UI::LinearMultipleGradientImage>();
+    fade._back = &parts["Bar/FadeSegmentTemplate/BackClip/Back"].AddComponent<Wendax::UI::LinearMultipleGradientImage>();
+    for (auto* image : {fade._fill.Get(), fade._back.Get()}) image->SetRaycastTarget(false);
+
+    Stretch(parts["Bar/Items"]);
+    Place(parts["Bar/ItemTemplate"], {0, 0}, {130, 130});
+    auto& giftItem = parts["Bar/ItemTemplate"].AddComponent<ResultScreenGiftProgressItem>();
+    Stretch(parts["Bar/ItemTemplate/Back"]);
+    giftItem._back = &Picture(parts["Bar/ItemTemplate/Back"]);
+    Stretch(parts["Bar/ItemTemplate/GiftIcon"]);
+    giftItem._giftIcon = &Picture(parts["Bar/ItemTemplate/GiftIcon"]);
+    Stretch(parts["Bar/ItemTemplate/Reward"]);
+    auto& reward = parts["Bar/ItemTemplate/Reward"].AddComponent<RewardItem>();
+    reward._view = &Rect(parts["Bar/ItemTemplate/Reward"]);
+    Stretch(parts["Bar/ItemTemplate/Reward/Icon"]);
+    reward._icon = &Picture(parts["Bar/ItemTemplate/Reward/Icon"]);
+    Place(parts["Bar/ItemTemplate/Reward/Amount"], {0, -50}, {130, 40});
+    reward._amount = &parts["Bar/ItemTemplate/Reward/Amount"].AddComponent<Platform::Text>();
+    giftItem._view = &reward;
+    Place(parts["Bar/ItemTemplate/Check"], {45, 45}, {50, 50});
+    Picture(parts["Bar/ItemTemplate/Check"]).SetColor({0.3f, 0.85f, 0.3f, 1});
+    giftItem._check = &Rect(parts["Bar/ItemTemplate/Check"]);
+
+    auto& bar = parts["Bar"].AddComponent<ResultScreenGiftProgressController>();
+    bar._segmentsRoot = &Rect(parts["Bar/Segments"]);
+    bar._progressBack = &Rect(parts["Bar/Back"]);
+    bar._progressBackFade = &Rect(parts["Bar/BackFade"]);
+    bar._progressSegmentTemplate = &segment;
+    bar._progressFadeSegmentTemplate = &fade;
+    bar._segmentColors = {{0.98f, 0.55f, 0.25f, 1}, {0.35f, 0.75f, 0.95f, 1}, {0.6f, 0.85f, 0.35f, 1}};
+    bar._itemsRoot = &Rect(parts["Bar/Items"]);
+    bar._itemTemplate = &giftItem;
+    stage._progressController = &bar;
+
+    Place(parts["Gift"], {0, 120}, {500, 500});
+    auto& box = parts["Gift/Box"];
+    auto& animator = box.AddComponent<Platform::Animator>();
+    animator.AddState("Closed", 1.0f);
+    animator.SetEnabled(false);
+    auto& gift = parts["Gift"].AddComponent<ResultScreenGiftController>();
+    gift._giftBoxTransform = &box;
+    gift._animator = &animator;
+    gift._bottomPart = &GiftBoxPart(parts["Gift/Box/Bottom"], -60);
+    gift._topPart = &GiftBoxPart(parts["Gift/Box/Top"], 60);
+    gift._bottomRelativeHeight = 0.6f;
+    gift._topRelativeHeight = 0.4f;
+    stage._giftController = &gift;
+
+    Place(parts["PreviewRoot"], {0, 120}, {300, 300});
+    stage._giftRewardPreviewRoot = &parts["PreviewRoot"];
+    Place(parts["Amount"], {0, -170}, {300, 100});
+    stage._giftRewardAmount = &parts["Amount"].AddComponent<Platform::Text>();
+    Place(parts["OpenButton"], {0, -520}, {520, 170});
+    stage._openButton = &LabelledButton(parts["OpenButton"], "result_screen_open_key");
+    Place(parts["NextButton"], {0, -720}, {420, 130});
+    stage._nextButton = &LabelledButton(parts["NextButton"], "result_screen_next_key");
+    stage._confetti = &MakeConfetti(parts["Confetti"]);
+    return &stage;
+}
+
+ResultScreenStageBase* BuildCupStage(GameObject& object) {
+    const StageParts parts(object, {"Place", "Caption", "Description", "Container", "Container/Rays", "Container/BackSpot",
+                                    "Container/FrontSpot", "Container/Reward", "Container/RewardImage", "Container/Amount",
+                                    "ContinueButton"});
+    if (!parts.Complete()) return nullptr;
+    auto& stage = StageOn<ResultScreenCupReward>(object);
+    Place(parts["Place"], {0, 600}, {900, 140});
+    stage._place = &LocalizedText(parts["Place"], "");
+    Place(parts["Caption"], {0, 760}, {900, 120});
+    LocalizedText(parts["Caption"], "liveops_cup_caption_key");
+    stage._caption = &Rect(parts["Caption"]);
+    Place(parts["Description"], {0, -330}, {900, 200});
+    stage._description = &LocalizedText(parts["Description"], "");
+
+    Place(parts["Container"], {0, 140}, {600, 600});
+    for (const char* path : {"Container/Rays", "Container/BackSpot", "Container/FrontSpot", "Container/Reward", "Container/RewardImage"})
+        Stretch(parts[path]);
+    auto& shine = parts["Container"].AddComponent<RewardContainerTierShine>();
+    shine._rays = &Picture(parts["Container/Rays"]);
+    shine._backgroundSpot = &Picture(parts["Container/BackSpot"]);
+    shine._foregroundSpot = &Picture(parts["Container/FrontSpot"]);
+    shine._configs = {{RewardContainerTier::Tier1, {1, 0.82f, 0.2f, 1}},
+                      {RewardContainerTier::Tier2, {0.78f, 0.8f, 0.85f, 1}},
+                      {RewardContainerTier::Tier3, {0.8f, 0.5f, 0.25f, 1}}};
+    auto& container = parts["Container"].AddComponent<RewardContainerHandler>();
+    container._rewardRoot = &parts["Container/Reward"];
+    container._rewardImage = &Picture(parts["Container/RewardImage"]);
+    container._tierShine = &shine;
+    Place(parts["Container/Amount"], {0, -250}, {300, 80});
+    container._amountText = &parts["Container/Amount"].AddComponent<Platform::Text>();
+    stage._rewardContainer = &container;
+    stage._cupRewardSettings = {{"liveops_place_1_key", "liveops_place_1_description_key"},
+                                {"liveops_place_2_key", "liveops_place_2_description_key"},
+                                {"liveops_place_3_key", "liveops_place_3_description_key"}};
+    Place(parts["ContinueButton"], {0, -640}, {520, 170});
+    stage._continueButton = &LabelledButton(parts["ContinueButton"], "result_screen_continue_key");
+    return &stage;
+}
+
 using StageBuilder = std::function<ResultScreenStageBase*(GameObject&)>;
 
 const std::map<std::string, StageBuilder>& StageBuilders() {
     static const std::map<std::string, StageBuilder> builders = {
-        {"Progress", BuildProgressStage}, {"Reward", BuildRewardStage}, {"SubmitJob", BuildSubmitJobStage}};
+        {"Progress", BuildProgressStage}, {"Reward", BuildRewardStage},     {"SubmitJob", BuildSubmitJobStage},
+        {"CurrencyRewards", BuildCurrencyStage}, {"GiftRewards", BuildGiftStage}, {"CupReward", BuildCupStage}};
     return builders;
 }
 

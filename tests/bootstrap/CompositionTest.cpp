@@ -509,12 +509,15 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         std::int32_t missionIndex;
         const char* background;
         Game::BoosterPermissions boosters;
-        /// The stages the result screen shows (the level number's predefined reward).
+        /// The stages the result screen shows (the level number's predefined reward between the
+        /// level's bucks and the gift).
         std::vector<Game::ResultScreenStageType> stages;
     };
-    for (const Case& c : {Case{"Level_1", 0, "08(Clone)", {.Hint = false, .Skip = false}, {}},
-                          Case{"Level_2", 1, "08(Clone)", {.Hint = false, .Skip = false}, {}},
-                          Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true}, {Game::ResultScreenStageType::Reward}}}) {
+    using T = Game::ResultScreenStageType;
+    for (const Case& c : {Case{"Level_1", 0, "08(Clone)", {.Hint = false, .Skip = false}, {T::CurrencyRewards, T::GiftRewards}},
+                          Case{"Level_2", 1, "08(Clone)", {.Hint = false, .Skip = false}, {T::CurrencyRewards, T::GiftRewards}},
+                          Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true},
+                               {T::CurrencyRewards, T::Reward, T::GiftRewards}}}) {
         SCOPED_TRACE(c.scene);
         ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
         EXPECT_EQ(Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount, c.missionIndex)

@@ -73,8 +73,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 bool Animator::IsInTransition(int layer) const { return layer == 0 && _transitionLeft > 0.0f; }
 
-bool Animator::GetBool(const std::string& name) const {
-    auto found = _bools.find(name);
+bool Animator::GetBool(int hash) const {
+    auto found = _bools.find(hash);
     return found != _bools.end() && found->second;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A state machine that plays animation states: the state of layer 0 with its normalised time,
-// cross-fades between states, bool parameters, integer parameters by name hash and behaviours
+// cross-fades between states, bool and integer parameters by name hash and behaviours
 // told when their state is entered. Headless it moves no bones.
 #include <map>
 #include <memory>
@@ -43,9 +43,12 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
 
-    void SetBool(const std::string& name, bool value) { _bools[name] = value; }
+    /// Bool parameters are kept by the hash of their name, so both forms reach the same one.
+    void SetBool(int hash, bool value) { _bools[hash] = value; }
+    void SetBool(const std::string& name, bool value) { SetBool(StringToHash(name), value); }
     /// False for a parameter never set.
-    bool GetBool(const std::string& name) const;
+    bool GetBool(int hash) const;
+    bool GetBool(const std::string& name) const { return GetBool(StringToHash(name)); }
 
     /// The stable 32-bit hash parameters are also set by.
     static int StringToHash(const std::string& name);
@@ -59,7 +62,8 @@ public:
     void AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour);
     std::vector<StateMachineBehaviour*> GetBehaviours(const std::string& state) const;
 
-    /// Moves time on by `seconds` (the frame update does this with the frame's delta time).
+    /// Moves time on by `seconds` (the frame update does this with the frame's delta time, only
+    /// while the animator is enabled: disabling it holds its state and time where they are).
     void Advance(float seconds);
 
 protected:
@@ -69,7 +73,7 @@ private:
     std::map<std::string, float> _lengths;
     void Enter();
 
-    std::map<std::string, bool> _bools;
+    std::map<int, bool> _bools;
     std::map<int, int> _ints;
     std::map<std::string, std::vector<std::shared_ptr<StateMachineBehaviour>>> _behaviours;
     std::string _state;

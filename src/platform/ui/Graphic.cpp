@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/render/Texture2D.h"
 
 namespace Platform {
@@ -73,6 +74,12 @@ Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(true); 
 
 bool Graphic::ReceivesRaycasts() const {
     return _raycastTarget && IsActiveAndEnabled() && CanvasGroup::BlocksRaycastsInHierarchy(GetGameObject());
+}
+
+std::optional<Rect> Graphic::VisibleRectInRoot() const {
+    const auto* rect = GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    return RectMask2D::Visible(GetGameObject(), rect->RectInRoot());
 }
 
 }  // namespace Platform

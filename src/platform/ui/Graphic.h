@@ -2,6 +2,7 @@
 // Base of the visible UI elements: tint colour, whether pointer input stops at them, and the mesh
 // and material they are drawn with.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -91,6 +92,9 @@ public:
     Canvas* GetCanvas() const;
     /// A raycast target, active and enabled, under groups that all block raycasts.
     bool ReceivesRaycasts() const;
+    /// The part of the element's rectangle (root-canvas units) that is drawn: all of it unless a
+    /// clipping container (RectMask2D) above it cuts it; none when it is clipped away entirely.
+    std::optional<Rect> VisibleRectInRoot() const;
 
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
 

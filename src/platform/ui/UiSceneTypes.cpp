@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace Platform::UiSceneTypes {
 
@@ -19,6 +20,7 @@ void Register() {
             .Property<Color>("BackgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
             .Property<bool>("Main", &Camera::IsMain, &Camera::SetMain);
     });
+    ComponentTypes::Register<RectMask2D>("RectMask2D", [](Members<RectMask2D>&) {});
 }
 
 }  // namespace Platform::UiSceneTypes

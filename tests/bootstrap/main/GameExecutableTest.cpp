@@ -254,12 +254,17 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     std::size_t at = 0;
     for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_1 (play_button)",
                              "Tutorial step 030_1lvl_start", "AutoPlayer: completing Level_1",
-                             "Level completed: Level_1, 1 level(s) completed", "Result screen: no stage to show, closing",
-                             "Map shown", "Level start: Level_2 (play_button)", "Tutorial step 090_2lvl_start",
+                             "Level completed: Level_1, 1 level(s) completed", "Result screen: CurrencyRewards, GiftRewards",
+                             "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage", "result_reward",
+                             "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
+                             "Level start: Level_2 (play_button)", "Tutorial step 090_2lvl_start",
                              "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen", "Map shown",
                              "Level start: Level_3 (play_button)", "Level completed: Level_3, 3 level(s) completed",
-                             "Result screen: Reward", "AutoPlayer: touching NextButton of the result screen's Reward stage",
-                             "Map shown", "AutoPlayer: 3 level(s) completed, played"}) {
+                             "Result screen: CurrencyRewards, Reward, GiftRewards",
+                             "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage",
+                             "AutoPlayer: touching NextButton of the result screen's Reward stage",
+                             "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
+                             "AutoPlayer: 3 level(s) completed, played"}) {
         const auto found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
@@ -275,6 +280,16 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     const auto bytes = Platform::FileSystem::ReadAllBytes(photo.string());
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+    // Each level counted towards the first gift (of four levels) and paid its bucks by the claim button.
+    EXPECT_EQ(save["GiftRewardNumber"], 0);
+    EXPECT_EQ(save["GiftRewardProgression"], 3);
+    EXPECT_EQ(run.output.find("double_result_reward"), std::string::npos) << "the plain amount was claimed";
+
+    auto restart = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(restart.exitCode, 0) << restart.output;
+    const auto again = ReadSave(_folder / "gamesave.json");
+    EXPECT_EQ(again["GiftRewardProgression"], 3);
+    EXPECT_EQ(again["_currencies"], save["_currencies"]) << "the bucks, stars and keys the screens paid are kept";
 }
 
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInto) {

@@ -1,5 +1,5 @@
-// The fixed-speed clip player with its end events, and the animator's integer parameters and state
-// behaviours.
+// The fixed-speed clip player with its end events, and the animator's parameters, enabled switch
+// and state behaviours.
 #include "platform/animation/AnimationPlayer.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +115,30 @@ TEST_F(AnimationPlayerTest, AnimatorRunsStateBehavioursOnEntryAndKeepsIntegersBy
     animator.Play("Dance");
     EXPECT_EQ(entered, (std::vector<std::string>{"Dance@0=3", "Dance@0=3"}));
     EXPECT_EQ(animator.GetBehaviours("Dance").size(), 1u);
+}
+
+TEST_F(AnimationPlayerTest, AnimatorBoolsAreOneParameterByNameOrHashAndDisablingHoldsTheState) {
+    auto& animator = Platform::GameObject::Create("GiftBox").AddComponent<Platform::Animator>();
+    animator.AddState("Closed", 1.0f);
+    const int opening = Platform::Animator::StringToHash("IsOpening");
+    EXPECT_FALSE(animator.GetBool(opening));
+    animator.SetBool(opening, true);
+    EXPECT_TRUE(animator.GetBool("IsOpening")) << "a name and its hash are one parameter";
+    animator.SetBool("IsOpening", false);
+    EXPECT_FALSE(animator.GetBool(opening));
+    EXPECT_FALSE(animator.GetBool("IsOpened"));
+
+    animator.Play("Closed");
+    Loop().RunFrame(Platform::TimeSpan::FromMilliseconds(250));
+    const float before = animator.GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_GT(before, 0.0f);
+    animator.SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) Loop().RunFrame(Platform::TimeSpan::FromMilliseconds(250));
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, before) << "a disabled animator holds its time";
+    animator.SetEnabled(true);
+    Loop().RunFrame(Platform::TimeSpan::FromMilliseconds(250));
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, before + 0.25f) << "and resumes from it";
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Closed");
 }
 
 }  // namespace

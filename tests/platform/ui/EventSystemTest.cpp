@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/PhysicsRaycaster.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FrameLoopFixture.h"
 
@@ -149,6 +150,52 @@ TEST_F(EventSystemTest, TargetsThatTakeNoRaycastsLetTheTouchThrough) {
     canvas.GetComponent<GraphicRaycaster>()->SetEnabled(false);
     Tap({10, 10});
     EXPECT_TRUE(Take().empty()) << "a canvas without an active raycaster is not hit";
+}
+
+TEST_F(EventSystemTest, AClippingContainerLetsWhatIsBelowItBeHitAndDrawnOnlyInsideItsRect) {
+    auto& canvas = MakeCanvas("Canvas", 0, 100);
+    Target(canvas.GetGameObject(), "Below");
+    // The left half of the display clips; inside it a quarter clips again.
+    auto& clip = canvas.GetGameObject().CreateChild("Clip");
+    auto& clipRect = clip.AddComponent<RectTransform>();
+    clipRect.SetAnchors(Vector2::zero, {0.5f, 1});
+    clipRect.SetSizeDelta(Vector2::zero);
+    auto& mask = clip.AddComponent<RectMask2D>();
+    auto& inner = clip.CreateChild("Inner");
+    auto& innerRect = inner.AddComponent<RectTransform>();
+    innerRect.SetAnchors({0.5f, 0}, {1.5f, 0.5f});
+    innerRect.SetSizeDelta(Vector2::zero);
+    inner.AddComponent<RectMask2D>();
+    // Stretched over the whole canvas, below both containers.
+    auto& wide = Target(inner, "Wide");
+    wide.GetComponent<RectTransform>()->SetAnchors({-1, 0}, {1, 2});
+
+    struct Case {
+        Vector2 at;
+        const char* hit;
+    };
+    const Case cases[] = {{{400, 400}, "Wide"}, {{100, 400}, "Below"}, {{800, 400}, "Below"}, {{400, 1500}, "Below"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        Tap(c.at);
+        const std::string h = c.hit;
+        EXPECT_EQ((std::vector<std::string>{h + ".down", h + ".up", h + ".click"}), Take());
+    }
+    const auto visible = wide.GetComponent<Image>()->VisibleRectInRoot();
+    ASSERT_TRUE(visible.has_value());
+    EXPECT_EQ(*visible, Rect(270, 0, 270, 960)) << "drawn only where both containers overlap";
+
+    mask.SetEnabled(false);
+    Tap({800, 400});
+    EXPECT_EQ((std::vector<std::string>{"Wide.down", "Wide.up", "Wide.click"}), Take()) << "a disabled container clips nothing";
+    EXPECT_EQ(*wide.GetComponent<Image>()->VisibleRectInRoot(), Rect(270, 0, 540, 960));
+
+    mask.SetEnabled(true);
+    innerRect.SetAnchors({0.6f, 0}, {1.5f, 0.5f});
+    innerRect.SetAnchoredPosition({400, 0});
+    EXPECT_FALSE(wide.GetComponent<Image>()->VisibleRectInRoot().has_value()) << "containers that do not meet show nothing";
+    Tap({700, 400});
+    EXPECT_EQ((std::vector<std::string>{"Below.down", "Below.up", "Below.click"}), Take());
 }
 
 TEST_F(EventSystemTest, ThePressGoesToTheNearestHandlerAndAClickNeedsTheSameHandlerOnRelease) {
