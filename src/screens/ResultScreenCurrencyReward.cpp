@@ -7,6 +7,7 @@
 #include "economy/EntityViews.h"
 #include "game/GameHudManager.h"
 #include "platform/scene/GameObject.h"
+#include "screens/NoticePopups.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "state/GameSaveData.h"
@@ -205,6 +206,8 @@ void ResultScreenCurrencyReward::Pay(std::int32_t amount, const char* placement,
     // Carries the stage as id: a stage gone first (or hidden by the back button) is not hidden again.
     At(HideDelay, [this] { Hide(); });
 }
+
+void ResultScreenCurrencyReward::ShowInfoPopup() { ResultBonusInfoPopup::Open(); }
 
 void ResultScreenCurrencyReward::ClaimReward() {
     if (isHiding) return;

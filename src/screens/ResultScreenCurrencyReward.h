@@ -140,6 +140,8 @@ public:
     void GetDoubleRewardButton_OnUseCompleted(Wendax::UI::ComplexButton& button, Wendax::UI::ButtonContainerBase& container,
                                               bool succeed);
     void PlayFeedback();
+    /// Opens the bonus information popup; no code calls it, a control of the stage's view may.
+    void ShowInfoPopup();
     void PrepareElements();
 
     std::int32_t BaseAmount() const { return _baseAmount; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,14 +19,17 @@
 #include "platform/storage/Resources.h"
 #include "screens/AdsInformationPopup.h"
 #include "screens/EnergyPopups.h"
+#include "screens/NoticePopups.h"
 #include "screens/PopupWindows.h"
 #include "screens/PopupsContent.h"
 #include "screens/ResultScreen.h"
+#include "screens/ResultScreenCurrencyReward.h"
 #include "screens/ResultScreenTestSupport.h"
 #include "screens/VersionScreens.h"
 #include "services/ads/AdsServiceStub.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/TutorialsData.h"
 #include "ui/screens/UIScreenLayout.h"
 #include "ui/screens/UserInputServiceExtensions.h"
 
@@ -257,6 +261,48 @@ TEST_F(PopupsTest, PressingExitTwiceLeavesTheLevelOnce) {
 }
 
 // --- the in-scene windows
+
+
+// --- the notices
+
+TEST_F(PopupsTest, TheInvalidPackPopupAnswersOnlyByItsButtonsAndTellsWhichOneWasPressed) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        std::optional<bool> answer;
+        Game::InvalidBoosterPopup::Open(Game::InventoryPackType::None, [&](bool openPack) { answer = openPack; });
+        auto* popup = Interactable<Game::InvalidBoosterPopup>();
+        ASSERT_NE(nullptr, popup);
+        PressBack();
+        StepUntil(Elapsed() + 0.5);
+        EXPECT_FALSE(answer.has_value()) << "back does not answer it";
+        (yes ? popup->_yesButton : popup->_noButton)->Press();
+        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(yes, *answer);
+        EXPECT_TRUE(Gone<Game::InvalidBoosterPopup>());
+    }
+}
+
+TEST_F(PopupsTest, TheBonusInfoFromTheCurrencyStageAndThePaintingHintCloseByTheirBlockerOrBack) {
+    // The currency stage's info control opens the bonus popup; its touch blocker closes it.
+    auto& stageObject = Platform::GameObject::Create("CurrencyRewards");
+    stageObject.AddComponent<Game::ResultScreenCurrencyReward>().ShowInfoPopup();
+    auto* bonus = Interactable<Game::ResultBonusInfoPopup>();
+    ASSERT_NE(nullptr, bonus);
+    bonus->_touchBlocker->Press();
+    EXPECT_TRUE(Gone<Game::ResultBonusInfoPopup>());
+
+    // The painting hint is shown once: closing it by back clears the pending hint.
+    auto* save = GameSaveData::Instance();
+    ASSERT_NE(nullptr, save);
+    ASSERT_TRUE(save->Tutorials().PaintPopup);
+    bool closed = false;
+    Game::WallPaintingInfoPopup::Open([&] { closed = true; });
+    ASSERT_NE(nullptr, Interactable<Game::WallPaintingInfoPopup>());
+    PressBack();
+    ASSERT_TRUE(StepUntil([&] { return closed; }));
+    EXPECT_FALSE(save->Tutorials().PaintPopup);
+    Platform::GameObject::DestroyImmediate(&stageObject);
+}
 
 class PopupWindowsTest : public PopupsTest {
 protected:
