@@ -42,10 +42,7 @@ void FloatArrayConverter::Read(Platform::ValueReader& reader, Platform::Vector3&
     reader.BeginArray();
     std::size_t index = 0;
     auto scope = ctx.Index(0);
-    while (reader.NextItem()) {
-        scope.SetIndex(index);
-        float component = 0;
-        Platform::ValueCodec<float>::Read(reader, component, ctx);
+    for (float component = 0; Platform::ReadNumberItem(reader, component, ctx, scope, index); component = 0) {
         if (index < 3) *components[index] = component;
         ++index;
     }

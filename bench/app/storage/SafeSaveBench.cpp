@@ -1,8 +1,11 @@
 // The saves of a player far into the game (5,000 placed level objects, 50 houses), as the built
 // game makes them (BSON; JSON text for information), with the file work on the save worker:
 //  - Encode: the record's bytes alone.
+//  - EncodeBetweenSaves: the encode alone as a save meets it, each one after the worker wrote the
+//    last save (untimed): the thread has slept, the worker's file work has passed through the
+//    caches. Encode, back to back with the record always in the caches, is shown beside it.
 //  - SaveMainThread: what a save costs the main thread, the encode and the hand-off to an idle
-//    worker; held to 4 ms and to 1.2 times the encode.
+//    worker; held to 4 ms and to 1.2 times the encode between saves.
 //  - SafeSave: the whole save waited for (the temporary file written and synced, the backup
 //    linked, the rename over the stable file, the folder synced), as a save cost before.
 //  - SafeSaveFiles against WriteSyncRename: the file steps alone, against the least a durable
@@ -82,6 +85,21 @@ void Encode(benchmark::State& state) {
         benchmark::DoNotOptimize(encoded.Bytes().data());
     }
     state.counters["record_bytes"] = static_cast<double>(bytes);
+}
+
+void EncodeBetweenSaves(benchmark::State& state) {
+    BenchFolder folder;
+    auto provider = SavedProvider(state);
+    std::shared_ptr<IDataSerializer> serializer = Detail::JsonSerializerFor(Bson(state));
+    for (auto _ : state) {
+        auto encoded = serializer->Encode(*provider->Data());
+        benchmark::DoNotOptimize(encoded.Bytes().data());
+        // As between two saves of SaveMainThread: one save handed off, then waited for.
+        state.PauseTiming();
+        provider->Save();
+        provider->WaitForSaves();
+        state.ResumeTiming();
+    }
 }
 
 void SaveMainThread(benchmark::State& state) {
@@ -190,15 +208,18 @@ void FramesWithASaveEach(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     using BenchSupport::Repeated;
-    for (auto* run : {benchmark::RegisterBenchmark("Encode", Encode), benchmark::RegisterBenchmark("SaveMainThread", SaveMainThread),
-                      benchmark::RegisterBenchmark("SafeSave", SafeSave)})
+    for (auto* run : {benchmark::RegisterBenchmark("Encode", Encode), benchmark::RegisterBenchmark("EncodeBetweenSaves", EncodeBetweenSaves),
+                      benchmark::RegisterBenchmark("SaveMainThread", SaveMainThread), benchmark::RegisterBenchmark("SafeSave", SafeSave)})
         Repeated(run->ArgName("bson")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond));
     Repeated(benchmark::RegisterBenchmark("SafeSaveFiles", SafeSaveFiles)->Unit(benchmark::kMillisecond));
     Repeated(benchmark::RegisterBenchmark("WriteSyncRename", WriteSyncRename)->Unit(benchmark::kMillisecond));
     benchmark::RegisterBenchmark("FramesWithASaveEach", FramesWithASaveEach)->ArgName("bson")->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
     return BenchSupport::RunWithRatios(argc, argv,
-                                       {{"SaveMainThread/bson:1", "Encode/bson:1", 1.2},
-                                        {"SaveMainThread/bson:0", "Encode/bson:0", 1.2},
+                                       {{"SaveMainThread/bson:1", "EncodeBetweenSaves/bson:1", 1.2},
+                                        {"SaveMainThread/bson:0", "EncodeBetweenSaves/bson:0", 1.2},
+                                        {"SaveMainThread/bson:1", "Encode/bson:1", 0},
+                                        {"SaveMainThread/bson:0", "Encode/bson:0", 0},
+                                        {"EncodeBetweenSaves/bson:1", "Encode/bson:1", 0},
                                         {"SafeSaveFiles", "WriteSyncRename", 1.5, true},
                                         {"SafeSave/bson:1", "SaveMainThread/bson:1", 0, true}},
                                        {{"SaveMainThread/bson:1", "", 4.0, true},

@@ -191,6 +191,17 @@ bool BsonReader::NextItem() {
     return Next(ignored);
 }
 
+// The class is final: the calls below are direct, and inlined.
+ValueReader::Item BsonReader::NextInteger(std::int64_t& value) {
+    if (std::string_view ignored; !Next(ignored)) return Item::End;
+    return TryReadInteger(value) ? Item::Read : Item::Other;
+}
+
+ValueReader::Item BsonReader::NextNumber(double& value) {
+    if (std::string_view ignored; !Next(ignored)) return Item::End;
+    return TryReadNumber(value) ? Item::Read : Item::Other;
+}
+
 void BsonReader::Skip() {
     switch (Kind()) {
         case ValueKind::Null: return ReadNull();

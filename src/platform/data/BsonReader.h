@@ -34,6 +34,8 @@ public:
     void Skip() override;
     bool TryReadInteger(std::int64_t& value) override;
     bool TryReadNumber(double& value) override;
+    Item NextInteger(std::int64_t& value) override;
+    Item NextNumber(double& value) override;
     bool ReportsRepeatedNames() const override { return true; }
 
     /// After the root document: InvalidDataException when bytes follow it.

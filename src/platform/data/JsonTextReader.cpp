@@ -462,6 +462,17 @@ bool JsonTextReader::NextMember(std::string_view& name) {
 
 bool JsonTextReader::NextItem() { return Advance(']'); }
 
+// The class is final: the calls below are direct, and inlined.
+ValueReader::Item JsonTextReader::NextInteger(std::int64_t& value) {
+    if (!Advance(']')) return Item::End;
+    return TryReadInteger(value) ? Item::Read : Item::Other;
+}
+
+ValueReader::Item JsonTextReader::NextNumber(double& value) {
+    if (!Advance(']')) return Item::End;
+    return TryReadNumber(value) ? Item::Read : Item::Other;
+}
+
 void JsonTextReader::Skip() {
     switch (Kind()) {
         case ValueKind::Null: return ReadNull();

@@ -1,10 +1,13 @@
 #pragma once
 // A hash map that iterates in insertion order, as the records' dictionaries do; stored documents
 // list their entries in that order.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <list>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,16 +20,131 @@
 
 namespace Platform {
 
+namespace Detail {
+
+/// The entry nodes of one map, carved from blocks the map's list owns: adding an entry takes a
+/// node off the free list or the current block, so reading a map of thousands of entries makes
+/// a few dozen allocations, not thousands. Freed nodes are reused; the blocks go when the last
+/// node does. One list uses it at a time (no locking).
+class NodePool {
+public:
+    NodePool(std::size_t size, std::size_t align) : _size(RoundUp(std::max(size, sizeof(void*)), align)), _align(align) {}
+    ~NodePool() { Release(); }
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
+
+    bool Fits(std::size_t size, std::size_t align) const { return size <= _size && align <= _align; }
+
+    void* Take() {
+        ++_live;
+        if (_free) {
+            void* node = _free;
+            _free = *static_cast<void**>(node);
+            return node;
+        }
+        if (_next == _end) Grow();
+        void* node = _next;
+        _next += _size;
+        return node;
+    }
+    void Give(void* node) {
+        *static_cast<void**>(node) = _free;
+        _free = node;
+        if (--_live == 0) Release();
+    }
+
+private:
+    static constexpr std::size_t FirstBlockNodes = 4;
+    static constexpr std::size_t LargestBlockNodes = 512;
+
+    static std::size_t RoundUp(std::size_t size, std::size_t align) { return (size + align - 1) / align * align; }
+
+    // Blocks double, so a map of n entries holds about log2(n) of them; each starts with the
+    // address of the block before it.
+    void Grow() {
+        const std::size_t header = RoundUp(sizeof(void*), _align);
+        const std::size_t nodes = _blockNodes;
+        auto* block = static_cast<char*>(::operator new(header + nodes * _size, std::align_val_t(_align)));
+        *reinterpret_cast<char**>(block) = _blocks;
+        _blocks = block;
+        _next = block + header;
+        _end = _next + nodes * _size;
+        _blockNodes = std::min(nodes * 2, LargestBlockNodes);
+    }
+    void Release() {
+        while (_blocks) {
+            char* previous = *reinterpret_cast<char**>(_blocks);
+            ::operator delete(_blocks, std::align_val_t(_align));
+            _blocks = previous;
+        }
+        _free = nullptr;
+        _next = _end = nullptr;
+        _blockNodes = FirstBlockNodes;
+    }
+
+    std::size_t _size;
+    std::size_t _align;
+    std::size_t _live = 0;
+    std::size_t _blockNodes = FirstBlockNodes;
+    void* _free = nullptr;
+    char* _blocks = nullptr;
+    char* _next = nullptr;
+    char* _end = nullptr;
+};
+
+/// The allocator of a map's entry list: single nodes from the list's own pool, made on the first
+/// one. A copied list starts a pool of its own; a moved or swapped list takes its pool along.
+template <class T>
+class NodeAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    NodeAllocator() = default;
+    template <class U>
+    NodeAllocator(const NodeAllocator<U>& other) : _pool(other._pool) {}
+
+    NodeAllocator select_on_container_copy_construction() const { return {}; }
+
+    T* allocate(std::size_t n) {
+        if (n == 1) {
+            if (!_pool) _pool = std::make_shared<NodePool>(sizeof(T), alignof(T));
+            if (_pool->Fits(sizeof(T), alignof(T))) return static_cast<T*>(_pool->Take());
+        }
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n == 1 && _pool && _pool->Fits(sizeof(T), alignof(T))) return _pool->Give(p);
+        std::allocator<T>().deallocate(p, n);
+    }
+
+    template <class U>
+    friend bool operator==(const NodeAllocator& a, const NodeAllocator<U>& b) {
+        return a._pool == b._pool;
+    }
+
+private:
+    template <class U>
+    friend class NodeAllocator;
+
+    std::shared_ptr<NodePool> _pool;
+};
+
+}  // namespace Detail
+
 /// Insertion-ordered map with O(1) lookup. Assigning to an existing key keeps its place; erasing
 /// keeps the order of the rest. Iterators and references stay valid until their entry is erased.
 /// Equality compares entries in order.
 ///
-/// The entries are a list; the index is an open-addressing table of list positions (linear
-/// probing, erasure by backward shift), so an entry costs one allocation, not two: records read
-/// maps of thousands of entries.
+/// The entries are a list whose nodes come from the map's own pool (Detail::NodePool); the index
+/// is an open-addressing table of list positions (linear probing, erasure by backward shift), so
+/// an entry costs no allocation of its own: records read maps of thousands of entries.
 template <class K, class V, class Hash = std::hash<K>, class Equal = std::equal_to<K>>
 class OrderedMap {
-    using List = std::list<std::pair<const K, V>>;
+    using List = std::list<std::pair<const K, V>, Detail::NodeAllocator<std::pair<const K, V>>>;
 
 public:
     using key_type = K;

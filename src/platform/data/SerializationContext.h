@@ -80,11 +80,11 @@ public:
 
     /// `name` must outlive the scope (it points into the document or the record's declaration).
     Scope Member(std::string_view name) {
-        Push({name, 0, false});
+        Push(name, 0, false);
         return Scope(*this);
     }
     Scope Index(std::size_t index) {
-        Push({{}, index, true});
+        Push({}, index, true);
         return Scope(*this);
     }
 
@@ -104,11 +104,16 @@ private:
     };
 
     // Every value read enters a scope: the segments are kept once made, only the depth moves.
-    void Push(Segment segment) {
+    // Inlined and stored field by field: a segment passed whole went through the stack.
+    [[gnu::always_inline]] void Push(std::string_view name, std::size_t index, bool isIndex) {
         if (_depth == _path.size()) [[unlikely]]
-            _path.emplace_back();
-        _path[_depth++] = segment;
+            Grow();
+        Segment& segment = _path[_depth++];
+        segment.name = name;
+        segment.index = index;
+        segment.isIndex = isIndex;
     }
+    [[gnu::noinline]] void Grow() { _path.emplace_back(); }
 
     DataFormat _format;
     ReadOptions _options;

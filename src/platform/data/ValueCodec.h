@@ -175,6 +175,10 @@ struct ValueCodec<float> : ReplacingMerge<float> {
     static void Read(ValueReader& reader, float& value, ReadContext& ctx) {
         double v;
         if (!reader.TryReadNumber(v)) v = ReadDouble(reader, ctx);
+        FromNumber(v, value, ctx);
+    }
+    /// The number read as a float, refused beyond float's range.
+    static void FromNumber(double v, float& value, ReadContext& ctx) {
         // Well inside the range of float; the rest (NaN included) is checked.
         if (!(std::fabs(v) < 0x1p127)) [[unlikely]]
             return ReadBeyond(v, value, ctx);
@@ -230,6 +234,42 @@ struct ValueCodec<std::optional<V>> {
     }
 };
 
+/// The next item of an array of numbers into `item`: false at the end of the array. An item the
+/// cursor reads in the same step as moving to it (an integer, or a number for floats) takes no
+/// further call; any other goes through the item's codec, with the index scope set either way.
+template <class V>
+[[gnu::always_inline]] inline bool ReadNumberItem(ValueReader& reader, V& item, ReadContext& ctx,
+                                                  ReadContext::Scope& scope, std::size_t index) {
+    ValueReader::Item step;
+    if constexpr (PlainInteger<V>) {
+        std::int64_t v;
+        step = reader.NextInteger(v);
+        if (step == ValueReader::Item::End) return false;
+        scope.SetIndex(index);
+        if (step == ValueReader::Item::Read) {
+            if (!std::in_range<V>(v)) [[unlikely]]
+                Detail::IntegerOutOfRange<V>(std::to_string(v), ctx);
+            item = static_cast<V>(v);
+            return true;
+        }
+    } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
+        double v;
+        step = reader.NextNumber(v);
+        if (step == ValueReader::Item::End) return false;
+        scope.SetIndex(index);
+        if (step == ValueReader::Item::Read) {
+            if constexpr (std::is_same_v<V, float>) ValueCodec<float>::FromNumber(v, item, ctx);
+            else item = v;
+            return true;
+        }
+    } else {
+        if (!reader.NextItem()) return false;
+        scope.SetIndex(index);
+    }
+    ValueCodec<V>::Read(reader, item, ctx);
+    return true;
+}
+
 /// Reads an array's items onto the end of a list (null: nothing).
 template <class List>
 void AppendArrayItems(ValueReader& reader, List& items, ReadContext& ctx) {
@@ -271,10 +311,7 @@ struct ValueCodec<std::vector<V, A>> {
             List rest;
             std::size_t count = 0;
             auto scope = ctx.Index(0);
-            for (; reader.NextItem(); ++count) {
-                scope.SetIndex(count);
-                V item{};
-                ValueCodec<V>::Read(reader, item, ctx);
+            for (V item{}; ReadNumberItem(reader, item, ctx, scope, count); ++count, item = V{}) {
                 if (count < head.size()) head[count] = item;
                 else rest.push_back(item);
             }

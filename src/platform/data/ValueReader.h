@@ -61,6 +61,20 @@ public:
             default: return false;
         }
     }
+    /// What NextInteger and NextNumber found: an item read, an item of another kind (the cursor
+    /// stands before it), or the end of the array (left, as NextItem leaves it).
+    enum class Item : std::uint8_t { Read, Other, End };
+    /// NextItem and TryReadInteger in one call, for arrays of numbers (the forms' cursors take the
+    /// step without calling themselves again).
+    virtual Item NextInteger(std::int64_t& value) {
+        if (!NextItem()) return Item::End;
+        return TryReadInteger(value) ? Item::Read : Item::Other;
+    }
+    /// NextItem and TryReadNumber in one call.
+    virtual Item NextNumber(double& value) {
+        if (!NextItem()) return Item::End;
+        return TryReadNumber(value) ? Item::Read : Item::Other;
+    }
     /// The value as a document of its own, as the form's parser builds it: a name repeated in
     /// an object keeps its first place and takes the last value.
     virtual JsonValue ReadDocument();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -74,6 +75,37 @@ TEST(OrderedMap, CopiesAreIndependentAndMovesKeepLookups) {
     copy.erase("x");
     copy["x"] = 1;
     EXPECT_FALSE(copy == moved);  // same entries, other order
+}
+
+// Entries live in blocks the map's list owns: a map emptied, moved from, assigned over or
+// swapped takes entries again, and every value is destroyed once (the sanitizers see the rest).
+TEST(OrderedMap, EntriesOutliveEmptyingMovingAndSwapping) {
+    auto filled = [](int from, int count) {
+        OrderedMap<int, std::string> map;
+        for (int i = from; i < from + count; ++i) map[i] = std::string(40, static_cast<char>('a' + i % 26));
+        return map;
+    };
+    OrderedMap<int, std::string> map = filled(0, 100);
+    for (int i = 0; i < 100; ++i) map.erase(i);
+    EXPECT_TRUE(map.empty());
+    map[7] = "seven";  // after the last entry went, its blocks went too
+    EXPECT_EQ(Keys(map), (std::vector<int>{7}));
+
+    OrderedMap<int, std::string> taken = std::move(map);
+    map[1] = "one";  // a moved-from map starts over
+    taken = filled(200, 50);  // assigned over: its old entries go, the new ones come along
+    EXPECT_EQ(taken.size(), 50u);
+    EXPECT_EQ(taken.at(249), std::string(40, static_cast<char>('a' + 249 % 26)));
+    std::swap(map, taken);
+    EXPECT_EQ(taken.at(1), "one");
+    map.erase(200);
+    map[300] = "three hundred";
+    EXPECT_EQ(map.size(), 50u);
+    EXPECT_EQ(Keys(map).back(), 300);
+    OrderedMap<int, std::string> copy = map;
+    map.clear();
+    EXPECT_EQ(copy.at(300), "three hundred");
+    EXPECT_EQ(copy.size(), 50u);
 }
 
 // The index is a table of its own: whatever mix of inserts and erases, every key is found where
