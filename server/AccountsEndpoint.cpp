@@ -362,6 +362,7 @@ private:
         return *account;
     }
 
+public:
     /// The claims of the request's bearer token, a valid one of a session still open.
     TokenClaims Authorize(const httplib::Request& request) {
         const std::string header = Header(request, "Authorization");
@@ -375,6 +376,8 @@ private:
         JournalNotes::SetUserId(claims->UserId);
         return *claims;
     }
+
+private:
 
     json Tokens(const AccountRow& account, const std::string& sessionId, const std::string& refreshId,
                 UnixSeconds refreshExpires) const {
@@ -446,6 +449,16 @@ bool AccountsEndpoint::TakeFault(const std::string& route, httplib::Response& re
 void AccountsEndpoint::FailNext(const std::string& route, int count, int status, int code, std::string message) {
     std::lock_guard lock(_mutex);
     _faults[route] = Fault{count, status, code, std::move(message)};
+}
+
+std::optional<AccountsEndpoint::Caller> AccountsEndpoint::Authorize(const httplib::Request& request) {
+    if (!_store || !_routes) return std::nullopt;
+    try {
+        auto claims = _routes->Authorize(request);
+        return Caller{claims.UserId, claims.SessionId, claims.Username};
+    } catch (const ApiError&) {
+        return std::nullopt;
+    }
 }
 
 std::size_t AccountsEndpoint::RevokeSessions(const std::string& userId) { return Store().RevokeSessions(userId); }

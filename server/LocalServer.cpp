@@ -42,6 +42,8 @@ struct LocalServer::Impl {
           gameVersion(stop, this->options.dataDir),
           content(this->options.contentDir, stop),
           accounts(clock, this->options.backend),
+          social(clock, accounts),
+          realtime(clock, stop, accounts, social),
           sntp(clock),
           http(this->options.connections) {}
 
@@ -57,6 +59,8 @@ struct LocalServer::Impl {
     GameVersionEndpoint gameVersion;
     ContentEndpoint content;
     AccountsEndpoint accounts;
+    SocialEndpoint social;
+    RealtimeEndpoint realtime;
     SntpResponder sntp;
     BoundedHttpServer http;
     std::thread listener;
@@ -91,6 +95,8 @@ void LocalServer::Impl::Configure() {
     gameVersion.Register(http);
     content.Register(http);
     accounts.Register(http);
+    social.Register(http);
+    realtime.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -120,12 +126,15 @@ void LocalServer::Start() {
     if (impl.started) throw Platform::InvalidOperationException("The local server was already started.");
     impl.started = true;
     std::filesystem::path database;
+    std::filesystem::path socialDatabase;
     if (!impl.options.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(impl.options.dataDir, ec);
         database = impl.options.dataDir / SqliteAccountStore::FileName;
+        socialDatabase = impl.options.dataDir / SocialStore::FileName;
     }
     impl.accounts.Open(database);
+    impl.social.Open(socialDatabase);
     impl.Bind();
     impl.listener = std::thread([&impl] {
         impl.http.listen_after_bind();
@@ -177,6 +186,10 @@ GameVersionEndpoint& LocalServer::GameVersion() { return _impl->gameVersion; }
 ContentEndpoint& LocalServer::Content() { return _impl->content; }
 
 AccountsEndpoint& LocalServer::Accounts() { return _impl->accounts; }
+
+SocialEndpoint& LocalServer::Social() { return _impl->social; }
+
+RealtimeEndpoint& LocalServer::Realtime() { return _impl->realtime; }
 
 void LocalServer::SetRefuseConnections(bool refuse) { _impl->http.SetRefusing(refuse); }
 

@@ -10,6 +10,9 @@
 //                          the game's remote content from the content folder (ContentEndpoint)
 //   /backend/v1/...        the game backend's sign-in, sessions and accounts (AccountsEndpoint),
 //                          kept in "backend.sqlite3" in the data folder (in memory without one)
+//   /backend/v2/...        storage objects, notifications, groups, leaderboards (SocialEndpoint),
+//                          kept in "social.sqlite3" beside it; the realtime socket
+//                          (RealtimeEndpoint) at /backend/v2/socket
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted). Each connection carries
 // one request, on a thread of its own, and must send it within a time limit, so slow or silent
@@ -27,7 +30,9 @@
 #include "server/ContentEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
+#include "server/RealtimeEndpoint.h"
 #include "server/RequestJournal.h"
+#include "server/SocialEndpoint.h"
 #include "server/ServerClock.h"
 
 namespace Server {
@@ -84,6 +89,8 @@ public:
     GameVersionEndpoint& GameVersion();
     ContentEndpoint& Content();
     AccountsEndpoint& Accounts();
+    SocialEndpoint& Social();
+    RealtimeEndpoint& Realtime();
     void SetRuntimeFault(FaultSettings settings);
     /// While set, connections are closed unanswered (a server that cannot be reached).
     void SetRefuseConnections(bool refuse);

@@ -11,6 +11,8 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/client/BackendClientModule.h"
+#include "backend/client/BackendClientModuleBase.h"
+#include "backend/client/SessionRecordFile.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/http/HttpClient.h"
 
@@ -52,19 +54,56 @@ std::shared_ptr<Galvora::PureBackendClient> BackendClientTest::RunClient(std::sh
     if (failure) ADD_FAILURE() << Platform::FullText(failure);
     client = Vornis::Ioc::ServiceProviderExtensions::GetService<Galvora::PureBackendClient>(host->ServiceContainer());
     if (!client) return nullptr;
-    if (client->LibraryClient())
-        client->LibraryClient()->SetGlobalRetryConfiguration(Platform::GameBackend::RetryConfiguration::None());
-    _statusSubscription = client->ConnectionStatusChanged().Subscribe(
-        [this](Galvora::ConnectionStatus status) { statuses.push_back({status, Now()}); });
-    _accountSubscription = client->AccountChanged().Subscribe(
-        [this](const Galvora::AccountPtr& account) { accounts.push_back({account, Now()}); });
+    Watch(*client);
+    base = client;
     return client;
 }
 
+Platform::Task<void> ServicesTestClient::RunAsync(std::shared_ptr<Galvora::BackendClientConfig> config,
+                                                  Platform::CancellationToken cancellationToken) {
+    auto provider = std::make_shared<Galvora::SessionRecordInMemory<Galvora::BackendClientData>>();
+    provider->SetData(std::make_unique<Galvora::BackendClientData>());
+    provider->Data()->SetDataProvider(provider.get());
+    return RunInternalAsync(config, TrimmedServerUrl(*config), std::move(provider), cancellationToken);
+}
+
+namespace {
+class ServicesTestClientModule final
+    : public Galvora::BackendClientModuleBase<ServicesTestClient, Galvora::BackendClientConfig,
+                                              Galvora::IGalvoraServicesClient, Galvora::IBackendClient> {
+public:
+    using BackendClientModuleBase::BackendClientModuleBase;
+
+protected:
+    std::string ServiceName() const override { return {}; }
+};
+}  // namespace
+
+std::shared_ptr<ServicesTestClient> BackendClientTest::RunServicesClient(std::shared_ptr<Galvora::BackendClientConfig> config) {
+    auto failure = RunHost([&](Vornis::IAppHostBuilder& builder) {
+        builder.AddModule(std::make_shared<ServicesTestClientModule>(config, nullptr));
+    });
+    if (failure) ADD_FAILURE() << Platform::FullText(failure);
+    auto ran = Vornis::Ioc::ServiceProviderExtensions::GetService<ServicesTestClient>(host->ServiceContainer());
+    if (!ran) return nullptr;
+    Watch(*ran);
+    base = ran;
+    return ran;
+}
+
+void BackendClientTest::Watch(Galvora::BackendBaseClient& ran) {
+    if (ran.LibraryClient())
+        ran.LibraryClient()->SetGlobalRetryConfiguration(Platform::GameBackend::RetryConfiguration::None());
+    _statusSubscription = ran.ConnectionStatusChanged().Subscribe(
+        [this](Galvora::ConnectionStatus status) { statuses.push_back({status, Now()}); });
+    _accountSubscription = ran.AccountChanged().Subscribe(
+        [this](const Galvora::AccountPtr& account) { accounts.push_back({account, Now()}); });
+}
+
 void BackendClientTest::LogIn() {
-    auto login = client->LoginAsync();
+    auto login = base->LoginAsync();
     Result(login);
-    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+    ASSERT_TRUE(PumpUntil([&] { return base->HasAccount(); }));
     Settle();
 }
 
