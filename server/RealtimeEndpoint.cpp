@@ -7,6 +7,7 @@
 
 #include "platform/core/SecureRandom.h"
 #include "server/AccountsEndpoint.h"
+#include "server/BackendRefusals.h"
 #include "server/ServerClock.h"
 #include "server/SocialEndpoint.h"
 #include "server/StopSignal.h"
@@ -16,18 +17,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int InvalidArgument = 3;
-constexpr int NotFound = 5;
-constexpr int Unavailable = 14;
+using namespace GrpcCode;
+
 constexpr std::size_t MaxTargetLength = 128;
 constexpr std::size_t MaxContentLength = 64 * 1024;
 /// How often a waiting stream looks whether its client is still there.
 constexpr std::chrono::milliseconds StreamPoll{200};
-
-void Refuse(httplib::Response& response, int status, int code, const std::string& message) {
-    response.status = status;
-    response.set_content(json{{"code", code}, {"message", message}}.dump(), "application/json");
-}
 
 json ErrorFrame(int code, const std::string& message) { return {{"error", {{"code", code}, {"message", message}}}}; }
 
@@ -73,6 +68,13 @@ std::size_t RealtimeEndpoint::OpenSockets() const {
     return _sockets.size();
 }
 
+std::vector<std::string> RealtimeEndpoint::OpenSocketIds() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> ids;
+    for (const auto& [id, connection] : _sockets) ids.push_back(id);
+    return ids;
+}
+
 bool RealtimeEndpoint::WaitForOpenSockets(std::size_t count, std::chrono::milliseconds limit) const {
     std::unique_lock lock(_mutex);
     return _changed.wait_for(lock, limit, [&] { return _sockets.size() >= count; });
@@ -80,7 +82,7 @@ bool RealtimeEndpoint::WaitForOpenSockets(std::size_t count, std::chrono::millis
 
 void RealtimeEndpoint::Connect(const httplib::Request& request, httplib::Response& response) {
     auto caller = _accounts.Authorize(request);
-    if (!caller) return Refuse(response, 401, 16, "Auth token invalid");
+    if (!caller) return Refuse(response, 401, Unauthenticated, "Auth token invalid");
     auto connection = std::make_shared<Connection>();
     connection->socketId = Platform::Guid::NewGuid();
     connection->userId = caller->UserId;

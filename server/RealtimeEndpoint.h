@@ -20,6 +20,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -49,8 +50,9 @@ public:
     void SetHoldConnects(bool hold);
     /// The next `count` connects answer 503/14.
     void FailNextConnects(int count);
-    /// Sockets whose stream is open.
+    /// Sockets whose stream is open, and their ids.
     std::size_t OpenSockets() const;
+    std::vector<std::string> OpenSocketIds() const;
     /// Blocks until `count` sockets are open; false when `limit` passed first.
     bool WaitForOpenSockets(std::size_t count, std::chrono::milliseconds limit) const;
 

@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/SecureRandom.h"
 #include "server/AccountsEndpoint.h"
+#include "server/BackendRefusals.h"
 #include "server/ServerClock.h"
 
 namespace Server {
@@ -16,22 +17,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int InvalidArgument = 3;
-constexpr int NotFound = 5;
-constexpr int AlreadyExists = 6;
-constexpr int PermissionDenied = 7;
-constexpr int FailedPrecondition = 9;
-constexpr int Unavailable = 14;
-constexpr int Unauthenticated = 16;
+using namespace GrpcCode;
+
 constexpr std::size_t MaxNameLength = 128;
 constexpr std::size_t MaxValueLength = 1 << 20;
 constexpr std::size_t MaxObjectsPerRequest = 1000;
-
-struct ApiError {
-    int status;
-    int code;
-    std::string message;
-};
 
 ApiError Invalid(const std::string& what) { return {400, InvalidArgument, "Invalid " + what + "."}; }
 const ApiError NotAMember{403, PermissionDenied, "Not allowed for this group."};
@@ -81,33 +71,30 @@ std::string Param(const httplib::Request& request, const char* name) {
     return request.has_param(name) ? request.get_param_value(name) : std::string();
 }
 
+/// The text as a whole number without sign; none for anything else.
+std::optional<std::size_t> WholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    std::size_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value;
+}
+
 std::size_t Limit(const httplib::Request& request) {
     if (!request.has_param("limit")) return SocialEndpoint::DefaultLimit;
-    const auto text = request.get_param_value("limit");
-    std::size_t used = 0;
-    long value = 0;
-    try {
-        value = std::stol(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || value < 1 || value > static_cast<long>(SocialEndpoint::DefaultLimit))
-        throw Invalid("limit");
-    return static_cast<std::size_t>(value);
+    auto value = WholeNumber(request.get_param_value("limit"));
+    if (!value || *value < 1 || *value > SocialEndpoint::DefaultLimit) throw Invalid("limit");
+    return *value;
 }
 
 /// Cursors are row offsets as decimal text; empty: the first page.
 std::size_t Offset(const std::string& cursor) {
     if (cursor.empty()) return 0;
-    std::size_t used = 0;
-    unsigned long value = 0;
-    try {
-        value = std::stoul(cursor, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != cursor.size()) throw Invalid("cursor");
-    return value;
+    auto value = WholeNumber(cursor);
+    if (!value) throw Invalid("cursor");
+    return *value;
 }
 
 /// The cursor of the next page: none when this one was not full.
@@ -167,8 +154,7 @@ public:
                 handler(*this, caller->UserId, request, response);
                 if (response.body.empty()) response.set_content("{}", "application/json");
             } catch (const ApiError& error) {
-                response.status = error.status;
-                response.set_content(json{{"code", error.code}, {"message", error.message}}.dump(), "application/json");
+                Refuse(response, error.status, error.code, error.message);
             }
         };
         const std::string m = method;

@@ -1,12 +1,5 @@
 #include "server/SocialStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "server/SqliteDatabase.h"
 
 namespace Server {
@@ -80,16 +73,7 @@ std::int64_t Count(std::size_t value) { return static_cast<std::int64_t>(value);
 
 SocialStore::SocialStore(const std::filesystem::path& path) : _db(std::make_unique<Detail::SqliteDatabase>()) {
     _db->label = path.empty() ? std::string(":memory:") : path.string();
-    if (!path.empty()) {
-        int fd = ::open(_db->label.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0 || ::fchmod(fd, 0600) != 0) {
-            int error = errno;
-            if (fd >= 0) ::close(fd);
-            throw Platform::IOException("Cannot create the backend database '" + _db->label + "': " +
-                                        std::strerror(error) + ".");
-        }
-        ::close(fd);
-    }
+    if (!path.empty()) _db->CreateOwnerOnly();
     if (sqlite3_open_v2(_db->label.c_str(), &_db->handle,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
         _db->Fail("open");

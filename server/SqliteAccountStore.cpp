@@ -47,17 +47,8 @@ SqliteAccountStore::SqliteAccountStore(const std::filesystem::path& path)
     : _db(std::make_unique<Detail::SqliteDatabase>()), _label(path.empty() ? std::string(":memory:") : path.string()) {
     _db->label = _label;
     if (!path.empty()) CheckExisting(path);
-    if (!path.empty()) {
-        // Made 0600 before SQLite opens it (its journals take the file's mode): the file holds
-        // the token-signing secret.
-        int fd = ::open(_label.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0 || ::fchmod(fd, 0600) != 0) {
-            int error = errno;
-            if (fd >= 0) ::close(fd);
-            throw Platform::IOException("Cannot create the backend database '" + _label + "': " + std::strerror(error) + ".");
-        }
-        ::close(fd);
-    }
+    // The file holds the token-signing secret.
+    if (!path.empty()) _db->CreateOwnerOnly();
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(_label.c_str(), &_db->handle, flags, nullptr) != SQLITE_OK) _db->Fail("open");
     sqlite3_busy_timeout(_db->handle, 5000);

@@ -1,9 +1,14 @@
 #pragma once
 // A small wrapper of one SQLite database of the server: statements with bound values (never text
 // pasted into SQL), transactions that roll back unless committed, failures as IOException.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +27,17 @@ struct SqliteDatabase {
     [[noreturn]] void Fail(const std::string& what) const {
         throw Platform::IOException("The backend database '" + label + "' failed to " + what + ": " +
                                     (handle ? sqlite3_errmsg(handle) : "out of memory") + ".");
+    }
+    /// Makes the file at `label` readable and writable by the server's user alone (an older one
+    /// tightened) before SQLite opens it, since its journals take the file's mode.
+    void CreateOwnerOnly() const {
+        int fd = ::open(label.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+            int error = errno;
+            if (fd >= 0) ::close(fd);
+            throw Platform::IOException("Cannot create the backend database '" + label + "': " + std::strerror(error) + ".");
+        }
+        ::close(fd);
     }
     void Execute(const char* sql) {
         if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("run a statement");

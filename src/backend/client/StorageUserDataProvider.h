@@ -2,6 +2,7 @@
 // Keeps one JSON storage object of the signed-in user up to date from a data factory, skipping
 // writes whose content did not change.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ public:
 class IUserData {
 public:
     virtual ~IUserData() = default;
-    /// JSON text of the record, the enumerations `enumNames` names written by name.
+    /// JSON text of the record, the enumeration members `enumNames` names written by name.
     virtual std::string ToJson(const Platform::EnumNames& enumNames) const = 0;
 };
 
@@ -36,7 +37,7 @@ class UserData final : public IUserData {
 public:
     explicit UserData(T value) : _value(std::move(value)) {}
     std::string ToJson(const Platform::EnumNames& enumNames) const override {
-        return Platform::RecordSerializer::ToJson(_value, enumNames);
+        return enumNames.ToJson(_value);
     }
 
 private:
@@ -48,15 +49,18 @@ std::shared_ptr<const IUserData> MakeUserData(T value) {
     return std::make_shared<UserData<T>>(std::move(value));
 }
 
-/// The names of the enumerations' members as they declare them (EnumItems).
-template <class... E>
-Platform::EnumNames EnumNamesOf() {
+/// The names of the enumeration's values as it declares them (EnumItems), for the record
+/// members called `members`.
+template <class E>
+Platform::EnumNames& AddEnumNames(Platform::EnumNames& names, std::initializer_list<const char*> members) {
+    for (const char* member : members)
+        for (const auto& item : Wendax::EnumItems<E>::Items) names.Add(member, item.Value, std::string(item.Name));
+    return names;
+}
+template <class E>
+Platform::EnumNames EnumNamesOf(std::initializer_list<const char*> members) {
     Platform::EnumNames names;
-    (
-        [&] {
-            for (const auto& item : Wendax::EnumItems<E>::Items) names.Add(item.Value, std::string(item.Name));
-        }(),
-        ...);
+    AddEnumNames<E>(names, members);
     return names;
 }
 
@@ -70,8 +74,8 @@ public:
     /// The data for the sender id; null: none to upload.
     using DataFactory = std::function<std::shared_ptr<const IUserData>(const std::string& senderId)>;
 
-    /// ArgumentNullException "dataFactory" without one. `enumNames`: the enumerations the data
-    /// holds, written by these names (see EnumNamesOf).
+    /// ArgumentNullException "dataFactory" without one. `enumNames`: the enumeration members
+    /// of the data, written by these names (see EnumNamesOf).
     StorageUserDataProvider(std::string collection, std::string objectKey, DataFactory dataFactory,
                             Platform::EnumNames enumNames = {});
     explicit StorageUserDataProvider(DataFactory dataFactory, Platform::EnumNames enumNames = {});

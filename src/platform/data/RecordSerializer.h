@@ -61,14 +61,6 @@ public:
         hint.store(text.size(), std::memory_order_relaxed);
         return text;
     }
-    /// JSON text with the enumerations that `enumNames` names written by name.
-    template <class V>
-    static std::string ToJson(const V& value, const EnumNames& enumNames) {
-        JsonTextWriter writer(Room(SizeHint<V>(DataFormat::Text)));
-        writer.SetEnumsByName(&enumNames);
-        ValueCodec<V>::Write(value, writer);
-        return writer.Take();
-    }
     /// None for empty text or the literal null.
     template <class V>
     static std::optional<V> FromJson(std::string_view text, ReadOptions options = {}) {

@@ -11,7 +11,7 @@
 //
 // Kinds: bool; integers (range-checked; whole-valued floats accepted); float and double (the
 // shortest round-trip text; NaN and infinities as the strings "NaN", "Infinity", "-Infinity" in
-// text); enums as their integer (or, when the write names them, by name); std::string (null reads as empty); DateTime (text: ISO "o" form,
+// text); enums as their integer; std::string (null reads as empty); DateTime (text: ISO "o" form,
 // binary: BSON UTC date, whole milliseconds); TimeSpan as its "[-][d.]hh:mm:ss[.fffffff]" text;
 // std::optional (null when empty); std::vector and std::list as an array; OrderedMap and std::map as an object
 // whose member names are the keys (MapKey<K>); JsonValue as itself.
@@ -157,11 +157,7 @@ template <class V>
     requires std::is_enum_v<V>
 struct ValueCodec<V> : ReplacingMerge<V> {
     using Underlying = std::underlying_type_t<V>;
-    static void Write(V value, ValueWriter& writer) {
-        if (const auto* names = writer.EnumsByName()) [[unlikely]]
-            if (const auto* name = names->Find(value)) return writer.String(*name);
-        ValueCodec<Underlying>::Write(static_cast<Underlying>(value), writer);
-    }
+    static void Write(V value, ValueWriter& writer) { ValueCodec<Underlying>::Write(static_cast<Underlying>(value), writer); }
     static void Read(ValueReader& reader, V& value, ReadContext& ctx) {
         value = static_cast<V>(ReadInteger<Underlying>(reader, ctx));
     }

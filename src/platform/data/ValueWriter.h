@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/data/EnumNames.h"
 #include "platform/data/JsonValueFwd.h"
 #include "platform/data/SerializationContext.h"
 
@@ -27,10 +26,6 @@ public:
     ValueWriter& operator=(const ValueWriter&) = delete;
 
     DataFormat Format() const { return _format; }
-    /// The names enumerations are written by in this write (null: as numbers); the caller keeps
-    /// them alive while it writes.
-    const EnumNames* EnumsByName() const { return _enumNames; }
-    void SetEnumsByName(const EnumNames* names) { _enumNames = names; }
 
     virtual void Null() = 0;
     virtual void Boolean(bool value) = 0;
@@ -56,7 +51,6 @@ protected:
 
 private:
     DataFormat _format;
-    const EnumNames* _enumNames = nullptr;
 };
 
 }  // namespace Platform

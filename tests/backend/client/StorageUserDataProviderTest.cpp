@@ -53,7 +53,7 @@ protected:
                 ++factoryCalls;
                 return data ? MakeUserData(*data) : nullptr;
             },
-            EnumNamesOf<ReadPermissions>());
+            EnumNamesOf<ReadPermissions>({"access"}));
     }
 };
 

@@ -535,39 +535,3 @@ TEST(RecordSerializer, ARecordThatCannotBeMadeAfreshRefusesWhatWouldReplaceIt) {
 }
 
 }  // namespace
-
-namespace {
-
-// A write may name enumerations: the values named go as their names, everything else as before.
-TEST(RecordSerializer, AWriteThatNamesEnumerationsWritesThemByName) {
-    Everything e;
-    e.color = Color::Blue;
-    const auto plain = RecordSerializer::ToJson(e);
-    ASSERT_NE(std::string::npos, plain.find(R"("color":7)")) << plain;
-
-    struct Case {
-        const char* name;
-        Platform::EnumNames names;
-        const char* expected;
-    };
-    Platform::EnumNames blue;
-    blue.Add(Color::Blue, "Blue");
-    Platform::EnumNames onlyRed;
-    onlyRed.Add(Color::Red, "Red");
-    Platform::EnumNames otherType;
-    otherType.Add(Fruit::Pear, "Blue");
-    const Case cases[] = {{"named", blue, R"("color":"Blue")"},
-                          {"another value named", onlyRed, R"("color":7)"},
-                          {"another enumeration named", otherType, R"("color":7)"}};
-    for (const auto& c : cases) {
-        const auto text = RecordSerializer::ToJson(e, c.names);
-        EXPECT_NE(std::string::npos, text.find(c.expected)) << c.name << ": " << text;
-        // Nothing else changes.
-        auto restored = text;
-        restored.replace(restored.find(c.expected), std::string(c.expected).size(), R"("color":7)");
-        EXPECT_EQ(plain, restored) << c.name;
-    }
-    EXPECT_EQ(plain, RecordSerializer::ToJson(e)) << "the names hold for their write only";
-}
-
-}  // namespace
