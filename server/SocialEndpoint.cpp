@@ -181,15 +181,22 @@ public:
     }
 
     void ReadObjects(const std::string& userId, const httplib::Request& request, httplib::Response& response) {
-        json objects = json::array();
+        std::vector<StorageObjectRow> ids;
         const auto body = Body(request);
         for (const auto& id : List(body, "object_ids")) {
             if (!id.is_object()) throw Invalid("object id");
-            const auto owner = OptionalText(id, "user_id", MaxNameLength).value_or(userId);
-            auto row = Store().ReadObject(Name(id, "collection"), Name(id, "key"), owner.empty() ? userId : owner);
+            StorageObjectRow row;
+            row.Collection = Name(id, "collection");
+            row.Key = Name(id, "key");
+            row.UserId = OptionalText(id, "user_id", MaxNameLength).value_or("");
+            if (row.UserId.empty()) row.UserId = userId;
+            ids.push_back(std::move(row));
+        }
+        json objects = json::array();
+        for (const auto& row : Store().ReadObjects(ids)) {
             // Another user's object only when anybody may read it; the server's own never.
-            if (!row || row->PermissionRead == 0 || (row->UserId != userId && row->PermissionRead < 2)) continue;
-            objects.push_back(ObjectJson(*row));
+            if (row.PermissionRead == 0 || (row.UserId != userId && row.PermissionRead < 2)) continue;
+            objects.push_back(ObjectJson(row));
         }
         response.set_content(json{{"objects", objects}}.dump(), "application/json");
     }

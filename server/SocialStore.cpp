@@ -98,6 +98,21 @@ std::optional<StorageObjectRow> SocialStore::ReadObject(const std::string& colle
     return ObjectOf(select);
 }
 
+std::vector<StorageObjectRow> SocialStore::ReadObjects(const std::vector<StorageObjectRow>& ids) {
+    std::lock_guard lock(_mutex);
+    // One statement for all, run again for each id.
+    Statement select(*_db, (std::string("SELECT ") + ObjectColumns +
+                            " FROM storage_objects WHERE collection = ? AND object_key = ? AND user_id = ?")
+                               .c_str());
+    std::vector<StorageObjectRow> rows;
+    for (const auto& id : ids) {
+        select.Reset();
+        select.Bind(id.Collection).Bind(id.Key).Bind(id.UserId);
+        if (select.Step()) rows.push_back(ObjectOf(select));
+    }
+    return rows;
+}
+
 std::vector<StorageObjectRow> SocialStore::ListObjects(const std::string& collection, const std::string& userId,
                                                        bool publicOnly, std::size_t offset, std::size_t limit) {
     std::lock_guard lock(_mutex);

@@ -108,6 +108,8 @@ public:
     // Storage objects.
     std::optional<StorageObjectRow> ReadObject(const std::string& collection, const std::string& key,
                                                const std::string& userId);
+    /// The objects of these (collection, key, user id) triples that exist, in the order given.
+    std::vector<StorageObjectRow> ReadObjects(const std::vector<StorageObjectRow>& ids);
     /// Rows of the user in the collection from `offset`, by key; with `publicOnly` those anybody may read.
     std::vector<StorageObjectRow> ListObjects(const std::string& collection, const std::string& userId, bool publicOnly,
                                               std::size_t offset, std::size_t limit);

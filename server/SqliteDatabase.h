@@ -73,6 +73,12 @@ struct SqliteDatabase {
             sqlite3_bind_int64(_statement, ++_bound, value);
             return *this;
         }
+        /// Ready to run again with new values.
+        void Reset() {
+            sqlite3_reset(_statement);
+            sqlite3_clear_bindings(_statement);
+            _bound = 0;
+        }
         /// True while a row is there.
         bool Step() {
             int result = sqlite3_step(_statement);
