@@ -116,6 +116,8 @@ bool IsRpcId(const std::string& id) {
 
 /// The handlers: each answers from the store or throws an ApiError.
 class AccountsEndpoint::Routes {
+    friend class AccountsEndpoint;
+
 public:
     explicit Routes(AccountsEndpoint& endpoint) : _e(endpoint) {}
 
@@ -393,6 +395,15 @@ void AccountsEndpoint::Open(const std::filesystem::path& databaseFile) {
 IAccountStore& AccountsEndpoint::Store() {
     if (!_store) throw Platform::InvalidOperationException("The backend store is not open.");
     return *_store;
+}
+
+std::optional<std::string> AccountsEndpoint::AuthorizedUser(const httplib::Request& request) {
+    if (!_store || !_routes) return std::nullopt;
+    try {
+        return _routes->Authorize(request).UserId;
+    } catch (const ApiError&) {
+        return std::nullopt;
+    }
 }
 
 void AccountsEndpoint::Register(httplib::Server& server) {

@@ -59,6 +59,10 @@ public:
     void Open(const std::filesystem::path& databaseFile);
     /// The open store; InvalidOperationException before Open.
     IAccountStore& Store();
+    /// The user of the request's bearer token when it is valid for a session still open (and
+    /// noted for the journal); none otherwise, and before Open. For the other routes that need
+    /// a live session.
+    std::optional<std::string> AuthorizedUser(const httplib::Request& request);
 
     /// Who sent the request: the bearer of a valid auth token of an open session of an active
     /// user (noted in the journal); none for anyone else.

@@ -4,11 +4,17 @@ namespace Server::JournalNotes {
 namespace {
 
 thread_local std::string t_userId;
+thread_local std::optional<std::string> t_body;
 
 }  // namespace
 
-void Clear() { t_userId.clear(); }
+void Clear() {
+    t_userId.clear();
+    t_body.reset();
+}
 void SetUserId(std::string userId) { t_userId = std::move(userId); }
 const std::string& UserId() { return t_userId; }
+void SetBody(std::string body) { t_body = std::move(body); }
+const std::optional<std::string>& Body() { return t_body; }
 
 }  // namespace Server::JournalNotes

@@ -1,5 +1,6 @@
 #pragma once
 // What a handler tells the journal about the request it answers, beyond the request itself.
+#include <optional>
 #include <string>
 
 namespace Server::JournalNotes {
@@ -10,5 +11,8 @@ void Clear();
 /// The user the request acted for (a signed-in user, or the one a sign-in found or made).
 void SetUserId(std::string userId);
 const std::string& UserId();
+/// The body the handler read, for routes whose bodies the journal keeps.
+void SetBody(std::string body);
+const std::optional<std::string>& Body();
 
 }  // namespace Server::JournalNotes

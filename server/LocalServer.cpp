@@ -42,6 +42,7 @@ struct LocalServer::Impl {
           gameVersion(stop, this->options.dataDir),
           content(this->options.contentDir, stop),
           accounts(clock, this->options.backend),
+          publisher(stop, accounts, clock, this->options.dataDir),
           social(clock, accounts),
           realtime(clock, stop, accounts, social),
           sntp(clock),
@@ -59,6 +60,7 @@ struct LocalServer::Impl {
     GameVersionEndpoint gameVersion;
     ContentEndpoint content;
     AccountsEndpoint accounts;
+    PublisherEndpoint publisher;
     SocialEndpoint social;
     RealtimeEndpoint realtime;
     SntpResponder sntp;
@@ -85,7 +87,7 @@ void LocalServer::Impl::Configure() {
     http.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         std::vector<std::pair<std::string, std::string>> headers(request.headers.begin(), request.headers.end());
         journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers),
-                       {UsesGzip(request), JournalNotes::UserId()});
+                       {UsesGzip(request), JournalNotes::UserId(), JournalNotes::Body()});
     });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         HttpAnswers::Error(response, 500, "internal server error");
@@ -95,6 +97,7 @@ void LocalServer::Impl::Configure() {
     gameVersion.Register(http);
     content.Register(http);
     accounts.Register(http);
+    publisher.Register(http);
     social.Register(http);
     realtime.Register(http);
 }
@@ -134,6 +137,7 @@ void LocalServer::Start() {
         socialDatabase = impl.options.dataDir / SocialStore::FileName;
     }
     impl.accounts.Open(database);
+    impl.publisher.Open();
     impl.social.Open(socialDatabase);
     impl.Bind();
     impl.listener = std::thread([&impl] {
@@ -187,6 +191,7 @@ ContentEndpoint& LocalServer::Content() { return _impl->content; }
 
 AccountsEndpoint& LocalServer::Accounts() { return _impl->accounts; }
 
+PublisherEndpoint& LocalServer::Publisher() { return _impl->publisher; }
 SocialEndpoint& LocalServer::Social() { return _impl->social; }
 
 RealtimeEndpoint& LocalServer::Realtime() { return _impl->realtime; }

@@ -10,6 +10,8 @@
 //                          the game's remote content from the content folder (ContentEndpoint)
 //   /backend/v1/...        the game backend's sign-in, sessions and accounts (AccountsEndpoint),
 //                          kept in "backend.sqlite3" in the data folder (in memory without one)
+//   /api/{appKey}/v1/...   the publisher services' REST routes (PublisherEndpoint), kept in
+//                          "publisher.sqlite3" and the fixtures of "publisher/"
 //   /backend/v2/...        storage objects, notifications, groups, leaderboards (SocialEndpoint),
 //                          kept in "social.sqlite3" beside it; the realtime socket
 //                          (RealtimeEndpoint) at /backend/v2/socket
@@ -30,6 +32,7 @@
 #include "server/ContentEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
+#include "server/PublisherEndpoint.h"
 #include "server/RealtimeEndpoint.h"
 #include "server/RequestJournal.h"
 #include "server/SocialEndpoint.h"
@@ -89,6 +92,7 @@ public:
     GameVersionEndpoint& GameVersion();
     ContentEndpoint& Content();
     AccountsEndpoint& Accounts();
+    PublisherEndpoint& Publisher();
     SocialEndpoint& Social();
     RealtimeEndpoint& Realtime();
     void SetRuntimeFault(FaultSettings settings);

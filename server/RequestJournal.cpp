@@ -58,6 +58,7 @@ namespace {
 std::size_t BytesOf(const JournalEntry& entry) {
     std::size_t bytes = entry.Method.size() + entry.Path.size() + entry.Query.size();
     for (const auto& [name, value] : entry.Headers) bytes += name.size() + value.size();
+    if (entry.Details.Body) bytes += entry.Details.Body->size();
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,8 @@ struct JournalDetails {
     bool Gzip = false;
     /// The user the request acted for; empty: none.
     std::string UserId;
+    /// The request body as the handler read it (inflated); kept for the publisher's routes only.
+    std::optional<std::string> Body;
 };
 
 struct JournalEntry {

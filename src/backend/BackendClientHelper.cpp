@@ -6,6 +6,7 @@
 #include "backend/authenticators/DeviceIdAuthenticator.h"
 #include "backend/authenticators/GameSocialAuthenticator.h"
 #include "framework/EngineConsoleLogger.h"
+#include "sdk/ZentrikAppSettings.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 
@@ -15,6 +16,7 @@ using Galvora::StartupConnectionMode;
 
 void BackendClientHelper::Configure(Galvora::GalvoraServicesClientConfig& config) {
     config.ServerUrl = GetServerUrl();
+    config.AppKey = ZentrikSdk::ZentrikAppSettings::Current().AppKey;
     config.StartupConnectionMode = GetStartupConnectionMode();
     config.Loggers.push_back(
         std::make_shared<Wendax::Loggers::EngineConsoleLogger>(Wendax::Loggers::LogLevel::Information));
@@ -22,7 +24,7 @@ void BackendClientHelper::Configure(Galvora::GalvoraServicesClientConfig& config
     config.Authenticators.push_back(std::make_shared<Galvora::DeviceIdAuthenticator>(&BackendClientHelper::ResolveDeviceId));
 }
 
-std::string BackendClientHelper::GetServerUrl() { return Galvora::GalvoraServicesClientConfig::DefaultProductionEndpoint; }
+std::string BackendClientHelper::GetServerUrl() { return Galvora::GalvoraServicesClientConfig::DefaultProductionEndpoint(); }
 
 std::optional<std::string> BackendClientHelper::ResolveDeviceId() { return std::nullopt; }
 

@@ -13,7 +13,8 @@ namespace Game {
 
 class BackendClientHelper {
 public:
-    /// The client module's configuration action: the server address, the start-up connection
+    /// The client module's configuration action: the server address, the SDK's application key
+    /// (the build's setting), the start-up connection
     /// mode, an engine console logger for the client's information lines, and the sign-in
     /// methods: the game service's, then the device id's with ResolveDeviceId. The server key is
     /// the build's setting the configuration starts with.

@@ -22,9 +22,15 @@ protected:
 };
 
 namespace GalvoraServicesClientModuleExtensions {
-/// Adds a GalvoraServicesClientModule with the action (no module options).
+/// Adds a GalvoraServicesClientModule holding the configuration and the action, either of which
+/// may be none (no module options); returns the builder.
+Vornis::IAppHostBuilder& AddGalvoraServicesClient(Vornis::IAppHostBuilder& builder,
+                                                  std::shared_ptr<GalvoraServicesClientConfig> config,
+                                                  GalvoraServicesClientModule::ConfigAction configAction);
 Vornis::IAppHostBuilder& AddGalvoraServicesClient(Vornis::IAppHostBuilder& builder,
                                                   GalvoraServicesClientModule::ConfigAction configAction);
+Vornis::IAppHostBuilder& AddGalvoraServicesClient(Vornis::IAppHostBuilder& builder,
+                                                  std::shared_ptr<GalvoraServicesClientConfig> config);
 }  // namespace GalvoraServicesClientModuleExtensions
 
 }  // namespace Galvora

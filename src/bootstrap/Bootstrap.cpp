@@ -160,6 +160,7 @@ void Bootstrap::Compose() {
     Wendax::AppReviewServiceModuleExtensions::AddAppReviewService(*builder, &Bootstrap::ConfigureAppReviewService);
     Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &Bootstrap::ConfigureAddressableService);
     Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(*builder, &GameSocialServiceHelper::Configure);
+    Galvora::GalvoraServicesClient::InstallHttpRequestLayer();
     // Every storage write of the backend library carries the publisher identity's query.
     Platform::GameBackend::Client::SetStorageWriteQuery(&Galvora::Backend::QVXApiWriteStorageObjectsRequest::CurrentQuery);
     Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(*builder, &Bootstrap::ConfigureBackendClient);

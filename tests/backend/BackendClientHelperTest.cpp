@@ -66,7 +66,7 @@ TEST_F(BackendClientHelperTest, ConfigureSetsTheServerTheModeAndAConsoleLoggerFo
     GalvoraServicesClientConfig config;
     BackendClientHelper::Configure(config);
 
-    EXPECT_EQ(GalvoraServicesClientConfig::DefaultProductionEndpoint, config.ServerUrl.value_or(""));
+    EXPECT_EQ(GalvoraServicesClientConfig::DefaultProductionEndpoint(), config.ServerUrl.value_or(""));
     EXPECT_EQ(StartupConnectionMode::Login, config.StartupConnectionMode) << "a new save awaits its first sync";
     ASSERT_EQ(1u, config.Loggers.size());
     auto console = std::dynamic_pointer_cast<EngineConsoleLogger>(config.Loggers[0]);

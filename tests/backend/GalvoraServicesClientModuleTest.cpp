@@ -21,7 +21,7 @@ class GalvoraServicesClientModuleTest : public BackendTests::BackendTest {};
 
 TEST_F(GalvoraServicesClientModuleTest, AddsASynchronousConfigureAndAnAsynchronousRunStep) {
     BackendTests::StepRecordingBuilder builder;
-    auto& returned = GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, {});
+    auto& returned = GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, GalvoraServicesClientModule::ConfigAction{});
 
     EXPECT_EQ(&builder, &returned);
     EXPECT_EQ(Vornis::AddModuleOptions::None, builder.modules.back().options);
@@ -33,6 +33,7 @@ TEST_F(GalvoraServicesClientModuleTest, AddsASynchronousConfigureAndAnAsynchrono
 
 // A client that sets up only: no network in this folder's tests.
 void ConfigureOffline(GalvoraServicesClientConfig& config) {
+    config.AppKey = "K";
     config.ServerUrl = "http://127.0.0.1/";
     config.StartupConnectionMode = StartupConnectionMode::None;
 }
@@ -57,7 +58,7 @@ TEST_F(GalvoraServicesClientModuleTest, ConfigureRegistersOneClientUnderItsInter
             }
         });
         Vornis::AppHostActionExtensions::AddRunAction(builder, "Probe", [&](Vornis::IAppHost&) {
-            readyAtLaterRun = BackendClient::Instance()->GetUrl("v1") == "http://127.0.0.1/v1";
+            readyAtLaterRun = BackendClient::Instance()->GetUrl("v1") == "http://127.0.0.1/api/K/v1";
         });
     });
 

@@ -16,6 +16,7 @@
 
 #include "app/AppHost.h"
 #include "app/storage/SaveWorker.h"
+#include "backend/client/BackendBaseClient.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
 #include "framework/BootstrapLogger.h"
@@ -447,6 +448,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
+    group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
     std::vector<Slot> features;
     for (const char* step : {Game::GameManager::RenovationUISettingsStep, Game::GameManager::GlobalMissionsHandlerStep,
                              Game::GameManager::GameEventsControllerStep, Game::GameManager::RecyclingControllerStep,

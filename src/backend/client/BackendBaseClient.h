@@ -92,15 +92,15 @@ public:
                                                  std::optional<bool> open = std::nullopt,
                                                  Platform::CancellationToken ct = {}) override;
     Platform::Task<GroupUserListPtr> ListGroupUsersAsync(std::string groupId,
-                                                         std::optional<GroupUserState> state = std::nullopt,
+                                                         std::optional<BackendGroupUserState> state = std::nullopt,
                                                          std::optional<std::int32_t> limit = std::nullopt,
                                                          std::string cursor = {},
                                                          Platform::CancellationToken ct = {}) override;
-    Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::optional<GroupUserState> state = std::nullopt,
+    Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::optional<BackendGroupUserState> state = std::nullopt,
                                                          std::optional<std::int32_t> limit = std::nullopt,
                                                          std::string cursor = {},
                                                          Platform::CancellationToken ct = {}) override;
-    Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::string userId, std::optional<GroupUserState> state,
+    Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::string userId, std::optional<BackendGroupUserState> state,
                                                          std::optional<std::int32_t> limit = std::nullopt,
                                                          std::string cursor = {},
                                                          Platform::CancellationToken ct = {}) override;

@@ -144,14 +144,14 @@ Platform::Task<GroupListPtr> BackendBaseClient::ListGroupsAsync(std::string name
 }
 
 Platform::Task<GroupUserListPtr> BackendBaseClient::ListGroupUsersAsync(std::string groupId,
-                                                                        std::optional<GroupUserState> state,
+                                                                        std::optional<BackendGroupUserState> state,
                                                                         std::optional<std::int32_t> limit,
                                                                         std::string cursor, CancellationToken ct) {
     return Checked<GroupUserListPtr>(
         false, BACKEND_CALL(client->ListGroupUsersAsync(session, groupId, state, limit, cursor, std::nullopt, token)), ct);
 }
 
-Platform::Task<UserGroupListPtr> BackendBaseClient::ListUserGroupsAsync(std::optional<GroupUserState> state,
+Platform::Task<UserGroupListPtr> BackendBaseClient::ListUserGroupsAsync(std::optional<BackendGroupUserState> state,
                                                                         std::optional<std::int32_t> limit,
                                                                         std::string cursor, CancellationToken ct) {
     // The session's own user: the server takes it from the token.
@@ -159,7 +159,7 @@ Platform::Task<UserGroupListPtr> BackendBaseClient::ListUserGroupsAsync(std::opt
 }
 
 Platform::Task<UserGroupListPtr> BackendBaseClient::ListUserGroupsAsync(std::string userId,
-                                                                        std::optional<GroupUserState> state,
+                                                                        std::optional<BackendGroupUserState> state,
                                                                         std::optional<std::int32_t> limit,
                                                                         std::string cursor, CancellationToken ct) {
     return Checked<UserGroupListPtr>(

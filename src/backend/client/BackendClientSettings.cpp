@@ -14,7 +14,15 @@ namespace {
 
 struct SettingsFile {
     std::string ServerKey;
-    static void Describe(Platform::Members<SettingsFile>& m) { m.Field("ServerKey", &SettingsFile::ServerKey); }
+    std::string ProductionEndpoint;
+    std::string StagingEndpoint;
+    std::string DevelopmentEndpoint;
+    static void Describe(Platform::Members<SettingsFile>& m) {
+        m.Field("ServerKey", &SettingsFile::ServerKey)
+            .Field("ProductionEndpoint", &SettingsFile::ProductionEndpoint)
+            .Field("StagingEndpoint", &SettingsFile::StagingEndpoint)
+            .Field("DevelopmentEndpoint", &SettingsFile::DevelopmentEndpoint);
+    }
 };
 
 std::unique_ptr<BackendClientSettings>& Held() {
@@ -29,7 +37,12 @@ BackendClientSettings BackendClientSettings::Load() {
     BackendClientSettings settings;
     if (auto text = Platform::Resources::LoadText(ResourceName)) {
         try {
-            if (auto file = Platform::RecordSerializer::FromJson<SettingsFile>(*text)) settings.ServerKey = file->ServerKey;
+            if (auto file = Platform::RecordSerializer::FromJson<SettingsFile>(*text)) {
+                settings.ServerKey = file->ServerKey;
+                settings.ProductionEndpoint = file->ProductionEndpoint;
+                settings.StagingEndpoint = file->StagingEndpoint;
+                settings.DevelopmentEndpoint = file->DevelopmentEndpoint;
+            }
         } catch (...) {
             // Not the parser's message: it may quote the text, which is the key.
             Platform::Console::LogError("[BackendClientSettings] " + std::string(ResourceName) +

@@ -13,6 +13,11 @@ struct BackendClientSettings {
     /// The key the client library presents when it signs in; never written to a log. Empty when
     /// neither the file nor the environment gives one.
     std::string ServerKey;
+    /// The publisher's servers by build ("ProductionEndpoint", "StagingEndpoint",
+    /// "DevelopmentEndpoint"); empty when the file gives none.
+    std::string ProductionEndpoint;
+    std::string StagingEndpoint;
+    std::string DevelopmentEndpoint;
 
     /// Reads the content file, then the environment. A file that does not parse is logged (never
     /// its text) and gives no key.

@@ -41,7 +41,7 @@ using GroupPtr = std::shared_ptr<Platform::GameBackend::ApiGroup>;
 using GroupListPtr = std::shared_ptr<Platform::GameBackend::ApiGroupList>;
 using GroupUserListPtr = std::shared_ptr<Platform::GameBackend::ApiGroupUserList>;
 using UserGroupListPtr = std::shared_ptr<Platform::GameBackend::ApiUserGroupList>;
-using GroupUserState = Platform::GameBackend::GroupUserState;
+using BackendGroupUserState = Platform::GameBackend::GroupUserState;
 using LeaderboardRecordPtr = std::shared_ptr<Platform::GameBackend::ApiLeaderboardRecord>;
 using LeaderboardRecordListPtr = std::shared_ptr<Platform::GameBackend::ApiLeaderboardRecordList>;
 using ApiOperator = Platform::GameBackend::ApiOperator;
@@ -156,17 +156,17 @@ public:
                                                          std::optional<bool> open = std::nullopt,
                                                          Platform::CancellationToken ct = {}) = 0;
     virtual Platform::Task<GroupUserListPtr> ListGroupUsersAsync(std::string groupId,
-                                                                 std::optional<GroupUserState> state = std::nullopt,
+                                                                 std::optional<BackendGroupUserState> state = std::nullopt,
                                                                  std::optional<std::int32_t> limit = std::nullopt,
                                                                  std::string cursor = {},
                                                                  Platform::CancellationToken ct = {}) = 0;
     /// The session's own user.
-    virtual Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::optional<GroupUserState> state = std::nullopt,
+    virtual Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::optional<BackendGroupUserState> state = std::nullopt,
                                                                  std::optional<std::int32_t> limit = std::nullopt,
                                                                  std::string cursor = {},
                                                                  Platform::CancellationToken ct = {}) = 0;
     virtual Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::string userId,
-                                                                 std::optional<GroupUserState> state,
+                                                                 std::optional<BackendGroupUserState> state,
                                                                  std::optional<std::int32_t> limit = std::nullopt,
                                                                  std::string cursor = {},
                                                                  Platform::CancellationToken ct = {}) = 0;

@@ -1,5 +1,8 @@
 #include "backend/publisher/HttpRequestExtensions.h"
 
+#include "backend/publisher/GalvoraServicesInternal.h"
+#include "platform/http/HttpClient.h"
+
 namespace Galvora {
 
 IHttpRequest& HttpRequestExtensions::SetAuthorizationToken(IHttpRequest& request,
@@ -10,6 +13,13 @@ IHttpRequest& HttpRequestExtensions::SetAuthorizationToken(IHttpRequest& request
 IHttpRequestData& HttpRequestExtensions::SetAuthorizationToken(IHttpRequestData& request,
                                                                const Platform::GameBackend::Session& session) {
     return request.SetHeader("Authorization", "Bearer " + session.AuthToken());
+}
+
+IHttpRequest& HttpRequestExtensions::SetAppKeyRelativePath(IHttpRequest& request, const std::string& path) {
+    const auto& key = GalvoraServicesInternal::Instance().GetRequiredAppKey();
+    std::string full = "/api/" + Platform::Http::HttpClient::EscapeUrl(key);
+    if (!path.empty()) full += (path.front() == '/' ? "" : "/") + path;
+    return request.SetPath(std::move(full));
 }
 
 IHttpRequest& HttpRequestExtensions::SetIfNoneMatch(IHttpRequest& request, const std::optional<std::string>& etag) {

@@ -79,6 +79,9 @@ public:
     };
 
     // Building. Each returns the request.
+    /// The path "/api/" + the identity's application key (escaped as URI data; "AppKey is null or
+    /// empty." without one) + `path`, after a "/" when it starts without one; nothing for "".
+    static IHttpRequest& SetAppKeyRelativePath(IHttpRequest& request, const std::string& path);
     /// "Authorization" = "Bearer " + the session's auth token.
     static IHttpRequest& SetAuthorizationToken(IHttpRequest& request, const Platform::GameBackend::Session& session);
     static IHttpRequestData& SetAuthorizationToken(IHttpRequestData& request, const Platform::GameBackend::Session& session);

@@ -11,8 +11,7 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/client/BackendClientModule.h"
-#include "backend/client/BackendClientModuleBase.h"
-#include "backend/client/SessionRecordFile.h"
+#include "backend/GalvoraServicesClientModule.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/http/HttpClient.h"
 
@@ -59,29 +58,12 @@ std::shared_ptr<Galvora::PureBackendClient> BackendClientTest::RunClient(std::sh
     return client;
 }
 
-Platform::Task<void> ServicesTestClient::RunAsync(std::shared_ptr<Galvora::BackendClientConfig> config,
-                                                  Platform::CancellationToken cancellationToken) {
-    auto provider = std::make_shared<Galvora::SessionRecordInMemory<Galvora::BackendClientData>>();
-    provider->SetData(std::make_unique<Galvora::BackendClientData>());
-    provider->Data()->SetDataProvider(provider.get());
-    return RunInternalAsync(config, TrimmedServerUrl(*config), std::move(provider), cancellationToken);
-}
-
-namespace {
-class ServicesTestClientModule final
-    : public Galvora::BackendClientModuleBase<ServicesTestClient, Galvora::BackendClientConfig,
-                                              Galvora::IGalvoraServicesClient, Galvora::IBackendClient> {
-public:
-    using BackendClientModuleBase::BackendClientModuleBase;
-
-protected:
-    std::string ServiceName() const override { return {}; }
-};
-}  // namespace
-
 std::shared_ptr<ServicesTestClient> BackendClientTest::RunServicesClient(std::shared_ptr<Galvora::BackendClientConfig> config) {
+    auto services = std::make_shared<Galvora::GalvoraServicesClientConfig>();
+    static_cast<Galvora::BackendClientConfig&>(*services) = *config;
+    services->AppKey = "housemover";
     auto failure = RunHost([&](Vornis::IAppHostBuilder& builder) {
-        builder.AddModule(std::make_shared<ServicesTestClientModule>(config, nullptr));
+        Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, services);
     });
     if (failure) ADD_FAILURE() << Platform::FullText(failure);
     auto ran = Vornis::Ioc::ServiceProviderExtensions::GetService<ServicesTestClient>(host->ServiceContainer());

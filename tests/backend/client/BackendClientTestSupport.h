@@ -9,7 +9,7 @@
 
 #include "app/IAppHost.h"
 #include "backend/client/BackendClientConfig.h"
-#include "backend/client/IGalvoraServicesClient.h"
+#include "backend/GalvoraServicesClient.h"
 #include "backend/client/PureBackendClient.h"
 #include "framework/RecordingLogger.h"
 #include "platform/core/Event.h"
@@ -22,13 +22,8 @@ namespace BackendClientTests {
 inline const std::string Device = "3f2b8c1e-9d4a-4e7b-a1c6-70867728950e";
 inline constexpr const char* AccountRoute = "/backend/v1/account";
 
-/// A base client registered as the publisher services client (so BackendClient::Instance finds
-/// it), with its session record in memory.
-class ServicesTestClient final : public Galvora::BackendBaseClient, public Galvora::IGalvoraServicesClient {
-public:
-    Platform::Task<void> RunAsync(std::shared_ptr<Galvora::BackendClientConfig> config,
-                                  Platform::CancellationToken cancellationToken);
-};
+/// The publisher services client, which BackendClient::Instance finds once it ran.
+using ServicesTestClient = Galvora::GalvoraServicesClient;
 
 class BackendClientTest : public GameBackendTests::GameBackendTest {
 protected:
@@ -44,7 +39,8 @@ protected:
     /// Runs the plain module with `config`; the client it registered (null when none). Its
     /// statuses and accounts are recorded from then on.
     std::shared_ptr<Galvora::PureBackendClient> RunClient(std::shared_ptr<Galvora::BackendClientConfig> config);
-    /// Runs a ServicesTestClient with `config` the same way; `base` is it.
+    /// Runs the publisher services client with `config` (and an application key) the same
+    /// way; `base` is it.
     std::shared_ptr<ServicesTestClient> RunServicesClient(std::shared_ptr<Galvora::BackendClientConfig> config);
     /// Signs in through the client that ran and waits until its account has been loaded.
     void LogIn();

@@ -1,0 +1,111 @@
+#pragma once
+// The publisher services' REST routes under "/api/{appKey}" (and the group kick at
+// "/v2/group/{id}/kick"), as the game's publisher client calls them:
+//   user        PUT /v1/user, GET /v1/user/money
+//   configs     GET /v1/game_custom_configs/{id} (no session): "<dataDir>/game_custom_configs/<appKey>/<id>.json"
+//   storage     POST /v1/storage/keys {"cursor","limit"}: the user's stored keys, paged
+//   groups      GET /v1/groups/list, GET|POST /v1/groups, PUT /v1/groups/{id}, POST /v1/groups/{id}/join|add|
+//               promote|demote|transfer, GET /v1/groups/{id}/list, POST /v2/group/{id}/kick
+//   lives       GET /v1/lives, POST /v1/lives/request|remove|response
+//   leaderboards GET /v1/leaderboards/list, GET /v1/static/leaderboards (ETag, 304 on a match),
+//               POST /v1/static/leaderboards/by_names, POST /v1/leaderboards/{name}/join,
+//               GET /v1/leaderboards/{name}/owner_state, POST /v1/leaderboards/{id}
+//   mail        GET /v1/mails/list, PUT /v1/mails/{id}/read|claimed, GET /v1/mails/reset
+//   offers      GET /v1/offers/generate, GET /v1/offers/reset
+//   quests      GET /v1/quests/profiles, GET /v1/quests, GET /v1/quests/info, POST /v1/quests/take|reset|
+//               decline|complete|time/shift, DELETE /v1/quests/remove/last
+//   room designs POST /v1/room_design, POST /v1/room_design/submit, GET /v1/room_design/voting,
+//               GET /v1/room_design, GET /v1/room_design/leaderboard
+// State lives in "publisher.sqlite3" of the data folder (in memory without one): designs and
+// votes, letters read and claimed, stored keys, groups and members, resource requests, quests per
+// user. Letters, offers, leaderboards, purchases and quest profiles come from the JSON fixtures
+// "<dataDir>/publisher/<name>.json", read at Open (one that does not parse stops the server,
+// named). Every route but the configuration read needs a live session of the game backend, else
+// 401 {"code":16,"message":"Auth token invalid"}; refusals answer {"code","message"} (400/3, 404/5)
+// and write nothing. Bodies are JSON whatever their Content-Type, inflated when gzip-compressed
+// and refused past MaxBodyBytes (400/3); the journal keeps them.
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace Server {
+
+class AccountsEndpoint;
+class PublisherDatabase;
+class ServerClock;
+class StopSignal;
+
+/// How the next calls of one route misbehave.
+struct PublisherFault {
+    enum class Kind { Status, EmptyBody, NonJsonBody, Delay };
+    Kind Mode = Kind::Status;
+    /// The calls it applies to.
+    int Count = 1;
+    /// Kind::Status: the status answered, with {"code","message"}.
+    int Status = 500;
+    /// Kind::Delay: how long the answer waits (503 when the server stops meanwhile).
+    std::chrono::milliseconds Delay{0};
+};
+
+/// Handlers run on the server's threads; the switches may be used from any thread.
+class PublisherEndpoint {
+public:
+    static constexpr const char* DatabaseFileName = "publisher.sqlite3";
+    static constexpr const char* FixtureFolder = "publisher";
+    static constexpr std::size_t MaxBodyBytes = 8 * 1024 * 1024;
+    /// The fixtures read at Open, each "<name>.json"; a missing one is empty.
+    static const std::vector<std::string>& FixtureNames();
+
+    PublisherEndpoint(StopSignal& stop, AccountsEndpoint& accounts, ServerClock& clock, std::filesystem::path dataDir);
+    ~PublisherEndpoint();
+
+    void Register(httplib::Server& http);
+    /// Reads the fixtures and opens the database. InvalidDataException naming a fixture that does
+    /// not parse (or is not of its kind), IOException for a database that cannot be opened.
+    void Open();
+
+    // Switches for tests and tools.
+    /// The route as "<METHOD> <template>", such as "GET /v1/room_design/voting" or
+    /// "PUT /v1/mails/{id}/read".
+    void SetFault(const std::string& route, PublisherFault fault);
+    /// Replaces a fixture (checked as at Open; InvalidDataException when it does not fit).
+    void SetFixture(const std::string& name, const std::string& json);
+    /// Serves `json` as the game configuration `id` of `appKey` until the server stops.
+    void SetGameConfig(const std::string& appKey, const std::string& id, std::string json);
+    /// A stored object of the user, as the storage listing reports it.
+    void PutStorageKey(const std::string& userId, const std::string& collection, const std::string& key);
+    /// The designs voting hands a user: up to `count` of other users', none of `excluded`, fewest
+    /// votes first, then oldest.
+    std::vector<std::string> PickForVoting(const std::string& userId, int count, const std::vector<std::string>& excluded);
+    /// A design as another player made it (for tests and benchmarks); its id.
+    std::string AddDesign(const std::string& userId, const std::string& roomId, const std::string& username,
+                          int avatarId, const std::string& data);
+
+    class Routes;
+
+private:
+    std::optional<PublisherFault> TakeFault(const std::string& route);
+
+    StopSignal& _stop;
+    AccountsEndpoint& _accounts;
+    ServerClock& _clock;
+    std::filesystem::path _dataDir;
+    std::mutex _mutex;
+    std::unique_ptr<PublisherDatabase> _db;
+    std::map<std::string, std::string> _fixtures;
+    std::map<std::string, std::string> _configs;
+    std::map<std::string, PublisherFault> _faults;
+    std::shared_ptr<Routes> _routes;
+};
+
+}  // namespace Server
