@@ -13,6 +13,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/SecureRandom.h"
 #include "platform/data/Base64.h"
+#include "server/BackendRefusals.h"
 #include "server/JournalNotes.h"
 #include "server/ServerClock.h"
 #include "server/SessionTokens.h"
@@ -23,26 +24,11 @@ namespace {
 
 using nlohmann::json;
 
-// gRPC status numbers the client tells failures apart by.
-constexpr int InvalidArgument = 3;
-constexpr int NotFound = 5;
-constexpr int AlreadyExists = 6;
-constexpr int PermissionDenied = 7;
-constexpr int Internal = 13;
-constexpr int Unimplemented = 12;
-constexpr int Unavailable = 14;
-constexpr int Unauthenticated = 16;
+using namespace GrpcCode;
 
 constexpr std::size_t MaxIdLength = 128;
 /// Names one users request may carry in all.
 constexpr std::size_t MaxUsersPerRequest = 100;
-
-/// A refusal: answered as {"code","message"} with the status.
-struct ApiError {
-    int status;
-    int code;
-    std::string message;
-};
 
 const ApiError AuthTokenInvalid{401, Unauthenticated, "Auth token invalid"};
 const ApiError RefreshTokenInvalid{401, Unauthenticated, "Refresh token invalid or expired."};
@@ -53,11 +39,6 @@ const ApiError BodyInvalid{400, InvalidArgument, "Request body could not be pars
 const ApiError CodeInvalid{401, Unauthenticated, "Game service code invalid."};
 const ApiError GameCenterUnverifiable{501, Unimplemented, "Game center identities cannot be verified by this server."};
 const ApiError IdentityTaken{409, AlreadyExists, "Identity is linked to another account."};
-
-void Answer(httplib::Response& response, int status, int code, const std::string& message) {
-    response.status = status;
-    response.set_content(json{{"code", code}, {"message", message}}.dump(), "application/json");
-}
 
 bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -151,7 +132,7 @@ public:
                 if (!_e._store) throw ApiError{503, Unavailable, "The backend store is not open."};
                 handler(*this, request, response);
             } catch (const ApiError& error) {
-                Answer(response, error.status, error.code, error.message);
+                Refuse(response, error.status, error.code, error.message);
             }
         };
         switch (method) {
@@ -364,6 +345,7 @@ private:
         return *account;
     }
 
+public:
     /// The claims of the request's bearer token, a valid one of a session still open.
     TokenClaims Authorize(const httplib::Request& request) {
         const std::string header = Header(request, "Authorization");
@@ -377,6 +359,8 @@ private:
         JournalNotes::SetUserId(claims->UserId);
         return *claims;
     }
+
+private:
 
     json Tokens(const AccountRow& account, const std::string& sessionId, const std::string& refreshId,
                 UnixSeconds refreshExpires) const {
@@ -450,13 +434,23 @@ bool AccountsEndpoint::TakeFault(const std::string& route, httplib::Response& re
     auto it = _faults.find(route);
     if (it == _faults.end() || it->second.remaining <= 0) return false;
     --it->second.remaining;
-    Answer(response, it->second.status, it->second.code, it->second.message);
+    Refuse(response, it->second.status, it->second.code, it->second.message);
     return true;
 }
 
 void AccountsEndpoint::FailNext(const std::string& route, int count, int status, int code, std::string message) {
     std::lock_guard lock(_mutex);
     _faults[route] = Fault{count, status, code, std::move(message)};
+}
+
+std::optional<AccountsEndpoint::Caller> AccountsEndpoint::Authorize(const httplib::Request& request) {
+    if (!_store || !_routes) return std::nullopt;
+    try {
+        auto claims = _routes->Authorize(request);
+        return Caller{claims.UserId, claims.SessionId, claims.Username};
+    } catch (const ApiError&) {
+        return std::nullopt;
+    }
 }
 
 std::size_t AccountsEndpoint::RevokeSessions(const std::string& userId) { return Store().RevokeSessions(userId); }

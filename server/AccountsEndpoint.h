@@ -64,6 +64,17 @@ public:
     /// a live session.
     std::optional<std::string> AuthorizedUser(const httplib::Request& request);
 
+    /// Who sent the request: the bearer of a valid auth token of an open session of an active
+    /// user (noted in the journal); none for anyone else.
+    struct Caller {
+        std::string UserId;
+        std::string SessionId;
+        std::string Username;
+    };
+    std::optional<Caller> Authorize(const httplib::Request& request);
+    /// Answers the request with the fault FailNext set for its path; false when there is none.
+    bool TakeFault(const std::string& route, httplib::Response& response);
+
     // Switches for tests.
     /// The next `count` requests of `route` (a path, such as "/backend/v1/account" or
     /// "/backend/v1/rpc/echo") answer the status and {"code","message"} and do nothing else.
@@ -81,8 +92,6 @@ private:
         std::string message;
     };
     class Routes;
-
-    bool TakeFault(const std::string& route, httplib::Response& response);
 
     ServerClock& _clock;
     BackendSettings _settings;

@@ -43,6 +43,8 @@ struct LocalServer::Impl {
           content(this->options.contentDir, stop),
           accounts(clock, this->options.backend),
           publisher(stop, accounts, clock, this->options.dataDir),
+          social(clock, accounts),
+          realtime(clock, stop, accounts, social),
           sntp(clock),
           http(this->options.connections) {}
 
@@ -59,6 +61,8 @@ struct LocalServer::Impl {
     ContentEndpoint content;
     AccountsEndpoint accounts;
     PublisherEndpoint publisher;
+    SocialEndpoint social;
+    RealtimeEndpoint realtime;
     SntpResponder sntp;
     BoundedHttpServer http;
     std::thread listener;
@@ -94,6 +98,8 @@ void LocalServer::Impl::Configure() {
     content.Register(http);
     accounts.Register(http);
     publisher.Register(http);
+    social.Register(http);
+    realtime.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -123,13 +129,16 @@ void LocalServer::Start() {
     if (impl.started) throw Platform::InvalidOperationException("The local server was already started.");
     impl.started = true;
     std::filesystem::path database;
+    std::filesystem::path socialDatabase;
     if (!impl.options.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(impl.options.dataDir, ec);
         database = impl.options.dataDir / SqliteAccountStore::FileName;
+        socialDatabase = impl.options.dataDir / SocialStore::FileName;
     }
     impl.accounts.Open(database);
     impl.publisher.Open();
+    impl.social.Open(socialDatabase);
     impl.Bind();
     impl.listener = std::thread([&impl] {
         impl.http.listen_after_bind();
@@ -183,6 +192,9 @@ ContentEndpoint& LocalServer::Content() { return _impl->content; }
 AccountsEndpoint& LocalServer::Accounts() { return _impl->accounts; }
 
 PublisherEndpoint& LocalServer::Publisher() { return _impl->publisher; }
+SocialEndpoint& LocalServer::Social() { return _impl->social; }
+
+RealtimeEndpoint& LocalServer::Realtime() { return _impl->realtime; }
 
 void LocalServer::SetRefuseConnections(bool refuse) { _impl->http.SetRefusing(refuse); }
 

@@ -12,6 +12,9 @@
 //                          kept in "backend.sqlite3" in the data folder (in memory without one)
 //   /api/{appKey}/v1/...   the publisher services' REST routes (PublisherEndpoint), kept in
 //                          "publisher.sqlite3" and the fixtures of "publisher/"
+//   /backend/v2/...        storage objects, notifications, groups, leaderboards (SocialEndpoint),
+//                          kept in "social.sqlite3" beside it; the realtime socket
+//                          (RealtimeEndpoint) at /backend/v2/socket
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted). Each connection carries
 // one request, on a thread of its own, and must send it within a time limit, so slow or silent
@@ -30,7 +33,9 @@
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
 #include "server/PublisherEndpoint.h"
+#include "server/RealtimeEndpoint.h"
 #include "server/RequestJournal.h"
+#include "server/SocialEndpoint.h"
 #include "server/ServerClock.h"
 
 namespace Server {
@@ -88,6 +93,8 @@ public:
     ContentEndpoint& Content();
     AccountsEndpoint& Accounts();
     PublisherEndpoint& Publisher();
+    SocialEndpoint& Social();
+    RealtimeEndpoint& Realtime();
     void SetRuntimeFault(FaultSettings settings);
     /// While set, connections are closed unanswered (a server that cannot be reached).
     void SetRefuseConnections(bool refuse);

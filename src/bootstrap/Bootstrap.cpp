@@ -14,6 +14,7 @@
 #include "backend/GalvoraServicesClientModule.h"
 #include "backend/GameSocialServiceHelper.h"
 #include "backend/connection/BackendServiceUtils.h"
+#include "backend/publisher/QVXApiWriteStorageObjectsRequest.h"
 #include "bootstrap/WendaxModuleExtensions.h"
 #include "contests/LocalizationServiceHandler.h"
 #include "devconsole/AppDevConsole.h"
@@ -30,6 +31,7 @@
 #include "game/GameManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
+#include "platform/gamebackend/Client.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/Zentrik.h"
@@ -160,6 +162,8 @@ void Bootstrap::Compose() {
     Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &Bootstrap::ConfigureAddressableService);
     Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(*builder, &GameSocialServiceHelper::Configure);
     Galvora::GalvoraServicesClient::InstallHttpRequestLayer();
+    // Every storage write of the backend library carries the publisher identity's query.
+    Platform::GameBackend::Client::SetStorageWriteQuery(&Galvora::Backend::QVXApiWriteStorageObjectsRequest::CurrentQuery);
     Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(*builder, &Bootstrap::ConfigureBackendClient);
     Galvora::CloudSaveServiceModuleExtensions::AddCloudSaveService(*builder, &CloudSavesHelper::Configure);
     Wendax::GameVersionServiceExtensions::AddGameVersionService(*builder, &Bootstrap::ConfigureGameVersionService);

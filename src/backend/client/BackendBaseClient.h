@@ -2,7 +2,8 @@
 // The base of every backend client: one connection with its library client, the signed-in
 // account kept in step with the connection, and the operations the game uses.
 //   Sections: set-up and checks (for derived clients); the connection; the account and users;
-//   calls, HTTP and remote calls; the request layer the HTTP members run on.
+//   storage objects; notifications, groups, chat and leaderboards; calls, HTTP and remote calls;
+//   the request layer the HTTP members run on.
 #include <memory>
 #include <string>
 
@@ -56,6 +57,94 @@ public:
                                                   std::vector<std::string> facebookIds = {},
                                                   Platform::CancellationToken ct = {}) override;
     Platform::Task<BackendUserPtr> GetUserAsync(std::string userId, Platform::CancellationToken ct = {}) override;
+
+    // --- Storage objects ---------------------------------------------------------------------
+    Platform::Task<StorageObjectListPtr> ListStorageObjectsAsync(std::string collection,
+                                                                 std::optional<std::int32_t> limit = std::nullopt,
+                                                                 std::string cursor = {},
+                                                                 Platform::CancellationToken ct = {}) override;
+    Platform::Task<StorageObjectListPtr> ListUsersStorageObjectsAsync(std::string userId, std::string collection,
+                                                                      std::optional<std::int32_t> limit = std::nullopt,
+                                                                      std::string cursor = {},
+                                                                      Platform::CancellationToken ct = {}) override;
+    Platform::Task<StorageObjectPtr> ReadStorageObjectAsync(std::string collection, std::string key,
+                                                            Platform::CancellationToken ct = {}) override;
+    Platform::Task<StorageObjects> ReadStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
+                                                           Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> WriteStorageObjectAsync(std::string collection, std::string key, std::string value,
+                                                 ReadPermissions readPermissions, WritePermissions writePermissions,
+                                                 Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> WriteStorageObjectsAsync(std::vector<WriteStorageObject> objects,
+                                                  Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> DeleteStorageObjectAsync(std::string collection, std::string key,
+                                                  Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> DeleteStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
+                                                   Platform::CancellationToken ct = {}) override;
+
+    // --- Notifications, groups, chat and leaderboards ----------------------------------------
+    Platform::Task<NotificationListPtr> ListNotificationsAsync(std::optional<std::int32_t> limit = std::nullopt,
+                                                               std::string cursor = {},
+                                                               Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> DeleteNotificationsAsync(std::vector<std::string> ids, Platform::CancellationToken ct = {}) override;
+    Platform::Task<GroupListPtr> ListGroupsAsync(std::string name, std::optional<std::int32_t> limit = std::nullopt,
+                                                 std::string cursor = {}, std::string langTag = {},
+                                                 std::optional<std::int32_t> members = std::nullopt,
+                                                 std::optional<bool> open = std::nullopt,
+                                                 Platform::CancellationToken ct = {}) override;
+    Platform::Task<GroupUserListPtr> ListGroupUsersAsync(std::string groupId,
+                                                         std::optional<BackendGroupUserState> state = std::nullopt,
+                                                         std::optional<std::int32_t> limit = std::nullopt,
+                                                         std::string cursor = {},
+                                                         Platform::CancellationToken ct = {}) override;
+    Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::optional<BackendGroupUserState> state = std::nullopt,
+                                                         std::optional<std::int32_t> limit = std::nullopt,
+                                                         std::string cursor = {},
+                                                         Platform::CancellationToken ct = {}) override;
+    Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::string userId, std::optional<BackendGroupUserState> state,
+                                                         std::optional<std::int32_t> limit = std::nullopt,
+                                                         std::string cursor = {},
+                                                         Platform::CancellationToken ct = {}) override;
+    Platform::Task<GroupPtr> CreateGroupAsync(std::string name, std::string description = {}, std::string avatarUrl = {},
+                                              std::string langTag = {}, bool open = true, std::int32_t maxCount = 100,
+                                              Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> UpdateGroupAsync(std::string groupId, std::string name, bool open,
+                                          std::optional<std::string> description = std::nullopt,
+                                          std::optional<std::string> avatarUrl = std::nullopt,
+                                          std::optional<std::string> langTag = std::nullopt,
+                                          Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> DeleteGroupAsync(std::string groupId, Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> JoinGroupAsync(std::string groupId, Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> LeaveGroupAsync(std::string groupId, Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> AddGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                            Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> BanGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                            Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> KickGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                             Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> PromoteGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                                Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> DemoteGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                               Platform::CancellationToken ct = {}) override;
+    /// One user through AddGroupUsersAsync.
+    Platform::Task<void> AddGroupUserAsync(std::string groupId, std::string userId, Platform::CancellationToken ct = {});
+    Platform::Task<JoinedChat> JoinChatAsync(std::string channelId, ChannelType channelType,
+                                             Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> LeaveChatAsync(std::string channelId, Platform::CancellationToken ct = {}) override;
+    /// A missing limit is sent as DefaultLeaderboardLimit.
+    Platform::Task<LeaderboardRecordListPtr> ListLeaderboardRecordsAsync(
+        std::string leaderboardId, std::vector<std::string> ownerIds = {}, std::optional<std::int64_t> expiry = std::nullopt,
+        std::optional<std::int32_t> limit = std::nullopt, std::string cursor = {},
+        Platform::CancellationToken ct = {}) override;
+    Platform::Task<LeaderboardRecordListPtr> ListLeaderboardRecordsAroundOwnerAsync(
+        std::string leaderboardId, std::string ownerId, std::optional<std::int64_t> expiry = std::nullopt,
+        std::optional<std::int32_t> limit = std::nullopt, std::string cursor = {},
+        Platform::CancellationToken ct = {}) override;
+    Platform::Task<LeaderboardRecordPtr> WriteLeaderboardRecordAsync(std::string leaderboardId, std::int64_t score,
+                                                                     std::int64_t subScore = 0, std::string metadata = {},
+                                                                     ApiOperator apiOperator = ApiOperator::NoOverride,
+                                                                     Platform::CancellationToken ct = {}) override;
+    Platform::Task<void> DeleteLeaderboardRecordAsync(std::string leaderboardId, Platform::CancellationToken ct = {}) override;
+    static constexpr std::int32_t DefaultLeaderboardLimit = 50;
 
     // --- Calls, HTTP and remote calls --------------------------------------------------------
     std::string GetUrl(const std::string& path) const override;
@@ -119,6 +208,8 @@ private:
     Platform::Task<void> Checked(bool needsAccount, Action action, Platform::CancellationToken ct);
 
     static Platform::Task<BackendUserPtr> FirstUserAsync(Platform::Task<BackendUsersPtr> reading);
+    /// The current account's user id ("" without one).
+    std::string OwnUserId() const;
     void OnConnectionStatusChanged(Galvora::ConnectionStatus status);
     /// Loads the account for the connection session that just opened.
     static Platform::Task<void> LoadAccountAsync(std::weak_ptr<BackendBaseClient> client,

@@ -1,21 +1,28 @@
 #pragma once
 // The backend client every feature talks to, and the signed-in account it keeps.
-//   Sections: the connection; the account and users; calls and HTTP; remote calls.
+//   Sections: the connection; the account and users; storage objects; notifications; groups;
+//   chat; leaderboards; calls and HTTP; remote calls.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "backend/client/HttpRequestTypes.h"
 #include "backend/client/IAccount.h"
 #include "backend/connection/ConnectionStatus.h"
 #include "backend/connection/IBackendAuthenticator.h"
+#include "framework/EnumUtils.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/gamebackend/ApiAccount.h"
+#include "platform/gamebackend/ApiSocial.h"
+#include "platform/gamebackend/Socket.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
 
@@ -25,6 +32,30 @@ using AccountPtr = std::shared_ptr<IAccount>;
 using BackendUsersPtr = std::shared_ptr<Platform::GameBackend::ApiUsers>;
 using BackendUserPtr = std::shared_ptr<Platform::GameBackend::ApiUser>;
 using BackendRpcPtr = std::shared_ptr<Platform::GameBackend::ApiRpc>;
+using StorageObjectPtr = std::shared_ptr<Platform::GameBackend::ApiStorageObject>;
+using StorageObjectListPtr = std::shared_ptr<Platform::GameBackend::ApiStorageObjectList>;
+using StorageObjects = std::vector<Platform::GameBackend::ApiStorageObject>;
+using WriteStorageObject = Platform::GameBackend::WriteStorageObject;
+using NotificationListPtr = std::shared_ptr<Platform::GameBackend::ApiNotificationList>;
+using GroupPtr = std::shared_ptr<Platform::GameBackend::ApiGroup>;
+using GroupListPtr = std::shared_ptr<Platform::GameBackend::ApiGroupList>;
+using GroupUserListPtr = std::shared_ptr<Platform::GameBackend::ApiGroupUserList>;
+using UserGroupListPtr = std::shared_ptr<Platform::GameBackend::ApiUserGroupList>;
+using BackendGroupUserState = Platform::GameBackend::GroupUserState;
+using LeaderboardRecordPtr = std::shared_ptr<Platform::GameBackend::ApiLeaderboardRecord>;
+using LeaderboardRecordListPtr = std::shared_ptr<Platform::GameBackend::ApiLeaderboardRecordList>;
+using ApiOperator = Platform::GameBackend::ApiOperator;
+using ChannelPtr = std::shared_ptr<Platform::GameBackend::Channel>;
+using ChannelType = Platform::GameBackend::ChannelType;
+
+/// Who may read a stored object; the numbers are the server's.
+enum class ReadPermissions : std::int32_t { Nobody = 0, Owner = 1, Anybody = 2 };
+/// Who may write it.
+enum class WritePermissions : std::int32_t { Nobody = 0, Owner = 1 };
+
+class IChatSocket;
+/// A joined channel and the chat view of the socket it was joined on.
+using JoinedChat = std::pair<ChannelPtr, std::shared_ptr<IChatSocket>>;
 
 /// Every remote operation runs through the connection's execution path: it waits while the
 /// connection opens or signs in, restores the session once after a rejected token, and closes the
@@ -77,6 +108,111 @@ public:
                                                           Platform::CancellationToken ct = {}) = 0;
     /// Ready, account: the user of this id, or null when the server knows none.
     virtual Platform::Task<BackendUserPtr> GetUserAsync(std::string userId, Platform::CancellationToken ct = {}) = 0;
+
+    // --- Storage objects ---------------------------------------------------------------------
+    // The own user id is the current account's, read when the operation is called. No version is
+    // sent by the one-object forms: reads, writes and deletes are unconditional.
+    /// Ready, account: a page of the own objects of the collection (limit none: the server's).
+    virtual Platform::Task<StorageObjectListPtr> ListStorageObjectsAsync(std::string collection,
+                                                                         std::optional<std::int32_t> limit = std::nullopt,
+                                                                         std::string cursor = {},
+                                                                         Platform::CancellationToken ct = {}) = 0;
+    /// Ready: a page of another user's objects of the collection that anybody may read.
+    virtual Platform::Task<StorageObjectListPtr> ListUsersStorageObjectsAsync(
+        std::string userId, std::string collection, std::optional<std::int32_t> limit = std::nullopt,
+        std::string cursor = {}, Platform::CancellationToken ct = {}) = 0;
+    /// Ready, account: the own object, or null when there is none.
+    virtual Platform::Task<StorageObjectPtr> ReadStorageObjectAsync(std::string collection, std::string key,
+                                                                    Platform::CancellationToken ct = {}) = 0;
+    /// Ready, account: those of the keys' objects that exist, in one call (none for no keys).
+    virtual Platform::Task<StorageObjects> ReadStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
+                                                                   Platform::CancellationToken ct = {}) = 0;
+    /// Ready: one object with the permissions' numbers.
+    virtual Platform::Task<void> WriteStorageObjectAsync(std::string collection, std::string key, std::string value,
+                                                         ReadPermissions readPermissions,
+                                                         WritePermissions writePermissions,
+                                                         Platform::CancellationToken ct = {}) = 0;
+    /// Ready: the objects as they are (with their versions), in one call; none for no objects.
+    virtual Platform::Task<void> WriteStorageObjectsAsync(std::vector<WriteStorageObject> objects,
+                                                          Platform::CancellationToken ct = {}) = 0;
+    /// Ready, account.
+    virtual Platform::Task<void> DeleteStorageObjectAsync(std::string collection, std::string key,
+                                                          Platform::CancellationToken ct = {}) = 0;
+    /// Ready, account: in one call; none for no keys.
+    virtual Platform::Task<void> DeleteStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
+                                                           Platform::CancellationToken ct = {}) = 0;
+
+    // --- Notifications (ready) ---------------------------------------------------------------
+    virtual Platform::Task<NotificationListPtr> ListNotificationsAsync(std::optional<std::int32_t> limit = std::nullopt,
+                                                                       std::string cursor = {},
+                                                                       Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> DeleteNotificationsAsync(std::vector<std::string> ids,
+                                                          Platform::CancellationToken ct = {}) = 0;
+
+    // --- Groups (ready) ----------------------------------------------------------------------
+    virtual Platform::Task<GroupListPtr> ListGroupsAsync(std::string name, std::optional<std::int32_t> limit = std::nullopt,
+                                                         std::string cursor = {}, std::string langTag = {},
+                                                         std::optional<std::int32_t> members = std::nullopt,
+                                                         std::optional<bool> open = std::nullopt,
+                                                         Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<GroupUserListPtr> ListGroupUsersAsync(std::string groupId,
+                                                                 std::optional<BackendGroupUserState> state = std::nullopt,
+                                                                 std::optional<std::int32_t> limit = std::nullopt,
+                                                                 std::string cursor = {},
+                                                                 Platform::CancellationToken ct = {}) = 0;
+    /// The session's own user.
+    virtual Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::optional<BackendGroupUserState> state = std::nullopt,
+                                                                 std::optional<std::int32_t> limit = std::nullopt,
+                                                                 std::string cursor = {},
+                                                                 Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<UserGroupListPtr> ListUserGroupsAsync(std::string userId,
+                                                                 std::optional<BackendGroupUserState> state,
+                                                                 std::optional<std::int32_t> limit = std::nullopt,
+                                                                 std::string cursor = {},
+                                                                 Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<GroupPtr> CreateGroupAsync(std::string name, std::string description = {},
+                                                      std::string avatarUrl = {}, std::string langTag = {},
+                                                      bool open = true, std::int32_t maxCount = 100,
+                                                      Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> UpdateGroupAsync(std::string groupId, std::string name, bool open,
+                                                  std::optional<std::string> description = std::nullopt,
+                                                  std::optional<std::string> avatarUrl = std::nullopt,
+                                                  std::optional<std::string> langTag = std::nullopt,
+                                                  Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> DeleteGroupAsync(std::string groupId, Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> JoinGroupAsync(std::string groupId, Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> LeaveGroupAsync(std::string groupId, Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> AddGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                                    Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> BanGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                                    Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> KickGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                                     Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> PromoteGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                                        Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> DemoteGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                                       Platform::CancellationToken ct = {}) = 0;
+
+    // --- Chat (ready) ------------------------------------------------------------------------
+    /// Over the connection's realtime socket (connected first when it is not): a new chat view
+    /// of it joins the channel, persistent and not hidden.
+    virtual Platform::Task<JoinedChat> JoinChatAsync(std::string channelId, ChannelType channelType,
+                                                     Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> LeaveChatAsync(std::string channelId, Platform::CancellationToken ct = {}) = 0;
+
+    // --- Leaderboards (ready, account) -------------------------------------------------------
+    /// A missing limit is sent as 50.
+    virtual Platform::Task<LeaderboardRecordListPtr> ListLeaderboardRecordsAsync(
+        std::string leaderboardId, std::vector<std::string> ownerIds = {}, std::optional<std::int64_t> expiry = std::nullopt,
+        std::optional<std::int32_t> limit = std::nullopt, std::string cursor = {}, Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<LeaderboardRecordListPtr> ListLeaderboardRecordsAroundOwnerAsync(
+        std::string leaderboardId, std::string ownerId, std::optional<std::int64_t> expiry = std::nullopt,
+        std::optional<std::int32_t> limit = std::nullopt, std::string cursor = {}, Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<LeaderboardRecordPtr> WriteLeaderboardRecordAsync(
+        std::string leaderboardId, std::int64_t score, std::int64_t subScore = 0, std::string metadata = {},
+        ApiOperator apiOperator = ApiOperator::NoOverride, Platform::CancellationToken ct = {}) = 0;
+    virtual Platform::Task<void> DeleteLeaderboardRecordAsync(std::string leaderboardId,
+                                                              Platform::CancellationToken ct = {}) = 0;
 
     // --- Calls and HTTP ----------------------------------------------------------------------
     /// The base URL for "" (or a path given as none), else the base URL, '/' when the path does
@@ -148,3 +284,16 @@ Platform::Task<T> IBackendClient::ResultOfAsync(Platform::Task<void> run, std::s
 }
 
 }  // namespace Galvora
+
+template <>
+struct Wendax::EnumItems<Galvora::ReadPermissions> {
+    static constexpr std::array Items{EnumItem{Galvora::ReadPermissions::Nobody, "Nobody"},
+                                      EnumItem{Galvora::ReadPermissions::Owner, "Owner"},
+                                      EnumItem{Galvora::ReadPermissions::Anybody, "Anybody"}};
+};
+
+template <>
+struct Wendax::EnumItems<Galvora::WritePermissions> {
+    static constexpr std::array Items{EnumItem{Galvora::WritePermissions::Nobody, "Nobody"},
+                                      EnumItem{Galvora::WritePermissions::Owner, "Owner"}};
+};

@@ -4,6 +4,7 @@
 
 #include "platform/data/Base64.h"
 #include "platform/gamebackend/ApiErrors.h"
+#include "platform/gamebackend/ApiJson.h"
 #include "platform/gamebackend/RetryInvoker.h"
 #include "platform/http/HttpClient.h"
 
@@ -11,23 +12,14 @@ namespace Platform::GameBackend {
 namespace {
 
 using nlohmann::json;
+using namespace ApiJson;
 
 constexpr const char* Prefix = "/backend/v1";
+/// Calls of the signed-in user name their path below it, version first ("/v1/account").
+constexpr const char* Root = "/backend";
 
 std::string BytesText(const std::string& bytes) {
     return Base64::Encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-}
-
-json ParseAnswer(const std::string& body) {
-    auto parsed = json::parse(body, nullptr, false);
-    if (!parsed.is_object())
-        throw WebTransportException(WebTransportStatus::DataProcessingError, "The server's answer is not a JSON object.");
-    return parsed;
-}
-
-std::string Text(const json& object, const char* name) {
-    auto it = object.find(name);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 std::shared_ptr<Session> SessionOf(const std::string& body) {
@@ -41,13 +33,6 @@ std::shared_ptr<Session> SessionOf(const std::string& body) {
     } catch (const FormatException& error) {
         throw WebTransportException(WebTransportStatus::DataProcessingError, error.Message());
     }
-}
-
-ApiUser UserOf(const json& user) {
-    return {Text(user, "id"),        Text(user, "username"),      Text(user, "display_name"),
-            Text(user, "avatar_url"), Text(user, "lang_tag"),      Text(user, "location"),
-            Text(user, "timezone"),   Text(user, "metadata"),      Text(user, "google_id"),
-            Text(user, "gamecenter_id"), Text(user, "create_time"), Text(user, "update_time")};
 }
 
 std::shared_ptr<ApiAccount> AccountOf(const std::string& body) {
@@ -108,7 +93,9 @@ void Client::SetLogger(std::shared_ptr<ILogger> logger) {
 
 std::string Client::BaseUri() const { return _scheme + "://" + _host + ":" + std::to_string(_port); }
 
-std::shared_ptr<Socket> Client::NewSocket(bool useMainThread) const { return std::make_shared<Socket>(useMainThread); }
+std::shared_ptr<Socket> Client::NewSocket(bool useMainThread) const {
+    return std::make_shared<Socket>(BaseUri(), useMainThread, _logger);
+}
 
 std::string Client::Escape(const std::string& text) { return Http::HttpClient::EscapeUrl(text); }
 
@@ -160,14 +147,14 @@ Task<std::string> Client::SessionCallAsync(Http::HttpMethod method, std::string 
     RequireSession(session);
     auto refreshing = RefreshIfDueAsync(session, token);
     co_await refreshing;
-    auto sending = SendAsync(method, std::string(Prefix) + path, std::move(query), std::move(body), Credentials::Session,
+    auto sending = SendAsync(method, std::string(Root) + path, std::move(query), std::move(body), Credentials::Session,
                              session, std::move(retry), token);
     co_return co_await std::move(sending);
 }
 
 Task<void> Client::LinkAsync(std::string kind, std::string body, std::shared_ptr<Session> session, Retry retry,
                              CancellationToken token) {
-    auto sending = SessionCallAsync(Http::HttpMethod::Post, "/account/link/" + kind, {}, std::move(body),
+    auto sending = SessionCallAsync(Http::HttpMethod::Post, "/v1/account/link/" + kind, {}, std::move(body),
                                     std::move(session), std::move(retry), token);
     co_await sending;
 }
@@ -239,7 +226,7 @@ Task<void> Client::SessionLogoutAsync(std::shared_ptr<Session> session, Retry re
 
 Task<std::shared_ptr<ApiAccount>> Client::GetAccountAsync(std::shared_ptr<Session> session, Retry retry,
                                                           CancellationToken token) {
-    auto sending = SessionCallAsync(Http::HttpMethod::Get, "/account", {}, {}, std::move(session), std::move(retry), token);
+    auto sending = SessionCallAsync(Http::HttpMethod::Get, "/v1/account", {}, {}, std::move(session), std::move(retry), token);
     auto answer = co_await sending;
     co_return AccountOf(answer);
 }
@@ -252,7 +239,7 @@ Task<void> Client::UpdateAccountAsync(std::shared_ptr<Session> session, AccountU
         {"lang_tag", &update.LangTag},  {"location", &update.Location},         {"timezone", &update.Timezone}};
     for (auto& [name, value] : fields)
         if (*value) body[name] = std::move(**value);
-    auto sending = SessionCallAsync(Http::HttpMethod::Put, "/account", {}, body.dump(), std::move(session),
+    auto sending = SessionCallAsync(Http::HttpMethod::Put, "/v1/account", {}, body.dump(), std::move(session),
                                     std::move(retry), token);
     co_await sending;
 }
@@ -266,7 +253,7 @@ Task<std::shared_ptr<ApiUsers>> Client::GetUsersAsync(std::shared_ptr<Session> s
         {"ids", &ids}, {"usernames", &usernames}, {"facebook_ids", &facebookIds}};
     for (auto& [key, list] : lists)
         for (auto& value : *list) query.emplace_back(key, std::move(value));
-    auto sending = SessionCallAsync(Http::HttpMethod::Get, "/user", std::move(query), {}, std::move(session),
+    auto sending = SessionCallAsync(Http::HttpMethod::Get, "/v1/user", std::move(query), {}, std::move(session),
                                     std::move(retry), token);
     auto answer = co_await sending;
     co_return UsersOf(answer);
@@ -276,7 +263,7 @@ Task<std::shared_ptr<ApiRpc>> Client::RpcAsync(std::shared_ptr<Session> session,
                                                std::optional<std::string> payload, Retry retry, CancellationToken token) {
     json body = json::object();
     if (payload) body["payload"] = std::move(*payload);
-    auto sending = SessionCallAsync(Http::HttpMethod::Post, "/rpc/" + Escape(id), {}, body.dump(), std::move(session),
+    auto sending = SessionCallAsync(Http::HttpMethod::Post, "/v1/rpc/" + Escape(id), {}, body.dump(), std::move(session),
                                     std::move(retry), token);
     auto answer = co_await sending;
     co_return RpcOf(answer);

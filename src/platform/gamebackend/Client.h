@@ -3,8 +3,9 @@
 // sign-in, session and account calls.
 //   Sections: construction and settings; sign-in (each with a create flag); links of further
 //   identities to a signed-in account; session refresh and logout; the account, other users and
-//   remote calls; the realtime socket.
+//   remote calls; storage objects; notifications; groups; leaderboards; the realtime socket.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "platform/core/TimeSpan.h"
 #include "platform/gamebackend/ApiAccount.h"
+#include "platform/gamebackend/ApiSocial.h"
 #include "platform/gamebackend/HttpAdapter.h"
 #include "platform/gamebackend/Logger.h"
 #include "platform/gamebackend/RetryConfiguration.h"
@@ -111,6 +113,111 @@ public:
                                            std::optional<std::string> payload = std::nullopt,
                                            Retry retry = std::nullopt, CancellationToken token = {});
 
+    // --- Storage objects ---------------------------------------------------------------------
+    /// One page of the user's objects in the collection that the caller may read (an empty
+    /// `userId`: the caller's own); `limit` none: the server's (100).
+    Task<std::shared_ptr<ApiStorageObjectList>> ListUsersStorageObjectsAsync(
+        std::shared_ptr<Session> session, std::string collection, std::string userId,
+        std::optional<std::int32_t> limit = std::nullopt, std::string cursor = {}, Retry retry = std::nullopt,
+        CancellationToken token = {});
+    /// The named objects that exist and may be read, in the order asked.
+    Task<std::shared_ptr<ApiStorageObjects>> ReadStorageObjectsAsync(std::shared_ptr<Session> session,
+                                                                     std::vector<StorageObjectId> ids,
+                                                                     Retry retry = std::nullopt,
+                                                                     CancellationToken token = {});
+    /// Writes the objects as the caller's, all or none; PUT "/backend/v2/storage" with the query
+    /// of SetStorageWriteQuery.
+    Task<std::shared_ptr<ApiStorageObjectAcks>> WriteStorageObjectsAsync(std::shared_ptr<Session> session,
+                                                                         std::vector<WriteStorageObject> objects,
+                                                                         Retry retry = std::nullopt,
+                                                                         CancellationToken token = {});
+    /// Deletes the caller's named objects (their user ids are not used).
+    Task<void> DeleteStorageObjectsAsync(std::shared_ptr<Session> session, std::vector<StorageObjectId> ids,
+                                         Retry retry = std::nullopt, CancellationToken token = {});
+    /// The query text every storage write carries, made anew at each write (already escaped);
+    /// none: no query. For the whole process.
+    static void SetStorageWriteQuery(std::function<std::string()> query);
+
+    // --- Notifications -----------------------------------------------------------------------
+    Task<std::shared_ptr<ApiNotificationList>> ListNotificationsAsync(std::shared_ptr<Session> session,
+                                                                      std::optional<std::int32_t> limit = std::nullopt,
+                                                                      std::string cacheableCursor = {},
+                                                                      Retry retry = std::nullopt,
+                                                                      CancellationToken token = {});
+    Task<void> DeleteNotificationsAsync(std::shared_ptr<Session> session, std::vector<std::string> ids,
+                                        Retry retry = std::nullopt, CancellationToken token = {});
+
+    // --- Groups ------------------------------------------------------------------------------
+    /// Groups whose name starts with `name` (empty: any), with the optional filters.
+    Task<std::shared_ptr<ApiGroupList>> ListGroupsAsync(std::shared_ptr<Session> session, std::string name,
+                                                        std::optional<std::int32_t> limit = std::nullopt,
+                                                        std::string cursor = {}, std::string langTag = {},
+                                                        std::optional<std::int32_t> members = std::nullopt,
+                                                        std::optional<bool> open = std::nullopt,
+                                                        Retry retry = std::nullopt, CancellationToken token = {});
+    Task<std::shared_ptr<ApiGroupUserList>> ListGroupUsersAsync(std::shared_ptr<Session> session, std::string groupId,
+                                                                std::optional<GroupUserState> state = std::nullopt,
+                                                                std::optional<std::int32_t> limit = std::nullopt,
+                                                                std::string cursor = {}, Retry retry = std::nullopt,
+                                                                CancellationToken token = {});
+    /// The groups of the user (an empty `userId`: the caller).
+    Task<std::shared_ptr<ApiUserGroupList>> ListUserGroupsAsync(std::shared_ptr<Session> session, std::string userId,
+                                                                std::optional<GroupUserState> state = std::nullopt,
+                                                                std::optional<std::int32_t> limit = std::nullopt,
+                                                                std::string cursor = {}, Retry retry = std::nullopt,
+                                                                CancellationToken token = {});
+    /// A new group with the caller as its superadmin.
+    Task<std::shared_ptr<ApiGroup>> CreateGroupAsync(std::shared_ptr<Session> session, std::string name,
+                                                     std::string description = {}, std::string avatarUrl = {},
+                                                     std::string langTag = {}, bool open = false,
+                                                     std::int32_t maxCount = 100, Retry retry = std::nullopt,
+                                                     CancellationToken token = {});
+    /// Changes the given fields (none: kept); admins only.
+    Task<void> UpdateGroupAsync(std::shared_ptr<Session> session, std::string groupId, std::string name, bool open,
+                                std::optional<std::string> description = std::nullopt,
+                                std::optional<std::string> avatarUrl = std::nullopt,
+                                std::optional<std::string> langTag = std::nullopt, Retry retry = std::nullopt,
+                                CancellationToken token = {});
+    /// Superadmins only.
+    Task<void> DeleteGroupAsync(std::shared_ptr<Session> session, std::string groupId, Retry retry = std::nullopt,
+                                CancellationToken token = {});
+    /// A member of an open group, else a join request.
+    Task<void> JoinGroupAsync(std::shared_ptr<Session> session, std::string groupId, Retry retry = std::nullopt,
+                              CancellationToken token = {});
+    Task<void> LeaveGroupAsync(std::shared_ptr<Session> session, std::string groupId, Retry retry = std::nullopt,
+                               CancellationToken token = {});
+    /// Admins only: the users become members (join requests accepted), are banned, removed, or
+    /// moved one standing up or down.
+    Task<void> AddGroupUsersAsync(std::shared_ptr<Session> session, std::string groupId, std::vector<std::string> ids,
+                                  Retry retry = std::nullopt, CancellationToken token = {});
+    Task<void> BanGroupUsersAsync(std::shared_ptr<Session> session, std::string groupId, std::vector<std::string> ids,
+                                  Retry retry = std::nullopt, CancellationToken token = {});
+    Task<void> KickGroupUsersAsync(std::shared_ptr<Session> session, std::string groupId, std::vector<std::string> ids,
+                                   Retry retry = std::nullopt, CancellationToken token = {});
+    Task<void> PromoteGroupUsersAsync(std::shared_ptr<Session> session, std::string groupId,
+                                      std::vector<std::string> ids, Retry retry = std::nullopt,
+                                      CancellationToken token = {});
+    Task<void> DemoteGroupUsersAsync(std::shared_ptr<Session> session, std::string groupId, std::vector<std::string> ids,
+                                     Retry retry = std::nullopt, CancellationToken token = {});
+
+    // --- Leaderboards ------------------------------------------------------------------------
+    /// One page of records from the top; `expiry` is accepted for records that never expire here.
+    Task<std::shared_ptr<ApiLeaderboardRecordList>> ListLeaderboardRecordsAsync(
+        std::shared_ptr<Session> session, std::string leaderboardId, std::vector<std::string> ownerIds = {},
+        std::optional<std::int64_t> expiry = std::nullopt, std::optional<std::int32_t> limit = std::nullopt,
+        std::string cursor = {}, Retry retry = std::nullopt, CancellationToken token = {});
+    /// The page of `limit` records around the owner's.
+    Task<std::shared_ptr<ApiLeaderboardRecordList>> ListLeaderboardRecordsAroundOwnerAsync(
+        std::shared_ptr<Session> session, std::string leaderboardId, std::string ownerId,
+        std::optional<std::int64_t> expiry = std::nullopt, std::optional<std::int32_t> limit = std::nullopt,
+        std::string cursor = {}, Retry retry = std::nullopt, CancellationToken token = {});
+    Task<std::shared_ptr<ApiLeaderboardRecord>> WriteLeaderboardRecordAsync(
+        std::shared_ptr<Session> session, std::string leaderboardId, std::int64_t score, std::int64_t subScore = 0,
+        std::string metadata = {}, ApiOperator apiOperator = ApiOperator::NoOverride, Retry retry = std::nullopt,
+        CancellationToken token = {});
+    Task<void> DeleteLeaderboardRecordAsync(std::shared_ptr<Session> session, std::string leaderboardId,
+                                            Retry retry = std::nullopt, CancellationToken token = {});
+
     /// A new realtime socket of this server; `useMainThread`: its callbacks run on the main thread.
     std::shared_ptr<Socket> NewSocket(bool useMainThread = true) const;
 
@@ -130,6 +237,14 @@ private:
     Task<void> LinkAsync(std::string kind, std::string body, std::shared_ptr<Session> session, Retry retry,
                          CancellationToken token);
     /// A call of the signed-in user: the session refreshed first when due, then sent with its token.
+    /// A call without an answer to read.
+    Task<void> SessionCommandAsync(Http::HttpMethod method, std::string path, Query query, std::string body,
+                                   std::shared_ptr<Session> session, Retry retry, CancellationToken token);
+    Task<void> GroupUsersCommandAsync(const char* action, std::shared_ptr<Session> session, std::string groupId,
+                                      std::vector<std::string> ids, Retry retry, CancellationToken token);
+    Task<std::shared_ptr<ApiLeaderboardRecordList>> ListRecordsAsync(std::string path, Query query,
+                                                                     std::shared_ptr<Session> session, Retry retry,
+                                                                     CancellationToken token);
     Task<std::string> SessionCallAsync(Http::HttpMethod method, std::string path, Query query, std::string body,
                                        std::shared_ptr<Session> session, Retry retry, CancellationToken token);
     /// Refreshes a session close to its expiry in place, when auto-refresh is on.

@@ -25,7 +25,7 @@ std::string RedactQuery(std::string_view query) {
         const std::string_view pair = query.substr(0, end);
         const auto equals = pair.find('=');
         const std::string_view name = pair.substr(0, equals);
-        if (equals != std::string_view::npos && HttpLog::IsSecretName(name))
+        if (equals != std::string_view::npos && (HttpLog::IsSecretName(name) || HttpLog::IsIdentifyingName(name)))
             redacted.append(name).append("=").append(HttpLog::Redacted);
         else
             redacted.append(pair);
@@ -48,6 +48,14 @@ bool IsSecretName(std::string_view name) {
     for (const char* part : {"key", "secret", "token", "password", "auth"})
         if (lower.find(part) != std::string::npos) return true;
     return false;
+}
+
+bool IsIdentifyingName(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (lower == "id" || lower == "ids" || lower == "idfa") return true;
+    return lower.ends_with("_id") || lower.ends_with("_ids");
 }
 
 std::string RedactUri(std::string_view uri) {

@@ -1,7 +1,8 @@
 #pragma once
 // The client library's own logger of its HTTP traffic, and the copy of a request it writes: the
 // credentials a request carries (the "Authorization" header with the server key or the session's
-// token, a token or key in the query) are shown as "***", never the request's bodies.
+// token, a token or key in the query) and the ids a query names are shown as "***", never the
+// request's bodies.
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,10 @@ inline constexpr const char* Redacted = "***";
 /// Names that hold a credential: "authorization", or any name holding "key", "secret",
 /// "token", "password" or "auth", in any case.
 bool IsSecretName(std::string_view name);
-/// The URI with the value of every secret query parameter, and user information before the
+/// Names that identify a user, device or object: "id", "ids", "idfa", or ending in "_id" or
+/// "_ids", in any case.
+bool IsIdentifyingName(std::string_view name);
+/// The URI with the value of every secret or identifying query parameter, and user information before the
 /// host, replaced by "***"; anything else as it is.
 std::string RedactUri(std::string_view uri);
 /// "POST <uri>", the URI redacted.

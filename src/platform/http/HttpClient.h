@@ -3,6 +3,8 @@
 // completes on the main thread. Redirects are followed as a default client does.
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +43,9 @@ struct HttpRequest {
     /// truncated before the request goes out, and HttpResponse::Body stays empty. A file that cannot
     /// be written fails the request with Error "Cannot write to file '<path>'.".
     std::string ResponseFile;
+    /// When set, the body of the answer goes to this function piece by piece as it arrives, on
+    /// the transfer thread, and HttpResponse::Body stays empty: for answers that stream.
+    std::function<void(std::string_view)> OnBodyData;
     /// Counts the body's bytes as they arrive (optional).
     std::shared_ptr<HttpProgress> Progress;
     /// The most body bytes the answer may carry (none: no limit): a Content-Length above it, or

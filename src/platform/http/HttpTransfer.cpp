@@ -168,7 +168,9 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
         return 0;  // aborts the transfer
     }
     transfer._bodyBytes += static_cast<std::int64_t>(bytes);
-    if (transfer._file) {
+    if (transfer._request.OnBodyData) {
+        transfer._request.OnBodyData(std::string_view(data, bytes));
+    } else if (transfer._file) {
         if (std::fwrite(data, 1, bytes, transfer._file) != bytes) {
             transfer._fileFailed = true;
             return 0;  // aborts the transfer

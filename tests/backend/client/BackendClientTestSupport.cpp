@@ -11,6 +11,7 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/client/BackendClientModule.h"
+#include "backend/GalvoraServicesClientModule.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/http/HttpClient.h"
 
@@ -52,19 +53,39 @@ std::shared_ptr<Galvora::PureBackendClient> BackendClientTest::RunClient(std::sh
     if (failure) ADD_FAILURE() << Platform::FullText(failure);
     client = Vornis::Ioc::ServiceProviderExtensions::GetService<Galvora::PureBackendClient>(host->ServiceContainer());
     if (!client) return nullptr;
-    if (client->LibraryClient())
-        client->LibraryClient()->SetGlobalRetryConfiguration(Platform::GameBackend::RetryConfiguration::None());
-    _statusSubscription = client->ConnectionStatusChanged().Subscribe(
-        [this](Galvora::ConnectionStatus status) { statuses.push_back({status, Now()}); });
-    _accountSubscription = client->AccountChanged().Subscribe(
-        [this](const Galvora::AccountPtr& account) { accounts.push_back({account, Now()}); });
+    Watch(*client);
+    base = client;
     return client;
 }
 
+std::shared_ptr<ServicesTestClient> BackendClientTest::RunServicesClient(std::shared_ptr<Galvora::BackendClientConfig> config) {
+    auto services = std::make_shared<Galvora::GalvoraServicesClientConfig>();
+    static_cast<Galvora::BackendClientConfig&>(*services) = *config;
+    services->AppKey = "housemover";
+    auto failure = RunHost([&](Vornis::IAppHostBuilder& builder) {
+        Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, services);
+    });
+    if (failure) ADD_FAILURE() << Platform::FullText(failure);
+    auto ran = Vornis::Ioc::ServiceProviderExtensions::GetService<ServicesTestClient>(host->ServiceContainer());
+    if (!ran) return nullptr;
+    Watch(*ran);
+    base = ran;
+    return ran;
+}
+
+void BackendClientTest::Watch(Galvora::BackendBaseClient& ran) {
+    if (ran.LibraryClient())
+        ran.LibraryClient()->SetGlobalRetryConfiguration(Platform::GameBackend::RetryConfiguration::None());
+    _statusSubscription = ran.ConnectionStatusChanged().Subscribe(
+        [this](Galvora::ConnectionStatus status) { statuses.push_back({status, Now()}); });
+    _accountSubscription = ran.AccountChanged().Subscribe(
+        [this](const Galvora::AccountPtr& account) { accounts.push_back({account, Now()}); });
+}
+
 void BackendClientTest::LogIn() {
-    auto login = client->LoginAsync();
+    auto login = base->LoginAsync();
     Result(login);
-    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+    ASSERT_TRUE(PumpUntil([&] { return base->HasAccount(); }));
     Settle();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/IAppHost.h"
 #include "backend/client/BackendClientConfig.h"
+#include "backend/GalvoraServicesClient.h"
 #include "backend/client/PureBackendClient.h"
 #include "framework/RecordingLogger.h"
 #include "platform/core/Event.h"
@@ -20,6 +21,9 @@ namespace BackendClientTests {
 /// The device the device-id sign-in names.
 inline const std::string Device = "3f2b8c1e-9d4a-4e7b-a1c6-70867728950e";
 inline constexpr const char* AccountRoute = "/backend/v1/account";
+
+/// The publisher services client, which BackendClient::Instance finds once it ran.
+using ServicesTestClient = Galvora::GalvoraServicesClient;
 
 class BackendClientTest : public GameBackendTests::GameBackendTest {
 protected:
@@ -35,7 +39,10 @@ protected:
     /// Runs the plain module with `config`; the client it registered (null when none). Its
     /// statuses and accounts are recorded from then on.
     std::shared_ptr<Galvora::PureBackendClient> RunClient(std::shared_ptr<Galvora::BackendClientConfig> config);
-    /// Signs in through the client and waits until its account has been loaded.
+    /// Runs the publisher services client with `config` (and an application key) the same
+    /// way; `base` is it.
+    std::shared_ptr<ServicesTestClient> RunServicesClient(std::shared_ptr<Galvora::BackendClientConfig> config);
+    /// Signs in through the client that ran and waits until its account has been loaded.
     void LogIn();
     /// Every request in flight answered and its continuation run, a few rounds deep.
     void Settle();
@@ -55,6 +62,8 @@ protected:
     std::shared_ptr<TestSupport::RecordingLogger> logger = std::make_shared<TestSupport::RecordingLogger>();
     std::shared_ptr<Vornis::IAppHost> host;
     std::shared_ptr<Galvora::PureBackendClient> client;
+    /// The client that ran, of either kind.
+    std::shared_ptr<Galvora::BackendBaseClient> base;
     struct Change {
         Galvora::ConnectionStatus status;
         double ms;  // the frame loop's unscaled time
@@ -67,6 +76,8 @@ protected:
     std::vector<AccountChange> accounts;
 
 private:
+    void Watch(Galvora::BackendBaseClient& ran);
+
     Platform::Subscription _statusSubscription;
     Platform::Subscription _accountSubscription;
 };

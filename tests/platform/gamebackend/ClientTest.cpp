@@ -349,7 +349,7 @@ TEST_F(GameBackendClient, TheHttpLoggerShowsEachRequestWithoutItsCredentials) {
     EXPECT_EQ(6u, logger->lines.size());
 }
 
-TEST(GameBackendHttpLog, UrisKeepEverythingButTheirCredentials) {
+TEST(GameBackendHttpLog, UrisKeepEverythingButTheirCredentialsAndIds) {
     struct Case {
         const char* uri;
         const char* logged;
@@ -360,6 +360,10 @@ TEST(GameBackendHttpLog, UrisKeepEverythingButTheirCredentials) {
         {"http://h/p?server_key=k&Auth=x&apikey=y&name=key", "http://h/p?server_key=***&Auth=***&apikey=***&name=key"},
         {"https://user:pass@h/p?x=1#token=t", "https://***@h/p?x=1#token=t"},
         {"http://h/p?flag&token", "http://h/p?flag&token"},
+        // Ids of users, devices and objects are the player's too.
+        {"http://h/s?collection=c&user_id=u1&limit=5", "http://h/s?collection=c&user_id=***&limit=5"},
+        {"http://h/s?idfa=a&device_id=d&ids=1&owner_ids=2&Socket_Id=3&valid=4",
+         "http://h/s?idfa=***&device_id=***&ids=***&owner_ids=***&Socket_Id=***&valid=4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.uri);

@@ -1,0 +1,59 @@
+#pragma once
+// The game backend's storage objects, notifications, groups and leaderboards, for the signed-in
+// user (a bearer auth token of an open session on every route):
+//   GET  /backend/v2/storage?collection=C[&user_id=U][&limit=N][&cursor=X]   a page of the user's
+//        objects (another user's: only those anybody may read); {"objects":[...],"cursor"}
+//   POST /backend/v2/storage          {"object_ids":[{"collection","key","user_id"}]}: the objects
+//        that exist and may be read, in the order asked; {"objects":[...]}
+//   PUT  /backend/v2/storage[?identity query]   {"objects":[{"collection","key","value","version",
+//        "permission_read","permission_write"}]}: all or none; {"acks":[...]}; a stale version 409/9
+//   PUT  /backend/v2/storage/delete   {"object_ids":[{"collection","key","version"}]}
+//   GET  /backend/v2/notification[?limit&cacheable_cursor]; PUT /backend/v2/notification/delete {"ids"}
+//   GET  /backend/v2/group[?name&lang_tag&members&open&limit&cursor]; POST /backend/v2/group (create);
+//   PUT  /backend/v2/group (update); POST /backend/v2/group/{delete|join|leave} {"group_id"};
+//   POST /backend/v2/group/{add|ban|kick|promote|demote} {"group_id","user_ids"};
+//   GET  /backend/v2/group/user?group_id=G[&state&limit&cursor]; GET /backend/v2/user/group[?user_id...]
+//   GET  /backend/v2/leaderboard?leaderboard_id=L[&owner_ids...&limit&cursor];
+//   GET  /backend/v2/leaderboard/around?leaderboard_id=L&owner_id=O[&limit]; POST /backend/v2/leaderboard
+//        {"leaderboard_id","score","subscore","metadata","operator"}; POST /backend/v2/leaderboard/delete
+// Object, group and user ids travel in bodies and queries whose names the journal redacts.
+// Refusals answer {"code","message"}: 401/16, 400/3 for a request that does not fit, 403/7, 404/5,
+// 409/6 (a group name taken), 409/9 (a stale version), with nothing written.
+#include <filesystem>
+#include <memory>
+
+#include "server/SocialStore.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace Server {
+
+class AccountsEndpoint;
+class ServerClock;
+
+class SocialEndpoint {
+public:
+    static constexpr const char* Prefix = "/backend/v2";
+    /// Rows a page holds when the request names no limit, and at most.
+    static constexpr std::size_t DefaultLimit = 100;
+
+    SocialEndpoint(ServerClock& clock, AccountsEndpoint& accounts);
+    ~SocialEndpoint();
+
+    void Register(httplib::Server& server);
+    /// Opens the store (in memory for an empty path); the routes answer 503 before.
+    void Open(const std::filesystem::path& databaseFile);
+    /// The open store; InvalidOperationException before Open.
+    SocialStore& Store();
+
+private:
+    class Routes;
+    ServerClock& _clock;
+    AccountsEndpoint& _accounts;
+    std::unique_ptr<SocialStore> _store;
+    std::shared_ptr<Routes> _routes;
+};
+
+}  // namespace Server
