@@ -67,9 +67,10 @@
 #include "screens/ResultScreen.h"
 #include "screens/ResultScreenLinks.h"
 #include "game/DecorGameLayer.h"
-#include "narrative/actions/PopupActions.h"
 #include "screens/NoticePopups.h"
 #include "screens/PopupsContent.h"
+#include "screens/EnergyPopups.h"
+#include "screens/AdsInformationPopup.h"
 #include "screens/ScreensContent.h"
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
@@ -224,11 +225,11 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
         Platform::Console::Log(what + " (not built yet: closed at once)");
         if (closed) closed();
     };
-    environment.OpenEnergyTutorialPopup = [atOnce](std::int32_t minutes, std::function<void()> closed) {
-        atOnce("Energy tutorial popup, " + std::to_string(minutes) + " unlimited minutes", closed);
+    environment.OpenEnergyTutorialPopup = [](std::int32_t minutes, std::function<void()> closed) {
+        EnergyTutorialPopup::Open(minutes, std::move(closed));
     };
-    environment.OpenAdsInformationPopup = [atOnce](std::int32_t level, std::function<void()> closed) {
-        atOnce("Ads information popup for level " + std::to_string(level), closed);
+    environment.OpenAdsInformationPopup = [](std::int32_t level, std::function<void()> closed) {
+        AdsInformationPopup::Open(level, std::move(closed));
     };
     environment.ShowEventScreen = [atOnce](std::int32_t screen, const std::string& eventId, std::function<void()> closed) {
         atOnce("Event screen " + std::to_string(screen) + " of " + eventId, closed);
@@ -249,12 +250,6 @@ void InstallEconomyLinks() {
     auto narrative = std::make_shared<NarrativeController>();
     auto tutorials = std::make_shared<TutorialController>();
     auto actions = std::make_shared<IngameActionsScheduler>();
-    actions->RegisterKind("AdsInformationTutorialAction", [](const IngameActionRequest& request) {
-        return std::make_shared<AdsInformationTutorialAction>(request.Argument);
-    });
-    actions->RegisterKind("EnergyTutorialAction", [](const IngameActionRequest& request) {
-        return std::make_shared<EnergyTutorialAction>(request.Argument, request.Completed);
-    });
     GameFlowLinks::Install({.Missions = missions,
                             .Tutorials = tutorials,
                             .Actions = actions,
