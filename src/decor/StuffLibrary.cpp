@@ -35,6 +35,9 @@ std::int32_t StuffLibraryObject::GetMinCellsArea(float cellSize) const {
     return cells(Size.x) * cells(Size.z);
 }
 
+StuffLibraryObject::StuffLibraryObject(const ILibraryItemID& item, std::vector<std::string> tags, Platform::Assets::AssetReference reference)
+    : LibraryObject(item.BundleID(), item.Guid(), std::move(tags), std::move(reference)) {}
+
 void StuffLibraryObject::Describe(Platform::Members<StuffLibraryObject>& m) {
     using O = StuffLibraryObject;
     m.Base<LibraryObject>()

@@ -23,6 +23,7 @@
 #include "decor/LibraryAuthoring.h"
 #include "decor/LibraryCategory.h"
 #include "decor/ContentLibrary.h"
+#include "economy/LibraryItemID.h"
 #include "platform/math/Vector3.h"
 #include "state/DecorTypes.h"
 #include "state/InventoryPackType.h"
@@ -35,13 +36,38 @@ namespace Game {
 class InventorySaveData;
 class StuffLibrary;
 
-/// The stacking family and identity of an item (their named values come with unpacking).
+/// The stacking family of an item (its named values come with the item extensions).
 enum class StackableStuffType : std::int32_t { None = 0 };
-enum class StackableID : std::int32_t { None = 0 };
+/// The stack identity of an item: grid and container shelves match it against their lists.
+enum class StackableID : std::int32_t {
+    None = 0,
+    Clothes_Shirts = 1,
+    Clothes_Socks = 2,
+    Towels_Big = 3,
+    Towels_Small = 4,
+    Pillows = 5,
+    Kitchen_Plates_S = 6,
+    Kitchen_Plates_M = 7,
+    Kitchen_Plates_L = 8,
+    Kitchen_Bowls_M = 9,
+    Kitchen_Bowls_L = 10,
+    Kitchen_Bowls_S = 11,
+    Kitchen_Fruit = 12,
+    Books = 13,
+    Dvd = 14,
+    Vinil = 15,
+    Cassete = 16,
+    ChildCubes = 17,
+};
 
 /// Made by the library's document reader, always held by shared pointer.
 class StuffLibraryObject : public LibraryObject, public std::enable_shared_from_this<StuffLibraryObject> {
 public:
+    StuffLibraryObject() = default;
+    /// The entry of an item instance: its bundle and guid, the tags given, the defaults below;
+    /// the authoring tool fills the rest.
+    StuffLibraryObject(const ILibraryItemID& item, std::vector<std::string> tags, Platform::Assets::AssetReference reference);
+
     /// Dormant: the footprint in shelf cells of `cellSize` (halves to even on each axis).
     std::int32_t GetMinCellsArea(float cellSize) const;
 

@@ -119,6 +119,7 @@ void RegisterItems() {
     ComponentTypes::Register<Stuff>("Stuff", [](Members<Stuff>& m) {
         m.Field("_tier", &Stuff::_tier)
             .Field("_bundleID", &Stuff::_bundleID)
+            .Field("_useTag", &Stuff::_useTag)
             .Field("UseColliderForVisibleBounds", &Stuff::UseColliderForVisibleBounds)
             .Field("NoRotation", &Stuff::NoRotation)
             .Field("ForWall", &Stuff::ForWall)

@@ -17,7 +17,7 @@ namespace Game::GameplaySceneTypes {
 ///   StaticFurniture  "Orientation"
 ///   Door             "closePosition", "closeRotation", "closeScale", "openPosition",
 ///                    "openRotation", "openScale", "_autoAddLockDoors", "_currentState"
-///   Stuff            "_tier", "_bundleID", "UseColliderForVisibleBounds", "NoRotation", "ForWall",
+///   Stuff            "_tier", "_bundleID", "_useTag", "UseColliderForVisibleBounds", "NoRotation", "ForWall",
 ///                    "AllowSideRotation", "AllowPhysics", "Quality_AllowFloor", "Quality_OnlyFloor",
 ///                    "Quality_AllowDoorShelf", "Quality_AllowDrawerShelf", "Quality_OnlyDrawer",
 ///                    "Quality_OnlyLineShelf", "_tags", "_stackableId", "_guid", "PremiumStuff",

@@ -34,13 +34,6 @@ private:
     bool _opened = false;
 };
 
-/// The labelled packing box an item belongs to, in its least form: membership only (its items are
-/// valid everywhere).
-class PackBox : public Platform::Component {
-protected:
-    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<PackBox>(*this); }
-};
-
 /// The hidden-object box an item belongs to, in its least form: membership only.
 class HiddenStuffBox : public Platform::Component {
 protected:

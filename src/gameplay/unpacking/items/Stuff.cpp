@@ -8,6 +8,7 @@
 #include "game/level/Level.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/items/AbstractStuffExtension.h"
+#include "gameplay/unpacking/items/HangableStuff.h"
 #include "gameplay/unpacking/items/PhysicsStuff.h"
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
 #include "gameplay/unpacking/items/StuffView.h"
@@ -105,6 +106,25 @@ bool Stuff::HasTag(const std::string& tag) const { return std::find(_tags.begin(
 std::int64_t Stuff::MaterialsHash() const {
     if (_materialsHash == -1) _materialsHash = Utils::GetMaterialsCombinationCode(GetTransform());
     return _materialsHash;
+}
+
+std::shared_ptr<StuffLibraryObject> Stuff::MakeLibraryObject(Platform::Assets::AssetReference reference) const {
+    auto entry = std::make_shared<StuffLibraryObject>(*this, _tags, std::move(reference));
+    entry->Tier = _tier;
+    entry->ForWall = ForWall;
+    entry->AllowSideRotation = AllowSideRotation;
+    entry->Quality_AllowFloor = Quality_AllowFloor;
+    entry->Quality_OnlyFloor = Quality_OnlyFloor;
+    entry->Quality_AllowDoorShelf = Quality_AllowDoorShelf;
+    entry->Quality_AllowDrawer = Quality_AllowDrawerShelf;
+    entry->Quality_OnlyDrawer = Quality_OnlyDrawer;
+    entry->Quality_OnlyLineShelf = Quality_OnlyLineShelf;
+    entry->StackableId = _stackableId;
+    entry->MeshNameHash = _meshNameHash.HashCode();
+    entry->MaterialsHash = MaterialsHash();
+    entry->IsHangable = HasExtension<HangableStuff>();
+    if (!PossibleRotations.empty()) entry->Size = PossibleRotations.front().selfSize;
+    return entry;
 }
 
 void Stuff::ForceDestroy() {

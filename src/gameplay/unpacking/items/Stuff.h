@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -16,9 +17,11 @@
 
 #include "assets/BundleID.h"
 #include "decor/StuffLibrary.h"
+#include "economy/LibraryItemID.h"
 #include "game/input/DragContracts.h"
 #include "game/level/ISaveable.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/items/AbstractStuffExtension.h"
 #include "gameplay/unpacking/items/StuffView.h"
 #include "platform/core/Event.h"
@@ -41,7 +44,7 @@ class StuffTargetPlaces;
 /// Scene component on the item's root object; main thread. Created: initialised at once unless
 /// DoNotIntialise is set. Picked up: colliders off, cells freed, unparented. Dropped: on the
 /// current snap (the new one, or the kept one), else back where it was picked up.
-class Stuff : public Platform::Component, public IStuff, public ISaveable {
+class Stuff : public Platform::Component, public IStuff, public ISaveable, public ILibraryItemID {
 public:
     /// The item behind a contract's item, or null for an item of another kind.
     static Stuff* From(IStuff* stuff) { return dynamic_cast<Stuff*>(stuff); }
@@ -54,7 +57,8 @@ public:
 
     // --- authored settings ---
     RedecorObjectTier _tier = RedecorObjectTier::Tier1;
-    BundleID _bundleID = BundleID::Local;
+    Game::BundleID _bundleID = Game::BundleID::Local;
+    Game::UseTag _useTag = Game::UseTag::None;
     bool UseColliderForVisibleBounds = false;
     /// One possible rotation only, and the default rotation on every snap.
     bool NoRotation = false;
@@ -112,8 +116,11 @@ public:
     void Init();
     /// The object's name, hashed; made on first use.
     const HashedString& ID() const;
-    const std::string& Guid() const { return _guid; }
-    void SetGuid(std::string guid) { _guid = std::move(guid); }
+    const std::string& Guid() const override { return _guid; }
+    void SetGuid(std::string guid) override { _guid = std::move(guid); }
+    Platform::Transform& LibraryItemTransform() const override { return GetTransform(); }
+    Game::BundleID BundleID() const override { return _bundleID; }  // NOLINT: the member keeps the entry's name
+    Game::UseTag UseTag() const override { return _useTag; }        // NOLINT: the member keeps the entry's name
     const std::string& AnalyticsId() const { return _guid; }
     RedecorObjectTier Tier() const { return _tier; }
     const std::vector<std::string>& Tags() const { return _tags; }
@@ -133,6 +140,10 @@ public:
     Platform::Vector3 DefaultRotation() const { return _defaultRotation; }
     Platform::Vector3 StartLevelPosition() const { return _startLevelPosition; }
     Platform::Quaternion StartLevelRotation() const { return _startLevelRotation; }
+    /// Authoring aid: the item library's entry for this item: its bundle, guid and tags, tier,
+    /// place flags, stack id, mesh and materials hashes, whether it hangs, and the size of its
+    /// default pose on the grid (zero before initialisation).
+    std::shared_ptr<StuffLibraryObject> MakeLibraryObject(Platform::Assets::AssetReference reference) const;
     /// Removes the item component (icon copies).
     void ForceDestroy();
     /// Deactivates the item's object.
@@ -249,6 +260,8 @@ public:
     /// Parents the item to the nearest suitable grid shelf within 2, without snapping.
     void MakeItChildOfClosestGridShelf();
     bool Debug_TrySnapToAnyValidPlace(std::vector<class AbstractTargetPlace*>* all_places);
+    /// Ends a drag on the packing box's snap (which packs an item of that box); false without one.
+    bool Debug_TryPackToTheBox(Game::PackBox& box);
     /// Into the stage's trash shelf (the item is hidden) with a poof; without a stage the item's
     /// object is deactivated.
     void OnTapAndHolded() override;

@@ -427,6 +427,14 @@ bool Stuff::Debug_TrySnapToAnyValidPlace(std::vector<AbstractTargetPlace*>* all_
     return true;
 }
 
+bool Stuff::Debug_TryPackToTheBox(Game::PackBox& box) {
+    auto snap = box.LookForSnap(Platform::Vector3::zero, *this, SnapSettings::LookForHint());
+    if (!snap) return false;
+    _currentSnap = std::move(snap);
+    StopDrag(false);
+    return true;
+}
+
 void Stuff::OnTapAndHolded() {
     RenovationStage* stage = nullptr;
     if (auto* parent = _parentBeforeDrag.Get())

@@ -1,7 +1,7 @@
 // An item dragged by an injected finger through the level's input: the shelf under it found by
 // rays that pierce other items, the drop on the new snap or the return to the kept one, a shelf
 // that moved since, the steps a slow finger makes, the haptics, the drop bounce and the removal by
-// tap-and-hold.
+// tap-and-hold, and the packing boxes that take only their own items.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "game/input/InputTestSupport.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/items/ItemsTestSupport.h"
 #include "gameplay/unpacking/items/StuffView.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
@@ -200,6 +201,70 @@ TEST_F(StuffDragTest, TapAndHoldThrowsTheItemIntoTheStagesTrashOrOutOfTheRoom) {
     loose.OnTapAndHolded();
     EXPECT_FALSE(loose.GetGameObject().ActiveSelf()) << "without a stage it just leaves the room";
     EXPECT_EQ(nullptr, loose.GetTransform().Parent());
+}
+
+TEST_F(StuffDragTest, APackingBoxTakesItsOwnItemsAndAForeignOneBlocksItUntilMovedAway) {
+    Shelf("floor", {-1, -1, 5});
+    auto& box = MakeObject("PackBox", {-2.5f, 0, 4.5f}, "Default", {0.6f, 0.6f, 0.6f}).AddComponent<Game::PackBox>();
+    EXPECT_EQ(Platform::LayerMask::NameToLayer("Box"), box.GetGameObject().Layer()) << "found by the shelf rays";
+    auto& own = Item({2.5f, -2.5f, 4.9f});
+    own.PackBox = &box;
+    auto& foreign = Item({2.5f, 2.5f, 4.9f});
+    foreign.SetInvalidStateCanBeShown(false);
+
+    DragFinger({2.5f, 2.5f, 0}, {-2.5f, 0, 0});
+    EXPECT_EQ(&box.GetTransform(), foreign.GetTransform().Parent()) << "left on top";
+    EXPECT_TRUE(foreign.GetGameObject().ActiveSelf());
+    EXPECT_EQ(&foreign, box.InvalidStuff());
+    EXPECT_TRUE(foreign.InvalidStateCanBeShown());
+    EXPECT_FALSE(box.CanReceiveStuff(own));
+
+    // The box refuses while the foreign item is on it: the ray goes on and finds nothing behind.
+    DragFinger({2.5f, -2.5f, 0}, {-2.5f, 0, 0});
+    EXPECT_EQ(1, failed);
+    EXPECT_TRUE(own.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(box.IsPacked(own));
+
+    DragFinger(foreign.GetTransform().Position(), {0.3f, 0.3f, 0});
+    ASSERT_NE(&box.GetTransform(), foreign.GetTransform().Parent());
+    EXPECT_EQ(nullptr, box.InvalidStuff()) << "forgotten once snapped elsewhere";
+    EXPECT_TRUE(box.CanReceiveStuff(own));
+
+    DragFinger({2.5f, -2.5f, 0}, {-2.5f, 0, 0});
+    EXPECT_EQ(&box.GetTransform(), own.GetTransform().Parent());
+    EXPECT_FALSE(own.GetGameObject().ActiveSelf()) << "packed";
+    EXPECT_EQ((std::vector<Stuff*>{&own}), box.PackedStuff());
+}
+
+TEST_F(StuffDragTest, PackingByCodePutsTheItemOverTheBoxAndCountsWhatStandsOnItForItsOwnBox) {
+    auto& box = MakeObject("PackBox", {-2.5f, 0, 4.5f}, "Default", {0.6f, 0.6f, 0.6f}).AddComponent<Game::PackBox>();
+    auto& other = MakeObject("OtherBox", {2.5f, 0, 4.5f}, "Default", {0.6f, 0.6f, 0.6f}).AddComponent<Game::PackBox>();
+    auto& tray = Item({2.5f, -2.5f, 4.9f});
+    tray.PackBox = &box;
+    auto& cup = ShelvesTest::MakeSizedItem("CupOnTray", {0.1f, 0.1f, 0.1f}, {}, &tray.GetGameObject(), {2.5f, -2.4f, 4.9f});
+    cup.PackBox = &other;
+    auto& stranger = Item({2.5f, 2.5f, 4.9f});
+
+    ASSERT_TRUE(tray.Debug_TryPackToTheBox(box));
+    EXPECT_EQ(1, snapped);
+    EXPECT_EQ(&box.GetTransform(), tray.GetTransform().Parent());
+    // Over the collider's top by the item's half height and 0.1.
+    EXPECT_LT(Vector3::Distance({-2.5f, 0.3f + 0.1f + 0.1f, 4.5f}, tray.GetTransform().Position()), 1e-4f);
+    EXPECT_FALSE(tray.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(box.IsPacked(tray));
+    EXPECT_FALSE(box.IsPacked(cup));
+    EXPECT_TRUE(other.IsPacked(cup)) << "an item of another box standing on it counts there";
+
+    // A stranger is put on the box but not packed; hints never offer the box to it.
+    EXPECT_FALSE(box.FindHintSnapping(stranger, false, true));
+    ASSERT_TRUE(stranger.Debug_TryPackToTheBox(box));
+    EXPECT_TRUE(stranger.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(box.IsPacked(stranger));
+    EXPECT_EQ(&stranger, box.InvalidStuff());
+    const auto hint = box.FindHintSnapping(tray, false, true);
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(&box, hint->shelf);
+    EXPECT_TRUE((hint->cellsArea == Game::CellsArea{{0, 0}, {1, 1}}));
 }
 
 }  // namespace

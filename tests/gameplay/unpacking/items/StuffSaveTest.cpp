@@ -9,6 +9,7 @@
 #include "game/level/LevelSaveLoading.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/items/ItemsTestSupport.h"
 #include "gameplay/unpacking/items/PhysicsStuff.h"
 #include "gameplay/unpacking/items/StuffView.h"
@@ -29,11 +30,11 @@ using Platform::GameObject;
 using Platform::Vector3;
 
 /// A level "Level" in its own scene with a room, a floor shelf of 8 x 8 cells, a stage with its
-/// trash shelf, and a cup (guid "cup_guid") standing at `cupAt` in a box; built again for a
-/// restart on the record of the level before.
+/// trash shelf, a packing box, and a cup (guid "cup_guid") standing at `cupAt` in a box, belonging
+/// to the packing box when `packed`; built again for a restart on the record of the level before.
 class ItemLevel {
 public:
-    explicit ItemLevel(const std::string& scene, Vector3 cupAt = {1.1f, 0.1f, 1.1f}) {
+    explicit ItemLevel(const std::string& scene, Vector3 cupAt = {1.1f, 0.1f, 1.1f}, bool packed = false) : cupOfPackBox(packed) {
         auto* existing = Platform::SceneManager::GetSceneByName(scene);
         Platform::SceneManager::SetActiveScene(existing ? *existing : Platform::SceneManager::CreateScene(scene));
         root = &GameObject::Create("Level");
@@ -49,6 +50,10 @@ public:
         box = &boxObject.AddComponent<Game::Box>();
         cup = &ShelvesTest::MakeSizedItem("Cup", {0.2f, 0.2f, 0.2f}, [](Stuff& s) { s._guid = "cup_guid"; }, &boxObject, cupAt);
         box->AddStuff(*cup);
+        auto& packObject = room.CreateChild("packbox");
+        packObject.AddComponent<Platform::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+        packBox = &packObject.AddComponent<Game::PackBox>();
+        if (packed) cup->PackBox = packBox;
         root->SetActive(true);
         stage->TrashShelf();
         level->data.LevelSceneName = level->LevelSceneName();
@@ -72,7 +77,9 @@ public:
     Game::GridShelf* floor = nullptr;
     Game::RenovationStage* stage = nullptr;
     Game::Box* box = nullptr;
+    Game::PackBox* packBox = nullptr;
     Stuff* cup = nullptr;
+    bool cupOfPackBox = false;
 };
 
 class StuffSaveTest : public TestSupport::FrameLoopTest {
@@ -82,7 +89,7 @@ protected:
         Game::LevelData data = before.level->data;
         const std::string scene = before.level->LevelSceneName();
         GameObject::DestroyImmediate(before.root);
-        ItemLevel after(scene);
+        ItemLevel after(scene, {1.1f, 0.1f, 1.1f}, before.cupOfPackBox);
         after.level->data = data;
         after.Load();
         return after;
@@ -166,6 +173,20 @@ TEST_F(StuffSaveTest, ATrashedItemReloadsInactiveUnderTheTrashShelf) {
     ItemLevel after = Restart(before);
     EXPECT_EQ(&after.stage->TrashShelf().GetTransform(), after.cup->GetTransform().Parent());
     EXPECT_FALSE(after.cup->GetGameObject().ActiveSelf());
+}
+
+TEST_F(StuffSaveTest, APackedItemIsPackedAgainWhileTheLevelLoads) {
+    ItemLevel before("room_packed", {1.1f, 0.1f, 1.1f}, true);
+    ASSERT_TRUE(before.cup->Debug_TryPackToTheBox(*before.packBox));
+    EXPECT_FALSE(before.cup->GetGameObject().ActiveSelf());
+    EXPECT_EQ(before.packBox->ID().HashCode(), before.Record()->ParentIDHash());
+    EXPECT_EQ(HashedString::Compute("ROOM/packbox"), before.packBox->ID().HashCode());
+
+    ItemLevel after = Restart(before);
+    EXPECT_EQ(&after.packBox->GetTransform(), after.cup->GetTransform().Parent());
+    EXPECT_FALSE(after.cup->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(after.packBox->IsPacked(*after.cup));
+    EXPECT_TRUE(after.box->IsEmpty()) << "taken out of the box it came in";
 }
 
 TEST_F(StuffSaveTest, AnItemWhosePlaceIsGoneStaysInItsBoxAndIsLogged) {

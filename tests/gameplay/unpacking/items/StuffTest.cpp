@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/unpacking/items/HangableStuff.h"
 #include "gameplay/unpacking/items/ItemsTestSupport.h"
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
@@ -17,6 +18,7 @@
 #include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "state/HashedString.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -444,6 +446,74 @@ TEST_F(StuffAuthoringTest, PairsAreFoundByMeshThenByShoeNameAndGroupsByMesh) {
     ASSERT_EQ(2u, third.TargetPlaces().Group.size());
     EXPECT_EQ(items[2], third.TargetPlaces().Group[0].Get());
     EXPECT_EQ(items[3], third.TargetPlaces().Group[1].Get());
+}
+
+TEST_F(StuffAuthoringTest, TheLibraryEntryOfAnItemCarriesItsIdentityTagsTierAndFlags) {
+    auto& item = ShelvesTest::MakeSizedItem("Book_01", {0.3f, 0.2f, 0.1f}, [](Stuff& s) {
+        s.SetGuid("guid-book");
+        s._bundleID = Game::BundleID::Decor_1;
+        s._useTag = Game::UseTag::UsedInOffers;
+        s._tier = Game::RedecorObjectTier::Tier4;
+        s.SetTags({"Book", "Color_Red"});
+        s.SetStackableID(Game::StackableID::Books);
+        s.ForWall = true;
+        s.AllowSideRotation = true;
+        s.Quality_AllowFloor = true;
+        s.Quality_OnlyFloor = true;
+        s.Quality_AllowDoorShelf = false;
+        s.Quality_AllowDrawerShelf = false;
+        s.Quality_OnlyDrawer = true;
+        s.Quality_OnlyLineShelf = true;
+        s.GetGameObject().AddComponent<Game::HangableStuff>();
+    });
+
+    // What the libraries ask of an instance.
+    Game::ILibraryItemID& instance = item;
+    EXPECT_EQ("guid-book", instance.Guid());
+    EXPECT_EQ(&item.GetTransform(), &instance.LibraryItemTransform());
+    EXPECT_EQ(Game::BundleID::Decor_1, instance.BundleID());
+    EXPECT_EQ(Game::UseTag::UsedInOffers, instance.UseTag());
+
+    const auto entry = item.MakeLibraryObject(Platform::Assets::AssetReference("asset-book"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ("asset-book", entry->AssetReference().AssetGUID());
+    EXPECT_EQ("guid-book", entry->GuidString());
+    EXPECT_EQ(Game::HashedString::Compute("guid-book"), entry->GuidHash());
+    EXPECT_EQ(Game::BundleID::Decor_1, entry->BundleID());
+    EXPECT_EQ((std::vector<std::string>{"Book", "Color_Red"}), entry->Tags());
+    EXPECT_EQ("Color_Red", entry->GetColorTag());
+    EXPECT_EQ(Game::RedecorObjectTier::Tier4, entry->Tier);
+    EXPECT_EQ(Game::StackableID::Books, entry->StackableId);
+    const bool flags[] = {entry->ForWall,           entry->AllowSideRotation,     entry->Quality_AllowFloor,
+                          entry->Quality_OnlyFloor, entry->Quality_AllowDoorShelf, entry->Quality_AllowDrawer,
+                          entry->Quality_OnlyDrawer, entry->Quality_OnlyLineShelf, entry->IsHangable};
+    const bool expected[] = {true, true, true, true, false, false, true, true, true};
+    for (std::size_t i = 0; i < std::size(flags); ++i) EXPECT_EQ(expected[i], flags[i]) << "flag " << i;
+    EXPECT_NE(0, entry->MeshNameHash);
+    EXPECT_EQ(item.MeshNameHash().HashCode(), entry->MeshNameHash);
+    EXPECT_EQ(item.MaterialsHash(), entry->MaterialsHash);
+    // The default pose measured on the grid: 0.3 wide is 0.25, 0.1 deep one cell.
+    EXPECT_TRUE(entry->Size == item.PossibleRotations.front().selfSize);
+    EXPECT_NEAR(0.25f, entry->Size.x, 1e-5f);
+    EXPECT_NEAR(0.2f, entry->Size.y, 1e-5f);
+    // What only the authoring tool knows keeps its defaults.
+    EXPECT_EQ(1, entry->WeigthTmp);
+    EXPECT_EQ(0, entry->ContainerContentSlots);
+    EXPECT_TRUE(entry->StackableIds.empty());
+
+    // A plain item keeps the entry's defaults, and a new guid makes a new entry.
+    auto& plain = ShelvesTest::MakeSizedItem("Plate", {0.2f, 0.2f, 0.2f});
+    static_cast<Game::ILibraryItemID&>(plain).SetGuid("guid-plate");
+    const auto plainEntry = plain.MakeLibraryObject({});
+    EXPECT_EQ("guid-plate", plainEntry->GuidString());
+    EXPECT_EQ(Game::BundleID::Local, plainEntry->BundleID());
+    EXPECT_EQ(Game::UseTag::None, plain.UseTag());
+    EXPECT_EQ(Game::RedecorObjectTier::Tier1, plainEntry->Tier);
+    EXPECT_EQ(Game::StackableID::None, plainEntry->StackableId);
+    EXPECT_TRUE(plainEntry->Quality_AllowDoorShelf);
+    EXPECT_TRUE(plainEntry->Quality_AllowDrawer);
+    EXPECT_FALSE(plainEntry->ForWall || plainEntry->IsHangable || plainEntry->Quality_OnlyFloor);
+    EXPECT_TRUE(plainEntry->Tags().empty());
 }
 
 }  // namespace
