@@ -77,7 +77,8 @@ TEST_F(ChatSocketTest, AConnectHeldByTheServerEndsOnlyByTheToken) {
     auto waiting = base->JoinChatAsync("lobby", ChannelType::Room, source.Token());
     RunFrames(20);
     EXPECT_FALSE(waiting.IsCompleted()) << "a socket that stays connecting keeps the join waiting";
-    EXPECT_EQ(1u, Connects()) << "the second join does not connect again";
+    // A held connect has no journal entry until it ends: count the server's open sockets.
+    EXPECT_EQ(1u, LocalServer().Realtime().OpenSockets()) << "the second join does not connect again";
     source.Cancel();
     Await(waiting);
     EXPECT_TRUE(waiting.IsCanceled());
