@@ -7,6 +7,7 @@
 #include "BackendClientTestSupport.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/GalvoraServicesClientModule.h"
+#include "backend/client/IChatSocket.h"
 #include "backend/publisher/GalvoraServicesInternal.h"
 #include "framework/records/BuildInfo.h"
 #include "platform/storage/FileSystem.h"
@@ -286,7 +287,7 @@ TEST_F(GalvoraServicesClientTest, TheJoinedChannelReadsItsHistoryAndCarriesResou
             ADD_FAILURE() << Platform::FullText(std::current_exception());
         }
     }
-    Settle();
+    // The socket's stream stays open, so nothing waits for every transfer to end here.
     EXPECT_EQ(1u, Sent("POST", "/v1/lives/request"));
     EXPECT_EQ(1u, Sent("POST", "/v1/lives/response"));
     EXPECT_EQ(3u, Requests("GET", "/backend/v2/channel"));
