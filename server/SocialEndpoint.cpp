@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,8 @@ using namespace GrpcCode;
 constexpr std::size_t MaxNameLength = 128;
 constexpr std::size_t MaxValueLength = 1 << 20;
 constexpr std::size_t MaxObjectsPerRequest = 1000;
+/// A channel's type, a dot and its target.
+constexpr std::size_t MaxChannelIdLength = 255;
 
 ApiError Invalid(const std::string& what) { return {400, InvalidArgument, "Invalid " + what + "."}; }
 const ApiError NotAMember{403, PermissionDenied, "Not allowed for this group."};
@@ -108,6 +111,23 @@ std::optional<GroupState> StateParam(const httplib::Request& request) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '4') throw Invalid("state");
     return static_cast<GroupState>(text[0] - '0');
 }
+
+/// Where a page of chat history ends: the order of its listing (oldest first or not), which way
+/// it goes from the boundary (on to the next page or back to the previous one) and the boundary
+/// message's sequence number; as text "f"|"b", "n"|"p", the number.
+struct ChatCursor {
+    bool forward = true;
+    bool next = true;
+    std::int64_t sequence = 0;
+
+    static std::optional<ChatCursor> Parse(const std::string& text) {
+        if (text.empty()) return std::nullopt;
+        auto sequence = text.size() > 2 ? WholeNumber(text.substr(2)) : std::nullopt;
+        if (!sequence || (text[0] != 'f' && text[0] != 'b') || (text[1] != 'n' && text[1] != 'p')) throw Invalid("cursor");
+        return ChatCursor{text[0] == 'f', text[1] == 'n', static_cast<std::int64_t>(*sequence)};
+    }
+    std::string Text() const { return std::string(forward ? "f" : "b") + (next ? "n" : "p") + std::to_string(sequence); }
+};
 
 json ObjectJson(const StorageObjectRow& row) {
     return {{"collection", row.Collection},
@@ -463,6 +483,45 @@ public:
         Store().DeleteRecord(Name(Body(request), "leaderboard_id"), userId);
     }
 
+    // --- Chat history ----------------------------------------------------------------------------
+
+    void ListMessages(const std::string&, const httplib::Request& request, httplib::Response& response) {
+        const auto channelId = Param(request, "channel_id");
+        if (channelId.empty() || channelId.size() > MaxChannelIdLength) throw Invalid("channel_id");
+        const auto limit = Limit(request);
+        const auto forwardText = Param(request, "forward");
+        if (!forwardText.empty() && forwardText != "true" && forwardText != "false") throw Invalid("forward");
+        const auto cursor = ChatCursor::Parse(Param(request, "cursor"));
+        // A cursor goes on in the order of the page it came with.
+        const bool forward = cursor ? cursor->forward : forwardText != "false";
+        const bool next = !cursor || cursor->next;
+        // One row more than a page tells whether more lie beyond it.
+        auto rows = Store().ListMessages(channelId, cursor ? std::optional(cursor->sequence) : std::nullopt,
+                                         forward == next, limit + 1);
+        const bool more = rows.size() > limit;
+        if (more) rows.pop_back();
+        if (!next) std::reverse(rows.begin(), rows.end());
+        json messages = json::array();
+        for (const auto& row : rows)
+            messages.push_back({{"channel_id", row.ChannelId},
+                                {"message_id", row.MessageId},
+                                {"code", 0},
+                                {"sender_id", row.SenderId},
+                                {"username", row.Username},
+                                {"content", row.Content},
+                                {"create_time", IsoTime(row.CreateTime)},
+                                {"persistent", true}});
+        std::string nextCursor, prevCursor;
+        if (!rows.empty()) {
+            // A page reached by a cursor has the boundary's side behind it; the far side has
+            // more only as the extra row showed.
+            if (!next || more) nextCursor = ChatCursor{forward, true, rows.back().Sequence}.Text();
+            if (next ? cursor.has_value() : more) prevCursor = ChatCursor{forward, false, rows.front().Sequence}.Text();
+        }
+        response.set_content(json{{"messages", messages}, {"next_cursor", nextCursor}, {"prev_cursor", prevCursor}}.dump(),
+                             "application/json");
+    }
+
 private:
     SocialStore& Store() { return *_e._store; }
 
@@ -550,6 +609,7 @@ void SocialEndpoint::Register(httplib::Server& server) {
     routes->Add(server, "GET", p + "/leaderboard/around", &Routes::ListRecordsAround);
     routes->Add(server, "POST", p + "/leaderboard", &Routes::WriteRecord);
     routes->Add(server, "POST", p + "/leaderboard/delete", &Routes::DeleteRecord);
+    routes->Add(server, "GET", p + "/channel", &Routes::ListMessages);
     _routes = routes;
 }
 

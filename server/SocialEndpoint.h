@@ -1,6 +1,6 @@
 #pragma once
-// The game backend's storage objects, notifications, groups and leaderboards, for the signed-in
-// user (a bearer auth token of an open session on every route):
+// The game backend's storage objects, notifications, groups, leaderboards and chat history, for
+// the signed-in user (a bearer auth token of an open session on every route):
 //   GET  /backend/v2/storage?collection=C[&user_id=U][&limit=N][&cursor=X]   a page of the user's
 //        objects (another user's: only those anybody may read); {"objects":[...],"cursor"}
 //   POST /backend/v2/storage          {"object_ids":[{"collection","key","user_id"}]}: the objects
@@ -16,6 +16,9 @@
 //   GET  /backend/v2/leaderboard?leaderboard_id=L[&owner_ids...&limit&cursor];
 //   GET  /backend/v2/leaderboard/around?leaderboard_id=L&owner_id=O[&limit]; POST /backend/v2/leaderboard
 //        {"leaderboard_id","score","subscore","metadata","operator"}; POST /backend/v2/leaderboard/delete
+//   GET  /backend/v2/channel?channel_id=C[&limit=N][&forward=true|false][&cursor=X]   a page of the
+//        channel's kept messages, the oldest first unless forward=false (a cursor goes on in the
+//        order of its page); {"messages":[...],"next_cursor","prev_cursor"}
 // Object, group and user ids travel in bodies and queries whose names the journal redacts.
 // Refusals answer {"code","message"}: 401/16, 400/3 for a request that does not fit, 403/7, 404/5,
 // 409/6 (a group name taken), 409/9 (a stale version), with nothing written.

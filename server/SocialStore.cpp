@@ -1,5 +1,7 @@
 #include "server/SocialStore.h"
 
+#include <limits>
+
 #include "server/SqliteDatabase.h"
 
 namespace Server {
@@ -27,10 +29,17 @@ constexpr const char* SchemaStatements[] = {
     "owner_id VARCHAR(36) NOT NULL, score BIGINT NOT NULL, subscore BIGINT NOT NULL, num_score INTEGER NOT NULL, "
     "metadata TEXT NOT NULL, create_time BIGINT NOT NULL, update_time BIGINT NOT NULL, "
     "PRIMARY KEY (leaderboard_id, owner_id))",
-    "CREATE TABLE IF NOT EXISTS channel_messages (message_id VARCHAR(36) NOT NULL PRIMARY KEY, "
+    "CREATE TABLE IF NOT EXISTS chat_messages (seq BIGINT NOT NULL PRIMARY KEY, message_id VARCHAR(36) NOT NULL UNIQUE, "
     "channel_id VARCHAR(255) NOT NULL, sender_id VARCHAR(36) NOT NULL, username VARCHAR(128) NOT NULL, "
     "content TEXT NOT NULL, create_time BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS chat_messages_by_channel ON chat_messages (channel_id, seq)",
 };
+
+constexpr const char* MessageColumns = "message_id, channel_id, sender_id, username, content, create_time, seq";
+
+ChannelMessageRow MessageOf(const Statement& row) {
+    return {row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Integer(5), row.Integer(6)};
+}
 
 constexpr const char* ObjectColumns =
     "collection, object_key, user_id, object_value, version, permission_read, permission_write, create_time, update_time";
@@ -408,8 +417,8 @@ void SocialStore::DeleteRecord(const std::string& leaderboardId, const std::stri
 void SocialStore::AddMessage(const ChannelMessageRow& row) {
     std::lock_guard lock(_mutex);
     Statement(*_db,
-              "INSERT INTO channel_messages (message_id, channel_id, sender_id, username, content, create_time) "
-              "VALUES (?, ?, ?, ?, ?, ?)")
+              "INSERT INTO chat_messages (seq, message_id, channel_id, sender_id, username, content, create_time) "
+              "SELECT COALESCE(MAX(seq), 0) + 1, ?, ?, ?, ?, ?, ? FROM chat_messages")
         .Bind(row.MessageId)
         .Bind(row.ChannelId)
         .Bind(row.SenderId)
@@ -420,14 +429,19 @@ void SocialStore::AddMessage(const ChannelMessageRow& row) {
 }
 
 std::vector<ChannelMessageRow> SocialStore::Messages(const std::string& channelId) {
+    return ListMessages(channelId, std::nullopt, true, static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max()));
+}
+
+std::vector<ChannelMessageRow> SocialStore::ListMessages(const std::string& channelId, std::optional<std::int64_t> boundary,
+                                                         bool ascending, std::size_t limit) {
     std::lock_guard lock(_mutex);
-    Statement select(*_db,
-                     "SELECT message_id, channel_id, sender_id, username, content, create_time FROM channel_messages "
-                     "WHERE channel_id = ? ORDER BY create_time, message_id");
-    select.Bind(channelId);
+    const std::string order = ascending ? " WHERE channel_id = ? AND seq > ? ORDER BY seq LIMIT ?"
+                                        : " WHERE channel_id = ? AND seq < ? ORDER BY seq DESC LIMIT ?";
+    Statement select(*_db, (std::string("SELECT ") + MessageColumns + " FROM chat_messages" + order).c_str());
+    const std::int64_t past = boundary.value_or(ascending ? 0 : std::numeric_limits<std::int64_t>::max());
+    select.Bind(channelId).Bind(past).Bind(Count(limit));
     std::vector<ChannelMessageRow> rows;
-    while (select.Step())
-        rows.push_back({select.Text(0), select.Text(1), select.Text(2), select.Text(3), select.Text(4), select.Integer(5)});
+    while (select.Step()) rows.push_back(MessageOf(select));
     return rows;
 }
 

@@ -92,6 +92,8 @@ struct ChannelMessageRow {
     std::string Username;
     std::string Content;
     UnixSeconds CreateTime = 0;
+    /// From 1 in the order the messages were kept, over all channels; set by AddMessage.
+    std::int64_t Sequence = 0;
 };
 
 /// Every call is atomic and safe from any thread; database failures throw IOException.
@@ -149,8 +151,14 @@ public:
     void DeleteRecord(const std::string& leaderboardId, const std::string& ownerId);
 
     // Chat.
+    /// Keeps the message after every one kept before.
     void AddMessage(const ChannelMessageRow& row);
+    /// The channel's messages in the order they were kept.
     std::vector<ChannelMessageRow> Messages(const std::string& channelId);
+    /// At most `limit` of the channel's messages past the one numbered `boundary` (none: from the
+    /// first, or the last when not `ascending`), in kept order or, not `ascending`, against it.
+    std::vector<ChannelMessageRow> ListMessages(const std::string& channelId, std::optional<std::int64_t> boundary,
+                                                bool ascending, std::size_t limit);
 
 private:
     std::mutex _mutex;

@@ -177,6 +177,20 @@ Task<void> GalvoraServicesClient::TransferSuperadminRightsAsync(std::string grou
     return GALVORA_CALL(BackendGroupsExtentions, TransferSuperadminRightsAsync, groupId, userId);
 }
 
+Task<std::shared_ptr<IGalvoraServicesClient::ChannelMessageList>> GalvoraServicesClient::GetChatHistoryAsync(
+    std::string channelId, std::int32_t limit, bool forward, std::optional<std::string> cursor, Token ct) {
+    return Run([=](const BackendClientPtr& client, const BackendSessionPtr& session, Token token) {
+        return client->ListChannelMessagesAsync(session, channelId, limit, forward, cursor.value_or(""), std::nullopt, token);
+    }, ct);
+}
+
+Task<std::shared_ptr<IGalvoraServicesClient::ChannelMessageList>> GalvoraServicesClient::GetChatHistoryAsync(
+    LibraryChannel channel, std::int32_t limit, bool forward, std::optional<std::string> cursor, Token ct) {
+    return Run([=](const BackendClientPtr& client, const BackendSessionPtr& session, Token token) {
+        return client->ListChannelMessagesAsync(session, channel, limit, forward, cursor.value_or(""), std::nullopt, token);
+    }, ct);
+}
+
 Task<std::shared_ptr<const IResourceRequestConfig>> GalvoraServicesClient::GetResourceRequestConfigAsync(Token ct) {
     // A game configuration read underneath, yet a member of the account's like the others.
     return Run([](const BackendClientPtr& client, const BackendSessionPtr&, Token token) {
@@ -199,6 +213,13 @@ Task<void> GalvoraServicesClient::CreateResourceRequestAsync(std::string channel
     }, ct);
 }
 
+Task<void> GalvoraServicesClient::CreateResourceRequestAsync(LibraryChannel channel, std::string resourceId, Token ct) {
+    return Run([=](const BackendClientPtr& client, const BackendSessionPtr& session, Token token) {
+        return Dropped(BackendResourceRequestsExtensions::CreateResourceRequestAsync(client, session, channel, resourceId,
+                                                                                     std::nullopt, token));
+    }, ct);
+}
+
 Task<std::shared_ptr<const IResourceRequestData>> GalvoraServicesClient::CloseResourceRequestAsync(Token ct) {
     return GALVORA_CALL(BackendResourceRequestsExtensions, CloseResourceRequestAsync);
 }
@@ -206,6 +227,12 @@ Task<std::shared_ptr<const IResourceRequestData>> GalvoraServicesClient::CloseRe
 Task<std::shared_ptr<const ISendRequestedResourceResult>> GalvoraServicesClient::SendRequestedResourceAsync(
     std::string channelId, std::string resourceId, std::int32_t amount, std::string recipientUserId, Token ct) {
     return GALVORA_CALL(BackendResourceRequestsExtensions, SendRequestedResourceAsync, channelId, resourceId, amount,
+                        recipientUserId);
+}
+
+Task<std::shared_ptr<const ISendRequestedResourceResult>> GalvoraServicesClient::SendRequestedResourceAsync(
+    LibraryChannel channel, std::string resourceId, std::int32_t amount, std::string recipientUserId, Token ct) {
+    return GALVORA_CALL(BackendResourceRequestsExtensions, SendRequestedResourceAsync, channel, resourceId, amount,
                         recipientUserId);
 }
 

@@ -70,11 +70,21 @@ public:
     Task<void> PromoteGroupUsersAsync(std::string groupId, GroupUserState state, Ids ids, Token ct = {}) override;
     Task<void> DemoteGroupUsersAsync(std::string groupId, GroupUserState state, Ids ids, Token ct = {}) override;
     Task<void> TransferSuperadminRightsAsync(std::string groupId, std::string userId, Token ct = {}) override;
+    Task<std::shared_ptr<ChannelMessageList>> GetChatHistoryAsync(std::string channelId, std::int32_t limit, bool forward,
+                                                                  std::optional<std::string> cursor, Token ct = {}) override;
+    Task<std::shared_ptr<ChannelMessageList>> GetChatHistoryAsync(LibraryChannel channel, std::int32_t limit, bool forward,
+                                                                  std::optional<std::string> cursor, Token ct = {}) override;
     Task<std::shared_ptr<const IResourceRequestConfig>> GetResourceRequestConfigAsync(Token ct = {}) override;
     Task<std::shared_ptr<const IResourceRequestData>> GetResourceRequestAsync(Token ct = {}) override;
     Task<void> CreateResourceRequestAsync(std::string channelId, std::string resourceId, Token ct = {}) override;
+    Task<void> CreateResourceRequestAsync(LibraryChannel channel, std::string resourceId, Token ct = {}) override;
     Task<std::shared_ptr<const IResourceRequestData>> CloseResourceRequestAsync(Token ct = {}) override;
     Task<std::shared_ptr<const ISendRequestedResourceResult>> SendRequestedResourceAsync(std::string channelId,
+                                                                                          std::string resourceId,
+                                                                                          std::int32_t amount,
+                                                                                          std::string recipientUserId,
+                                                                                          Token ct = {}) override;
+    Task<std::shared_ptr<const ISendRequestedResourceResult>> SendRequestedResourceAsync(LibraryChannel channel,
                                                                                           std::string resourceId,
                                                                                           std::int32_t amount,
                                                                                           std::string recipientUserId,

@@ -21,6 +21,7 @@ public:
     template <class T>
     using Task = Platform::Task<T>;
     using Ids = std::vector<std::string>;
+    using ChannelMessageList = Platform::GameBackend::ApiChannelMessageList;
 
     // Account and configuration.
     virtual Task<std::shared_ptr<const IUserPurchaseData>> GetUserPurchaseDataAsync(Token ct = {}) = 0;
@@ -71,13 +72,24 @@ public:
     virtual Task<void> DemoteGroupUsersAsync(std::string groupId, GroupUserState state, Ids ids, Token ct = {}) = 0;
     virtual Task<void> TransferSuperadminRightsAsync(std::string groupId, std::string userId, Token ct = {}) = 0;
 
+    // Chat history: the library's listing of a channel's kept messages.
+    virtual Task<std::shared_ptr<ChannelMessageList>> GetChatHistoryAsync(std::string channelId, std::int32_t limit,
+                                                                          bool forward, std::optional<std::string> cursor,
+                                                                          Token ct = {}) = 0;
+    virtual Task<std::shared_ptr<ChannelMessageList>> GetChatHistoryAsync(LibraryChannel channel, std::int32_t limit,
+                                                                          bool forward, std::optional<std::string> cursor,
+                                                                          Token ct = {}) = 0;
+
     // Resource requests.
     virtual Task<std::shared_ptr<const IResourceRequestConfig>> GetResourceRequestConfigAsync(Token ct = {}) = 0;
     virtual Task<std::shared_ptr<const IResourceRequestData>> GetResourceRequestAsync(Token ct = {}) = 0;
     virtual Task<void> CreateResourceRequestAsync(std::string channelId, std::string resourceId, Token ct = {}) = 0;
+    virtual Task<void> CreateResourceRequestAsync(LibraryChannel channel, std::string resourceId, Token ct = {}) = 0;
     virtual Task<std::shared_ptr<const IResourceRequestData>> CloseResourceRequestAsync(Token ct = {}) = 0;
     virtual Task<std::shared_ptr<const ISendRequestedResourceResult>> SendRequestedResourceAsync(
         std::string channelId, std::string resourceId, std::int32_t amount, std::string recipientUserId, Token ct = {}) = 0;
+    virtual Task<std::shared_ptr<const ISendRequestedResourceResult>> SendRequestedResourceAsync(
+        LibraryChannel channel, std::string resourceId, std::int32_t amount, std::string recipientUserId, Token ct = {}) = 0;
 
     // Leaderboards.
     virtual Task<ReadOnlyList<ILeaderboard>> ListLeaderboardsAsync(Token ct = {}) = 0;

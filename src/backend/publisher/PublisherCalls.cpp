@@ -397,6 +397,14 @@ Task<std::shared_ptr<const IResourceRequestData>> BackendResourceRequestsExtensi
     return HttpRequestExtensions::SendAsync<ResourceRequestData, Result>(std::move(request), token);
 }
 
+Task<std::shared_ptr<const IResourceRequestData>> BackendResourceRequestsExtensions::CreateResourceRequestAsync(
+    LibraryClient client, LibrarySession session, LibraryChannel channel, std::optional<std::string> resourceId,
+    RetryOption retry, CancellationToken token) {
+    if (!channel) return Req::Fail<std::shared_ptr<const IResourceRequestData>>(ArgumentNull("channel"));
+    return CreateResourceRequestAsync(std::move(client), std::move(session), std::optional(channel->Id),
+                                      std::move(resourceId), std::move(retry), token);
+}
+
 Task<std::shared_ptr<const IResourceRequestData>> BackendResourceRequestsExtensions::CloseResourceRequestAsync(
     LibraryClient client, LibrarySession session, RetryOption retry, CancellationToken token) {
     auto closing = SendSimple(client, session, retry, HttpMethod::Post, "/v1/lives/remove", token);
@@ -415,6 +423,14 @@ Task<std::shared_ptr<const ISendRequestedResourceResult>> BackendResourceRequest
     auto request = Req::Create(std::move(client), std::move(session), std::move(retry), HttpMethod::Post, "/v1/lives/response");
     HttpRequestExtensions::SetBody(*request, model);
     return WithAmount(HttpRequestExtensions::SendAsync<SendRequestedResourceResult>(std::move(request), token), amount);
+}
+
+Task<std::shared_ptr<const ISendRequestedResourceResult>> BackendResourceRequestsExtensions::SendRequestedResourceAsync(
+    LibraryClient client, LibrarySession session, LibraryChannel channel, std::optional<std::string> resourceId,
+    std::int32_t amount, std::optional<std::string> recipientUserId, RetryOption retry, CancellationToken token) {
+    if (!channel) return Req::Fail<std::shared_ptr<const ISendRequestedResourceResult>>(ArgumentNull("channel"));
+    return SendRequestedResourceAsync(std::move(client), std::move(session), std::optional(channel->Id),
+                                      std::move(resourceId), amount, std::move(recipientUserId), std::move(retry), token);
 }
 
 // --- Leaderboards ---------------------------------------------------------------------------

@@ -25,10 +25,13 @@
 #include "backend/publisher/RoomDesignRecords.h"
 #include "backend/publisher/StorageRecords.h"
 #include "platform/data/RecordSerializer.h"
+#include "platform/gamebackend/Socket.h"
 
 namespace Galvora {
 
 using RetryOption = std::optional<Platform::GameBackend::RetryConfiguration>;
+/// A joined chat channel of the library's socket.
+using LibraryChannel = std::shared_ptr<const Platform::GameBackend::Channel>;
 
 /// A caller's metadata: none, a JSON text, or a JSON value (a record as its JSON).
 class MetadataValue {
@@ -195,6 +198,10 @@ public:
     static Platform::Task<std::shared_ptr<const IResourceRequestData>> CreateResourceRequestAsync(
         LibraryClient client, LibrarySession session, std::optional<std::string> channelId,
         std::optional<std::string> resourceId, RetryOption retry = {}, Platform::CancellationToken token = {});
+    /// The form above with the channel's id; ArgumentNullException "channel" without one.
+    static Platform::Task<std::shared_ptr<const IResourceRequestData>> CreateResourceRequestAsync(
+        LibraryClient client, LibrarySession session, LibraryChannel channel, std::optional<std::string> resourceId,
+        RetryOption retry = {}, Platform::CancellationToken token = {});
     static Platform::Task<std::shared_ptr<const IResourceRequestData>> CloseResourceRequestAsync(
         LibraryClient client, LibrarySession session, RetryOption retry = {}, Platform::CancellationToken token = {});
     /// Null, nothing sent, for an amount below 1; else the answer with Amount = amount - returned.
@@ -202,6 +209,11 @@ public:
         LibraryClient client, LibrarySession session, std::optional<std::string> channelId,
         std::optional<std::string> resourceId, std::int32_t amount, std::optional<std::string> recipientUserId,
         RetryOption retry = {}, Platform::CancellationToken token = {});
+    /// The form above with the channel's id; ArgumentNullException "channel" without one.
+    static Platform::Task<std::shared_ptr<const ISendRequestedResourceResult>> SendRequestedResourceAsync(
+        LibraryClient client, LibrarySession session, LibraryChannel channel, std::optional<std::string> resourceId,
+        std::int32_t amount, std::optional<std::string> recipientUserId, RetryOption retry = {},
+        Platform::CancellationToken token = {});
 };
 
 class BackendLeaderboardsExtensions {

@@ -7,6 +7,7 @@
 
 #include "platform/gamebackend/ApiAccount.h"
 #include "platform/gamebackend/ApiErrors.h"
+#include "platform/gamebackend/ApiSocial.h"
 
 namespace Platform::GameBackend::ApiJson {
 
@@ -49,6 +50,12 @@ inline ApiUser UserOf(const json& user) {
             Text(user, "avatar_url"), Text(user, "lang_tag"),      Text(user, "location"),
             Text(user, "timezone"),   Text(user, "metadata"),      Text(user, "google_id"),
             Text(user, "gamecenter_id"), Text(user, "create_time"), Text(user, "update_time")};
+}
+
+inline ChannelMessage ChannelMessageOf(const json& message) {
+    return {Text(message, "channel_id"), Text(message, "message_id"), static_cast<std::int32_t>(Integer(message, "code")),
+            Text(message, "sender_id"),  Text(message, "username"),   Text(message, "content"),
+            Text(message, "create_time"), Flag(message, "persistent")};
 }
 
 }  // namespace Platform::GameBackend::ApiJson

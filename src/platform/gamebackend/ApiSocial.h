@@ -1,5 +1,6 @@
 #pragma once
-// The records of the game backend's storage objects, notifications, groups and leaderboards.
+// The records of the game backend's storage objects, notifications, groups, leaderboards and chat
+// messages.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -157,6 +158,28 @@ struct ApiLeaderboardRecordList {
     std::vector<ApiLeaderboardRecord> Records;
     /// The records of the owners asked for, wherever they rank.
     std::vector<ApiLeaderboardRecord> OwnerRecords;
+    std::string NextCursor;
+    std::string PrevCursor;
+};
+
+// --- Chat messages ------------------------------------------------------------------------------
+
+struct ChannelMessage {
+    std::string ChannelId;
+    std::string MessageId;
+    std::int32_t Code = 0;
+    std::string SenderId;
+    std::string Username;
+    /// JSON text.
+    std::string Content;
+    std::string CreateTime;
+    bool Persistent = false;
+};
+
+/// One page of a channel's kept messages, in the order asked; `NextCursor` goes on in that order,
+/// `PrevCursor` back towards the first page; each empty where there is nothing more.
+struct ApiChannelMessageList {
+    std::vector<ChannelMessage> Messages;
     std::string NextCursor;
     std::string PrevCursor;
 };

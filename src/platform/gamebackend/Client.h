@@ -3,7 +3,8 @@
 // sign-in, session and account calls.
 //   Sections: construction and settings; sign-in (each with a create flag); links of further
 //   identities to a signed-in account; session refresh and logout; the account, other users and
-//   remote calls; storage objects; notifications; groups; leaderboards; the realtime socket.
+//   remote calls; storage objects; notifications; groups; leaderboards; chat history; the realtime
+//   socket.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -217,6 +218,19 @@ public:
         CancellationToken token = {});
     Task<void> DeleteLeaderboardRecordAsync(std::shared_ptr<Session> session, std::string leaderboardId,
                                             Retry retry = std::nullopt, CancellationToken token = {});
+
+    // --- Chat ----------------------------------------------------------------------------------
+    /// One page of the messages kept for the channel: the oldest first when `forward`, else the
+    /// newest first, from the cursor of an earlier page when not empty (which goes on in that
+    /// page's order); `limit` none: the server's (100).
+    Task<std::shared_ptr<ApiChannelMessageList>> ListChannelMessagesAsync(
+        std::shared_ptr<Session> session, std::string channelId, std::optional<std::int32_t> limit = std::nullopt,
+        bool forward = true, std::string cursor = {}, Retry retry = std::nullopt, CancellationToken token = {});
+    /// The same of the joined channel; ArgumentNullException "channel" without one.
+    Task<std::shared_ptr<ApiChannelMessageList>> ListChannelMessagesAsync(
+        std::shared_ptr<Session> session, std::shared_ptr<const Channel> channel,
+        std::optional<std::int32_t> limit = std::nullopt, bool forward = true, std::string cursor = {},
+        Retry retry = std::nullopt, CancellationToken token = {});
 
     /// A new realtime socket of this server; `useMainThread`: its callbacks run on the main thread.
     std::shared_ptr<Socket> NewSocket(bool useMainThread = true) const;

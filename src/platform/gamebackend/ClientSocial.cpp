@@ -1,4 +1,4 @@
-// The library client's storage, notification, group and leaderboard calls.
+// The library client's storage, notification, group, leaderboard and chat history calls.
 #include "platform/core/ProcessState.h"
 #include "platform/gamebackend/ApiJson.h"
 #include "platform/gamebackend/Client.h"
@@ -368,6 +368,37 @@ Task<void> Client::DeleteLeaderboardRecordAsync(std::shared_ptr<Session> session
     return SessionCommandAsync(Http::HttpMethod::Post, "/v2/leaderboard/delete", {},
                                json{{"leaderboard_id", std::move(leaderboardId)}}.dump(), std::move(session),
                                std::move(retry), token);
+}
+
+// --- Chat ----------------------------------------------------------------------------------------
+
+Task<std::shared_ptr<ApiChannelMessageList>> Client::ListChannelMessagesAsync(std::shared_ptr<Session> session,
+                                                                              std::string channelId,
+                                                                              std::optional<std::int32_t> limit,
+                                                                              bool forward, std::string cursor,
+                                                                              Retry retry, CancellationToken token) {
+    Query query{{"channel_id", std::move(channelId)}, {"forward", forward ? "true" : "false"}};
+    AddPage(query, limit, std::move(cursor));
+    auto sending = SessionCallAsync(Http::HttpMethod::Get, "/v2/channel", std::move(query), {}, std::move(session),
+                                    std::move(retry), token);
+    auto answer = ParseAnswer(co_await std::move(sending));
+    auto list = std::make_shared<ApiChannelMessageList>();
+    for (const auto& message : Array(answer, "messages"))
+        if (message.is_object()) list->Messages.push_back(ChannelMessageOf(message));
+    list->NextCursor = Text(answer, "next_cursor");
+    list->PrevCursor = Text(answer, "prev_cursor");
+    co_return list;
+}
+
+Task<std::shared_ptr<ApiChannelMessageList>> Client::ListChannelMessagesAsync(std::shared_ptr<Session> session,
+                                                                              std::shared_ptr<const Channel> channel,
+                                                                              std::optional<std::int32_t> limit,
+                                                                              bool forward, std::string cursor,
+                                                                              Retry retry, CancellationToken token) {
+    if (!channel) throw ArgumentNullException("channel");
+    auto listing = ListChannelMessagesAsync(std::move(session), channel->Id, limit, forward, std::move(cursor),
+                                            std::move(retry), token);
+    co_return co_await std::move(listing);
 }
 
 }  // namespace Platform::GameBackend

@@ -160,11 +160,7 @@ void Socket::HandleLine(const std::string& line) {
                                                            Text(item, "sender_id"), Text(item, "create_time"),
                                                            Flag(item, "persistent")});
     } else if (auto* message = Member(frame, "channel_message")) {
-        ReceivedChannelMessage.Raise(ChannelMessage{Text(*message, "channel_id"), Text(*message, "message_id"),
-                                                    static_cast<std::int32_t>(Integer(*message, "code")),
-                                                    Text(*message, "sender_id"), Text(*message, "username"),
-                                                    Text(*message, "content"), Text(*message, "create_time"),
-                                                    Flag(*message, "persistent")});
+        ReceivedChannelMessage.Raise(ChannelMessageOf(*message));
     } else if (auto* presence = Member(frame, "channel_presence_event")) {
         ReceivedChannelPresence.Raise(ChannelPresenceEvent{Text(*presence, "channel_id"), PresencesOf(*presence, "joins"),
                                                            PresencesOf(*presence, "leaves")});

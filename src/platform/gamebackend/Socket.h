@@ -37,18 +37,6 @@ struct Channel {
     std::string RoomName;
 };
 
-struct ChannelMessage {
-    std::string ChannelId;
-    std::string MessageId;
-    std::int32_t Code = 0;
-    std::string SenderId;
-    std::string Username;
-    /// JSON text.
-    std::string Content;
-    std::string CreateTime;
-    bool Persistent = false;
-};
-
 struct ChannelMessageAck {
     std::string ChannelId;
     std::string MessageId;

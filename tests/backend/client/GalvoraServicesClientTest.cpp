@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "BackendClientTestSupport.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/GalvoraServicesClientModule.h"
+#include "backend/client/IChatSocket.h"
 #include "backend/publisher/GalvoraServicesInternal.h"
 #include "framework/records/BuildInfo.h"
 #include "platform/storage/FileSystem.h"
@@ -231,6 +234,66 @@ TEST_F(GalvoraServicesClientTest, StaticLeaderboardsAreReadAgainOnlyWhenTheirTag
     auto changed = Result(stale);
     EXPECT_TRUE(changed->Modified());
     EXPECT_EQ(1u, changed->Value().size());
+}
+
+TEST_F(GalvoraServicesClientTest, TheJoinedChannelReadsItsHistoryAndCarriesResourceRequests) {
+    auto user = RunSignedIn();
+    Publisher().SetGameConfig(Key, "lives_config", R"({"requestTimeLimit":60,"resources":{"life":{"maxCount":3}}})");
+    auto joining = publisher->JoinChatAsync("lobby", ChannelType::Room);
+    auto [channel, chat] = Result(joining);
+    for (const char* text : {R"({"text":"one"})", R"({"text":"two"})", R"({"text":"three"})"}) {
+        bool acknowledged = false;
+        chat->SendMessage(*channel, text, [&](const ChannelMessageAck&) { acknowledged = true; });
+        ASSERT_TRUE(PumpUntil([&] { return acknowledged; }));
+    }
+
+    auto byChannel = publisher->GetChatHistoryAsync(channel, 2, true, std::nullopt);
+    auto first = Result(byChannel);
+    ASSERT_EQ(2u, first->Messages.size());
+    EXPECT_EQ(R"({"text":"one"})", first->Messages[0].Content);
+    EXPECT_EQ(R"({"text":"two"})", first->Messages[1].Content);
+    EXPECT_EQ(user, first->Messages[0].SenderId);
+    auto byId = publisher->GetChatHistoryAsync(channel->Id, 2, true, first->NextCursor);
+    auto rest = Result(byId);
+    ASSERT_EQ(1u, rest->Messages.size());
+    EXPECT_EQ(R"({"text":"three"})", rest->Messages[0].Content);
+    auto newest = publisher->GetChatHistoryAsync(channel->Id, 1, false, std::nullopt);
+    EXPECT_EQ(R"({"text":"three"})", Result(newest)->Messages.at(0).Content);
+
+    auto request = publisher->CreateResourceRequestAsync(channel, "life");
+    Result(request);
+    auto requests = LocalServer().Journal().EntriesFor(Base("/v1/lives/request"));
+    ASSERT_EQ(1u, requests.size());
+    ASSERT_TRUE(requests[0].Details.Body.has_value());
+    EXPECT_EQ("1.lobby", nlohmann::json::parse(*requests[0].Details.Body).value("channelId", ""));
+    auto sending = publisher->SendRequestedResourceAsync(channel, "life", 5, user);
+    auto sent = Result(sending);
+    ASSERT_NE(nullptr, sent);
+    EXPECT_EQ(3, sent->Amount());
+
+    const LibraryChannel none;
+    auto history = publisher->GetChatHistoryAsync(none, 2, true, std::nullopt);
+    auto create = publisher->CreateResourceRequestAsync(none, "life");
+    auto send = publisher->SendRequestedResourceAsync(none, "life", 5, user);
+    Await(history);
+    Await(create);
+    Await(send);
+    for (const auto& error : {history.Error(), create.Error(), send.Error()}) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Platform::ArgumentNullException& failure) {
+            EXPECT_EQ("channel", failure.ParamName());
+        } catch (...) {
+            ADD_FAILURE() << Platform::FullText(std::current_exception());
+        }
+    }
+    // The socket's stream stays open, so nothing waits for every transfer to end here.
+    EXPECT_EQ(1u, Sent("POST", "/v1/lives/request"));
+    EXPECT_EQ(1u, Sent("POST", "/v1/lives/response"));
+    EXPECT_EQ(3u, Requests("GET", "/backend/v2/channel"));
+
+    auto closing = publisher->CloseAsync();
+    Await(closing);
 }
 
 }  // namespace

@@ -173,6 +173,11 @@ TEST_F(PublisherCallsTest, MissingArgumentsFailNamedAndUnsent) {
     EXPECT_EQ("id", name(letter));
     EXPECT_EQ("versions", name(letters));
     EXPECT_EQ("item", name(board));
+    auto request = BackendResourceRequestsExtensions::CreateResourceRequestAsync(client, session, LibraryChannel(), "life");
+    auto unnamed = BackendResourceRequestsExtensions::SendRequestedResourceAsync(
+        client, session, std::make_shared<const Platform::GameBackend::Channel>(), "life", 5, "u1");
+    EXPECT_EQ("channel", name(request));
+    EXPECT_EQ("channelId", name(unnamed)) << "the channel's own id goes on to the id form";
     Settle();
     EXPECT_TRUE(LocalServer().Journal().Entries().empty());
 }
