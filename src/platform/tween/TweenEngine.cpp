@@ -222,15 +222,23 @@ TweenCore* TweenEngine::NextIndexed(const TweenId& key, std::uint64_t after, std
     return it != bucket->end() && (*it)->Order() < before ? *it : nullptr;
 }
 
+namespace {
+
+// Where a tween of that rank is, or goes, in a bucket.
+auto Position(std::vector<TweenCore*>& bucket, const TweenCore& tween) {
+    return std::lower_bound(bucket.begin(), bucket.end(), tween.Order(),
+                            [](const TweenCore* held, std::uint64_t order) { return held->Order() < order; });
+}
+
+}  // namespace
+
 void TweenEngine::Insert(Bucket& bucket, TweenCore& tween) {
-    auto it = std::lower_bound(bucket.begin(), bucket.end(), tween.Order(),
-                               [](const TweenCore* held, std::uint64_t order) { return held->Order() < order; });
+    auto it = Position(bucket, tween);
     if (it == bucket.end() || *it != &tween) bucket.insert(it, &tween);
 }
 
 void TweenEngine::Erase(Bucket& bucket, const TweenCore& tween) {
-    auto it = std::lower_bound(bucket.begin(), bucket.end(), tween.Order(),
-                               [](const TweenCore* held, std::uint64_t order) { return held->Order() < order; });
+    auto it = Position(bucket, tween);
     if (it != bucket.end() && *it == &tween) bucket.erase(it);
 }
 
