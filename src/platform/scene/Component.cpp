@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+Component::Component(const Component& other)
+    : Object(other), _enabled(other._enabled), _updates(other._updates), _lateUpdates(other._lateUpdates) {}
 
 Component::~Component() = default;
 

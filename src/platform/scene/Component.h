@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Type.h"
@@ -92,6 +93,19 @@ private:
     friend class SceneSystem;
     friend class GameObject;
     bool MarkForDestroy() override;
+    /// True when T's Update (LateUpdate) is surely this class's empty one: the frame steps skip it.
+    /// Any doubt (a hiding name, a private override) counts as an override.
+    template <class T>
+    static constexpr bool KeepsBaseUpdate() {
+        if constexpr (requires { &T::Update; }) return std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else return false;
+    }
+    template <class T>
+    static constexpr bool KeepsBaseLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        else return false;
+    }
 
     struct Routine {
         std::uint64_t id;
@@ -107,6 +121,9 @@ private:
     bool _started = false;
     bool _destroyRequested = false;
     bool _destroying = false;       // OnDisable/OnDestroy are running; freed right after
+    // The type has its own Update / LateUpdate (set when it is added; copies keep their original's).
+    bool _updates = true;
+    bool _lateUpdates = true;
     std::vector<Routine> _routines;
 };
 

@@ -130,6 +130,9 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
+    Component& base = added;
+    base._updates = !Component::KeepsBaseUpdate<T>();
+    base._lateUpdates = !Component::KeepsBaseLateUpdate<T>();
     Attach(std::move(component), Type::Of<T>());
     return added;
 }

@@ -50,28 +50,39 @@ void SceneSystem::ForEachComponent(bool includeInactive, F&& visit) const {
     if (_persistent) walk(*_persistent);
 }
 
-template <class F>
-void SceneSystem::ForEachRunning(const std::vector<ObjectRef<Component>>& components, F&& hook) {
+template <class W, class F>
+void SceneSystem::ForEachRunning(const std::vector<ObjectRef<Component>>& components, W&& wants, F&& hook) {
     // Each entry is checked again: earlier hooks of the walk may have disabled or destroyed it.
     for (const auto& ref : components)
-        if (Component* component = ref.Get(); component && Running(*component))
+        if (Component* component = ref.Get(); component && wants(*component) && Running(*component))
             Console::Guarded([&] { hook(*component); });
 }
+
+namespace {
+
+constexpr auto Always = [](const Component&) { return true; };
+
+}  // namespace
 
 void SceneSystem::Update() {
     RunPendingLoads();
     WalkScope walk(*this);
-    Snapshot components(*this);
-    ForEachRunning(*components, [](Component& component) {
-        if (!std::exchange(component._started, true)) component.Start();
-    });
-    ForEachRunning(*components, [](Component& component) {
-        if (component._started) component.Update();
-    });
+    Snapshot components(*this, false);
+    ForEachRunning(
+        *components, [](const Component& component) { return !component._started; },
+        [](Component& component) {
+            if (!std::exchange(component._started, true)) component.Start();
+        });
+    // A type without its own Update has nothing to run.
+    ForEachRunning(
+        *components, [](const Component& component) { return component._updates && component._started; },
+        [](Component& component) {
+            if (component._started) component.Update();
+        });
     RunRoutines(*components);
 }
 
-SceneSystem::Snapshot::Snapshot(const SceneSystem& system) : _system(system) {
+SceneSystem::Snapshot::Snapshot(const SceneSystem& system, bool lateOnly) : _system(system) {
     // A list of an earlier frame, kept for its room; a walk inside a walk takes another one.
     if (system._spareSnapshots.empty()) {
         _components = std::make_unique<std::vector<ObjectRef<Component>>>();
@@ -79,10 +90,23 @@ SceneSystem::Snapshot::Snapshot(const SceneSystem& system) : _system(system) {
         _components = std::move(system._spareSnapshots.back());
         system._spareSnapshots.pop_back();
     }
-    system.ForEachComponent(false, [&](Component& component) {
-        if (Running(component)) _components->emplace_back(&component);
-        return false;
-    });
+    auto walk = [&](const Scene& scene) {
+        for (const auto& root : scene._roots) CollectRunning(*root, lateOnly, *_components);
+    };
+    for (const auto& scene : system._scenes)
+        if (scene->_loaded) walk(*scene);
+    if (system._persistent) walk(*system._persistent);
+}
+
+void SceneSystem::CollectRunning(const GameObject& object, bool lateOnly, std::vector<ObjectRef<Component>>& into) {
+    // Running() for each component, with the object's part of it (active in the hierarchy, no
+    // destroy asked on it or an ancestor, in a loaded scene) known from the way down.
+    if (!object._activeSelf || object._destroyRequested || object._destroying) return;
+    for (const auto& component : object._components)
+        if (component->_enableDelivered && !component->_destroyRequested && !component->_destroying &&
+            (!lateOnly || component->_lateUpdates))
+            into.emplace_back(component.get());
+    for (const auto& child : object._children) CollectRunning(*child, lateOnly, into);
 }
 
 SceneSystem::Snapshot::~Snapshot() {
@@ -95,7 +119,7 @@ void SceneSystem::RunRoutines(const std::vector<ObjectRef<Component>>& component
     std::vector<std::uint64_t> ids = std::move(_routineIdsBuffer);
     for (const auto& ref : components) {
         Component* component = ref.Get();
-        if (!component || !Running(*component) || !component->_started || component->_routines.empty()) continue;
+        if (!component || component->_routines.empty() || !component->_started || !Running(*component)) continue;
         // Routines started or stopped by a routine take effect from the next one on.
         ids.clear();
         for (const auto& routine : component->_routines) ids.push_back(routine.id);
@@ -116,9 +140,12 @@ void SceneSystem::RunRoutines(const std::vector<ObjectRef<Component>>& component
 
 void SceneSystem::LateUpdate() {
     WalkScope walk(*this);
-    ForEachRunning(*Snapshot(*this), [](Component& component) {
-        if (component._started) component.LateUpdate();
-    });
+    // Types without their own LateUpdate are left out of this walk.
+    ForEachRunning(
+        *Snapshot(*this, true), [](const Component& component) { return component._started; },
+        [](Component& component) {
+            if (component._started) component.LateUpdate();
+        });
 }
 
 void SceneSystem::EndOfFrame() {
@@ -131,12 +158,12 @@ void SceneSystem::EndOfFrame() {
 
 void SceneSystem::OnApplicationPause(bool paused) {
     WalkScope walk(*this);
-    ForEachRunning(*Snapshot(*this), [&](Component& component) { component.OnApplicationPause(paused); });
+    ForEachRunning(*Snapshot(*this, false), Always, [&](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void SceneSystem::OnApplicationQuit() {
     WalkScope walk(*this);
-    ForEachRunning(*Snapshot(*this), [](Component& component) { component.OnApplicationQuit(); });
+    ForEachRunning(*Snapshot(*this, false), Always, [](Component& component) { component.OnApplicationQuit(); });
 }
 
 void SceneSystem::OnLoopReset() {

@@ -77,10 +77,10 @@ private:
 
     /// The components running when a step starts, in walk order: hooks may destroy or add
     /// components, which the step then skips or leaves for the next frame. Its list is kept
-    /// for the next step's room.
+    /// for the next step's room. With `lateOnly`, only those whose type has its own LateUpdate.
     class Snapshot {
     public:
-        explicit Snapshot(const SceneSystem& system);
+        Snapshot(const SceneSystem& system, bool lateOnly);
         ~Snapshot();
         Snapshot(const Snapshot&) = delete;
         Snapshot& operator=(const Snapshot&) = delete;
@@ -90,15 +90,18 @@ private:
         const SceneSystem& _system;
         std::unique_ptr<std::vector<ObjectRef<Component>>> _components;
     };
+    /// Appends the running components of the active, not destroyed part of `object`'s subtree.
+    static void CollectRunning(const GameObject& object, bool lateOnly, std::vector<ObjectRef<Component>>& into);
     /// Components not pending destroy, in walk order (loaded scenes, then the persistent one),
     /// until `visit` returns true.
     template <class F>
     void ForEachComponent(bool includeInactive, F&& visit) const;
     /// Components still running (enabled, active, not being destroyed).
     static bool Running(const Component& component);
-    /// Calls `hook` (guarded) on each snapshot entry that is still running when its turn comes.
-    template <class F>
-    static void ForEachRunning(const std::vector<ObjectRef<Component>>& components, F&& hook);
+    /// Calls `hook` (guarded) on each snapshot entry that `wants` it and is still running when
+    /// its turn comes; `wants` is asked first, being the cheaper test.
+    template <class W, class F>
+    static void ForEachRunning(const std::vector<ObjectRef<Component>>& components, W&& wants, F&& hook);
     void RunRoutines(const std::vector<ObjectRef<Component>>& components);
     void RunPendingLoads();
     void DestroyObjectNow(GameObject& object);

@@ -33,8 +33,11 @@ public:
     void SetEase(Ease ease) { _ease = ease; _curve.reset(); }
     void SetEase(std::shared_ptr<const AnimationCurve> curve) { _curve = std::move(curve); }
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
-    void SetId(TweenId id) { _id = std::move(id); }
-    void SetTarget(const void* target) { _target = target; }
+    /// Id and target are indexed by the engine once it holds the tween.
+    void SetId(TweenId id);
+    void SetTarget(const void* target);
+    const TweenId& Id() const { return _id; }
+    const void* Target() const { return _target; }
     TweenCallback& OnStart() { return _onStart; }
     TweenCallback& OnUpdate() { return _onUpdate; }
     TweenCallback& OnComplete() { return _onComplete; }
@@ -74,6 +77,9 @@ public:
 
     std::uint32_t Slot() const { return _slot; }
     void SetSlot(std::uint32_t slot) { _slot = slot; }
+    /// Creation rank given by the engine (0 until it holds the tween): the order of the roots.
+    std::uint64_t Order() const { return _order; }
+    void SetOrder(std::uint64_t order) { _order = order; }
 
     /// Moves the timeline to `position` (clamped to it), applying values and, when `fire`, the
     /// callbacks passed on the way. Before the delay has run out nothing is applied; moving back
@@ -119,6 +125,7 @@ private:
     bool _completeRequested = false;
     SequenceCore* _parent = nullptr;
     std::uint32_t _slot = 0;
+    std::uint64_t _order = 0;
 };
 
 }  // namespace Platform::Tweening

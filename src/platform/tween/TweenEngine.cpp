@@ -1,5 +1,6 @@
 #include "platform/tween/TweenEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Console.h"
@@ -84,6 +85,8 @@ std::uint32_t TweenEngine::Store(std::unique_ptr<TweenCore> tween) {
         _slots.emplace_back();
     }
     tween->SetSlot(slot);
+    tween->SetOrder(++_created);
+    Index(*tween);
     _roots.push_back(tween.get());
     _slots[slot].core = std::move(tween);
     return slot;
@@ -152,13 +155,23 @@ template <class F>
 int TweenEngine::ForEachRoot(const TweenId* key, F&& action) {
     BusyScope busy(*this);
     int count = 0;
-    // Only tweens that exist now: those their callbacks create are left alone.
-    std::size_t size = _roots.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        TweenCore& tween = *_roots[i];
-        if (tween.IsKilled() || tween.Parent() || (key && !tween.Matches(*key))) continue;
+    auto visit = [&](TweenCore& tween) {
+        if (tween.IsKilled() || tween.Parent() || (key && !tween.Matches(*key))) return;
         if (action(tween)) ++count;
+    };
+    if (key) {
+        // The index, walked again after each action: callbacks may change ids and targets. Only
+        // tweens that exist now: those their callbacks create are left alone.
+        if (key->IsEmpty()) return 0;
+        const std::uint64_t before = _created + 1;
+        for (std::uint64_t after = 0; TweenCore* tween = NextIndexed(*key, after, before);) {
+            after = tween->Order();
+            visit(*tween);
+        }
+        return count;
     }
+    std::size_t size = _roots.size();
+    for (std::size_t i = 0; i < size; ++i) visit(*_roots[i]);
     return count;
 }
 
@@ -181,9 +194,78 @@ int TweenEngine::KillAll(bool complete) {
 }
 
 bool TweenEngine::IsTweening(const TweenId& targetOrId) const {
-    for (const TweenCore* tween : _roots)
-        if (!tween->IsKilled() && !tween->Parent() && tween->Matches(targetOrId)) return true;
+    if (targetOrId.IsEmpty()) return false;
+    if (const Bucket* bucket = FindBucket(targetOrId))
+        for (const TweenCore* tween : *bucket)
+            if (!tween->IsKilled() && !tween->Parent() && tween->Matches(targetOrId)) return true;
     return false;
+}
+
+TweenEngine::Bucket* TweenEngine::FindBucket(const TweenId& key) {
+    return const_cast<Bucket*>(std::as_const(*this).FindBucket(key));
+}
+
+const TweenEngine::Bucket* TweenEngine::FindBucket(const TweenId& key) const {
+    if (key.IsText()) {
+        auto it = _byText.find(key.Text());
+        return it == _byText.end() ? nullptr : &it->second;
+    }
+    auto it = _byAddress.find(key.Address());
+    return it == _byAddress.end() ? nullptr : &it->second;
+}
+
+TweenCore* TweenEngine::NextIndexed(const TweenId& key, std::uint64_t after, std::uint64_t before) {
+    Bucket* bucket = FindBucket(key);
+    if (!bucket) return nullptr;
+    auto it = std::upper_bound(bucket->begin(), bucket->end(), after,
+                               [](std::uint64_t order, const TweenCore* tween) { return order < tween->Order(); });
+    return it != bucket->end() && (*it)->Order() < before ? *it : nullptr;
+}
+
+namespace {
+
+// Where a tween of that rank is, or goes, in a bucket.
+auto Position(std::vector<TweenCore*>& bucket, const TweenCore& tween) {
+    return std::lower_bound(bucket.begin(), bucket.end(), tween.Order(),
+                            [](const TweenCore* held, std::uint64_t order) { return held->Order() < order; });
+}
+
+}  // namespace
+
+void TweenEngine::Insert(Bucket& bucket, TweenCore& tween) {
+    auto it = Position(bucket, tween);
+    if (it == bucket.end() || *it != &tween) bucket.insert(it, &tween);
+}
+
+void TweenEngine::Erase(Bucket& bucket, const TweenCore& tween) {
+    auto it = Position(bucket, tween);
+    if (it != bucket.end() && *it == &tween) bucket.erase(it);
+}
+
+void TweenEngine::Index(TweenCore& tween) {
+    const TweenId& id = tween.Id();
+    if (id.IsText()) {
+        Insert(_byText[id.Text()], tween);
+    } else if (id.Address()) {
+        Insert(_byAddress[id.Address()], tween);
+    }
+    if (tween.Target()) Insert(_byAddress[tween.Target()], tween);
+}
+
+void TweenEngine::Unindex(TweenCore& tween) {
+    // Keyed walks look their bucket up again at each step, so an empty one can go at once.
+    auto erase = [&](auto& buckets, const auto& key) {
+        auto it = buckets.find(key);
+        if (it == buckets.end()) return;
+        Erase(it->second, tween);
+        if (it->second.empty()) buckets.erase(it);
+    };
+    const TweenId& id = tween.Id();
+    if (id.IsText())
+        erase(_byText, id.Text());
+    else if (id.Address())
+        erase(_byAddress, id.Address());
+    if (tween.Target()) erase(_byAddress, tween.Target());
 }
 
 std::size_t TweenEngine::ActiveCount() const {
@@ -202,6 +284,7 @@ void TweenEngine::Collect() {
             std::erase_if(_roots, [](const TweenCore* tween) { return tween->IsKilled() || tween->Parent(); });
         _freeing.swap(_dead);
         for (TweenCore* tween : _freeing) {
+            Unindex(*tween);
             Slot& slot = _slots[tween->Slot()];
             std::unique_ptr<TweenCore> owned = std::move(slot.core);
             ++slot.generation;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/FrameLoop.h"
@@ -62,8 +64,14 @@ public:
     /// How many live tweens and sequences fit without growing the slot storage.
     std::size_t Capacity() const { return _slots.capacity(); }
 
+    /// Keeps the id and target index in step with a held tween (TweenCore's setters call these).
+    void Index(TweenCore& tween);
+    void Unindex(TweenCore& tween);
+
 private:
     class BusyScope;
+    /// Held tweens a key can match, in creation order.
+    using Bucket = std::vector<TweenCore*>;
     struct Slot {
         std::unique_ptr<TweenCore> core;
         std::uint32_t generation = 1;
@@ -78,6 +86,13 @@ private:
     void KillTree(TweenCore& tween);
     template <class F>
     int ForEachRoot(const TweenId* key, F&& action);
+    /// The bucket a key looks in (by address: ids and targets), or null.
+    Bucket* FindBucket(const TweenId& key);
+    const Bucket* FindBucket(const TweenId& key) const;
+    /// The first tween of `key`'s bucket created after `after` and before `before`, or null.
+    TweenCore* NextIndexed(const TweenId& key, std::uint64_t after, std::uint64_t before);
+    static void Insert(Bucket& bucket, TweenCore& tween);
+    static void Erase(Bucket& bucket, const TweenCore& tween);
     void Collect();
 
     std::vector<Slot> _slots;
@@ -85,6 +100,9 @@ private:
     std::vector<TweenCore*> _roots;
     std::vector<TweenCore*> _dead;
     std::vector<TweenCore*> _freeing;
+    std::unordered_map<const void*, Bucket> _byAddress;
+    std::unordered_map<std::string, Bucket> _byText;
+    std::uint64_t _created = 0;
     int _busy = 0;
     bool _collecting = false;
     bool _rootsDirty = false;

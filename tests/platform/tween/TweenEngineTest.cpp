@@ -233,3 +233,47 @@ TEST_F(TweenEngineControl, CapturesFreedWithATweenMayUseTheEngine) {
     EXPECT_FALSE(Tweens::IsTweening("other"));
     EXPECT_EQ(TweenEngine::Instance().ActiveCount(), 0u);
 }
+
+TEST_F(TweenEngineControl, KillByKeyFollowsIdsAndTargetsSetLater) {
+    Owner a, b, owner;
+    Tween first = Move(a, 1).SetId("old");
+    Tween second = Move(b, 1).SetTarget(&owner);
+    first.SetId("new");
+    second.SetTarget(nullptr).SetId(&owner);
+    EXPECT_EQ(Tweens::Kill("old"), 0);
+    EXPECT_TRUE(Tweens::IsTweening(&owner));  // now by its id
+    EXPECT_EQ(Tweens::Kill("new"), 1);
+    EXPECT_EQ(Tweens::Kill(&owner), 1);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(second.IsActive());
+    // A freed tween's key finds nothing, and its slot's next tween is found by its own key only.
+    Step(125);
+    Move(a, 1).SetId("fresh");
+    EXPECT_FALSE(Tweens::IsTweening("new"));
+    EXPECT_EQ(Tweens::Kill("fresh"), 1);
+}
+
+TEST_F(TweenEngineControl, KillByKeyGoesInCreationOrderAndSeesRenamesOfItsCallbacks) {
+    Owner owner;
+    EventLog log;
+    Tween t1 = Move(owner, 1).OnKill(log.Record("1"));
+    Tween t2 = Move(owner, 1).SetId("k");
+    Tween t3 = Move(owner, 1).OnKill(log.Record("3"));
+    Tween t4 = Move(owner, 1).SetId("k").OnKill(log.Record("4"));
+    Tween created;
+    // Given the key after later tweens: still killed first, as it was created first.
+    t1.SetId("k");
+    t2.OnKill([&] {
+        log.Add("2");
+        t3.SetId("k");      // later in the order: killed in its turn
+        t4.SetId("spared");  // renamed away before its turn
+        t1.SetId("k");      // already passed
+        created = Move(owner, 1).SetId("k");  // created during the kill: left alone
+    });
+    EXPECT_EQ(Tweens::Kill("k"), 3);
+    EXPECT_EQ(log.Events(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_TRUE(t4.IsActive());
+    EXPECT_TRUE(created.IsActive());
+    EXPECT_TRUE(Tweens::IsTweening("spared"));
+    EXPECT_EQ(Tweens::Complete("k"), 1);
+}
