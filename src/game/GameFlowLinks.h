@@ -16,6 +16,7 @@
 #include "economy/IStoreScreens.h"
 #include "game/LevelSettings.h"
 #include "platform/core/Event.h"
+#include "platform/math/Vector3.h"
 #include "state/Currency.h"
 #include "state/LevelRewardsSettings.h"
 #include "state/MissionsData.h"
@@ -24,6 +25,7 @@
 namespace Platform {
 class Camera;
 class Sprite;
+class Transform;
 }  // namespace Platform
 
 namespace Game {
@@ -84,6 +86,22 @@ public:
     /// The camera tutorial hints convert world positions with (the room's or the map's).
     virtual void SetGameCamera(Platform::Camera* camera) = 0;
     virtual Platform::Camera* GameCamera() const = 0;
+
+    // The overlay's hands and shade, as the level, the map and the screens ask for them. Until the
+    // overlay answers them they show nothing and report nothing visible.
+    /// Whether the overlay as a whole is shown.
+    virtual bool Visible() const { return false; }
+    /// Whether any hand, the shade or another hint is showing.
+    virtual bool SomeTutorialIsVisible() const { return false; }
+    /// The tapping hand over a world point (through the game camera), after `delay` seconds.
+    virtual void ShowClickHandAtWorld(const Platform::Vector3& /*position*/, const Platform::Vector3& /*offset*/, float /*delay*/) {}
+    /// The tapping hand over a UI object (through the HUD camera), following it.
+    virtual void ShowClickHandAtUiObject(Platform::Transform* /*target*/, const Platform::Vector3& /*offset*/, float /*delay*/) {}
+    /// The rubbing hand over an object of the scene (through the game camera).
+    virtual void ShowRubHand(Platform::Transform* /*target*/, const Platform::Vector3& /*offset*/, float /*delay*/) {}
+    /// The shade with its hole over a UI object; `clicked` runs when the hole is tapped.
+    virtual void ShowShadeOver(Platform::Transform* /*target*/, std::function<void()> /*clicked*/) {}
+    virtual void HideShade() {}
 };
 
 /// Where the player is, as the in-game action queue sees it; an action's supported locations are
@@ -151,6 +169,9 @@ public:
     /// Opens the map screen (focused when asked); `shown` once it is shown, `closed` when the
     /// screen closes itself.
     virtual void ShowCurrentMap(std::optional<MapFocus> focus, std::function<void()> closed, std::function<void()> shown) = 0;
+    /// Closes an open map screen at once, without its closing animation (the settings screen's
+    /// way home); nothing when none is open.
+    virtual void ForceClose() {}
 };
 
 enum class ResultScreenStageType : std::int32_t {
