@@ -10,6 +10,7 @@
 #include "bootstrap/AutoPlayer.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
+#include "bootstrap/ScreenshotRecorder.h"
 #include "bootstrap/main/GameOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
     auto& scene = Game::BootstrapScene::StartGame();
     if (options->AutoplayLevels > 0)
         Platform::GameObject::Create("AutoPlayer", scene).AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true);
+    Game::ScreenshotRecorder* screenshots = nullptr;
+    if (!options->ScreenshotsDir.empty())
+        screenshots = &Platform::GameObject::Create("ScreenshotRecorder", scene).AddComponent<Game::ScreenshotRecorder>(options->ScreenshotsDir);
 
     loop.RunRealTime(options->Frames, options->Seconds);
 
@@ -91,6 +95,8 @@ int main(int argc, char** argv) {
     loop.SetApplicationPaused(true);
     loop.Quit();
     loop.RunFrame();
+    if (screenshots)
+        std::printf("Screenshots: %zu written to %s\n", screenshots->Written().size(), screenshots->Folder().c_str());
     try {
         Platform::PlayerPrefs::Save();
     } catch (...) {

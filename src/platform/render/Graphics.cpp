@@ -35,9 +35,12 @@ struct ViewVertex {
 /// test as a whole-box walk would, so the pixels are the same.
 class Raster {
 public:
-    Raster(const CameraView& view, RenderTexture& target)
-        : _view(view), _width(target.Width()), _height(target.Height()),
-          _depth(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), view.farClipPlane) {
+    /// `depth`: the depth buffer, kept by the caller from one view to the next.
+    Raster(const CameraView& view, RenderTexture& target, std::vector<float>& depth)
+        : _view(view), _width(target.Width()), _height(target.Height()), _depth(depth) {
+        _depth.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), view.farClipPlane);
+        _weightsA.resize(static_cast<std::size_t>(std::max(_width, 0)));
+        _weightsB.resize(static_cast<std::size_t>(std::max(_width, 0)));
         const float aspect = _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f;
         _halfHeight = view.orthographic ? view.orthographicSize : std::tan(view.fieldOfView * 0.5f * DegreesToRadians);
         _halfWidth = _halfHeight * aspect;
@@ -172,11 +175,15 @@ private:
             const float py = static_cast<float>(y) + 0.5f;
             const auto [from, to] = Span(a, b, c, area, margin, py, x0, x1);
             const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+            // Barycentric weights, positive inside whichever way the triangle winds: first the
+            // whole span at once (which the compiler vectorises), then each pixel.
             for (int x = from; x <= to; ++x) {
                 const float px = static_cast<float>(x) + 0.5f;
-                // Barycentric weights, positive inside whichever way the triangle winds.
-                const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
-                const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
+                _weightsA[static_cast<std::size_t>(x - from)] = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
+                _weightsB[static_cast<std::size_t>(x - from)] = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
+            }
+            for (int x = from; x <= to; ++x) {
+                const float wa = _weightsA[static_cast<std::size_t>(x - from)], wb = _weightsB[static_cast<std::size_t>(x - from)];
                 const float wc = 1.0f - wa - wb;
                 if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
                 const float invW = wa * a.invW + wb * b.invW + wc * c.invW;
@@ -198,7 +205,8 @@ private:
     const CameraView& _view;
     int _width, _height;
     Color32* _pixels = nullptr;
-    std::vector<float> _depth;
+    std::vector<float>& _depth;
+    std::vector<float> _weightsA, _weightsB;
     std::vector<ViewVertex> _viewVertices;
     float _halfWidth = 1.0f, _halfHeight = 1.0f;
     Color _tint = Color::white;
@@ -240,7 +248,7 @@ class CpuRenderer final : public IRenderer {
 public:
     void RenderCamera(const CameraView& view, RenderTexture* target) override {
         if (!target) return;
-        Raster raster(view, *target);
+        Raster raster(view, *target, _depth);
         if (target->Width() <= 0 || target->Height() <= 0) return;
         for (auto* renderer : SceneManager::FindObjectsByType<MeshRenderer>()) {
             if (!renderer->IsActiveAndEnabled()) continue;
@@ -253,6 +261,9 @@ public:
     void Blit(const RenderTexture& source, RenderTexture& destination, const Material*, int) override {
         ScaleInto(destination, source.Width(), source.Height(), [&](int x, int y) { return source.GetPixel(x, y); });
     }
+
+private:
+    std::vector<float> _depth;
 };
 
 std::shared_ptr<IRenderer>& Installed() {
