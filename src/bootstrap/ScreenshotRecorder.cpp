@@ -8,6 +8,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/Type.h"
 #include "platform/device/Screen.h"
+#include "platform/frame/GameWindow.h"
 #include "platform/frame/ScreenFrame.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/FrameLoop.h"
@@ -76,6 +77,14 @@ void ScreenshotRecorder::LateUpdate() {
             return Fail(error.what());
         }
         _written.push_back(path);
+    }
+    // In a window, what the window shows is read back and held against the frame drawn headless.
+    if (auto* window = Platform::GameWindow::Current()) {
+        window->Present();
+        const bool same = window->ReadBack()->Pixels() == Platform::ScreenFrame::Capture(window->Width(), window->Height())->Pixels();
+        const std::string line = "Screenshots: the window " + std::string(same ? "shows" : "differs from") + " the frame of " + _written.back();
+        if (same) Platform::Console::Log(line);
+        else Platform::Console::LogError(line);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "bootstrap/main/GameOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
+#include "platform/frame/GameWindow.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -65,6 +66,15 @@ int main(int argc, char** argv) {
     if (options->Help) {
         std::fputs(Game::GameUsage(), stdout);
         return 0;
+    }
+    // Before anything is written: without a display the game does not start.
+    std::unique_ptr<Platform::GameWindow> window;
+    if (options->Window) {
+        window = Platform::GameWindow::Open("House Mover", error);
+        if (!window) {
+            std::fprintf(stderr, "game: --window: %s\n", error.c_str());
+            return 2;
+        }
     }
     std::error_code ec;
     std::filesystem::create_directories(options->DataDir, ec);

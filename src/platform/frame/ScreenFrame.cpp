@@ -264,11 +264,21 @@ void PaintCanvases(const Surface& surface) {
     }
 }
 
+/// The camera whose picture the screen shows: the main camera, else, of the enabled cameras that
+/// draw to the screen, the one of the highest depth (the last found among equals, as it draws last).
+Camera* ScreenCamera() {
+    if (Camera* main = Camera::Main()) return main;
+    Camera* shown = nullptr;
+    for (Camera* camera : SceneManager::FindObjectsByType<Camera>())
+        if (camera->IsActiveAndEnabled() && !camera->TargetTexture() && (!shown || camera->Depth() >= shown->Depth())) shown = camera;
+    return shown;
+}
+
 }  // namespace
 
 void ScreenFrame::Draw(RenderTexture& target) {
     if (target.Width() <= 0 || target.Height() <= 0) return;
-    if (Camera* camera = Camera::Main()) {
+    if (Camera* camera = ScreenCamera()) {
         // The camera draws into the frame's target for this once, whatever its own target is.
         const auto own = camera->TargetTexture();
         camera->SetTargetTexture(std::shared_ptr<RenderTexture>(&target, [](RenderTexture*) {}));

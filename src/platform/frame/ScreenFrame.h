@@ -7,7 +7,8 @@ namespace Platform {
 class RenderTexture;
 class Texture2D;
 
-/// Draws a frame: the main camera's view (opaque black without one) and over it the images, raw
+/// Draws a frame: the view of the main camera, else of the screen camera (no target) of the
+/// highest depth, the last found among equals (opaque black without one), and over it the images, raw
 /// images and texts of every screen-space canvas: canvases in ascending sorting order (then the
 /// farther camera-space canvas first), each one's elements in hierarchy order, cut by their
 /// clipping containers, faded by their canvas groups and blended by their alpha. The screen is

@@ -111,6 +111,27 @@ TEST_F(ScreenFrameTest, CanvasesDrawInSortingOrderOverTheCameraPictureTheSameOnE
     }
 }
 
+TEST_F(ScreenFrameTest, WithoutAMainCameraTheScreenShowsTheDeepestScreenCamera) {
+    const auto camera = [](Color clear, float depth, bool target) -> Camera& {
+        auto& made = GameObject::Create("Camera").AddComponent<Camera>();
+        made.SetBackgroundColor(clear);
+        made.SetDepth(depth);
+        if (target) made.SetTargetTexture(std::make_shared<RenderTexture>(4, 4, 16));
+        return made;
+    };
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Black}});  // no camera
+    camera(Color::red, 1, false);
+    auto& green = camera(Color::green, 0, false);
+    camera(Color::blue, 5, true);
+    // The deeper screen camera; one with a target draws elsewhere.
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Red}});
+    // Of equal depths, the later one.
+    green.SetDepth(1);
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Green}});
+    green.SetEnabled(false);
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Red}});
+}
+
 TEST_F(ScreenFrameTest, ImagesShowTheirSpriteTintedSlicedFilledOrKeepingItsAspect) {
     const auto redGreen = Sprite::Create(Picture(2, 1, {Red, Green}), {0, 0, 2, 1}, {0.5f, 0.5f}, 100);
     // Three columns, red, green and blue, with one-pixel borders at 1 pixel per unit: borders of 100 units.
