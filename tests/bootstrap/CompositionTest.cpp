@@ -57,6 +57,13 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/frame/ScreenFrame.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/scene/SceneManager.h"
@@ -728,3 +735,66 @@ TEST_F(CompositionTest, TheRunningHouseSaleShowsItsButtonsAndMakesADueOfferOnceA
 
 }  // namespace
 
+
+namespace {
+
+/// The camera's own picture of the room at the frame's size, without the UI.
+std::shared_ptr<Platform::RenderTexture> CameraPicture(Platform::Camera& camera, int width, int height) {
+    auto picture = std::make_shared<Platform::RenderTexture>(width, height, 24);
+    const auto own = camera.TargetTexture();
+    camera.SetTargetTexture(picture);
+    camera.Render();
+    camera.SetTargetTexture(own);
+    return picture;
+}
+
+TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItAndTheHudCountersOverIt) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current(); }));
+    auto* roomCamera = Game::Level::Current()->GetRoomCamera();
+    ASSERT_NE(roomCamera, nullptr);
+    ASSERT_NE(roomCamera->RealCamera(), nullptr);
+    auto& camera = *roomCamera->RealCamera();
+
+    // A quarter of the screen each way: pixel (x, y) shows screen point (4x + 2, 4y + 2).
+    constexpr int Width = 270, Height = 480;
+    const auto frame = Platform::ScreenFrame::Capture(Width, Height);
+    EXPECT_EQ(frame->Pixels(), Platform::ScreenFrame::Capture(Width, Height)->Pixels()) << "the same pixels every time";
+    const auto room = CameraPicture(camera, Width, Height);
+
+    // The room's furniture in its own colours where the camera sees its middle.
+    static const int colourId = Platform::Material::PropertyToID("_Color");
+    int seen = 0;
+    for (auto* renderer : Platform::SceneManager::FindObjectsByType<Platform::MeshRenderer>()) {
+        const auto material = renderer->SharedMaterial();
+        if (!renderer->IsActiveAndEnabled() || !material || !material->HasColor(colourId) || material->MainTexture()) continue;
+        const auto point = camera.WorldToScreenPoint(renderer->GetTransform().Position());
+        const int x = static_cast<int>(point.x / 4), y = static_cast<int>(point.y / 4);
+        if (x < 0 || y < 0 || x >= Width || y >= Height) continue;
+        if (room->GetPixel(x, y) == Platform::Color32(material->GetColor(colourId))) ++seen;
+    }
+    EXPECT_GT(seen, 0) << "no renderer shows its colour where the camera sees it";
+
+    // Each counter of the HUD is drawn over the room inside its rectangle.
+    auto* hud = manager->HudManager();
+    ASSERT_NE(hud, nullptr);
+    int counters = 0;
+    for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::UIEnergyControl>()) {
+        auto* rect = counter->GetComponent<Platform::RectTransform>();
+        if (!rect || !counter->GetGameObject().ActiveInHierarchy()) continue;
+        const auto area = rect->RectInRoot();
+        const float scale = counter->GetGameObject().GetComponentInParent<Platform::Canvas>()->RootCanvas().ScaleFactor() / 4;
+        bool drawn = false;
+        for (int y = static_cast<int>(area.YMin() * scale); y < static_cast<int>(area.YMax() * scale) && !drawn; ++y)
+            for (int x = static_cast<int>(area.XMin() * scale); x < static_cast<int>(area.XMax() * scale) && !drawn; ++x)
+                drawn = frame->GetPixel(x, y) != room->GetPixel(x, y);
+        EXPECT_TRUE(drawn) << counter->GetGameObject().Name() << " at " << area.x << ", " << area.y;
+        ++counters;
+    }
+    EXPECT_GT(counters, 0);
+}
+
+}  // namespace
