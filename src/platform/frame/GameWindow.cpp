@@ -182,12 +182,7 @@ void GameWindow::Update() {
             break;
         case SDL_MOUSEWHEEL:
             if (_pinchFrames > 0 || event.wheel.y == 0) break;
-            {
-                int x = 0, y = 0;
-                x = event.wheel.mouseX;
-                y = event.wheel.mouseY;
-                _pinchCentre = ToScreen(x, y);
-            }
+            _pinchCentre = ToScreen(event.wheel.mouseX, event.wheel.mouseY);
             _pinchDistance = PinchDistance;
             _pinchStep = PinchDistance * 0.1f * static_cast<float>(event.wheel.y) / PinchFrames;
             _pinchFrames = PinchFrames + 1;
@@ -209,10 +204,17 @@ void GameWindow::Update() {
         const Vector2 half{_pinchDistance * 0.5f, 0.0f};
         Input::SetTouches({{0, _pinchCentre - half, phase}, {1, _pinchCentre + half, phase}});
         if (--_pinchFrames == 0) _pinchDistance = 0.0f;
+        _ownsTouches = true;
         return;
     }
-    if (_touch) Input::SetTouches({*_touch});
-    else if (touchChanged || !Input::Touches().empty()) Input::SetTouches({});
+    // Only the fingers this window put down are lifted: a scripted player's are left alone.
+    if (_touch) {
+        Input::SetTouches({*_touch});
+        _ownsTouches = true;
+    } else if (_ownsTouches || touchChanged) {
+        Input::SetTouches({});
+        _ownsTouches = false;
+    }
 }
 
 void GameWindow::Present() {

@@ -49,6 +49,8 @@ private:
     std::unique_ptr<Library> _library;
     int _width, _height;
     std::optional<Touch> _touch;
+    /// Whether the touches the input holds are this window's.
+    bool _ownsTouches = false;
     /// The pinch the wheel started: its centre, finger distance now and per frame, frames left.
     Vector2 _pinchCentre;
     float _pinchDistance = 0.0f, _pinchStep = 0.0f;

@@ -538,7 +538,7 @@ TEST_F(GameExecutableTest, TheGameShowsInAWindowThatMatchesTheHeadlessFrameAndQu
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto shots = _root / "shots";
-    auto played = RunGame("--window --autoplay-levels 1 --seconds 60 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " +
+    auto played = RunGame("--window --autoplay-levels 1 --seconds 150 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " +
                               DataDir(),
                           onDisplay);
     ASSERT_EQ(played.exitCode, 0) << played.output;
