@@ -13,7 +13,7 @@ namespace Game {
 class GameManager;
 
 /// Writes "<folder>/<frame>-<what>.png" (frame zero-padded to six digits; what: "level-start-<id>",
-/// "level-complete-<id>", "screen-<screen class>", "map") at the end of the frame the moment came
+/// "level-complete-<id>", "screen-<screen class name>", "map") at the end of the frame the moment came
 /// in, at the screen's size. A folder that cannot be made or written is one logged error, and no
 /// more pictures are taken. With a game window open, each picture's moment also logs whether the
 /// window, read back, shows the same frame drawn at its size. Main thread.

@@ -412,7 +412,7 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto pictures = Pictures(shots);
     const auto moments = Moments(pictures);
-    for (const char* moment : {"map", "level-start-Level_1", "level-complete-Level_1", "screen-Game_ResultScreen"})
+    for (const char* moment : {"map", "level-start-Level_1", "level-complete-Level_1", "screen-ResultScreen"})
         EXPECT_EQ(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
     EXPECT_NE(run.output.find("Screenshots: " + std::to_string(pictures.size()) + " written to " + shots.string()), std::string::npos)
         << run.output;
