@@ -51,9 +51,12 @@ void ScreenshotRecorder::Update() {
         _levelStarted = {};
         _levelCompleted = {};
         if (game) {
-            _levelStarted = game->LevelStarted.Subscribe([this] { _pending.push_back("level-start-" + FileNamePart(_game->CurrentLevel().Id())); });
-            _levelCompleted =
-                game->LevelCompleted.Subscribe([this] { _pending.push_back("level-complete-" + FileNamePart(_game->CurrentLevel().Id())); });
+            _levelStarted = game->LevelStarted.Subscribe([this] {
+                _level = FileNamePart(_game->CurrentLevel().Id());
+                _pending.push_back("level-start-" + _level);
+            });
+            // The controller has let go of the level by then: the one that started is named.
+            _levelCompleted = game->LevelCompleted.Subscribe([this] { _pending.push_back("level-complete-" + _level); });
         }
     }
     const bool mapShown = RenovationMapScreen::Current() != nullptr;

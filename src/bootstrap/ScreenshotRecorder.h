@@ -39,6 +39,8 @@ private:
     std::vector<std::string> _pending;
     std::vector<std::string> _written;
     GameManager* _game = nullptr;
+    /// The level that started last, as it goes into file names.
+    std::string _level;
     bool _mapShown = false;
     Platform::Subscription _screens, _levelStarted, _levelCompleted;
 };

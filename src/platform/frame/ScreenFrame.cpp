@@ -132,8 +132,18 @@ void PaintImage(const Surface& surface, const Image& image, Rect full, const Rec
     const auto cut = Intersect(shown, visible);
     if (!cut) return;
     const PixelArea area(surface, *cut);
+    if (!sprite) return ForEachPixel(surface, area, [&](Color32& pixel, int, int) { Blend(pixel, colour); });
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0 || sprite->Width() <= 0 || sprite->Height() <= 0) {
-        ForEachPixel(surface, area, [&](Color32& pixel, int, int) { Blend(pixel, colour); });
+        // A sprite known by name only: its rectangle outlined in the tint over a faint fill of it,
+        // so that what lies below stays in sight.
+        const PixelArea edges(surface, full);
+        const int line = std::max(1, static_cast<int>(surface.scaleX * 3.0f));
+        Color32 faint = colour;
+        faint.a = static_cast<std::uint8_t>(colour.a / 4);
+        ForEachPixel(surface, area, [&](Color32& pixel, int x, int y) {
+            const bool edge = x < edges.x0 + line || x >= edges.x1 - line || y < edges.y0 + line || y >= edges.y1 - line;
+            Blend(pixel, edge ? colour : faint);
+        });
         return;
     }
     const Rect source = sprite->GetRect();
@@ -265,12 +275,22 @@ void PaintCanvases(const Surface& surface) {
 }
 
 /// The camera whose picture the screen shows: the main camera, else, of the enabled cameras that
-/// draw to the screen, the one of the highest depth (the last found among equals, as it draws last).
+/// draw to the screen, the one of the highest depth (the last found among equals, as it draws
+/// last), leaving out those that draw canvases while there is another.
 Camera* ScreenCamera() {
     if (Camera* main = Camera::Main()) return main;
+    std::vector<const Camera*> drawingCanvases;
+    for (const Canvas* canvas : SceneManager::FindObjectsByType<Canvas>())
+        if (canvas->WorldCamera()) drawingCanvases.push_back(canvas->WorldCamera());
     Camera* shown = nullptr;
-    for (Camera* camera : SceneManager::FindObjectsByType<Camera>())
-        if (camera->IsActiveAndEnabled() && !camera->TargetTexture() && (!shown || camera->Depth() >= shown->Depth())) shown = camera;
+    for (const bool skipCanvasCameras : {true, false}) {
+        for (Camera* camera : SceneManager::FindObjectsByType<Camera>()) {
+            if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
+            if (skipCanvasCameras && std::find(drawingCanvases.begin(), drawingCanvases.end(), camera) != drawingCanvases.end()) continue;
+            if (!shown || camera->Depth() >= shown->Depth()) shown = camera;
+        }
+        if (shown) break;
+    }
     return shown;
 }
 

@@ -8,11 +8,14 @@ class RenderTexture;
 class Texture2D;
 
 /// Draws a frame: the view of the main camera, else of the screen camera (no target) of the
-/// highest depth, the last found among equals (opaque black without one), and over it the images, raw
+/// highest depth, the last found among equals, a camera of canvases only when there is no other
+/// (opaque black without any), and over it the images, raw
 /// images and texts of every screen-space canvas: canvases in ascending sorting order (then the
 /// farther camera-space canvas first), each one's elements in hierarchy order, cut by their
 /// clipping containers, faded by their canvas groups and blended by their alpha. The screen is
-/// scaled to the target's size. Texts use the built-in bitmap font, centred in their rectangle.
+/// scaled to the target's size. An image whose sprite has no pixels (one known by name only) is its
+/// rectangle outlined in its tint over a quarter-alpha fill. Texts use the built-in bitmap font,
+/// centred in their rectangle.
 /// The same scene gives the same pixels. Main thread.
 class ScreenFrame {
 public:

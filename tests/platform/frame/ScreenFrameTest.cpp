@@ -130,6 +130,11 @@ TEST_F(ScreenFrameTest, WithoutAMainCameraTheScreenShowsTheDeepestScreenCamera) 
     ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Green}});
     green.SetEnabled(false);
     ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Red}});
+    green.SetEnabled(true);
+    // The camera of canvases shows only when no other would.
+    MakeCanvas(0).GetComponent<Canvas>()->SetWorldCamera(&green);
+    green.SetDepth(9);
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Red}});
 }
 
 TEST_F(ScreenFrameTest, ImagesShowTheirSpriteTintedSlicedFilledOrKeepingItsAspect) {
@@ -158,6 +163,9 @@ TEST_F(ScreenFrameTest, ImagesShowTheirSpriteTintedSlicedFilledOrKeepingItsAspec
                   i.SetPreserveAspect(true);
               },
               {{20, 96, Red}, {20, 50, Black}, {80, 140, Black}}},
+             {"a sprite known by name only: outlined over a faint fill",
+              [](Image& i) { i.SetSprite(std::make_shared<Sprite>("icon")); },
+              {{0, 96, White}, {107, 96, White}, {50, 0, White}, {50, 96, Color32{63, 63, 63, 255}}}},
              {"half transparent colour", [](Image& i) { i.SetColor({1, 0, 0, 0.5f}); }, {{20, 96, Color32{128, 0, 0, 255}}}},
              {"tinted", [&](Image& i) {
                   i.SetSprite(redGreen);
