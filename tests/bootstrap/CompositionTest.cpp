@@ -30,6 +30,7 @@
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
 #include "game/input/InputLinks.h"
+#include "economy/CurrencyAutoCounter.h"
 #include "economy/UIEnergyViews.h"
 #include "game/level/EmojiManager.h"
 #include "platform/render/Renderer.h"
@@ -770,31 +771,36 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItAndTheHudC
     int seen = 0;
     for (auto* renderer : Platform::SceneManager::FindObjectsByType<Platform::MeshRenderer>()) {
         const auto material = renderer->SharedMaterial();
-        if (!renderer->IsActiveAndEnabled() || !material || !material->HasColor(colourId) || material->MainTexture()) continue;
+        if (!renderer->IsActiveAndEnabled() || !material || material->MainTexture()) continue;
+        const auto colour = material->HasColor(colourId) ? material->GetColor(colourId) : Platform::Color::white;
         const auto point = camera.WorldToScreenPoint(renderer->GetTransform().Position());
         const int x = static_cast<int>(point.x / 4), y = static_cast<int>(point.y / 4);
         if (x < 0 || y < 0 || x >= Width || y >= Height) continue;
-        if (room->GetPixel(x, y) == Platform::Color32(material->GetColor(colourId))) ++seen;
+        if (room->GetPixel(x, y) == Platform::Color32(colour)) ++seen;
     }
     EXPECT_GT(seen, 0) << "no renderer shows its colour where the camera sees it";
 
     // Each counter of the HUD is drawn over the room inside its rectangle.
     auto* hud = manager->HudManager();
     ASSERT_NE(hud, nullptr);
-    int counters = 0;
-    for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::UIEnergyControl>()) {
+    std::vector<Platform::GameObject*> counters;
+    for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::UIEnergyControl>()) counters.push_back(&counter->GetGameObject());
+    for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::CurrencyAutoCounter>()) counters.push_back(&counter->GetGameObject());
+    std::size_t checked = 0;
+    for (auto* counter : counters) {
         auto* rect = counter->GetComponent<Platform::RectTransform>();
-        if (!rect || !counter->GetGameObject().ActiveInHierarchy()) continue;
+        auto* canvas = counter->GetComponentInParent<Platform::Canvas>();
+        if (!rect || !canvas || !counter->ActiveInHierarchy()) continue;
         const auto area = rect->RectInRoot();
-        const float scale = counter->GetGameObject().GetComponentInParent<Platform::Canvas>()->RootCanvas().ScaleFactor() / 4;
+        const float scale = canvas->RootCanvas().ScaleFactor() / 4;
         bool drawn = false;
         for (int y = static_cast<int>(area.YMin() * scale); y < static_cast<int>(area.YMax() * scale) && !drawn; ++y)
             for (int x = static_cast<int>(area.XMin() * scale); x < static_cast<int>(area.XMax() * scale) && !drawn; ++x)
                 drawn = frame->GetPixel(x, y) != room->GetPixel(x, y);
-        EXPECT_TRUE(drawn) << counter->GetGameObject().Name() << " at " << area.x << ", " << area.y;
-        ++counters;
+        EXPECT_TRUE(drawn) << counter->Name() << " at " << area.x << ", " << area.y;
+        ++checked;
     }
-    EXPECT_GT(counters, 0);
+    EXPECT_GT(checked, 0u) << "no counter of the HUD shows";
 }
 
 }  // namespace
