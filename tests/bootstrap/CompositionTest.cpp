@@ -65,6 +65,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/scene/SceneManager.h"
@@ -780,12 +781,16 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItAndTheHudC
     }
     EXPECT_GT(seen, 0) << "no renderer shows its colour where the camera sees it";
 
-    // Each counter of the HUD is drawn over the room inside its rectangle.
+    // Each counter and button the level's HUD shows is drawn over the room inside its rectangle.
     auto* hud = manager->HudManager();
     ASSERT_NE(hud, nullptr);
+    auto* levelHud = Platform::SceneManager::FindFirstObjectByType<Game::LevelUI>();
+    ASSERT_NE(levelHud, nullptr);
     std::vector<Platform::GameObject*> counters;
     for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::UIEnergyControl>()) counters.push_back(&counter->GetGameObject());
     for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::CurrencyAutoCounter>()) counters.push_back(&counter->GetGameObject());
+    for (auto* image : levelHud->GetGameObject().GetComponentsInChildren<Platform::Image>())
+        if (image->GetColor().a > 0 && image->VisibleRectInRoot()) counters.push_back(&image->GetGameObject());
     std::size_t checked = 0;
     for (auto* counter : counters) {
         auto* rect = counter->GetComponent<Platform::RectTransform>();
@@ -800,7 +805,7 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItAndTheHudC
         EXPECT_TRUE(drawn) << counter->Name() << " at " << area.x << ", " << area.y;
         ++checked;
     }
-    EXPECT_GT(checked, 0u) << "no counter of the HUD shows";
+    EXPECT_GT(checked, 0u) << "nothing of the HUD shows";
 }
 
 }  // namespace

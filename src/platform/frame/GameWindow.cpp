@@ -98,7 +98,8 @@ struct GameWindow::Library {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (SDL_Quit && window) SDL_Quit();
-        if (handle) dlclose(handle);
+        // The library stays loaded to the end of the process: what it and the window system keep
+        // until then stays attributable to them.
     }
 };
 
