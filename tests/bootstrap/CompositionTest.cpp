@@ -65,6 +65,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
@@ -790,7 +791,8 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItAndTheHudC
     for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::UIEnergyControl>()) counters.push_back(&counter->GetGameObject());
     for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::CurrencyAutoCounter>()) counters.push_back(&counter->GetGameObject());
     for (auto* image : levelHud->GetGameObject().GetComponentsInChildren<Platform::Image>())
-        if (image->GetColor().a > 0 && image->VisibleRectInRoot()) counters.push_back(&image->GetGameObject());
+        if (image->GetColor().a > 0 && image->VisibleRectInRoot() && Platform::CanvasGroup::AlphaInHierarchy(image->GetGameObject()) > 0)
+            counters.push_back(&image->GetGameObject());
     std::size_t checked = 0;
     for (auto* counter : counters) {
         auto* rect = counter->GetComponent<Platform::RectTransform>();
