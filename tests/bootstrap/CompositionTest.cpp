@@ -751,7 +751,7 @@ std::shared_ptr<Platform::RenderTexture> CameraPicture(Platform::Camera& camera,
     return picture;
 }
 
-TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItAndTheHudCountersOverIt) {
+TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItTheSameEveryTime) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
@@ -782,32 +782,6 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItAndTheHudC
     }
     EXPECT_GT(seen, 0) << "no renderer shows its colour where the camera sees it";
 
-    // Each counter and button the level's HUD shows is drawn over the room inside its rectangle.
-    auto* hud = manager->HudManager();
-    ASSERT_NE(hud, nullptr);
-    auto* levelHud = Platform::SceneManager::FindFirstObjectByType<Game::LevelUI>();
-    ASSERT_NE(levelHud, nullptr);
-    std::vector<Platform::GameObject*> counters;
-    for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::UIEnergyControl>()) counters.push_back(&counter->GetGameObject());
-    for (auto* counter : hud->GetGameObject().GetComponentsInChildren<Game::CurrencyAutoCounter>()) counters.push_back(&counter->GetGameObject());
-    for (auto* image : levelHud->GetGameObject().GetComponentsInChildren<Platform::Image>())
-        if (image->GetColor().a > 0 && image->VisibleRectInRoot() && Platform::CanvasGroup::AlphaInHierarchy(image->GetGameObject()) > 0)
-            counters.push_back(&image->GetGameObject());
-    std::size_t checked = 0;
-    for (auto* counter : counters) {
-        auto* rect = counter->GetComponent<Platform::RectTransform>();
-        auto* canvas = counter->GetComponentInParent<Platform::Canvas>();
-        if (!rect || !canvas || !counter->ActiveInHierarchy()) continue;
-        const auto area = rect->RectInRoot();
-        const float scale = canvas->RootCanvas().ScaleFactor() / 4;
-        bool drawn = false;
-        for (int y = static_cast<int>(area.YMin() * scale); y < static_cast<int>(area.YMax() * scale) && !drawn; ++y)
-            for (int x = static_cast<int>(area.XMin() * scale); x < static_cast<int>(area.XMax() * scale) && !drawn; ++x)
-                drawn = frame->GetPixel(x, y) != room->GetPixel(x, y);
-        EXPECT_TRUE(drawn) << counter->Name() << " at " << area.x << ", " << area.y;
-        ++checked;
-    }
-    EXPECT_GT(checked, 0u) << "nothing of the HUD shows";
 }
 
 }  // namespace

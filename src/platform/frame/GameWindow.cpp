@@ -97,9 +97,8 @@ struct GameWindow::Library {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        if (SDL_Quit && window) SDL_Quit();
-        // The library stays loaded to the end of the process: what it and the window system keep
-        // until then stays attributable to them.
+        // The library and the window system's libraries it loaded stay to the end of the process
+        // (no SDL_Quit, no dlclose): unloading them would leave what they keep unattributable.
     }
 };
 
