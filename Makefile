@@ -13,8 +13,11 @@ build: deps
 	@cmake --build build/release -j $(JOBS)
 
 # The game against the local server on free ports (scripts/run-local); the server stops with it.
+# Pictures of each level start and result and of each screen shown go to build/run/screenshots.
 run: build
-	@scripts/run-local --bin build/release/bin --work build/run -- $(RUN_ARGS)
+	@rm -rf build/run/screenshots
+	@scripts/run-local --bin build/release/bin --work build/run -- --screenshots $(CURDIR)/build/run/screenshots $(RUN_ARGS)
+	@echo "Screenshots: $(CURDIR)/build/run/screenshots"
 
 # The sanitizer tree; `make test-one T=<regex>` builds it and runs only the tests whose names match.
 test-build: deps

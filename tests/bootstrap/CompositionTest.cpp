@@ -30,6 +30,7 @@
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
 #include "game/input/InputLinks.h"
+#include "economy/CurrencyAutoCounter.h"
 #include "economy/UIEnergyViews.h"
 #include "game/level/EmojiManager.h"
 #include "platform/render/Renderer.h"
@@ -57,6 +58,15 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/frame/ScreenFrame.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/scene/SceneManager.h"
@@ -728,3 +738,50 @@ TEST_F(CompositionTest, TheRunningHouseSaleShowsItsButtonsAndMakesADueOfferOnceA
 
 }  // namespace
 
+
+namespace {
+
+/// The camera's own picture of the room at the frame's size, without the UI.
+std::shared_ptr<Platform::RenderTexture> CameraPicture(Platform::Camera& camera, int width, int height) {
+    auto picture = std::make_shared<Platform::RenderTexture>(width, height, 24);
+    const auto own = camera.TargetTexture();
+    camera.SetTargetTexture(picture);
+    camera.Render();
+    camera.SetTargetTexture(own);
+    return picture;
+}
+
+TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItTheSameEveryTime) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current(); }));
+    auto* roomCamera = Game::Level::Current()->GetRoomCamera();
+    ASSERT_NE(roomCamera, nullptr);
+    ASSERT_NE(roomCamera->RealCamera(), nullptr);
+    auto& camera = *roomCamera->RealCamera();
+
+    // A quarter of the screen each way: pixel (x, y) shows screen point (4x + 2, 4y + 2).
+    constexpr int Width = 270, Height = 480;
+    const auto frame = Platform::ScreenFrame::Capture(Width, Height);
+    EXPECT_EQ(frame->Pixels(), Platform::ScreenFrame::Capture(Width, Height)->Pixels()) << "the same pixels every time";
+    const auto room = CameraPicture(camera, Width, Height);
+
+    // The room's furniture in its own colours where the camera sees its middle.
+    static const int colourId = Platform::Material::PropertyToID("_Color");
+    int seen = 0;
+    for (auto* renderer : Platform::SceneManager::FindObjectsByType<Platform::MeshRenderer>()) {
+        const auto material = renderer->SharedMaterial();
+        if (!renderer->IsActiveAndEnabled() || !material || material->MainTexture()) continue;
+        const auto colour = material->HasColor(colourId) ? material->GetColor(colourId) : Platform::Color::white;
+        const auto point = camera.WorldToScreenPoint(renderer->GetTransform().Position());
+        const int x = static_cast<int>(point.x / 4), y = static_cast<int>(point.y / 4);
+        if (x < 0 || y < 0 || x >= Width || y >= Height) continue;
+        if (room->GetPixel(x, y) == Platform::Color32(colour)) ++seen;
+    }
+    EXPECT_GT(seen, 0) << "no renderer shows its colour where the camera sees it";
+
+}
+
+}  // namespace

@@ -7,9 +7,11 @@ namespace Game {
 
 const char* GameUsage() {
     return "usage: game [--data-dir DIR] [--frames N] [--seconds S] [--log-level error|warning|info|debug|none]\n"
-           "            [--server URL] [--sntp HOST:PORT] [--autoplay-levels N]\n"
-           "Runs the game headless. Without --frames/--seconds it runs until SIGINT or SIGTERM.\n"
-           "--autoplay-levels N: a scripted player plays N levels from the map, then the game quits.\n";
+           "            [--server URL] [--sntp HOST:PORT] [--autoplay-levels N] [--screenshots DIR] [--window]\n"
+           "Runs the game headless (--window: in a desktop window). Without --frames/--seconds it runs until\n"
+           "SIGINT or SIGTERM (or, with --window, until the window is closed).\n"
+           "--autoplay-levels N: a scripted player plays N levels from the map, then the game quits.\n"
+           "--screenshots DIR: a PNG of the screen at each level start, level completion and screen shown.\n";
 }
 
 std::string DefaultDataDir() {
@@ -62,6 +64,16 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                     return std::nullopt;
                 }
                 options.LogLevel = *v;
+            } else if (arg == "--window") {
+                options.Window = true;
+            } else if (arg == "--screenshots") {
+                auto v = value();
+                if (!v) return std::nullopt;
+                if (v->empty()) {
+                    error = "--screenshots wants a folder";
+                    return std::nullopt;
+                }
+                options.ScreenshotsDir = *v;
             } else if (arg == "--server") {
                 auto v = value();
                 if (!v) return std::nullopt;

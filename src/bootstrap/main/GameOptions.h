@@ -16,6 +16,8 @@ struct GameOptions {
     std::string SntpHost;       // SNTP server for every time provider; empty: the defaults
     std::uint16_t SntpPort = 123;
     std::int32_t AutoplayLevels = 0;  // > 0: the scripted player plays that many levels, then the game quits
+    std::string ScreenshotsDir;       // non-empty: a picture of the screen at each level start, completion and screen shown
+    bool Window = false;              // show the game in a desktop window and play it with the mouse
     bool Help = false;
 };
 

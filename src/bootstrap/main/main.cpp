@@ -10,9 +10,11 @@
 #include "bootstrap/AutoPlayer.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
+#include "bootstrap/ScreenshotRecorder.h"
 #include "bootstrap/main/GameOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
+#include "platform/frame/GameWindow.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -65,6 +67,15 @@ int main(int argc, char** argv) {
         std::fputs(Game::GameUsage(), stdout);
         return 0;
     }
+    // Before anything is written: without a display the game does not start.
+    std::unique_ptr<Platform::GameWindow> window;
+    if (options->Window) {
+        window = Platform::GameWindow::Open("House Mover", error);
+        if (!window) {
+            std::fprintf(stderr, "game: --window: %s\n", error.c_str());
+            return 2;
+        }
+    }
     std::error_code ec;
     std::filesystem::create_directories(options->DataDir, ec);
     if (ec) {
@@ -83,6 +94,9 @@ int main(int argc, char** argv) {
     auto& scene = Game::BootstrapScene::StartGame();
     if (options->AutoplayLevels > 0)
         Platform::GameObject::Create("AutoPlayer", scene).AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true);
+    Game::ScreenshotRecorder* screenshots = nullptr;
+    if (!options->ScreenshotsDir.empty())
+        screenshots = &Platform::GameObject::Create("ScreenshotRecorder", scene).AddComponent<Game::ScreenshotRecorder>(options->ScreenshotsDir);
 
     loop.RunRealTime(options->Frames, options->Seconds);
 
@@ -91,6 +105,8 @@ int main(int argc, char** argv) {
     loop.SetApplicationPaused(true);
     loop.Quit();
     loop.RunFrame();
+    if (screenshots)
+        std::printf("Screenshots: %zu written to %s\n", screenshots->Written().size(), screenshots->Folder().c_str());
     try {
         Platform::PlayerPrefs::Save();
     } catch (...) {

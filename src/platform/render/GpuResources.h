@@ -44,6 +44,8 @@ public:
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
     void Fill(Color32 color);
+    /// The colour buffer, rows from the bottom up (allocated, opaque black, when nothing was drawn).
+    Color32* PixelData();
 
     /// A texture of that size, depth and sampling from the pool of temporaries: one released
     /// earlier with the same description when there is one (its pixels and settings as left),

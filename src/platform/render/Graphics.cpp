@@ -1,6 +1,7 @@
 #include "platform/render/Graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -28,38 +29,48 @@ struct ViewVertex {
     float u, v;
 };
 
-/// The target's colour and depth buffers while one view draws.
+/// The target's colour and depth buffers while one view draws. Each row of a triangle is walked
+/// only over the span its edges can cover (found in double precision with a margin wider than the
+/// float rounding of the per-pixel test), and every pixel of the span is decided by the same float
+/// test as a whole-box walk would, so the pixels are the same.
 class Raster {
 public:
-    Raster(const CameraView& view, RenderTexture& target)
-        : _view(view), _target(target), _width(target.Width()), _height(target.Height()),
-          _depth(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), view.farClipPlane) {
+    /// `depth`: the depth buffer, kept by the caller from one view to the next.
+    Raster(const CameraView& view, RenderTexture& target, std::vector<float>& depth)
+        : _view(view), _width(target.Width()), _height(target.Height()), _depth(depth) {
+        _depth.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), view.farClipPlane);
+        _weightsA.resize(static_cast<std::size_t>(std::max(_width, 0)));
+        _weightsB.resize(static_cast<std::size_t>(std::max(_width, 0)));
         const float aspect = _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f;
         _halfHeight = view.orthographic ? view.orthographicSize : std::tan(view.fieldOfView * 0.5f * DegreesToRadians);
         _halfWidth = _halfHeight * aspect;
         target.Fill(Color32(view.clearColor));
+        _pixels = target.PixelData();
     }
 
     void Draw(const MeshRenderer& renderer, const Mesh& mesh) {
         const auto material = renderer.SharedMaterial();
         static const int colorId = Material::PropertyToID("_Color");
         _tint = material && material->HasColor(colorId) ? material->GetColor(colorId) : Color::white;
-        _texture = material ? material->MainTexture().get() : nullptr;
+        const Texture2D* texture = material ? material->MainTexture().get() : nullptr;
+        _texture = texture && texture->Width() > 0 && texture->Height() > 0 ? texture : nullptr;
+        _flat = Color32(_tint);
+        if (_texture) PrepareTexture();
         const auto& transform = renderer.GetTransform();
         const Quaternion toView = Quaternion::Inverse(_view.rotation);
         const auto& vertices = mesh.Vertices();
         const auto uv = mesh.Uv();
-        std::vector<ViewVertex> viewVertices(vertices.size());
+        _viewVertices.resize(vertices.size());
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-            viewVertices[i].view = toView * (transform.TransformPoint(vertices[i]) - _view.position);
-            viewVertices[i].u = i < uv.size() ? uv[i].x : 0.0f;
-            viewVertices[i].v = i < uv.size() ? uv[i].y : 0.0f;
+            _viewVertices[i].view = toView * (transform.TransformPoint(vertices[i]) - _view.position);
+            _viewVertices[i].u = i < uv.size() ? uv[i].x : 0.0f;
+            _viewVertices[i].v = i < uv.size() ? uv[i].y : 0.0f;
         }
         const auto& triangles = mesh.Triangles();
+        const auto in = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < _viewVertices.size(); };
         for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-            const auto in = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < viewVertices.size(); };
             if (!in(triangles[t]) || !in(triangles[t + 1]) || !in(triangles[t + 2])) continue;
-            ClipAndDraw({viewVertices[triangles[t]], viewVertices[triangles[t + 1]], viewVertices[triangles[t + 2]]});
+            ClipAndDraw(_viewVertices[triangles[t]], _viewVertices[triangles[t + 1]], _viewVertices[triangles[t + 2]]);
         }
     }
 
@@ -69,25 +80,26 @@ private:
         float x, y, z, invW, uOverW, vOverW;
     };
 
-    /// Cuts the triangle at the near plane, then fills what is left as a fan.
-    void ClipAndDraw(std::vector<ViewVertex> polygon) {
+    /// Cuts the triangle at the near plane (at most four corners remain), then fills it as a fan.
+    void ClipAndDraw(const ViewVertex& first, const ViewVertex& second, const ViewVertex& third) {
         const float nearZ = _view.nearClipPlane;
-        std::vector<ViewVertex> clipped;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const auto& a = polygon[i];
-            const auto& b = polygon[(i + 1) % polygon.size()];
+        const ViewVertex* polygon[3] = {&first, &second, &third};
+        std::array<ViewVertex, 4> clipped;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& a = *polygon[i];
+            const auto& b = *polygon[(i + 1) % 3];
             const bool aIn = a.view.z >= nearZ, bIn = b.view.z >= nearZ;
-            if (aIn) clipped.push_back(a);
+            if (aIn) clipped[count++] = a;
             if (aIn != bIn) {
                 const float t = (nearZ - a.view.z) / (b.view.z - a.view.z);
-                clipped.push_back({a.view + (b.view - a.view) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t});
+                clipped[count++] = {a.view + (b.view - a.view) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
             }
         }
-        if (clipped.size() < 3) return;
-        std::vector<ScreenVertex> screen;
-        screen.reserve(clipped.size());
-        for (const auto& vertex : clipped) screen.push_back(Project(vertex));
-        for (std::size_t i = 1; i + 1 < screen.size(); ++i) Fill(screen[0], screen[i], screen[i + 1]);
+        if (count < 3) return;
+        std::array<ScreenVertex, 4> screen;
+        for (std::size_t i = 0; i < count; ++i) screen[i] = Project(clipped[i]);
+        for (std::size_t i = 1; i + 1 < count; ++i) Fill(screen[0], screen[i], screen[i + 1]);
     }
 
     ScreenVertex Project(const ViewVertex& vertex) const {
@@ -97,15 +109,50 @@ private:
                 1.0f / w, vertex.u / w, vertex.v / w};
     }
 
-    Color32 Shade(float u, float v) const {
-        Color color = _tint;
-        if (_texture && _texture->Width() > 0 && _texture->Height() > 0) {
-            const int x = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(_texture->Width()))), 0, _texture->Width() - 1);
-            const int y = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(_texture->Height()))), 0, _texture->Height() - 1);
-            const Color32 texel = _texture->GetPixel(x, y);
-            color = {color.r * texel.r / 255.0f, color.g * texel.g / 255.0f, color.b * texel.b / 255.0f, color.a * texel.a / 255.0f};
+    /// Each channel of the tint times each texel value, as Shade would compute it per pixel.
+    void PrepareTexture() {
+        for (int value = 0; value < 256; ++value) {
+            const auto scaled = [&](float channel) { return Color32(Color{channel * static_cast<float>(value) / 255.0f, 0, 0, 0}).r; };
+            _tinted[0][value] = scaled(_tint.r);
+            _tinted[1][value] = scaled(_tint.g);
+            _tinted[2][value] = scaled(_tint.b);
+            _tinted[3][value] = scaled(_tint.a);
         }
-        return Color32(color);
+        // A texture without pixels reads as opaque black.
+        _texels = _texture->Pixels().size() == static_cast<std::size_t>(_texture->Width()) * static_cast<std::size_t>(_texture->Height())
+                      ? _texture->Pixels().data()
+                      : nullptr;
+        _textureWidth = static_cast<float>(_texture->Width());
+        _textureHeight = static_cast<float>(_texture->Height());
+    }
+
+    /// The material's colour times its main texture's nearest texel (clamped) at (u, v).
+    Color32 Shade(float u, float v) const {
+        if (!_texture) return _flat;
+        const int x = std::clamp(static_cast<int>(std::floor(u * _textureWidth)), 0, _texture->Width() - 1);
+        const int y = std::clamp(static_cast<int>(std::floor(v * _textureHeight)), 0, _texture->Height() - 1);
+        const Color32 texel = _texels ? _texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_texture->Width()) + static_cast<std::size_t>(x)] : Color32{};
+        return {_tinted[0][texel.r], _tinted[1][texel.g], _tinted[2][texel.b], _tinted[3][texel.a]};
+    }
+
+    /// The pixels of row `y` (centre `py`) that may pass the inside test, within [x0, x1].
+    static std::pair<int, int> Span(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, double area, double margin,
+                                    double py, int x0, int x1) {
+        const double sign = area > 0 ? 1.0 : -1.0;
+        // Each edge function as slope * px + offset, so that the three add up to the area.
+        const double slopeA = static_cast<double>(b.y) - c.y, offsetA = static_cast<double>(b.x) * (c.y - py) - static_cast<double>(c.x) * (b.y - py);
+        const double slopeB = static_cast<double>(c.y) - a.y, offsetB = static_cast<double>(c.x) * (a.y - py) - static_cast<double>(a.x) * (c.y - py);
+        const double edges[3][2] = {{slopeA, offsetA}, {slopeB, offsetB}, {-slopeA - slopeB, area - offsetA - offsetB}};
+        double low = x0 + 0.5, high = x1 + 0.5;
+        for (const auto& [slope, offset] : edges) {
+            const double k = sign * slope, m = sign * offset + margin;  // inside while k * px + m >= 0
+            if (k > 0) low = std::max(low, -m / k);
+            else if (k < 0) high = std::min(high, -m / k);
+            else if (m < 0) return {1, 0};
+        }
+        if (!(low <= high)) return {1, 0};
+        // One more pixel on each side for the rounding of the bounds themselves.
+        return {std::max(x0, static_cast<int>(std::floor(low - 0.5)) - 1), std::min(x1, static_cast<int>(std::ceil(high - 0.5)) + 1)};
     }
 
     void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
@@ -115,35 +162,59 @@ private:
         const int x1 = std::min(_width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
         const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
         const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        if (x0 > x1 || y0 > y1) return;
         const float inverseArea = 1.0f / area;
+        // A bound, far above the float rounding of the test below, on how far an edge function may
+        // be off: every term is at most the largest coordinate difference squared.
+        const double reach = std::max({std::abs(a.x), std::abs(b.x), std::abs(c.x), std::abs(a.y), std::abs(b.y), std::abs(c.y)}) +
+                             std::max(_width, _height) + 2.0;
+        const double margin = 1e-5 * (std::abs(static_cast<double>(area)) + 8.0 * reach * reach);
+        const bool orthographic = _view.orthographic;
+        const float nearZ = _view.nearClipPlane, farZ = _view.farClipPlane;
         for (int y = y0; y <= y1; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
-            for (int x = x0; x <= x1; ++x) {
+            const auto [from, to] = Span(a, b, c, area, margin, py, x0, x1);
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+            // Barycentric weights, positive inside whichever way the triangle winds: first the
+            // whole span at once (which the compiler vectorises), then each pixel.
+            for (int x = from; x <= to; ++x) {
                 const float px = static_cast<float>(x) + 0.5f;
-                // Barycentric weights, positive inside whichever way the triangle winds.
-                const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
-                const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
+                _weightsA[static_cast<std::size_t>(x - from)] = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
+                _weightsB[static_cast<std::size_t>(x - from)] = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
+            }
+            for (int x = from; x <= to; ++x) {
+                const float wa = _weightsA[static_cast<std::size_t>(x - from)], wb = _weightsB[static_cast<std::size_t>(x - from)];
                 const float wc = 1.0f - wa - wb;
                 if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
                 const float invW = wa * a.invW + wb * b.invW + wc * c.invW;
-                const float z = _view.orthographic ? wa * a.z + wb * b.z + wc * c.z : 1.0f / invW;
-                auto& depth = _depth[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
-                if (z < _view.nearClipPlane || z > _view.farClipPlane || z >= depth) continue;
+                const float z = orthographic ? wa * a.z + wb * b.z + wc * c.z : 1.0f / invW;
+                auto& depth = _depth[row + static_cast<std::size_t>(x)];
+                if (z < nearZ || z > farZ || z >= depth) continue;
                 depth = z;
+                if (!_texture) {
+                    _pixels[row + static_cast<std::size_t>(x)] = _flat;
+                    continue;
+                }
                 const float u = (wa * a.uOverW + wb * b.uOverW + wc * c.uOverW) / invW;
                 const float v = (wa * a.vOverW + wb * b.vOverW + wc * c.vOverW) / invW;
-                _target.SetPixel(x, y, Shade(u, v));
+                _pixels[row + static_cast<std::size_t>(x)] = Shade(u, v);
             }
         }
     }
 
     const CameraView& _view;
-    RenderTexture& _target;
     int _width, _height;
-    std::vector<float> _depth;
+    Color32* _pixels = nullptr;
+    std::vector<float>& _depth;
+    std::vector<float> _weightsA, _weightsB;
+    std::vector<ViewVertex> _viewVertices;
     float _halfWidth = 1.0f, _halfHeight = 1.0f;
     Color _tint = Color::white;
+    Color32 _flat;
     const Texture2D* _texture = nullptr;
+    const Color32* _texels = nullptr;
+    float _textureWidth = 1.0f, _textureHeight = 1.0f;
+    std::array<std::array<std::uint8_t, 256>, 4> _tinted{};
 };
 
 Color32 Bilinear(int width, int height, float x, float y, const auto& pixel) {
@@ -177,7 +248,7 @@ class CpuRenderer final : public IRenderer {
 public:
     void RenderCamera(const CameraView& view, RenderTexture* target) override {
         if (!target) return;
-        Raster raster(view, *target);
+        Raster raster(view, *target, _depth);
         if (target->Width() <= 0 || target->Height() <= 0) return;
         for (auto* renderer : SceneManager::FindObjectsByType<MeshRenderer>()) {
             if (!renderer->IsActiveAndEnabled()) continue;
@@ -190,6 +261,9 @@ public:
     void Blit(const RenderTexture& source, RenderTexture& destination, const Material*, int) override {
         ScaleInto(destination, source.Width(), source.Height(), [&](int x, int y) { return source.GetPixel(x, y); });
     }
+
+private:
+    std::vector<float> _depth;
 };
 
 std::shared_ptr<IRenderer>& Installed() {

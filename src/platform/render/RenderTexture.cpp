@@ -46,6 +46,11 @@ void RenderTexture::SetPixel(int x, int y, Color32 color) {
 
 void RenderTexture::Fill(Color32 color) { _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), color); }
 
+Color32* RenderTexture::PixelData() {
+    if (_pixels.empty()) _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), Unrendered);
+    return _pixels.data();
+}
+
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, int antiAliasing) {
     width = std::max(width, 1);
     height = std::max(height, 1);

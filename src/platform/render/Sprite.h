@@ -39,6 +39,9 @@ public:
     /// Normalised point of the rectangle the sprite is placed by.
     Vector2 Pivot() const { return _pivot; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// Pixels of each side (left, bottom, right, top) that a sliced image keeps unstretched.
+    Vector4 Border() const { return _border; }
+    void SetBorder(Vector4 border) { _border = border; }
     /// The sprite's area in texture coordinates: (left, bottom, right, top) over 0..1.
     Vector4 OuterUV() const {
         const float w = _textureSize.x > 0 ? _textureSize.x : _rect.x + _rect.width;
@@ -53,6 +56,7 @@ private:
     Vector2 _pivot;
     float _pixelsPerUnit;
     Vector2 _textureSize;
+    Vector4 _border;
     std::shared_ptr<const Texture2D> _texture;
 };
 

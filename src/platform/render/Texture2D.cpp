@@ -167,6 +167,17 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
     const auto& target = RenderTexture::Active();
+    if (target && _blocks.empty() && x0 >= 0 && y0 >= 0 && w > 0 && h > 0 && x0 + w <= target->Width() && y0 + h <= target->Height()) {
+        // Whole rows of the target, cut to this texture's bounds.
+        const Color32* pixels = target->PixelData();
+        const int from = std::max(0, -destX), to = std::min(w, _width - destX);
+        for (int y = std::max(0, -destY); y < std::min(h, _height - destY); ++y) {
+            const Color32* row = pixels + static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(target->Width()) + x0;
+            Color32* out = _pixels.data() + static_cast<std::size_t>(destY + y) * static_cast<std::size_t>(_width) + destX;
+            for (int x = from; x < to; ++x) out[x] = _format == TextureFormat::RGB24 ? Color32{row[x].r, row[x].g, row[x].b, 255} : row[x];
+        }
+        return;
+    }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             SetPixel(destX + x, destY + y, target ? target->GetPixel(x0 + x, y0 + y) : ScreenBuffer::ReadPixel(x0 + x, y0 + y));

@@ -17,6 +17,7 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+    std::string DrawnText() const override { return _text; }
     int FontSize() const { return _fontSize; }
     /// Sizes below 0 are taken as 0.
     void SetFontSize(int size) { _fontSize = size < 0 ? 0 : size; }

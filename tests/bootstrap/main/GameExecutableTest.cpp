@@ -5,6 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <thread>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +28,13 @@
 #include "platform/data/JsonValue.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/data/RecordSerializer.h"
+#include "platform/render/Texture2D.h"
 #include "server/LocalServer.h"
 #include "state/RenovationMapData.h"
 #include "support/TempDataFolder.h"
+
+// Last: its macros (None, Status, ...) would clash with the names of the headers above.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -362,3 +374,183 @@ TEST_F(GameExecutableTest, AMapSavedBeforeLoadsWithItsStatesAndTimersAndTheShipp
 }
 
 }  // namespace
+
+namespace {
+
+/// The PNG files of a folder by name, each decoded.
+std::map<std::string, std::shared_ptr<Platform::Texture2D>> Pictures(const std::filesystem::path& folder) {
+    std::map<std::string, std::shared_ptr<Platform::Texture2D>> pictures;
+    if (!std::filesystem::is_directory(folder)) return pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        auto picture = std::make_shared<Platform::Texture2D>(1, 1);
+        if (!picture->LoadImage(Platform::FileSystem::ReadAllBytes(entry.path().string()))) picture.reset();
+        pictures[entry.path().filename().string()] = picture;
+    }
+    return pictures;
+}
+
+/// The names of `pictures` with the frame number taken off ("level-start-Level_1").
+std::set<std::string> Moments(const std::map<std::string, std::shared_ptr<Platform::Texture2D>>& pictures) {
+    static const std::regex name(R"(([0-9]{6})-(.+)\.png)");
+    std::set<std::string> moments;
+    for (const auto& [file, picture] : pictures) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_match(file, match, name)) << file;
+        EXPECT_NE(picture, nullptr) << file << " does not decode";
+        if (match.size() == 3) moments.insert(match[2].str());
+    }
+    return moments;
+}
+
+}  // namespace
+
+TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
+    Server::LocalServer server({.contentDir = BuildGameContent()});
+    server.Start();
+    const auto shots = _root / "shots";
+    auto run = RunGame("--autoplay-levels 1 --seconds 60 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto pictures = Pictures(shots);
+    const auto moments = Moments(pictures);
+    for (const char* moment : {"map", "level-start-Level_1", "level-complete-Level_1", "screen-ResultScreen"})
+        EXPECT_EQ(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
+    EXPECT_NE(run.output.find("Screenshots: " + std::to_string(pictures.size()) + " written to " + shots.string()), std::string::npos)
+        << run.output;
+    for (const auto& [file, picture] : pictures) {
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1080) << file;
+        EXPECT_EQ(picture->Height(), 1920) << file;
+    }
+}
+
+TEST_F(GameExecutableTest, AScreenshotFolderThatCannotBeWrittenIsOneErrorAndTheGameGoesOn) {
+    // A file where the folder's parent should be.
+    std::filesystem::create_directories(_root);
+    std::ofstream(_root / "taken") << "a file";
+    auto run = RunGame("--frames 60 --screenshots '" + (_root / "taken" / "shots").string() + "' " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string error = "Screenshots: cannot write to '" + (_root / "taken" / "shots").string() + "'";
+    const auto first = run.output.find(error);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(error, first + 1), std::string::npos) << "once only\n" << run.output;
+    EXPECT_NE(run.output.find("GameManager Init Completed."), std::string::npos) << run.output;
+}
+
+TEST_F(GameExecutableTest, AWindowWithoutADisplayIsAnErrorNamingItAndNothingIsWritten) {
+    auto run = RunGame("--window " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY ");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("game: --window: no display: neither DISPLAY (X11) nor WAYLAND_DISPLAY is set"), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(_folder)) << "the data folder is not even made";
+}
+
+namespace {
+
+/// An X server of its own for the test, on a display number it picks; none when Xvfb fails.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        _pid = fork();
+        if (_pid == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes the display's number once it takes connections, or closes the pipe failing.
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+        close(fds[0]);
+        if (!number.empty()) _name = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    const std::string& Name() const { return _name; }
+
+private:
+    pid_t _pid = -1;
+    std::string _name;
+};
+
+/// A top-level window of that title on the display, or 0.
+Window FindWindow(Display* display, Window under, const std::string& title) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (title == name) found = children[i];
+            XFree(name);
+        }
+        if (!found) found = FindWindow(display, children[i], title);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+/// Closes the game's window as a window manager does when a person clicks its close button, once
+/// it shows; false when it never shows within the hang guard.
+bool CloseGameWindow(const std::string& displayName) {
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (!display) return false;
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    Window window = 0;
+    while (!(window = FindWindow(display, DefaultRootWindow(display), "House Mover")) && std::chrono::steady_clock::now() < guard)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
+}  // namespace
+
+// As a new user would try it: the game in a window, the scripted player playing a level in it,
+// then the window closed by hand.
+TEST_F(GameExecutableTest, TheGameShowsInAWindowThatMatchesTheHeadlessFrameAndQuitsWhenClosed) {
+    if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    // The leak checker leaves alone what the window system's libraries keep until the process ends.
+    const auto suppressions = _root / "window-libraries.supp";
+    std::filesystem::create_directories(_root);
+    std::ofstream(suppressions) << "leak:libSDL2\nleak:libX\nleak:libxcb\nleak:libdbus\n";
+    const std::string onDisplay = "env DISPLAY=" + display.Name() + " LSAN_OPTIONS=suppressions=" + suppressions.string() + " ";
+    Server::LocalServer server({.contentDir = BuildGameContent()});
+    server.Start();
+    const auto shots = _root / "shots";
+    auto played = RunGame("--window --autoplay-levels 1 --seconds 150 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " +
+                              DataDir(),
+                          onDisplay);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_NE(played.output.find("AutoPlayer: 1 level(s) completed, played"), std::string::npos) << played.output;
+    EXPECT_NE(played.output.find("Screenshots: the window shows the frame of " + shots.string()), std::string::npos) << played.output;
+    EXPECT_EQ(played.output.find("Screenshots: the window differs"), std::string::npos) << played.output;
+
+    bool closed = false;
+    std::thread closer([&] { closed = CloseGameWindow(display.Name()); });
+    auto run = RunGame("--window --seconds 60 " + DataDir(), onDisplay);
+    closer.join();
+    EXPECT_TRUE(closed) << "the window never showed";
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Window closed: quitting"), std::string::npos) << run.output;
+}

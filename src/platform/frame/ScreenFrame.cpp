@@ -1,0 +1,326 @@
+#include "platform/frame/ScreenFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/device/Screen.h"
+#include "platform/frame/BitmapFont.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Texture2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
+
+namespace Platform {
+
+namespace {
+
+/// The target's pixels and the scale from root-canvas units to them.
+struct Surface {
+    Color32* pixels;
+    int width, height;
+    float scaleX, scaleY;
+};
+
+/// x * y / 255, rounded, for channels of 0 to 255.
+constexpr int Scale(int x, int y) { return (x * y + 127) / 255; }
+
+/// Source-over blending onto an opaque pixel.
+void Blend(Color32& pixel, Color32 over) {
+    if (over.a == 255) {
+        pixel = over;
+        return;
+    }
+    if (over.a == 0) return;
+    const int a = over.a, keep = 255 - a;
+    const auto mix = [&](std::uint8_t under, std::uint8_t top) { return static_cast<std::uint8_t>((top * a + under * keep + 127) / 255); };
+    pixel = {mix(pixel.r, over.r), mix(pixel.g, over.g), mix(pixel.b, over.b), 255};
+}
+
+Color32 Tint(Color32 colour, Color32 texel) {
+    return {static_cast<std::uint8_t>(Scale(colour.r, texel.r)), static_cast<std::uint8_t>(Scale(colour.g, texel.g)),
+            static_cast<std::uint8_t>(Scale(colour.b, texel.b)), static_cast<std::uint8_t>(Scale(colour.a, texel.a))};
+}
+
+/// The first pixel whose centre lies at or past `units`, within [0, limit].
+int PixelEdge(float units, float scale, int limit) {
+    return static_cast<int>(std::clamp(std::ceil(units * scale - 0.5f), 0.0f, static_cast<float>(limit)));
+}
+
+/// The target pixels whose centres lie in an area: columns [x0, x1), rows [y0, y1).
+struct PixelArea {
+    int x0, x1, y0, y1;
+
+    PixelArea(const Surface& surface, const Rect& area)
+        : x0(PixelEdge(area.XMin(), surface.scaleX, surface.width)), x1(PixelEdge(area.XMax(), surface.scaleX, surface.width)),
+          y0(PixelEdge(area.YMin(), surface.scaleY, surface.height)), y1(PixelEdge(area.YMax(), surface.scaleY, surface.height)) {}
+    /// The centre of column x or row y in root units.
+    static float Centre(int pixel, float scale) { return (static_cast<float>(pixel) + 0.5f) / scale; }
+};
+
+/// Calls paint(pixel, column, row) for every pixel of the area.
+template <class F>
+void ForEachPixel(const Surface& surface, const PixelArea& area, F&& paint) {
+    for (int y = area.y0; y < area.y1; ++y) {
+        Color32* row = surface.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.width);
+        for (int x = area.x0; x < area.x1; ++x) paint(row[x], x, y);
+    }
+}
+
+std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
+    const float xMin = std::max(a.XMin(), b.XMin()), yMin = std::max(a.YMin(), b.YMin());
+    const float xMax = std::min(a.XMax(), b.XMax()), yMax = std::min(a.YMax(), b.YMax());
+    if (xMax <= xMin || yMax <= yMin) return std::nullopt;
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+/// Where along a sprite of `size` pixels a point `offset` units into a rectangle of `length`
+/// units falls; sliced, the borders (pixels `low` and `high`, `unitsPerPixel` units each) keep
+/// their size and the middle stretches.
+float SpritePixel(float offset, float length, float size, float low, float high, float unitsPerPixel, bool sliced) {
+    if (!sliced || low + high <= 0.0f) return length > 0.0f ? offset / length * size : 0.0f;
+    float lowUnits = low * unitsPerPixel, highUnits = high * unitsPerPixel;
+    if (lowUnits + highUnits > length) {
+        const float shrink = length / (lowUnits + highUnits);
+        lowUnits *= shrink;
+        highUnits *= shrink;
+    }
+    if (offset < lowUnits) return lowUnits > 0.0f ? offset / lowUnits * low : 0.0f;
+    if (offset > length - highUnits) return size - (length - offset) / highUnits * high;
+    const float middle = length - lowUnits - highUnits;
+    return low + (middle > 0.0f ? (offset - lowUnits) / middle : 0.0f) * (size - low - high);
+}
+
+/// The texel column (or row) each pixel of [from, to) samples, clamped to [0, texels).
+template <class F>
+std::vector<int> Texels(int from, int to, int texels, F&& at) {
+    std::vector<int> found(static_cast<std::size_t>(std::max(to - from, 0)));
+    for (int i = from; i < to; ++i) found[static_cast<std::size_t>(i - from)] = std::clamp(static_cast<int>(std::floor(at(i))), 0, texels - 1);
+    return found;
+}
+
+/// Draws `texture` (its texel (column[x], row[y]) at each pixel), tinted, over the area.
+void PaintTexels(const Surface& surface, const PixelArea& area, const Texture2D& texture, const std::vector<int>& columns,
+                 const std::vector<int>& rows, Color32 colour) {
+    const auto& texels = texture.Pixels();
+    if (texels.size() != static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height())) return;
+    const bool white = colour == Color32{255, 255, 255, 255};
+    ForEachPixel(surface, area, [&](Color32& pixel, int x, int y) {
+        const Color32 texel = texels[static_cast<std::size_t>(rows[static_cast<std::size_t>(y - area.y0)]) * static_cast<std::size_t>(texture.Width()) +
+                                     static_cast<std::size_t>(columns[static_cast<std::size_t>(x - area.x0)])];
+        Blend(pixel, white ? texel : Tint(colour, texel));
+    });
+}
+
+void PaintImage(const Surface& surface, const Image& image, Rect full, const Rect& visible, Color32 colour) {
+    const auto& sprite = image.GetSprite();
+    const Texture2D* texture = sprite ? sprite->GetTexture().get() : nullptr;
+    if (sprite && image.PreserveAspect() && sprite->Width() > 0 && sprite->Height() > 0 && full.width > 0 && full.height > 0) {
+        const float aspect = sprite->Width() / sprite->Height();
+        const Vector2 size = full.width / full.height > aspect ? Vector2{full.height * aspect, full.height} : Vector2{full.width, full.width / aspect};
+        full = {full.x + (full.width - size.x) * 0.5f, full.y + (full.height - size.y) * 0.5f, size.x, size.y};
+    }
+    Rect shown = full;
+    if (image.GetImageType() == ImageType::Filled) shown.width *= image.FillAmount();
+    const auto cut = Intersect(shown, visible);
+    if (!cut) return;
+    const PixelArea area(surface, *cut);
+    if (!sprite) return ForEachPixel(surface, area, [&](Color32& pixel, int, int) { Blend(pixel, colour); });
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0 || sprite->Width() <= 0 || sprite->Height() <= 0) {
+        // A sprite known by name only: its rectangle outlined in the tint over a faint fill of it,
+        // so that what lies below stays in sight.
+        const PixelArea edges(surface, full);
+        const int line = std::max(1, static_cast<int>(surface.scaleX * 3.0f));
+        Color32 faint = colour;
+        faint.a = static_cast<std::uint8_t>(colour.a / 4);
+        ForEachPixel(surface, area, [&](Color32& pixel, int x, int y) {
+            const bool edge = x < edges.x0 + line || x >= edges.x1 - line || y < edges.y0 + line || y >= edges.y1 - line;
+            Blend(pixel, edge ? colour : faint);
+        });
+        return;
+    }
+    const Rect source = sprite->GetRect();
+    const Vector4 border = sprite->Border();
+    const bool sliced = image.GetImageType() == ImageType::Sliced;
+    const float unitsPerPixel = sprite->PixelsPerUnit() > 0.0f ? 100.0f / sprite->PixelsPerUnit() : 1.0f;
+    const auto columns = Texels(area.x0, area.x1, texture->Width(), [&](int x) {
+        return source.x + SpritePixel(PixelArea::Centre(x, surface.scaleX) - full.x, full.width, source.width, border.x, border.z, unitsPerPixel, sliced);
+    });
+    const auto rows = Texels(area.y0, area.y1, texture->Height(), [&](int y) {
+        return source.y + SpritePixel(PixelArea::Centre(y, surface.scaleY) - full.y, full.height, source.height, border.y, border.w, unitsPerPixel, sliced);
+    });
+    PaintTexels(surface, area, *texture, columns, rows, colour);
+}
+
+void PaintRawImage(const Surface& surface, const RawImage& image, const Rect& full, const Rect& visible, Color32 colour) {
+    const PixelArea area(surface, visible);
+    const auto* picture = dynamic_cast<const Texture2D*>(image.GetTexture().get());
+    auto* target = dynamic_cast<RenderTexture*>(image.GetTexture().get());
+    const int width = picture ? picture->Width() : target ? target->Width() : 0;
+    const int height = picture ? picture->Height() : target ? target->Height() : 0;
+    if (width <= 0 || height <= 0) return ForEachPixel(surface, area, [&](Color32& pixel, int, int) { Blend(pixel, colour); });
+    const Rect uv = image.UVRect();
+    const auto columns = Texels(area.x0, area.x1, width, [&](int x) {
+        return (uv.x + (full.width > 0 ? (PixelArea::Centre(x, surface.scaleX) - full.x) / full.width : 0.0f) * uv.width) * static_cast<float>(width);
+    });
+    const auto rows = Texels(area.y0, area.y1, height, [&](int y) {
+        return (uv.y + (full.height > 0 ? (PixelArea::Centre(y, surface.scaleY) - full.y) / full.height : 0.0f) * uv.height) * static_cast<float>(height);
+    });
+    if (picture) return PaintTexels(surface, area, *picture, columns, rows, colour);
+    const Color32* texels = target->PixelData();
+    ForEachPixel(surface, area, [&](Color32& pixel, int x, int y) {
+        const Color32 texel = texels[static_cast<std::size_t>(rows[static_cast<std::size_t>(y - area.y0)]) * static_cast<std::size_t>(width) +
+                                     static_cast<std::size_t>(columns[static_cast<std::size_t>(x - area.x0)])];
+        Blend(pixel, Tint(colour, texel));
+    });
+}
+
+/// The text's lines centred in its rectangle at the largest whole scale of the font that fits (at
+/// least 1: a longer text runs past its rectangle, cut only by `clip`).
+void PaintText(const Surface& surface, const std::string& text, const Rect& full, const Rect& clip, Color32 colour) {
+    std::vector<std::u32string> lines(1);
+    for (const char32_t character : BitmapFont::Characters(text)) {
+        if (character == U'\n') lines.emplace_back();
+        else lines.back().push_back(character);
+    }
+    std::size_t longest = 0;
+    for (const auto& line : lines) longest = std::max(longest, line.size());
+    if (longest == 0) return;
+    const float widthPixels = full.width * surface.scaleX, heightPixels = full.height * surface.scaleY;
+    const float fit = std::min(heightPixels / static_cast<float>(BitmapFont::CellHeight * lines.size()),
+                               widthPixels / static_cast<float>(BitmapFont::CellWidth * longest));
+    const int scale = std::max(1, static_cast<int>(fit));
+    const int blockHeight = scale * BitmapFont::CellHeight * static_cast<int>(lines.size());
+    const int top = static_cast<int>(std::lround((full.y + full.height * 0.5f) * surface.scaleY + static_cast<float>(blockHeight) * 0.5f));
+    const int clipX0 = PixelEdge(clip.XMin(), surface.scaleX, surface.width), clipX1 = PixelEdge(clip.XMax(), surface.scaleX, surface.width);
+    const int clipY0 = PixelEdge(clip.YMin(), surface.scaleY, surface.height), clipY1 = PixelEdge(clip.YMax(), surface.scaleY, surface.height);
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const auto& line = lines[l];
+        const int lineWidth = scale * (BitmapFont::CellWidth * static_cast<int>(line.size()) - 1);
+        const int left = static_cast<int>(std::lround((full.x + full.width * 0.5f) * surface.scaleX - static_cast<float>(lineWidth) * 0.5f));
+        const int lineTop = top - static_cast<int>(l) * scale * BitmapFont::CellHeight - scale;
+        for (std::size_t c = 0; c < line.size(); ++c)
+            for (int row = 0; row < BitmapFont::GlyphHeight; ++row)
+                for (int column = 0; column < BitmapFont::GlyphWidth; ++column) {
+                    if (!BitmapFont::Pixel(line[c], column, row)) continue;
+                    const int px = left + (static_cast<int>(c) * BitmapFont::CellWidth + column) * scale;
+                    const int py = lineTop - (row + 1) * scale;
+                    for (int y = std::max(py, clipY0); y < std::min(py + scale, clipY1); ++y)
+                        for (int x = std::max(px, clipX0); x < std::min(px + scale, clipX1); ++x)
+                            Blend(surface.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.width) + static_cast<std::size_t>(x)],
+                                  colour);
+                }
+    }
+}
+
+/// The canvas a graphic's canvas sorts with: the nearest one up the chain that overrides the
+/// sorting, else the root.
+const Canvas& SortingCanvas(Canvas& canvas) {
+    const Canvas* current = &canvas;
+    while (!current->IsRootCanvas() && !current->OverrideSorting()) {
+        const Transform* parent = current->GetTransform().Parent();
+        const Canvas* above = nullptr;
+        for (; parent && !above; parent = parent->Parent()) above = parent->GetGameObject().GetComponent<Canvas>();
+        if (!above) break;
+        current = above;
+    }
+    return *current;
+}
+
+void PaintCanvases(const Surface& surface) {
+    struct Entry {
+        int order;
+        /// Nearer camera-space canvases draw later.
+        float distance;
+        const Graphic* graphic;
+    };
+    std::vector<Entry> entries;
+    for (const Graphic* graphic : SceneManager::FindObjectsByType<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled()) continue;
+        Canvas* canvas = graphic->GetCanvas();
+        if (!canvas || !canvas->IsActiveAndEnabled() || canvas->RootCanvas().RenderMode() == RenderMode::WorldSpace) continue;
+        const Canvas& sorting = SortingCanvas(*canvas);
+        const bool onCamera = canvas->RootCanvas().RenderMode() == RenderMode::ScreenSpaceCamera;
+        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, graphic});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.distance > b.distance; });
+    for (const auto& entry : entries) {
+        const Graphic& graphic = *entry.graphic;
+        const auto* image = dynamic_cast<const Image*>(&graphic);
+        const auto* raw = dynamic_cast<const RawImage*>(&graphic);
+        std::string text = image || raw ? std::string() : graphic.DrawnText();
+        if (!image && !raw && text.empty()) continue;
+        const auto* rect = graphic.GetComponent<RectTransform>();
+        const auto visible = graphic.VisibleRectInRoot();
+        if (!rect || (!visible && text.empty())) continue;
+        const float rootScale = graphic.GetCanvas()->RootCanvas().ScaleFactor();
+        const Surface scaled{surface.pixels, surface.width, surface.height, surface.scaleX * rootScale, surface.scaleY * rootScale};
+        const Rect full = rect->RectInRoot();
+        Color tint = graphic.GetColor();
+        tint.a *= CanvasGroup::AlphaInHierarchy(graphic.GetGameObject());
+        const Color32 colour(tint);
+        if (colour.a == 0) continue;
+        if (image) PaintImage(scaled, *image, full, *visible, colour);
+        else if (raw) PaintRawImage(scaled, *raw, full, *visible, colour);
+        else PaintText(scaled, text, full, RectMask2D::ClipRectInRoot(graphic.GetGameObject()).value_or(Rect{-1e9f, -1e9f, 2e9f, 2e9f}), colour);
+    }
+}
+
+/// The camera whose picture the screen shows: the main camera, else, of the enabled cameras that
+/// draw to the screen, the one of the highest depth (the last found among equals, as it draws
+/// last), leaving out those that draw canvases while there is another.
+Camera* ScreenCamera() {
+    if (Camera* main = Camera::Main()) return main;
+    std::vector<const Camera*> drawingCanvases;
+    for (const Canvas* canvas : SceneManager::FindObjectsByType<Canvas>())
+        if (canvas->WorldCamera()) drawingCanvases.push_back(canvas->WorldCamera());
+    Camera* shown = nullptr;
+    for (const bool skipCanvasCameras : {true, false}) {
+        for (Camera* camera : SceneManager::FindObjectsByType<Camera>()) {
+            if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
+            if (skipCanvasCameras && std::find(drawingCanvases.begin(), drawingCanvases.end(), camera) != drawingCanvases.end()) continue;
+            if (!shown || camera->Depth() >= shown->Depth()) shown = camera;
+        }
+        if (shown) break;
+    }
+    return shown;
+}
+
+}  // namespace
+
+void ScreenFrame::Draw(RenderTexture& target) {
+    if (target.Width() <= 0 || target.Height() <= 0) return;
+    if (Camera* camera = ScreenCamera()) {
+        // The camera draws into the frame's target for this once, whatever its own target is.
+        const auto own = camera->TargetTexture();
+        camera->SetTargetTexture(std::shared_ptr<RenderTexture>(&target, [](RenderTexture*) {}));
+        camera->Render();
+        camera->SetTargetTexture(own);
+    } else {
+        target.Fill(Color32{0, 0, 0, 255});
+    }
+    const float screenWidth = static_cast<float>(std::max(Screen::Width(), 1)), screenHeight = static_cast<float>(std::max(Screen::Height(), 1));
+    PaintCanvases({target.PixelData(), target.Width(), target.Height(), static_cast<float>(target.Width()) / screenWidth,
+                   static_cast<float>(target.Height()) / screenHeight});
+}
+
+std::shared_ptr<Texture2D> ScreenFrame::Capture(int width, int height) {
+    auto target = std::make_shared<RenderTexture>(std::max(width, 1), std::max(height, 1), 24);
+    Draw(*target);
+    auto picture = std::make_shared<Texture2D>(target->Width(), target->Height(), TextureFormat::RGB24, false);
+    const auto active = RenderTexture::Active();
+    RenderTexture::SetActive(target);
+    picture->ReadPixels({0, 0, static_cast<float>(target->Width()), static_cast<float>(target->Height())}, 0, 0);
+    RenderTexture::SetActive(active);
+    return picture;
+}
+
+}  // namespace Platform

@@ -1,0 +1,286 @@
+// Frames drawn on the CPU: the main camera's picture with the canvases' images, raw images and
+// texts over it, cut by masks and faded by canvas groups.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/frame/BitmapFont.h"
+#include "platform/frame/ScreenFrame.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using namespace Platform;
+
+constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255},
+    Black{0, 0, 0, 255};
+
+/// Frames at a tenth of the 1080 x 1920 screen: pixel (x, y) shows canvas units around (10x + 5, 10y + 5).
+constexpr int Width = 108, Height = 192;
+
+class ScreenFrameTest : public TestSupport::FrameLoopTest {
+protected:
+    /// A screen-sized canvas.
+    GameObject& MakeCanvas(int sortingOrder) {
+        auto& object = GameObject::Create("Canvas");
+        object.AddComponent<RectTransform>().SetSizeDelta({1080, 1920});
+        object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
+        return object;
+    }
+    /// An element covering `area` of its parent's rectangle (units from its lower-left corner).
+    template <class T = Image>
+    T& Element(GameObject& parent, Rect area, Color colour = Color::white) {
+        auto& object = parent.CreateChild("Element");
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors(Vector2::zero, Vector2::zero);
+        rect.SetPivot(Vector2::zero);
+        rect.SetAnchoredPosition(area.Position());
+        rect.SetSizeDelta(area.Size());
+        auto& graphic = object.AddComponent<T>();
+        graphic.SetColor(colour);
+        return graphic;
+    }
+    /// A main orthographic camera cleared blue, seeing a red quad over the lower half of its view.
+    void CameraOverRedAndBlue() {
+        auto& quad = GameObject::Create("Quad");
+        quad.GetTransform().SetPosition({0, -0.5f, 0});
+        quad.GetTransform().SetLocalScale({4, 1, 1});
+        quad.AddComponent<MeshFilter>().SetSharedMesh(Mesh::BuiltIn("Quad"));
+        auto material = std::make_shared<Material>("Colour");
+        material->SetColor(Material::PropertyToID("_Color"), Color::red);
+        quad.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+        auto& object = GameObject::Create("Camera");
+        object.GetTransform().SetPosition({0, 0, -10});
+        auto& camera = object.AddComponent<Camera>();
+        camera.SetMain(true);
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(1);
+        camera.SetBackgroundColor(Color::blue);
+    }
+    static std::shared_ptr<Texture2D> Picture(int width, int height, const std::vector<Color32>& pixels) {
+        auto texture = std::make_shared<Texture2D>(width, height);
+        for (int i = 0; i < width * height; ++i) texture->SetPixel(i % width, i / width, pixels[static_cast<std::size_t>(i)]);
+        return texture;
+    }
+    struct Sample {
+        int x, y;
+        Color32 colour;
+    };
+    static void ExpectSamples(const Texture2D& frame, const std::vector<Sample>& samples) {
+        for (const auto& sample : samples) EXPECT_EQ(sample.colour, frame.GetPixel(sample.x, sample.y)) << sample.x << ", " << sample.y;
+    }
+};
+
+TEST_F(ScreenFrameTest, CanvasesDrawInSortingOrderOverTheCameraPictureTheSameOnEveryCapture) {
+    CameraOverRedAndBlue();
+    struct Case {
+        int greenOrder, whiteOrder;
+        Color32 overlap;
+    };
+    for (const auto& c : std::vector<Case>{{2, 1, Green}, {1, 2, White}, {0, 0, White}}) {
+        SCOPED_TRACE(c.greenOrder);
+        auto& green = MakeCanvas(c.greenOrder);
+        Element(green, {0, 960, 540, 480}, Color::green);
+        auto& white = MakeCanvas(c.whiteOrder);
+        Element(white, {0, 800, 1080, 800});
+        const auto frame = ScreenFrame::Capture(Width, Height);
+        ASSERT_EQ(Width, frame->Width());
+        ExpectSamples(*frame, {{20, 110, c.overlap}, {80, 110, White}, {80, 170, Blue}, {20, 30, Red}, {80, 70, Red}});
+        EXPECT_EQ(frame->EncodeToPNG(), ScreenFrame::Capture(Width, Height)->EncodeToPNG()) << "the same bytes again";
+        GameObject::DestroyImmediate(&green);
+        GameObject::DestroyImmediate(&white);
+    }
+}
+
+TEST_F(ScreenFrameTest, WithoutAMainCameraTheScreenShowsTheDeepestScreenCamera) {
+    const auto camera = [](Color clear, float depth, bool target) -> Camera& {
+        auto& made = GameObject::Create("Camera").AddComponent<Camera>();
+        made.SetBackgroundColor(clear);
+        made.SetDepth(depth);
+        if (target) made.SetTargetTexture(std::make_shared<RenderTexture>(4, 4, 16));
+        return made;
+    };
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Black}});  // no camera
+    camera(Color::red, 1, false);
+    auto& green = camera(Color::green, 0, false);
+    camera(Color::blue, 5, true);
+    // The deeper screen camera; one with a target draws elsewhere.
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Red}});
+    // Of equal depths, the later one.
+    green.SetDepth(1);
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Green}});
+    green.SetEnabled(false);
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Red}});
+    green.SetEnabled(true);
+    // The camera of canvases shows only when no other would.
+    MakeCanvas(0).GetComponent<Canvas>()->SetWorldCamera(&green);
+    green.SetDepth(9);
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{50, 50, Red}});
+}
+
+TEST_F(ScreenFrameTest, ImagesShowTheirSpriteTintedSlicedFilledOrKeepingItsAspect) {
+    const auto redGreen = Sprite::Create(Picture(2, 1, {Red, Green}), {0, 0, 2, 1}, {0.5f, 0.5f}, 100);
+    // Three columns, red, green and blue, with one-pixel borders at 1 pixel per unit: borders of 100 units.
+    auto columns = Sprite::Create(Picture(3, 1, {Red, Green, Blue}), {0, 0, 3, 1}, {0.5f, 0.5f}, 1);
+    columns->SetBorder({1, 0, 1, 0});
+    struct Case {
+        const char* name;
+        std::function<void(Image&)> set;
+        std::vector<Sample> samples;
+    };
+    const Rect screen{0, 0, 1080, 1920};
+    for (const auto& c : std::vector<Case>{
+             {"simple", [&](Image& i) { i.SetSprite(redGreen); }, {{20, 96, Red}, {80, 96, Green}}},
+             {"half filled",
+              [&](Image& i) {
+                  i.SetSprite(redGreen);
+                  i.SetImageType(ImageType::Filled);
+                  i.SetFillAmount(0.5f);
+              },
+              {{20, 96, Red}, {50, 96, Red}, {80, 96, Black}}},
+             {"aspect kept",
+              [&](Image& i) {
+                  i.SetSprite(redGreen);
+                  i.SetPreserveAspect(true);
+              },
+              {{20, 96, Red}, {20, 50, Black}, {80, 140, Black}}},
+             {"a sprite known by name only: outlined over a faint fill",
+              [](Image& i) { i.SetSprite(std::make_shared<Sprite>("icon")); },
+              {{0, 96, White}, {107, 96, White}, {50, 0, White}, {50, 96, Color32{63, 63, 63, 255}}}},
+             {"half transparent colour", [](Image& i) { i.SetColor({1, 0, 0, 0.5f}); }, {{20, 96, Color32{128, 0, 0, 255}}}},
+             {"tinted", [&](Image& i) {
+                  i.SetSprite(redGreen);
+                  i.SetColor({0.5f, 0.5f, 0.5f, 1});
+              },
+              {{20, 96, Color32{128, 0, 0, 255}}}},
+             {"stretched columns", [&](Image& i) { i.SetSprite(columns); }, {{5, 96, Red}, {30, 96, Red}, {104, 96, Blue}}},
+             {"sliced columns",
+              [&](Image& i) {
+                  i.SetSprite(columns);
+                  i.SetImageType(ImageType::Sliced);
+              },
+              {{5, 96, Red}, {30, 96, Green}, {80, 96, Green}, {104, 96, Blue}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto& canvas = MakeCanvas(0);
+        c.set(Element(canvas, screen));
+        ExpectSamples(*ScreenFrame::Capture(Width, Height), c.samples);
+        GameObject::DestroyImmediate(&canvas);
+    }
+}
+
+TEST_F(ScreenFrameTest, RawImagesShowTheirTextureOrTargetThroughTheirUvRectangle) {
+    const auto quarters = Picture(2, 2, {Red, Green, Blue, White});
+    auto target = std::make_shared<RenderTexture>(4, 4, 0);
+    target->Fill(Green);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> texture;
+        Rect uv;
+        std::vector<Sample> samples;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"whole texture", quarters, {0, 0, 1, 1}, {{20, 40, Red}, {80, 40, Green}, {20, 150, Blue}, {80, 150, White}}},
+             {"its upper right quarter", quarters, {0.5f, 0.5f, 0.5f, 0.5f}, {{20, 40, White}, {80, 150, White}}},
+             {"a render target", target, {0, 0, 1, 1}, {{20, 40, Green}}},
+             {"no texture: the tint", nullptr, {0, 0, 1, 1}, {{20, 40, White}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto& canvas = MakeCanvas(0);
+        auto& raw = Element<RawImage>(canvas, {0, 0, 1080, 1920});
+        raw.SetTexture(c.texture);
+        raw.SetUVRect(c.uv);
+        ExpectSamples(*ScreenFrame::Capture(Width, Height), c.samples);
+        GameObject::DestroyImmediate(&canvas);
+    }
+}
+
+TEST_F(ScreenFrameTest, MasksCutAndCanvasGroupsFadeWhatIsBelowThem) {
+    auto& canvas = MakeCanvas(0);
+    auto& clip = Element(canvas, {0, 0, 540, 1920}, {0, 0, 0, 0});
+    clip.GetGameObject().AddComponent<RectMask2D>();
+    Element(clip.GetGameObject(), {0, 0, 1080, 1920});
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{20, 96, White}, {80, 96, Black}});
+
+    canvas.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{20, 96, Color32{128, 128, 128, 255}}, {80, 96, Black}});
+
+    clip.GetGameObject().SetActive(false);
+    ExpectSamples(*ScreenFrame::Capture(Width, Height), {{20, 96, Black}});
+}
+
+TEST_F(ScreenFrameTest, TextsAreDrawnInTheBuiltInFontCentredAtTheLargestScaleThatFits) {
+    struct Case {
+        std::string text;
+        Rect area;
+        int litPixels;
+    };
+    // "I" lights 11 font pixels, a character the font lacks its 20-pixel box; at scale 2 each is four.
+    for (const auto& c : std::vector<Case>{{"I", {300, 300, 60, 90}, 11},
+                                           {"<b>I</b>", {300, 300, 60, 90}, 11},
+                                           {"I", {300, 300, 120, 180}, 44},
+                                           {"\xC3\xA9", {300, 300, 60, 90}, 20},
+                                           {"II", {300, 300, 60, 90}, 22},
+                                           {"I\nI", {300, 300, 60, 180}, 22},
+                                           {"", {300, 300, 60, 90}, 0}}) {
+        SCOPED_TRACE(c.text);
+        auto& canvas = MakeCanvas(0);
+        Element<Text>(canvas, c.area).SetText(c.text);
+        const auto frame = ScreenFrame::Capture(Width, Height);
+        int lit = 0, minX = Width, maxX = -1, minY = Height, maxY = -1;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                if (frame->GetPixel(x, y) != White) continue;
+                ++lit;
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+        EXPECT_EQ(c.litPixels, lit);
+        if (lit > 0) {
+            // Centred in the element's rectangle, to a pixel.
+            EXPECT_NEAR((c.area.x + c.area.width * 0.5f) / 10, (minX + maxX + 1) * 0.5f, 1.0f);
+            EXPECT_NEAR((c.area.y + c.area.height * 0.5f) / 10, (minY + maxY + 1) * 0.5f, 1.5f);
+        }
+        GameObject::DestroyImmediate(&canvas);
+    }
+}
+
+TEST(BitmapFontTest, TextBecomesCharactersWithoutTagsAndBadBytesAsReplacements) {
+    struct Case {
+        std::string text;
+        std::u32string characters;
+    };
+    for (const auto& c : std::vector<Case>{{"Ab 9!", U"Ab 9!"},
+                                           {"caf\xC3\xA9 \xE2\x82\xAC", U"caf\u00E9 \u20AC"},
+                                           {"<color=#fff>x</color>", U"x"},
+                                           {"a < b > c", U"a < b > c"},
+                                           {"1<2", U"1<2"},
+                                           {"\xFF" "a", U"\uFFFDa"},
+                                           {"\xC3", U"\uFFFD"}}) {
+        EXPECT_EQ(c.characters, BitmapFont::Characters(c.text)) << c.text;
+    }
+    EXPECT_TRUE(BitmapFont::Pixel(U'I', 2, 3));
+    EXPECT_FALSE(BitmapFont::Pixel(U'I', 0, 3));
+    EXPECT_TRUE(BitmapFont::Pixel(U'\u00E9', 0, 3)) << "the box's side";
+    EXPECT_FALSE(BitmapFont::Pixel(U'\u00E9', 2, 3)) << "the box's inside";
+}
+
+}  // namespace
