@@ -116,6 +116,8 @@ bool Level::IsTutorialLiveOpsLevel() const {
     return IsLiveOpsLevel() && completed && !completed();
 }
 
+Game::LevelUI* Level::Hud() const { return dynamic_cast<Game::LevelUI*>(_levelUI.Get()); }
+
 ILevelUI* Level::LevelUI() const {
     if (!_levelUI) return nullptr;
     return _levelUIBridge ? _levelUIBridge.get() : dynamic_cast<ILevelUI*>(_levelUI.Get());
