@@ -268,12 +268,29 @@ void Level::DeferredStart() {
 }
 
 void Level::PrepareProgressDisplay() {
+    if (IsLiveOpsLevel()) PrepareContestRoomStage();
     auto* ui = LevelUI();
     if (!ui) return;
     if (IsLiveOpsLevel())
         ui->SetStarsBarVisible(false);
     else
         ui->InitStarsProgress(0.0f);
+}
+
+void Level::PrepareContestRoomStage() {
+    auto* renovation = dynamic_cast<ILevelRenovationStage*>(_currentStage);
+    if (!renovation) return;
+    renovation->SetHideTasksMenu(true);
+    renovation->SetFinishRoomCallbacks(
+        [] {
+            if (auto* hud = GameHudManager::Instance()) hud->SetVisible(false);
+        },
+        [this] {
+            if (_currentStage) CompleteStage(*_currentStage);
+        });
+    _stageProgressSubscription = renovation->StageProgressChanged().Subscribe([this](AbstractStage& stage) {
+        if (_saveData) _saveData->PlayData.LevelProgress = stage.CalculateStageProgress();
+    });
 }
 
 void Level::FitCamera() {

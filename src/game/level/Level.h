@@ -20,6 +20,7 @@
 #include "game/input/InputLinks.h"
 #include "game/input/UserInputController.h"
 #include "game/level/AbstractStage.h"
+#include "game/level/ILevelRenovationStage.h"
 #include "game/level/IShelf.h"
 #include "game/level/LevelHudPanels.h"
 #include "game/level/LevelNeighbours.h"
@@ -201,6 +202,9 @@ private:
     /// A LevelUI (bridged) or another ILevelUI on `holder` (or below it).
     void TakeLevelUI(Platform::GameObject& holder, bool inChildren);
     void PrepareProgressDisplay();
+    /// A contest room's renovation stage: task menu hidden, the finish-room callbacks (the HUD
+    /// hides, then the stage completes) and its progress kept in the play record.
+    void PrepareContestRoomStage();
     void FitCamera();
     void SetActionsLocation();
     void CompleteLevelRoutine(bool showResult, bool showPutUpOnAuction, bool saveAfterPhoto);
@@ -236,6 +240,7 @@ private:
     /// Withdraws the level from the input's current level and the room camera's input blocker.
     void ReleaseInput();
     bool _completing = false;
+    Platform::Subscription _stageProgressSubscription;
 };
 
 }  // namespace Game

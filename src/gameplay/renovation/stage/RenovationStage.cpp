@@ -16,6 +16,7 @@
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/stage/AbstractRenovationObject.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/WaitAllFurnitureSold.h"
 #include "gameplay/unpacking/boxes/Box.h"
@@ -33,24 +34,15 @@
 namespace Game {
 
 namespace {
-std::function<std::vector<std::unique_ptr<IRenovationGenerator>>()>& GeneratorsFactory() {
-    static std::function<std::vector<std::unique_ptr<IRenovationGenerator>>()> factory;
-    return factory;
-}
-HouseRoomDecorationFactory& DecorationFactory() {
-    static HouseRoomDecorationFactory factory;
-    return factory;
+RenovationLinks& Links() {
+    static RenovationLinks links;
+    return links;
 }
 double Now() { return Platform::FrameLoop::Instance().Time(); }
-bool Contains(const RenovationStage::ObjectList& list, const IRenovationObject& object) {
-    return std::find(list.begin(), list.end(), &object) != list.end();
-}
 }  // namespace
 
-void RenovationStage::SetGeneratorsFactory(std::function<std::vector<std::unique_ptr<IRenovationGenerator>>()> factory) {
-    GeneratorsFactory() = std::move(factory);
-}
-void RenovationStage::SetHouseRoomDecorationFactory(HouseRoomDecorationFactory factory) { DecorationFactory() = std::move(factory); }
+void RenovationLinks::Install(RenovationLinks links) { Links() = std::move(links); }
+const RenovationLinks& RenovationLinks::Current() { return Links(); }
 
 RenovationStage::RenovationStage() = default;
 RenovationStage::~RenovationStage() = default;
@@ -70,7 +62,7 @@ RenovationStage::RenovationStage(const RenovationStage& other)
 
 void RenovationStage::OnAwakeStage() {
     TrashShelf();
-    if (const auto& factory = GeneratorsFactory()) _generators = factory();
+    if (const auto& generators = RenovationLinks::Current().Generators) _generators = generators();
     ChooseTasks();
 }
 
@@ -174,6 +166,9 @@ void RenovationStage::BuildUserControlledObjects() {
     append(_hiddenStuff, static_cast<HiddenStuffBox*>(nullptr));
     for (const auto* list : {&_trashStage, &_wallsAndFloor, &_furniture, &_unpacking, &_hiddenStuff})
         if (!list->empty()) _userControlObjects.push_back(*list);
+    _phaseOf.clear();
+    for (std::size_t i = 0; i < _userControlObjects.size(); ++i)
+        for (auto* object : _userControlObjects[i]) _phaseOf.try_emplace(object, static_cast<std::int32_t>(i));
 }
 
 void RenovationStage::InitStageTasks() {
@@ -396,15 +391,13 @@ void RenovationStage::ForeachNotActiveUserObject(const std::function<void(IRenov
 }
 
 bool RenovationStage::IsActiveObject(const IRenovationObject& object) const {
-    for (std::int32_t i = 0; i <= _currentUserControlObjectsList && i < static_cast<std::int32_t>(_userControlObjects.size()); ++i)
-        if (Contains(_userControlObjects[static_cast<std::size_t>(i)], object)) return true;
-    return false;
+    const auto found = _phaseOf.find(&object);
+    return found != _phaseOf.end() && found->second <= _currentUserControlObjectsList;
 }
 
 bool RenovationStage::IsControlledByUser(const IRenovationObject& object) const {
-    const auto current = _currentUserControlObjectsList;
-    return current >= 0 && current < static_cast<std::int32_t>(_userControlObjects.size()) &&
-           Contains(_userControlObjects[static_cast<std::size_t>(current)], object);
+    const auto found = _phaseOf.find(&object);
+    return found != _phaseOf.end() && found->second == _currentUserControlObjectsList;
 }
 
 // --- editing ---
@@ -518,6 +511,12 @@ void RenovationStage::UpdateProgress(bool noAnimation) {
     _level->UpdateLevelProgress(CalculateStageProgress(), noAnimation);
 }
 
+std::vector<std::pair<std::string, std::int32_t>> RenovationStage::GetRenovationTasksInfo() const {
+    std::vector<std::pair<std::string, std::int32_t>> info;
+    for (const auto& task : _renovationTasks) info.emplace_back(RenovationTaskTypeInfo::Name(task->TaskType()), task->Total);
+    return info;
+}
+
 bool RenovationStage::HasTask(RenovationTaskType type) const { return RenovationTask::HasTask(_tasks, type); }
 
 RenovationTask* RenovationStage::GetTask(RenovationTaskType type) const {
@@ -559,11 +558,12 @@ void RenovationStage::CallUserPressFinishRoomAndRoomFxFinished() {
 }
 
 AbstractRenovationObject* RenovationStage::AddHouseRoomDecorationObject() {
-    const auto& factory = DecorationFactory();
+    const auto& factory = RenovationLinks::Current().HouseRoomDecoration;
     auto* decoration = factory ? factory(GetGameObject()) : nullptr;
     if (!decoration) return nullptr;
     _allObjects.push_back(decoration);
     _unpacking.push_back(decoration);
+
     return decoration;
 }
 

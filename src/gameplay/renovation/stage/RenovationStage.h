@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/level/AbstractStage.h"
@@ -211,10 +213,8 @@ public:
     /// The task row's click: the edited object leaves editing, then the task's own handling.
     void OnTaskRowClicked(RenovationTask& task);
 
-    // --- process-wide wiring ---
-    /// The generators made at awake, in order (none until the generators exist).
-    static void SetGeneratorsFactory(std::function<std::vector<std::unique_ptr<IRenovationGenerator>>()> factory);
-    static void SetHouseRoomDecorationFactory(HouseRoomDecorationFactory factory);
+    /// Each task's kind name with its Total, in task order (the level's analytics).
+    std::vector<std::pair<std::string, std::int32_t>> GetRenovationTasksInfo() const;
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RenovationStage>(*this); }
@@ -249,6 +249,8 @@ private:
 
     ObjectList _allObjects;
     std::vector<ObjectList> _userControlObjects;
+    /// The phase list each user object lies in (the tasks ask it for every object on each refresh).
+    std::unordered_map<const IRenovationObject*, std::int32_t> _phaseOf;
     std::int32_t _currentUserControlObjectsList = -1;
     std::vector<std::unique_ptr<IRenovationGenerator>> _generators;
     std::vector<std::unique_ptr<RenovationTask>> _renovationTasks;

@@ -107,8 +107,6 @@ public:
     ProgressSourceType SourceType() const override { return ProgressSourceType::Trash; }
     bool ProgressForWholeTask() const override { return true; }
     void Init() override;
-    /// Reports the resources the room collected, once the platform layer above installs it.
-    static inline std::function<void(RenovationStage&)> TrackCollectedResources;
 
 protected:
     std::int32_t CalculateCompletedCount() const override;
@@ -171,8 +169,6 @@ public:
     /// Every box opened and still nothing to unpack.
     bool HasNothingToCount() const override;
     void Init() override;
-    /// Reports the unpacked items (level, taken out, Total); installed by the composition root.
-    static inline std::function<void(std::int32_t unpacked, std::int32_t total)> TrackUnpackedStuff;
 
 protected:
     std::int32_t CalculateCompletedCount() const override;
@@ -200,7 +196,7 @@ public:
     const std::vector<std::string>& ListedGuids() const { return _listedGuids; }
     /// Done flag per listed item.
     const std::vector<bool>& TaskObjectsCompletedState() const { return _completedState; }
-    /// Whether an item guid has a library entry (the item library when unset).
+    /// Whether an item guid has a library entry: the item library unless a test replaces it.
     static inline std::function<bool(const std::string& guid)> HasLibraryEntry;
 
 protected:

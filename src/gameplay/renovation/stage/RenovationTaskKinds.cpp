@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "decor/StuffLibrary.h"
+#include "game/level/Level.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
@@ -52,7 +55,7 @@ std::int32_t TrashTask::CalculateCompletedCount() const {
 }
 
 void TrashTask::OnTaskCompleted() {
-    if (TrackCollectedResources && Stage) TrackCollectedResources(*Stage);
+    if (const auto& track = RenovationLinks::Current().TrackCollectedRecyclingResources; track && Stage) track(*Stage);
 }
 
 // --- stains: one per stain, one per window tile ---
@@ -173,10 +176,10 @@ void UnpackingTask::BoxOpened(UnpackingBox& box) {
 
 void UnpackingTask::StuffSnapped() {
     RecalculateTask(false);
-    if (!TrackUnpackedStuff) return;
     std::int32_t unpacked = 0;
     for (auto* box : Boxes()) unpacked += box->InitialStuffCount() - box->StuffInsideCount();
-    TrackUnpackedStuff(unpacked, Total);
+    auto* level = Stage ? Stage->GetLevel() : nullptr;
+    Wendax::Analytics::AnalyticsHelper::TrackUnpackedStuff(level ? level->LevelSceneName() : std::string(), unpacked, Total);
 }
 
 bool UnpackingTask::HasNothingToCount() const { return Total == 0 && _openedBoxes.size() == _taskObjects.size(); }

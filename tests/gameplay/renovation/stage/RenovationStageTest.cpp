@@ -56,7 +56,7 @@ protected:
     /// Awake, generation or load over `gen`, after-load and run, as the level drives it.
     void Start(Game::LevelGenerationData& gen, Type tasks = Type::None) {
         stage->_tasks = tasks;
-        stage->AwakeStage(level);
+        level->InitStages();
         stage->GenerateOrLoad(gen);
         for (auto& task : stage->RenovationTasks())
             task->ProgressHandler = [this](Game::ProgressSourceType source) { grants.push_back(source); };
@@ -208,6 +208,7 @@ TEST_F(RenovationStageTest, TaskCountsFollowTheirObjects) {
     painted.Tiles = {{false, Look::Paint}, {false, Look::Paint}, {true, Look::None}};
     thin.Tiles = {{false, Look::Paint}, {false, Look::None}, {false, Look::None}};
     auto& pin = Add<Game::RenovationPlaceholder>("pin");
+    Add<Game::UnpackingBox>("box");
     Start(Type::Trash | Type::Stains | Type::Wall_Paint | Type::Furniture);
 
     auto* trashTask = stage->GetTask(Type::Trash);
@@ -290,6 +291,30 @@ TEST_F(RenovationStageTest, ExperienceIsGrantedOnlyForNewWork) {
         step.act();
         EXPECT_EQ(grants, step.expected);
     }
+}
+
+// Targets the item library does not know are neither listed nor counted, so a box with such a
+// target never writes a flag past the list.
+TEST_F(RenovationStageTest, HiddenItemsWithoutLibraryEntryAreSkippedInBothWalks) {
+    Game::FindHiddenTask::HasLibraryEntry = [](const std::string& guid) { return guid != "unknown"; };
+    auto& first = Add<Game::HiddenStuffBox>("hidden1");
+    first.Targets = {{"unknown"}, {"vase"}};
+    auto& second = Add<Game::HiddenStuffBox>("hidden2");
+    second.Targets = {{"cup"}};
+    Start(Type::HiddenStuff);
+    auto* task = dynamic_cast<Game::FindHiddenTask*>(stage->GetTask(Type::HiddenStuff));
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->ListedGuids(), (std::vector<std::string>{"vase", "cup"}));
+    EXPECT_EQ(task->Total, 2);
+
+    first.PackTarget("unknown");
+    EXPECT_EQ(task->Completed, 0);
+    second.PackTarget("cup");
+    EXPECT_EQ(task->Completed, 1);
+    EXPECT_EQ(task->TaskObjectsCompletedState(), (std::vector<bool>{false, true}));
+    first.PackTarget("vase");
+    EXPECT_TRUE(task->IsCompleted());
+    Game::FindHiddenTask::HasLibraryEntry = nullptr;
 }
 
 TEST_F(RenovationStageTest, ReplayStateRestoresParentBeforeLocalValues) {
