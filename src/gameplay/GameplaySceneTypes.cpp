@@ -12,6 +12,7 @@
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
@@ -183,6 +184,7 @@ void RegisterRenovation() {
         m.Field("_tasks", &RenovationStage::_tasks).Field("HideTasksMenu", &RenovationStage::HideTasksMenu);
     });
     ComponentTypes::Register<ActivateAfterFloorAndWalls>("ActivateAfterFloorAndWalls");
+    ComponentTypes::Register<RenovationTasksMenu>("RenovationTasksMenu");
     ComponentTypes::Register<TrashBox>("TrashBox", [](Members<TrashBox>& m) { m.Field("StuffToPackCount", &TrashBox::StuffToPackCount); });
     ComponentTypes::Register<UnpackingBox>("UnpackingBox");
     ComponentTypes::Register<RemovableStain>("RemovableStain");

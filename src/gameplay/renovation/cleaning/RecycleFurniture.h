@@ -5,17 +5,20 @@
 
 namespace Game {
 
-/// Scene component; main thread.
-class RecycleFurniture : public CompletableRenovationObject {
+/// What both kinds of old furniture share in their least form; main thread.
+class OldFurnitureBase : public CompletableRenovationObject {
 public:
     /// Raised when the player starts a recycling step on it.
     RenovationObjectEvent& OnRecyclingStepStarted() { return _onRecyclingStepStarted; }
 
-protected:
-    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RecycleFurniture>(*this); }
-
 private:
     RenovationObjectEvent _onRecyclingStepStarted;
+};
+
+/// Scene component; main thread.
+class RecycleFurniture : public OldFurnitureBase {
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RecycleFurniture>(*this); }
 };
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/AbstractRenovationObject.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
@@ -180,6 +181,12 @@ void RenovationStage::InitStageTasks() {
         task->ProgressHandler = [](ProgressSourceType source) {
             if (auto* progress = EconomyLinks::Progress()) progress->ChangeProgress(source, true);
         };
+    }
+    auto* hud = Hud();
+    if (auto* menu = hud ? dynamic_cast<RenovationTasksMenu*>(hud->RenovationTasks()) : nullptr) {
+        std::vector<RenovationTask*> rows;
+        for (auto& task : _renovationTasks) rows.push_back(task.get());
+        menu->Init(rows, [this](RenovationTask& task) { OnTaskRowClicked(task); });
     }
     SetTasksMenuVisible(!HideTasksMenu);
 }

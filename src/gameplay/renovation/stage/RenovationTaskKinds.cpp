@@ -33,7 +33,7 @@ void TrashTask::Init() {
         Keep(box->OnStuffPacked().Subscribe([this](IRenovationObject&) { RecalculateTask(false); }));
         Keep(box->OnCompleted().Subscribe([this](IRenovationObject&) { RecalculateTask(false); }));
     }
-    auto wireFurniture = [this](auto* furniture) {
+    auto wireFurniture = [this](OldFurnitureBase* furniture) {
         _taskObjects.push_back(furniture);
         Total += 1;
         Keep(furniture->OnRecyclingStepStarted().Subscribe([this](IRenovationObject&) { TaskIsCurrent(); }));

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/GameFlowLinks.h"
 #include "game/level/Level.h"
+#include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
@@ -315,6 +317,68 @@ TEST_F(RenovationStageTest, HiddenItemsWithoutLibraryEntryAreSkippedInBothWalks)
     first.PackTarget("vase");
     EXPECT_TRUE(task->IsCompleted());
     Game::FindHiddenTask::HasLibraryEntry = nullptr;
+}
+
+/// Records what the overlay was asked to show.
+class RecordingTutorials : public Game::ITutorialFlow {
+public:
+    void HideAll() override { calls.push_back("hide"); }
+    void HideAllImmediate() override {}
+    void SetGameCamera(Platform::Camera*) override {}
+    Platform::Camera* GameCamera() const override { return nullptr; }
+    void ShowClickHandAtWorld(const Platform::Vector3& position, const Platform::Vector3&, float) override {
+        calls.push_back("hand");
+        at = position;
+    }
+    std::vector<std::string> calls;
+    Platform::Vector3 at;
+};
+
+TEST_F(RenovationStageTest, ObjectContractDefaults) {
+    auto tutorials = std::make_shared<RecordingTutorials>();
+    Game::GameFlowLinks::Install({.Tutorials = tutorials});
+    auto& stain = Add<Game::RemovableStain>("stain");
+    stain.GetTransform().SetPosition({1, 2, 3});
+
+    int ends = 0;
+    auto subscription = stain.OnEndEdit().Subscribe([&](Game::IRenovationObject&) { ++ends; });
+    stain.ForceExit();
+    EXPECT_EQ(ends, 1) << "raised also when it was not being edited";
+
+    EXPECT_TRUE(stain.CanShowHint());
+    stain.ShowHint(true);
+    EXPECT_EQ(tutorials->calls, (std::vector<std::string>{"hide", "hand"}));
+    EXPECT_EQ(tutorials->at, (Platform::Vector3{1, 2, 3}));
+    EXPECT_FALSE(stain.IsHintShown());
+    stain.SetAllowEdit(false);
+    EXPECT_FALSE(stain.CanShowHint()) << "not under the player's control";
+    stain.SetAllowEdit(true);
+    EXPECT_EQ(stain.CompletedStepsCount(), 0);
+    stain.Complete();
+    EXPECT_FALSE(stain.CanShowHint()) << "complete";
+    EXPECT_EQ(stain.CompletedStepsCount(), 1);
+    EXPECT_EQ(tutorials->calls.back(), "hide") << "completion hides the hint";
+    Game::GameFlowLinks::Reset();
+}
+
+TEST_F(RenovationStageTest, TaskRowClickMakesAPossibleTaskCurrent) {
+    Add<Game::RemovableStain>("stain");
+    auto& floor = Add<Game::RedecorFloor>("floor");
+    auto& menu = GameObject::Create("menu").AddComponent<Game::RenovationTasksMenu>();
+    Start(Type::Stains | Type::Floor);
+    std::vector<RenovationTask*> rows;
+    for (auto& task : stage->RenovationTasks()) rows.push_back(task.get());
+    menu.Init(rows, [this](RenovationTask& task) { stage->OnTaskRowClicked(task); });
+    EXPECT_EQ(menu.RowKinds(), (std::vector<Type>{Type::Stains, Type::Floor}));
+
+    auto* stains = stage->GetTask(Type::Stains);
+    auto* floorTask = stage->GetTask(Type::Floor);
+    EXPECT_TRUE(stains->IsCurrent()) << "the refresh made the open phase's task current";
+    menu.ClickRow(1);
+    EXPECT_FALSE(floorTask->IsCurrent()) << "the floor's phase is not open yet";
+    EXPECT_TRUE(floorTask->IsInactive);
+    menu.ClickRow(7);
+    EXPECT_FALSE(floor.IsCompleted());
 }
 
 TEST_F(RenovationStageTest, ReplayStateRestoresParentBeforeLocalValues) {
