@@ -3,7 +3,10 @@
 // BM_PhaseCheckAndTaskRefresh: a running stage of 300 renovation objects (trash boxes, stains,
 // windows, walls, floors, pins, unpacking boxes) in five phases with the default task set and
 // hidden items, its first phase half done: one phase check, which refreshes every task (active
-// and possible, recount, current task, reports). Target: under 50 µs.
+// and possible, recount up to the current task, reports). Target: under 50 µs.
+//
+// BM_EveryTaskRefresh: the same stage, every task made to check whether it is active and to
+// recount all its objects, as a phase change does at worst. Target: under 50 µs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -29,6 +32,8 @@ namespace {
 
 class BenchLevel : public Game::Level {};
 
+constexpr int Objects = 300;
+
 template <class T>
 T& Add(Game::RenovationStage& stage, int index) {
     auto& object = GameObject::Create("object" + std::to_string(index));
@@ -36,14 +41,14 @@ T& Add(Game::RenovationStage& stage, int index) {
     return object.AddComponent<T>();
 }
 
-void BM_PhaseCheckAndTaskRefresh(benchmark::State& state) {
+/// The stage of 300 objects, running, with half its stains done.
+Game::RenovationStage& RunningStage() {
     FrameLoop::Reset();
     auto& root = GameObject::Create("Level");
     auto& level = root.AddComponent<BenchLevel>();
     auto& stageObject = GameObject::Create("Stage");
     stageObject.GetTransform().SetParent(&root.GetTransform());
     auto& stage = stageObject.AddComponent<Game::RenovationStage>();
-    constexpr int Objects = 300;
     for (int i = 0; i < Objects; ++i) {
         switch (i % 8) {
             case 0: Add<Game::TrashBox>(stage, i).StuffToPackCount = 5; break;
@@ -64,7 +69,11 @@ void BM_PhaseCheckAndTaskRefresh(benchmark::State& state) {
     stage.RunStage();
     auto stains = stage.GetLevelObjects<Game::RemovableStain>();
     for (std::size_t i = 0; i < stains.size() / 2; ++i) stains[i]->Complete();
+    return stage;
+}
 
+void BM_PhaseCheckAndTaskRefresh(benchmark::State& state) {
+    auto& stage = RunningStage();
     for (auto _ : state) {
         stage.CheckObjectsStateAndShowConfirmButton();
         benchmark::ClobberMemory();
@@ -74,5 +83,20 @@ void BM_PhaseCheckAndTaskRefresh(benchmark::State& state) {
     FrameLoop::Reset();
 }
 BENCHMARK(BM_PhaseCheckAndTaskRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryTaskRefresh(benchmark::State& state) {
+    auto& stage = RunningStage();
+    for (auto _ : state) {
+        for (const auto& task : stage.RenovationTasks()) {
+            task->CalculateIfTaskIsActiveAndPossible();
+            task->RecalculateTask(false);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["objects"] = Objects;
+    Game::FindHiddenTask::HasLibraryEntry = nullptr;
+    FrameLoop::Reset();
+}
+BENCHMARK(BM_EveryTaskRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -126,6 +126,11 @@ void RenovationStage::GenerateOrLoad(LevelGenerationData& genSave) {
 
 void RenovationStage::BuildUserControlledObjects() {
     if (_allObjects.empty()) _allObjects = CollectObjects(false);
+    // A rebuild makes a new wait object; the old one must not stay listed.
+    if (_waitAllFurnitureSold) {
+        std::erase(_allObjects, _waitAllFurnitureSold.get());
+        _waitAllFurnitureSold.reset();
+    }
     _userControlObjects.clear();
     _trashStage.clear();
     _wallsAndFloor.clear();
