@@ -300,6 +300,7 @@ Platform::Scene& Load() {
     InstallEconomyLinks();
     GameWiring::InstallHudHandlers();
     GameWiring::InstallIconPreparer();
+    GameWiring::InstallRenovationLinks();
     LevelCanvasTemplate::Register();
     EnergyStoreContent::Register();
     ScreensContent::Register();

@@ -15,6 +15,9 @@
 #include "game/level/EmojiManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "map/HouseRoomDecoration.h"
 #include "map/MapObjectsController.h"
 #include "narrative/TutorialController.h"
 #include "narrative/actions/IngameActionsScheduler.h"
@@ -98,6 +101,10 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
     level.SetTutorialGameCamera = [tutorials](Platform::Camera* camera) { tutorials->SetGameCamera(camera); };
     level.HideAllTutorials = [tutorials] { tutorials->HideAll(); };
     level.InventorySummaries = InventorySummaries;
+    level.RenovationTasksInfo = [](AbstractStage& stage) {
+        auto* renovation = dynamic_cast<RenovationStage*>(&stage);
+        return renovation ? renovation->GetRenovationTasksInfo() : Wendax::Analytics::AnalyticsHelper::NumberMap{};
+    };
     level.SaveScreenshot = [](const std::string& name, const std::shared_ptr<Platform::Texture2D>& photo) {
         GalleryUtils::SaveLevelScreenshot(name, photo.get());
     };
@@ -124,6 +131,14 @@ void InstallHudHandlers() {
                                      if (auto* emojis = Platform::SceneManager::FindFirstObjectByType<EmojiManager>())
                                          emojis->FreeAllEmojies();
                                  }});
+}
+
+void InstallRenovationLinks() {
+    RenovationLinks links;
+    links.HouseRoomDecoration = [](Platform::GameObject& object) -> AbstractRenovationObject* {
+        return &object.AddComponent<HouseRoomDecoration>();
+    };
+    RenovationLinks::Install(std::move(links));
 }
 
 void InstallIconPreparer() {

@@ -26,6 +26,8 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
 void InstallHudHandlers();
 /// The choose panel's icons: prepared and fitted as catalogue icons.
 void InstallIconPreparer();
+/// The renovation stage's links: the house room's decoration object.
+void InstallRenovationLinks();
 
 /// Reward pictures from content: item pictures of the decoration libraries, the avatar and cup
 /// libraries. Main thread.

@@ -6,7 +6,18 @@
 #include "game/level/LevelSceneTypes.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
+#include "gameplay/customisation/RedecorFloor.h"
+#include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/RenovationPlaceholder.h"
+#include "gameplay/renovation/cleaning/DirtyWindow.h"
+#include "gameplay/renovation/cleaning/RecycleFurniture.h"
+#include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/hud/RenovationTasksMenu.h"
+#include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/TrashBox.h"
+#include "gameplay/unpacking/boxes/UnpackingBox.h"
+#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/items/HangableStuff.h"
 #include "gameplay/unpacking/items/PhysicsStuff.h"
@@ -166,7 +177,25 @@ void RegisterItems() {
     ComponentTypes::Register<Box>("Box");
     ComponentTypes::Register<PackBox>("PackBox");
     ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox");
-    ComponentTypes::Register<RenovationStage>("RenovationStage");
+}
+
+void RegisterRenovation() {
+    ComponentTypes::Register<RenovationStage>("RenovationStage", [](Members<RenovationStage>& m) {
+        m.Field("_tasks", &RenovationStage::_tasks).Field("HideTasksMenu", &RenovationStage::HideTasksMenu);
+    });
+    ComponentTypes::Register<ActivateAfterFloorAndWalls>("ActivateAfterFloorAndWalls");
+    ComponentTypes::Register<RenovationTasksMenu>("RenovationTasksMenu");
+    ComponentTypes::Register<TrashBox>("TrashBox", [](Members<TrashBox>& m) { m.Field("StuffToPackCount", &TrashBox::StuffToPackCount); });
+    ComponentTypes::Register<UnpackingBox>("UnpackingBox");
+    ComponentTypes::Register<RemovableStain>("RemovableStain");
+    ComponentTypes::Register<RecycleFurniture>("RecycleFurniture");
+    ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture");
+    ComponentTypes::Register<DirtyWindow>("DirtyWindow", [](Members<DirtyWindow>& m) { m.Field("allTilesCount", &DirtyWindow::allTilesCount); });
+    ComponentTypes::Register<RedecorWall>("RedecorWall");
+    ComponentTypes::Register<RedecorFloor>("RedecorFloor");
+    ComponentTypes::Register<RenovationPlaceholder>("RenovationPlaceholder", [](Members<RenovationPlaceholder>& m) {
+        m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell).Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject);
+    });
 }
 
 }  // namespace
@@ -175,6 +204,7 @@ void Register() {
     RegisterShelves();
     RegisterFurniture();
     RegisterItems();
+    RegisterRenovation();
 }
 
 void RegisterWithLowerLayers() {

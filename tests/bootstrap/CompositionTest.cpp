@@ -27,6 +27,7 @@
 #include "game/AppSplash.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
 #include "game/input/InputLinks.h"
@@ -381,7 +382,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"LevelHandlers.HasCompletedContestEvent", "design contests"},
         {"LevelHandlers.MarkContestTutorialDone", "design contests"},
-        {"LevelHandlers.RenovationTasksInfo", "renovation stage: tasks"},
         {"LevelHandlers.HouseRoomChunkState", "renovation stage: room analytics"},
         {"LevelHandlers.ContestAnalyticsEvent", "design contests"},
         {"LevelHandlers.BuildRoomDesign", "design contests: room designs"},
@@ -392,6 +392,8 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
         {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials"},
+        {"RenovationLinks.Generators", "renovation stage: content generators"},
+        {"RenovationLinks.TrackCollectedRecyclingResources", "recycling: the collected resources' report"},
     };
     return rows;
 }
@@ -474,6 +476,10 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"ShowEventScreen", Installed(story.ShowEventScreen)}, {"OpenBundleOfferScreen", Installed(story.OpenBundleOfferScreen)},
            {"OpenHouseWaitingOfferScreen", Installed(story.OpenHouseWaitingOfferScreen)},
            {"SubscribeContestsTutorial", Installed(story.SubscribeContestsTutorial)}});
+    const auto& renovation = Game::RenovationLinks::Current();
+    group("RenovationLinks", FieldCount<Game::RenovationLinks>(),
+          {{"Generators", Installed(renovation.Generators)}, {"HouseRoomDecoration", Installed(renovation.HouseRoomDecoration)},
+           {"TrackCollectedRecyclingResources", Installed(renovation.TrackCollectedRecyclingResources)}});
     std::vector<Slot> features;
     for (const char* step : {Game::GameManager::RenovationUISettingsStep, Game::GameManager::GlobalMissionsHandlerStep,
                              Game::GameManager::GameEventsControllerStep, Game::GameManager::RecyclingControllerStep,

@@ -116,6 +116,8 @@ bool Level::IsTutorialLiveOpsLevel() const {
     return IsLiveOpsLevel() && completed && !completed();
 }
 
+Game::LevelUI* Level::Hud() const { return dynamic_cast<Game::LevelUI*>(_levelUI.Get()); }
+
 ILevelUI* Level::LevelUI() const {
     if (!_levelUI) return nullptr;
     return _levelUIBridge ? _levelUIBridge.get() : dynamic_cast<ILevelUI*>(_levelUI.Get());
@@ -266,12 +268,29 @@ void Level::DeferredStart() {
 }
 
 void Level::PrepareProgressDisplay() {
+    if (IsLiveOpsLevel()) PrepareContestRoomStage();
     auto* ui = LevelUI();
     if (!ui) return;
     if (IsLiveOpsLevel())
         ui->SetStarsBarVisible(false);
     else
         ui->InitStarsProgress(0.0f);
+}
+
+void Level::PrepareContestRoomStage() {
+    auto* renovation = dynamic_cast<ILevelRenovationStage*>(_currentStage);
+    if (!renovation) return;
+    renovation->SetHideTasksMenu(true);
+    renovation->SetFinishRoomCallbacks(
+        [] {
+            if (auto* hud = GameHudManager::Instance()) hud->SetVisible(false);
+        },
+        [this] {
+            if (_currentStage) CompleteStage(*_currentStage);
+        });
+    _stageProgressSubscription = renovation->StageProgressChanged().Subscribe([this](AbstractStage& stage) {
+        if (_saveData) _saveData->PlayData.LevelProgress = stage.CalculateStageProgress();
+    });
 }
 
 void Level::FitCamera() {

@@ -20,6 +20,7 @@
 #include "game/input/InputLinks.h"
 #include "game/input/UserInputController.h"
 #include "game/level/AbstractStage.h"
+#include "game/level/ILevelRenovationStage.h"
 #include "game/level/IShelf.h"
 #include "game/level/LevelHudPanels.h"
 #include "game/level/LevelNeighbours.h"
@@ -35,6 +36,7 @@ class Texture2D;
 namespace Game {
 
 class LevelData;
+class LevelUI;
 class ISaveable;
 
 /// The game controller's own calls (GameManager::Instance; logged and skipped without one).
@@ -86,6 +88,8 @@ public:
     UserInputController* UserInput() const { return _userInput.Get(); }
     /// The level HUD; null when the scene has none and the template could not be made.
     ILevelUI* LevelUI() const;
+    /// The level HUD when it is a LevelUI (its buttons and panels), else null.
+    Game::LevelUI* Hud() const;
     /// Found below the level (inactive objects included) on first use, then kept.
     Game::RoomCamera* GetRoomCamera();
     RoomBounds* GetRoomBounds();
@@ -198,6 +202,9 @@ private:
     /// A LevelUI (bridged) or another ILevelUI on `holder` (or below it).
     void TakeLevelUI(Platform::GameObject& holder, bool inChildren);
     void PrepareProgressDisplay();
+    /// A contest room's renovation stage: task menu hidden, the finish-room callbacks (the HUD
+    /// hides, then the stage completes) and its progress kept in the play record.
+    void PrepareContestRoomStage();
     void FitCamera();
     void SetActionsLocation();
     void CompleteLevelRoutine(bool showResult, bool showPutUpOnAuction, bool saveAfterPhoto);
@@ -233,6 +240,7 @@ private:
     /// Withdraws the level from the input's current level and the room camera's input blocker.
     void ReleaseInput();
     bool _completing = false;
+    Platform::Subscription _stageProgressSubscription;
 };
 
 }  // namespace Game

@@ -1,27 +1,277 @@
 #pragma once
-// The stage of a renovation room, in its least form: the trash shelf thrown-away items go to.
-// Phases, tasks, hints and rewards come with the renovation stage.
+// The stage of every renovation level and house room: it decides the level's tasks, lets the
+// content generators decide (or replay) the content, sorts the renovation objects into ordered
+// phases and opens them one after another; the last ends with Complete and the level's
+// completion. Alongside it keeps the tasks and the stage progress up to date.
+//
+// Sections: the stage contract, settings, queries, editing, phases, tasks and progress,
+// house rooms, members.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
-#include "game/level/EmptyStage.h"
+#include "game/level/AbstractStage.h"
+#include "game/level/ILevelRenovationStage.h"
+#include "gameplay/renovation/stage/HouseRoomLinks.h"
+#include "gameplay/renovation/stage/IRenovationObject.h"
+#include "gameplay/renovation/stage/RenovationTask.h"
 #include "gameplay/unpacking/shelves/TrashShelf.h"
+#include "platform/core/Event.h"
 #include "platform/scene/ObjectRef.h"
+#include "state/HashedString.h"
+#include "state/RenovationProjects.h"
+#include "state/UnpackingSettings.h"
 
 namespace Game {
 
-/// Scene component on the stage's object; main thread. Completes when asked, as the empty stage.
-class RenovationStage : public EmptyStage {
-public:
-    static constexpr const char* TrashShelfName = "trash_shelf";
+class LevelGenerationData;
+class LevelUI;
+class WaitAllFurnitureSold;
 
+/// A content generator: decides objects for the stage on a fresh record and stores its draws,
+/// or replays them from a saved one.
+class IRenovationGenerator {
+public:
+    virtual ~IRenovationGenerator() = default;
+    virtual void GenerateObjects(RenovationStage& stage, LevelGenerationData& genSave) = 0;
+};
+
+/// Scene component on the stage's object; main thread. The level drives it (awake, generation
+/// or load, saved objects, after-load, run). The current phase index never goes back.
+class RenovationStage : public AbstractStage, public ILevelRenovationStage {
+public:
+    using ObjectList = std::vector<IRenovationObject*>;
+    static constexpr const char* Name = "renovation";
+    static constexpr const char* TrashShelfName = "trash_shelf";
+    /// Four times standard gravity while the stage runs.
+    static constexpr float RunGravityY = -39.24f;
+
+    RenovationStage();
+    RenovationStage(const RenovationStage& other);
+    ~RenovationStage() override;
+
+    // --- the stage contract ---
+    std::string StageName() const override { return Name; }
+    StageKind Kind() const override { return StageKind::Renovation; }
+    /// Completes every unfinished object of the open phases; where the last phase then waits,
+    /// presses Complete.
+    void ForDebugConsole_TryToAutoComplete(const std::string& key, bool almostComplete) override;
+    bool CanShowHint() const override { return false; }
+    bool CanSkipStage() const override { return false; }
+    /// 0 in a house level; 1 with no task; else the mean of the tasks' Completed / Total, a task
+    /// with nothing it could still count counting as complete.
+    float CalculateStageProgress() const override;
+    std::int32_t GetStageSpentBudget() const override { return CurrentSelectionBudget(); }
+
+    // --- settings (the scene may preset them) ---
+    RenovationTaskType _tasks = RenovationTaskType::None;
+    Game::ProjectType _projectType = Game::ProjectType::None;
+    Game::RoomType _roomType = Game::RoomType::Unknown;
+    bool HideTasksMenu = false;
+    bool EnableAutoHints = true;
+    bool HasBudgetScreenBeenShown = false;
+    bool AllowPlaceholderMovement = false;
+    bool IsActiveStage = false;
+
+    // ILevelRenovationStage
+    void SetHideTasksMenu(bool hide) override { HideTasksMenu = hide; }
+    void SetFinishRoomCallbacks(std::function<void()> pressed, std::function<void()> fxFinished) override;
+    Platform::Event<AbstractStage&>& StageProgressChanged() override { return _onProgressChanged; }
+
+    /// Raised after any object completed (tutorials listen).
+    Platform::Event<>& OnObjectCompleted() { return _onObjectCompleted; }
+    void CallUserPressFinishRoomCallback();
+    void CallUserPressFinishRoomAndRoomFxFinished();
+
+    // --- queries ---
+    /// `type` and the stage's task flags share a bit.
+    bool HasTask(RenovationTaskType type) const;
+    /// The first task of that kind, or null.
+    RenovationTask* GetTask(RenovationTaskType type) const;
+    RenovationTaskType Tasks() const { return _tasks; }
+    const std::vector<std::unique_ptr<RenovationTask>>& RenovationTasks() const { return _renovationTasks; }
+    const std::vector<ObjectList>& UserControlObjects() const { return _userControlObjects; }
+    const ObjectList& AllObjects() const { return _allObjects; }
+    const ObjectList& TrashStage() const { return _trashStage; }
+    const ObjectList& WallsAndFloorObjects() const { return _wallsAndFloor; }
+    const ObjectList& FurnitureObjects() const { return _furniture; }
+    const ObjectList& UnpackingObjects() const { return _unpacking; }
+    const ObjectList& OnlyTrash() const { return _onlyTrash; }
+    const ObjectList& OnlyStains() const { return _onlyStains; }
+    std::int32_t CurrentUserControlObjectsList() const { return _currentUserControlObjectsList; }
     /// The object "trash_shelf" below the stage, made on first use.
     Game::TrashShelf& TrashShelf();
+    /// The house room on the stage's object, or null.
+    IHomeRoom* HomeRoom() const;
+    bool IsHouseLevel() const;
+
+    /// Every object of `_allObjects` of type T, in order.
+    template <class T>
+    std::vector<T*> GetLevelObjects() const {
+        std::vector<T*> found;
+        for (auto* object : _allObjects)
+            if (auto* typed = dynamic_cast<T*>(object)) found.push_back(typed);
+        return found;
+    }
+    template <class T>
+    T* GetLevelObject() const {
+        for (auto* object : _allObjects)
+            if (auto* typed = dynamic_cast<T*>(object)) return typed;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetUserControlledLevelObjects() const {
+        std::vector<T*> found;
+        for (auto* typed : GetLevelObjects<T>())
+            if (typed->AllowEdit()) found.push_back(typed);
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetUncompletedLevelObjects() const {
+        std::vector<T*> found;
+        for (auto* typed : GetUserControlledLevelObjects<T>())
+            if (!typed->IsCompleted()) found.push_back(typed);
+        return found;
+    }
+    template <class T>
+    T* GetGenerator() const {
+        for (const auto& generator : _generators)
+            if (auto* typed = dynamic_cast<T*>(generator.get())) return typed;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetAllComponentsInChildren(bool includeInactive) const {
+        return FindStageContent<T>(includeInactive);
+    }
+
+    void ForeachUserObject(const std::function<void(IRenovationObject&)>& action) const;
+    /// The lists 0 to the current one.
+    void ForeachActiveUserObject(const std::function<void(IRenovationObject&)>& action) const;
+    /// The current lists: the one before the current when it stays editable, then the current.
+    void ForeachCurrentActiveUserObject(const std::function<void(IRenovationObject&)>& action) const;
+    void ForeachNotActiveUserObject(const std::function<void(IRenovationObject&)>& action) const;
+    /// In one of the lists 0 to the current one.
+    bool IsActiveObject(const IRenovationObject& object) const;
+    /// In the current list.
+    bool IsControlledByUser(const IRenovationObject& object) const;
+
+    /// The stage object's path, hashed; made once.
+    const HashedString& RoomID();
+    /// The scene name, "/", and the stage's path with "/" as "_"; made once.
+    const std::string& RoomAddressableID();
+    Game::RoomType GetRoomType();
+    Game::ProjectType ProjectType();
+    /// The location, "/", the pin's name.
+    std::string GetLocationForAnalytics(const std::string& pinName);
+    /// Prices of the budget objects (applied objects bought in this level, or none applied).
+    std::int32_t CurrentSelectionBudget() const;
+    void SelectionBudgetChanged() {}
+
+    // --- shelves ---
+    void FreeAllShelfs();
+    void OccupyShelfsByFurniture();
+    void OccupyShelfsByStuff();
+    /// Destroys the loose items (the packing boxes' too when asked), the unpacking boxes, then
+    /// frees the shelves and lets furniture occupy them again.
+    void RemoveStuffFromLevel(bool removeTrashStuff);
+
+    // --- editing ---
+    /// As an object's start of editing with no object.
+    void StartObjectEditMode();
+    void EndObjectEditMode();
+    /// Asks the level to complete this stage.
+    void CompleteStage();
+    /// The house-unpacking generator's room decoration, added to the stage's object and the
+    /// unpacking phase; null without an installed factory.
+    AbstractRenovationObject* AddHouseRoomDecorationObject();
+    /// Generation or load over a generation record: the kept task set, the generators, the
+    /// objects' init hooks, the phase lists, replay memory and the tasks.
+    void GenerateOrLoad(LevelGenerationData& genSave);
+    /// Builds the phase lists (the room screenshot tool calls it too).
+    void BuildUserControlledObjects();
+
+    // --- phases ---
+    /// Hides the buttons, then opens the next phase, shows Next or Complete, or only refreshes
+    /// the task state. Any number of calls are safe.
+    void CheckObjectsStateAndShowConfirmButton();
+    /// The Next button: confirms the waiting objects and opens the next phase.
+    void PressNext();
+    /// The Complete button: confirms them, closes the task reports and completes the stage.
+    void PressComplete();
+    /// Which of the two buttons the last phase check showed (none after a press or a hide).
+    enum class ConfirmButton { None, Next, Complete };
+    ConfirmButton ShownConfirmButton() const { return _shownButton; }
+
+    // --- tasks and progress ---
+    void UpdateTasksState(bool levelCompleted);
+    /// Passes the progress to the level's display.
+    void UpdateProgress(bool noAnimation);
+    /// The task row's click: the edited object leaves editing, then the task's own handling.
+    void OnTaskRowClicked(RenovationTask& task);
+
+    /// Each task's kind name with its Total, in task order (the level's analytics).
+    std::vector<std::pair<std::string, std::int32_t>> GetRenovationTasksInfo() const;
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RenovationStage>(*this); }
+    void OnAwakeStage() override;
+    void OnInitStageBeforeLoadFromSave() override {}
+    void OnGenerateOrLoadFromSaveStageContent() override;
+    void OnWasLoadedFromSave(bool isCurrentStage) override;
+    void OnRunStage() override;
+    void OnCleanUpAfterComplete() override {}
 
 private:
+    void ChooseTasks();
+    ObjectList CollectObjects(bool includeInactive) const;
+    void InitStageTasks();
+    void ActivateNextUserObjects();
+    void DetermineIfWeAllowEditPreviousActiveObjectsList();
+    void ConfirmWaitingObjects();
+    void ShowConfirmButton(bool last);
+    void HideConfirmButtons();
+    void ZoomToRoom();
+    void SubscribeTo(IRenovationObject& object, bool withProgress);
+    void OnObject_StartEdit(IRenovationObject* object);
+    void OnObject_EndEdit();
+    void OnObject_Completed();
+    void GoodUserAction();
+    void SetTasksMenuVisible(bool visible);
+    void UpdateBoosterButtons(std::optional<bool> visible = {});
+    bool TrashPhasePassed() const;
+    /// The level HUD, or null.
+    LevelUI* Hud() const;
+    bool IsLiveOpsLevel() const;
+
+    ObjectList _allObjects;
+    std::vector<ObjectList> _userControlObjects;
+    /// The phase list each user object lies in (the tasks ask it for every object on each refresh).
+    std::unordered_map<const IRenovationObject*, std::int32_t> _phaseOf;
+    std::int32_t _currentUserControlObjectsList = -1;
+    std::vector<std::unique_ptr<IRenovationGenerator>> _generators;
+    std::vector<std::unique_ptr<RenovationTask>> _renovationTasks;
+    ObjectList _trashStage, _wallsAndFloor, _furniture, _unpacking, _hiddenStuff;
+    ObjectList _onlyTrash, _onlyStains;
+    ObjectList _budgetObjects;
+    std::unique_ptr<WaitAllFurnitureSold> _waitAllFurnitureSold;
+    bool _allowEditPreviousActiveObjectsList = false;
+    IRenovationObject* _currentEditObject = nullptr;
+    double _lastGoodUserActionTime = 0.0;
+    ConfirmButton _shownButton = ConfirmButton::None;
+    bool _completePressed = false;
+    std::optional<HashedString> _roomId;
+    std::optional<std::string> _roomAddressableID;
+    std::optional<std::string> _locationForAnalytics;
     Platform::ObjectRef<Game::TrashShelf> _trashShelf;
+    std::vector<Platform::Subscription> _subscriptions;
+    Platform::Event<> _onObjectCompleted;
+    Platform::Event<AbstractStage&> _onProgressChanged;
+    std::function<void()> _onUserPressFinishRoom;
+    std::function<void()> _onUserPressFinishRoomAndRoomFxFinished;
 };
 
 }  // namespace Game

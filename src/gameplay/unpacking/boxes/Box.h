@@ -2,7 +2,10 @@
 // The cardboard box items come out of, in its least form: the items still inside, whether it was
 // opened, opening without its animation and taking an item out. Taps, showing items, animations
 // and its place on the floor come with the boxes.
+#include <string>
 #include <vector>
+
+#include "gameplay/renovation/stage/CompletableRenovationObject.h"
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
@@ -34,10 +37,30 @@ private:
     bool _opened = false;
 };
 
-/// The hidden-object box an item belongs to, in its least form: membership only.
-class HiddenStuffBox : public Platform::Component {
+/// The hidden-object box, in its least form: the target items it must take, in its set order,
+/// and which of them are packed; complete when all are. Its packing and view come with the boxes.
+class HiddenStuffBox : public CompletableRenovationObject {
+public:
+    struct Target {
+        std::string Guid;
+        bool Packed = false;
+    };
+    std::vector<Target> Targets;
+
+    /// Raised when one of its items is dragged.
+    RenovationObjectEvent& OnStuffDragged() { return _onStuffDragged; }
+    /// Raised with the guid of each target packed.
+    Platform::RecordEvent<const std::string&>& OnStuffPacked() { return _onStuffPacked; }
+    /// Packs the first unpacked target of the guid; completes with the last. False when none is left.
+    bool PackTarget(const std::string& guid);
+    void AutoComplete(Platform::KeyCode key) override;
+
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HiddenStuffBox>(*this); }
+
+private:
+    RenovationObjectEvent _onStuffDragged;
+    Platform::RecordEvent<const std::string&> _onStuffPacked;
 };
 
 }  // namespace Game
