@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "app/HostModuleSteps.h"
+#include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/CloudSaveService.h"
+#include "backend/client/IGalvoraServicesClient.h"
+#include "backend/cloudsave/QVXCloudSaveClient.h"
+#include "framework/LoggerUtils.h"
 
 namespace Galvora {
 
@@ -15,7 +19,14 @@ void CloudSaveServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& bui
 void CloudSaveServiceModule::Run(Vornis::IAppHost& host) {
     CloudSaveServiceConfig config;
     if (_configAction) _configAction(config);
-    auto service = std::make_shared<CloudSaveService>(config);
+    std::shared_ptr<QVXCloudSaveClient> client;
+    if (auto backend = Vornis::Ioc::ServiceProviderExtensions::GetService<IGalvoraServicesClient>(host.ServiceContainer())) {
+        client = std::make_shared<QVXCloudSaveClient>(std::move(backend), config.BlockSize,
+                                                      Wendax::Loggers::LoggerUtils::GetLoggerWrapper(config.Loggers, false));
+        Vornis::HostModuleSteps::RegisterInstance<ICloudSaveClient>(host, client);
+        Vornis::HostModuleSteps::RegisterInstance<ICloudSaveInternalClient>(host, client);
+    }
+    auto service = std::make_shared<CloudSaveService>(config, client);
     Vornis::HostModuleSteps::RegisterInstance<CloudSaveService>(host, service);
     service->Start();
 }
