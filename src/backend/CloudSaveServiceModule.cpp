@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/HostModuleSteps.h"
+#include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/CloudSaveService.h"
 #include "backend/client/IGalvoraServicesClient.h"
@@ -23,8 +24,11 @@ void CloudSaveServiceModule::Run(Vornis::IAppHost& host) {
     if (auto backend = Vornis::Ioc::ServiceProviderExtensions::GetService<IGalvoraServicesClient>(host.ServiceContainer())) {
         client = std::make_shared<QVXCloudSaveClient>(std::move(backend), config.BlockSize,
                                                       Wendax::Loggers::LoggerUtils::GetLoggerWrapper(config.Loggers, false));
-        Vornis::HostModuleSteps::RegisterInstance<ICloudSaveClient>(host, client);
-        Vornis::HostModuleSteps::RegisterInstance<ICloudSaveInternalClient>(host, client);
+        // One registration of the instance under both of its interfaces.
+        auto descriptor = Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<QVXCloudSaveClient>(host.ServiceContainer(), client);
+        descriptor.ExclusivelyBindTo<ICloudSaveClient>();
+        descriptor.ExclusivelyBindTo<ICloudSaveInternalClient>();
+        descriptor.AsSingleton();
     }
     auto service = std::make_shared<CloudSaveService>(config, client);
     Vornis::HostModuleSteps::RegisterInstance<CloudSaveService>(host, service);
