@@ -12,6 +12,7 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/GalvoraServicesClientModule.h"
+#include "backend/cloudsave/CloudSaveServiceUtils.h"
 #include "backend/cloudsave/QVXCloudSaveClient.h"
 #include "bench/support/RatioReport.h"
 #include "platform/core/Application.h"
@@ -119,6 +120,6 @@ int main(int argc, char** argv) {
     Rig rig;
     TheRigPointer = &rig;
     return BenchSupport::RunWithRatios(argc, argv, {},
-                                       {{"UploadOfAOneMegabyteSave/real_time", "", 100, true},
-                                        {"DownloadOfAOneMegabyteSave/real_time", "", 100, true}});
+                                       {{"UploadOfAOneMegabyteSave", "", 100, true},
+                                        {"DownloadOfAOneMegabyteSave", "", 100, true}});
 }

@@ -14,6 +14,7 @@ namespace Galvora {
 
 namespace {
 constexpr std::array<std::uint8_t, 3> ByteOrderMark{0xEF, 0xBB, 0xBF};
+constexpr std::size_t ReadStep = 64 * 1024;
 }
 
 GZipBase64BlocksEncoder::GZipBase64BlocksEncoder(std::int32_t blockSize, std::int32_t charsBufferLength,
@@ -82,13 +83,23 @@ std::optional<std::string> GZipBase64BlocksEncoder::Decode(const std::optional<C
         cancellationToken.ThrowIfCancellationRequested();
     }
     Platform::GzipDecompressor gunzip(compressed, _maxDecodedBytes);
+    // Inflated straight into the text, a step of ReadStep bytes at a time: steps of the buffer
+    // length alone would keep zlib off its fast path most of the time.
+    const std::size_t step = std::max(ReadStep, static_cast<std::size_t>(_charsBufferLengh));
     std::string text;
-    text.reserve(std::min(Platform::GzipDecompressor::StatedLength(compressed), _maxDecodedBytes));
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(_charsBufferLengh));
-    while (std::size_t read = gunzip.Read(buffer)) {
-        text.append(reinterpret_cast<const char*>(buffer.data()), read);
+    // Room for the length the trailer states and one byte more, so the read that finds the end
+    // needs no growth.
+    text.resize(std::min(Platform::GzipDecompressor::StatedLength(compressed), _maxDecodedBytes) + 1);
+    std::size_t length = 0;
+    for (;;) {
+        if (text.size() == length) text.resize(text.size() * 2);
+        const std::size_t room = std::min(step, text.size() - length);
+        const std::size_t read = gunzip.Read({reinterpret_cast<std::uint8_t*>(text.data()) + length, room});
+        if (read == 0) break;
+        length += read;
         cancellationToken.ThrowIfCancellationRequested();
     }
+    text.resize(length);
     if (text.size() >= ByteOrderMark.size() && std::equal(ByteOrderMark.begin(), ByteOrderMark.end(), text.begin(),
                                                            [](std::uint8_t mark, char c) { return mark == static_cast<std::uint8_t>(c); }))
         text.erase(0, ByteOrderMark.size());

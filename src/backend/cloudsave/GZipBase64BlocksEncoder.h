@@ -35,7 +35,8 @@ public:
     /// checked after each step and after each block.
     std::optional<CloudSaveBlocks> Encode(std::optional<std::string_view> data,
                                           const Platform::CancellationToken& cancellationToken) const;
-    /// The token is checked after each block and after each `charsBufferLength` bytes read back.
+    /// The token is checked after each block and after each step of 64 KiB (at least
+    /// `charsBufferLength` bytes) read back.
     /// A leading byte-order mark is dropped (only the first).
     std::optional<std::string> Decode(const std::optional<CloudSaveBlocks>& blocks,
                                       const Platform::CancellationToken& cancellationToken) const;
