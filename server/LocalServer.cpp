@@ -42,8 +42,8 @@ struct LocalServer::Impl {
           gameVersion(stop, this->options.dataDir),
           content(this->options.contentDir, stop),
           accounts(clock, this->options.backend),
-          publisher(stop, accounts, clock, this->options.dataDir),
-          social(clock, accounts),
+          social(clock, accounts, stop),
+          publisher(stop, accounts, social, clock, this->options.dataDir),
           realtime(clock, stop, accounts, social),
           sntp(clock),
           http(this->options.connections) {}
@@ -60,8 +60,8 @@ struct LocalServer::Impl {
     GameVersionEndpoint gameVersion;
     ContentEndpoint content;
     AccountsEndpoint accounts;
-    PublisherEndpoint publisher;
     SocialEndpoint social;
+    PublisherEndpoint publisher;
     RealtimeEndpoint realtime;
     SntpResponder sntp;
     BoundedHttpServer http;

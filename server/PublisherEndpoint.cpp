@@ -20,6 +20,7 @@
 #include "server/JournalNotes.h"
 #include "server/PublisherDatabase.h"
 #include "server/ServerClock.h"
+#include "server/SocialEndpoint.h"
 #include "server/StopSignal.h"
 
 namespace Server {
@@ -56,9 +57,6 @@ constexpr const char* Schema[] = {
     "CREATE INDEX IF NOT EXISTS room_designs_votes ON room_designs (total_votes, seq)",
     "CREATE TABLE IF NOT EXISTS letter_states (user_id VARCHAR(36) NOT NULL, letter_id VARCHAR(128) NOT NULL, "
     "is_read SMALLINT NOT NULL, claimed SMALLINT NOT NULL, PRIMARY KEY (user_id, letter_id))",
-    "CREATE TABLE IF NOT EXISTS storage_keys (user_id VARCHAR(36) NOT NULL, collection VARCHAR(128) NOT NULL, "
-    "object_key VARCHAR(128) NOT NULL, create_time BIGINT NOT NULL, update_time BIGINT NOT NULL, "
-    "PRIMARY KEY (user_id, collection, object_key))",
     "CREATE TABLE IF NOT EXISTS publisher_groups (group_id VARCHAR(36) NOT NULL PRIMARY KEY, seq BIGINT NOT NULL, "
     "creator_id VARCHAR(36) NOT NULL, name VARCHAR(128) NOT NULL, body TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS group_members (group_id VARCHAR(36) NOT NULL, user_id VARCHAR(36) NOT NULL, "
@@ -365,19 +363,14 @@ void PublisherEndpoint::Routes::Build() {
             if (cursor.find_first_not_of("0123456789") != std::string::npos || cursor.size() > 9) throw BadRequest("Invalid cursor.");
             offset = std::stoll(cursor);
         }
-        S select(r.Db(), "SELECT collection, object_key, create_time, update_time FROM storage_keys WHERE user_id = ? "
-                         "ORDER BY collection, object_key LIMIT ? OFFSET ?");
-        select.Bind(c.user).Bind(std::int64_t{limit} + 1).Bind(offset);
+        auto rows = r._e._social.Store().ListUserObjects(c.user, static_cast<std::size_t>(offset),
+                                                         static_cast<std::size_t>(limit) + 1);
+        const bool more = rows.size() > static_cast<std::size_t>(limit);
+        if (more) rows.pop_back();
         json objects = json::array();
-        bool more = false;
-        while (select.Step()) {
-            if (static_cast<int>(objects.size()) == limit) {
-                more = true;
-                break;
-            }
-            objects.push_back({{"collection", select.Text(0)}, {"key", select.Text(1)},
-                               {"create_time", Iso(select.Int(2))}, {"update_time", Iso(select.Int(3))}});
-        }
+        for (const auto& row : rows)
+            objects.push_back({{"collection", row.Collection}, {"key", row.Key}, {"create_time", Iso(row.CreateTime)},
+                               {"update_time", Iso(row.UpdateTime)}});
         c.Json({{"objects", objects}, {"cursor", more ? std::to_string(offset + limit) : ""}});
     });
 
@@ -776,9 +769,9 @@ const std::vector<std::string>& PublisherEndpoint::FixtureNames() {
     return names;
 }
 
-PublisherEndpoint::PublisherEndpoint(StopSignal& stop, AccountsEndpoint& accounts, ServerClock& clock,
+PublisherEndpoint::PublisherEndpoint(StopSignal& stop, AccountsEndpoint& accounts, SocialEndpoint& social, ServerClock& clock,
                                      std::filesystem::path dataDir)
-    : _stop(stop), _accounts(accounts), _clock(clock), _dataDir(std::move(dataDir)) {}
+    : _stop(stop), _accounts(accounts), _social(social), _clock(clock), _dataDir(std::move(dataDir)) {}
 
 PublisherEndpoint::~PublisherEndpoint() = default;
 
@@ -874,13 +867,12 @@ void PublisherEndpoint::SetGameConfig(const std::string& appKey, const std::stri
 }
 
 void PublisherEndpoint::PutStorageKey(const std::string& userId, const std::string& collection, const std::string& key) {
-    std::lock_guard lock(_mutex);
-    if (!_db) throw Platform::InvalidOperationException("The publisher store is not open.");
     auto now = std::chrono::duration_cast<std::chrono::seconds>(_clock.Now().time_since_epoch()).count();
-    PublisherDatabase::Statement(*_db, "INSERT INTO storage_keys VALUES (?, ?, ?, ?, ?) ON CONFLICT (user_id, collection, "
-                                       "object_key) DO UPDATE SET update_time = excluded.update_time")
-        .Bind(userId).Bind(collection).Bind(key).Bind(static_cast<std::int64_t>(now)).Bind(static_cast<std::int64_t>(now))
-        .Run();
+    StorageWrite write;
+    write.Collection = collection;
+    write.Key = key;
+    write.Value = "{}";
+    _social.Store().WriteObjects(userId, {write}, static_cast<std::int64_t>(now));
 }
 
 std::vector<std::string> PublisherEndpoint::PickForVoting(const std::string& userId, int count,

@@ -3,7 +3,8 @@
 // "/v2/group/{id}/kick"), as the game's publisher client calls them:
 //   user        PUT /v1/user, GET /v1/user/money
 //   configs     GET /v1/game_custom_configs/{id} (no session): "<dataDir>/game_custom_configs/<appKey>/<id>.json"
-//   storage     POST /v1/storage/keys {"cursor","limit"}: the user's stored keys, paged
+//   storage     POST /v1/storage/keys {"cursor","limit"}: the user's storage objects of the game backend
+//               (every collection, by collection then key), paged
 //   groups      GET /v1/groups/list, GET|POST /v1/groups, PUT /v1/groups/{id}, POST /v1/groups/{id}/join|add|
 //               promote|demote|transfer, GET /v1/groups/{id}/list, POST /v2/group/{id}/kick
 //   lives       GET /v1/lives, POST /v1/lives/request|remove|response
@@ -17,7 +18,7 @@
 //   room designs POST /v1/room_design, POST /v1/room_design/submit, GET /v1/room_design/voting,
 //               GET /v1/room_design, GET /v1/room_design/leaderboard
 // State lives in "publisher.sqlite3" of the data folder (in memory without one): designs and
-// votes, letters read and claimed, stored keys, groups and members, resource requests, quests per
+// votes, letters read and claimed, groups and members, resource requests, quests per
 // user. Letters, offers, leaderboards, purchases and quest profiles come from the JSON fixtures
 // "<dataDir>/publisher/<name>.json", read at Open (one that does not parse stops the server,
 // named). Every route but the configuration read needs a live session of the game backend, else
@@ -43,6 +44,7 @@ namespace Server {
 class AccountsEndpoint;
 class PublisherDatabase;
 class ServerClock;
+class SocialEndpoint;
 class StopSignal;
 
 /// How the next calls of one route misbehave.
@@ -66,7 +68,9 @@ public:
     /// The fixtures read at Open, each "<name>.json"; a missing one is empty.
     static const std::vector<std::string>& FixtureNames();
 
-    PublisherEndpoint(StopSignal& stop, AccountsEndpoint& accounts, ServerClock& clock, std::filesystem::path dataDir);
+    /// The storage listing reports the game backend's storage objects of `social`.
+    PublisherEndpoint(StopSignal& stop, AccountsEndpoint& accounts, SocialEndpoint& social, ServerClock& clock,
+                      std::filesystem::path dataDir);
     ~PublisherEndpoint();
 
     void Register(httplib::Server& http);
@@ -82,7 +86,7 @@ public:
     void SetFixture(const std::string& name, const std::string& json);
     /// Serves `json` as the game configuration `id` of `appKey` until the server stops.
     void SetGameConfig(const std::string& appKey, const std::string& id, std::string json);
-    /// A stored object of the user, as the storage listing reports it.
+    /// Stores an object "{}" of the user (the game backend's storage), as the listing reports it.
     void PutStorageKey(const std::string& userId, const std::string& collection, const std::string& key);
     /// The designs voting hands a user: up to `count` of other users', none of `excluded`, fewest
     /// votes first, then oldest.
@@ -98,6 +102,7 @@ private:
 
     StopSignal& _stop;
     AccountsEndpoint& _accounts;
+    SocialEndpoint& _social;
     ServerClock& _clock;
     std::filesystem::path _dataDir;
     std::mutex _mutex;

@@ -12,6 +12,7 @@
 #include "server/AccountsEndpoint.h"
 #include "server/BackendRefusals.h"
 #include "server/ServerClock.h"
+#include "server/StopSignal.h"
 
 namespace Server {
 namespace {
@@ -164,9 +165,11 @@ public:
 
     using Handler = std::function<void(Routes&, const std::string& userId, const httplib::Request&, httplib::Response&)>;
 
-    void Add(httplib::Server& server, const char* method, const std::string& route, Handler handler) {
-        auto run = [this, handler](const httplib::Request& request, httplib::Response& response) {
+    void Add(httplib::Server& server, const char* method, const std::string& route, Handler handler,
+             std::optional<StorageOperation> storage = std::nullopt) {
+        auto run = [this, handler, storage](const httplib::Request& request, httplib::Response& response) {
             if (_e._accounts.TakeFault(request.path, response)) return;
+            if (storage && _e.TakeStorageFault(*storage, response)) return;
             try {
                 if (!_e._store) throw ApiError{503, Unavailable, "The backend store is not open."};
                 auto caller = _e._accounts.Authorize(request);
@@ -212,8 +215,10 @@ public:
             if (row.UserId.empty()) row.UserId = userId;
             ids.push_back(std::move(row));
         }
+        auto rows = Store().ReadObjects(ids);
+        if (ids.size() > 1) _e.ApplyReadFaults(rows);
         json objects = json::array();
-        for (const auto& row : Store().ReadObjects(ids)) {
+        for (const auto& row : rows) {
             // Another user's object only when anybody may read it; the server's own never.
             if (row.PermissionRead == 0 || (row.UserId != userId && row.PermissionRead < 2)) continue;
             objects.push_back(ObjectJson(row));
@@ -573,7 +578,8 @@ private:
     SocialEndpoint& _e;
 };
 
-SocialEndpoint::SocialEndpoint(ServerClock& clock, AccountsEndpoint& accounts) : _clock(clock), _accounts(accounts) {}
+SocialEndpoint::SocialEndpoint(ServerClock& clock, AccountsEndpoint& accounts, StopSignal& stop)
+    : _clock(clock), _accounts(accounts), _stop(stop) {}
 
 SocialEndpoint::~SocialEndpoint() = default;
 
@@ -584,13 +590,75 @@ SocialStore& SocialEndpoint::Store() {
     return *_store;
 }
 
+void SocialEndpoint::FailNextStorage(StorageOperation operation, int count, int status) {
+    std::lock_guard lock(_faultMutex);
+    _faults.failing = operation;
+    _faults.failCount = count;
+    _faults.failStatus = status;
+}
+
+void SocialEndpoint::HoldNextStorage(StorageOperation operation) {
+    std::lock_guard lock(_faultMutex);
+    _faults.holding = operation;
+    _faults.held = false;
+    _faults.released = false;
+}
+
+void SocialEndpoint::ReleaseStorage() {
+    {
+        std::lock_guard lock(_faultMutex);
+        _faults.released = true;
+    }
+    _faultChanged.notify_all();
+}
+
+void SocialEndpoint::DropFromNextRead(std::string key) {
+    std::lock_guard lock(_faultMutex);
+    _faults.dropKey = std::move(key);
+}
+
+void SocialEndpoint::ReverseNextRead() {
+    std::lock_guard lock(_faultMutex);
+    _faults.reverse = true;
+}
+
+bool SocialEndpoint::TakeStorageFault(StorageOperation operation, httplib::Response& response) {
+    std::unique_lock lock(_faultMutex);
+    if (_faults.holding == operation && !_faults.held) {
+        _faults.held = true;
+        // The stop signal has a wait of its own; a short poll notices it without tying the two.
+        while (!_faults.released && !_stop.IsStopped()) _faultChanged.wait_for(lock, std::chrono::milliseconds(20));
+        _faults.holding.reset();
+        if (!_faults.released) {
+            Refuse(response, 503, Unavailable, "The server is stopping.");
+            return true;
+        }
+    }
+    if (_faults.failing != operation || _faults.failCount <= 0) return false;
+    if (--_faults.failCount == 0) _faults.failing.reset();
+    Refuse(response, _faults.failStatus, Internal, "Storage fault set by a test.");
+    return true;
+}
+
+void SocialEndpoint::ApplyReadFaults(std::vector<StorageObjectRow>& rows) {
+    std::lock_guard lock(_faultMutex);
+    if (_faults.dropKey) {
+        std::erase_if(rows, [&](const StorageObjectRow& row) { return row.Key == *_faults.dropKey; });
+        _faults.dropKey.reset();
+    }
+    if (_faults.reverse) {
+        std::reverse(rows.begin(), rows.end());
+        _faults.reverse = false;
+    }
+}
+
 void SocialEndpoint::Register(httplib::Server& server) {
     auto routes = std::make_shared<Routes>(*this);
     const std::string p = Prefix;
     routes->Add(server, "GET", p + "/storage", &Routes::ListObjects);
-    routes->Add(server, "POST", p + "/storage", &Routes::ReadObjects);
-    routes->Add(server, "PUT", p + "/storage", &Routes::WriteObjects);
-    routes->Add(server, "PUT", p + "/storage/delete", &Routes::DeleteObjects);
+    routes->Add(server, "POST", p + "/storage", &Routes::ReadObjects, StorageOperation::Read);
+    routes->Add(server, "PUT", p + "/storage", &Routes::WriteObjects, StorageOperation::Write);
+    routes->Add(server, "PUT", p + "/storage/delete", &Routes::DeleteObjects, StorageOperation::Delete);
     routes->Add(server, "GET", p + "/notification", &Routes::ListNotifications);
     routes->Add(server, "PUT", p + "/notification/delete", &Routes::DeleteNotifications);
     routes->Add(server, "GET", p + "/group", &Routes::ListGroups);

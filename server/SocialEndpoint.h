@@ -22,19 +22,29 @@
 // Object, group and user ids travel in bodies and queries whose names the journal redacts.
 // Refusals answer {"code","message"}: 401/16, 400/3 for a request that does not fit, 403/7, 404/5,
 // 409/6 (a group name taken), 409/9 (a stale version), with nothing written.
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "server/SocialStore.h"
 
 namespace httplib {
 class Server;
+struct Response;
 }
 
 namespace Server {
 
 class AccountsEndpoint;
 class ServerClock;
+class StopSignal;
+
+/// The storage requests a test fault applies to.
+enum class StorageOperation { Read, Write, Delete };
 
 class SocialEndpoint {
 public:
@@ -42,7 +52,7 @@ public:
     /// Rows a page holds when the request names no limit, and at most.
     static constexpr std::size_t DefaultLimit = 100;
 
-    SocialEndpoint(ServerClock& clock, AccountsEndpoint& accounts);
+    SocialEndpoint(ServerClock& clock, AccountsEndpoint& accounts, StopSignal& stop);
     ~SocialEndpoint();
 
     void Register(httplib::Server& server);
@@ -51,10 +61,42 @@ public:
     /// The open store; InvalidOperationException before Open.
     SocialStore& Store();
 
+    // Switches for tests; any thread.
+    /// The next `count` requests of the kind answer `status` with {"code":13,"message"} and do
+    /// nothing else.
+    void FailNextStorage(StorageOperation operation, int count = 1, int status = 500);
+    /// The next request of the kind waits, before it does anything, until ReleaseStorage (or
+    /// the server stops: 503).
+    void HoldNextStorage(StorageOperation operation);
+    void ReleaseStorage();
+    /// The next read of more than one key leaves out the object of this key.
+    void DropFromNextRead(std::string key);
+    /// The next read of more than one key returns its objects in the reverse order.
+    void ReverseNextRead();
+
 private:
     class Routes;
+    struct StorageFaults {
+        std::optional<StorageOperation> failing;
+        int failCount = 0;
+        int failStatus = 500;
+        std::optional<StorageOperation> holding;
+        bool held = false;
+        bool released = false;
+        std::optional<std::string> dropKey;
+        bool reverse = false;
+    };
+    /// True when the request was answered by a fault; waits out a hold first.
+    bool TakeStorageFault(StorageOperation operation, httplib::Response& response);
+    /// The drop and the reversal set for the next multi-key read, taken.
+    void ApplyReadFaults(std::vector<StorageObjectRow>& rows);
+
+    std::mutex _faultMutex;
+    std::condition_variable _faultChanged;
+    StorageFaults _faults;
     ServerClock& _clock;
     AccountsEndpoint& _accounts;
+    StopSignal& _stop;
     std::unique_ptr<SocialStore> _store;
     std::shared_ptr<Routes> _routes;
 };

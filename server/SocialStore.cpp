@@ -135,6 +135,24 @@ std::vector<StorageObjectRow> SocialStore::ListObjects(const std::string& collec
     return rows;
 }
 
+std::vector<StorageObjectRow> SocialStore::ListUserObjects(const std::string& userId, std::size_t offset, std::size_t limit) {
+    std::lock_guard lock(_mutex);
+    Statement select(*_db, "SELECT collection, object_key, create_time, update_time FROM storage_objects WHERE user_id = ? "
+                           "ORDER BY collection, object_key LIMIT ? OFFSET ?");
+    select.Bind(userId).Bind(Count(limit)).Bind(Count(offset));
+    std::vector<StorageObjectRow> rows;
+    while (select.Step()) {
+        StorageObjectRow row;
+        row.Collection = select.Text(0);
+        row.Key = select.Text(1);
+        row.UserId = userId;
+        row.CreateTime = select.Integer(2);
+        row.UpdateTime = select.Integer(3);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::optional<std::vector<StorageObjectRow>> SocialStore::WriteObjects(const std::string& userId,
                                                                        const std::vector<StorageWrite>& writes,
                                                                        UnixSeconds now) {

@@ -115,6 +115,8 @@ public:
     /// Rows of the user in the collection from `offset`, by key; with `publicOnly` those anybody may read.
     std::vector<StorageObjectRow> ListObjects(const std::string& collection, const std::string& userId, bool publicOnly,
                                               std::size_t offset, std::size_t limit);
+    /// Every object of the user, by collection then key, from `offset`; values left empty.
+    std::vector<StorageObjectRow> ListUserObjects(const std::string& userId, std::size_t offset, std::size_t limit);
     /// All or none; the written rows, or none when a version did not match (nothing written).
     std::optional<std::vector<StorageObjectRow>> WriteObjects(const std::string& userId,
                                                               const std::vector<StorageWrite>& writes, UnixSeconds now);

@@ -1,14 +1,19 @@
 #pragma once
 // The cloud save service: whether the player's save is kept on the backend.
+#include <memory>
+
 #include "backend/CloudSaveServiceConfig.h"
 
 namespace Galvora {
+
+class QVXCloudSaveClient;
 
 /// Registered by the cloud save module's run step; main thread only. Synchronisation with the
 /// backend comes with the backend client's network layer.
 class CloudSaveService {
 public:
-    explicit CloudSaveService(const CloudSaveServiceConfig& config) : _isEnabled(config.IsEnabled) {}
+    /// `client` is the cloud-save client over the game's backend client; null without one.
+    CloudSaveService(const CloudSaveServiceConfig& config, std::shared_ptr<QVXCloudSaveClient> client);
 
     /// The service registered with the attached host; null without a host or before the module's
     /// run step.
@@ -22,11 +27,17 @@ public:
     /// Automatic synchronisation, switched on once the game layer is up after the launch.
     bool IsAutoSyncEnabled() const { return _autoSync; }
     void SetAutoSync(bool enabled) { _autoSync = enabled; }
+    /// The cloud-save client the service reads and writes saves through; null without a backend
+    /// client.
+    const std::shared_ptr<QVXCloudSaveClient>& Client() const { return _client; }
+    /// A backend account is signed in (the client's state); false without a client.
+    bool Connected() const;
 
 private:
     bool _isEnabled;
     bool _isReady = false;
     bool _autoSync = false;
+    std::shared_ptr<QVXCloudSaveClient> _client;
 };
 
 }  // namespace Galvora

@@ -8,8 +8,10 @@
 namespace Galvora {
 
 /// One run step "CloudSaveService" (CommonServices layer, Main queue): builds the configuration,
-/// lets the action edit it and registers a CloudSaveService with it as the exclusive singleton.
-/// It runs after every configure step of its layer, so the backend client is configured by then.
+/// lets the action edit it, makes the cloud-save client over the registered publisher services
+/// client (none without one) and registers it as ICloudSaveClient and ICloudSaveInternalClient,
+/// and registers a CloudSaveService with both as the exclusive singleton. It runs after every
+/// configure step of its layer, so the backend client is configured by then.
 class CloudSaveServiceModule : public Vornis::IAppHostModule {
 public:
     static constexpr const char* ServiceName = "CloudSaveService";

@@ -5,6 +5,9 @@
 #include "BackendTestSupport.h"
 #include "backend/CloudSaveService.h"
 #include "backend/CloudSavesHelper.h"
+#include "backend/GalvoraServicesClientModule.h"
+#include "backend/cloudsave/QVXCloudSaveClient.h"
+#include "app/ioc/ServiceProviderExtensions.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/storage/Resources.h"
 #include "state/GameSaveData.h"
@@ -68,6 +71,32 @@ TEST_F(CloudSaveServiceModuleTest, TheGameEnablesCloudSaveAsTheSettingsAndTheSav
         ASSERT_NE(nullptr, CloudSaveService::Instance());
         EXPECT_EQ(c.expected, CloudSaveService::Instance()->IsEnabled());
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Galvora;
+
+TEST_F(CloudSaveServiceModuleTest, TheRunStepMakesTheCloudSaveClientOverThePublisherClient) {
+    auto host = RunHost([&](Vornis::IAppHostBuilder& builder) {
+        Galvora::GalvoraServicesClientModuleExtensions::AddGalvoraServicesClient(builder, [](GalvoraServicesClientConfig& config) {
+            config.ServerUrl = "http://127.0.0.1";
+            config.AppKey = "housemover";
+            config.StartupConnectionMode = StartupConnectionMode::None;
+        });
+        CloudSaveServiceModuleExtensions::AddCloudSaveService(builder, [](CloudSaveServiceConfig& config) { config.BlockSize = 2048; });
+    });
+    auto* service = CloudSaveService::Instance();
+    ASSERT_NE(nullptr, service);
+    ASSERT_NE(nullptr, service->Client());
+    EXPECT_EQ(2048, service->Client()->BlockSize());
+    EXPECT_FALSE(service->Connected()) << "no account signed in";
+    auto& container = host->ServiceContainer();
+    EXPECT_EQ(service->Client().get(), Vornis::Ioc::ServiceProviderExtensions::GetService<ICloudSaveClient>(container).get());
+    EXPECT_EQ(service->Client().get(),
+              Vornis::Ioc::ServiceProviderExtensions::GetService<ICloudSaveInternalClient>(container).get());
 }
 
 }  // namespace
