@@ -11,6 +11,7 @@
 #include "platform/assets/AssetErrors.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -142,6 +143,63 @@ TEST_F(RenovationMapScreenWorldTest, AWorldThatCannotBeMadeLeavesTheHubUpWithout
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(screen->World(), nullptr);
     EXPECT_EQ(Platform::SceneManager::GetSceneByName("BrokenWorld"), nullptr);
+}
+
+TEST_F(RenovationMapScreenWorldTest, ThePanelsShowWithTheCompletedMissions) {
+    struct Case {
+        std::int32_t completed;
+        bool bottomAndRight, left;
+    };
+    const Case cases[] = {{0, false, false}, {1, true, false}, {2, true, true}};
+    for (const auto& c : cases) {
+        _missions->completedMissions = c.completed;
+        Show();
+        RunFrames(2);
+        auto* screen = Game::RenovationMapScreen::Current();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->_bottomPanel.Get(), nullptr) << "the hub's canvas comes from its document";
+        EXPECT_EQ(screen->_bottomPanel->GetGameObject().ActiveSelf(), c.bottomAndRight) << c.completed;
+        EXPECT_EQ(screen->_rightPanel->GetGameObject().ActiveSelf(), c.bottomAndRight) << c.completed;
+        EXPECT_EQ(screen->_leftPanel->GetGameObject().ActiveSelf(), c.left) << c.completed;
+        screen->Close();
+        RunFrames(3);
+    }
+}
+
+TEST_F(RenovationMapScreenWorldTest, AHouseBeingRenovatedGetsItsHouseContainerInPlaceOfItsPlotsAndItPopsIn) {
+    Show();
+    RunFrames(2);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->PinContainers().size(), 1u);
+    auto* container = screen->PinContainers().TryGetValue("h")->Get();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->ContainerType(), Game::MapPinContainerType::House);
+    EXPECT_EQ(container->ActivePin(), static_cast<std::int32_t>(Game::MapBuildingStateType::Renovating));
+    EXPECT_NEAR(container->GetTransform().LocalScale().x, 0.0f, 0.01f) << "hidden until half a second later";
+    Advance(500);
+    Advance(310);
+    RunFrames(1);
+    EXPECT_NEAR(container->GetTransform().LocalScale().x, 1.0f, 0.001f);
+
+    _controller->CompleteBuilding("h", false);
+    EXPECT_TRUE(screen->PinContainers().empty()) << "a completed house loses its container at once";
+}
+
+TEST_F(RenovationMapScreenWorldTest, ForceCloseClosesTheShownMapOnceAndTheSyncDiesWithIt) {
+    int closed = 0;
+    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [&] { ++closed; }, [] {});
+    RunFrames(2);
+    ASSERT_NE(Game::RenovationMapScreen::Current(), nullptr);
+    auto* screen = Game::RenovationMapScreen::Current();
+    EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(screen)) << "the first sync waits half a second";
+    Game::RenovationMapScreenFlow flow;
+    flow.ForceClose();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(screen)) << "the delayed sync is killed with the screen";
+    EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
+    flow.ForceClose();
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
