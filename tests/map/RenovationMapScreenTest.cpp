@@ -6,12 +6,15 @@
 
 #include "assets/ISceneHandle.h"
 #include "game/input/DragContracts.h"
+#include "map/HouseOffersController.h"
+#include "map/HouseSalePopups.h"
 #include "map/MapSceneTestSupport.h"
 #include "map/MapTestSupport.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
+#include "state/HouseOffersSettings.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -200,6 +203,41 @@ TEST_F(RenovationMapScreenWorldTest, ForceCloseClosesTheShownMapOnceAndTheSyncDi
     EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
     flow.ForceClose();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RenovationMapScreenWorldTest, AHouseTapOpensThePopupOfItsSaleStateAndASoldHouseNone) {
+    auto& records = Save().HouseOffersData.HouseOffers;
+    const auto later = Platform::DateTime::UtcNow().AddHours(1);
+    using Game::HouseOfferState;
+    for (const auto& [id, state] : {std::pair{"ready", HouseOfferState::ReadyToPutOn}, {"waiting", HouseOfferState::WaitingOffer},
+                                    {"offer", HouseOfferState::OfferIsReady}, {"sold", HouseOfferState::OfferAccepted}})
+        records.push_back({.HouseId = id, .State = state, .OfferTime = later});
+    Game::HouseOffersSettings settings;
+    Game::HouseOffersController offers(Save().HouseOffersData, settings);
+    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [] {}, [] {});
+    RunFrames(2);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    auto opened = [] {
+        std::vector<std::string> popups;
+        if (Game::HouseOnSalePopup::Current()) popups.push_back("on sale");
+        if (Game::HouseOnSaleWaitingOfferPopup::Current()) popups.push_back("waiting");
+        if (Game::HouseOnSaleOfferPopup::Current()) popups.push_back("offer");
+        return popups;
+    };
+    struct Case {
+        const char* house;
+        std::vector<std::string> popups;
+    };
+    const Case cases[] = {{"ready", {"on sale"}}, {"waiting", {"waiting"}}, {"offer", {"offer"}}, {"sold", {}}, {"no record", {}}};
+    for (const auto& c : cases) {
+        screen->OnHouseSelected(c.house);
+        EXPECT_EQ(opened(), c.popups) << c.house;
+        if (auto* popup = Game::HouseOnSalePopup::Current()) popup->Close();
+        if (auto* popup = Game::HouseOnSaleWaitingOfferPopup::Current()) popup->Close();
+        if (auto* popup = Game::HouseOnSaleOfferPopup::Current()) popup->Close();
+        RunFrames(2);
+    }
 }
 
 }  // namespace
