@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/kit/WenButton.h"
@@ -251,6 +252,8 @@ void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMa
         scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler.SetReferenceResolution(ReferenceResolution);
         hub->AddComponent<Platform::CanvasGroup>();
+        // Touches reach the hub's buttons and pins through it.
+        hub->AddComponent<Platform::GraphicRaycaster>();
         const Parts parts(*hub, documentPath);
         auto& objects = parts["MapObjects"];
         Rect(objects).SetAnchors(Vector2::zero, Vector2::one);
