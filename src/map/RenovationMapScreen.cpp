@@ -32,6 +32,12 @@ RenovationMapScreen::SceneHandleFactory& HandleFactory() {
     return factory;
 }
 
+RenovationMapScreen::NoticeOpener& NoticeOpenerSlot() {
+    static RenovationMapScreen::NoticeOpener opener;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { opener = {}; });
+    return opener;
+}
+
 /// Runs a fire-and-forget operation: its error is written to the console.
 void Detach(const Platform::Task<void>& task) { (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(task, false); }
 
@@ -92,6 +98,8 @@ RenovationMapScreen* RenovationMapScreen::Current() {
     auto* screen = Shown();
     return screen && screen->_ready ? screen : nullptr;
 }
+
+void RenovationMapScreen::SetNoInternetNoticeOpener(NoticeOpener opener) { NoticeOpenerSlot() = std::move(opener); }
 
 void RenovationMapScreen::SetSceneHandleFactory(SceneHandleFactory factory) { HandleFactory() = std::move(factory); }
 
@@ -237,12 +245,14 @@ void RenovationMapScreen::ReportLoadFailure(std::function<void()> shown) {
     // visit tries again.
     if (auto* hud = GameHudManager::Instance()) hud->HideTransitionSplash({}, 0);
     Platform::ObjectRef<RenovationMapScreen> self(this);
-    NoInternetConnectionPopup::Open({}, [self, shown = std::move(shown)]() mutable {
+    auto retry = [self, shown = std::move(shown)]() mutable {
         auto* screen = self.Get();
         if (!screen || screen->_isClosing) return;
         Platform::Console::Log("Map: the no-internet notice closed; opening the map again.");
         Detach(screen->LoadWorldAsync(std::move(shown)));
-    });
+    };
+    if (auto& opener = NoticeOpenerSlot()) opener(std::move(retry));
+    else NoInternetConnectionPopup::Open({}, std::move(retry));
 }
 
 // The hub.

@@ -43,6 +43,10 @@ public:
     /// Seconds after opening and after each reward before the map's progress syncs.
     static constexpr float SyncDelay = 0.5f;
 
+    using NoticeOpener = std::function<void(std::function<void()> closed)>;
+    /// How the no-internet notice is opened (the notice popup by default; tests give their own).
+    static void SetNoInternetNoticeOpener(NoticeOpener opener);
+
     /// The shown map screen, or null (also while its world scene is still loading).
     static RenovationMapScreen* Current();
     /// Opens the map screen (reusing the one shown) with the focus; `shown` once it is shown

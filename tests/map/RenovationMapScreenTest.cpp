@@ -11,6 +11,7 @@
 #include "map/MapSceneTestSupport.h"
 #include "map/MapTestSupport.h"
 #include "platform/assets/AssetErrors.h"
+#include "platform/core/Errors.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
@@ -52,10 +53,11 @@ TEST_F(RenovationMapScreenTest, ShowingTheMapPutsTheDefaultGridCellSizeBack) {
     EXPECT_EQ(Game::GridCellSize::Default, Game::GridCellSize::Current());
 }
 
-/// Loads the scene of its name through the scene's builder, as the asset service does.
+/// Loads the scene of its name through the scene's builder, as the asset service does; the first
+/// `failures` loads fail as a download without the network would.
 class WorldSceneHandle final : public Game::ISceneHandle {
 public:
-    explicit WorldSceneHandle(std::string name) : _name(std::move(name)) {}
+    explicit WorldSceneHandle(std::string name, int* failures = nullptr) : _name(std::move(name)), _failures(failures) {}
     const std::string& SceneName() const override { return _name; }
     Platform::Task<bool> IsDownloadedAsync(Platform::CancellationToken) override { co_return true; }
     Platform::Task<std::int64_t> GetDownloadSizeAsync(Platform::CancellationToken) override { co_return 0; }
@@ -65,6 +67,10 @@ public:
     }
     Platform::Task<void> LoadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>,
                                    std::shared_ptr<Wendax::Assets::IOperationPolicy>, Platform::CancellationToken) override {
+        if (_failures && *_failures > 0) {
+            --*_failures;
+            throw Platform::InvalidOperationException("The download of '" + _name + "' failed: no connection.");
+        }
         _scene = co_await Platform::SceneManager::LoadSceneAsync(_name, Platform::LoadSceneMode::Additive);
     }
     Platform::Task<void> UnloadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>, Platform::CancellationToken) override {
@@ -78,6 +84,7 @@ protected:
 
 private:
     std::string _name;
+    int* _failures;
     Platform::ObjectRef<Platform::Scene> _scene;
 };
 
@@ -238,6 +245,29 @@ TEST_F(RenovationMapScreenWorldTest, AHouseTapOpensThePopupOfItsSaleStateAndASol
         if (auto* popup = Game::HouseOnSaleOfferPopup::Current()) popup->Close();
         RunFrames(2);
     }
+}
+
+TEST_F(RenovationMapScreenWorldTest, AFailedDownloadShowsTheNoInternetNoticeAndTheSameVisitAgainWhenItCloses) {
+    int failures = 1;
+    Game::RenovationMapScreen::SetSceneHandleFactory(
+        [&failures](const std::string& key) { return std::make_unique<WorldSceneHandle>(key, &failures); });
+    std::vector<std::function<void()>> notices;
+    Game::RenovationMapScreen::SetNoInternetNoticeOpener([&](std::function<void()> closed) { notices.push_back(std::move(closed)); });
+    Game::RenovationMapScreen::ShowCurrentMap(Game::MapFocus{"h"}, [] {}, [this] { ++shown; });
+    RunFrames(2);
+    ASSERT_EQ(notices.size(), 1u) << "the notice, not the map, is shown";
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
+    notices[0]();
+    RunFrames(2);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(screen->World(), nullptr);
+    EXPECT_TRUE(screen->World()->IsOpened());
+    ASSERT_TRUE(screen->Focus());
+    EXPECT_EQ(screen->Focus()->HouseId, "h") << "the visit goes on with its arguments";
+    EXPECT_EQ(notices.size(), 1u);
 }
 
 }  // namespace
