@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "economy/ProgressController.h"
+#include "map/HouseOffersController.h"
 #include "map/MapSceneTestSupport.h"
 #include "map/MapTestSupport.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "state/HouseOffersSettings.h"
 #include "ui/screens/ScreenDocument.h"
 
 namespace {
@@ -238,6 +240,37 @@ TEST_F(MapPinsTest, ContainersPopInAfterTheirDelayUnlessTheirObjectIsInactive) {
     EXPECT_FALSE(holder.ActiveSelf()) << "an inactive object keeps its container hidden";
     house.GetGameObject().SetActive(true);
     EXPECT_TRUE(holder.ActiveSelf()) << "the container pops in once its object is active";
+}
+
+TEST_F(MapPinsTest, TheSalePinCountsDownToTheNextBuyerAndRefreshesSlowerFarFromIt) {
+    _map = MapBlock(R"({"_mapScene": "RenovationMap", "_houses": [{"id": "p", "houseScene": "p_scene"}]})");
+    Build();
+    Save().HouseOffersData.HouseOffers.push_back(
+        {.HouseId = "p_scene", .State = Game::HouseOfferState::WaitingOffer, .OfferTime = Platform::DateTime::UtcNow().AddSeconds(7529)});
+    Game::HouseOffersSettings settings;
+    Game::HouseOffersController offers(Save().HouseOffersData, settings);
+    auto& house = MapSceneTests::MakeHouse(*_root, "p", {});
+    auto& pin = MakePin<Game::HouseRenovatedPin>(*_root, 2);
+    auto& value = AddText(pin, "Value");
+    pin._value = &value;
+    pin.Initialize(house, &_handlers);
+    EXPECT_TRUE(pin.CountdownRunning());
+    struct Case {
+        double secondsLeft;
+        const char* text;
+        double refresh;
+    };
+    const Case cases[] = {{7529, "2h 05m", 60}, {89, "01m 30s", 1}, {30, "00m 31s", 0.1}};
+    for (const auto& c : cases) {
+        offers.GetHouseOfferData("p_scene")->OfferTime = Platform::DateTime::UtcNow().AddSeconds(c.secondsLeft);
+        EXPECT_NEAR(pin.RefreshCountdown(), c.refresh, 1e-9) << c.secondsLeft;
+        EXPECT_EQ(value.GetText(), c.text) << c.secondsLeft;
+    }
+    pin.Select();
+    EXPECT_EQ(_handlers.calls, std::vector<std::string>{"house p_scene"}) << "a tap names the house by its scene";
+    pin.UpdateViewImmediate("p_scene", Game::HouseOfferState::OfferAccepted);
+    EXPECT_FALSE(pin.CountdownRunning());
+    EXPECT_FALSE(value.GetGameObject().ActiveSelf());
 }
 
 }  // namespace
