@@ -81,7 +81,8 @@ void ProgressSettings::BuildLockedRewards() const {
     if (_lockedRewardsByLevel) return;
     auto& table = _lockedRewardsByLevel.emplace();
     auto add = [&table](EntityType type, const std::string& id, std::int32_t level) {
-        if (!table[type].try_emplace(id, level).second)
+        // Resources are amounts many levels give; only a second level unlocking one item is an error.
+        if (!table[type].try_emplace(id, level).second && type != EntityType::Resource)
             Platform::Console::LogError("ProgressSettings: the reward " + std::to_string(static_cast<std::int32_t>(type)) +
                                         " '" + id + "' is given by two levels; level index " +
                                         std::to_string(table[type][id]) + " is kept.");

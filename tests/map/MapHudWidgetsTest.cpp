@@ -148,4 +148,24 @@ TEST_F(MapHudWidgetsTest, AnUnavailableMapButtonShowsItsLockAndIgnoresTaps) {
     EXPECT_TRUE(mapButton.Interactable());
 }
 
+TEST_F(MapHudWidgetsTest, TheActiveHouseIsTheFirstRealHouseBeingRenovatedNeverASimpleHouseOrTheOffice) {
+    _map = MapBlock(R"({"_mapScene": "RenovationMap", "_defaultBuilding": "office", "_houses": [
+        {"id": "office", "houseScene": "office_scene"}, {"id": "h", "houseScene": "h_scene"}]})");
+    auto& map = Build();
+    map.StartBuildingRenovating("office");
+    map.StartBuildingRenovating("simple");
+    EXPECT_FALSE(Game::ActiveHousesController::FirstRenovatedHouse()) << "a simple house being renovated is no house";
+    map.StartBuildingRenovating("h");
+    EXPECT_EQ(Game::ActiveHousesController::FirstRenovatedHouse(), "h");
+
+    Save().GetHouseDataOrEmptyData("h_scene").HouseLevelData.PlayData.LevelProgress = 0.135f;
+    auto& controller = Game::ActiveHouseTemplate::Build(*_root);
+    RunFrames(1);
+    EXPECT_EQ(controller.ActiveHouse(), "h");
+    auto& control = *controller._activeHouseControl.Get();
+    EXPECT_EQ(control.LevelHouseId(), "h_scene");
+    EXPECT_TRUE(control.GetGameObject().ActiveSelf());
+    EXPECT_EQ(control._progressValue->GetText(), "14%");
+}
+
 }  // namespace

@@ -285,4 +285,24 @@ void PlayButtonLevel::Refresh() {
     if (auto* text = _levelEnergyOnText.Get()) text->SetText(level);
 }
 
+ActiveHousesController& ActiveHouseTemplate::Build(Platform::GameObject& parent) {
+    auto& holder = parent.CreateChild("ActiveHouse");
+    auto& controller = holder.AddComponent<ActiveHousesController>();
+    auto& entry = holder.CreateChild("Control");
+    auto& rect = entry.AddComponent<Platform::RectTransform>();
+    rect.SetSizeDelta({180, 180});
+    entry.AddComponent<Platform::Image>();
+    auto& control = entry.AddComponent<ActiveHouseControl>();
+    control._root = &rect;
+    control._button = &entry.AddComponent<Platform::Button>();
+    auto& fill = entry.CreateChild("Fill");
+    fill.AddComponent<Platform::RectTransform>();
+    control._progressFill = &fill.AddComponent<Platform::Image>();
+    auto& value = entry.CreateChild("Value");
+    value.AddComponent<Platform::RectTransform>();
+    control._progressValue = &value.AddComponent<Platform::Text>();
+    controller._activeHouseControl = &control;
+    return controller;
+}
+
 }  // namespace Game

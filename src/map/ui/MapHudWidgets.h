@@ -163,6 +163,12 @@ private:
 };
 
 
+namespace ActiveHouseTemplate {
+/// The HUD's entry of the house being renovated under `parent`: its controller and the control
+/// with its progress fill and percent.
+ActiveHousesController& Build(Platform::GameObject& parent);
+}  // namespace ActiveHouseTemplate
+
 }  // namespace Game
 
 PLATFORM_TYPE_NAME(Game::ActiveHouseControl, "Game.ActiveHouseControl")
