@@ -81,8 +81,7 @@ void ProgressSettings::BuildLockedRewards() const {
     if (_lockedRewardsByLevel) return;
     auto& table = _lockedRewardsByLevel.emplace();
     auto add = [&table](EntityType type, const std::string& id, std::int32_t level) {
-        // Resources are amounts many levels give; only a second level unlocking one item is an error.
-        if (!table[type].try_emplace(id, level).second && type != EntityType::Resource)
+        if (!table[type].try_emplace(id, level).second)
             Platform::Console::LogError("ProgressSettings: the reward " + std::to_string(static_cast<std::int32_t>(type)) +
                                         " '" + id + "' is given by two levels; level index " +
                                         std::to_string(table[type][id]) + " is kept.");
