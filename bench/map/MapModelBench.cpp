@@ -3,7 +3,9 @@
 // completed object, with 500 products in 50 groups, under 50 µs; the house sale's Sync over 50
 // houses on sale under 100 µs; the closest-unlocked search over the stored neighbours of a
 // 30 x 30 grid with 50 unlocked cells under 100 µs; one map frame (a finger dragging the camera,
-// then its glide, while 300 map objects switch their visual states) under 200 µs.
+// then its glide, while 300 map objects switch their visual states) under 200 µs; a hub frame of
+// 200 reconstruction pins following their objects while the camera moves (world to canvas, the
+// countdowns refreshed) under 300 µs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,6 +23,10 @@
 #include "map/scene/MapObjects.h"
 #include "map/scene/RenovationMap.h"
 #include "map/scene/RenovationMapInputController.h"
+#include "map/ui/MapPins.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -282,5 +288,57 @@ void BM_MapFrameDragGlideAnd300StateMachines(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MapFrameDragGlideAnd300StateMachines)->Unit(benchmark::kMicrosecond);
+
+constexpr int Pins = 200;
+
+void BM_HubFrame200PinsFollowingTheirObjects(benchmark::State& state) {
+    BenchMap bench(Pins, false);
+    bench.settings._skipObjectRenovatePrice = 60;
+    for (const auto* cell : bench.cells) {
+        Game::MapObjectReconstructionDescriptor descriptor;
+        descriptor.id = cell->Id();
+        descriptor.reconstructionTime = 3600.0f;
+        bench.settings._reconstructedObjects.push_back(descriptor);
+    }
+    bench.model = std::make_unique<Game::MapObjectsController>(bench.data, bench.settings, bench.products);
+    bench.map->SetMapObjectsController(bench.model.get());
+    for (const auto* cell : bench.cells) bench.model->TryReconstructObject(cell->Id(), true, false);
+    bench.map->OnLoaded(std::nullopt);
+    auto& canvasObject = Platform::GameObject::Create("Hub");
+    canvasObject.AddComponent<Platform::RectTransform>();
+    canvasObject.AddComponent<Platform::Canvas>();
+    auto* camera = bench.rig->_camera.Get();
+    // One reconstruction timer per object, kept over its pivot.
+    for (auto* cell : bench.cells) {
+        auto& holder = canvasObject.CreateChild("Pins");
+        holder.AddComponent<Platform::RectTransform>();
+        auto& bind = holder.AddComponent<Game::MapPinBinding>();
+        bind.SetWorldCamera(camera);
+        auto& pinObject = holder.CreateChild("Timer");
+        auto& content = pinObject.CreateChild("Content").AddComponent<Platform::RectTransform>();
+        auto& pin = pinObject.AddComponent<Game::RenovatedMapObjectRenovatedPin>();
+        pin._pinType = static_cast<std::int32_t>(Game::MapObjectStateType::Reconstructing);
+        pin._content = &content;
+        pin._timer = &content.GetGameObject().CreateChild("Time").AddComponent<Platform::Text>();
+        pin._skipAmount = &content.GetGameObject().CreateChild("Amount").AddComponent<Platform::Text>();
+        auto& container = holder.AddComponent<Game::MapObjectPinContainer>();
+        container._bindTo = &bind;
+        container._pins = {&pin};
+        container.Initialize(*cell, nullptr);
+        container.ShowImmediate();
+    }
+    auto& loop = Platform::FrameLoop::Instance();
+    const auto frame = Platform::TimeSpan::FromSeconds(1.0 / 60.0);
+    loop.RunFrame(frame);
+    int tick = 0;
+    for (auto _ : state) {
+        // The camera sweeps to and fro, so every pin moves each frame.
+        const float x = static_cast<float>(tick % 120 < 60 ? tick % 60 : 60 - tick % 60) * 0.2f;
+        bench.rig->GetTransform().SetPosition({x, 20.0f, -20.0f});
+        loop.RunFrame(frame);
+        ++tick;
+    }
+}
+BENCHMARK(BM_HubFrame200PinsFollowingTheirObjects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -55,13 +55,21 @@ void AutoPlayer::Update() {
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
+            if (_touches && !_touches->Finished()) return;
+            if (!map->CanPlay()) return Finish("no mission left to play");
+            // The play button is pressed as a player would: a touch at its point on the screen.
+            auto* button = map->_playButton.Get();
+            const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+            if (!rect) return Finish("the map has no play button");
+            if (!button->IsInteractable()) return;
             Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
-                                   ", play from the map");
-            if (!map->Play()) return Finish("no mission left to play");
+                                   ", play from the map: touching its play button");
+            Tap(*rect);
             _step = Step::Level;
             return;
         }
         case Step::Level: {
+            if (_touches && !_touches->Finished()) return;
             if (!game->IsLevelRunning()) {
                 // A start that was refused (short energy) leaves the map up.
                 if (RenovationMapScreen::Current() && !game->IsLevelTransitionBusy()) return Finish("the level did not start");

@@ -41,6 +41,7 @@
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "map/UIHouseOffersController.h"
+#include "map/ui/MapHudWidgets.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
 #include "narrative/actions/IngameActions.h"
@@ -159,6 +160,7 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     neighbours.RecyclingControl = &hudRoot.CreateChild("Recycling").AddComponent<UIRecyclingController>();
     neighbours.ShadedHint = &hudRoot.CreateChild("ShadedHint").AddComponent<ShadedHint>();
     UIHouseOffersTemplate::Build(hudRoot);
+    ActiveHouseTemplate::Build(hudRoot);
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
 }

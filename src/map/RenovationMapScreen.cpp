@@ -1,18 +1,26 @@
 #include "map/RenovationMapScreen.h"
 
 #include "app/TaskExtensions.h"
+#include "economy/EconomyLinks.h"
 #include "assets/AddressableHelper.h"
 #include "assets/AddressableSceneHandle.h"
 #include "game/GameManager.h"
 #include "game/input/DragContracts.h"
 #include "map/MapObjectsController.h"
+#include "map/HouseOffersController.h"
+#include "state/HouseOffersSettings.h"
 #include "map/scene/RenovationMap.h"
+#include "map/ui/MapHubContent.h"
+#include "platform/assets/AssetErrors.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
+#include "game/GameHudManager.h"
+#include "screens/NoInternetConnectionPopup.h"
 
 namespace Game {
 
@@ -22,6 +30,12 @@ RenovationMapScreen::SceneHandleFactory& HandleFactory() {
     static RenovationMapScreen::SceneHandleFactory factory;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { factory = {}; });
     return factory;
+}
+
+RenovationMapScreen::NoticeOpener& NoticeOpenerSlot() {
+    static RenovationMapScreen::NoticeOpener opener;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { opener = {}; });
+    return opener;
 }
 
 /// Runs a fire-and-forget operation: its error is written to the console.
@@ -85,6 +99,8 @@ RenovationMapScreen* RenovationMapScreen::Current() {
     return screen && screen->_ready ? screen : nullptr;
 }
 
+void RenovationMapScreen::SetNoInternetNoticeOpener(NoticeOpener opener) { NoticeOpenerSlot() = std::move(opener); }
+
 void RenovationMapScreen::SetSceneHandleFactory(SceneHandleFactory factory) { HandleFactory() = std::move(factory); }
 
 void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::function<void()> closed, std::function<void()> shown) {
@@ -94,6 +110,7 @@ void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::fun
         auto& scene = Platform::SceneManager::CreateScene(SceneName);
         screen = &Platform::GameObject::Create("RenovationMapScreen", scene).AddComponent<RenovationMapScreen>();
         Shown() = screen;
+        screen->BuildHub();
         // The queue runs the map's actions while the map is shown.
         if (auto* actions = GameFlowLinks::Actions()) {
             screen->_actionChanged = actions->SubscribeActiveActionChanged(RefreshProgress);
@@ -141,9 +158,21 @@ Platform::Task<void> RenovationMapScreen::LoadWorldAsync(std::function<void()> s
         co_return;
     }
     if (failure) {
+        _worldHandle.reset();
+        bool unfit = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Platform::Assets::AssetFormatException&) {
+            unfit = true;
+        } catch (...) {
+        }
+        if (!unfit) {
+            Platform::Console::LogError("The map scene " + key + " could not be fetched: " + Platform::ErrorMessage(failure));
+            ReportLoadFailure(std::move(shown));
+            co_return;
+        }
         // The hub stays up without its world: the player can still play the next mission.
         Platform::Console::LogError("The map scene " + key + " could not be opened: " + Platform::ErrorMessage(failure));
-        _worldHandle.reset();
     } else if (auto* world = handle->GetComponentInRoot<RenovationMap>()) {
         _world = world;
         world->SetMapScreen(this);
@@ -152,6 +181,13 @@ Platform::Task<void> RenovationMapScreen::LoadWorldAsync(std::function<void()> s
         world->OnLoaded(input);
         Platform::Console::Log("Map scene " + key + " opened: " + std::to_string(world->Objects().size()) + " map objects (" +
                                DescribeObjects(*world) + "), " + std::to_string(world->Houses().size()) + " houses");
+        try {
+            CreatePinContainers();
+        } catch (const std::exception& error) {
+            // The map goes on without the pins it could not make.
+            Platform::Console::LogError("Map: the pins could not be made: " + std::string(error.what()));
+        }
+        ScheduleSync();
     } else {
         Platform::Console::LogError("The map scene " + key + " has no RenovationMap at its root.");
     }
@@ -185,6 +221,10 @@ bool RenovationMapScreen::Play() {
 }
 
 void RenovationMapScreen::Close() {
+    if (_isClosing) return;
+    _isClosing = true;
+    Platform::Tweening::Tweens::Kill(this);
+    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
     auto closed = std::exchange(_closed, {});
     if (closed) closed();
     if (Shown() == this) ForgetShown();
@@ -193,8 +233,284 @@ void RenovationMapScreen::Close() {
 }
 
 void RenovationMapScreen::OnDestroy() {
+    Platform::Tweening::Tweens::Kill(this);
+    _modelSubscriptions.clear();
+    _playClick.Reset();
     if (Shown() == this) ForgetShown();
     UnloadWorld();
+}
+
+void RenovationMapScreen::ReportLoadFailure(std::function<void()> shown) {
+    // The player is not left behind the splash: the notice shows, and once it closes the same
+    // visit tries again.
+    if (auto* hud = GameHudManager::Instance()) hud->HideTransitionSplash({}, 0);
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    auto retry = [self, shown = std::move(shown)]() mutable {
+        auto* screen = self.Get();
+        if (!screen || screen->_isClosing) return;
+        Platform::Console::Log("Map: the no-internet notice closed; opening the map again.");
+        Detach(screen->LoadWorldAsync(std::move(shown)));
+    };
+    if (auto& opener = NoticeOpenerSlot()) opener(std::move(retry));
+    else NoInternetConnectionPopup::Open({}, std::move(retry));
+}
+
+// The hub.
+
+namespace {
+
+std::int32_t CompletedMissions() {
+    auto* missions = GameFlowLinks::Missions();
+    return missions ? missions->CompletedMissionsCount() : 0;
+}
+
+void SetShown(const Platform::ObjectRef<Platform::RectTransform>& rect, bool shown) {
+    if (auto* r = rect.Get()) r->GetGameObject().SetActive(shown);
+}
+
+const char* PinTypeName(const MapPinContainer& container) {
+    switch (container.ContainerType()) {
+        case MapPinContainerType::MapObjectCell: return "cell";
+        case MapPinContainerType::MapObjectSimpleHouse: return "simple house plot";
+        case MapPinContainerType::MapObjectHouse: return "house plot";
+        case MapPinContainerType::SimpleHouse: return "simple house";
+        case MapPinContainerType::House: return "house";
+        case MapPinContainerType::Office: return "office";
+        default: return "default";
+    }
+}
+
+}  // namespace
+
+bool RenovationMapScreen::IsButtonsVisible() { return CompletedMissions() > 0; }
+bool RenovationMapScreen::IsLeftPanelVisible() { return CompletedMissions() > 1; }
+
+void RenovationMapScreen::BuildHub() {
+    try {
+        MapHubContent::Build(GetGameObject().GetScene(), LayoutDocument, *this);
+    } catch (const std::exception& error) {
+        Platform::Console::LogError("Map: the hub's layout " + std::string(LayoutDocument) + " does not fit: " + error.what());
+        return;
+    }
+    _pinContainerTemplatesByType.clear();
+    for (const auto& entry : _pinContainerTemplates) {
+        auto* container = entry.Get();
+        if (!container) continue;
+        if (!_pinContainerTemplatesByType.emplace(container->ContainerType(), entry).second)
+            Platform::Console::LogError("Map: two pin container templates of type " +
+                                        std::to_string(static_cast<std::int32_t>(container->ContainerType())) + ".");
+    }
+    if (auto* button = _playButton.Get()) {
+        Platform::ObjectRef<RenovationMapScreen> self(this);
+        _playClick = button->OnClick().Subscribe([self] {
+            if (auto* screen = self.Get()) screen->Play();
+        });
+    }
+    ApplyPanelsVisibility();
+}
+
+void RenovationMapScreen::ApplyPanelsVisibility() {
+    SetShown(_bottomPanel, IsButtonsVisible());
+    SetShown(_rightPanel, IsButtonsVisible());
+    SetShown(_leftPanel, IsLeftPanelVisible());
+}
+
+MapPinContainer* RenovationMapScreen::CreateContainer(MapPinContainerType type, Platform::Component& object) {
+    const auto found = _pinContainerTemplatesByType.find(type);
+    auto* canvas = _mapObjectsCanvas.Get();
+    if (found == _pinContainerTemplatesByType.end() || !found->second || !canvas) {
+        Platform::Console::LogError("Map: no pin container template of type " + std::to_string(static_cast<std::int32_t>(type)) + ".");
+        return nullptr;
+    }
+    auto& container = Platform::Object::Instantiate(*found->second.Get(), &canvas->GetTransform());
+    container.GetGameObject().SetActive(true);
+    if (auto* bind = container.GetGameObject().GetComponent<BindToTransform>()) {
+        auto* world = World();
+        auto* camera = world ? world->GetMapCameraController() : nullptr;
+        if (camera) bind->SetWorldCamera(camera->RealCamera());
+    }
+    container.Initialize(object, this);
+    const auto* identifiable = dynamic_cast<const IIdentifiable*>(&object);
+    const std::string id = identifiable ? identifiable->Id() : object.Name();
+    _mapPinContainers[id] = &container;
+    container.HideImmediate();
+    container.Show(0.5f);
+    return &container;
+}
+
+void RenovationMapScreen::CreateObjectPinContainer(MapObject& object) {
+    auto* model = MapObjectsController::Current();
+    if (model && model->IsObjectCompleted(object.Id())) return;
+    switch (object.ObjectType()) {
+        case MapObjectType::Cell: CreateContainer(MapPinContainerType::MapObjectCell, object); return;
+        case MapObjectType::SimpleHouse: CreateContainer(MapPinContainerType::MapObjectSimpleHouse, object); return;
+        case MapObjectType::House: CreateContainer(MapPinContainerType::MapObjectHouse, object); return;
+        default:
+            throw Platform::NotImplementedException(std::to_string(static_cast<std::int32_t>(object.ObjectType())));
+    }
+}
+
+void RenovationMapScreen::CreateSimpleHousePinContainer(MapSimpleHouse& house) {
+    auto* model = MapObjectsController::Current();
+    if (!model || !model->IsBuildingActive(house.Id()) || model->IsBuildingCompleted(house.Id())) return;
+    CreateContainer(MapPinContainerType::SimpleHouse, house);
+}
+
+void RenovationMapScreen::CreateHousePinContainer(MapHouse& house) {
+    auto* model = MapObjectsController::Current();
+    if (!model || !model->IsBuildingActive(house.Id()) || model->IsBuildingCompleted(house.Id())) return;
+    // The house's container replaces the one of its plot.
+    if (auto* old = _mapPinContainers.TryGetValue(house.Id())) {
+        if (auto* plot = old->Get()) plot->GetGameObject().SetActive(false);
+        _mapPinContainers.erase(house.Id());
+    }
+    CreateContainer(model->IsDefaultBuilding(house.Id()) ? MapPinContainerType::Office : MapPinContainerType::House, house);
+}
+
+void RenovationMapScreen::DestroyContainer(const std::string& id) {
+    if (auto* entry = _mapPinContainers.TryGetValue(id)) {
+        if (auto* container = entry->Get()) Platform::Object::Destroy(&container->GetGameObject());
+        _mapPinContainers.erase(id);
+    }
+}
+
+void RenovationMapScreen::CreatePinContainers() {
+    auto* world = World();
+    if (!world || _pinContainerTemplatesByType.empty()) return;
+    for (const auto& [id, object] : world->Objects())
+        if (auto* o = object.Get(); o && o->IsInitialized()) CreateObjectPinContainer(*o);
+    for (const auto& [id, house] : world->SimpleHouses())
+        if (auto* h = house.Get()) CreateSimpleHousePinContainer(*h);
+    for (const auto& [id, house] : world->Houses())
+        if (auto* h = house.Get()) CreateHousePinContainer(*h);
+    if (auto* model = MapObjectsController::Current()) {
+        Platform::ObjectRef<RenovationMapScreen> self(this);
+        _modelSubscriptions.push_back(model->ObjectsUpdated().Subscribe([self](MapObjectsController&) {
+            if (auto* screen = self.Get()) screen->SyncProgress();
+        }));
+        _modelSubscriptions.push_back(model->ObjectStateChanged().Subscribe([self](MapObjectsController&, const std::string& id, bool) {
+            if (auto* screen = self.Get()) screen->OnObjectStateChanged(id);
+        }));
+        _modelSubscriptions.push_back(model->BuildingStateChanged().Subscribe([self](MapObjectsController&, const std::string& id) {
+            if (auto* screen = self.Get()) screen->OnBuildingStateChanged(id);
+        }));
+    }
+    std::string text;
+    for (const auto& [id, entry] : _mapPinContainers) {
+        auto* container = entry.Get();
+        if (!container) continue;
+        if (!text.empty()) text += ", ";
+        text += id + " " + PinTypeName(*container) + " pin " + std::to_string(container->ActivePin());
+    }
+    Platform::Console::Log("Map pins: " + std::to_string(_mapPinContainers.size()) + " (" + text + ")");
+}
+
+void RenovationMapScreen::OnObjectStateChanged(const std::string& objectId) {
+    auto* world = World();
+    auto* model = MapObjectsController::Current();
+    if (!world || !model) return;
+    auto* object = world->Objects().TryGetValue(objectId);
+    if (!object || !object->Get()) return;
+    auto* registered = _mapPinContainers.TryGetValue(objectId);
+    const bool isObjectContainer = registered && dynamic_cast<MapObjectPinContainer*>(registered->Get());
+    if (model->IsObjectCompleted(objectId) && isObjectContainer) return DestroyContainer(objectId);
+    if (isObjectContainer) return;
+    CreateObjectPinContainer(*object->Get());
+}
+
+void RenovationMapScreen::OnBuildingStateChanged(const std::string& buildingId) {
+    auto* world = World();
+    auto* model = MapObjectsController::Current();
+    if (!world || !model) return;
+    auto* registered = _mapPinContainers.TryGetValue(buildingId);
+    auto* container = registered ? registered->Get() : nullptr;
+    const bool isSimple = dynamic_cast<SimpleHousePinContainer*>(container) != nullptr;
+    const bool isHouse = dynamic_cast<HousePinContainer*>(container) != nullptr;
+    if (model->IsBuildingCompleted(buildingId) && (isSimple || isHouse)) return DestroyContainer(buildingId);
+    if (auto* simple = world->SimpleHouses().TryGetValue(buildingId); simple && simple->Get() && !isSimple)
+        CreateSimpleHousePinContainer(*simple->Get());
+    if (auto* house = world->Houses().TryGetValue(buildingId); house && house->Get() && !isHouse)
+        CreateHousePinContainer(*house->Get());
+}
+
+void RenovationMapScreen::ScheduleSync() {
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    Platform::Tweening::Tweens::DelayedCall(SyncDelay, [self] {
+        if (auto* screen = self.Get()) screen->SyncProgress();
+    }).SetId(this);
+}
+
+void RenovationMapScreen::SyncProgress() {
+    auto* actions = GameFlowLinks::Actions();
+    if (actions && actions->IsNarrativeActionActive()) return;
+    if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();
+    if (auto* model = MapObjectsController::Current()) {
+        model->SyncReconstructedObjects();
+        model->SyncDeferredStateChangedObjects();
+        model->SyncDeferredStateChangedBuildings();
+    }
+    if (auto* progress = EconomyLinks::Progress()) progress->SyncProgress();
+}
+
+void RenovationMapScreen::HideAllHouseUIViews() {
+    for (const auto& [id, entry] : _mapPinContainers)
+        if (auto* container = entry.Get()) container->HideImmediate();
+}
+
+void RenovationMapScreen::OnRuinedObjectSelected(const std::string& objectId) {
+    // The reconstruction popup is not built yet.
+    Platform::Console::Log("Map: ReconstructionPopup for " + objectId + " (not built yet: closed at once)");
+}
+
+void RenovationMapScreen::OnUnlockedObjectSelected(const std::string& objectId) {
+    Platform::Console::Log("Map: expansion ReconstructionPopup for " + objectId + " (not built yet: closed at once)");
+}
+
+void RenovationMapScreen::OnUnlockedHouseSelected(const std::string& objectId) {
+    auto* hud = GameHudManager::Instance();
+    auto* rect = hud ? hud->ActiveHouseButtonRect() : nullptr;
+    auto* offers = HouseOffersController::Current();
+    if (rect && offers && offers->Settings().IsPurchaseNewBlockedBeforeLastCompleted()) {
+        hud->ShowShadedHint(*rect, "house_purchase_blocked");
+        return;
+    }
+    Platform::Console::Log("Map: PurchaseHousePopup for " + objectId + " (not built yet: closed at once)");
+}
+
+void RenovationMapScreen::OnHouseSelected(const std::string& houseSceneId) {
+    if (auto* offers = HouseOffersController::Current()) {
+        if (const auto* record = offers->GetHouseOfferData(houseSceneId)) {
+            switch (record->State) {
+                case HouseOfferState::ReadyToPutOn: offers->OpenHouseOnSaleScreen(houseSceneId); return;
+                case HouseOfferState::WaitingOffer: offers->OpenHouseOnSaleWaitingOfferScreen(houseSceneId, {}); return;
+                case HouseOfferState::OfferIsReady: offers->OpenHouseOnSaleOfferScreen(houseSceneId, "map_pin"); return;
+                case HouseOfferState::OfferAccepted: break;
+                default: return;
+            }
+        }
+    }
+    auto* game = GameManager::Instance();
+    if (!game) return;
+    Detach(game->StartHouseLevelAsync(houseSceneId, "map_pin", &GetGameObject().GetScene(), true));
+}
+
+void RenovationMapScreen::OnMissionSelected(const Mission& mission) {
+    if (auto* game = GameManager::Instance()) game->StartMission(mission, "map_pin", &GetGameObject().GetScene());
+}
+
+void RenovationMapScreen::ShowSimplePlayButtonTutorial(float delay) {
+    auto* tutorials = GameFlowLinks::Tutorials();
+    auto* button = _playButton.Get();
+    if (!tutorials || !button) return;
+    tutorials->ShowClickHandAtUiObject(&button->GetTransform(), {0, -30, 0}, delay);
+}
+
+bool RenovationMapScreen::SetVotePopupActive(bool active) {
+    if (!active) return true;
+    const auto* contests = GameFlowLinks::Contests();
+    if (!contests || !contests->IsVoteEnabled()) return false;
+    Platform::Console::Log("Map: VotePopup (not built yet: closed at once)");
+    return true;
 }
 
 }  // namespace Game

@@ -3,12 +3,18 @@
 // scene for each visit and offers the "play" entry, which starts the level of the default map
 // object's mission.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/GameFlowLinks.h"
 #include "map/scene/RenovationMap.h"
+#include "map/ui/MapPins.h"
+#include "platform/data/OrderedMap.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/kit/WenButton.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/runtime/Task.h"
@@ -18,8 +24,10 @@ namespace Game {
 
 class ISceneHandle;
 
-/// Lives in the scene "RenovationMapScreen" while the map is shown. Main thread.
-class RenovationMapScreen final : public Platform::Component {
+/// Lives in the scene "RenovationMapScreen" while the map is shown, with the hub's canvas from
+/// its document: the play button, the button panels and the pin containers over the map's
+/// objects, whose taps it routes. Main thread.
+class RenovationMapScreen final : public Platform::Component, public IMapPinHandlers {
 public:
     static constexpr const char* SceneName = "RenovationMapScreen";
     /// The source the play entry starts levels with.
@@ -29,6 +37,15 @@ public:
     ~RenovationMapScreen() override;
 
     using SceneHandleFactory = std::function<std::unique_ptr<ISceneHandle>(const std::string& key)>;
+
+    /// The hub's document, a path under the content folder.
+    static constexpr const char* LayoutDocument = "map/RenovationMapScreen.json";
+    /// Seconds after opening and after each reward before the map's progress syncs.
+    static constexpr float SyncDelay = 0.5f;
+
+    using NoticeOpener = std::function<void(std::function<void()> closed)>;
+    /// How the no-internet notice is opened (the notice popup by default; tests give their own).
+    static void SetNoInternetNoticeOpener(NoticeOpener opener);
 
     /// The shown map screen, or null (also while its world scene is still loading).
     static RenovationMapScreen* Current();
@@ -46,13 +63,58 @@ public:
     bool CanPlay() const;
     /// Starts the mission's level (which spends its energy); false when there is no mission.
     bool Play();
-    /// Closes the screen itself: the close callback, then the scene goes.
+    /// Closes the screen itself: the close callback, then the scene goes; once.
     void Close();
+
+    // The hub.
+
+    /// Bottom and right panels: after the first completed mission; the left one after two.
+    static bool IsButtonsVisible();
+    static bool IsLeftPanelVisible();
+    /// The pin containers by object id.
+    const Platform::OrderedMap<std::string, Platform::ObjectRef<MapPinContainer>>& PinContainers() const { return _mapPinContainers; }
+    /// Hides every container at once.
+    void HideAllHouseUIViews();
+    /// The queued map changes, unless a story step runs (it shows its own).
+    void SyncProgress();
+    /// Opens the vote popup; false while voting cannot be reached.
+    bool SetVotePopupActive(bool active);
+
+    void OnRuinedObjectSelected(const std::string& objectId) override;
+    void OnUnlockedObjectSelected(const std::string& objectId) override;
+    void OnUnlockedHouseSelected(const std::string& objectId) override;
+    void OnHouseSelected(const std::string& houseSceneId) override;
+    void OnMissionSelected(const Mission& mission) override;
+    void ShowSimplePlayButtonTutorial(float delay) override;
+
+    // The hub's parts, from its document.
+    Platform::ObjectRef<Wendax::UI::WenButton> _playButton;
+    Platform::ObjectRef<Platform::RectTransform> _bottomPanel;
+    Platform::ObjectRef<Platform::RectTransform> _rightPanel;
+    Platform::ObjectRef<Platform::RectTransform> _leftPanel;
+    Platform::ObjectRef<Platform::RectTransform> _mapObjectsCanvas;
+    std::vector<Platform::ObjectRef<MapPinContainer>> _pinContainerTemplates;
 
 protected:
     void OnDestroy() override;
 
 private:
+    /// The hub's canvas from its document; an element that does not fit is logged naming it
+    /// and the hub goes on without its canvas.
+    void BuildHub();
+    void ApplyPanelsVisibility();
+    void CreatePinContainers();
+    MapPinContainer* CreateContainer(MapPinContainerType type, Platform::Component& object);
+    void CreateObjectPinContainer(MapObject& object);
+    void CreateSimpleHousePinContainer(MapSimpleHouse& house);
+    void CreateHousePinContainer(MapHouse& house);
+    void DestroyContainer(const std::string& id);
+    void OnObjectStateChanged(const std::string& objectId);
+    void OnBuildingStateChanged(const std::string& buildingId);
+    void ScheduleSync();
+    /// The world could not be fetched or opened: the no-internet notice, then the same visit again.
+    void ReportLoadFailure(std::function<void()> shown);
+
     /// Loads the world scene the map model names and opens it; `shown` in every case.
     Platform::Task<void> LoadWorldAsync(std::function<void()> shown);
     void UnloadWorld();
@@ -64,6 +126,11 @@ private:
     std::function<void()> _closed;
     /// The missions unlocked meanwhile show whenever the queue's active action changes.
     Platform::Subscription _actionChanged;
+    bool _isClosing = false;
+    Platform::OrderedMap<std::string, Platform::ObjectRef<MapPinContainer>> _mapPinContainers;
+    std::map<MapPinContainerType, Platform::ObjectRef<MapPinContainer>> _pinContainerTemplatesByType;
+    std::vector<Platform::Subscription> _modelSubscriptions;
+    Platform::Subscription _playClick;
 };
 
 /// The game controller's view of the map screen.
@@ -71,6 +138,9 @@ class RenovationMapScreenFlow final : public IMapScreenFlow {
 public:
     void ShowCurrentMap(std::optional<MapFocus> focus, std::function<void()> closed, std::function<void()> shown) override {
         RenovationMapScreen::ShowCurrentMap(std::move(focus), std::move(closed), std::move(shown));
+    }
+    void ForceClose() override {
+        if (auto* screen = RenovationMapScreen::Current()) screen->Close();
     }
 };
 

@@ -21,8 +21,10 @@ namespace MapTests {
 class Missions final : public GameTests::MissionsFlowStandIn {
 public:
     bool IsMapObjectCompleted(const std::string& id) const override { return completed.count(id) > 0; }
+    std::int32_t CompletedMissionsCount() const override { return completedMissions; }
 
     std::set<std::string> completed;
+    std::int32_t completedMissions = 0;
 };
 
 /// One map analytics event: its name, its first number and the object id of its payload.

@@ -6,11 +6,16 @@
 
 #include "assets/ISceneHandle.h"
 #include "game/input/DragContracts.h"
+#include "map/HouseOffersController.h"
+#include "map/HouseSalePopups.h"
 #include "map/MapSceneTestSupport.h"
 #include "map/MapTestSupport.h"
 #include "platform/assets/AssetErrors.h"
+#include "platform/core/Errors.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
+#include "state/HouseOffersSettings.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -48,10 +53,11 @@ TEST_F(RenovationMapScreenTest, ShowingTheMapPutsTheDefaultGridCellSizeBack) {
     EXPECT_EQ(Game::GridCellSize::Default, Game::GridCellSize::Current());
 }
 
-/// Loads the scene of its name through the scene's builder, as the asset service does.
+/// Loads the scene of its name through the scene's builder, as the asset service does; the first
+/// `failures` loads fail as a download without the network would.
 class WorldSceneHandle final : public Game::ISceneHandle {
 public:
-    explicit WorldSceneHandle(std::string name) : _name(std::move(name)) {}
+    explicit WorldSceneHandle(std::string name, int* failures = nullptr) : _name(std::move(name)), _failures(failures) {}
     const std::string& SceneName() const override { return _name; }
     Platform::Task<bool> IsDownloadedAsync(Platform::CancellationToken) override { co_return true; }
     Platform::Task<std::int64_t> GetDownloadSizeAsync(Platform::CancellationToken) override { co_return 0; }
@@ -61,6 +67,10 @@ public:
     }
     Platform::Task<void> LoadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>,
                                    std::shared_ptr<Wendax::Assets::IOperationPolicy>, Platform::CancellationToken) override {
+        if (_failures && *_failures > 0) {
+            --*_failures;
+            throw Platform::InvalidOperationException("The download of '" + _name + "' failed: no connection.");
+        }
         _scene = co_await Platform::SceneManager::LoadSceneAsync(_name, Platform::LoadSceneMode::Additive);
     }
     Platform::Task<void> UnloadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>, Platform::CancellationToken) override {
@@ -74,6 +84,7 @@ protected:
 
 private:
     std::string _name;
+    int* _failures;
     Platform::ObjectRef<Platform::Scene> _scene;
 };
 
@@ -142,6 +153,121 @@ TEST_F(RenovationMapScreenWorldTest, AWorldThatCannotBeMadeLeavesTheHubUpWithout
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(screen->World(), nullptr);
     EXPECT_EQ(Platform::SceneManager::GetSceneByName("BrokenWorld"), nullptr);
+}
+
+TEST_F(RenovationMapScreenWorldTest, ThePanelsShowWithTheCompletedMissions) {
+    struct Case {
+        std::int32_t completed;
+        bool bottomAndRight, left;
+    };
+    const Case cases[] = {{0, false, false}, {1, true, false}, {2, true, true}};
+    for (const auto& c : cases) {
+        _missions->completedMissions = c.completed;
+        Show();
+        RunFrames(2);
+        auto* screen = Game::RenovationMapScreen::Current();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->_bottomPanel.Get(), nullptr) << "the hub's canvas comes from its document";
+        EXPECT_EQ(screen->_bottomPanel->GetGameObject().ActiveSelf(), c.bottomAndRight) << c.completed;
+        EXPECT_EQ(screen->_rightPanel->GetGameObject().ActiveSelf(), c.bottomAndRight) << c.completed;
+        EXPECT_EQ(screen->_leftPanel->GetGameObject().ActiveSelf(), c.left) << c.completed;
+        screen->Close();
+        RunFrames(3);
+    }
+}
+
+TEST_F(RenovationMapScreenWorldTest, AHouseBeingRenovatedGetsItsHouseContainerInPlaceOfItsPlotsAndItPopsIn) {
+    Show();
+    RunFrames(2);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->PinContainers().size(), 1u);
+    auto* container = screen->PinContainers().TryGetValue("h")->Get();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->ContainerType(), Game::MapPinContainerType::House);
+    EXPECT_EQ(container->ActivePin(), static_cast<std::int32_t>(Game::MapBuildingStateType::Renovating));
+    EXPECT_NEAR(container->GetTransform().LocalScale().x, 0.0f, 0.01f) << "hidden until half a second later";
+    Advance(500);
+    Advance(310);
+    RunFrames(1);
+    EXPECT_NEAR(container->GetTransform().LocalScale().x, 1.0f, 0.001f);
+
+    _controller->CompleteBuilding("h", false);
+    EXPECT_TRUE(screen->PinContainers().empty()) << "a completed house loses its container at once";
+}
+
+TEST_F(RenovationMapScreenWorldTest, ForceCloseClosesTheShownMapOnceAndTheSyncDiesWithIt) {
+    int closed = 0;
+    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [&] { ++closed; }, [] {});
+    RunFrames(2);
+    ASSERT_NE(Game::RenovationMapScreen::Current(), nullptr);
+    auto* screen = Game::RenovationMapScreen::Current();
+    EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(screen)) << "the first sync waits half a second";
+    Game::RenovationMapScreenFlow flow;
+    flow.ForceClose();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(screen)) << "the delayed sync is killed with the screen";
+    EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
+    flow.ForceClose();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RenovationMapScreenWorldTest, AHouseTapOpensThePopupOfItsSaleStateAndASoldHouseNone) {
+    auto& records = Save().HouseOffersData.HouseOffers;
+    const auto later = Platform::DateTime::UtcNow().AddHours(1);
+    using Game::HouseOfferState;
+    for (const auto& [id, state] : {std::pair{"ready", HouseOfferState::ReadyToPutOn}, {"waiting", HouseOfferState::WaitingOffer},
+                                    {"offer", HouseOfferState::OfferIsReady}, {"sold", HouseOfferState::OfferAccepted}})
+        records.push_back({.HouseId = id, .State = state, .OfferTime = later});
+    Game::HouseOffersSettings settings;
+    Game::HouseOffersController offers(Save().HouseOffersData, settings);
+    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [] {}, [] {});
+    RunFrames(2);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    auto opened = [] {
+        std::vector<std::string> popups;
+        if (Game::HouseOnSalePopup::Current()) popups.push_back("on sale");
+        if (Game::HouseOnSaleWaitingOfferPopup::Current()) popups.push_back("waiting");
+        if (Game::HouseOnSaleOfferPopup::Current()) popups.push_back("offer");
+        return popups;
+    };
+    struct Case {
+        const char* house;
+        std::vector<std::string> popups;
+    };
+    const Case cases[] = {{"ready", {"on sale"}}, {"waiting", {"waiting"}}, {"offer", {"offer"}}, {"sold", {}}, {"no record", {}}};
+    for (const auto& c : cases) {
+        screen->OnHouseSelected(c.house);
+        EXPECT_EQ(opened(), c.popups) << c.house;
+        if (auto* popup = Game::HouseOnSalePopup::Current()) popup->Close();
+        if (auto* popup = Game::HouseOnSaleWaitingOfferPopup::Current()) popup->Close();
+        if (auto* popup = Game::HouseOnSaleOfferPopup::Current()) popup->Close();
+        RunFrames(2);
+    }
+}
+
+TEST_F(RenovationMapScreenWorldTest, AFailedDownloadShowsTheNoInternetNoticeAndTheSameVisitAgainWhenItCloses) {
+    int failures = 1;
+    Game::RenovationMapScreen::SetSceneHandleFactory(
+        [&failures](const std::string& key) { return std::make_unique<WorldSceneHandle>(key, &failures); });
+    std::vector<std::function<void()>> notices;
+    Game::RenovationMapScreen::SetNoInternetNoticeOpener([&](std::function<void()> closed) { notices.push_back(std::move(closed)); });
+    Game::RenovationMapScreen::ShowCurrentMap(Game::MapFocus{"h"}, [] {}, [this] { ++shown; });
+    RunFrames(2);
+    ASSERT_EQ(notices.size(), 1u) << "the notice, not the map, is shown";
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
+    notices[0]();
+    RunFrames(2);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(screen->World(), nullptr);
+    EXPECT_TRUE(screen->World()->IsOpened());
+    ASSERT_TRUE(screen->Focus());
+    EXPECT_EQ(screen->Focus()->HouseId, "h") << "the visit goes on with its arguments";
+    EXPECT_EQ(notices.size(), 1u);
 }
 
 }  // namespace

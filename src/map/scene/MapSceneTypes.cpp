@@ -7,6 +7,7 @@
 #include "map/scene/MapObjects.h"
 #include "map/scene/RenovationMap.h"
 #include "map/scene/RenovationMapInputController.h"
+#include "map/ui/MapUiTypes.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/math/Vector4.h"
 #include "platform/scene/ComponentTypes.h"
@@ -125,6 +126,7 @@ void Register() {
     RegisterObjects();
     RegisterFeedbacks();
     RegisterRoot();
+    MapUiTypes::Register();
 }
 
 }  // namespace Game::MapSceneTypes

@@ -1,0 +1,276 @@
+#include "map/ui/MapHubContent.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "map/RenovationMapScreen.h"
+#include "map/ui/MapButtons.h"
+#include "map/ui/MapHudWidgets.h"
+#include "map/ui/MapPins.h"
+#include "platform/assets/Asset.h"
+#include "platform/assets/AssetErrors.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/kit/WenButton.h"
+#include "ui/screens/ScreenDocument.h"
+
+namespace Game::MapHubContent {
+
+namespace {
+
+using Platform::GameObject;
+using Platform::Vector2;
+
+constexpr Vector2 ReferenceResolution{1080, 1920};
+
+class Parts {
+public:
+    Parts(GameObject& root, std::string document) : _root(root), _document(std::move(document)) {}
+    GameObject& operator[](const std::string& path) const {
+        auto* found = _root.Find(path);
+        if (!found)
+            throw Platform::Assets::AssetFormatException("The asset '" + _document + "' is not valid: the map hub has no element '" +
+                                                         _root.Name() + "/" + path + "'.");
+        return *found;
+    }
+
+private:
+    GameObject& _root;
+    std::string _document;
+};
+
+Platform::RectTransform& Rect(GameObject& object) { return Wendax::ScreenDocument::Rect(object); }
+
+Platform::Text& Label(GameObject& object) { return object.AddComponent<Platform::Text>(); }
+
+Wendax::UI::WenButton& Button(GameObject& object) {
+    object.AddComponent<Platform::Image>();
+    return object.AddComponent<Wendax::UI::WenButton>();
+}
+
+void Place(GameObject& object, Vector2 position, Vector2 size) {
+    auto& rect = Rect(object);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+}
+
+template <class TPin>
+TPin& Pin(GameObject& object, std::int32_t pinType, bool tappable) {
+    auto& content = object.CreateChild("Content");
+    auto& pin = object.AddComponent<TPin>();
+    pin._pinType = pinType;
+    pin._content = &Rect(content);
+    content.AddComponent<Platform::Image>();
+    if (tappable) pin._button = &content.AddComponent<Wendax::UI::WenButton>();
+    return pin;
+}
+
+void LockPin(GameObject& object) {
+    auto& pin = Pin<MapObjectLockPin>(object, static_cast<std::int32_t>(MapObjectStateType::Locked), false);
+    pin._lockLevel = &Label(pin._content->GetGameObject().CreateChild("Level"));
+}
+
+void TimerPin(GameObject& object) {
+    auto& pin = Pin<RenovatedMapObjectRenovatedPin>(object, static_cast<std::int32_t>(MapObjectStateType::Reconstructing), false);
+    auto& content = pin._content->GetGameObject();
+    pin._timer = &Label(content.CreateChild("Timer"));
+    auto& skip = content.CreateChild("Skip");
+    pin._skipButton = &Button(skip);
+    pin._skipAmount = &Label(skip.CreateChild("Amount"));
+}
+
+/// A map object's container: lock, ruin, timer and, for simple house plots, the reconstructed pin.
+void ObjectPins(GameObject& container, bool reconstructed) {
+    LockPin(container.CreateChild("Lock"));
+    Pin<MapObjectRuinedPin>(container.CreateChild("Ruined"), static_cast<std::int32_t>(MapObjectStateType::Unlocked), true);
+    TimerPin(container.CreateChild("Timer"));
+    if (reconstructed)
+        Pin<SimpleHouseReconstructedPin>(container.CreateChild("Reconstructed"),
+                                         static_cast<std::int32_t>(MapObjectStateType::Reconstructed), false);
+}
+
+void MissionPin(GameObject& container) {
+    auto& pin = Pin<MapMissionPin>(container.CreateChild("Mission"), static_cast<std::int32_t>(SimpleMapHouseState::ActiveMission), false);
+    auto& content = pin._content->GetGameObject();
+    pin._missionIcon = &content.CreateChild("Icon").AddComponent<Platform::Image>();
+    auto& progress = content.CreateChild("Progress");
+    pin._progress = &Rect(progress);
+    pin._progressRoot = &Rect(progress);
+    auto& element = progress.CreateChild("ElementTemplate");
+    auto& mark = element.AddComponent<RenovationMapObjectProgressElement>();
+    mark._fill = &element.CreateChild("Fill");
+    element.SetActive(false);
+    pin._progressElementTemplate = &mark;
+}
+
+void HousePins(GameObject& container, bool office) {
+    auto& renovating = Pin<HouseRenovatingPin>(container.CreateChild("Renovating"),
+                                               static_cast<std::int32_t>(MapBuildingStateType::Renovating), true);
+    renovating._value = &Label(renovating._content->GetGameObject().CreateChild("Value"));
+    renovating._fill = &renovating._content->GetGameObject().CreateChild("Fill").AddComponent<Platform::Image>();
+    const auto renovated = static_cast<std::int32_t>(MapBuildingStateType::Renovated);
+    if (office) {
+        auto& pin = Pin<OfficeRenovatedPin>(container.CreateChild("Renovated"), renovated, true);
+        pin._lockIcon = &pin._content->GetGameObject().CreateChild("Lock");
+        return;
+    }
+    auto& pin = Pin<HouseRenovatedPin>(container.CreateChild("Renovated"), renovated, true);
+    auto& content = pin._content->GetGameObject();
+    pin._icon = &content.CreateChild("Icon").AddComponent<Platform::Image>();
+    pin._iconShadow = &content.CreateChild("IconShadow");
+    pin._value = &Label(content.CreateChild("Value"));
+    pin._offerIsNewNotification = &content.CreateChild("NewOffer");
+    for (const auto state : {HouseOfferState::ReadyToPutOn, HouseOfferState::WaitingOffer, HouseOfferState::OfferIsReady,
+                             HouseOfferState::OfferAccepted})
+        pin._housePinIcons.push_back({state, "house_pin_" + std::to_string(static_cast<std::int32_t>(state))});
+}
+
+template <class TContainer>
+TContainer& Container(GameObject& object, MapPinContainerType type) {
+    Place(object, {0, 0}, {200, 200});
+    auto& container = object.AddComponent<TContainer>();
+    container._containerType = type;
+    container._root = &Rect(object);
+    container._bindTo = &object.AddComponent<MapPinBinding>();
+    for (auto* pin : object.GetComponentsInChildren<MapPinBase>(true)) container._pins.emplace_back(pin);
+    return container;
+}
+
+void Templates(const Parts& parts, RenovationMapScreen& screen) {
+    struct Entry {
+        const char* name;
+        MapPinContainerType type;
+    };
+    const Entry entries[] = {
+        {"Templates/MapObjectCell", MapPinContainerType::MapObjectCell},
+        {"Templates/MapObjectSimpleHouse", MapPinContainerType::MapObjectSimpleHouse},
+        {"Templates/MapObjectHouse", MapPinContainerType::MapObjectHouse},
+        {"Templates/SimpleHouse", MapPinContainerType::SimpleHouse},
+        {"Templates/House", MapPinContainerType::House},
+        {"Templates/Office", MapPinContainerType::Office},
+    };
+    for (const auto& entry : entries) {
+        auto& object = parts[entry.name];
+        MapPinContainer* container = nullptr;
+        switch (entry.type) {
+            case MapPinContainerType::MapObjectCell:
+            case MapPinContainerType::MapObjectHouse:
+            case MapPinContainerType::MapObjectSimpleHouse:
+                ObjectPins(object, entry.type == MapPinContainerType::MapObjectSimpleHouse);
+                container = &Container<MapObjectPinContainer>(object, entry.type);
+                break;
+            case MapPinContainerType::SimpleHouse:
+                MissionPin(object);
+                container = &Container<SimpleHousePinContainer>(object, entry.type);
+                break;
+            default:
+                HousePins(object, entry.type == MapPinContainerType::Office);
+                container = &Container<HousePinContainer>(object, entry.type);
+                break;
+        }
+        screen._pinContainerTemplates.emplace_back(container);
+    }
+}
+
+void PlayButton(const Parts& parts, RenovationMapScreen& screen) {
+    auto& play = parts["PlayButton"];
+    Place(play, {0, -760}, {520, 200});
+    screen._playButton = &Button(play);
+    auto& energy = parts["PlayButton/Energy"];
+    auto& counter = energy.AddComponent<PlayButtonEnergyCounter>();
+    counter._amount = &Label(parts["PlayButton/Energy/Amount"]);
+    counter._defaultCounter = &parts["PlayButton/Energy/Default"];
+    counter._unlimitedCounter = &parts["PlayButton/Energy/Unlimited"];
+    auto& decrease = parts["PlayButton/Energy/Decrease"];
+    counter._decreaseGroupRect = &Rect(decrease);
+    counter._decreaseCounter = &Label(decrease);
+    counter._decreaseGroupAnimationOffset = 120;
+    auto& level = parts["PlayButton/Level"].AddComponent<PlayButtonLevel>();
+    level._energyOnContainer = &parts["PlayButton/Level/EnergyOn"];
+    level._energyOffContainer = &parts["PlayButton/Level/EnergyOff"];
+    level._levelEnergyOnText = &Label(parts["PlayButton/Level/EnergyOn"]);
+    level._levelEnergyOffText = &Label(parts["PlayButton/Level/EnergyOff"]);
+}
+
+template <class TButton>
+TButton& MapButton(GameObject& object, Vector2 position) {
+    Place(object, position, {180, 180});
+    auto& button = object.AddComponent<TButton>();
+    button._button = &Button(object);
+    auto& lock = object.CreateChild("Lock");
+    lock.SetActive(false);
+    button._lock = &lock;
+    return button;
+}
+
+void Panels(const Parts& parts, RenovationMapScreen& screen) {
+    auto& bottom = parts["BottomPanel"];
+    Place(bottom, {0, -900}, {1080, 200});
+    screen._bottomPanel = &Rect(bottom);
+    MapButton<RenovationMapStoreButton>(parts["BottomPanel/Store"], {-360, 0});
+    MapButton<RenovationMapCatalogButton>(parts["BottomPanel/Catalog"], {360, 0});
+    auto& inbox = parts["BottomPanel/Inbox"];
+    Place(inbox, {200, 0}, {180, 180});
+    inbox.AddComponent<RenovationMapInboxButton>()._button = &Button(inbox);
+    auto& right = parts["RightPanel"];
+    Place(right, {440, 0}, {200, 800});
+    screen._rightPanel = &Rect(right);
+    MapButton<RenovationMapProfileButton>(parts["RightPanel/Profile"], {0, 200});
+    auto& left = parts["LeftPanel"];
+    Place(left, {-440, 0}, {200, 800});
+    screen._leftPanel = &Rect(left);
+    auto& vote = MapButton<RenovationMapVoteButton>(parts["LeftPanel/Vote"], {0, 200});
+    vote._mapScreen = &screen;
+    parts["LeftPanel/Vote"].AddComponent<VoteButtonAvailabilityObserver>().SetAvailabilityComponent(&vote);
+}
+
+}  // namespace
+
+void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMapScreen& screen) {
+    const auto text = Platform::Resources::LoadText(documentPath);
+    if (!text) throw Platform::Assets::AssetFormatException("There is no map hub document '" + documentPath + "'.");
+    const Platform::Assets::SceneAsset asset(documentPath, std::vector<std::uint8_t>(text->begin(), text->end()));
+    const auto roots = asset.CreateRoots(scene);
+    GameObject* hub = nullptr;
+    for (auto* root : roots)
+        if (root->Name() == "Hub") hub = root;
+    try {
+        if (!hub) throw Platform::Assets::AssetFormatException("The asset '" + documentPath + "' has no root 'Hub'.");
+        // Components wake together once every part is in place.
+        const bool active = hub->ActiveSelf();
+        hub->SetActive(false);
+        Wendax::ScreenDocument::AddRectTransforms(*hub);
+        hub->AddComponent<Platform::Canvas>();
+        auto& scaler = hub->AddComponent<Platform::CanvasScaler>();
+        scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution(ReferenceResolution);
+        hub->AddComponent<Platform::CanvasGroup>();
+        // Touches reach the hub's buttons and pins through it.
+        hub->AddComponent<Platform::GraphicRaycaster>();
+        const Parts parts(*hub, documentPath);
+        auto& objects = parts["MapObjects"];
+        Rect(objects).SetAnchors(Vector2::zero, Vector2::one);
+        Rect(objects).SetSizeDelta(Vector2::zero);
+        screen._mapObjectsCanvas = &Rect(objects);
+        parts["Templates"].SetActive(false);
+        Templates(parts, screen);
+        Panels(parts, screen);
+        PlayButton(parts, screen);
+        hub->SetActive(active);
+    } catch (...) {
+        screen._pinContainerTemplates.clear();
+        screen._playButton = nullptr;
+        screen._bottomPanel = screen._rightPanel = screen._leftPanel = screen._mapObjectsCanvas = nullptr;
+        for (auto* root : roots) Platform::Object::Destroy(root);
+        throw;
+    }
+}
+
+}  // namespace Game::MapHubContent

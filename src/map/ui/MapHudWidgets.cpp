@@ -1,0 +1,308 @@
+#include "map/ui/MapHudWidgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/TaskExtensions.h"
+#include "economy/EconomyLinks.h"
+#include "economy/EnergyController.h"
+#include "game/GameFlowLinks.h"
+#include "game/GameHudManager.h"
+#include "game/GameManager.h"
+#include "map/MapObjectsController.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+#include "ui/kit/UITweens.h"
+
+namespace Game {
+
+namespace {
+
+using Platform::Tweening::Ease;
+using Platform::Tweening::Tweens;
+
+Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
+
+void SetShown(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
+    if (auto* o = object.Get()) o->SetActive(shown);
+}
+
+EnergyController* Energy() { return EconomyLinks::Energy(); }
+
+}  // namespace
+
+// The active house.
+
+void ActiveHouseControl::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(_root);
+    remap.Remap(_button);
+    remap.Remap(_progressFill);
+    remap.Remap(_progressValue);
+}
+
+void ActiveHouseControl::Awake() {
+    auto* button = _button.Get();
+    if (!button) return;
+    Platform::ObjectRef<ActiveHouseControl> self(this);
+    _click.value = button->OnClick().Subscribe([self] {
+        auto* control = self.Get();
+        auto* game = GameManager::Instance();
+        if (!control || !game) return;
+        (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(
+            game->StartHouseLevelAsync(control->_levelHouseId, "hud_control", &control->GetGameObject().GetScene(), true));
+    });
+}
+
+void ActiveHouseControl::OnDestroy() {
+    Tweens::Kill(this);
+    _click.value.Reset();
+}
+
+void ActiveHouseControl::Initialize(const std::string& houseId) {
+    auto* model = MapObjectsController::Current();
+    _levelHouseId = model ? model->GetHouseScene(houseId) : houseId;
+    auto* save = GameSaveData::Instance();
+    SetProgress(save ? save->GetHouseDataOrEmptyData(_levelHouseId).HouseLevelData.PlayData.LevelProgress : 0.0f);
+}
+
+void ActiveHouseControl::SetProgress(float progress) {
+    if (Platform::Mathf::Approximately(progress, _progress)) return;
+    _progress = progress;
+    if (auto* fill = _progressFill.Get()) fill->SetFillAmount(progress);
+    if (auto* text = _progressValue.Get()) text->SetText(ProgressPercentText(progress));
+}
+
+void ActiveHouseControl::SetStatus(bool shown) {
+    GetGameObject().SetActive(shown);
+    if (auto* hud = GameHudManager::Instance()) hud->SetActiveHouseButtonRect(shown ? _root.Get() : nullptr);
+}
+
+void ActiveHouseControl::ShowImmediate() {
+    Tweens::Kill(this);
+    SetStatus(true);
+    if (auto* root = _root.Get()) root->GetTransform().SetLocalScale(Uniform(1));
+}
+
+void ActiveHouseControl::HideImmediate() {
+    Tweens::Kill(this);
+    SetStatus(false);
+    if (auto* root = _root.Get()) root->GetTransform().SetLocalScale(Uniform(0));
+}
+
+void ActiveHouseControl::Show() {
+    Tweens::Kill(this);
+    SetStatus(true);
+    if (auto* root = _root.Get())
+        Wendax::UI::UITweens::LocalScaleTo(root->GetTransform(), Uniform(1), AnimationDuration).SetEase(Ease::OutBack).SetUpdate(true).SetId(this);
+}
+
+void ActiveHouseControl::Hide(std::function<void()> callback) {
+    Tweens::Kill(this);
+    Platform::ObjectRef<ActiveHouseControl> self(this);
+    auto done = [self, callback = std::move(callback)] {
+        if (auto* control = self.Get()) control->SetStatus(false);
+        if (callback) callback();
+    };
+    auto* root = _root.Get();
+    if (!root) return done();
+    Wendax::UI::UITweens::LocalScaleTo(root->GetTransform(), Uniform(0), AnimationDuration)
+        .SetEase(Ease::InBack)
+        .SetUpdate(true)
+        .SetId(this)
+        .OnComplete(std::move(done));
+}
+
+std::optional<std::string> ActiveHousesController::FirstRenovatedHouse() {
+    auto* model = MapObjectsController::Current();
+    if (!model) return std::nullopt;
+    // Only the houses of the map settings' list count: a simple house being renovated is skipped.
+    for (const auto& house : model->GetAllHouses())
+        if (!model->IsDefaultBuilding(house) && model->GetBuildingState(house) == MapBuildingStateType::Renovating) return house;
+    return std::nullopt;
+}
+
+void ActiveHousesController::Start() {
+    auto* control = _activeHouseControl.Get();
+    if (!control) return;
+    control->HideImmediate();
+    if (auto* model = MapObjectsController::Current()) {
+        Platform::ObjectRef<ActiveHousesController> self(this);
+        _changed.value = model->BuildingStateChanged().Subscribe([self](MapObjectsController&, const std::string& id) {
+            if (auto* controller = self.Get()) controller->OnBuildingStateChanged(id);
+        });
+    }
+    _activeRenovatedHouse = FirstRenovatedHouse().value_or(std::string());
+    if (_activeRenovatedHouse.empty()) return;
+    control->Initialize(_activeRenovatedHouse);
+    control->ShowImmediate();
+}
+
+void ActiveHousesController::OnBuildingStateChanged(const std::string& buildingId) {
+    auto* actions = GameFlowLinks::Actions();
+    if (actions && actions->IsNarrativeActionActive()) return;
+    if (buildingId == _activeRenovatedHouse) return;
+    auto* control = _activeHouseControl.Get();
+    if (!control) return;
+    const bool wasShown = !_activeRenovatedHouse.empty();
+    _activeRenovatedHouse = FirstRenovatedHouse().value_or(std::string());
+    if (!wasShown) {
+        if (_activeRenovatedHouse.empty()) return;
+        control->Initialize(_activeRenovatedHouse);
+        control->Show();
+        return;
+    }
+    Platform::ObjectRef<ActiveHousesController> self(this);
+    control->Hide([self] {
+        auto* controller = self.Get();
+        auto* shown = controller ? controller->_activeHouseControl.Get() : nullptr;
+        if (!shown || controller->_activeRenovatedHouse.empty()) return;
+        shown->Initialize(controller->_activeRenovatedHouse);
+        shown->Show();
+    });
+}
+
+// The house progress bar.
+
+void HouseProgressItem::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(_lockImage);
+    remap.Remap(_completeImage);
+    remap.Remap(_barFillImage);
+    remap.Remap(_rhombFillImage);
+}
+
+void HouseProgressItem::SetFill(float amount) {
+    SetShown(_lockImage, amount == 0.0f);
+    SetShown(_completeImage, amount > 0.0f);
+    if (auto* bar = _barFillImage.Get()) bar->SetFillAmount(std::clamp(2 * amount, 0.0f, 1.0f));
+    if (auto* rhomb = _rhombFillImage.Get()) rhomb->SetFillAmount(std::clamp(2 * amount - 1, 0.0f, 1.0f));
+}
+
+void HouseProgress::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(_template);
+    remap.Remap(_finishItem);
+}
+
+void HouseProgress::OnDestroy() { Tweens::Kill(this); }
+
+void HouseProgress::SetUp(std::int32_t roomsCount) {
+    if (_inited) return;
+    _inited = true;
+    auto* first = _template.Get();
+    if (!first) return;
+    auto& items = _roomsItems.value;
+    items.emplace_back(first);
+    auto* parent = first->GetTransform().Parent();
+    for (std::int32_t i = 1; i < roomsCount; ++i) items.emplace_back(&Platform::Object::Instantiate(*first, parent));
+}
+
+void HouseProgress::ShowValue(float progress) {
+    _progress = progress;
+    const auto& items = _roomsItems.value;
+    const auto n = static_cast<std::int32_t>(items.size());
+    for (std::int32_t i = 0; i < n; ++i)
+        if (auto* item = items[static_cast<std::size_t>(n - 1 - i)].Get())
+            item->SetFill(std::clamp(static_cast<float>(n) * progress - static_cast<float>(i), 0.0f, 1.0f));
+    if (auto* finish = _finishItem.Get()) finish->SetFill(progress == 1.0f ? 1.0f : 0.0f);
+}
+
+void HouseProgress::SetProgressImmediate(float progress, std::int32_t roomsCount) {
+    SetUp(roomsCount);
+    ShowValue(progress);
+}
+
+void HouseProgress::SetProgress(float progress, std::int32_t roomsCount) {
+    SetUp(roomsCount);
+    Tweens::Kill(this);
+    Platform::ObjectRef<HouseProgress> self(this);
+    Tweens::Virtual<float>(_progress, progress, _animationDuration, [self](float value) {
+        if (auto* bar = self.Get()) bar->ShowValue(value);
+    }).SetUpdate(true).SetId(this);
+}
+
+// The play button.
+
+void PlayButtonEnergyCounter::RemapReferences(const Platform::ObjectRemap& remap) {
+    EnergyDecreaseEffect::RemapReferences(remap);
+    remap.Remap(_unlimitedCounter);
+    remap.Remap(_defaultCounter);
+    remap.Remap(_amount);
+}
+
+void PlayButtonEnergyCounter::DeferredAwake() {
+    EnergyDecreaseEffect::DeferredAwake();
+    auto* energy = Energy();
+    if (!energy || !energy->IsEnergyEnabled()) return;
+    Platform::ObjectRef<PlayButtonEnergyCounter> self(this);
+    _changed = energy->EnergyChanged().Subscribe([self] {
+        if (auto* counter = self.Get()) counter->Refresh();
+    });
+}
+
+void PlayButtonEnergyCounter::Refresh() {
+    auto* energy = Energy();
+    const auto* settings = GameSettings::Instance();
+    if (auto* amount = _amount.Get(); amount && settings)
+        amount->SetText("X" + std::to_string(settings->EnergySettings().LevelEnergyCost()));
+    const bool unlimited = energy && energy->IsUnlimited();
+    SetShown(_unlimitedCounter, unlimited);
+    SetShown(_defaultCounter, !unlimited);
+    if (!energy) return;
+    const auto count = energy->EnergyCount();
+    if (_shownOnce && !unlimited && count < _currentEnergyUI) PlayDecreaseAnimation(count);
+    _shownOnce = true;
+    _currentEnergyUI = count;
+}
+
+void PlayButtonLevel::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(_energyOffContainer);
+    remap.Remap(_energyOnContainer);
+    remap.Remap(_levelEnergyOffText);
+    remap.Remap(_levelEnergyOnText);
+}
+
+void PlayButtonLevel::Start() {
+    auto* energy = Energy();
+    if (energy && energy->IsEnergyEnabled()) {
+        Platform::ObjectRef<PlayButtonLevel> self(this);
+        _changed.value = energy->EnergyChanged().Subscribe([self] {
+            if (auto* level = self.Get()) level->Refresh();
+        });
+    }
+    Refresh();
+}
+
+void PlayButtonLevel::Refresh() {
+    auto* energy = Energy();
+    const bool energyShown = energy && energy->IsEnergyEnabled() && !energy->IsUnlimited();
+    SetShown(_energyOnContainer, energyShown);
+    SetShown(_energyOffContainer, !energyShown);
+    const auto* save = GameSaveData::Instance();
+    const auto level = std::to_string(save ? save->LevelNumber : 1);
+    if (auto* text = _levelEnergyOffText.Get()) text->SetText(level);
+    if (auto* text = _levelEnergyOnText.Get()) text->SetText(level);
+}
+
+ActiveHousesController& ActiveHouseTemplate::Build(Platform::GameObject& parent) {
+    auto& holder = parent.CreateChild("ActiveHouse");
+    auto& controller = holder.AddComponent<ActiveHousesController>();
+    auto& entry = holder.CreateChild("Control");
+    auto& rect = entry.AddComponent<Platform::RectTransform>();
+    rect.SetSizeDelta({180, 180});
+    entry.AddComponent<Platform::Image>();
+    auto& control = entry.AddComponent<ActiveHouseControl>();
+    control._root = &rect;
+    control._button = &entry.AddComponent<Platform::Button>();
+    auto& fill = entry.CreateChild("Fill");
+    fill.AddComponent<Platform::RectTransform>();
+    control._progressFill = &fill.AddComponent<Platform::Image>();
+    auto& value = entry.CreateChild("Value");
+    value.AddComponent<Platform::RectTransform>();
+    control._progressValue = &value.AddComponent<Platform::Text>();
+    controller._activeHouseControl = &control;
+    return controller;
+}
+
+}  // namespace Game
