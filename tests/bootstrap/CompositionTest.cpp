@@ -376,8 +376,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.ContestAnalyticsEvent", "design contests"},
         {"LevelHandlers.BuildRoomDesign", "design contests: room designs"},
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
-        {"LevelUIHandlers.ShowTutorialShade", "missions, narrative and tutorials: tutorial overlays"},
-        {"LevelUIHandlers.ShowClickTutorial", "missions, narrative and tutorials: tutorial overlays"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
