@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "narrative/tutorials/BackButtonRegistration.h"
 #include "narrative/tutorials/SurfacePoints.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "ui/screens/UserInputServiceExtensions.h"
 
 namespace Game {
 
@@ -15,14 +15,7 @@ using Platform::Tweening::Tweens;
 
 ShadedHint::~ShadedHint() { Register(false); }
 
-void ShadedHint::Register(bool registered) {
-    if (registered == _registered) return;
-    _registered = registered;
-    auto* input = Wendax::UserInputServiceExtensions::Registered();
-    if (!input) return;
-    if (registered) Wendax::UserInputServiceExtensions::AddBackButtonHandler(*input, *this);
-    else Wendax::UserInputServiceExtensions::RemoveBackButtonHandler(*input, *this);
-}
+void ShadedHint::Register(bool registered) { SetBackButtonRegistered(*this, _registered, registered); }
 
 void ShadedHint::SetTextAlpha(float alpha) {
     if (auto* text = _text.Get()) {

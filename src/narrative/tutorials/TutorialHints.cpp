@@ -80,37 +80,33 @@ Platform::Vector2 ClickTutorial::BindToObject::Point(const TutorialController& c
 }
 
 void ClickTutorial::ShowBindedToWorldPosition(Platform::Vector3 position, Platform::Vector3 offset, float delay) {
-    auto params = std::make_shared<BindToWorldPosition>();
-    params->Position = position;
-    params->Offset = offset;
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToWorldPosition>(delay, [&](auto& params) {
+        params.Position = position;
+        params.Offset = offset;
+    });
 }
 
 void ClickTutorial::ShowBindedToUiPosition(Platform::Vector3 position, Platform::Vector3 offset, float delay) {
-    auto params = std::make_shared<BindToUiPosition>();
-    params->Position = position;
-    params->Offset = offset;
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToUiPosition>(delay, [&](auto& params) {
+        params.Position = position;
+        params.Offset = offset;
+    });
 }
 
 void ClickTutorial::ShowBindedToUiObject(Platform::Transform* target, Platform::Vector3 offset, bool tracking, float delay) {
-    auto params = std::make_shared<BindToUiObject>();
-    params->Target = target;
-    params->Offset = offset;
-    params->TrackingEnabled = tracking;
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToUiObject>(delay, [&](auto& params) {
+        params.Target = target;
+        params.Offset = offset;
+        params.TrackingEnabled = tracking;
+    });
 }
 
 void ClickTutorial::ShowBindedToObject(Platform::Transform* target, Platform::Vector3 offset, bool tracking, float delay) {
-    auto params = std::make_shared<BindToObject>();
-    params->Target = target;
-    params->Offset = offset;
-    params->TrackingEnabled = tracking;
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToObject>(delay, [&](auto& params) {
+        params.Target = target;
+        params.Offset = offset;
+        params.TrackingEnabled = tracking;
+    });
 }
 
 void ClickTutorial::SetArt(Platform::Image* image, std::shared_ptr<const Platform::Sprite> normal,
@@ -158,28 +154,25 @@ Platform::Vector2 SlideTutorial::BindToWorldPosition::To(const TutorialControlle
 }
 
 void SlideTutorial::ShowBindedToObject(Platform::Transform* target, Platform::Vector3 fromOffset, Platform::Vector3 toOffset, float delay) {
-    auto params = std::make_shared<BindToObject>();
-    params->Start = {target, fromOffset, {}};
-    params->End = {target, toOffset, {}};
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToObject>(delay, [&](auto& params) {
+        params.Start = {target, fromOffset, {}};
+        params.End = {target, toOffset, {}};
+    });
 }
 
 void SlideTutorial::ShowBindedToObjectPair(Platform::Transform* source, Platform::Vector3 sourceOffset, Platform::Transform* destination,
                                            Platform::Vector3 destinationOffset, float delay) {
-    auto params = std::make_shared<BindToObjectsPair>();
-    params->Source = {source, sourceOffset, {}};
-    params->Destination = {destination, destinationOffset, {}};
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToObjectsPair>(delay, [&](auto& params) {
+        params.Source = {source, sourceOffset, {}};
+        params.Destination = {destination, destinationOffset, {}};
+    });
 }
 
 void SlideTutorial::ShowBindedToWorldPosition(Platform::Vector3 from, Platform::Vector3 to, float delay) {
-    auto params = std::make_shared<BindToWorldPosition>();
-    params->FromPosition = from;
-    params->ToPosition = to;
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToWorldPosition>(delay, [&](auto& params) {
+        params.FromPosition = from;
+        params.ToPosition = to;
+    });
 }
 
 void SlideTutorial::SetHandVisibility(bool visible) {
@@ -241,19 +234,17 @@ Platform::Vector2 RubTutorial::BindToWorldPosition::Point(const TutorialControll
 }
 
 void RubTutorial::ShowBindedToObject(Platform::Transform* target, Platform::Vector3 offset, float delay) {
-    auto params = std::make_shared<Params>();
-    params->Target = target;
-    params->Offset = offset;
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<Params>(delay, [&](auto& params) {
+        params.Target = target;
+        params.Offset = offset;
+    });
 }
 
 void RubTutorial::ShowBindedToWorldPosition(Platform::Vector3 position, Platform::Vector3 offset, float delay) {
-    auto params = std::make_shared<BindToWorldPosition>();
-    params->Position = position;
-    params->Offset = offset;
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToWorldPosition>(delay, [&](auto& params) {
+        params.Position = position;
+        params.Offset = offset;
+    });
 }
 
 void RubTutorial::ShowImpl() {
@@ -269,11 +260,10 @@ Platform::Vector2 TapAndHoldTutorial::BindToWorldPosition::Point(const TutorialC
 }
 
 void TapAndHoldTutorial::ShowBindedToWorldPosition(Platform::Vector3 position, Platform::Vector3 offset, float delay) {
-    auto params = std::make_shared<BindToWorldPosition>();
-    params->Position = position;
-    params->Offset = offset;
-    params->Delay = delay;
-    Show(std::move(params));
+    ShowNew<BindToWorldPosition>(delay, [&](auto& params) {
+        params.Position = position;
+        params.Offset = offset;
+    });
 }
 
 void TapAndHoldTutorial::SetArt(Platform::Image* hand, Platform::Image* progressBackground, Platform::Image* progress,

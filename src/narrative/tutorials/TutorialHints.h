@@ -67,6 +67,15 @@ public:
     P* CurrentParams() const { return _params.get(); }
 
 protected:
+    /// Shows fresh parameters of kind B, filled by `fill`, after `delay` seconds.
+    template <class B, class F>
+    void ShowNew(float delay, F&& fill) {
+        auto params = std::make_shared<B>();
+        fill(*params);
+        params->Delay = delay;
+        Show(std::move(params));
+    }
+
     Tutorial() = default;
     Tutorial(const Tutorial& other) : TutorialBase(other) {}
     void DropParams() override { _params.reset(); }
@@ -104,21 +113,20 @@ public:
         Platform::Vector2 Point(const TutorialController& controller) override;
         bool Follows() const override { return false; }
     };
-    /// A UI element's centre, through the HUD's canvas.
-    struct BindToUiObject final : Params {
+    /// An object's place, followed while tracking; the last surface point when it is gone.
+    struct ObjectBinding : Params {
         TransformRef Target;
         bool TrackingEnabled = true;
         Platform::Vector3 Last;
-        Platform::Vector2 Point(const TutorialController& controller) override;
         bool Follows() const override { return TrackingEnabled; }
     };
-    /// A world object's position, through the game camera.
-    struct BindToObject final : Params {
-        TransformRef Target;
-        bool TrackingEnabled = true;
-        Platform::Vector3 Last;
+    /// A UI element's centre, through the HUD's canvas.
+    struct BindToUiObject final : ObjectBinding {
         Platform::Vector2 Point(const TutorialController& controller) override;
-        bool Follows() const override { return TrackingEnabled; }
+    };
+    /// A world object's position, through the game camera.
+    struct BindToObject final : ObjectBinding {
+        Platform::Vector2 Point(const TutorialController& controller) override;
     };
 
     static constexpr float PressScale = 0.85f;

@@ -1,6 +1,7 @@
 #include "narrative/tutorials/TutorialShade.h"
 
 #include "narrative/TutorialController.h"
+#include "narrative/tutorials/BackButtonRegistration.h"
 #include <utility>
 
 #include "narrative/tutorials/SurfacePoints.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
-#include "ui/screens/UserInputServiceExtensions.h"
 
 namespace Game {
 
@@ -60,14 +60,7 @@ Platform::Rect TutorialShade::BindToRectTransform::GetTargetRect(const TutorialS
 
 TutorialShade::~TutorialShade() { Register(false); }
 
-void TutorialShade::Register(bool registered) {
-    if (registered == _registered) return;
-    _registered = registered;
-    auto* input = Wendax::UserInputServiceExtensions::Registered();
-    if (!input) return;
-    if (registered) Wendax::UserInputServiceExtensions::AddBackButtonHandler(*input, *this);
-    else Wendax::UserInputServiceExtensions::RemoveBackButtonHandler(*input, *this);
-}
+void TutorialShade::Register(bool registered) { SetBackButtonRegistered(*this, _registered, registered); }
 
 void TutorialShade::Show(std::shared_ptr<Params> parameters) {
     auto* image = _image.Get();
