@@ -618,17 +618,18 @@ void NarrativeDialogsScreen::OnBackButtonPressed(Wendax::IBackButtonPressedEvent
     else Wendax::BackButtonPressedEventArgsExtensions::Suppress(args);
 }
 
-void NarrativeDialogsScreen::Close(const Output& result) {
+void NarrativeDialogsScreen::Close(const Output& /*result*/) {
     if (_closing) return;
     _closing = true;
     ClosingStarted();
     _skipSequence.Kill();
     ContentOut(0.0f);
-    SpeakerLeaves([this, result] {
+    // The result carries nothing: the close hands on an empty one.
+    SpeakerLeaves([this] {
         Platform::ObjectRef<Platform::CanvasGroup> group(RootCanvasGroup());
-        auto finish = [this, result] {
+        std::function<void()> finish = [this] {
             if (auto& step = _parameters.ActionDialogsStep) step->Complete();
-            UIScreen::Close(result);
+            UIScreen::Close(Output{});
         };
         if (!group) return finish();
         Tweens::To<float>([group] { return group ? group->Alpha() : 0.0f; },
