@@ -45,8 +45,11 @@ bool GameplayTouchesBlocker::BlockTouch(Platform::Vector2 screenPos) const {
     if (auto* button = _button.Get(); button && !button->IsInteractable()) return false;
     const auto* rect = _rect.Get();
     if (!rect) return false;
-    const auto local = SurfacePoints::PixelToLocal(*rect, screenPos);
-    return local && rect->GetRect().Contains(*local);
+    if (!_canvas) _canvas = SurfacePoints::RootCanvasOf(*rect);
+    auto* canvas = _canvas.Get();
+    if (!canvas || canvas->ScaleFactor() == 0.0f) return false;
+    // In the root canvas's units, as the UI raycaster tests its rectangles.
+    return rect->RectInRoot().Contains((screenPos - canvas->PixelRect().Position()) / canvas->ScaleFactor());
 }
 
 void GameplayTouchesBlockerSystem::AddBlocker(GameplayTouchesBlocker& blocker) { Blockers().push_back(&blocker); }

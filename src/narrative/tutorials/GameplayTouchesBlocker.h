@@ -36,6 +36,8 @@ private:
 
     Platform::ObjectRef<Wendax::UI::WenButton> _button;
     Platform::ObjectRef<Platform::RectTransform> _rect;
+    /// Found on first use.
+    mutable Platform::ObjectRef<Platform::Canvas> _canvas;
     bool _registered = false;
 };
 

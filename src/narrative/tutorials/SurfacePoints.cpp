@@ -11,20 +11,24 @@ namespace Game::SurfacePoints {
 
 namespace {
 
-Platform::Canvas* RootCanvasOf(const Platform::RectTransform& rect) {
-    auto* canvas = rect.GetComponentInParent<Platform::Canvas>(true);
-    return canvas ? &canvas->RootCanvas() : nullptr;
-}
-
 /// Where the rectangle's local origin (its pivot) lies in its root canvas's units.
 Platform::Vector2 OriginInRoot(const Platform::RectTransform& rect) { return rect.RectInRoot().Position() - rect.GetRect().Position(); }
 
 }  // namespace
 
+Platform::Canvas* RootCanvasOf(const Platform::RectTransform& rect) {
+    auto* canvas = rect.GetComponentInParent<Platform::Canvas>(true);
+    return canvas ? &canvas->RootCanvas() : nullptr;
+}
+
 std::optional<Platform::Vector2> PixelToLocal(const Platform::RectTransform& rect, Platform::Vector2 pixel) {
     auto* root = RootCanvasOf(rect);
-    if (!root || root->ScaleFactor() == 0.0f) return std::nullopt;
-    return (pixel - root->PixelRect().Position()) / root->ScaleFactor() - OriginInRoot(rect);
+    return root ? PixelToLocal(rect, *root, pixel) : std::nullopt;
+}
+
+std::optional<Platform::Vector2> PixelToLocal(const Platform::RectTransform& rect, Platform::Canvas& root, Platform::Vector2 pixel) {
+    if (root.ScaleFactor() == 0.0f) return std::nullopt;
+    return (pixel - root.PixelRect().Position()) / root.ScaleFactor() - OriginInRoot(rect);
 }
 
 std::optional<Platform::Vector2> LocalToPixel(const Platform::RectTransform& rect, Platform::Vector2 local) {

@@ -11,6 +11,7 @@
 
 namespace Platform {
 class Camera;
+class Canvas;
 class RectTransform;
 }  // namespace Platform
 
@@ -40,6 +41,10 @@ namespace Game::SurfacePoints {
 /// The point of the rectangle's local space (as its GetRect()) under a display pixel; none
 /// outside a canvas.
 std::optional<Platform::Vector2> PixelToLocal(const Platform::RectTransform& rect, Platform::Vector2 pixel);
+/// The same with the rectangle's root canvas already found.
+std::optional<Platform::Vector2> PixelToLocal(const Platform::RectTransform& rect, Platform::Canvas& root, Platform::Vector2 pixel);
+/// The root canvas above the rectangle (inactive ones included), or null.
+Platform::Canvas* RootCanvasOf(const Platform::RectTransform& rect);
 /// The display pixel of a local point of the rectangle; none outside a canvas.
 std::optional<Platform::Vector2> LocalToPixel(const Platform::RectTransform& rect, Platform::Vector2 local);
 /// The display pixel of a world point through the camera; without one the point's x and y.
