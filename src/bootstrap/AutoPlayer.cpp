@@ -99,8 +99,13 @@ void AutoPlayer::Update() {
 
 bool AutoPlayer::WaitForStory() {
     if (auto* dialogs = NarrativeDialogsScreen::Current()) {
-        Platform::Console::Log("AutoPlayer: next line of the dialog");
-        dialogs->Next();
+        // A tap on the screen's full-screen area once it takes one.
+        auto* area = dialogs->_fullScreenSkipButton.Get();
+        const auto* rect = area ? area->GetComponent<Platform::RectTransform>() : nullptr;
+        if (rect && dialogs->Interactable() && dialogs->IsSkipAvailable() && (!_touches || _touches->Finished())) {
+            Platform::Console::Log("AutoPlayer: tapping the dialog");
+            Tap(*rect);
+        }
         return true;
     }
     auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());

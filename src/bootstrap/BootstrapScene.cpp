@@ -8,6 +8,7 @@
 #include "app/storage/StorageService.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/GameWiring.h"
+#include "bootstrap/TutorialOverlayContent.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "sdk/ZentrikApp.h"
@@ -34,7 +35,6 @@
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
 #include "game/level/EffectPoolsContent.h"
-#include "game/level/LevelCanvasTemplate.h"
 #include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
 #include "map/MapObjectsLink.h"
@@ -50,6 +50,7 @@
 #include "narrative/missions/MissionsManager.h"
 #include "narrative/story/MapScreenTutorials.h"
 #include "narrative/story/NarrativeController.h"
+#include "narrative/story/NarrativeDialogsContent.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "game/ILevelScene.h"
@@ -158,11 +159,12 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     auto& hudRoot = Platform::GameObject::Create("HUD", scene);
     GameHudNeighbours neighbours;
     neighbours.RecyclingControl = &hudRoot.CreateChild("Recycling").AddComponent<UIRecyclingController>();
-    neighbours.ShadedHint = &hudRoot.CreateChild("ShadedHint").AddComponent<ShadedHint>();
+    neighbours.ShadedHint = &TutorialOverlayContent::BuildShadedHint(hudRoot);
     UIHouseOffersTemplate::Build(hudRoot);
     ActiveHouseTemplate::Build(hudRoot);
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
+    if (auto* tutorials = dynamic_cast<TutorialController*>(GameFlowLinks::Tutorials())) TutorialOverlayContent::Build(scene, *tutorials);
 }
 
 /// The level input's sponge: the game controller's designer-set sponge and its effect.
@@ -303,9 +305,10 @@ Platform::Scene& Load() {
     GameWiring::InstallHudHandlers();
     GameWiring::InstallIconPreparer();
     GameWiring::InstallRenovationLinks();
-    LevelCanvasTemplate::Register();
+    TutorialOverlayContent::RegisterLevelCanvas();
     EnergyStoreContent::Register();
     ScreensContent::Register();
+    NarrativeDialogsContent::Register();
     // The city map's world scene, loaded by the asset service for each visit to the map.
     MapSceneContent::Register(ShippedMapSceneName());
     PopupsContent::Register();

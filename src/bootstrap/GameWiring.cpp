@@ -120,6 +120,14 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
     Level::SetHandlers(std::move(level));
 
     LevelUI::SetHandlers({.HideAllTutorials = [tutorials] { tutorials->HideAll(); },
+                          .ShowTutorialShade =
+                              [tutorials](Platform::RectTransform& target) {
+                                  if (auto* shade = tutorials->Shade()) shade->ShowBindedToRectTransform(&target, true, 0.0f);
+                              },
+                          .ShowClickTutorial =
+                              [tutorials](Platform::Vector3 position) {
+                                  if (auto* click = tutorials->Click()) click->ShowBindedToUiPosition(position, {}, 0.0f);
+                              },
                           .StartMission = [](const Mission& mission, const std::string& source, Platform::Scene* unloadScene) {
                               if (auto* game = GameManager::Instance()) game->StartMission(mission, source, unloadScene);
                           }});

@@ -3,8 +3,10 @@
 #include "app/AppHost.h"
 #include "app/ServiceSingleton.h"
 #include "economy/EconomyLinks.h"
+#include "game/GameFlowLinks.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/screens/AlertsServiceExtensions.h"
 #include "ui/screens/IAlertsService.h"
 
@@ -17,6 +19,15 @@ void DecorGameLayer::OpenStore(const std::string& actionSource, ActionInitiator 
 }
 
 void DecorGameLayer::ShowNotEnoughCashInHousePopup() { Platform::Console::Log("GameManager: no not-enough-cash popup yet."); }
+
+void DecorGameLayer::HideAllTutorials() {
+    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
+}
+
+void DecorGameLayer::ShowTapHint(Platform::RectTransform& target, Platform::Vector2 offset) {
+    if (auto* tutorials = GameFlowLinks::Tutorials())
+        tutorials->ShowClickHandAtUiObject(&target.GetTransform(), {offset.x, offset.y, 0.0f}, 0.0f);
+}
 
 void DecorGameLayer::ShowHint(const std::string& localizationKey, float seconds) {
     // Without a host (a model used alone) there are no alerts to show it in.

@@ -2,8 +2,7 @@
 // The game layer's answers to the decoration model. No house level or main store screen exists
 // yet: there is never a house level running, the store cannot be shown (so a shortage shows the
 // alerts' hint), no event is active, and the house popup is a log line. The room-design debug
-// switch is always off, and no level is the live-ops tutorial level; no tutorial overlay,
-// invalid-pack popup or packs store exists either.
+// switch is always off, and no level is the live-ops tutorial level; no invalid-pack popup or packs store exists either.
 #include <functional>
 
 #include "decor/DecorLinks.h"
@@ -28,8 +27,9 @@ public:
     bool IsEventActive(const std::string&) const override { return false; }
     bool IsRoomsLibraryDebugEnabled() const override { return false; }
     bool IsTutorialLiveOpsLevelRunning() const override { return false; }
-    void HideAllTutorials() override {}
-    void ShowTapHint(Platform::RectTransform&, Platform::Vector2) override {}
+    /// Through the tutorial link's overlay.
+    void HideAllTutorials() override;
+    void ShowTapHint(Platform::RectTransform& target, Platform::Vector2 offset) override;
     /// No popup yet: the pack is not opened (logged).
     void ShowInvalidPackPopup(InventoryPackType packType, std::function<void(bool)> onClosed) override;
     /// No packs store yet: closes at once (logged).

@@ -14,9 +14,8 @@ constexpr InputType operator&(InputType a, InputType b) {
 /// Main thread. Both kinds start enabled (and are enabled again by the process reset).
 class InputsHelper {
 public:
-    /// UI: the event systems deliver pointer events or not (the ones switched off are remembered,
-    /// since a disabled event system is no longer the current one). Map: the open map's touch
-    /// input (nothing to switch without a map scene; the flag is kept).
+    /// UI: the event systems' input reads touches or not. Map: the open map's touch input
+    /// (nothing to switch without a map scene; the flag is kept). The last call decides.
     static void SetInputsEnabled(InputType types, bool enabled);
     /// Every kind of `types` is enabled.
     static bool IsInputEnabled(InputType types);

@@ -1,60 +1,119 @@
 #include "narrative/TutorialController.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "framework/host/UICamera.h"
-#include "platform/core/ProcessState.h"
+#include "narrative/tutorials/GameplayTouchesBlocker.h"
+#include "narrative/tutorials/SurfacePoints.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/RectTransform.h"
-#include "ui/kit/WenButton.h"
 
 namespace Game {
 
-namespace {
-
-std::vector<Platform::ObjectRef<TouchBlocker>>& Blockers() {
-    static std::vector<Platform::ObjectRef<TouchBlocker>> blockers;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Narrative, [] { blockers.clear(); });
-    return blockers;
+void TutorialController::Attach(const TutorialOverlay& overlay) {
+    _canvas = overlay.Canvas;
+    _surface = overlay.Surface;
+    _shade = overlay.Shade;
+    _click = overlay.Click;
+    _slide = overlay.Slide;
+    _rub = overlay.Rub;
+    _tapAndHold = overlay.TapAndHold;
+    _zoom = overlay.Zoom;
+    if (auto* shade = Shade()) shade->Attach(this);
+    for (TutorialBase* hint : {static_cast<TutorialBase*>(Click()), static_cast<TutorialBase*>(Slide()), static_cast<TutorialBase*>(Rub()),
+                               static_cast<TutorialBase*>(TapAndHold()), static_cast<TutorialBase*>(Zoom())})
+        if (hint) hint->Attach(this);
 }
 
-}  // namespace
-
-bool TouchBlocker::Covers(Platform::Vector2 screenPos) const {
-    if (!GetGameObject().ActiveInHierarchy()) return false;
-    if (auto* button = _button.Get(); button && !button->IsInteractable()) return false;
-    const auto* rect = GetGameObject().GetComponent<Platform::RectTransform>();
-    if (!rect) return false;
-    const auto* holder = Wendax::UICamera::Instance();
-    Platform::Vector2 local;
-    return Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPos, holder ? holder->Camera() : nullptr,
-                                                                              local) &&
-           rect->GetRect().Contains(local);
+void TutorialController::HideAll() {
+    if (auto* shade = Shade()) shade->Hide();
+    if (auto* click = Click()) click->Hide();
+    if (auto* slide = Slide()) slide->Hide();
+    if (auto* rub = Rub()) rub->Hide();
+    if (auto* hold = TapAndHold()) hold->Hide();
+    if (auto* zoom = Zoom()) zoom->Hide();
 }
 
-void TouchBlocker::OnEnable() { TutorialController::Register(*this); }
-void TouchBlocker::OnDisable() { TutorialController::Unregister(*this); }
-
-void TutorialController::Register(TouchBlocker& blocker) {
-    Unregister(blocker);
-    Blockers().emplace_back(&blocker);
+void TutorialController::HideAllImmediate() {
+    if (auto* shade = Shade()) shade->HideImmediate();
+    if (auto* click = Click()) click->HideImmediate();
+    if (auto* slide = Slide()) slide->HideImmediate();
+    if (auto* rub = Rub()) rub->HideImmediate();
+    if (auto* hold = TapAndHold()) hold->HideImmediate();
+    if (auto* zoom = Zoom()) zoom->HideImmediate();
+    _gameCamera = nullptr;
 }
 
-void TutorialController::Unregister(TouchBlocker& blocker) {
-    std::erase_if(Blockers(), [&](const auto& held) { return !held || held.Get() == &blocker; });
+bool TutorialController::Visible() const {
+    const auto* surface = Surface();
+    return surface && surface->GetGameObject().ActiveSelf();
+}
+
+void TutorialController::SetVisible(bool visible) {
+    if (auto* surface = Surface()) surface->GetGameObject().SetActive(visible);
+}
+
+bool TutorialController::SomeTutorialIsVisible() const {
+    if (!Visible()) return false;
+    const auto active = [](const Platform::Component* part) { return part && part->GetGameObject().ActiveSelf(); };
+    return active(Shade()) || active(Click()) || active(Slide()) || active(Rub()) || active(TapAndHold()) || active(Zoom());
+}
+
+void TutorialController::ShowClickHandAtWorld(const Platform::Vector3& position, const Platform::Vector3& offset, float delay) {
+    if (auto* click = Click()) click->ShowBindedToWorldPosition(position, offset, delay);
+}
+
+void TutorialController::ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3& offset, float delay) {
+    if (auto* click = Click()) click->ShowBindedToUiObject(target, offset, true, delay);
+}
+
+void TutorialController::ShowRubHand(Platform::Transform* target, const Platform::Vector3& offset, float delay) {
+    if (auto* rub = Rub()) rub->ShowBindedToObject(target, offset, delay);
+}
+
+void TutorialController::ShowShadeOver(Platform::Transform* target, std::function<void()> clicked) {
+    auto* shade = Shade();
+    if (!shade) return;
+    shade->ShowBindedToRectTransform(target);
+    shade->OnHoleTapped(std::move(clicked));
+}
+
+void TutorialController::HideShade() {
+    if (auto* shade = Shade()) shade->Hide();
 }
 
 bool TutorialController::ShadeIsActive() const {
-    const auto* shade = _shade.Get();
-    return shade && shade->ActiveInHierarchy();
+    const auto* shade = Shade();
+    return shade && shade->GetGameObject().ActiveInHierarchy();
 }
 
-bool TutorialController::BlockTouch(Platform::Vector2 screenPos) const {
-    return std::any_of(Blockers().begin(), Blockers().end(), [&](const auto& blocker) {
-        const auto* present = blocker.Get();
-        return present && present->Covers(screenPos);
-    });
+bool TutorialController::BlockTouch(Platform::Vector2 screenPos) const { return GameplayTouchesBlockerSystem::BlockTouch(screenPos); }
+
+Platform::Vector2 TutorialController::WorldToSurfacePoint(Platform::Vector3 point, const Platform::Camera* srcCamera,
+                                                          const Platform::RectTransform& dstSurface) {
+    return SurfacePoints::PixelToLocal(dstSurface, SurfacePoints::WorldToPixel(srcCamera, point)).value_or(Platform::Vector2{});
+}
+
+Platform::Vector2 TutorialController::GameCameraToSurfacePoint(Platform::Vector3 point, const Platform::RectTransform* surface) const {
+    const auto* destination = surface ? surface : Surface();
+    if (!destination) return {};
+    const auto* camera = GameCamera();
+    return WorldToSurfacePoint(point, camera ? camera : Platform::Camera::Main(), *destination);
+}
+
+Platform::Vector2 TutorialController::UiToSurfacePoint(Platform::Vector3 point, const Platform::RectTransform* surface) const {
+    const auto* destination = surface ? surface : Surface();
+    if (!destination) return {};
+    const auto* holder = Wendax::UICamera::Instance();
+    return WorldToSurfacePoint(point, holder ? holder->Camera() : nullptr, *destination);
+}
+
+Platform::Vector2 TutorialController::UiObjectToSurfacePoint(const Platform::RectTransform& target, Platform::Vector3 offset) const {
+    const auto* destination = Surface();
+    if (!destination) return {};
+    const auto centre = SurfacePoints::LocalToPixel(target, target.GetRect().Center());
+    if (!centre) return {};
+    const auto local = SurfacePoints::PixelToLocal(*destination, *centre);
+    return local ? *local + Platform::Vector2{offset.x, offset.y} : Platform::Vector2{};
 }
 
 }  // namespace Game

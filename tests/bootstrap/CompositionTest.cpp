@@ -45,6 +45,9 @@
 #include "map/MapObjectsController.h"
 #include "map/UIHouseOffersController.h"
 #include "narrative/actions/IngameActionsScheduler.h"
+#include "narrative/story/NarrativeDialogsScreen.h"
+#include "narrative/TutorialController.h"
+#include "narrative/ShadedHint.h"
 #include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
@@ -387,8 +390,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.ContestAnalyticsEvent", "design contests"},
         {"LevelHandlers.BuildRoomDesign", "design contests: room designs"},
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
-        {"LevelUIHandlers.ShowTutorialShade", "missions, narrative and tutorials: tutorial overlays"},
-        {"LevelUIHandlers.ShowClickTutorial", "missions, narrative and tutorials: tutorial overlays"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
@@ -518,6 +519,47 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     for (const auto& [name, subsystem] : NotYetInstalled())
         EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [&](const Slot& slot) { return slot.name == name; }))
             << "a row for a slot the game does not declare: " << name;
+}
+
+TEST_F(CompositionTest, TheOpeningDialogShowsItsSpeakersAndIsTappedThroughOverTheMainScenesOverlay) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* tutorials = dynamic_cast<Game::TutorialController*>(Game::GameFlowLinks::Tutorials());
+    ASSERT_NE(tutorials, nullptr);
+    for (const Platform::Component* part : {static_cast<const Platform::Component*>(tutorials->Shade()),
+                                            static_cast<const Platform::Component*>(tutorials->Click()),
+                                            static_cast<const Platform::Component*>(tutorials->Slide()),
+                                            static_cast<const Platform::Component*>(tutorials->Rub()),
+                                            static_cast<const Platform::Component*>(tutorials->TapAndHold()),
+                                            static_cast<const Platform::Component*>(tutorials->Zoom())})
+        EXPECT_NE(part, nullptr) << "every part of the overlay is in the main scene";
+    EXPECT_TRUE(tutorials->Visible());
+    EXPECT_NE(Platform::SceneManager::FindFirstObjectByType<Game::ShadedHint>(true), nullptr);
+
+    std::vector<std::string> speakers;
+    Platform::InputScript touches;
+    int taps = 0;
+    const bool done = RunUntil([&] {
+        auto* dialogs = Game::NarrativeDialogsScreen::Current();
+        if (!dialogs) return taps > 0;
+        if (auto* speaker = dialogs->ActiveCharacter()) {
+            const auto name = speaker->GetGameObject().Name();
+            if (speakers.empty() || speakers.back() != name) speakers.push_back(name);
+        }
+        if (!touches.Finished() || !dialogs->Interactable() || !dialogs->IsSkipAvailable()) return false;
+        const auto at = Platform::RectTransformUtility::PixelCenter(*dialogs->_fullScreenSkipButton->GetComponent<Platform::RectTransform>());
+        if (!at) return false;
+        ++taps;
+        touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+        touches.Play();
+        return false;
+    });
+    ASSERT_TRUE(done) << "the opening dialog did not close";
+    EXPECT_EQ(3, taps) << "a tap a line";
+    ASSERT_EQ(2u, speakers.size());
+    EXPECT_TRUE(speakers[0].starts_with("Sarah")) << speakers[0];
+    EXPECT_TRUE(speakers[1].starts_with("Wai")) << speakers[1];
+    EXPECT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; })) << "the story went on to the play button";
 }
 
 TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBoosters) {

@@ -108,6 +108,8 @@ public:
     Platform::Component* MoveControls() const { return _moveControls.Get(); }
     Platform::Canvas* Canvas() const { return _levelCanvas.Get(); }
     ITapAndHoldIndicator* TapAndHoldIndicator() const { return _tapAndHoldIndicator.As<ITapAndHoldIndicator>(); }
+    /// An ITapAndHoldIndicator component the composition root puts in the template.
+    void SetTapAndHoldIndicator(Platform::Component* indicator) { _tapAndHoldIndicator = indicator; }
     Platform::Component* PinManager() const { return _pinManager.Get(); }
     Game::CurrenciesFXController* CurrenciesFXController() const { return _currenciesFXController.Get(); }
     Wendax::UI::ButtonWithCounter* FreeHintButton() const { return _freeHintButton.Get(); }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/scene/GameObject.h"
+
 namespace Platform {
 
 namespace {
@@ -32,6 +34,22 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
 std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= static_cast<int>(LayerNames.size())) return {};
     return std::string(LayerNames[static_cast<std::size_t>(layer)]);
+}
+
+namespace {
+
+void SetLayerBelow(GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (GameObject* child : object.Children()) SetLayerBelow(*child, layer);
+}
+
+}  // namespace
+
+bool LayerMask::SetLayerRecursively(GameObject& root, const std::string& layerName) {
+    const int layer = NameToLayer(layerName);
+    if (layer < 0) return false;
+    SetLayerBelow(root, layer);
+    return true;
 }
 
 }  // namespace Platform

@@ -27,7 +27,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& event
 }
 
 void EventSystem::Update() {
-    if (Current() != this) return;
+    if (Current() != this || !_inputEnabled) return;
     const std::vector<Touch> touches = Input::Touches();
     for (const Touch& touch : touches) {
         auto down =

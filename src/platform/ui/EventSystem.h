@@ -27,6 +27,14 @@ public:
     /// The first active and enabled event system of the loaded scenes, or null.
     static EventSystem* Current();
 
+    /// The UI input's action set: while it is off the event system reads no touches, and the
+    /// fingers that were down are dropped (no up, no click). On at first.
+    bool InputEnabled() const { return _inputEnabled; }
+    void SetInputEnabled(bool enabled) {
+        _inputEnabled = enabled;
+        if (!enabled) _down.clear();
+    }
+
     /// Every hit under the event's position, topmost first.
     std::vector<RaycastResult> RaycastAll(const PointerEventData& eventData) const;
 
@@ -57,6 +65,7 @@ private:
     static Handler* HandlerOf(Component& component);
 
     std::vector<PointerEventData> _down;
+    bool _inputEnabled = true;
 };
 
 template <class Handler>

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RaycastFilter.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
@@ -25,6 +26,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (!rect || !rect->RectInRoot().Contains(point)) continue;
         // A clipping container above it hides it outside its own rectangle.
         if (const auto clip = RectMask2D::ClipRectInRoot(graphic->GetGameObject()); clip && !clip->Contains(point)) continue;
+        if (!ICanvasRaycastFilter::AllAccept(graphic->GetGameObject(), point - rect->RectInRoot().Position() + rect->GetRect().Position()))
+            continue;
         results.push_back({&graphic->GetGameObject(), const_cast<GraphicRaycaster*>(this), root.SortingOrder(),
                            planeDistance, depth});
     }

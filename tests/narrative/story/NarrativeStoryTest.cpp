@@ -509,17 +509,26 @@ namespace {
 
 class InputsTest : public TestSupport::FrameLoopTest {};
 
-TEST_F(InputsTest, UiInputOffAndOnAgainReachesTheSameEventSystem) {
+TEST_F(InputsTest, EachCallDecidesItsOwnChannelsOnlyAndTheEventSystemStaysCurrent) {
     auto& events = Platform::GameObject::Create("EventSystem").AddComponent<Platform::EventSystem>();
-    ASSERT_EQ(Platform::EventSystem::Current(), &events);
-    Game::InputsHelper::SetInputsEnabled(Game::InputType::All, false);
-    EXPECT_EQ(Platform::EventSystem::Current(), nullptr);
-    EXPECT_FALSE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI));
-    Game::InputsHelper::SetInputsEnabled(Game::InputType::Map, true);
-    EXPECT_EQ(Platform::EventSystem::Current(), nullptr) << "the map kind leaves the UI off";
-    EXPECT_TRUE(Game::InputsHelper::IsInputEnabled(Game::InputType::Map));
-    Game::InputsHelper::SetInputsEnabled(Game::InputType::All, true);
-    EXPECT_EQ(Platform::EventSystem::Current(), &events);
+    using Game::InputType;
+    struct Call {
+        InputType types;
+        bool enabled;
+        bool ui;   // the event system reads touches after the call
+        bool map;  // the map channel's flag after it (no map scene: only the flag)
+    };
+    for (const Call& c : {Call{InputType::All, false, false, false}, Call{InputType::Map, true, false, true},
+                          Call{InputType::UI, true, true, true}, Call{InputType::UI, false, false, true},
+                          Call{InputType::UI, false, false, true}, Call{InputType::None, true, false, true},
+                          Call{InputType::All, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.types) << (c.enabled ? " on" : " off"));
+        Game::InputsHelper::SetInputsEnabled(c.types, c.enabled);
+        EXPECT_EQ(c.ui, events.InputEnabled());
+        EXPECT_EQ(c.ui, Game::InputsHelper::IsInputEnabled(InputType::UI));
+        EXPECT_EQ(c.map, Game::InputsHelper::IsInputEnabled(InputType::Map));
+        EXPECT_EQ(Platform::EventSystem::Current(), &events) << "switched, not disabled";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include "bootstrap/TutorialOverlayContent.h"
+
+#include <memory>
+#include <string>
+
+#include "game/GameHudManager.h"
+#include "game/level/LevelCanvasTemplate.h"
+#include "game/level/LevelUI.h"
+#include "narrative/ShadedHint.h"
+#include "narrative/TutorialController.h"
+#include "narrative/tutorials/InputGating.h"
+#include "platform/assets/SceneObjectResources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/localization/LocalizedTextModule.h"
+#include "services/localization/UIText.h"
+#include "ui/kit/RectHoleImage.h"
+
+namespace Game::TutorialOverlayContent {
+
+namespace {
+
+using Platform::GameObject;
+using Platform::Vector2;
+
+constexpr Vector2 ReferenceResolution{1080, 1920};
+
+Platform::RectTransform& Stretch(GameObject& object) {
+    auto* rect = object.GetComponent<Platform::RectTransform>();
+    if (!rect) rect = &object.AddComponent<Platform::RectTransform>();
+    rect->SetAnchors(Vector2::zero, Vector2::one);
+    rect->SetSizeDelta(Vector2::zero);
+    return *rect;
+}
+
+Platform::RectTransform& Sized(GameObject& object, Vector2 size) {
+    auto& rect = object.AddComponent<Platform::RectTransform>();
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+/// A root canvas scaled for the display, above the screens, that takes touches.
+Platform::Canvas& OverlayCanvas(GameObject& object, int sortingOrder) {
+    Stretch(object);
+    auto& canvas = object.AddComponent<Platform::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(sortingOrder);
+    auto& scaler = object.AddComponent<Platform::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(ReferenceResolution);
+    object.AddComponent<Platform::GraphicRaycaster>();
+    return canvas;
+}
+
+/// A picture drawn over the overlay that never takes a touch.
+Platform::Image& Picture(GameObject& object, Vector2 size, const std::string& sprite) {
+    Sized(object, size);
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetRaycastTarget(false);
+    if (!sprite.empty()) image.SetSprite(std::make_shared<const Platform::Sprite>(sprite));
+    return image;
+}
+
+std::shared_ptr<const Platform::Sprite> Sprite(const char* name) { return std::make_shared<const Platform::Sprite>(name); }
+
+}  // namespace
+
+void Build(Platform::Scene& scene, TutorialController& tutorials) {
+    auto& root = GameObject::Create("TutorialCanvas", scene);
+    TutorialOverlay overlay;
+    overlay.Canvas = &OverlayCanvas(root, OverlaySortingOrder);
+    auto& surface = root.CreateChild("TutorialController");
+    overlay.Surface = &Stretch(surface);
+
+    auto& shadeObject = surface.CreateChild("Shade");
+    Stretch(shadeObject);
+    auto& hole = shadeObject.AddComponent<Wendax::UI::RectHoleImage>();
+    hole.SetColor({0.0f, 0.0f, 0.0f, 0.7f});
+    hole.SetMargin(40.0f);
+    hole.SetPadding(10.0f);
+    overlay.Shade = &shadeObject.AddComponent<TutorialShade>();
+    overlay.Shade->SetImage(&hole);
+
+    auto& click = surface.CreateChild("ClickTutorial");
+    Sized(click, {200, 200});
+    overlay.Click = &click.AddComponent<ClickTutorial>();
+    overlay.Click->SetArt(&Picture(click.CreateChild("Hand"), {200, 200}, "tutorial_hand"), Sprite("tutorial_hand"),
+                          Sprite("tutorial_hand_pressed"));
+
+    auto& slide = surface.CreateChild("SlideTutorial");
+    overlay.Slide = &slide.AddComponent<SlideTutorial>();
+    overlay.Slide->SetHand(&Picture(slide, {200, 200}, "tutorial_hand"));
+
+    auto& rub = surface.CreateChild("RubTutorial");
+    Picture(rub, {200, 200}, "tutorial_hand_rub");
+    overlay.Rub = &rub.AddComponent<RubTutorial>();
+
+    auto& hold = surface.CreateChild("TapAndHoldTutorial");
+    Sized(hold, {200, 200});
+    auto& holdHand = Picture(hold.CreateChild("Hand"), {200, 200}, "tutorial_hand");
+    auto& ringBack = Picture(hold.CreateChild("ProgressBackground"), {160, 160}, "tutorial_ring_back");
+    auto& ring = Picture(hold.CreateChild("Progress"), {160, 160}, "tutorial_ring");
+    ring.SetImageType(Platform::ImageType::Filled);
+    overlay.TapAndHold = &hold.AddComponent<TapAndHoldTutorial>();
+    overlay.TapAndHold->SetArt(&holdHand, &ringBack, &ring, Sprite("tutorial_hand"), Sprite("tutorial_hand_pressed"));
+
+    auto& zoom = surface.CreateChild("ZoomTutorial");
+    Picture(zoom, {400, 300}, "tutorial_zoom");
+    overlay.Zoom = &zoom.AddComponent<ZoomTutorial>();
+
+    tutorials.Attach(overlay);
+    // Everything starts hidden; the overlay itself is visible.
+    tutorials.HideAllImmediate();
+}
+
+ShadedHint& BuildShadedHint(GameObject& parent) {
+    auto& object = parent.CreateChild("ShadedHint");
+    object.SetActive(false);
+    OverlayCanvas(object, ShadedHintSortingOrder);
+    auto& shade = object.AddComponent<Wendax::UI::RectHoleImage>();
+    shade.SetColor({0.0f, 0.0f, 0.0f, 0.7f});
+    auto& textObject = object.CreateChild("Text");
+    Sized(textObject, {0, 160});
+    auto& text = textObject.AddComponent<Wendax::Localization::UIText>();
+    text.SetRaycastTarget(false);
+    auto& localized = textObject.AddComponent<Wendax::Localization::LocalizedTextModule>();
+    auto& hint = object.AddComponent<ShadedHint>();
+    hint.SetParts(&shade, &text, &localized);
+    return hint;
+}
+
+void RegisterLevelCanvas() {
+    Platform::Assets::SceneObjectResources::RegisterBuilder(GameHudManager::LevelCanvasPath, [](GameObject& root) {
+        LevelCanvasTemplate::Build(root);
+        auto& ringObject = root.CreateChild("TapAndHoldIndicator");
+        Sized(ringObject, {160, 160});
+        auto& fill = Picture(ringObject.CreateChild("Progress"), {160, 160}, "tutorial_ring");
+        fill.SetImageType(Platform::ImageType::Filled);
+        auto& ring = ringObject.AddComponent<TapAndHoldIndicator>();
+        ring.SetProgressImage(&fill);
+        ringObject.SetActive(false);
+        if (auto* ui = root.GetComponent<LevelUI>()) ui->SetTapAndHoldIndicator(&ring);
+    });
+}
+
+}  // namespace Game::TutorialOverlayContent

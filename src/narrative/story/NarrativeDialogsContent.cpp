@@ -1,0 +1,184 @@
+#include "narrative/story/NarrativeDialogsContent.h"
+
+#include <memory>
+#include <string>
+
+#include "narrative/story/NarrativeCharacterController.h"
+#include "narrative/story/NarrativeDialogsScreen.h"
+#include "platform/render/Material.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "services/localization/LocalizedTextModule.h"
+#include "services/localization/UIText.h"
+#include "ui/screens/ScreenDocument.h"
+
+namespace Game::NarrativeDialogsContent {
+
+namespace {
+
+using Platform::GameObject;
+using Platform::Vector2;
+using Wendax::ScreenDocument::Rect;
+
+constexpr const char* Owner = "NarrativeDialogsScreen";
+constexpr Vector2 ReferenceResolution{1080, 1920};
+
+GameObject* Part(GameObject& root, const std::string& path) { return Wendax::ScreenDocument::Part(root, path, Owner); }
+
+Platform::RectTransform& Stretch(GameObject& object) {
+    auto& rect = Rect(object);
+    rect.SetAnchors(Vector2::zero, Vector2::one);
+    rect.SetSizeDelta(Vector2::zero);
+    return rect;
+}
+
+Platform::RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
+    auto& rect = Rect(object);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Platform::Image& Picture(GameObject& object, const char* sprite, bool takesTouches = false) {
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetRaycastTarget(takesTouches);
+    if (sprite) image.SetSprite(std::make_shared<const Platform::Sprite>(sprite));
+    return image;
+}
+
+Wendax::UI::WenButton& Button(GameObject& object, const char* sprite) {
+    Picture(object, sprite, true);
+    return object.AddComponent<Wendax::UI::WenButton>();
+}
+
+Platform::Text& Label(GameObject& object) {
+    auto& text = object.AddComponent<Wendax::Localization::UIText>();
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+}  // namespace
+
+void Register() { Wendax::ScreenDocument::RegisterScene(NarrativeDialogsScreen::SceneName, Document, Build); }
+
+void Build(GameObject& root) {
+    Wendax::ScreenDocument::AddRectTransforms(root);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetRenderMode(Platform::RenderMode::ScreenSpaceCamera);
+    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(ReferenceResolution);
+    root.AddComponent<Platform::GraphicRaycaster>();
+    auto& group = root.AddComponent<Platform::CanvasGroup>();
+    auto& screen = root.AddComponent<NarrativeDialogsScreen>();
+    screen.SetCanvas(&canvas);
+    screen.SetRootCanvasGroup(&group);
+
+    if (auto* blurred = Part(root, "Background")) {
+        Stretch(*blurred);
+        auto& output = blurred->AddComponent<Platform::RawImage>();
+        output.SetRaycastTarget(false);
+        auto& snapshot = blurred->AddComponent<Wendax::UI::UIBluredBackgroundImage>();
+        Wendax::UI::UIBluredBackgroundImage::Settings settings;
+        settings.blurShader = std::make_shared<Platform::Shader>("Hidden/FastBlur");
+        settings.uiShader = std::make_shared<Platform::Shader>("UI/Default");
+        settings.outputImage = &output;
+        snapshot.Configure(settings);
+        screen._background = &snapshot;
+    }
+    if (auto* shade = Part(root, "Shade")) {
+        Stretch(*shade);
+        Picture(*shade, nullptr).SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+        screen._shade = shade;
+    }
+    if (auto* area = Part(root, "FullScreenSkipButton")) {
+        Stretch(*area);
+        auto& button = Button(*area, nullptr);
+        area->GetComponent<Platform::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+        screen._fullScreenSkipButton = &button;
+        screen._skipTargetArea = area;
+    }
+    if (auto* view = Part(root, "CharacterView")) {
+        Place(*view, {0, 200}, {900, 1100});
+        view->AddComponent<Platform::RawImage>().SetRaycastTarget(false);
+        screen._characterView = &Rect(*view);
+    }
+    if (auto* holder = Part(root, "CharacterScene/Holder")) screen._characterScene = holder;
+    if (auto* templates = Part(root, "Characters")) {
+        screen._characterTemplates = &root;
+        // Posed through the animator each copy gets.
+        for (auto* character : templates->Children()) character->AddComponent<NarrativeCharacterController>();
+    }
+    screen._defaultRootConfig = {CharacterType::None, {0, 200}};
+    screen._characterRootConfigs = {{CharacterType::Wai, {-120, 200}}, {CharacterType::Sarah, {120, 200}}};
+    if (auto* name = Part(root, "Name")) {
+        screen._characterNameTransform = &Place(*name, {-250, -420}, {500, 90});
+        Label(*name);
+        screen._characterName = &name->AddComponent<Wendax::Localization::LocalizedTextModule>();
+    }
+    if (auto* box = Part(root, "Dialog")) {
+        screen._dialogContainer = &Place(*box, {0, -620}, {1000, 360});
+        if (auto* back = Part(root, "Dialog/Back")) {
+            Stretch(*back);
+            auto& image = Picture(*back, "dialog_box");
+            image.SetColor({0.96f, 0.93f, 0.86f, 1.0f});
+            screen._dialogBack = &image;
+        }
+        if (auto* text = Part(root, "Dialog/Text")) {
+            Place(*text, {0, 0}, {920, 300});
+            screen._dialogText = &Label(*text);
+        }
+    }
+    if (auto* skip = Part(root, "SkipButton")) {
+        Place(*skip, {420, 860}, {180, 110});
+        screen._skipButton = &Button(*skip, "skip_button");
+    }
+    if (auto* progress = Part(root, "SkipProgress")) {
+        screen._skipProgress = &Place(*progress, {420, 720}, {140, 140});
+        progress->SetActive(false);
+        if (auto* fill = Part(root, "SkipProgress/Fill")) {
+            Stretch(*fill);
+            auto& image = Picture(*fill, "skip_progress");
+            image.SetImageType(Platform::ImageType::Filled);
+            screen._skipProgressFill = &image;
+        }
+        if (auto* start = Part(root, "SkipProgress/Start")) screen._skipProgressStart = start;
+        if (auto* end = Part(root, "SkipProgress/End")) screen._skipProgressEnd = &Rect(*end);
+    }
+    const auto rewardPanel = [&](const std::string& path, Platform::ObjectRef<Platform::RectTransform>& container,
+                                 Platform::ObjectRef<Platform::Image>& icon, Platform::ObjectRef<Platform::Text>& amount,
+                                 Platform::ObjectRef<Wendax::UI::WenButton>& take) {
+        auto* panel = Part(root, path);
+        if (!panel) return;
+        container = &Place(*panel, {0, -200}, {600, 500});
+        if (auto* picture = Part(root, path + "/Icon")) icon = &Picture(Place(*picture, {0, 80}, {260, 260}).GetGameObject(), nullptr);
+        if (auto* label = Part(root, path + "/Amount")) {
+            Place(*label, {0, -80}, {300, 90});
+            amount = &Label(*label);
+        }
+        if (auto* button = Part(root, path + "/TakeButton")) {
+            Place(*button, {0, -190}, {360, 130});
+            take = &Button(*button, "take_button");
+        }
+    };
+    rewardPanel("Reward", screen._rewardContainer, screen._rewardIcon, screen._rewardAmount, screen._takeRewardButton);
+    rewardPanel("Packs", screen._packsRewardContainer, screen._packsIcon, screen._packsAmount, screen._takePacksButton);
+    if (auto* resources = Part(root, "Resources")) {
+        screen._resourcesContainer = &Place(*resources, {0, -200}, {900, 200});
+        resources->SetActive(false);
+        float x = -300.0f;
+        for (auto* icon : resources->Children()) {
+            Picture(*icon, nullptr);
+            screen._resources.emplace_back(&Place(*icon, {x, 0}, {160, 160}));
+            x += 200.0f;
+        }
+    }
+}
+
+}  // namespace Game::NarrativeDialogsContent
