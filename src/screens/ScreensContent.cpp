@@ -27,6 +27,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectMask2D.h"
+#include "screens/ContentParts.h"
 #include "screens/KeysProgressController.h"
 #include "screens/NoInternetConnectionPopup.h"
 #include "screens/ResultScreen.h"
@@ -58,37 +59,10 @@ using Platform::GameObject;
 using Platform::Vector2;
 using Wendax::ScreenDocument::Rect;
 
-/// The display the layout is authored for.
-constexpr Vector2 ReferenceResolution{1080, 1920};
-
-void Stretch(GameObject& object) {
-    auto& rect = Rect(object);
-    rect.SetAnchors(Vector2::zero, Vector2::one);
-    rect.SetSizeDelta(Vector2::zero);
-}
-
-void Place(GameObject& object, Vector2 position, Vector2 size) {
-    auto& rect = Rect(object);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-}
-
-/// A screen's root: a canvas sized for the display, its group and the screen's object.
-void ScreenRoot(GameObject& root) {
-    Wendax::ScreenDocument::AddRectTransforms(root);
-    root.AddComponent<Platform::Canvas>();
-    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(ReferenceResolution);
-    root.AddComponent<Platform::CanvasGroup>();
-}
-
-Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key) {
-    object.AddComponent<Wendax::Localization::UIText>();
-    auto& text = object.AddComponent<Wendax::Localization::LocalizedTextModule>();
-    text.SetKey(key);
-    return text;
-}
+using ContentParts::LocalizedText;
+using ContentParts::Place;
+using ContentParts::ScreenRoot;
+using ContentParts::Stretch;
 
 Wendax::UI::WenButton& Button(GameObject& object) {
     object.AddComponent<Platform::Image>();
