@@ -25,16 +25,7 @@ namespace Tw = Platform::Tweening;
 using Platform::Vector3;
 
 Tw::Tween ScaleTween(Platform::Component& element, Vector3 scale, float duration, float delay, Tw::Ease ease, const void* id) {
-    Platform::ObjectRef<Platform::GameObject> object(&element.GetGameObject());
-    return Tw::Tweens::To<Vector3>([object] { return object ? object->GetTransform().LocalScale() : Vector3::one; },
-                                   [object](Vector3 value) {
-                                       if (object) object->GetTransform().SetLocalScale(value);
-                                   },
-                                   scale, duration)
-        .SetEase(ease)
-        .SetDelay(delay)
-        .SetUpdate(true)
-        .SetId(id);
+    return ScaleElementTween(element.GetTransform(), scale, duration, delay, ease, id);
 }
 
 void SetScale(Platform::Component* element, float scale) {
@@ -115,15 +106,20 @@ void ResultScreenStuffRewardContainerReadyToOpen::Reset() {
     if (auto* container = rewardContainer) SetAnimatorFlags(container->_rewardBoxAnimator.Get(), false, false);
 }
 
+namespace {
+
+/// What the ready state shows and hides at once.
+std::vector<Platform::Component*> ReadyElements(const ResultScreenStuffRewardContainer& container) {
+    return {container._openButton.Get(), container._captionDescription.Get(), container._iconContainer.Get(), container._tierShine.Get()};
+}
+
+}  // namespace
+
 void ResultScreenStuffRewardContainerReadyToOpen::SetActiveImmediate() {
     IsActive = true;
     auto* container = rewardContainer;
     if (!container) return;
-    for (Platform::Component* element : {static_cast<Platform::Component*>(container->_openButton.Get()),
-                                         static_cast<Platform::Component*>(container->_captionDescription.Get()),
-                                         static_cast<Platform::Component*>(container->_iconContainer.Get()),
-                                         static_cast<Platform::Component*>(container->_tierShine.Get())})
-        Shown(element, true);
+    for (Platform::Component* element : ReadyElements(*container)) Shown(element, true);
     Reset();
     if (auto* open = container->_openButton.Get()) open->SetInteractable(true);
 }
@@ -132,11 +128,7 @@ void ResultScreenStuffRewardContainerReadyToOpen::SetInactiveImmediate() {
     IsActive = false;
     auto* container = rewardContainer;
     if (!container) return;
-    for (Platform::Component* element : {static_cast<Platform::Component*>(container->_openButton.Get()),
-                                         static_cast<Platform::Component*>(container->_captionDescription.Get()),
-                                         static_cast<Platform::Component*>(container->_iconContainer.Get()),
-                                         static_cast<Platform::Component*>(container->_tierShine.Get())})
-        Shown(element, false);
+    for (Platform::Component* element : ReadyElements(*container)) Shown(element, false);
 }
 
 void ResultScreenStuffRewardContainerReadyToOpen::SetActive(std::function<void()> callback) {
