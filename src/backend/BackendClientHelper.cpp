@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "backend/GalvoraServicesClientConfig.h"
+#include "backend/client/BackendClient.h"
 #include "backend/authenticators/DeviceIdAuthenticator.h"
 #include "backend/authenticators/GameSocialAuthenticator.h"
 #include "framework/EngineConsoleLogger.h"
@@ -50,6 +51,13 @@ Galvora::BackendStartupSettings BackendClientHelper::GetBackendSettings() {
 
 StartupConnectionMode BackendClientHelper::GetStartupConnectionMode() {
     return GetStartupConnectionMode(GetBackendSettings());
+}
+
+std::optional<std::string> BackendClientHelper::UserId() {
+    auto* client = Galvora::BackendClient::Instance();
+    if (!client) return std::nullopt;
+    const auto account = client->Account();
+    return account ? account->UserId() : std::nullopt;
 }
 
 }  // namespace Game

@@ -33,6 +33,9 @@ public:
     static Galvora::BackendStartupSettings GetBackendSettings();
     /// The mode of GetBackendSettings, as the client and the game-service sign-in both take it.
     static Galvora::StartupConnectionMode GetStartupConnectionMode();
+    /// The backend user id of the publisher services client's signed-in account; none without a
+    /// client or an account (before the sign-in).
+    static std::optional<std::string> UserId();
 };
 
 }  // namespace Game

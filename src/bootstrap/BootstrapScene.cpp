@@ -17,6 +17,7 @@
 #include "state/RenovationProjects.h"
 #include "contests/ContestsTutorials.h"
 #include "contests/LiveOpsResultScreenLinks.h"
+#include "contests/LocalizationServiceElementWrapper.h"
 #include "contests/ProfileAvatarsController.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -74,6 +75,8 @@
 #include "screens/EnergyPopups.h"
 #include "screens/AdsInformationPopup.h"
 #include "screens/ScreensContent.h"
+#include "platform/ui/Text.h"
+#include "screens/SettingsContent.h"
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
@@ -312,6 +315,12 @@ Platform::Scene& Load() {
     // The city map's world scene, loaded by the asset service for each visit to the map.
     MapSceneContent::Register(ShippedMapSceneName());
     PopupsContent::Register();
+    SettingsContent::Register([](Platform::GameObject& row) -> ILanguageSelector* {
+        auto& selector = row.AddComponent<LocalizationServiceElementWrapper>();
+        selector._selector = &row;
+        if (auto* current = row.Find("Current")) selector._currentLanguage = current->GetComponent<Platform::Text>();
+        return &selector;
+    });
     DecorGameLayer::SetInvalidPackPopupOpener(InvalidBoosterPopup::Open);
     // Level_1 is a room of content; the other shipped missions' levels, and the room projects'
     // scenes that random missions draw, are the empty test level until their content lands.

@@ -102,6 +102,8 @@ public:
     /// The shade with its hole over a UI object; `clicked` runs when the hole is tapped.
     virtual void ShowShadeOver(Platform::Transform* /*target*/, std::function<void()> /*clicked*/) {}
     virtual void HideShade() {}
+    /// Shows or hides the overlay as a whole (the settings screen hides it while open).
+    virtual void SetVisible(bool /*visible*/) {}
 };
 
 /// Where the player is, as the in-game action queue sees it; an action's supported locations are
@@ -172,6 +174,8 @@ public:
     /// Closes an open map screen at once, without its closing animation (the settings screen's
     /// way home); nothing when none is open.
     virtual void ForceClose() {}
+    /// Whether a map screen is open in the scene (the settings screen's way home closes it then).
+    virtual bool IsOpen() const { return false; }
 };
 
 enum class ResultScreenStageType : std::int32_t {

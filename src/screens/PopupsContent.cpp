@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/AdsInformationPopup.h"
 #include "screens/EnergyPopups.h"
+#include "screens/ContentParts.h"
 #include "screens/NoticePopups.h"
 #include "screens/VersionScreens.h"
 #include "services/localization/LocalizedTextModule.h"
@@ -33,68 +34,13 @@ using Platform::GameObject;
 using Platform::Vector2;
 using Wendax::ScreenDocument::Rect;
 
-/// The display the layout is authored for.
-constexpr Vector2 ReferenceResolution{1080, 1920};
+using ContentParts::Button;
+using ContentParts::Elements;
+using ContentParts::LocalizedText;
+using ContentParts::Place;
+using ContentParts::ScreenRoot;
 
-/// A screen's elements by path; the missing ones are named in the log.
-class Elements {
-public:
-    Elements(GameObject& root, const std::string& screen, std::vector<const char*> required) {
-        for (const char* path : required) {
-            if (auto* found = root.Find(path)) {
-                _found[path] = found;
-                continue;
-            }
-            Platform::Console::LogError(screen + ": the scene has no element '" + path + "'; the screen closes when it opens.");
-            _complete = false;
-        }
-    }
-    bool Complete() const { return _complete; }
-    GameObject& operator[](const char* path) const { return *_found.at(path); }
-
-private:
-    std::map<std::string, GameObject*> _found;
-    bool _complete = true;
-};
-
-/// A screen's root: a canvas sized for the display and its group.
-void ScreenRoot(GameObject& root) {
-    Wendax::ScreenDocument::AddRectTransforms(root);
-    root.AddComponent<Platform::Canvas>();
-    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(ReferenceResolution);
-    root.AddComponent<Platform::CanvasGroup>();
-}
-
-void Place(GameObject& object, Vector2 position, Vector2 size) {
-    auto& rect = Rect(object);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-}
-
-Platform::Image& Shade(GameObject& object) {
-    auto& rect = Rect(object);
-    rect.SetAnchors(Vector2::zero, Vector2::one);
-    rect.SetSizeDelta(Vector2::zero);
-    auto& image = object.AddComponent<Platform::Image>();
-    image.SetColor({0, 0, 0, 0.7f});
-    return image;
-}
-
-Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key) {
-    object.AddComponent<Wendax::Localization::UIText>();
-    auto& text = object.AddComponent<Wendax::Localization::LocalizedTextModule>();
-    text.SetKey(key);
-    return text;
-}
-
-Wendax::UI::WenButton& Button(GameObject& object, const std::string& labelKey) {
-    object.AddComponent<Platform::Image>();
-    auto& button = object.AddComponent<Wendax::UI::WenButton>();
-    if (!labelKey.empty()) LocalizedText(object.CreateChild("Label"), labelKey);
-    return button;
-}
+Platform::Image& Shade(GameObject& object) { return ContentParts::Shade(object, 0.7f); }
 
 /// The shade, the window and its message and button of the two version screens.
 template <class Screen>

@@ -216,6 +216,20 @@ void ResultScreen::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args
     if (auto* stage = ActiveStage(); stage && !stage->HoldsBackButton()) stage->Hide();
 }
 
+std::vector<StuffRewardObject> ResultScreen::GetStuffRewardedObjects(const std::vector<std::string>& exceptedObjects) {
+    auto* save = GameSaveData::Instance();
+    const auto* settings = GameSettings::NullableInstance();
+    auto* catalogue = EconomyLinks::Catalogue();
+    if (!save || !settings || !catalogue) return {};
+    const auto& rewards = settings->LevelRewardsSettings();
+    if (EconomyLinks::CompletedMissionsCount() < rewards.StuffRewardsLockCompletedMissionsCount() || save->StuffRewardProgression > 0) return {};
+    std::vector<StuffRewardObject> objects;
+    for (const auto& guid : catalogue->GetRandomObjectsToUnlock(rewards.MaxStuffRewardsCount(), exceptedObjects))
+        if (const auto* object = dynamic_cast<const RedecorLibraryObject*>(catalogue->GetFurnitureObject(guid)))
+            objects.push_back(object->shared_from_this());
+    return objects;
+}
+
 void ResultScreen::MoveStuffRewardCountdown() const {
     auto* save = GameSaveData::Instance();
     const auto* settings = GameSettings::NullableInstance();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/GameFlowLinks.h"
@@ -15,6 +16,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
 #include "screens/ResultScreenStageBase.h"
+#include "screens/ResultScreenStuffReward.h"
 #include "ui/kit/UIBluredBackgroundImage.h"
 #include "ui/screens/UIScreen.h"
 
@@ -49,6 +51,10 @@ public:
     /// reward and currency stages also need their reward); without one only the currency stage
     /// (with a currency reward), the reward stage (with a reward) and the gift stage run.
     static bool IsStageAvailable(ResultScreenStageType stageType, const Input& input);
+    /// The furniture a stuff reward would give, none of `exceptedObjects` (guids): none below the
+    /// settings' completed-missions lock or while the save's stuff countdown is above 0, else up
+    /// to the settings' most objects drawn from the catalogue. Nothing in the game calls it.
+    static std::vector<StuffRewardObject> GetStuffRewardedObjects(const std::vector<std::string>& exceptedObjects);
 
     /// While interactable the active stage hides (as its continue control would), unless it holds
     /// the button; the press is swallowed either way.

@@ -16,7 +16,9 @@ namespace {
 namespace Tw = Platform::Tweening;
 using Platform::Vector3;
 
-Tw::Tween ScaleTween(Platform::Transform& target, Vector3 scale, float duration, float delay, Tw::Ease ease, const void* id) {
+}  // namespace
+
+Tw::Tween ScaleElementTween(Platform::Transform& target, Vector3 scale, float duration, float delay, Tw::Ease ease, const void* id) {
     Platform::ObjectRef<Platform::GameObject> object(&target.GetGameObject());
     return Tw::Tweens::To<Vector3>([object] { return object ? object->GetTransform().LocalScale() : Vector3::one; },
                                    [object](Vector3 value) {
@@ -28,8 +30,6 @@ Tw::Tween ScaleTween(Platform::Transform& target, Vector3 scale, float duration,
         .SetUpdate(true)
         .SetId(id);
 }
-
-}  // namespace
 
 void ResultScreenStageBase::Hide() { _completed.Raise(*this); }
 
@@ -46,15 +46,15 @@ void ResultScreenStageBase::KillTweens() { Tw::Tweens::Kill(this); }
 
 Tw::Tween ResultScreenStageBase::DoShow(Platform::Transform& animatedTransform, float duration, float delay) {
     animatedTransform.SetLocalScale(Vector3::zero);
-    return ScaleTween(animatedTransform, Vector3::one, duration, delay, Tw::Ease::OutBack, this);
+    return ScaleElementTween(animatedTransform, Vector3::one, duration, delay, Tw::Ease::OutBack, this);
 }
 
 Tw::Tween ResultScreenStageBase::DoHide(Platform::Transform& animatedTransform, float duration, float delay) {
-    return ScaleTween(animatedTransform, Vector3::zero, duration, delay, Tw::Ease::InBack, this);
+    return ScaleElementTween(animatedTransform, Vector3::zero, duration, delay, Tw::Ease::InBack, this);
 }
 
 Tw::Tween ResultScreenStageBase::ScaleTo(Platform::Transform& animatedTransform, float scale, float duration, Tw::Ease ease) {
-    return ScaleTween(animatedTransform, Vector3::one * scale, duration, 0, ease, this);
+    return ScaleElementTween(animatedTransform, Vector3::one * scale, duration, 0, ease, this);
 }
 
 void ResultScreenStageBase::SetHUDElementsOnTop(Platform::Canvas& canvas, bool setOnTop) {

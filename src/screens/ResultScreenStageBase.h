@@ -7,6 +7,7 @@
 #include "economy/FeedbacksLibrary.h"
 #include "game/GameFlowLinks.h"
 #include "platform/core/Event.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Ease.h"
@@ -16,6 +17,11 @@
 #include "ui/kit/WenButton.h"
 
 namespace Game {
+
+/// To `scale` over `duration` after `delay`, on unscaled time, with `id`; the result screen's
+/// element animations. Ends quietly when the element goes.
+Platform::Tweening::Tween ScaleElementTween(Platform::Transform& target, Platform::Vector3 scale, float duration, float delay,
+                                            Platform::Tweening::Ease ease, const void* id);
 
 /// A stage goes inactive (after Initialize) -> showing (not interactable) -> shown (interactable
 /// once its continue control is in) -> hiding -> completed (Completed raised, object inactive).

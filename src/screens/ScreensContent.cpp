@@ -27,6 +27,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectMask2D.h"
+#include "screens/ContentParts.h"
 #include "screens/KeysProgressController.h"
 #include "screens/NoInternetConnectionPopup.h"
 #include "screens/ResultScreen.h"
@@ -36,7 +37,9 @@
 #include "screens/ResultScreenGiftReward.h"
 #include "screens/ResultScreenProgressStage.h"
 #include "screens/ResultScreenRewardStage.h"
+#include "screens/ResultScreenStuffReward.h"
 #include "screens/ResultScreenSubmitJob.h"
+#include "ui/kit/Rotators.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
 #include "ui/kit/ComplexButton.h"
@@ -58,37 +61,10 @@ using Platform::GameObject;
 using Platform::Vector2;
 using Wendax::ScreenDocument::Rect;
 
-/// The display the layout is authored for.
-constexpr Vector2 ReferenceResolution{1080, 1920};
-
-void Stretch(GameObject& object) {
-    auto& rect = Rect(object);
-    rect.SetAnchors(Vector2::zero, Vector2::one);
-    rect.SetSizeDelta(Vector2::zero);
-}
-
-void Place(GameObject& object, Vector2 position, Vector2 size) {
-    auto& rect = Rect(object);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-}
-
-/// A screen's root: a canvas sized for the display, its group and the screen's object.
-void ScreenRoot(GameObject& root) {
-    Wendax::ScreenDocument::AddRectTransforms(root);
-    root.AddComponent<Platform::Canvas>();
-    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(ReferenceResolution);
-    root.AddComponent<Platform::CanvasGroup>();
-}
-
-Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key) {
-    object.AddComponent<Wendax::Localization::UIText>();
-    auto& text = object.AddComponent<Wendax::Localization::LocalizedTextModule>();
-    text.SetKey(key);
-    return text;
-}
+using ContentParts::LocalizedText;
+using ContentParts::Place;
+using ContentParts::ScreenRoot;
+using ContentParts::Stretch;
 
 Wendax::UI::WenButton& Button(GameObject& object) {
     object.AddComponent<Platform::Image>();
@@ -511,12 +487,151 @@ ResultScreenStageBase* BuildCupStage(GameObject& object) {
     return &stage;
 }
 
+/// The box opens over 1 s; the object shows at 0.8 s.
+ResultScreenStageBase* BuildStuffStage(GameObject& object) {
+    const StageParts parts(object, {"Caption", "Container", "Container/CaptionDescription", "Container/Gift", "Container/PreviewRoot",
+                                    "Container/PreviewRoot/Rotatable", "Container/Shine", "Container/Shine/Rays",
+                                    "Container/Shine/BackSpot", "Container/Shine/FrontSpot", "Container/IconContainer",
+                                    "Container/IconContainer/Name", "Container/IconShine", "Container/TierContainer",
+                                    "Container/TierContainer/Name", "Container/Description", "Container/UnlockNextButton",
+                                    "Container/UnlockNextButton/Video", "Container/UnlockNextButton/Video/Title",
+                                    "Container/UnlockNextButton/Tickets", "Container/UnlockNextButton/Tickets/Title",
+                                    "Container/UnlockAllButton", "Container/UnlockAllButton/Title", "Container/UnlockAllButton/PriceIcon",
+                                    "Container/UnlockAllButton/Price", "Container/NextButton", "Container/OpenButton",
+                                    "Container/SkipButton", "Container/SmallObjects", "Container/SmallObjectTemplate",
+                                    "Container/SmallObjectTemplate/Name", "Container/Flare"});
+    if (!parts.Complete()) return nullptr;
+    auto& stage = StageOn<ResultScreenStuffReward>(object);
+    Place(parts["Caption"], {0, 760}, {900, 140});
+    LocalizedText(parts["Caption"], "result_screen_stuff_key");
+    stage._caption = &Rect(parts["Caption"]);
+
+    auto& root = parts["Container"];
+    Stretch(root);
+    Place(parts["Container/CaptionDescription"], {0, 620}, {900, 100});
+    LocalizedText(parts["Container/CaptionDescription"], "result_screen_stuff_description_key");
+
+    auto& gift = parts["Container/Gift"];
+    Place(gift, {0, 120}, {500, 500});
+    auto& animator = gift.AddComponent<Platform::Animator>();
+    animator.AddState("Closed", 0);
+    animator.AddState(ResultScreenStuffRewardContainer::OpeningState, 1.0f);
+    animator.AddClipEvent(ResultScreenStuffRewardContainer::OpeningState, 0.8f, StuffRewardAnimationsObserver::GiftOpenedEvent);
+    auto& observer = gift.AddComponent<StuffRewardAnimationsObserver>();
+    GiftBoxPart(gift.CreateChild("Bottom"), -60);
+    GiftBoxPart(gift.CreateChild("Top"), 60);
+
+    Place(parts["Container/PreviewRoot"], {0, 120}, {420, 420});
+    auto& rotatable = parts["Container/PreviewRoot/Rotatable"];
+    Stretch(rotatable);
+    auto& area = Picture(parts["Container/PreviewRoot"]);
+    area.SetColor({1, 1, 1, 0});
+    area.SetRaycastTarget(true);
+    auto& rotator = parts["Container/PreviewRoot"].AddComponent<Wendax::UI::UIElementRotator>();
+    rotator.SetElementRoot(&rotatable);
+    rotator.SetRaycastTargetArea(&area);
+
+    auto& shineObject = parts["Container/Shine"];
+    Place(shineObject, {0, 120}, {600, 600});
+    for (const char* path : {"Container/Shine/Rays", "Container/Shine/BackSpot", "Container/Shine/FrontSpot"}) Stretch(parts[path]);
+    auto& shine = shineObject.AddComponent<RewardContainerTierShine>();
+    shine._rays = &Picture(parts["Container/Shine/Rays"]);
+    shine._backgroundSpot = &Picture(parts["Container/Shine/BackSpot"]);
+    shine._foregroundSpot = &Picture(parts["Container/Shine/FrontSpot"]);
+    const std::vector<RewardContainerTierShineConfig> tierColours = {{RewardContainerTier::Tier1, {0.55f, 0.75f, 0.95f, 1}},
+                                                                     {RewardContainerTier::Tier2, {0.7f, 0.5f, 0.95f, 1}},
+                                                                     {RewardContainerTier::Tier3, {1, 0.75f, 0.25f, 1}}};
+    shine._configs = tierColours;
+
+    Place(parts["Container/IconContainer"], {0, 120}, {420, 420});
+    Place(parts["Container/IconContainer/Name"], {0, -250}, {700, 80});
+    Place(parts["Container/IconShine"], {0, 120}, {520, 520});
+    Picture(parts["Container/IconShine"]).SetColor({1, 1, 0.8f, 0.5f});
+    Place(parts["Container/TierContainer"], {0, 520}, {500, 90});
+    auto& header = parts["Container/TierContainer"].AddComponent<StuffTierHeader>();
+    header._back = &Picture(parts["Container/TierContainer"]);
+    Stretch(parts["Container/TierContainer/Name"]);
+    header._name = &parts["Container/TierContainer/Name"].AddComponent<Platform::Text>();
+    Place(parts["Container/Description"], {0, -250}, {900, 120});
+    LocalizedText(parts["Container/Description"], "result_screen_stuff_object_key");
+
+    auto& unlockNext = parts["Container/UnlockNextButton"];
+    Place(unlockNext, {0, -450}, {560, 150});
+    auto& video = parts["Container/UnlockNextButton/Video"];
+    Stretch(video);
+    Button(video);
+    video.AddComponent<Wendax::UI::AdsButtonContainer>().SetButton(&video.AddComponent<Wendax::UI::RewardedVideoButtonModule>());
+    Stretch(parts["Container/UnlockNextButton/Video/Title"]);
+    auto& tickets = parts["Container/UnlockNextButton/Tickets"];
+    Stretch(tickets);
+    tickets.AddComponent<Wendax::UI::TicketsButtonContainer>().SetButton(&Button(tickets));
+    Stretch(parts["Container/UnlockNextButton/Tickets/Title"]);
+
+    auto& unlockAll = parts["Container/UnlockAllButton"];
+    Place(unlockAll, {0, -620}, {560, 150});
+    Place(parts["Container/UnlockAllButton/Title"], {-120, 0}, {260, 110});
+    Place(parts["Container/UnlockAllButton/PriceIcon"], {60, 0}, {90, 90});
+    Place(parts["Container/UnlockAllButton/Price"], {180, 0}, {140, 110});
+    Place(parts["Container/NextButton"], {0, -790}, {420, 130});
+    Place(parts["Container/OpenButton"], {0, -520}, {520, 170});
+    Place(parts["Container/SkipButton"], {0, -790}, {420, 130});
+    Place(parts["Container/SmallObjects"], {0, 120}, {900, 700});
+    auto& grid = parts["Container/SmallObjects"].AddComponent<Platform::GridLayoutGroup>();
+    grid.CellSize = {200, 200};
+    Place(parts["Container/SmallObjectTemplate"], {0, 0}, {200, 200});
+    auto& smallShine = parts["Container/SmallObjectTemplate"].AddComponent<RewardContainerTierShine>();
+    smallShine._backgroundSpot = &Picture(parts["Container/SmallObjectTemplate"]);
+    smallShine._configs = tierColours;
+    Stretch(parts["Container/SmallObjectTemplate/Name"]);
+    parts["Container/SmallObjectTemplate/Name"].AddComponent<Platform::Text>();
+    Stretch(parts["Container/Flare"]);
+
+    auto& container = root.AddComponent<ResultScreenStuffRewardContainer>();
+    container._canvasGroup = &root.AddComponent<Platform::CanvasGroup>();
+    container._rewardBoxAnimator = &animator;
+    container._animationsObserver = &observer;
+    container._objectPreviewRoot = &Rect(parts["Container/PreviewRoot"]);
+    container._objectRotatableRoot = &Rect(rotatable);
+    container._giftBox = &Rect(gift);
+    container._captionDescription = &Rect(parts["Container/CaptionDescription"]);
+    container._objectTierContainer = &Rect(parts["Container/TierContainer"]);
+    container._iconContainer = &Rect(parts["Container/IconContainer"]);
+    container._description = &Rect(parts["Container/Description"]);
+    container._tierHeader = &header;
+    container._tierShine = &shine;
+    container._objectName = &parts["Container/IconContainer/Name"].AddComponent<Platform::Text>();
+    container._unlockNextItemADsTitle = &parts["Container/UnlockNextButton/Video/Title"].AddComponent<Platform::Text>();
+    container._unlockNextItemTicketsTitle = &parts["Container/UnlockNextButton/Tickets/Title"].AddComponent<Platform::Text>();
+    container._unlockNextItemButton = &unlockNext.AddComponent<Wendax::UI::ComplexButton>();
+    container._unlockAllItemsTitle = &parts["Container/UnlockAllButton/Title"].AddComponent<Platform::Text>();
+    container._unlockAllItemsButton = &Button(unlockAll);
+    container._unlockAllItemsPriceIcon = &Picture(parts["Container/UnlockAllButton/PriceIcon"]);
+    container._unlockAllItemsPrice = &parts["Container/UnlockAllButton/Price"].AddComponent<Platform::Text>();
+    container._nextButton = &LabelledButton(parts["Container/NextButton"], "result_screen_next_key");
+    container._openButton = &LabelledButton(parts["Container/OpenButton"], "result_screen_open_key");
+    container._skipButton = &LabelledButton(parts["Container/SkipButton"], "result_screen_skip_key");
+    container._smallObjectsRoot = &Rect(parts["Container/SmallObjects"]);
+    container._smallObjectViewTemplate = &Rect(parts["Container/SmallObjectTemplate"]);
+    container._flare = &Picture(parts["Container/Flare"]);
+
+    auto& ready = root.AddComponent<ResultScreenStuffRewardContainerReadyToOpen>();
+    ready._rotator = &rotator;
+    ready._holder = &Rect(rotatable);
+    root.AddComponent<ResultScreenStuffRewardContainerOpenInProgress>();
+    auto& opened = root.AddComponent<ResultScreenStuffRewardContainerOpened>();
+    opened._rotator = &rotator;
+    opened._iconShine = &Rect(parts["Container/IconShine"]);
+    stage._rewardContainer = &container;
+    return &stage;
+}
+
 using StageBuilder = std::function<ResultScreenStageBase*(GameObject&)>;
 
 const std::map<std::string, StageBuilder>& StageBuilders() {
     static const std::map<std::string, StageBuilder> builders = {
         {"Progress", BuildProgressStage}, {"Reward", BuildRewardStage},     {"SubmitJob", BuildSubmitJobStage},
-        {"CurrencyRewards", BuildCurrencyStage}, {"GiftRewards", BuildGiftStage}, {"CupReward", BuildCupStage}};
+        {"CurrencyRewards", BuildCurrencyStage}, {"GiftRewards", BuildGiftStage}, {"CupReward", BuildCupStage},
+        {"StuffRewards", BuildStuffStage}};
     return builders;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/animation/Animator.h"
 
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 #include "platform/runtime/FrameLoop.h"
 
@@ -27,7 +29,24 @@ void Animator::CrossFade(const std::string& state, float durationSeconds) {
     Enter();
 }
 
+void Animator::AddClipEvent(const std::string& state, float timeSeconds, std::string name) {
+    _clipEvents[state].push_back({timeSeconds, std::move(name)});
+}
+
+void Animator::RaiseClipEvents(float from, float to) {
+    const auto found = _clipEvents.find(_state);
+    if (found == _clipEvents.end()) return;
+    const std::string state = _state;
+    const auto events = found->second;
+    for (const auto& event : events) {
+        if (event.time <= from || event.time > to) continue;
+        _clipEventRaised.Raise(event.name);
+        if (_state != state || _time != to) return;
+    }
+}
+
 void Animator::Enter() {
+    RaiseClipEvents(-std::numeric_limits<float>::infinity(), 0.0f);
     auto found = _behaviours.find(_state);
     if (found == _behaviours.end()) return;
     // A copy: a behaviour may add behaviours or enter another state.
@@ -80,8 +99,10 @@ bool Animator::GetBool(int hash) const {
 
 void Animator::Advance(float seconds) {
     if (!(seconds > 0.0f)) return;
+    const float from = _time;
     _time += seconds;
     _transitionLeft = _transitionLeft > seconds ? _transitionLeft - seconds : 0.0f;
+    RaiseClipEvents(from, _time);
 }
 
 void Animator::Update() { Advance(FrameLoop::Instance().DeltaTime()); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -62,6 +63,11 @@ public:
     void AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour);
     std::vector<StateMachineBehaviour*> GetBehaviours(const std::string& state) const;
 
+    /// A named event at `timeSeconds` into the state's clip: raised (ClipEventRaised, with the
+    /// name) once each time the state's time reaches it, on entering for a time of 0 or less.
+    void AddClipEvent(const std::string& state, float timeSeconds, std::string name);
+    Event<const std::string&>& ClipEventRaised() { return _clipEventRaised; }
+
     /// Moves time on by `seconds` (the frame update does this with the frame's delta time, only
     /// while the animator is enabled: disabling it holds its state and time where they are).
     void Advance(float seconds);
@@ -72,6 +78,15 @@ protected:
 private:
     std::map<std::string, float> _lengths;
     void Enter();
+    /// The state's clip events in (from, to]; a listener that enters another state ends the walk.
+    void RaiseClipEvents(float from, float to);
+
+    struct ClipEvent {
+        float time;
+        std::string name;
+    };
+    std::map<std::string, std::vector<ClipEvent>> _clipEvents;
+    Event<const std::string&> _clipEventRaised;
 
     std::map<int, bool> _bools;
     std::map<int, int> _ints;

@@ -141,4 +141,27 @@ TEST_F(AnimationPlayerTest, AnimatorBoolsAreOneParameterByNameOrHashAndDisabling
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Closed");
 }
 
+TEST_F(AnimationPlayerTest, AnimatorClipEventsFireOnceWhenTheStatesTimeReachesThem) {
+    auto& animator = Platform::GameObject::Create("GiftBox").AddComponent<Platform::Animator>();
+    animator.AddState("Closed", 1.0f);
+    animator.AddState("Opening", 1.0f);
+    animator.AddClipEvent("Opening", 0.0f, "started");
+    animator.AddClipEvent("Opening", 0.5f, "opened");
+    std::vector<std::string> raised;
+    auto subscription = animator.ClipEventRaised().Subscribe([&](const std::string& name) { raised.push_back(name); });
+    animator.Play("Closed");
+    animator.Advance(1.0f);
+    EXPECT_TRUE(raised.empty()) << "another state's events";
+    animator.Play("Opening");
+    EXPECT_EQ(std::vector<std::string>{"started"}, raised) << "a time of 0 on entering";
+    animator.Advance(0.4f);
+    EXPECT_EQ(1u, raised.size());
+    animator.Advance(0.1f);
+    animator.Advance(0.5f);
+    EXPECT_EQ((std::vector<std::string>{"started", "opened"}), raised) << "once, when its time is reached";
+    animator.CrossFade("Opening", 0.1f);
+    animator.Advance(2.0f);
+    EXPECT_EQ(4u, raised.size()) << "again for each run of the state";
+}
+
 }  // namespace

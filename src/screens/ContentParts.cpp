@@ -1,0 +1,74 @@
+#include "screens/ContentParts.h"
+
+#include "platform/core/Console.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "services/localization/LocalizedTextModule.h"
+#include "services/localization/UIText.h"
+#include "ui/kit/WenButton.h"
+#include "ui/screens/ScreenDocument.h"
+
+namespace Game::ContentParts {
+
+using Platform::GameObject;
+using Platform::Vector2;
+using Wendax::ScreenDocument::Rect;
+
+void ScreenRoot(GameObject& root) {
+    Wendax::ScreenDocument::AddRectTransforms(root);
+    root.AddComponent<Platform::Canvas>();
+    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    root.AddComponent<Platform::CanvasGroup>();
+}
+
+void Stretch(GameObject& object) {
+    auto& rect = Rect(object);
+    rect.SetAnchors(Vector2::zero, Vector2::one);
+    rect.SetSizeDelta(Vector2::zero);
+}
+
+void Place(GameObject& object, Vector2 position, Vector2 size) {
+    auto& rect = Rect(object);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+}
+
+Platform::Image& Shade(GameObject& object, float alpha) {
+    Stretch(object);
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetColor({0, 0, 0, alpha});
+    return image;
+}
+
+Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key) {
+    object.AddComponent<Wendax::Localization::UIText>();
+    auto& text = object.AddComponent<Wendax::Localization::LocalizedTextModule>();
+    text.SetKey(key);
+    return text;
+}
+
+Wendax::UI::WenButton& Button(GameObject& object, const std::string& labelKey) {
+    object.AddComponent<Platform::Image>();
+    auto& button = object.AddComponent<Wendax::UI::WenButton>();
+    if (!labelKey.empty()) LocalizedText(object.CreateChild("Label"), labelKey);
+    return button;
+}
+
+Elements::Elements(GameObject& root, const std::string& screen, std::vector<const char*> required) {
+    for (const char* path : required) {
+        if (auto* found = root.Find(path)) {
+            _found[path] = found;
+            continue;
+        }
+        Platform::Console::LogError(screen + ": the scene has no element '" + path + "'; the screen closes when it opens.");
+        _complete = false;
+    }
+}
+
+}  // namespace Game::ContentParts

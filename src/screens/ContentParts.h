@@ -1,0 +1,46 @@
+#pragma once
+// What the screens' scene builders share: the root canvas, placing and stretching rectangles,
+// texts, buttons, and a screen's required elements found by path.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+
+namespace Platform {
+class GameObject;
+class Image;
+}  // namespace Platform
+namespace Wendax::Localization {
+class LocalizedTextModule;
+}
+namespace Wendax::UI {
+class WenButton;
+}
+
+namespace Game::ContentParts {
+
+/// A screen's root: a canvas sized for the 1080 x 1920 display and its group.
+void ScreenRoot(Platform::GameObject& root);
+void Stretch(Platform::GameObject& object);
+void Place(Platform::GameObject& object, Platform::Vector2 position, Platform::Vector2 size);
+/// A full-screen shade of the colour's alpha.
+Platform::Image& Shade(Platform::GameObject& object, float alpha);
+Wendax::Localization::LocalizedTextModule& LocalizedText(Platform::GameObject& object, const std::string& key);
+/// A button with an image; a label child with the key unless it is empty.
+Wendax::UI::WenButton& Button(Platform::GameObject& object, const std::string& labelKey);
+
+/// A screen's elements by path; each missing one is logged as "<screen>: the scene has no element
+/// '<path>'; the screen closes when it opens."
+class Elements {
+public:
+    Elements(Platform::GameObject& root, const std::string& screen, std::vector<const char*> required);
+    bool Complete() const { return _complete; }
+    Platform::GameObject& operator[](const char* path) const { return *_found.at(path); }
+
+private:
+    std::map<std::string, Platform::GameObject*> _found;
+    bool _complete = true;
+};
+
+}  // namespace Game::ContentParts
