@@ -142,6 +142,7 @@ public:
     void ForceClose() override {
         if (auto* screen = RenovationMapScreen::Current()) screen->Close();
     }
+    bool IsOpen() const override { return RenovationMapScreen::Current() != nullptr; }
 };
 
 }  // namespace Game

@@ -47,7 +47,7 @@ public:
     Platform::Camera* GameCamera() const override { return _gameCamera.Get(); }
 
     bool Visible() const override;
-    void SetVisible(bool visible);
+    void SetVisible(bool visible) override;
     bool SomeTutorialIsVisible() const override;
     void ShowClickHandAtWorld(const Platform::Vector3& position, const Platform::Vector3& offset, float delay) override;
     void ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3& offset, float delay) override;
