@@ -121,6 +121,8 @@ ILevelUI* Level::LevelUI() const {
     return _levelUIBridge ? _levelUIBridge.get() : dynamic_cast<ILevelUI*>(_levelUI.Get());
 }
 
+Game::LevelUI* Level::LevelHud() const { return _levelUI.As<Game::LevelUI>(); }
+
 std::int32_t Level::HudMissionIndex() const {
     const auto& missionIndex = Handlers().MissionIndexOfScene;
     return missionIndex ? missionIndex(LevelSceneName()) : LevelBackgroundChoice::NoMission;

@@ -35,6 +35,7 @@ class Texture2D;
 namespace Game {
 
 class LevelData;
+class LevelUI;
 class ISaveable;
 
 /// The game controller's own calls (GameManager::Instance; logged and skipped without one).
@@ -86,6 +87,8 @@ public:
     UserInputController* UserInput() const { return _userInput.Get(); }
     /// The level HUD; null when the scene has none and the template could not be made.
     ILevelUI* LevelUI() const;
+    /// The HUD component itself when it is a LevelUI (the badge, the tutorial hands); else null.
+    Game::LevelUI* LevelHud() const;
     /// Found below the level (inactive objects included) on first use, then kept.
     Game::RoomCamera* GetRoomCamera();
     RoomBounds* GetRoomBounds();
