@@ -31,6 +31,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Camera.h"
 #include "state/LevelData.h"
 #include "support/FrameLoopFixture.h"
 
@@ -519,6 +520,24 @@ TEST(SnapStageBadge, NearlyEqualSquaredDistancesCompareEqual) {
     };
     const Case cases[] = {{2.004f, 2.0f, true}, {2.0f, 2.004f, true}, {2.02f, 2.0f, false}, {0.0f, 0.0f, true}};
     for (const auto& c : cases) EXPECT_EQ(c.equal, Game::AbstractSnapStuffStage::BadgeDistancesCompareEqual(c.a, c.b)) << c.a << " " << c.b;
+}
+
+TEST_F(ItemsFixture, WithAValidSnappedItemTheBadgeGoesToTheNearestInvalidItemACameraSees) {
+    auto& stage = GameObject::Create("stage").AddComponent<TestSnapStage>();
+    auto& camera = GameObject::Create("camera").AddComponent<Platform::Camera>();
+    camera.GetTransform().SetPosition({0, 0, -10});
+    auto& floor = ShelvesTest::MakeGridShelf("floor", 8, 8);
+    auto& valid = MakeSizedItem("valid", {0.2f, 0.2f, 0.2f}, {}, nullptr, {0.1f, 0, 0});
+    valid.SetAlwaysValidMode(true);
+    ASSERT_TRUE(valid.SnapToResult(floor.LookForSnap(ShelvesTest::CellCenter(0, 0), valid, Game::SnapSettings::LookForPredefinedSnap())));
+    ASSERT_TRUE(valid.CalculateIsOnValidPlace());
+    auto& far = MakeSizedItem("far", {0.2f, 0.2f, 0.2f}, {}, nullptr, {3, 0, 0});
+    auto& near = MakeSizedItem("near", {0.2f, 0.2f, 0.2f}, {}, nullptr, {1, 0, 0});
+    auto& unseen = MakeSizedItem("unseen", {0.2f, 0.2f, 0.2f}, {}, nullptr, {0, 0, -20});
+    // No level: the check point is the origin.
+    EXPECT_EQ(&near, stage.FindBestStuffForInvalidBadge({&valid, &far, &unseen, &near}));
+    EXPECT_EQ(&far, stage.FindBestStuffForInvalidBadge({&far, &unseen}));
+    EXPECT_EQ(nullptr, stage.FindBestStuffForInvalidBadge({&valid, &unseen}));
 }
 
 TEST_F(ItemsFixture, AHintCandidateNeedsATargetPlaceUnderItsShelfAndTheNewestSnapComesFirst) {
