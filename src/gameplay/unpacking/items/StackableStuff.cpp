@@ -111,35 +111,22 @@ float ChainHeight(const StackableStuff* first, Next next) {
 
 }  // namespace
 
-float StackableStuff::GetSelfPlusUpperStackHeight() const {
+float StackableStuff::ColumnHeight(const StackableStuff* first, bool downwards) const {
     Stuff* base = BaseStuff();
     if (!base) {
         Platform::Console::LogError("base stuff is null " + GetGameObject().Name());
         return -1.0f;
     }
     if (base->IsSideOriented()) return -1.0f;
-    return ChainHeight(this, [](const StackableStuff* s) { return s->FirstAbove(); });
+    if (downwards) return ChainHeight(first, [](const StackableStuff* s) { return s->Below(); });
+    return ChainHeight(first, [](const StackableStuff* s) { return s->FirstAbove(); });
 }
 
-float StackableStuff::GetUpperStackHeightWithoutSelf() const {
-    Stuff* base = BaseStuff();
-    if (!base) {
-        Platform::Console::LogError("base stuff is null " + GetGameObject().Name());
-        return -1.0f;
-    }
-    if (base->IsSideOriented()) return -1.0f;
-    return ChainHeight(FirstAbove(), [](const StackableStuff* s) { return s->FirstAbove(); });
-}
+float StackableStuff::GetSelfPlusUpperStackHeight() const { return ColumnHeight(this, false); }
 
-float StackableStuff::HeightWithLower() const {
-    Stuff* base = BaseStuff();
-    if (!base) {
-        Platform::Console::LogError("base stuff is null " + GetGameObject().Name());
-        return -1.0f;
-    }
-    if (base->IsSideOriented()) return -1.0f;
-    return ChainHeight(this, [](const StackableStuff* s) { return s->Below(); });
-}
+float StackableStuff::GetUpperStackHeightWithoutSelf() const { return ColumnHeight(FirstAbove(), false); }
+
+float StackableStuff::HeightWithLower() const { return ColumnHeight(this, true); }
 
 void StackableStuff::CalculateStackSize() {
     StackSize = static_cast<float>(GetCurrentStackSize());

@@ -95,6 +95,9 @@ private:
     StackableStuff* Below() const;
     StackableStuff* FirstAbove() const;
     float HeightWithLower() const;
+    /// The height of the chain from `first` up through first children, or down through parents;
+    /// -1 on a side or without the item (logged).
+    float ColumnHeight(const StackableStuff* first, bool downwards) const;
     void CalculateStackSize();
     void OnDragStarted(Stuff& item);
     void OnSnapped();

@@ -11,8 +11,13 @@
 #include <vector>
 
 #include "game/camera/RoomBounds.h"
+#include "game/level/ISaveable.h"
 #include "game/level/LevelSaveLoading.h"
+#include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/unpacking/AbstractSnapStuffStage.h"
+#include "platform/assets/Asset.h"
+#include "platform/scene/SceneFields.h"
+#include "platform/storage/Resources.h"
 #include "gameplay/unpacking/items/HangableStuff.h"
 #include "gameplay/unpacking/items/ItemsTestSupport.h"
 #include "gameplay/unpacking/items/KnownTags.h"
@@ -364,6 +369,46 @@ TEST_F(PhysicsStuffTest, FreeingPushesTheItemDownAndAMoveIsSavedOnlyPastAQuarter
     EXPECT_FALSE(level->data.PlayData.Stuff.empty());
 }
 
+/// Frees an item while the level loads its save, as broken furniture does.
+class FreesOnLoad : public Platform::Component, public Game::ISaveable {
+public:
+    Stuff* item = nullptr;
+    Platform::Transform& Transform() const override { return GetTransform(); }
+    std::int32_t LoadingPriority() const override { return Game::SaveableLoadingPriority::Environment; }
+    void SaveToSaveData() override {}
+    void LoadFromSaveData() override { item->EnablePhysics(); }
+    void AfterEverythingIsLoadedFromSave() override {}
+};
+
+class LoadStage : public Game::AbstractSnapStuffStage {
+public:
+    std::string StageName() const override { return "load"; }
+    Game::StageKind Kind() const override { return Game::StageKind::Renovation; }
+    bool CanShowHint() const override { return false; }
+    bool CanSkipStage() const override { return false; }
+
+protected:
+    void OnAwakeStage() override {}
+    void OnInitStageBeforeLoadFromSave() override {}
+    void OnWasLoadedFromSave(bool) override {}
+    void OnRunStage() override {}
+    void OnCleanUpAfterComplete() override {}
+};
+
+TEST_F(PhysicsStuffTest, AnItemFreedWhileTheSaveLoadsGetsNoPush) {
+    auto& ball = Ball(true, {0, 1, 0});
+    auto* body = ball.GetExtension<Game::PhysicsStuff>()->Body();
+    ball.GetExtension<Game::PhysicsStuff>()->SetEnablePhysics(false);
+    body->SetUseGravity(false);
+    auto& freer = level->GetGameObject().CreateChild("freer").AddComponent<FreesOnLoad>();
+    freer.item = &ball;
+    auto& stage = level->GetGameObject().CreateChild("stage").AddComponent<LoadStage>();
+    Game::LevelSaveLoading::LoadLevelFromSave(level->data, level->LevelSceneName(), stage, level->GetGameObject(), level->ShelfIndex());
+    ASSERT_TRUE(ball.GetExtension<Game::PhysicsStuff>()->EnablePhysics());
+    Platform::PhysicsSimulation::Simulate(0.02f);
+    EXPECT_NEAR(0.0f, body->Velocity().y, 1e-4f);
+}
+
 // --- the hint arc ---
 
 class StuffHintTest : public ItemsFixture {};
@@ -483,6 +528,24 @@ TEST_F(StuffLineTest, ALostItemMovesTheLineBackByItsDepthButNeverPastTheFirstRow
         // The items stand on the line's shelf and go with it.
         GameObject::DestroyImmediate(&line.GetGameObject());
     }
+}
+
+TEST_F(StuffHintTest, TheShippedTemplateCarriesTheHintItsLineAndItsMark) {
+    Game::GameplaySceneTypes::RegisterWithLowerLayers();
+    Platform::SceneResources::Register("Material", "StuffHintLine", std::make_shared<Platform::Material>("StuffHintLine"));
+    const auto bytes = Platform::Resources::LoadBytes("assets/Local/PrefabTemplates");
+    ASSERT_TRUE(bytes.has_value());
+    const Platform::Assets::SceneAsset asset("PrefabTemplates", *bytes);
+    const auto roots = asset.CreateRoots(Platform::SceneManager::CreateScene("Templates"));
+    ASSERT_EQ(1u, roots.size());
+    GameObject* templateObject = roots.front()->Find("StuffHint");
+    ASSERT_NE(nullptr, templateObject);
+    auto* hint = templateObject->GetComponent<Game::StuffHint>();
+    ASSERT_NE(nullptr, hint);
+    EXPECT_EQ(10, hint->curvePoints);
+    ASSERT_NE(nullptr, hint->Line());
+    EXPECT_EQ("StuffHintLine", hint->Line()->SharedMaterial()->Name());
+    EXPECT_EQ(templateObject->Find("HintMark"), hint->hintMark.Get());
 }
 
 // --- the snap stage ---
