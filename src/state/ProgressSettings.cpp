@@ -86,9 +86,15 @@ void ProgressSettings::BuildLockedRewards() const {
                                         " '" + id + "' is given by two levels; level index " +
                                         std::to_string(table[type][id]) + " is kept.");
     };
+    // Amounts (currencies, experience, energy) come again and again and unlock nothing: only the
+    // things a level gives once are locks, so only they can be given twice by mistake.
+    auto isAmount = [](EntityType type) {
+        return type == EntityType::Resource || type == EntityType::Experience || type == EntityType::Energy;
+    };
     for (std::size_t i = 0; i < _predefinedLevels.size(); ++i)
         for (const auto& reward : _predefinedLevels[i]._rewards)
-            if (!reward.Id().empty()) add(reward.RewardType(), reward.Id(), static_cast<std::int32_t>(i));
+            if (!reward.Id().empty() && !isAmount(reward.RewardType()))
+                add(reward.RewardType(), reward.Id(), static_cast<std::int32_t>(i));
     for (const char* id : MapObjectsUnlockedWithLevel) add(EntityType::MapObject, id, MapObjectsUnlockLevel);
 }
 

@@ -100,7 +100,8 @@ public:
 
     /// The source's row, or null.
     const ProgressSourceSettings* FindProgressSource(ProgressSourceType type) const;
-    /// The level index whose completion gives the reward, or -1.
+    /// The level index whose completion gives the reward, or -1 (always for currencies, experience
+    /// and energy, which every level may give).
     std::int32_t FindLockedRewardLevel(EntityType type, const std::string& id) const;
 
     static void Describe(Platform::Members<ProgressSettings>& m);

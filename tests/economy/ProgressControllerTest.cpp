@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyTestSupport.h"
+#include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "state/HashedString.h"
 
@@ -120,6 +121,20 @@ TEST_F(ProgressControllerTest, TheLockTableKeepsTheFirstLevelOfARepeatedReward) 
     repeated._predefinedLevels[2]._rewards = {RewardSettings::Create(EntityType::MapObject, "w0_house_5", 1)};
     EXPECT_EQ(repeated.FindLockedRewardLevel(EntityType::MapObject, "w0_house_5"), 2) << "logged, not a failure";
     EXPECT_EQ(repeated.FindLockedRewardLevel(EntityType::Resource, "nothing"), -1);
+}
+
+TEST_F(ProgressControllerTest, AmountsGivenByManyLevelsAreNoLocks) {
+    Game::ProgressSettings settings = _settings;
+    for (auto& level : settings._predefinedLevels)
+        level._rewards = {RewardSettings::Create(EntityType::Resource, "Gems", 5),
+                          RewardSettings::Create(EntityType::Energy, "Limited", 5)};
+    settings._predefinedLevels[1]._rewards.push_back(RewardSettings::Create(EntityType::Furniture, "sofa_guid", 1));
+    Platform::ConsoleCapture log;
+    EXPECT_EQ(settings.FindLockedRewardLevel(EntityType::Resource, "Gems"), -1);
+    EXPECT_EQ(settings.FindLockedRewardLevel(EntityType::Energy, "Limited"), -1);
+    EXPECT_EQ(settings.FindLockedRewardLevel(EntityType::Furniture, "sofa_guid"), 1);
+    EXPECT_EQ(settings.FindLockedRewardLevel(EntityType::MapObject, "w0_house_5"), 5);
+    EXPECT_EQ(log.Count("is given by two levels"), 0u);
 }
 
 }  // namespace

@@ -255,7 +255,9 @@ TEST_F(MapTouchTest, AShortTravelClicksAtTheStartAndALongerOneDragsTheCamera) {
         Touch({540 + c.travel, 960}, Platform::TouchPhase::Ended);
         EXPECT_EQ(clickable.calls, c.calls);
         EXPECT_EQ(input->TouchType(), Game::UserInputType::None);
-        if (c.travel < 20) EXPECT_EQ(clickable.clickedAt, Vector2(540, 960));
+        if (c.travel < 20) {
+            EXPECT_EQ(clickable.clickedAt, Vector2(540, 960));
+        }
         Loop().RunFor(1000);
     }
 }
@@ -304,7 +306,9 @@ TEST_F(MapTouchTest, TwoQuickNearReleasesMakeADoubleTap) {
         Loop().RunFor(c.gapMs - FrameMs * 2);
         Tap({300 + c.apart, 500});
         EXPECT_EQ(doubleTaps.size(), c.doubleTap ? 1u : 0u);
-        if (c.doubleTap) EXPECT_EQ(doubleTaps.front(), Vector2(300 + c.apart, 500));
+        if (c.doubleTap) {
+            EXPECT_EQ(doubleTaps.front(), Vector2(300 + c.apart, 500));
+        }
         Loop().RunFor(2000);
     }
 }

@@ -57,7 +57,9 @@ TEST_F(ShippedMapSceneTest, TheShippedMapOpensWithEveryObjectInItsSavedState) {
         const auto* object = map->Objects().at(id).Get();
         EXPECT_EQ(object->StateType(), model.GetObjectState(id));
         EXPECT_TRUE(object->GetGameObject().ActiveInHierarchy());
-        if (object->Neighbours().empty()) EXPECT_NE(object->ObjectType(), Game::MapObjectType::Cell) << "every cell has a neighbour";
+        if (object->Neighbours().empty()) {
+            EXPECT_NE(object->ObjectType(), Game::MapObjectType::Cell) << "every cell has a neighbour";
+        }
     }
     EXPECT_EQ(map->Objects().at("cell_1")->StateType(), MapObjectStateType::Reconstructing);
     const auto* outsider = map->Objects().at("cell_9").Get();

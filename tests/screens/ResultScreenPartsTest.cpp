@@ -59,7 +59,9 @@ TEST_F(ResultScreenTest, TheNoticeShowsItsMessageWhenThereIsOneAndClosesOnce) {
             return popup && popup->Interactable();
         }));
         EXPECT_EQ(popup->_additionalText->GetGameObject().ActiveSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(popup->_additionalText->GetText(), *c.message);
+        if (c.shown) {
+            EXPECT_EQ(popup->_additionalText->GetText(), *c.message);
+        }
         PressBack();
         popup->Close({});
         ASSERT_TRUE(StepUntil([&] { return closed > 0 && !Wendax::UIScreenLayout::FindScreen<Game::NoInternetConnectionPopup>(); }));

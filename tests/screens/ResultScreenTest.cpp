@@ -324,8 +324,9 @@ TEST_F(ResultScreenTest, TheProgressStagesTimelinesFollowTheLayoutAndTheLevelUp)
         } else {
             EXPECT_EQ(stage._confetti->Shown(), 0);
         }
-        if (c.level == 1 && !c.levelUp)
+        if (c.level == 1 && !c.levelUp) {
             EXPECT_NEAR(stage._view._iconSilhouette->FillAmount(), 1 - 0.4f, 1e-4) << "the silhouette shrinks to what is left";
+        }
         EXPECT_EQ(stage._view._iconSilhouette->GetGameObject().ActiveSelf(), !(c.levelUp && c.level == 1))
             << "a level-up reveals the reward";
         PressBack();

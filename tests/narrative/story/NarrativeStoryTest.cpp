@@ -293,7 +293,9 @@ TEST_F(StepTimingTest, MapStepsTakeTheirTimeWithAHalfSecondFocus) {
         EXPECT_LE(took, c.seconds + 2 * frame + 1e-9) << static_cast<int>(c.type);
         EXPECT_TRUE(objects->IsObjectUnlocked("h") || objects->IsObjectCompleted("h"));
         EXPECT_EQ(journal, c.seconds > 0.0 ? Journal{"focus h"} : Journal{}) << static_cast<int>(c.type);
-        if (c.type == T::ReconstructMapObject) EXPECT_TRUE(objects->IsObjectCompleted("h"));
+        if (c.type == T::ReconstructMapObject) {
+            EXPECT_TRUE(objects->IsObjectCompleted("h"));
+        }
         EXPECT_TRUE(InputsHelper::IsInputEnabled(InputType::All));
         NarrativeEnvironment::Current().MapObjects = {};
     }
