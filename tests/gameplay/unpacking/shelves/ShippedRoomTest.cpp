@@ -122,6 +122,20 @@ protected:
         if (phase == Platform::TouchPhase::Ended) Platform::Input::SetTouches({});
     }
 
+    /// A finger takes the item and lets it go where it should land, in ten moves. The finger holds
+    /// the item above it: it aims below that point.
+    void DragOnto(const Platform::Camera& camera, const Game::Stuff& item, Platform::Vector3 target) {
+        const Platform::Vector3 fingerOffset{0.0f, Game::GameSettings::FingerStuffOffset * Game::Utils::ScreenToWorldScale(&camera), 0.0f};
+        const Platform::Vector3 from = item.GetTransform().Position();
+        Touch(camera, from, Platform::TouchPhase::Began);
+        for (int step = 1; step <= 10; ++step)
+            Touch(camera, Platform::Vector3::Lerp(from, target - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
+        Touch(camera, target - fingerOffset, Platform::TouchPhase::Ended);
+    }
+    static std::string ParentPath(const Game::Stuff& item) {
+        return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
+    }
+
     std::string _cache;
     Server::LocalServer _server;
 };
@@ -227,14 +241,7 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
     int bounces = 0;
     auto counting = room.cup->Snapped.Subscribe([&](Game::Stuff&, bool byPlayer) { bounces += byPlayer; });
 
-    // The finger holds the item above it: it aims below where the item should land.
-    const Platform::Vector3 fingerOffset{0.0f, Game::GameSettings::FingerStuffOffset * Game::Utils::ScreenToWorldScale(camera), 0.0f};
-    const Platform::Vector3 from = room.cup->GetTransform().Position();
-    const Platform::Vector3 onShelf = shelf.GetGameObject().GetComponent<Platform::Collider>()->Bounds().center + Platform::Vector3{0.0f, 0.12f, 0.0f};
-    Touch(*camera, from, Platform::TouchPhase::Began);
-    for (int step = 1; step <= 10; ++step)
-        Touch(*camera, Platform::Vector3::Lerp(from, onShelf - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
-    Touch(*camera, onShelf - fingerOffset, Platform::TouchPhase::Ended);
+    DragOnto(*camera, *room.cup, shelf.GetGameObject().GetComponent<Platform::Collider>()->Bounds().center + Platform::Vector3{0.0f, 0.12f, 0.0f});
     ASSERT_EQ(&shelf, room.cup->GetTransform().Parent()) << "it snapped onto the bookcase";
     EXPECT_EQ(1, bounces);
     EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(room.cup)) << "with its bounce";
@@ -254,10 +261,7 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
     auto again = StartRoom();
     ASSERT_TRUE(again.level && again.cup);
 
-    const auto parentPath = [](const Game::Stuff& item) {
-        return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
-    };
-    EXPECT_EQ("ROOM/shelfs/bookcase/shelf_2", parentPath(*again.cup));
+    EXPECT_EQ("ROOM/shelfs/bookcase/shelf_2", ParentPath(*again.cup));
     EXPECT_LT(Platform::Vector3::Distance(placed, again.cup->GetTransform().Position()), 1e-3f);
     AssetSystem::Release(again.load);
 }
