@@ -4,89 +4,33 @@
 // fails to load.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
 
 #include "decor/StuffLibrary.h"
-#include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/unpacking/items/HangableStuff.h"
 #include "gameplay/unpacking/items/PhysicsStuff.h"
 #include "gameplay/unpacking/items/StackableStuff.h"
 #include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "platform/assets/AssetSystem.h"
-#include "platform/assets/ContentLayout.h"
-#include "platform/http/HttpClient.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
-#include "platform/runtime/WorkerPool.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/FileSystem.h"
-#include "server/LocalServer.h"
-#include "support/FrameLoopFixture.h"
 
 namespace {
 
 using Platform::Assets::AssetSystem;
 using Platform::Assets::AsyncOperationStatus;
 
-/// The build's content: "assets" beside the folder of the test program's folder.
-std::string BuiltContent() {
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
-    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (std::filesystem::is_regular_file(dir / "assets" / "catalog.json")) return (dir / "assets").string();
-    return {};
-}
-
-class ShippedItemsTest : public TestSupport::FrameLoopTest {
+class ShippedItemsTest : public ShelvesTest::BuiltContentTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Game::GameplaySceneTypes::RegisterWithLowerLayers();
-        _built = BuiltContent();
-        ASSERT_FALSE(_built.empty()) << "the built content is missing";
-        AssetSystem::ResetForTests();
-        Game::StuffLibrary::RegisterAssetType();
-        _cache = Platform::FileSystem::CreateTemporaryFolder("shipped-items-test-");
-        _server.Start();
-        _server.Content().SetContentDir(_built + "/" + Platform::Assets::ContentLayout::RemoteFolder);
-        Platform::Assets::AssetSystemSettings settings;
-        settings.BuiltInFolder = _built;
-        settings.CacheFolder = _cache;
-        settings.RemoteUrl = [url = _server.BaseUrl() + "/cdn/android"] { return url; };
-        AssetSystem::Configure(settings);
-        auto init = AssetSystem::InitializeAsync();
-        init.WaitForCompletion();
-        ASSERT_EQ(AsyncOperationStatus::Succeeded, init.Status()) << Platform::FullText(init.OperationException());
-        AssetSystem::Release(init);
-    }
-    void TearDown() override {
-        _server.Stop();
-        Platform::Http::HttpClient::WaitIdle();
-        AssetSystem::ResetForTests();
-        Platform::FileSystem::DeleteTree(_cache);
-        FrameLoopTest::TearDown();
-    }
-    void Pump(const Platform::Assets::Detail::HandleBase& handle) {
-        // A hang guard only: every pass waits on the work itself.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!handle.IsDone()) {
-            if (std::chrono::steady_clock::now() > limit) FAIL() << "hang guard: still waiting after a minute";
-            Platform::Http::HttpClient::WaitIdle();
-            Platform::WorkerPool::Instance().WaitIdle();
-            RunFrames(1);
-        }
-    }
+    void BeforeAssetsStart() override { Game::StuffLibrary::RegisterAssetType(); }
     /// The shipped library, as the game loads it.
     static Game::StuffLibrary* Library() {
         auto* library = Game::StuffLibrary::Instance();
         EXPECT_TRUE(library);
         return library;
     }
-
-    std::string _built;
-    std::string _cache;
-    Server::LocalServer _server;
 };
 
 TEST_F(ShippedItemsTest, EveryLibraryEntryLoadsAsTheItemItDescribes) {

@@ -22,6 +22,7 @@
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
 #include "gameplay/unpacking/shelves/PointShelf.h"
+#include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentLayout.h"
@@ -39,54 +40,8 @@ using Game::GridShelf;
 using Platform::Assets::AssetSystem;
 using Platform::Assets::AsyncOperationStatus;
 
-/// The build's content: "assets" beside the folder of the test program's folder.
-std::string BuiltContent() {
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
-    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (std::filesystem::is_regular_file(dir / "assets" / "catalog.json")) return (dir / "assets").string();
-    return {};
-}
-
-class ShippedRoomTest : public TestSupport::FrameLoopTest {
+class ShippedRoomTest : public ShelvesTest::BuiltContentTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Game::GameplaySceneTypes::RegisterWithLowerLayers();
-
-        const std::string built = BuiltContent();
-        ASSERT_FALSE(built.empty()) << "the built content is missing";
-        AssetSystem::ResetForTests();
-        _cache = Platform::FileSystem::CreateTemporaryFolder("shipped-room-test-");
-        _server.Start();
-        _server.Content().SetContentDir(built + "/" + Platform::Assets::ContentLayout::RemoteFolder);
-        Platform::Assets::AssetSystemSettings settings;
-        settings.BuiltInFolder = built;
-        settings.CacheFolder = _cache;
-        settings.RemoteUrl = [url = _server.BaseUrl() + "/cdn/android"] { return url; };
-        AssetSystem::Configure(settings);
-        auto init = AssetSystem::InitializeAsync();
-        init.WaitForCompletion();
-        ASSERT_EQ(AsyncOperationStatus::Succeeded, init.Status()) << Platform::FullText(init.OperationException());
-        AssetSystem::Release(init);
-    }
-    void TearDown() override {
-        _server.Stop();
-        Platform::Http::HttpClient::WaitIdle();
-        AssetSystem::ResetForTests();
-        Platform::FileSystem::DeleteTree(_cache);
-        FrameLoopTest::TearDown();
-    }
-    void Pump(const Platform::Assets::Detail::HandleBase& handle) {
-        // A hang guard only: every pass waits on the work itself.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!handle.IsDone()) {
-            if (std::chrono::steady_clock::now() > limit) FAIL() << "hang guard: still waiting after a minute";
-            Platform::Http::HttpClient::WaitIdle();
-            Platform::WorkerPool::Instance().WaitIdle();
-            RunFrames(1);
-        }
-    }
-
     /// Level_1 loaded and its level started (its record taken from the player's save), with a cup
     /// first placed on its floor by the test, as a room's generation would.
     struct StartedRoom {
@@ -136,8 +91,6 @@ protected:
         return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
     }
 
-    std::string _cache;
-    Server::LocalServer _server;
 };
 
 TEST_F(ShippedRoomTest, Level1GivesTheAuthoredShelvesTheSinksHoleAndTheFurnituresCells) {
