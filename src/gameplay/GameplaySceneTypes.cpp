@@ -22,6 +22,9 @@
 #include "gameplay/unpacking/items/HangableStuff.h"
 #include "gameplay/unpacking/items/PhysicsStuff.h"
 #include "gameplay/unpacking/items/SkipMarker.h"
+#include "gameplay/unpacking/items/StackableStuff.h"
+#include "gameplay/unpacking/items/StuffHint.h"
+#include "gameplay/unpacking/items/StuffLine.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
 #include "gameplay/unpacking/items/StuffView.h"
@@ -172,8 +175,28 @@ void RegisterItems() {
     });
     ComponentTypes::Register<HangableStuff>("HangableStuff", [](Members<HangableStuff>& m) { m.Field("HangerOffset", &HangableStuff::HangerOffset); });
     ComponentTypes::Register<PhysicsStuff>("PhysicsStuff");
+    ComponentTypes::Register<StackableStuff>("StackableStuff", [](Members<StackableStuff>& m) {
+        m.Field("_maxStackSize", &StackableStuff::_maxStackSize)
+            .Field("StackableType", &StackableStuff::StackableType)
+            .Field("StackToCenter", &StackableStuff::StackToCenter)
+            .Field("ForceToStack", &StackableStuff::ForceToStack)
+            .Field("YOffset", &StackableStuff::YOffset)
+            .Field("Quality_SameMeshStack", &StackableStuff::Quality_SameMeshStack)
+            .Field("Quality_SameMaterialStack", &StackableStuff::Quality_SameMaterialStack);
+    });
+    ComponentTypes::Register<StuffHint>("StuffHint", [](Members<StuffHint>& m) {
+        m.Field("hintMark", &StuffHint::hintMark)
+            .Field("animationSpeed", &StuffHint::animationSpeed)
+            .Field("curvePoints", &StuffHint::curvePoints)
+            .Field("curveHeight", &StuffHint::curveHeight)
+            .Field("_textureSt", &StuffHint::_textureSt);
+    });
+    ComponentTypes::Register<StuffLine>("StuffLine");
     ComponentTypes::Register<SkipMarker>("SkipMarker");
     ComponentTypes::Register<SkipForBounds>("SkipForBounds");
+    ComponentTypes::Register<NoColliderMarker>("NoColliderMarker");
+    ComponentTypes::Register<DecorationCategoryInfo>("DecorationCategoryInfo",
+                                                     [](Members<DecorationCategoryInfo>& m) { m.Field("CategoryType", &DecorationCategoryInfo::CategoryType); });
     ComponentTypes::Register<Box>("Box");
     ComponentTypes::Register<PackBox>("PackBox");
     ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox");

@@ -88,7 +88,7 @@ public:
     UserInputController* UserInput() const { return _userInput.Get(); }
     /// The level HUD; null when the scene has none and the template could not be made.
     ILevelUI* LevelUI() const;
-    /// The level HUD when it is a LevelUI (its buttons and panels), else null.
+    /// The level HUD when it is a LevelUI (its buttons, panels, badge and tutorial hands), else null.
     Game::LevelUI* Hud() const;
     /// Found below the level (inactive objects included) on first use, then kept.
     Game::RoomCamera* GetRoomCamera();

@@ -5,10 +5,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "platform/core/ProcessState.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsMaterial.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
@@ -129,11 +133,63 @@ private:
                                                   static_cast<float>(rotation.z()), static_cast<float>(rotation.w())));
         rigidbody._velocity = FromBt(body.getLinearVelocity());
         rigidbody._angularVelocity = FromBt(body.getAngularVelocity());
+        ResolveContacts(rigidbody);
         const float energy = 0.5f * (rigidbody._velocity.SqrMagnitude() + rigidbody._angularVelocity.SqrMagnitude());
         auto& stillTime = rigidbody._body->stillTime;
         stillTime = energy < rigidbody._sleepThreshold ? stillTime + step : 0.0f;
         if (stillTime >= SleepDelay - 1e-6f) rigidbody.Sleep();
     }
+
+    /// Pushes the body out of every enabled solid collider its own colliders overlap (other
+    /// bodies' included) and takes the speed into them away: bounced back by the surfaces'
+    /// mean bounciness, the sliding speed slowed by their mean friction.
+    void ResolveContacts(Rigidbody& rigidbody) {
+        auto& transform = rigidbody.GetTransform();
+        for (int pass = 0; pass < MaxContactPasses; ++pass) {
+            bool touched = false;
+            for (Collider* own : rigidbody.GetComponents<Collider>()) {
+                if (!own->IsActiveAndEnabled() || own->IsTrigger()) continue;
+                const Bounds reach = own->Bounds();
+                const int count = Physics::OverlapBoxNonAlloc(reach.center, reach.extents + Vector3::one * 0.01f, _contacts,
+                                                              Quaternion::identity, Physics::AllLayers, QueryTriggerInteraction::Ignore);
+                for (int i = 0; i < count; ++i) {
+                    Collider* other = _contacts[static_cast<std::size_t>(i)];
+                    if (&other->GetGameObject() == &rigidbody.GetGameObject() || other->IsTrigger()) continue;
+                    Vector3 direction;
+                    float distance = 0.0f;
+                    const auto& otherTransform = other->GetTransform();
+                    if (!Physics::ComputePenetration(*own, transform.Position(), transform.Rotation(), *other, otherTransform.Position(),
+                                                     otherTransform.Rotation(), direction, distance) ||
+                        !(distance > 0.0f))
+                        continue;
+                    transform.SetPosition(transform.Position() + direction * distance);
+                    Meet(rigidbody, direction, *own, *other);
+                    touched = true;
+                }
+            }
+            if (!touched) return;
+        }
+    }
+
+    static void Meet(Rigidbody& rigidbody, Vector3 normal, const Collider& own, const Collider& other) {
+        static const PhysicsMaterial standard;
+        const PhysicsMaterial& a = own.SharedMaterial() ? *own.SharedMaterial() : standard;
+        const PhysicsMaterial& b = other.SharedMaterial() ? *other.SharedMaterial() : standard;
+        Vector3& velocity = rigidbody._velocity;
+        const float into = Vector3::Dot(velocity, normal);
+        if (into >= 0.0f) return;
+        const float bounce = 0.5f * (a.bounciness + b.bounciness);
+        const float friction = 0.5f * (a.dynamicFriction + b.dynamicFriction);
+        const float change = -(1.0f + bounce) * into;
+        velocity += normal * change;
+        Vector3 sliding = velocity - normal * Vector3::Dot(velocity, normal);
+        const float slide = sliding.Magnitude();
+        const float slowed = friction * change;
+        velocity -= slide <= slowed ? sliding : sliding * (slowed / slide);
+    }
+
+    static constexpr int MaxContactPasses = 4;
+    std::array<Collider*, 32> _contacts{};
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};

@@ -14,7 +14,11 @@ enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration 
 /// A body of the physics world while its object is active. Each fixed step of the frame loop
 /// (FrameLoop::FixedUpdate) takes the object's transform, damps the velocities by the drags
 /// (v *= max(0, 1 - drag * step)), adds what was pushed since the last step and gravity, moves
-/// the object and writes its position and rotation back. Bodies do not collide (yet).
+/// the object and writes its position and rotation back. A body's shape is the colliders on its
+/// object: after each move it is pushed out of every enabled non-trigger collider it overlaps
+/// (other bodies' too), its speed into the surface taken away or bounced by the surfaces' physics
+/// materials (the mean of the two bouncinesses; the sliding speed slowed by their mean dynamic
+/// friction); a body without colliders meets nothing.
 ///
 /// A body falls asleep once its mass-normalised kinetic energy has stayed below the sleep
 /// threshold for 0.4 s of steps; a sleeping body does not move until woken, and a push or a new

@@ -24,7 +24,7 @@ Material::Material(std::shared_ptr<const Shader> shader)
 
 Material::Material(const Material& source)
     : _name(source._name), _hash(NextHash()), _floats(source._floats), _vectors(source._vectors), _colors(source._colors),
-      _ints(source._ints), _mainTexture(source._mainTexture), _shader(source._shader) {}
+      _ints(source._ints), _mainTexture(source._mainTexture), _shader(source._shader), _renderQueue(source._renderQueue) {}
 
 int Material::PropertyToID(std::string_view name) {
     static std::unordered_map<std::string, int> ids;
@@ -62,14 +62,18 @@ int Material::GetInt(int id) const {
 
 MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(key, "Material") {
     std::string name = key;
+    int queue = Platform::Material::GeometryQueue;
     try {
         auto document = JsonText::Parse(std::string(bytes.begin(), bytes.end()));
         if (document.is_object() && document.contains("Name") && document["Name"].is_string())
             name = document["Name"].get<std::string>();
+        if (document.is_object() && document.contains("RenderQueue") && document["RenderQueue"].is_number_integer())
+            queue = document["RenderQueue"].get<int>();
     } catch (const std::exception&) {
         // A material without a readable description keeps its key as name.
     }
     _material = std::make_shared<Platform::Material>(std::move(name));
+    _material->SetRenderQueue(queue);
 }
 
 void MaterialAsset::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<MaterialAsset>("Material"); }

@@ -60,6 +60,11 @@ public:
     /// The shader's main texture, or null.
     const std::shared_ptr<const Texture2D>& MainTexture() const { return _mainTexture; }
     void SetMainTexture(std::shared_ptr<const Texture2D> texture) { _mainTexture = std::move(texture); }
+    /// The draw order bucket: opaque geometry 2000 (the default), transparent from 3000 on.
+    static constexpr int GeometryQueue = 2000;
+    static constexpr int TransparentQueue = 3000;
+    int RenderQueue() const { return _renderQueue; }
+    void SetRenderQueue(int queue) { _renderQueue = queue; }
 
 private:
     std::string _name;
@@ -70,9 +75,11 @@ private:
     std::map<int, int> _ints;
     std::shared_ptr<const Texture2D> _mainTexture;
     std::shared_ptr<const Shader> _shader;
+    int _renderQueue = GeometryQueue;
 };
 
-/// The asset kind "Material" of the asset store: {"Name": "..."}.
+/// The asset kind "Material" of the asset store: {"Name": "...", "RenderQueue": 3000}; the queue
+/// is optional (2000).
 class MaterialAsset final : public Assets::Asset {
 public:
     MaterialAsset(std::string key, std::vector<std::uint8_t> bytes);

@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,6 +14,30 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     if (_vertices.empty()) return;
     _bounds = Platform::Bounds(_vertices.front(), Vector3::zero);
     for (const auto& vertex : _vertices) _bounds.Encapsulate(vertex);
+}
+
+Mesh::SubMesh Mesh::GetSubMesh(int index) const {
+    if (index < 0 || index >= SubMeshCount())
+        throw ArgumentOutOfRangeException("index", "Sub-mesh " + std::to_string(index) + " is not in [0, " + std::to_string(SubMeshCount()) + ").");
+    if (_subMeshes.empty()) return {0, static_cast<int>(_triangles.size()), _bounds};
+    return _subMeshes[static_cast<std::size_t>(index)];
+}
+
+void Mesh::SetSubMeshes(const std::vector<std::pair<int, int>>& runs) {
+    _subMeshes.clear();
+    for (const auto& [start, count] : runs) {
+        SubMesh sub{start, count, {}};
+        bool any = false;
+        for (int i = std::max(start, 0); i < start + count && i < static_cast<int>(_triangles.size()); ++i) {
+            const int vertex = _triangles[static_cast<std::size_t>(i)];
+            if (vertex < 0 || vertex >= static_cast<int>(_vertices.size())) continue;
+            const Vector3& point = _vertices[static_cast<std::size_t>(vertex)];
+            if (!any) sub.bounds = Platform::Bounds(point, Vector3::zero);
+            sub.bounds.Encapsulate(point);
+            any = true;
+        }
+        _subMeshes.push_back(sub);
+    }
 }
 
 namespace {

@@ -51,6 +51,20 @@ public:
     /// Of the vertices (empty bounds for none).
     const Platform::Bounds& Bounds() const { return _bounds; }
 
+    /// A run of the triangle list drawn with one material slot, with the bounds of its vertices.
+    struct SubMesh {
+        int indexStart = 0;
+        int indexCount = 0;
+        Platform::Bounds bounds;
+    };
+    /// One sub-mesh over all triangles unless set otherwise.
+    int SubMeshCount() const { return _subMeshes.empty() ? 1 : static_cast<int>(_subMeshes.size()); }
+    /// ArgumentOutOfRangeException outside [0, SubMeshCount()).
+    SubMesh GetSubMesh(int index) const;
+    /// Each run's bounds are computed from the vertices its indices name (indices outside the
+    /// vertex list are skipped).
+    void SetSubMeshes(const std::vector<std::pair<int, int>>& runs);
+
 private:
     std::string _name;
     std::vector<Vector3> _vertices;
@@ -64,6 +78,7 @@ private:
     std::array<Channel, TextureChannels> _uv;
     bool _isReadable = true;
     Platform::Bounds _bounds;
+    std::vector<SubMesh> _subMeshes;
 };
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include "platform/render/AmbientOcclusion.h"
 #include "platform/render/MeshAsset.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentTypes.h"
@@ -30,7 +31,8 @@ void DescribeRenderer(Members<R>& m) {
     m.template Property<std::vector<std::shared_ptr<Material>>>(
          "Materials", [](const R& r) { return r.SharedMaterials(); }, [](R& r, std::vector<std::shared_ptr<Material>> v) { r.SetSharedMaterials(std::move(v)); })
         .template Property<int>("SortingOrder", &R::SortingOrder, &R::SetSortingOrder)
-        .template Property<std::string>("SortingLayer", &R::SortingLayerName, [](R& r, std::string name) { r.SetSortingLayerName(std::move(name)); });
+        .template Property<std::string>("SortingLayer", &R::SortingLayerName, [](R& r, std::string name) { r.SetSortingLayerName(std::move(name)); })
+        .template Property<bool>("CastShadows", &R::ShadowCasting, &R::SetShadowCasting);
 }
 
 }  // namespace
@@ -52,6 +54,10 @@ void Register() {
         m.Property<std::shared_ptr<Mesh>>("Mesh", &MeshFilter::SharedMesh, &MeshFilter::SetSharedMesh);
     });
     ComponentTypes::Register<MeshRenderer>("MeshRenderer", [](Members<MeshRenderer>& m) { DescribeRenderer(m); });
+    ComponentTypes::Register<LineRenderer>("LineRenderer", [](Members<LineRenderer>& m) {
+        DescribeRenderer(m);
+        m.Property<float>("Width", &LineRenderer::Width, &LineRenderer::SetWidth);
+    });
     ComponentTypes::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", [](Members<SkinnedMeshRenderer>& m) {
         m.Property<std::shared_ptr<Mesh>>("Mesh", &SkinnedMeshRenderer::SharedMesh, &SkinnedMeshRenderer::SetSharedMesh);
         DescribeRenderer(m);

@@ -16,7 +16,8 @@ Renderer::Renderer(const Renderer& other)
       _instanced(other._sharedMaterials.size(), false),
       _propertyBlock(other._propertyBlock),
       _sortingOrder(other._sortingOrder),
-      _sortingLayerName(other._sortingLayerName) {}
+      _sortingLayerName(other._sortingLayerName),
+      _castShadows(other._castShadows) {}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     _sharedMaterials = std::move(materials);

@@ -52,6 +52,10 @@ public:
     /// The layer's place in that list ("Default" is 0).
     int SortingLayerID() const;
 
+    /// Whether it casts shadows (on unless switched off); headless nothing reads it but the game.
+    bool ShadowCasting() const { return _castShadows; }
+    void SetShadowCasting(bool value) { _castShadows = value; }
+
     /// The world box of what it draws.
     virtual Platform::Bounds Bounds() const = 0;
 
@@ -68,6 +72,7 @@ private:
     MaterialPropertyBlock _propertyBlock;
     int _sortingOrder = 0;
     std::string _sortingLayerName = "Default";
+    bool _castShadows = true;
 };
 
 /// Draws the mesh of the object's MeshFilter.

@@ -37,6 +37,12 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
+bool Camera::SeenByAnyCamera(const Bounds& bounds) {
+    for (const auto& ref : EnabledCameras())
+        if (auto* camera = ref.Get(); camera && camera->IsActiveAndEnabled() && camera->IsVisible(bounds)) return true;
+    return false;
+}
+
 int Camera::PixelWidth() const { return _targetTexture ? _targetTexture->Width() : Screen::Width(); }
 int Camera::PixelHeight() const { return _targetTexture ? _targetTexture->Height() : Screen::Height(); }
 

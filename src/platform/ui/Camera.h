@@ -71,6 +71,8 @@ public:
 
     /// Whether any of the world box lies inside the view volume (between the clip planes).
     bool IsVisible(const Bounds& bounds) const;
+    /// Whether some enabled camera on an active object has the box in its view volume.
+    static bool SeenByAnyCamera(const Bounds& bounds);
 
     /// World point to screen pixels (x right, y up, from the bottom left) over the whole screen;
     /// z is the distance in front of the camera along its view direction (+z of its transform).

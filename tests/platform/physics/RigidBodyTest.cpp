@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsMaterial.h"
 #include "platform/scene/GameObject.h"
 #include "support/FrameLoopFixture.h"
 
@@ -173,6 +176,79 @@ TEST_F(RigidBodyTest, OnlyBodiesOfActiveObjectsMoveAndCopiesMoveOnTheirOwn) {
     Object::DestroyImmediate(&copy);
     Simulate(1);  // the world goes on without it
     EXPECT_NEAR(Position(body).x, 0.22f, 1e-5f);
+}
+
+
+// --- collisions ---
+
+/// A static box collider of `size` centred at `at`, with a surface of the given bounce.
+BoxCollider& Slab(Vector3 at, Vector3 size, float bounciness = 0.0f, float friction = 0.6f) {
+    auto& object = GameObject::Create("slab");
+    object.GetTransform().SetPosition(at);
+    auto& box = object.AddComponent<BoxCollider>();
+    box.SetSize(size);
+    box.SetSharedMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{"surface", friction, friction, bounciness}));
+    return box;
+}
+
+TEST_F(RigidBodyTest, ABodyWithAColliderFallsOntoACounterAndComesToRestOnIt) {
+    Slab({0, 0.5f, 0}, {2, 1, 2});  // the counter's top at 1
+    auto& cup = Body({0, 2, 0});
+    cup.GetGameObject().AddComponent<BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+    Simulate(200);
+    EXPECT_NEAR(Position(cup).y, 1.1f, 0.02f);
+    EXPECT_NEAR(cup.Velocity().y, 0.0f, 1e-3f);
+    EXPECT_TRUE(cup.IsSleeping());
+}
+
+TEST_F(RigidBodyTest, BodiesMeetSolidCollidersOnlyAndBounceAndSlideByTheirMaterials) {
+    struct Case {
+        const char* name;
+        float bounciness, friction;
+        bool trigger;
+        Vector3 velocity;
+        // After the first contact step.
+        float upSpeedAtLeast;
+        bool stopsSliding;
+        bool fallsThrough;
+    };
+    const Case cases[] = {
+        {"no bounce: the speed into the floor is taken away", 0.0f, 0.6f, false, {0, -5, 0}, 0.0f, false, false},
+        {"full bounce: it comes back up", 1.0f, 0.6f, false, {0, -5, 0}, 4.0f, false, false},
+        {"friction stops a slow slide", 0.0f, 1.0f, false, {0.5f, -5, 0}, 0.0f, true, false},
+        {"a trigger is passed through", 0.0f, 0.6f, true, {0, -5, 0}, 0.0f, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& floor = Slab({0, -0.5f, 0}, {10, 1, 10}, c.bounciness, c.friction);
+        floor.SetIsTrigger(c.trigger);
+        auto& ball = Body({0, 0.11f, 0}, false);
+        auto& own = ball.GetGameObject().AddComponent<BoxCollider>();
+        own.SetSize({0.2f, 0.2f, 0.2f});
+        own.SetSharedMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{"ball", c.friction, c.friction, c.bounciness}));
+        ball.SetVelocity(c.velocity);
+        Simulate(1);
+        if (c.fallsThrough) {
+            EXPECT_LT(Position(ball).y, 0.1f);
+        } else {
+            EXPECT_GE(Position(ball).y, 0.1f - 1e-4f);
+            EXPECT_GE(ball.Velocity().y, c.upSpeedAtLeast);
+        }
+        if (c.stopsSliding) EXPECT_NEAR(ball.Velocity().x, 0.0f, 1e-4f);
+        GameObject::DestroyImmediate(&floor.GetGameObject());
+        GameObject::DestroyImmediate(&ball.GetGameObject());
+    }
+}
+
+TEST_F(RigidBodyTest, ABodyRestsOnAnotherBody) {
+    Slab({0, -0.5f, 0}, {4, 1, 4});
+    auto& lower = Body({0, 0.1f, 0});
+    lower.GetGameObject().AddComponent<BoxCollider>().SetSize({0.5f, 0.2f, 0.5f});
+    lower.SetIsKinematic(true);
+    auto& upper = Body({0, 1, 0});
+    upper.GetGameObject().AddComponent<BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+    Simulate(150);
+    EXPECT_NEAR(Position(upper).y, 0.3f, 0.02f);
 }
 
 }  // namespace

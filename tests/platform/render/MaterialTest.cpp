@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/render/GpuResources.h"
 
@@ -77,6 +79,32 @@ TEST(MaterialVectors, AreKeptCopiedAndZeroUntilSet) {
     const Platform::Material copy(material);
     EXPECT_EQ(copy.GetVector(id), Platform::Vector4(1, -1, 0, 0));
     EXPECT_EQ(copy.GetShader(), shader);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MaterialAsset, ReadsItsNameAndQueueAndKeepsTheOpaqueQueueWithoutOne) {
+    const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expectedName;
+        int expectedQueue;
+    };
+    const Case cases[] = {
+        {"queue given", R"({"Name": "glass", "RenderQueue": 3000})", "glass", 3000},
+        {"no queue", R"({"Name": "wood"})", "wood", Platform::Material::GeometryQueue},
+        {"a queue of the wrong kind", R"({"Name": "odd", "RenderQueue": "high"})", "odd", Platform::Material::GeometryQueue},
+        {"unreadable", "{", "key", Platform::Material::GeometryQueue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Platform::MaterialAsset asset("key", bytes(c.text));
+        EXPECT_EQ(c.expectedName, asset.Material()->Name());
+        EXPECT_EQ(c.expectedQueue, asset.Material()->RenderQueue());
+    }
 }
 
 }  // namespace

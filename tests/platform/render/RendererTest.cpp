@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/Errors.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Sprite.h"
@@ -156,6 +157,53 @@ TEST(Mesh, TextureChannelsAreCheckedAndReadabilityOnlyEverGoesAway) {
     mesh.UploadMeshData(true);
     mesh.UploadMeshData(false);
     EXPECT_FALSE(mesh.IsReadable());
+}
+
+TEST_F(RendererTest, ShadowsAreCastUntilSwitchedOffAndACopyKeepsTheSwitch) {
+    auto& renderer = GameObject::Create("r").AddComponent<MeshRenderer>();
+    EXPECT_TRUE(renderer.ShadowCasting());
+    renderer.SetShadowCasting(false);
+    auto& copy = GameObject::Instantiate(renderer.GetGameObject());
+    EXPECT_FALSE(copy.GetComponent<MeshRenderer>()->ShadowCasting());
+}
+
+TEST_F(RendererTest, ALineKeepsItsPointsAndItsBoundsWidenByHalfItsWidth) {
+    auto& line = GameObject::Create("line").AddComponent<Platform::LineRenderer>();
+    line.GetTransform().SetPosition({5, 5, 5});
+    EXPECT_EQ(Bounds({5, 5, 5}, Vector3::zero).center, line.Bounds().center);
+    line.SetWidth(0.2f);
+    line.SetPositions({{0, 0, 0}, {2, 0, 0}});
+    EXPECT_EQ(Vector3(1, 0, 0), line.Bounds().center);
+    EXPECT_EQ(Vector3(2.2f, 0.2f, 0.2f), line.Bounds().size());
+    line.SetPositionCount(3);
+    EXPECT_EQ(Vector3::zero, line.GetPosition(2));
+    line.SetPosition(2, {1, 1, 1});
+    EXPECT_EQ(Vector3(1, 1, 1), line.GetPosition(2));
+    EXPECT_THROW(line.GetPosition(3), Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(line.SetPosition(-1, {}), Platform::ArgumentOutOfRangeException);
+    line.SetPositionCount(-1);
+    EXPECT_EQ(0, line.PositionCount());
+}
+
+TEST_F(RendererTest, SubMeshesKeepTheBoundsOfTheVerticesTheirIndicesName) {
+    Platform::Mesh mesh("m");
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}, {6, 5, 5}, {5, 6, 5}});
+    mesh.SetTriangles({0, 1, 2, 3, 4, 5});
+    ASSERT_EQ(1, mesh.SubMeshCount());
+    EXPECT_EQ(mesh.Bounds().size(), mesh.GetSubMesh(0).bounds.size());
+    mesh.SetSubMeshes({{0, 3}, {3, 3}});
+    ASSERT_EQ(2, mesh.SubMeshCount());
+    EXPECT_EQ(Vector3(0.5f, 0.5f, 0), mesh.GetSubMesh(0).bounds.center);
+    EXPECT_EQ(Vector3(5.5f, 5.5f, 5), mesh.GetSubMesh(1).bounds.center);
+    EXPECT_EQ(3, mesh.GetSubMesh(1).indexStart);
+    EXPECT_THROW(mesh.GetSubMesh(2), Platform::ArgumentOutOfRangeException);
+}
+
+TEST_F(RendererTest, AMaterialIsOpaqueUnlessItsQueueIsSetAndACopyKeepsTheQueue) {
+    Material material("glass");
+    EXPECT_EQ(Material::GeometryQueue, material.RenderQueue());
+    material.SetRenderQueue(3000);
+    EXPECT_EQ(3000, Material(material).RenderQueue());
 }
 
 }  // namespace

@@ -79,6 +79,21 @@ TEST_F(CameraTest, VisibilityKeepsBoxesTouchingTheViewVolume) {
     }
 }
 
+TEST_F(CameraTest, ABoxIsSeenByAnyCameraOnlyThroughEnabledCamerasOnActiveObjects) {
+    const Bounds ahead({0, 0, 10}, {1, 1, 1});
+    EXPECT_FALSE(Camera::SeenByAnyCamera(ahead));
+    auto& behind = Make(false);
+    behind.GetTransform().SetPosition({0, 0, 20});
+    EXPECT_FALSE(Camera::SeenByAnyCamera(ahead));
+    auto& looking = Make(false);
+    EXPECT_TRUE(Camera::SeenByAnyCamera(ahead));
+    looking.SetEnabled(false);
+    EXPECT_FALSE(Camera::SeenByAnyCamera(ahead));
+    looking.SetEnabled(true);
+    looking.GetGameObject().SetActive(false);
+    EXPECT_FALSE(Camera::SeenByAnyCamera(ahead));
+}
+
 TEST_F(CameraTest, RenderingOnceIntoATemporaryTargetReadsBackAsAnOpaquePicture) {
     auto& camera = Make(true);
     camera.SetBackgroundColor({1, 0.5f, 0, 0});

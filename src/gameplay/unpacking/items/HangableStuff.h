@@ -1,7 +1,6 @@
 #pragma once
-// The extension of an item that hangs from a hook line, in its least form: the hook's place,
-// which line shelves and the snap placement read. The extra side rotations it adds come with the
-// item extensions.
+// The extension of an item that hangs from a hook line: the hook's place, which line shelves and
+// the snap placement read, and the two hanging rotations it adds to the item.
 #include "gameplay/unpacking/items/AbstractStuffExtension.h"
 #include "platform/math/Vector3.h"
 
@@ -14,6 +13,13 @@ public:
     Platform::Vector3 HangerOffset;
     /// HangerOffset turned and scaled by the item's transform, without its translation.
     Platform::Vector3 GetHangerOffset() const;
+    /// Adds two rotations: the item turned +90° about the world forward axis (side Wall_ZY), then
+    /// turned -90° about the world up axis (side Wall_XY), both of orientation Floor and sized by
+    /// its vertical view (else its default view); the item ends in its default rotation.
+    void Init(Stuff& baseStuff) override;
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HangableStuff>(*this); }
 };
 
 }  // namespace Game

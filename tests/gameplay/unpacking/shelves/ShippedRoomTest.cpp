@@ -22,6 +22,7 @@
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
 #include "gameplay/unpacking/shelves/PointShelf.h"
+#include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentLayout.h"
@@ -39,54 +40,8 @@ using Game::GridShelf;
 using Platform::Assets::AssetSystem;
 using Platform::Assets::AsyncOperationStatus;
 
-/// The build's content: "assets" beside the folder of the test program's folder.
-std::string BuiltContent() {
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
-    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (std::filesystem::is_regular_file(dir / "assets" / "catalog.json")) return (dir / "assets").string();
-    return {};
-}
-
-class ShippedRoomTest : public TestSupport::FrameLoopTest {
+class ShippedRoomTest : public ShelvesTest::BuiltContentTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        Game::GameplaySceneTypes::RegisterWithLowerLayers();
-
-        const std::string built = BuiltContent();
-        ASSERT_FALSE(built.empty()) << "the built content is missing";
-        AssetSystem::ResetForTests();
-        _cache = Platform::FileSystem::CreateTemporaryFolder("shipped-room-test-");
-        _server.Start();
-        _server.Content().SetContentDir(built + "/" + Platform::Assets::ContentLayout::RemoteFolder);
-        Platform::Assets::AssetSystemSettings settings;
-        settings.BuiltInFolder = built;
-        settings.CacheFolder = _cache;
-        settings.RemoteUrl = [url = _server.BaseUrl() + "/cdn/android"] { return url; };
-        AssetSystem::Configure(settings);
-        auto init = AssetSystem::InitializeAsync();
-        init.WaitForCompletion();
-        ASSERT_EQ(AsyncOperationStatus::Succeeded, init.Status()) << Platform::FullText(init.OperationException());
-        AssetSystem::Release(init);
-    }
-    void TearDown() override {
-        _server.Stop();
-        Platform::Http::HttpClient::WaitIdle();
-        AssetSystem::ResetForTests();
-        Platform::FileSystem::DeleteTree(_cache);
-        FrameLoopTest::TearDown();
-    }
-    void Pump(const Platform::Assets::Detail::HandleBase& handle) {
-        // A hang guard only: every pass waits on the work itself.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!handle.IsDone()) {
-            if (std::chrono::steady_clock::now() > limit) FAIL() << "hang guard: still waiting after a minute";
-            Platform::Http::HttpClient::WaitIdle();
-            Platform::WorkerPool::Instance().WaitIdle();
-            RunFrames(1);
-        }
-    }
-
     /// Level_1 loaded and its level started (its record taken from the player's save), with a cup
     /// first placed on its floor by the test, as a room's generation would.
     struct StartedRoom {
@@ -122,8 +77,20 @@ protected:
         if (phase == Platform::TouchPhase::Ended) Platform::Input::SetTouches({});
     }
 
-    std::string _cache;
-    Server::LocalServer _server;
+    /// A finger takes the item and lets it go where it should land, in ten moves. The finger holds
+    /// the item above it: it aims below that point.
+    void DragOnto(const Platform::Camera& camera, const Game::Stuff& item, Platform::Vector3 target) {
+        const Platform::Vector3 fingerOffset{0.0f, Game::GameSettings::FingerStuffOffset * Game::Utils::ScreenToWorldScale(&camera), 0.0f};
+        const Platform::Vector3 from = item.GetTransform().Position();
+        Touch(camera, from, Platform::TouchPhase::Began);
+        for (int step = 1; step <= 10; ++step)
+            Touch(camera, Platform::Vector3::Lerp(from, target - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
+        Touch(camera, target - fingerOffset, Platform::TouchPhase::Ended);
+    }
+    static std::string ParentPath(const Game::Stuff& item) {
+        return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
+    }
+
 };
 
 TEST_F(ShippedRoomTest, Level1GivesTheAuthoredShelvesTheSinksHoleAndTheFurnituresCells) {
@@ -227,14 +194,7 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
     int bounces = 0;
     auto counting = room.cup->Snapped.Subscribe([&](Game::Stuff&, bool byPlayer) { bounces += byPlayer; });
 
-    // The finger holds the item above it: it aims below where the item should land.
-    const Platform::Vector3 fingerOffset{0.0f, Game::GameSettings::FingerStuffOffset * Game::Utils::ScreenToWorldScale(camera), 0.0f};
-    const Platform::Vector3 from = room.cup->GetTransform().Position();
-    const Platform::Vector3 onShelf = shelf.GetGameObject().GetComponent<Platform::Collider>()->Bounds().center + Platform::Vector3{0.0f, 0.12f, 0.0f};
-    Touch(*camera, from, Platform::TouchPhase::Began);
-    for (int step = 1; step <= 10; ++step)
-        Touch(*camera, Platform::Vector3::Lerp(from, onShelf - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
-    Touch(*camera, onShelf - fingerOffset, Platform::TouchPhase::Ended);
+    DragOnto(*camera, *room.cup, shelf.GetGameObject().GetComponent<Platform::Collider>()->Bounds().center + Platform::Vector3{0.0f, 0.12f, 0.0f});
     ASSERT_EQ(&shelf, room.cup->GetTransform().Parent()) << "it snapped onto the bookcase";
     EXPECT_EQ(1, bounces);
     EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(room.cup)) << "with its bounce";
@@ -254,10 +214,7 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
     auto again = StartRoom();
     ASSERT_TRUE(again.level && again.cup);
 
-    const auto parentPath = [](const Game::Stuff& item) {
-        return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
-    };
-    EXPECT_EQ("ROOM/shelfs/bookcase/shelf_2", parentPath(*again.cup));
+    EXPECT_EQ("ROOM/shelfs/bookcase/shelf_2", ParentPath(*again.cup));
     EXPECT_LT(Platform::Vector3::Distance(placed, again.cup->GetTransform().Position()), 1e-3f);
     AssetSystem::Release(again.load);
 }

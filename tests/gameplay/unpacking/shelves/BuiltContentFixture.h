@@ -1,0 +1,75 @@
+#pragma once
+// A frame-loop test on the build's content through the asset system: the built-in bundles from
+// the build tree, the remote ones served by an in-process local server into a temporary cache.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "gameplay/GameplaySceneTypes.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/assets/ContentLayout.h"
+#include "platform/http/HttpClient.h"
+#include "platform/runtime/WorkerPool.h"
+#include "platform/storage/FileSystem.h"
+#include "server/LocalServer.h"
+#include "support/FrameLoopFixture.h"
+
+namespace ShelvesTest {
+
+class BuiltContentTest : public TestSupport::FrameLoopTest {
+protected:
+    /// The build's content: "assets" beside the folder of the test program's folder.
+    static std::string BuiltContent() {
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+            if (std::filesystem::is_regular_file(dir / "assets" / "catalog.json")) return (dir / "assets").string();
+        return {};
+    }
+    /// Runs between the asset system's reset and its start (asset kinds to register).
+    virtual void BeforeAssetsStart() {}
+
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        Game::GameplaySceneTypes::RegisterWithLowerLayers();
+        const std::string built = BuiltContent();
+        ASSERT_FALSE(built.empty()) << "the built content is missing";
+        Platform::Assets::AssetSystem::ResetForTests();
+        BeforeAssetsStart();
+        _cache = Platform::FileSystem::CreateTemporaryFolder("built-content-test-");
+        _server.Start();
+        _server.Content().SetContentDir(built + "/" + Platform::Assets::ContentLayout::RemoteFolder);
+        Platform::Assets::AssetSystemSettings settings;
+        settings.BuiltInFolder = built;
+        settings.CacheFolder = _cache;
+        settings.RemoteUrl = [url = _server.BaseUrl() + "/cdn/android"] { return url; };
+        Platform::Assets::AssetSystem::Configure(settings);
+        auto init = Platform::Assets::AssetSystem::InitializeAsync();
+        init.WaitForCompletion();
+        ASSERT_EQ(Platform::Assets::AsyncOperationStatus::Succeeded, init.Status()) << Platform::FullText(init.OperationException());
+        Platform::Assets::AssetSystem::Release(init);
+    }
+    void TearDown() override {
+        _server.Stop();
+        Platform::Http::HttpClient::WaitIdle();
+        Platform::Assets::AssetSystem::ResetForTests();
+        Platform::FileSystem::DeleteTree(_cache);
+        FrameLoopTest::TearDown();
+    }
+    void Pump(const Platform::Assets::Detail::HandleBase& handle) {
+        // A hang guard only: every pass waits on the work itself.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!handle.IsDone()) {
+            if (std::chrono::steady_clock::now() > limit) FAIL() << "hang guard: still waiting after a minute";
+            Platform::Http::HttpClient::WaitIdle();
+            Platform::WorkerPool::Instance().WaitIdle();
+            RunFrames(1);
+        }
+    }
+
+    std::string _cache;
+    Server::LocalServer _server;
+};
+
+}  // namespace ShelvesTest
