@@ -234,7 +234,9 @@ TEST_F(RigidBodyTest, BodiesMeetSolidCollidersOnlyAndBounceAndSlideByTheirMateri
             EXPECT_GE(Position(ball).y, 0.1f - 1e-4f);
             EXPECT_GE(ball.Velocity().y, c.upSpeedAtLeast);
         }
-        if (c.stopsSliding) EXPECT_NEAR(ball.Velocity().x, 0.0f, 1e-4f);
+        if (c.stopsSliding) {
+            EXPECT_NEAR(ball.Velocity().x, 0.0f, 1e-4f);
+        }
         GameObject::DestroyImmediate(&floor.GetGameObject());
         GameObject::DestroyImmediate(&ball.GetGameObject());
     }

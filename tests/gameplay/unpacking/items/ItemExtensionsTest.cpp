@@ -216,8 +216,12 @@ TEST_F(StackTest, AStackRefusesByItsFiveRules) {
         SCOPED_TRACE(c.name);
         const std::string id = std::to_string(n);
         auto& base = Plate("base" + id, StackType::Plates, c.centring);
-        if (c.placeBase) ASSERT_TRUE(PlaceAt(base, 2 * (n % 4) + 1, 2 * (n / 4) + 1));
-        if (c.oneOnTop) ASSERT_TRUE(Put(Plate("top" + id), base));
+        if (c.placeBase) {
+            ASSERT_TRUE(PlaceAt(base, 2 * (n % 4) + 1, 2 * (n / 4) + 1));
+        }
+        if (c.oneOnTop) {
+            ASSERT_TRUE(Put(Plate("top" + id), base));
+        }
         Stuff& other = c.otherStackable ? Plate("other" + id, c.otherKind) : MakeSizedItem("plain" + id, {0.5f, 0.1f, 0.5f});
         if (auto* stack = other.GetExtension<StackableStuff>()) stack->StackSize = c.otherColumn;
         EXPECT_EQ(c.accepted, Stack(base).CanReceiveStuff(other));
