@@ -235,7 +235,7 @@ public:
                                static_cast<int>(Number(object, "permission_read", 1)),
                                static_cast<int>(Number(object, "permission_write", 1))};
             auto value = object.find("value");
-            if (value == object.end() || !value->is_string() || value->get<std::string>().size() > MaxValueLength)
+            if (value == object.end() || !value->is_string() || value->get_ref<const std::string&>().size() > MaxValueLength)
                 throw Invalid("field 'value'");
             write.Value = value->get<std::string>();
             if (write.PermissionRead < 0 || write.PermissionRead > 2) throw Invalid("field 'permission_read'");

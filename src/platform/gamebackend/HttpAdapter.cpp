@@ -9,6 +9,8 @@
 namespace Platform::GameBackend {
 namespace {
 
+constexpr int RequestCompressionLevel = 1;
+
 std::span<const std::uint8_t> BytesOf(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -46,7 +48,8 @@ Http::HttpRequest HttpAdapter::Build(AdapterRequest request) const {
     if (!request.Body.empty()) {
         http.ContentType = "application/json";
         if (_compressRequests) {
-            auto packed = Gzip::Compress(BytesOf(request.Body));
+            // The fastest level: bodies are mostly Base64 of gzip already, which deflate barely shrinks.
+            auto packed = Gzip::Compress(BytesOf(request.Body), RequestCompressionLevel);
             http.Body.assign(packed.begin(), packed.end());
             http.Headers.emplace_back("Content-Encoding", "gzip");
         } else {
