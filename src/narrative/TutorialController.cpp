@@ -86,7 +86,10 @@ bool TutorialController::ShadeIsActive() const {
     return shade && shade->GetGameObject().ActiveInHierarchy();
 }
 
-bool TutorialController::BlockTouch(Platform::Vector2 screenPos) const { return GameplayTouchesBlockerSystem::BlockTouch(screenPos); }
+bool TutorialController::BlockTouch(Platform::Vector2 screenPos) const {
+    const auto* shade = Shade();
+    return (shade && shade->CoversPixel(screenPos)) || GameplayTouchesBlockerSystem::BlockTouch(screenPos);
+}
 
 Platform::Vector2 TutorialController::WorldToSurfacePoint(Platform::Vector3 point, const Platform::Camera* srcCamera,
                                                           const Platform::RectTransform& dstSurface) {

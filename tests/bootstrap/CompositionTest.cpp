@@ -51,6 +51,10 @@
 #include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
+#include "map/scene/MapCameraController.h"
+#include "map/scene/RenovationMap.h"
+#include "map/scene/RenovationMapInputController.h"
+#include "narrative/story/MapScreenTutorials.h"
 #include "screens/ResultScreen.h"
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
@@ -521,7 +525,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
             << "a row for a slot the game does not declare: " << name;
 }
 
-TEST_F(CompositionTest, TheOpeningDialogShowsItsSpeakersAndIsTappedThroughOverTheMainScenesOverlay) {
+TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPressedThroughTheShadesHole) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
     auto* tutorials = dynamic_cast<Game::TutorialController*>(Game::GameFlowLinks::Tutorials());
@@ -559,7 +563,54 @@ TEST_F(CompositionTest, TheOpeningDialogShowsItsSpeakersAndIsTappedThroughOverTh
     ASSERT_EQ(2u, speakers.size());
     EXPECT_TRUE(speakers[0].starts_with("Sarah")) << speakers[0];
     EXPECT_TRUE(speakers[1].starts_with("Wai")) << speakers[1];
-    EXPECT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; })) << "the story went on to the play button";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; })) << "the story went on to the play button";
+
+    // The shade's hole stands over the hub's play button, the tapping hand on it.
+    auto* shade = tutorials->Shade();
+    ASSERT_TRUE(tutorials->ShadeIsActive());
+    EXPECT_TRUE(tutorials->Click()->GetGameObject().ActiveInHierarchy()) << "the tapping hand";
+    auto* play = Game::RenovationMapScreen::Current()->_playButton.Get();
+    ASSERT_NE(play, nullptr);
+    const auto button = Platform::RectTransformUtility::PixelCenter(*play->GetComponent<Platform::RectTransform>());
+    const auto middle = Platform::RectTransformUtility::PixelCenter(*shade->GetComponent<Platform::RectTransform>());
+    ASSERT_TRUE(button && middle);
+    EXPECT_FALSE(tutorials->BlockTouch(*button)) << "the hole lets the play button's touch through";
+    const Platform::Vector2 from = *middle, to = *middle + Platform::Vector2(150, 150);
+    ASSERT_TRUE(tutorials->BlockTouch(from) && tutorials->BlockTouch(to)) << "the drag runs on the shade";
+
+    // A map drag on the shade leaves the camera; the same drag without blockers moves it.
+    auto* input = Game::RenovationMap::Instance()->UserInput();
+    auto* camera = Game::RenovationMap::Instance()->GetMapCameraController();
+    ASSERT_TRUE(input && camera);
+    const auto drag = [&] {
+        const auto before = camera->TargetPosition();
+        touches.Touch({{0, from, Platform::TouchPhase::Began}})
+            .Next()
+            .Touch({{0, to, Platform::TouchPhase::Moved}})
+            .Next()
+            .Touch({{0, to, Platform::TouchPhase::Ended}})
+            .Next()
+            .Touch({});
+        touches.Play();
+        EXPECT_TRUE(RunUntil([&] { return touches.Finished(); }));
+        return camera->TargetPosition() != before;
+    };
+    // The blocked drag first: the free one glides on after its release.
+    for (const bool blockers : {true, false}) {
+        SCOPED_TRACE(blockers ? "blockers consulted" : "blockers ignored");
+        input->EnableTouchBlockers = blockers;
+        EXPECT_EQ(drag(), !blockers);
+    }
+    EXPECT_EQ(_console.Count("the play button tapped"), 0u) << "a touch on the shade is no press";
+    EXPECT_FALSE(manager->IsLevelRunning());
+
+    // The play button's own touch passes through the hole: the tutorial ends and the level starts.
+    touches.Touch({{0, *button, Platform::TouchPhase::Began}}).Next().Touch({{0, *button, Platform::TouchPhase::Ended}}).Next().Touch({});
+    touches.Play();
+    EXPECT_TRUE(RunUntil([&] { return manager->IsLevelRunning(); })) << "the level started from the play button";
+    EXPECT_EQ(_console.Count("PlayButtonTutorial: the play button tapped through the shade's hole"), 1u);
+    EXPECT_TRUE(Game::MapScreenTutorials::ShownTutorial().empty());
+    EXPECT_TRUE(RunUntil([&] { return !tutorials->ShadeIsActive(); })) << "the shade goes";
 }
 
 TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBoosters) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
 #include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
@@ -105,7 +106,26 @@ void MapScreenTutorials::SetCameraInputEnabled(bool enabled) {
     if (enabled) input->EnableCameraDragAndZoom();
     else input->DisableCameraDragAndZoom();
 }
-void MapScreenTutorials::ShowPlayButtonTutorial(Callback pressed) { WaitForLevelStart("PlayButtonTutorial", std::move(pressed)); }
+void MapScreenTutorials::ShowPlayButtonTutorial(Callback pressed) {
+    static const std::string tutorial = "PlayButtonTutorial";
+    auto* screen = RenovationMapScreen::Current();
+    auto* button = screen ? screen->_playButton.Get() : nullptr;
+    auto* tutorials = GameFlowLinks::Tutorials();
+    // Without the overlay or the hub's button the player's own level start ends it.
+    if (!button || !tutorials) return WaitForLevelStart(tutorial, std::move(pressed));
+    auto* target = &button->GetGameObject().GetTransform();
+    InputsHelper::SetInputsEnabled(InputType::All, true);
+    Shown() = tutorial;
+    tutorials->ShowShadeOver(target, [tutorials, pressed = std::move(pressed)] {
+        Say(tutorial + ": the play button tapped through the shade's hole");
+        Shown().clear();
+        tutorials->HideShade();
+        tutorials->HideAll();
+        if (pressed) pressed();
+    });
+    tutorials->ShowClickHandAtUiObject(target, Platform::Vector3::zero, 0.0f);
+    Say(tutorial + " shown over the play button");
+}
 void MapScreenTutorials::ApplyObjectState(const std::string& objectId) {
     auto* map = RenovationMap::Instance();
     auto* objects = NarrativeEnvironment::Current().GetMapObjects();

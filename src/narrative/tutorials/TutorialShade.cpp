@@ -147,6 +147,14 @@ bool TutorialShade::IsRaycastLocationValid(Platform::Vector2 localPoint) const {
     return !image->FocusedRect().Contains(localPoint);
 }
 
+bool TutorialShade::CoversPixel(Platform::Vector2 screenPos) const {
+    if (!_params || !GetGameObject().ActiveInHierarchy()) return false;
+    const auto* space = GetComponent<Platform::RectTransform>();
+    const auto local = space ? SurfacePoints::PixelToLocal(*space, screenPos) : std::nullopt;
+    // A shade on no canvas holds no hole to pass through.
+    return !local || IsRaycastLocationValid(*local);
+}
+
 void TutorialShade::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) {
     Wendax::BackButtonPressedEventArgsExtensions::Suppress(args);
 }

@@ -71,6 +71,10 @@ public:
     void Attach(const TutorialController* controller) { _controller = controller; }
     const TutorialController* Controller() const { return _controller; }
 
+    /// Whether the shown shade (also while still transparent) covers the screen point (pixels):
+    /// everywhere but its hole.
+    bool CoversPixel(Platform::Vector2 screenPos) const;
+
     void Show(std::shared_ptr<Params> parameters);
     void Hide();
     void HideImmediate();

@@ -132,6 +132,7 @@ TEST_F(TutorialOverlayTest, TouchesPassOnlyThroughTheHoleItself) {
                           Case{{-300.0f, 0.0f}, false}}) {
         SCOPED_TRACE(testing::Message() << c.local.x << ", " << c.local.y);
         const int before = _underClicks;
+        EXPECT_EQ(!c.passes, _tutorials.BlockTouch(OverlayTest::PixelOf(c.local))) << "the map's gestures ask the same";
         Tap(OverlayTest::PixelOf(c.local));
         EXPECT_EQ(c.passes ? before + 1 : before, _underClicks);
     }
@@ -141,6 +142,7 @@ TEST_F(TutorialOverlayTest, TouchesPassOnlyThroughTheHoleItself) {
     EXPECT_EQ(Platform::Rect(-200.0f, -300.0f, 50.0f, 40.0f), _holeImage->FocusedRect());
     _overlay.Shade->HideImmediate();
     const int before = _underClicks;
+    EXPECT_FALSE(_tutorials.BlockTouch(OverlayTest::PixelOf({-300.0f, 0.0f})));
     Tap(OverlayTest::PixelOf({-300.0f, 0.0f}));
     EXPECT_EQ(before + 1, _underClicks) << "no shade, nothing swallowed";
 }
@@ -160,6 +162,7 @@ TEST_F(TutorialOverlayTest, ADelayedShadeSwallowsTouchesAndSuppressesBackWhileSt
     EXPECT_EQ(0.0f, _holeImage->Alpha());
     EXPECT_EQ(0.0f, _holeImage->RectLerp());
     EXPECT_TRUE(_tutorials.ShadeIsActive()) << "level gestures stop";
+    EXPECT_TRUE(_tutorials.BlockTouch(OverlayTest::PixelOf({300.0f, 300.0f}))) << "and the map's";
     const int before = _underClicks;
     Tap(OverlayTest::PixelOf({300.0f, 300.0f}));
     EXPECT_EQ(before, _underClicks);
