@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "economy/Utils.h"
+#include "map/scene/MapCameraSpring.h"
 #include "map/scene/MapObjects.h"
 #include "platform/core/Console.h"
 #include "platform/math/Ray.h"
@@ -21,20 +22,9 @@ using Platform::Vector3;
 
 namespace {
 
-constexpr float MinDragMove = 0.01f;
-constexpr float MinDirection = 0.00001f;
-constexpr float SpringBack = 0.25f;
-constexpr float SpringSnap = 0.1f;
-constexpr float MinGlideSqrSpeed = 0.1f;
-constexpr float GlideDecay = 0.9f;
+using namespace MapCameraSpring;
 
 float UnscaledNow() { return static_cast<float>(Platform::FrameLoop::Instance().UnscaledTime()); }
-
-/// The size one spring step takes from `size` towards `bound`.
-float SpringTowards(float size, float bound) {
-    const float next = size + (bound - size) * SpringBack;
-    return std::abs(bound - next) < SpringSnap ? bound : next;
-}
 
 }  // namespace
 

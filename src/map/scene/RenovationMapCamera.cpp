@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "economy/Utils.h"
+#include "map/scene/MapCameraSpring.h"
 #include "platform/math/Quaternion.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -17,23 +18,14 @@ namespace Tw = Platform::Tweening;
 
 namespace {
 
-constexpr float MinDragMove = 0.01f;
-constexpr float MinDirection = 0.00001f;
-constexpr float SpringBack = 0.25f;
-constexpr float SpringSnap = 0.1f;
-constexpr float MinGlideSqrSpeed = 0.1f;
-constexpr float GlideDecay = 0.9f;
+using namespace MapCameraSpring;
+
 constexpr float FollowStep = 0.1f;
 constexpr float ToggleDuration = 0.25f;
 constexpr float ToggleTolerance = 1.0f;
 constexpr float DefaultZoom = 10.0f;
 
 float GameNow() { return static_cast<float>(Platform::FrameLoop::Instance().Time()); }
-
-float SpringTowards(float size, float bound) {
-    const float next = size + (bound - size) * SpringBack;
-    return std::abs(bound - next) < SpringSnap ? bound : next;
-}
 
 Vector3 NormalizedOrZero(Vector3 v) { return v.Magnitude() <= MinDirection ? Vector3::zero : v.Normalized(); }
 
