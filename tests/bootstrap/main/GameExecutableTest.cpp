@@ -530,11 +530,12 @@ TEST_F(GameExecutableTest, TheGameShowsInAWindowThatMatchesTheHeadlessFrameAndQu
     if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
     VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-    // The leak checker leaves alone what the window system's libraries keep until the process ends.
-    const auto suppressions = _root / "window-libraries.supp";
-    std::filesystem::create_directories(_root);
-    std::ofstream(suppressions) << "leak:libSDL2\nleak:libX\nleak:libxcb\nleak:libdbus\n";
-    const std::string onDisplay = "env DISPLAY=" + display.Name() + " LSAN_OPTIONS=suppressions=" + suppressions.string() + " ";
+    // No leak check in the windowed game: at exit, with the window system's threads about, the
+    // checker's own pass crashes now and then ("Tracer caught signal 11"), failing a sound run.
+    // The headless runs check the same game for leaks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    const std::string onDisplay = "env DISPLAY=" + display.Name() + " ASAN_OPTIONS='" + asanOptions + "' ";
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto shots = _root / "shots";
