@@ -654,16 +654,7 @@ void BuildResultScreen(GameObject& root) {
     }
     if (auto* blurred = Wendax::ScreenDocument::Part(root, "BluredBackground", "ResultScreen")) {
         Stretch(*blurred);
-        auto& output = blurred->AddComponent<Platform::RawImage>();
-        output.SetRaycastTarget(false);
-        output.SetEnabled(false);
-        auto& snapshot = blurred->AddComponent<Wendax::UI::UIBluredBackgroundImage>();
-        Wendax::UI::UIBluredBackgroundImage::Settings settings;
-        settings.blurShader = std::make_shared<Platform::Shader>("Hidden/FastBlur");
-        settings.uiShader = std::make_shared<Platform::Shader>("UI/Default");
-        settings.outputImage = &output;
-        snapshot.Configure(settings);
-        screen._bluredBackground = &snapshot;
+        screen._bluredBackground = &Wendax::UI::UIBluredBackgroundImage::AddTo(*blurred, false);
     }
     auto* stages = Wendax::ScreenDocument::Part(root, "Stages", "ResultScreen");
     if (!stages) return;

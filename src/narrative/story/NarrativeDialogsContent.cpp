@@ -82,15 +82,7 @@ void Build(GameObject& root) {
 
     if (auto* blurred = Part(root, "Background")) {
         Stretch(*blurred);
-        auto& output = blurred->AddComponent<Platform::RawImage>();
-        output.SetRaycastTarget(false);
-        auto& snapshot = blurred->AddComponent<Wendax::UI::UIBluredBackgroundImage>();
-        Wendax::UI::UIBluredBackgroundImage::Settings settings;
-        settings.blurShader = std::make_shared<Platform::Shader>("Hidden/FastBlur");
-        settings.uiShader = std::make_shared<Platform::Shader>("UI/Default");
-        settings.outputImage = &output;
-        snapshot.Configure(settings);
-        screen._background = &snapshot;
+        screen._background = &Wendax::UI::UIBluredBackgroundImage::AddTo(*blurred, true);
     }
     if (auto* shade = Part(root, "Shade")) {
         Stretch(*shade);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/GameObject.h"
 
 namespace Wendax::UI {
 
@@ -31,6 +32,19 @@ void UIBluredBackgroundImage::Configure(const Settings& settings) {
     _settings.outputImage = nullptr;
     _settings.camera = nullptr;
     MakeMaterials();
+}
+
+UIBluredBackgroundImage& UIBluredBackgroundImage::AddTo(Platform::GameObject& object, bool outputShown) {
+    auto& output = object.AddComponent<Platform::RawImage>();
+    output.SetRaycastTarget(false);
+    if (!outputShown) output.SetEnabled(false);
+    auto& snapshot = object.AddComponent<UIBluredBackgroundImage>();
+    Settings settings;
+    settings.blurShader = std::make_shared<Platform::Shader>("Hidden/FastBlur");
+    settings.uiShader = std::make_shared<Platform::Shader>("UI/Default");
+    settings.outputImage = &output;
+    snapshot.Configure(settings);
+    return snapshot;
 }
 
 void UIBluredBackgroundImage::MakeMaterials() {

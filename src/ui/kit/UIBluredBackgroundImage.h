@@ -34,6 +34,9 @@ public:
         Platform::Camera* camera = nullptr;
     };
     void Configure(const Settings& settings);
+    /// A screen's blurred backdrop on `object`: its output raw image (no raycast target; shown
+    /// only when `outputShown`) and this component with the standard blur and UI shaders.
+    static UIBluredBackgroundImage& AddTo(Platform::GameObject& object, bool outputShown);
 
     Platform::Camera* Camera() const { return _camera.Get(); }
     void SetCamera(Platform::Camera* camera) { _camera = camera; }
