@@ -12,6 +12,8 @@
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/generators/RandomVersion.h"
+#include "gameplay/renovation/generators/RecyclePlaceholder.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
@@ -125,7 +127,9 @@ void RegisterFurniture() {
             .Field("_currentState", &Door::_currentState);
     });
     ComponentTypes::Register<RedecorModel>("RedecorModel", [](Members<RedecorModel>& m) {
-        m.Field("CategoryType", &RedecorModel::CategoryType).Field("_defaultRotation", &RedecorModel::_defaultRotation);
+        m.Field("CategoryType", &RedecorModel::CategoryType)
+            .Field("_defaultRotation", &RedecorModel::_defaultRotation)
+            .Field("categoryName", &RedecorModel::categoryName);
     });
 }
 
@@ -219,6 +223,9 @@ void RegisterRenovation() {
     ComponentTypes::Register<RenovationPlaceholder>("RenovationPlaceholder", [](Members<RenovationPlaceholder>& m) {
         m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell).Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject);
     });
+    ComponentTypes::Register<RandomVersion>("RandomVersion");
+    ComponentTypes::Register<RecyclePlaceholder>("RecyclePlaceholder",
+                                                 [](Members<RecyclePlaceholder>& m) { m.Field("_forbiddenPrefixes", &RecyclePlaceholder::_forbiddenPrefixes); });
 }
 
 }  // namespace

@@ -398,7 +398,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
         {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials"},
-        {"RenovationLinks.Generators", "renovation stage: content generators"},
         {"RenovationLinks.TrackCollectedRecyclingResources", "recycling: the collected resources' report"},
     };
     return rows;
