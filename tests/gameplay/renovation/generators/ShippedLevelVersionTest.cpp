@@ -36,15 +36,11 @@ protected:
 
     /// Loads Level_1 and lets the level start once the game layer is there, as a level start does.
     OpenedLevel Open() {
-        OpenedLevel opened;
-        Wendax::DeferredBehaviour::SetDeferredFlag();
-        opened.load = AssetSystem::LoadSceneAsync("Level_1", {Platform::LoadSceneMode::Additive});
-        Pump(opened.load);
-        EXPECT_EQ(AsyncOperationStatus::Succeeded, opened.load.Status());
-        for (auto* object : opened.load.Result().Scene().Get()->GetRootGameObjects())
-            if (object->Name() == "Level") opened.level = object->GetComponent<Game::Level>();
+        auto scene = LoadLevelScene("Level_1");
+        OpenedLevel opened{.load = scene.load};
+        opened.level = scene.root ? scene.root->GetComponent<Game::Level>() : nullptr;
         if (!opened.level) return opened;
-        if (auto* plant = opened.level->GetGameObject().Find("Stage/plant")) opened.plant = plant->GetComponent<Game::RandomVersion>();
+        if (auto* plant = scene.root->Find("Stage/plant")) opened.plant = plant->GetComponent<Game::RandomVersion>();
         Wendax::DeferredBehaviour::InvokeDeferredEvents();
         RunFrames(2);
         return opened;
