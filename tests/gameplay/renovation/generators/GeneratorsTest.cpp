@@ -30,6 +30,9 @@
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "state/HashedString.h"
@@ -335,6 +338,18 @@ TEST_F(GeneratorsTest, RecyclePlaceholderStandsOnTheFloorKeysByItsPathAndNamesFo
         EXPECT_EQ(spot.IsOnTheFloor(), std::abs(y) >= 10.0f) << y;
     }
     EXPECT_EQ(spot.SaveID().HashCode(), Game::HashedString::Compute("Stage/window_spot"));
+
+    // Its bounds are its renderer's, read anew after a move; without one, a point at the object.
+    EXPECT_LT(Platform::Vector3::Distance(spot.PlaceholderBB().center, spot.GetTransform().Position()), 1e-5f);
+    EXPECT_EQ(spot.PlaceholderBB().extents.SqrMagnitude(), 0.0f);
+    spot.GetGameObject().AddComponent<Platform::MeshFilter>().SetSharedMesh(Platform::Mesh::BuiltIn("Cube"));
+    spot.GetGameObject().AddComponent<Platform::MeshRenderer>();
+    spot.GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    spot.GetTransform().SetPosition({1.0f, 0.5f, 3.0f});
+    EXPECT_LT(Platform::Vector3::Distance(spot.PlaceholderBB().center, {1.0f, 0.5f, 3.0f}), 1e-5f);
+    EXPECT_LT(Platform::Vector3::Distance(spot.PlaceholderBB().extents, {1.0f, 0.5f, 0.5f}), 1e-5f);
+    spot.GetTransform().SetPosition({-1.0f, 0.5f, 3.0f});
+    EXPECT_LT(Platform::Vector3::Distance(spot.PlaceholderBB().center, {-1.0f, 0.5f, 3.0f}), 1e-5f);
 
     spot._forbiddenPrefixes = {"old_", "Broken"};
     EXPECT_TRUE(spot.ForbiddenName("OLD_chair"));
