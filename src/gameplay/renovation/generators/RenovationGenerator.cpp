@@ -1,8 +1,14 @@
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 
-#include "gameplay/renovation/generators/FurnitureAndBoxGenerators.h"
-#include "gameplay/renovation/generators/RoomSurfaceGenerators.h"
-#include "gameplay/renovation/generators/TrashGenerators.h"
+#include "gameplay/renovation/generators/Generator_Floor.h"
+#include "gameplay/renovation/generators/Generator_Furniture.h"
+#include "gameplay/renovation/generators/Generator_HiddenStuff.h"
+#include "gameplay/renovation/generators/Generator_HouseUnpacking.h"
+#include "gameplay/renovation/generators/Generator_Stains.h"
+#include "gameplay/renovation/generators/Generator_TrashFurniture.h"
+#include "gameplay/renovation/generators/Generator_TrashStuff.h"
+#include "gameplay/renovation/generators/Generator_Unpacking.h"
+#include "gameplay/renovation/generators/Generator_Walls.h"
 
 namespace Game {
 

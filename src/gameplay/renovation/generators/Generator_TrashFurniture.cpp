@@ -1,8 +1,7 @@
-#include "gameplay/renovation/generators/TrashGenerators.h"
+#include "gameplay/renovation/generators/Generator_TrashFurniture.h"
 
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/generators/RecyclePlaceholder.h"
-#include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
 
 namespace Game {
@@ -12,12 +11,6 @@ void Generator_TrashFurniture::Generate() {
     Deactivate(Stage().GetAllComponentsInChildren<RecyclePlaceholder>(false));
     Deactivate(Stage().GetAllComponentsInChildren<RecycleFurniture>(false));
     Deactivate(Stage().GetAllComponentsInChildren<AnimatedRecycleFurniture>(false));
-}
-
-void Generator_TrashStuff::Generate() {
-    const auto* room = Stage().IsHouseLevel() ? Stage().HomeRoom() : nullptr;
-    const bool finishedRoom = room && room->IsRoomCompleted();
-    if (finishedRoom || !HasTask(RenovationTaskType::Trash)) Deactivate(Stage().GetLevelObjects<TrashBox>());
 }
 
 }  // namespace Game
