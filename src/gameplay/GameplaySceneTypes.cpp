@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/PrefabTemplates.h"
 #include "game/level/LevelSceneTypes.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
@@ -195,6 +196,7 @@ void RegisterItems() {
             .Field("curveHeight", &StuffHint::curveHeight)
             .Field("_textureSt", &StuffHint::_textureSt);
     });
+    ComponentTypes::Register<PrefabTemplates>("PrefabTemplates");
     ComponentTypes::Register<StuffLine>("StuffLine");
     ComponentTypes::Register<SkipMarker>("SkipMarker");
     ComponentTypes::Register<SkipForBounds>("SkipForBounds");
