@@ -25,16 +25,7 @@ using Platform::Vector2;
 
 /// The shade and the window, the window animated in and out by the root's sequence.
 Wendax::UI::UIBaseAnimatedElement& Window(GameObject& root, const Elements& parts, Vector2 size) {
-    Shade(parts["Shade"], 0.7f);
-    auto& window = parts["Window"];
-    Place(window, {0, 0}, size);
-    window.AddComponent<Platform::Image>();
-    auto& group = window.AddComponent<Platform::CanvasGroup>();
-    auto& element = window.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
-    element.SetCanvasGroup(&group);
-    auto& sequence = root.AddComponent<Wendax::UI::UIAnimatedElementsSequence>();
-    sequence.AddElements(&element);
-    return sequence;
+    return PopupWindow(root, parts["Shade"], parts["Window"], size);
 }
 
 Platform::Text& Label(GameObject& object, Vector2 position, Vector2 size) {

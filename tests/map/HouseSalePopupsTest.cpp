@@ -15,7 +15,7 @@
 #include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/MapPopupsContent.h"
-#include "platform/data/RecordSerializer.h"
+#include "map/MapTestSupport.h"
 #include "platform/runtime/FrameLoop.h"
 #include "screens/ResultScreenTestSupport.h"
 #include "state/GameSaveData.h"
@@ -45,13 +45,6 @@ public:
     std::vector<std::string> calls;
 };
 
-template <class T>
-T SaleBlock(const std::string& json) {
-    auto block = Platform::RecordSerializer::FromJson<T>(json);
-    EXPECT_TRUE(block) << json;
-    return block ? std::move(*block) : T{};
-}
-
 /// The house "h" on sale, worth the 1450 bucks spent in it; buyers every 30 minutes; skipping the
 /// wait costs 15 gems. The map's house "house" costs 300 bucks and 2 gems.
 class HouseSalePopupsTest : public ResultScreenTests::ResultScreenTest {
@@ -62,15 +55,15 @@ protected:
         auto links = Game::EconomyLinks::Current();
         links.Store = _neighbours;
         Game::EconomyLinks::Install(links);
-        _settings = SaleBlock<Game::HouseOffersSettings>(R"({"_houseOffers": [{"_houseId": "h", "_offersSettings": {"_predefinedOffers": [
+        _settings = MapTests::ReadBlock<Game::HouseOffersSettings>(R"({"_houseOffers": [{"_houseId": "h", "_offersSettings": {"_predefinedOffers": [
             {"_offerAmountOffset": {"_from": 0, "_to": 0, "_capValue": 100000}, "_waitingTime": 30, "_offerPossibleOwners": [2]},
             {"_offerAmountOffset": {"_from": 0, "_to": 0, "_capValue": 100000}, "_waitingTime": 30, "_offerPossibleOwners": [3]}]}}],
             "_offerAmountRoundValue": 100, "_skipOfferWaitingPrice": {"currency": 0, "value": 15}})");
         GameSaveData::Instance()->GetOrCreateHouseData("h").BucksSpent = 1450;
         _offers = std::make_unique<Game::HouseOffersController>(GameSaveData::Instance()->HouseOffersData, _settings,
                                                                 [] { return nullptr; });
-        _mapBlock = SaleBlock<Game::MapSettings>(R"({"_unlockedObjects": ["house"], "_objects": ["house"]})");
-        _products = SaleBlock<Game::ProductsSettings>(
+        _mapBlock = MapTests::ReadBlock<Game::MapSettings>(R"({"_unlockedObjects": ["house"], "_objects": ["house"]})");
+        _products = MapTests::ReadBlock<Game::ProductsSettings>(
             R"({"_priceDescriptors": [{"id": "house", "price": [{"currency": 3, "value": 300}, {"currency": 0, "value": 2}]}]})");
         _model = std::make_unique<Game::MapObjectsController>(GameSaveData::Instance()->MapData, _mapBlock, _products);
     }

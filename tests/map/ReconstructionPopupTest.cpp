@@ -15,7 +15,7 @@
 #include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
 #include "map/ui/ReconstructionPopup.h"
-#include "platform/data/RecordSerializer.h"
+#include "map/MapTestSupport.h"
 #include "platform/scene/SceneManager.h"
 #include "screens/ResultScreenTestSupport.h"
 #include "state/GameSaveData.h"
@@ -28,13 +28,6 @@ namespace {
 using Game::Currency;
 using Game::GameSaveData;
 
-template <class T>
-T ReadBlock(const std::string& json) {
-    auto block = Platform::RecordSerializer::FromJson<T>(json);
-    EXPECT_TRUE(block) << json;
-    return block ? std::move(*block) : T{};
-}
-
 /// One gem-and-plane cell at 4 gems a missing tool, with a minute's reconstruction; a ruin priced
 /// in an unknown currency and bucks.
 class ReconstructionPanelTest : public ResultScreenTests::ResultScreenTest {
@@ -46,10 +39,10 @@ protected:
         links.Store = _neighbours;
         links.Recycling = _neighbours;
         Game::EconomyLinks::Install(links);
-        _mapBlock = ReadBlock<Game::MapSettings>(R"({"_unlockedObjects": ["cell", "ruin"], "_objects": ["cell", "ruin"],
+        _mapBlock = MapTests::ReadBlock<Game::MapSettings>(R"({"_unlockedObjects": ["cell", "ruin"], "_objects": ["cell", "ruin"],
             "_resourceConvertValue": {"currency": 0, "value": 4},
             "_reconstructedObjects": [{"id": "cell", "reconstructionTime": 60.0, "rewards": []}]})");
-        _productsBlock = ReadBlock<Game::ProductsSettings>(R"({"_priceDescriptors": [
+        _productsBlock = MapTests::ReadBlock<Game::ProductsSettings>(R"({"_priceDescriptors": [
             {"id": "cell", "price": [{"currency": 0, "value": 30}, {"currency": 21, "value": 5}]},
             {"id": "ruin", "price": [{"currency": 77, "value": 9}, {"currency": 3, "value": 40}]}]})");
         _model = std::make_unique<Game::MapObjectsController>(GameSaveData::Instance()->MapData, _mapBlock, _productsBlock);
