@@ -74,6 +74,7 @@
 #include "game/DecorGameLayer.h"
 #include "screens/NoticePopups.h"
 #include "screens/PopupsContent.h"
+#include "map/MapPopupsContent.h"
 #include "screens/EnergyPopups.h"
 #include "screens/AdsInformationPopup.h"
 #include "screens/ScreensContent.h"
@@ -334,6 +335,7 @@ Platform::Scene& Load() {
     // The city map's world scene, loaded by the asset service for each visit to the map.
     MapSceneContent::Register(ShippedMapSceneName());
     PopupsContent::Register();
+    MapPopupsContent::Register();
     SettingsContent::Register([](Platform::GameObject& row) -> ILanguageSelector* {
         auto& selector = row.AddComponent<LocalizationServiceElementWrapper>();
         selector._selector = &row;

@@ -29,6 +29,14 @@ public:
     virtual std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison = {}) const = 0;
     /// A known object goes to its first active state with a prepared order; an unknown id does nothing.
     virtual void UnlockRecyclingObject(const std::string& objectId) = 0;
+    /// Recycling can be used now (unlocked, and the server clock synchronised or the tutorial
+    /// order running); none by default.
+    virtual bool IsRecyclingAvailable() const { return false; }
+    /// Opens the recycling screen without input; `closed` when it has closed. Without a screen
+    /// `closed` runs at once.
+    virtual void OpenRecyclingScreen(std::function<void()> closed) {
+        if (closed) closed();
+    }
 };
 
 }  // namespace Game

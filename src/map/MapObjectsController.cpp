@@ -86,6 +86,7 @@ MapObjectsController* MapObjectsController::Current() { return Latest(); }
 MapObjectsController::MapObjectsController(RenovationMapData& data, const MapSettings& settings, const ProductsSettings& products)
     : _data(data), _settings(settings), _products(products) {
     Latest() = this;
+    CleanPrices();
     GrantStartObjects();
     Sync(false);
 }
@@ -93,6 +94,19 @@ MapObjectsController::MapObjectsController(RenovationMapData& data, const MapSet
 MapObjectsController::~MapObjectsController() {
     if (Latest() == this) Latest() = nullptr;
     Dispose();
+}
+
+void MapObjectsController::CleanPrices() {
+    for (const auto& descriptor : _products.PriceDescriptors()) {
+        ProductPriceDescriptor cleaned = descriptor;
+        std::erase_if(cleaned.price, [&](const ResourceValue& entry) {
+            if (CurrencyInfo::IsDefined(static_cast<std::int32_t>(entry.currency))) return false;
+            Platform::Console::LogError("Map: the price of '" + descriptor.id + "' names the unknown currency " +
+                                        std::to_string(static_cast<std::int32_t>(entry.currency)) + "; that entry is left out.");
+            return true;
+        });
+        if (cleaned.price.size() != descriptor.price.size()) _cleanedPrices.insert_or_assign(descriptor.id, std::move(cleaned));
+    }
 }
 
 void MapObjectsController::GrantStartObjects() {

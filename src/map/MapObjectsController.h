@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "services/time/ITimedControllers.h"
 #include "state/Currency.h"
 #include "state/OrderedSet.h"
+#include "state/ProductsSettings.h"
 #include "state/RenovationMapData.h"
 #include "state/ResourceValue.h"
 
@@ -32,7 +34,6 @@ class MapSettings;
 class ProductsSettings;
 struct MapHouseDescriptor;
 struct MapObjectReconstructionDescriptor;
-struct ProductPriceDescriptor;
 
 /// Made by each build of the game layer and disposed by its tear-down; the record and both
 /// settings blocks outlive it. Main thread; the one pending timer delay resumes on the frame loop.
@@ -180,6 +181,9 @@ public:
 
 private:
     void GrantStartObjects();
+    /// Keeps a copy of each price that names an unknown currency, without those entries (each
+    /// logged with the object's id).
+    void CleanPrices();
     bool TryPay(const ProductPriceDescriptor& price);
     bool MissionsDone(const std::string& objectId) const;
     bool IsHouse(const std::string& objectId) const;
@@ -198,6 +202,8 @@ private:
     /// Objects being finished, so that a reward cannot finish them a second time.
     std::unordered_set<std::string> _finishing;
     mutable bool _skipPriceLogged = false;
+    /// The prices CleanPrices had to correct, by object id.
+    std::unordered_map<std::string, ProductPriceDescriptor> _cleanedPrices;
     Platform::Event<MapObjectsController&, const std::string&> _buildingStateChanged;
     Platform::Event<MapObjectsController&> _objectsUpdated;
     Platform::Event<MapObjectsController&, const std::string&, bool> _objectStateChanged;

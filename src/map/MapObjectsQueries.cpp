@@ -51,6 +51,7 @@ std::vector<std::string> MapObjectsController::GetObjectsAvailableForMissions() 
 }
 
 const ProductPriceDescriptor* MapObjectsController::GetObjectPriceDescriptor(const std::string& objectId) const {
+    if (const auto cleaned = _cleanedPrices.find(objectId); cleaned != _cleanedPrices.end()) return &cleaned->second;
     return _products.FindPriceDescriptor(objectId);
 }
 

@@ -8,6 +8,7 @@
 #include "game/input/DragContracts.h"
 #include "map/MapObjectsController.h"
 #include "map/HouseOffersController.h"
+#include "map/HouseSalePopups.h"
 #include "state/HouseOffersSettings.h"
 #include "map/scene/RenovationMap.h"
 #include "map/ui/MapHubContent.h"
@@ -457,13 +458,28 @@ void RenovationMapScreen::HideAllHouseUIViews() {
         if (auto* container = entry.Get()) container->HideImmediate();
 }
 
+namespace {
+
+void OpenPanel(const Platform::ObjectRef<ReconstructionPopup>& panel, const std::string& objectId, const char* kind) {
+    auto* popup = panel.Get();
+    auto* model = MapObjectsController::Current();
+    if (!popup || !model) {
+        Platform::Console::LogError(std::string("Map: no ") + kind + " for " + objectId + ".");
+        return;
+    }
+    Platform::Console::Log(std::string("Map: ") + kind + " for " + objectId);
+    popup->Initialize(objectId, *model);
+    popup->Show();
+}
+
+}  // namespace
+
 void RenovationMapScreen::OnRuinedObjectSelected(const std::string& objectId) {
-    // The reconstruction popup is not built yet.
-    Platform::Console::Log("Map: ReconstructionPopup for " + objectId + " (not built yet: closed at once)");
+    OpenPanel(_reconstructionPopup, objectId, "ReconstructionPopup");
 }
 
 void RenovationMapScreen::OnUnlockedObjectSelected(const std::string& objectId) {
-    Platform::Console::Log("Map: expansion ReconstructionPopup for " + objectId + " (not built yet: closed at once)");
+    OpenPanel(_expansionPopup, objectId, "expansion ReconstructionPopup");
 }
 
 void RenovationMapScreen::OnUnlockedHouseSelected(const std::string& objectId) {
@@ -474,7 +490,8 @@ void RenovationMapScreen::OnUnlockedHouseSelected(const std::string& objectId) {
         hud->ShowShadedHint(*rect, "house_purchase_blocked");
         return;
     }
-    Platform::Console::Log("Map: PurchaseHousePopup for " + objectId + " (not built yet: closed at once)");
+    Platform::Console::Log("Map: PurchaseHousePopup for " + objectId);
+    PurchaseHousePopup::Open({objectId, false}, {});
 }
 
 void RenovationMapScreen::OnHouseSelected(const std::string& houseSceneId) {

@@ -12,6 +12,7 @@
 #include "game/GameFlowLinks.h"
 #include "map/scene/RenovationMap.h"
 #include "map/ui/MapPins.h"
+#include "map/ui/ReconstructionPopup.h"
 #include "platform/data/OrderedMap.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/kit/WenButton.h"
@@ -94,6 +95,9 @@ public:
     Platform::ObjectRef<Platform::RectTransform> _leftPanel;
     Platform::ObjectRef<Platform::RectTransform> _mapObjectsCanvas;
     std::vector<Platform::ObjectRef<MapPinContainer>> _pinContainerTemplates;
+    /// The reconstruction panels: simple houses' ruins and map cells.
+    Platform::ObjectRef<ReconstructionPopup> _reconstructionPopup;
+    Platform::ObjectRef<ReconstructionPopup> _expansionPopup;
 
 protected:
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
+#include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/ScreenDocument.h"
 
@@ -58,6 +59,18 @@ Wendax::UI::WenButton& Button(GameObject& object, const std::string& labelKey) {
     auto& button = object.AddComponent<Wendax::UI::WenButton>();
     if (!labelKey.empty()) LocalizedText(object.CreateChild("Label"), labelKey);
     return button;
+}
+
+Wendax::UI::UIAnimatedElementsSequence& PopupWindow(GameObject& root, GameObject& shade, GameObject& window, Vector2 size) {
+    Shade(shade, 0.7f);
+    Place(window, {0, 0}, size);
+    window.AddComponent<Platform::Image>();
+    auto& group = window.AddComponent<Platform::CanvasGroup>();
+    auto& element = window.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
+    element.SetCanvasGroup(&group);
+    auto& sequence = root.AddComponent<Wendax::UI::UIAnimatedElementsSequence>();
+    sequence.AddElements(&element);
+    return sequence;
 }
 
 Elements::Elements(GameObject& root, const std::string& screen, std::vector<const char*> required) {

@@ -15,6 +15,7 @@ namespace Wendax::Localization {
 class LocalizedTextModule;
 }
 namespace Wendax::UI {
+class UIAnimatedElementsSequence;
 class WenButton;
 }
 
@@ -29,6 +30,11 @@ Platform::Image& Shade(Platform::GameObject& object, float alpha);
 Wendax::Localization::LocalizedTextModule& LocalizedText(Platform::GameObject& object, const std::string& key);
 /// A button with an image; a label child with the key unless it is empty.
 Wendax::UI::WenButton& Button(Platform::GameObject& object, const std::string& labelKey);
+
+/// A popup's shade (alpha 0.7) and its window of that size in the middle, the window's canvas
+/// group faded and scaled in and out by the sequence put on the root.
+Wendax::UI::UIAnimatedElementsSequence& PopupWindow(Platform::GameObject& root, Platform::GameObject& shade,
+                                                    Platform::GameObject& window, Platform::Vector2 size);
 
 /// A screen's elements by path; each missing one is logged as "<screen>: the scene has no element
 /// '<path>'; the screen closes when it opens."

@@ -9,58 +9,6 @@
 
 namespace Game {
 
-// --- the shared scheme
-
-template <class TScreen, class TInput, class TResult>
-bool NoticePopup<TScreen, TInput, TResult>::Load(const TInput& parameters) {
-    if (_contentMissing) {
-        Base::Close(TResult{});
-        return false;
-    }
-    Base::OnLoaded(parameters);
-    if (auto* animation = _animation.Get()) {
-        this->SetInteractable(false);
-        Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
-        animation->Prepare();
-        animation->AnimateIn(0, [self] {
-            if (self && !self->_closing) self->SetInteractable(true);
-        });
-    }
-    return true;
-}
-
-template <class TScreen, class TInput, class TResult>
-void NoticePopup<TScreen, TInput, TResult>::CloseOn(Wendax::UI::WenButton* button, TResult result) {
-    if (!button) return;
-    Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
-    _clicks.push_back(button->OnClick().Subscribe([self, result] {
-        if (self) self->Close(result);
-    }));
-}
-
-template <class TScreen, class TInput, class TResult>
-void NoticePopup<TScreen, TInput, TResult>::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) {
-    args.SetResult(Wendax::BackButtonPressedEventResult::Suppress);
-    if (this->Interactable()) Close(TResult{});
-}
-
-template <class TScreen, class TInput, class TResult>
-void NoticePopup<TScreen, TInput, TResult>::Close(const TResult& result) {
-    if (_closing) return;
-    _closing = true;
-    this->ClosingStarted();
-    for (auto& click : _clicks) click.Reset();
-    auto* animation = _animation.Get();
-    if (!animation) {
-        Base::Close(result);
-        return;
-    }
-    Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
-    animation->AnimateOut(0, [self, result] {
-        if (self) self->Base::Close(result);
-    });
-}
-
 // --- the pack that does not suit the room
 
 void InvalidBoosterPopup::Open(InventoryPackType packType, std::function<void(bool)> closed) {
@@ -118,8 +66,5 @@ void WallPaintingInfoPopup::Close(const std::any& result) {
     NoticePopup::Close(result);
 }
 
-template class NoticePopup<InvalidBoosterPopup, InvalidBoosterPopupInput, InvalidBoosterPopupOutput>;
-template class NoticePopup<ResultBonusInfoPopup, std::any, std::any>;
-template class NoticePopup<WallPaintingInfoPopup, std::any, std::any>;
 
 }  // namespace Game

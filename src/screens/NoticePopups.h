@@ -9,6 +9,7 @@
 #include "state/InventoryPackType.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
+#include "framework/BackButtonPressedEventResult.h"
 #include "ui/screens/UIScreen.h"
 
 namespace Game {
@@ -37,6 +38,58 @@ private:
     bool _closing = false;
     std::vector<Platform::Subscription> _clicks;
 };
+
+// The shared scheme, defined here so that popups of other folders derive from it.
+
+template <class TScreen, class TInput, class TResult>
+inline bool NoticePopup<TScreen, TInput, TResult>::Load(const TInput& parameters) {
+    if (_contentMissing) {
+        Base::Close(TResult{});
+        return false;
+    }
+    Base::OnLoaded(parameters);
+    if (auto* animation = _animation.Get()) {
+        this->SetInteractable(false);
+        Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
+        animation->Prepare();
+        animation->AnimateIn(0, [self] {
+            if (self && !self->_closing) self->SetInteractable(true);
+        });
+    }
+    return true;
+}
+
+template <class TScreen, class TInput, class TResult>
+inline void NoticePopup<TScreen, TInput, TResult>::CloseOn(Wendax::UI::WenButton* button, TResult result) {
+    if (!button) return;
+    Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
+    _clicks.push_back(button->OnClick().Subscribe([self, result] {
+        if (self) self->Close(result);
+    }));
+}
+
+template <class TScreen, class TInput, class TResult>
+inline void NoticePopup<TScreen, TInput, TResult>::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) {
+    args.SetResult(Wendax::BackButtonPressedEventResult::Suppress);
+    if (this->Interactable()) Close(TResult{});
+}
+
+template <class TScreen, class TInput, class TResult>
+inline void NoticePopup<TScreen, TInput, TResult>::Close(const TResult& result) {
+    if (_closing) return;
+    _closing = true;
+    this->ClosingStarted();
+    for (auto& click : _clicks) click.Reset();
+    auto* animation = _animation.Get();
+    if (!animation) {
+        Base::Close(result);
+        return;
+    }
+    Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
+    animation->AnimateOut(0, [self, result] {
+        if (self) self->Base::Close(result);
+    });
+}
 
 struct InvalidBoosterPopupInput {
     InventoryPackType PackType = InventoryPackType::None;

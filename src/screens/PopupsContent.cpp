@@ -65,16 +65,7 @@ bool VersionScreen(GameObject& root, Screen& screen, const char* buttonPath, con
 
 /// A popup's shade and window, the window animated in and out by the returned sequence.
 Wendax::UI::UIAnimatedElementsSequence& PopupWindow(GameObject& root, const Elements& parts, Vector2 size) {
-    Shade(parts["Shade"]);
-    auto& window = parts["Window"];
-    Place(window, {0, 0}, size);
-    window.AddComponent<Platform::Image>();
-    auto& group = window.AddComponent<Platform::CanvasGroup>();
-    auto& element = window.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
-    element.SetCanvasGroup(&group);
-    auto& sequence = root.AddComponent<Wendax::UI::UIAnimatedElementsSequence>();
-    sequence.AddElements(&element);
-    return sequence;
+    return ContentParts::PopupWindow(root, parts["Shade"], parts["Window"], size);
 }
 
 /// Title, body and the buttons (path, label key), placed down the window.

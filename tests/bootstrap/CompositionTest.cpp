@@ -50,6 +50,7 @@
 #include "narrative/ShadedHint.h"
 #include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
+#include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
 #include "map/scene/MapCameraController.h"
 #include "map/scene/RenovationMap.h"
@@ -243,6 +244,43 @@ protected:
         });
         EXPECT_TRUE(back) << "the map did not come back";
         return touched;
+    }
+
+    /// Taps the opening dialog through, line by line, at its skip button; the speakers in turn
+    /// and the taps, once the dialog has closed (empty when it did not).
+    std::pair<std::vector<std::string>, int> TapThroughTheOpeningDialog() {
+        std::vector<std::string> speakers;
+        Platform::InputScript touches;
+        int taps = 0;
+        const bool done = RunUntil([&] {
+            auto* dialogs = Game::NarrativeDialogsScreen::Current();
+            if (!dialogs) return taps > 0;
+            if (auto* speaker = dialogs->ActiveCharacter()) {
+                const auto name = speaker->GetGameObject().Name();
+                if (speakers.empty() || speakers.back() != name) speakers.push_back(name);
+            }
+            if (!touches.Finished() || !dialogs->Interactable() || !dialogs->IsSkipAvailable()) return false;
+            const auto at = Platform::RectTransformUtility::PixelCenter(*dialogs->_fullScreenSkipButton->GetComponent<Platform::RectTransform>());
+            if (!at) return false;
+            ++taps;
+            touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+            touches.Play();
+            return false;
+        });
+        if (!done) return {};
+        return {speakers, taps};
+    }
+
+    /// A touch at the button's point on the screen, through the input and the event system, and
+    /// the frames until it has been played; false when the button has no point on the screen.
+    bool TouchButton(const Platform::Component& button) {
+        const auto* rect = button.GetComponent<Platform::RectTransform>();
+        const auto at = rect ? Platform::RectTransformUtility::PixelCenter(*rect) : std::nullopt;
+        if (!at) return false;
+        Platform::InputScript touches;
+        touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+        touches.Play();
+        return RunUntil([&] { return touches.Finished(); });
     }
 
     /// The server's content is the game's own remote content (the level scenes among it).
@@ -583,25 +621,8 @@ TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPresse
     EXPECT_TRUE(tutorials->Visible());
     EXPECT_NE(Platform::SceneManager::FindFirstObjectByType<Game::ShadedHint>(true), nullptr);
 
-    std::vector<std::string> speakers;
-    Platform::InputScript touches;
-    int taps = 0;
-    const bool done = RunUntil([&] {
-        auto* dialogs = Game::NarrativeDialogsScreen::Current();
-        if (!dialogs) return taps > 0;
-        if (auto* speaker = dialogs->ActiveCharacter()) {
-            const auto name = speaker->GetGameObject().Name();
-            if (speakers.empty() || speakers.back() != name) speakers.push_back(name);
-        }
-        if (!touches.Finished() || !dialogs->Interactable() || !dialogs->IsSkipAvailable()) return false;
-        const auto at = Platform::RectTransformUtility::PixelCenter(*dialogs->_fullScreenSkipButton->GetComponent<Platform::RectTransform>());
-        if (!at) return false;
-        ++taps;
-        touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
-        touches.Play();
-        return false;
-    });
-    ASSERT_TRUE(done) << "the opening dialog did not close";
+    const auto [speakers, taps] = TapThroughTheOpeningDialog();
+    ASSERT_GT(taps, 0) << "the opening dialog did not close";
     EXPECT_EQ(3, taps) << "a tap a line";
     ASSERT_EQ(2u, speakers.size());
     EXPECT_TRUE(speakers[0].starts_with("Sarah")) << speakers[0];
@@ -621,6 +642,7 @@ TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPresse
     const Platform::Vector2 from = *middle, to = *middle + Platform::Vector2(150, 150);
     ASSERT_TRUE(tutorials->BlockTouch(from) && tutorials->BlockTouch(to)) << "the drag runs on the shade";
 
+    Platform::InputScript touches;
     // A map drag on the shade leaves the camera; the same drag without blockers moves it.
     auto* input = Game::RenovationMap::Instance()->UserInput();
     auto* camera = Game::RenovationMap::Instance()->GetMapCameraController();
@@ -927,6 +949,70 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItTheSameEve
     }
     EXPECT_GT(seen, 0) << "no renderer shows its colour where the camera sees it";
 
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByTouches) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    auto* play = Game::RenovationMapScreen::Current()->_playButton.Get();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(TouchButton(*play));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+    LeaveTheResultScreenByTouches();
+
+    // The first cell waits for its price: 30 gems and 5 planes, of which the player has none.
+    auto* save = Game::GameSaveData::Instance();
+    auto* map = RunningMap(*manager);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->GetObjectState("cell_1"), Game::MapObjectStateType::Unlocked);
+    ASSERT_EQ(save->GetCurrency(Game::Currency::Plane), 0);
+    auto* screen = Game::RenovationMapScreen::Current();
+    Game::MapPinContainer* pins = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* entry = screen->PinContainers().TryGetValue("cell_1");
+        pins = entry ? entry->Get() : nullptr;
+        return pins && !manager->IsLevelTransitionBusy() && !Game::ResultScreen::Current();
+    }));
+    Game::MapPinBase* ruin = nullptr;
+    for (const auto& pin : pins->_pins)
+        if (pin && pin->_pinType == static_cast<std::int32_t>(Game::MapObjectStateType::Unlocked)) ruin = pin.Get();
+    ASSERT_TRUE(ruin && ruin->_button);
+    ASSERT_TRUE(RunUntil([&] { return pins->GetTransform().LocalScale().x > 0.99f; })) << "the pin shows";
+    // The pins of a map shown again after a level are not placed over their objects yet (they
+    // all stand at the canvas's corner), so the pin is pressed where a touch would click it.
+    ASSERT_TRUE(ruin->_button->Press());
+    auto* panel = screen->_expansionPopup.Get();
+    ASSERT_TRUE(panel && panel->IsActive()) << "the cell's pin opens the expansion panel";
+    EXPECT_GE(save->GetGems(), 30) << "the gems topped up";
+    ASSERT_EQ(panel->Cells().size(), 2u);
+    auto* planes = panel->Cells()[1].Get();
+    EXPECT_EQ(planes->ResourceType(), Game::Currency::Plane);
+    ASSERT_TRUE(RunUntil([&] { return panel->GetTransform().LocalScale().x > 0.99f; })) << "the panel's in-animation";
+
+    ASSERT_TRUE(TouchButton(*planes->_notEnoughButton));
+    Game::NotEnoughToolsPopup* tools = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        tools = Platform::SceneManager::FindFirstObjectByType<Game::NotEnoughToolsPopup>();
+        return tools && tools->Interactable();
+    })) << "the tools popup's scene through the screen framework";
+    EXPECT_EQ(tools->Parameters().Count, 5);
+    ASSERT_TRUE(TouchButton(*tools->_purchaseButton));
+    ASSERT_TRUE(RunUntil([&] { return !Platform::SceneManager::FindFirstObjectByType<Game::NotEnoughToolsPopup>(); }));
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Plane), 5);
+
+    ASSERT_TRUE(TouchButton(*panel->_renovateButton));
+    EXPECT_EQ(map->GetObjectState("cell_1"), Game::MapObjectStateType::Reconstructing);
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Plane), 0);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_TRUE(RunUntil([&] { return pins->ActivePin() == static_cast<std::int32_t>(Game::MapObjectStateType::Reconstructing); }))
+        << "the pin turns to the reconstruction timer";
 }
 
 }  // namespace

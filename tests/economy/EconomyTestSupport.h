@@ -76,6 +76,11 @@ public:
     std::int32_t GetPredefinedRecyclingOrdersCount() const override { return predefinedOrders; }
     std::int32_t GetRecyclingObjectsCount(Game::RecyclingObjectState state, const StateComparison& comparison) const override;
     void UnlockRecyclingObject(const std::string& id) override { calls.push_back("recycling object " + id); }
+    bool IsRecyclingAvailable() const override { return recyclingAvailable; }
+    void OpenRecyclingScreen(std::function<void()> closed) override {
+        calls.push_back("recycling screen");
+        recyclingClosed = std::move(closed);
+    }
     void TryOpenStoreScreen(Game::StoreSectionType section, const std::string& source, Game::ActionInitiator) override;
     void ShowNotEnoughEnergyPopup(Wendax::UI::TimerController*) override { calls.push_back("not enough energy popup"); }
     void ShowEnergyStore(const std::string& source, Game::ActionInitiator, std::function<void(bool)> closed) override {
@@ -96,6 +101,9 @@ public:
     std::vector<std::string> calls;
     /// What the last energy store opened would call when it closes.
     std::function<void(bool)> energyStoreClosed;
+    /// What the last recycling screen opened would call when it closes.
+    std::function<void()> recyclingClosed;
+    bool recyclingAvailable = false;
     std::map<Game::Currency, Wendax::CurrencyControl*> controls;
     std::vector<std::string> unlockable;
     std::map<std::string, std::vector<std::int32_t>> packs;

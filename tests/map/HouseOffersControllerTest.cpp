@@ -333,7 +333,7 @@ TEST_F(HouseOffersControllerTest, ThePopupsSetTheNewMarkAndTheWaitingPopupLeadsT
     EXPECT_EQ(Platform::JsonText::Write(reports[1].second),
               R"({"price":"{\"Bucks\":5000}","actual_price":"{\"Bucks\":5500}","offer_number":1,"house_id":"map_h",)"
               R"("source":"waiting_offer_screen"})");
-    Game::HouseOnSaleWaitingOfferPopup::Current()->Close();
+    EXPECT_EQ(Game::HouseOnSaleWaitingOfferPopup::Current(), nullptr) << "its house's offer ended the wait";
     EXPECT_TRUE(waitingClosed);
     EXPECT_EQ(offers.WaitingOfferScreenHouseId(), "");
 
@@ -417,7 +417,7 @@ TEST_F(HouseOffersControllerTest, WithTheAuctionOffARenovatedHouseShowsItsReward
     EXPECT_EQ(Platform::JsonText::Write(reports[0].second),
               R"({"price":{"currency":"bucks","value":400},"house_id":"map_h","is_auction":false})");
     offers.TrackHouseOfferAccepted("h", "reward_screen", screen->Parameters().rewards);
-    screen->Close();
+    screen->CloseNow();
     EXPECT_EQ(done, 1);
     reports = SaleReports();
     ASSERT_EQ(reports.size(), 1u);

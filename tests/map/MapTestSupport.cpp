@@ -13,9 +13,7 @@ namespace {
 
 template <class T>
 T Block(const std::string& json) {
-    auto block = Platform::RecordSerializer::FromJson<T>(json);
-    EXPECT_TRUE(block) << json;
-    return block ? std::move(*block) : T{};
+    return ReadBlock<T>(json);
 }
 
 }  // namespace

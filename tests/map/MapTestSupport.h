@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "economy/EconomyTestSupport.h"
+#include "platform/data/RecordSerializer.h"
 #include "economy/ProgressController.h"
 #include "game/GameFlowLinks.h"
 #include "game/MissionsFlowTestSupport.h"
@@ -34,6 +37,14 @@ struct Report {
     std::string Payload;
     friend bool operator==(const Report&, const Report&) = default;
 };
+
+/// A settings block from JSON text (a failed read fails the test and gives the defaults).
+template <class T>
+T ReadBlock(const std::string& json) {
+    auto block = Platform::RecordSerializer::FromJson<T>(json);
+    EXPECT_TRUE(block) << json;
+    return block ? std::move(*block) : T{};
+}
 
 class MapTest : public EconomyTests::EconomyTest {
 protected:

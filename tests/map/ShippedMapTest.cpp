@@ -45,6 +45,9 @@ TEST_F(ShippedMapTest, EveryObjectIsReachedFromTheStartPaidForAndFinished) {
 
     Save().SetCurrency(Game::Currency::Bucks, 1'000'000, "test");
     Save().SetCurrency(Game::Currency::Gems, 1'000'000, "test");
+    // The tools the shipped prices name.
+    for (const auto tool : {Game::Currency::Saw, Game::Currency::Plane, Game::Currency::Brush, Game::Currency::Hammer, Game::Currency::Scraper})
+        Save().SetCurrency(tool, 1'000'000, "test");
     float longest = 0;
     for (const auto& timed : settings.ReconstructedObjects()) longest = std::max(longest, timed.reconstructionTime);
     for (int round = 0; round < 20 && !map.IsAllObjectsCompleted(); ++round) {

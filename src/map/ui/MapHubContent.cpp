@@ -8,6 +8,7 @@
 #include "map/ui/MapButtons.h"
 #include "map/ui/MapHudWidgets.h"
 #include "map/ui/MapPins.h"
+#include "map/ui/ReconstructionPopup.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +18,9 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/ScreenDocument.h"
 
@@ -231,6 +234,61 @@ void Panels(const Parts& parts, RenovationMapScreen& screen) {
     parts["LeftPanel/Vote"].AddComponent<VoteButtonAvailabilityObserver>().SetAvailabilityComponent(&vote);
 }
 
+/// A reconstruction panel: a touch blocker over the map, the window with its cells laid out in a
+/// row from the template, and its buttons. It starts hidden.
+ReconstructionPopup& ReconstructionPanel(const Parts& parts, const std::string& name) {
+    auto& panel = parts[name];
+    Rect(panel).SetAnchors(Vector2::zero, Vector2::one);
+    Rect(panel).SetSizeDelta(Vector2::zero);
+    panel.SetActive(false);
+    auto& group = panel.AddComponent<Platform::CanvasGroup>();
+    auto& blocker = parts[name + "/TouchBlocker"];
+    Rect(blocker).SetAnchors(Vector2::zero, Vector2::one);
+    Rect(blocker).SetSizeDelta(Vector2::zero);
+    blocker.AddComponent<Platform::Image>().SetColor({0, 0, 0, 0.5f});
+    auto& popup = panel.AddComponent<ReconstructionPopup>();
+    popup._touchBlocker = &blocker.AddComponent<Wendax::UI::WenButton>();
+    const std::string window = name + "/Window";
+    Place(parts[window], {0, -300}, {960, 900});
+    parts[window].AddComponent<Platform::Image>();
+    Place(parts[window + "/Title"], {0, 360}, {800, 120});
+    Label(parts[window + "/Title"]).SetText("Renovation");
+    Place(parts[window + "/CloseButton"], {420, 390}, {120, 120});
+    popup._closeButton = &Button(parts[window + "/CloseButton"]);
+    auto& cells = parts[window + "/Cells"];
+    Place(cells, {0, 80}, {900, 300});
+    auto& row = cells.AddComponent<Platform::HorizontalLayoutGroup>();
+    row.Spacing = 20;
+    row.ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    row.ChildForceExpandWidth = row.ChildForceExpandHeight = false;
+    popup._cellsRoot = &Rect(cells);
+    auto& cellObject = parts[window + "/CellTemplate"];
+    Place(cellObject, {0, 80}, {260, 300});
+    cellObject.SetActive(false);
+    auto& cell = cellObject.AddComponent<RenovationResourceCell>();
+    Place(parts[window + "/CellTemplate/Icon"], {0, 60}, {160, 160});
+    cell._icon = &parts[window + "/CellTemplate/Icon"].AddComponent<Platform::Image>();
+    Place(parts[window + "/CellTemplate/Counter"], {0, -60}, {260, 70});
+    cell._counter = &Label(parts[window + "/CellTemplate/Counter"]);
+    Place(parts[window + "/CellTemplate/Enough"], {90, 110}, {60, 60});
+    cell._enoughResourcesContainer = &Rect(parts[window + "/CellTemplate/Enough"]);
+    auto& notEnough = parts[window + "/CellTemplate/NotEnough"];
+    Place(notEnough, {0, -125}, {220, 60});
+    cell._notEnoughResourcesContainer = &Rect(notEnough);
+    Place(parts[window + "/CellTemplate/NotEnough/BuyButton"], {0, 0}, {200, 60});
+    cell._notEnoughButton = &Button(parts[window + "/CellTemplate/NotEnough/BuyButton"]);
+    popup._cellTemplate = &cell;
+    Place(parts[window + "/RenovateButton"], {-220, -330}, {380, 150});
+    popup._renovateButton = &Button(parts[window + "/RenovateButton"]);
+    Label(parts[window + "/RenovateButton"].CreateChild("Label")).SetText("Renovate");
+    Place(parts[window + "/RecyclingButton"], {220, -330}, {380, 150});
+    popup._recyclingButton = &Button(parts[window + "/RecyclingButton"]);
+    Label(parts[window + "/RecyclingButton"].CreateChild("Label")).SetText("Recycling");
+    auto& animation = panel.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
+    animation.SetCanvasGroup(&group);
+    return popup;
+}
+
 }  // namespace
 
 void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMapScreen& screen) {
@@ -263,10 +321,13 @@ void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMa
         Templates(parts, screen);
         Panels(parts, screen);
         PlayButton(parts, screen);
+        screen._reconstructionPopup = &ReconstructionPanel(parts, "ReconstructionPopup");
+        screen._expansionPopup = &ReconstructionPanel(parts, "ExpansionPopup");
         hub->SetActive(active);
     } catch (...) {
         screen._pinContainerTemplates.clear();
         screen._playButton = nullptr;
+        screen._reconstructionPopup = screen._expansionPopup = nullptr;
         screen._bottomPanel = screen._rightPanel = screen._leftPanel = screen._mapObjectsCanvas = nullptr;
         for (auto* root : roots) Platform::Object::Destroy(root);
         throw;

@@ -4,6 +4,7 @@
 
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
+#include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
 #include "map/scene/RenovationMap.h"
@@ -79,8 +80,11 @@ void MapScreenTutorials::ShowUnlockHouseTutorial(const std::string& houseId, Cal
 }
 
 void MapScreenTutorials::OpenPurchaseHouseInfoPopup(Callback shown, Callback closed) {
+    Say("house purchase information");
+    PurchaseHouseInfoPopup::Open({}, [closed = std::move(closed)](const NoScreenResult&) {
+        if (closed) closed();
+    });
     if (shown) shown();
-    AtOnce("house purchase information", closed);
 }
 
 void MapScreenTutorials::ShowRenovationHouseTutorial(const std::string& houseId, Callback picked) {
