@@ -469,8 +469,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
-    const auto* cloudSave = Galvora::CloudSaveService::Instance();
-    group("CloudSaveService", 1, {{"Client", cloudSave && cloudSave->Client() != nullptr}});
+    group("CloudSaveService", 1, {{"Client", Galvora::CloudSaveService::Instance().Client() != nullptr}});
     const auto& story = Game::NarrativeEnvironment::Current();
     group("NarrativeEnvironment", FieldCount<Game::NarrativeEnvironment>(),
           {{"Host", Installed(story.Host)}, {"Map", Installed(story.Map)}, {"MapObjects", Installed(story.MapObjects)},
