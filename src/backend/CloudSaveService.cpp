@@ -281,13 +281,8 @@ Platform::Task<SyncGameSaveResult> CloudSaveService::SyncGameSaveAsync(Platform:
     // Read after the event: a handler that switched the service off prevents the upload.
     if (uploadPending && _enabled && _autouploadAfterSync) {
         Log(Level::Information, "Trying to upload game save after sync.");
-        std::exception_ptr uploadError;
-        try {
-            auto uploading = _uploadGameSaveFunc(*_client, cancellationToken);
-            co_await std::move(uploading);
-        } catch (...) {
-            uploadError = std::current_exception();
-        }
+        auto uploading = CallUploadFunctionAsync(cancellationToken);
+        const auto uploadError = co_await std::move(uploading);
         if (!uploadError)
             Log(Level::Information, "Game save successfully uploaded after sync.");
         else if (Platform::IsCancellation(uploadError))
@@ -317,13 +312,8 @@ Platform::Task<void> CloudSaveService::UploadGameSaveAsync(Platform::Cancellatio
     if (_inProgress) throw InvalidOperationException("Service is busy with another operation.");
     _inProgress = true;
     Log(Level::Information, "Start uploading game save.");
-    std::exception_ptr error;
-    try {
-        auto uploading = _uploadGameSaveFunc(*_client, cancellationToken);
-        co_await std::move(uploading);
-    } catch (...) {
-        error = std::current_exception();
-    }
+    auto uploading = CallUploadFunctionAsync(cancellationToken);
+    const auto error = co_await std::move(uploading);
     _inProgress = false;
     if (!error) {
         Log(Level::Information, "Game save successfully uploaded.");
@@ -336,6 +326,17 @@ Platform::Task<void> CloudSaveService::UploadGameSaveAsync(Platform::Cancellatio
         Log(Level::Error, WithError("Failed to upload game save.", error));
     RaiseLogged(_uploadGameSaveCompleted, false, error);
     std::rethrow_exception(error);
+}
+
+Platform::Task<std::exception_ptr> CloudSaveService::CallUploadFunctionAsync(Platform::CancellationToken token) {
+    std::exception_ptr error;
+    try {
+        auto uploading = _uploadGameSaveFunc(*_client, token);
+        co_await std::move(uploading);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    co_return error;
 }
 
 Platform::Task<bool> CloudSaveService::TryUploadGameSaveAsync(Platform::CancellationToken cancellationToken) {

@@ -116,6 +116,8 @@ private:
     void SetNextUploadTime();
     Platform::Task<void> AutouploadCycleAsync(Platform::CancellationToken token);
     Platform::Task<void> AutosyncCycleAsync(Platform::CancellationToken token);
+    /// The game's upload function awaited; its failure, or null.
+    Platform::Task<std::exception_ptr> CallUploadFunctionAsync(Platform::CancellationToken token);
     /// The error that stopped them, or null.
     Platform::Task<std::exception_ptr> DoStorageMigrationsAsync(Platform::CancellationToken token);
     void Log(Wendax::Loggers::LogLevel level, const std::string& message) const;
