@@ -70,7 +70,8 @@ RequestJournal::RequestJournal(JournalLimits limits) : _limits(limits) {
 }
 
 bool RequestJournal::IsSecretName(std::string_view name) {
-    static constexpr std::array<std::string_view, 5> words{"key", "secret", "token", "password", "auth"};
+    // A device id signs its device in: it is as secret as a password.
+    static constexpr std::array<std::string_view, 6> words{"key", "secret", "token", "password", "auth", "device"};
     auto lower = Lower(name);
     return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return lower.find(w) != std::string::npos; });
 }

@@ -78,7 +78,7 @@ public:
     /// Called (on the server's thread) with each new entry: the executable prints them.
     void SetSink(std::function<void(const JournalEntry&)> sink);
 
-    /// Names containing "key", "secret", "token", "password" or "auth", in any case.
+    /// Names containing "key", "secret", "token", "password", "auth" or "device", in any case.
     static bool IsSecretName(std::string_view name);
     /// The query with the value of every secret parameter replaced by "***"; order kept.
     static std::string RedactQuery(std::string_view query);

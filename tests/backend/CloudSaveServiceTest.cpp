@@ -413,6 +413,22 @@ TEST_F(CloudSaveServiceTest, ThePeriodicUploadRunsAtTheConfiguredPeriodOfAtLeast
     }
 }
 
+TEST_F(CloudSaveServiceTest, AnInvalidDataSyncStopsThePeriodicUploadUntilASyncAllowsUploadsAgain) {
+    Start([](auto& config) { config.AutouploadEnabled = true; });
+    EXPECT_EQ(Outcome::KeepLocalSave, SyncNow());
+    nextResult = Outcome::InvalidData;
+    EXPECT_EQ(Outcome::InvalidData, SyncNow());
+    RunSeconds(15 * 60);
+    EXPECT_TRUE(uploadTimes.empty()) << "the upload cycle stopped";
+    EXPECT_EQ("First sync required.", UploadFailure());
+
+    nextResult = Outcome::KeepLocalSave;
+    EXPECT_EQ(Outcome::KeepLocalSave, SyncNow());
+    const double synced = Seconds();
+    RunSeconds(10 * 60);
+    EXPECT_EQ((std::vector<long>{600}), Since(synced, uploadTimes));
+}
+
 TEST_F(CloudSaveServiceTest, ASyncMovesThePeriodicUploadAFullPeriodAhead) {
     Start([](auto& config) { config.AutouploadEnabled = true; });
     EXPECT_EQ(Outcome::KeepLocalSave, SyncNow());
