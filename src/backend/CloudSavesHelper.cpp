@@ -66,7 +66,7 @@ bool CloudSavesHelper::TryEnableAfterLevelCompleted(std::int32_t level) {
     auto& service = Galvora::CloudSaveService::Instance();
     auto* save = GameSaveData::Instance();
     auto* settings = GameSettings::NullableInstance();
-    if (!save || !settings) return false;
+    if (!service.IsReady() || !save || !settings) return false;
     const auto& cloud = settings->CloudSaveSettings();
     if (!cloud.IsEnabled() || save->IsCloudSaveChangedManually || save->IsCloudSaveActivated || service.Enabled())
         return false;

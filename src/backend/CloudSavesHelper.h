@@ -29,8 +29,9 @@ public:
     /// is ready: reports the service state "init" and turns automatic synchronisation on.
     static void Run();
     /// After the result screen of a completed level closed, with that level's number: when the
-    /// feature is on, the player neither changed nor activated cloud saves, the service is off
-    /// and a threshold of 0 or more is reached, cloud saves are switched on (trigger "AfterLevel").
+    /// service is ready and off, the feature is on, the player neither changed nor activated cloud
+    /// saves and a threshold of 0 or more is reached, cloud saves are switched on (trigger
+    /// "AfterLevel").
     /// Returns whether it tried.
     static bool TryEnableAfterLevelCompleted(std::int32_t level);
 
