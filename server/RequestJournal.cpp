@@ -46,7 +46,8 @@ std::string DecodeName(std::string_view name) {
 std::string JournalEntry::ToString() const {
     using Platform::AsciiText;
     std::string text = AsciiText::Printable(Method) + " " + AsciiText::Printable(Path);
-    if (!Query.empty()) text += "?" + AsciiText::Printable(Query);
+    // A device id signs its device in: printed lines never show it.
+    if (!Query.empty()) text += "?" + AsciiText::Printable(RequestJournal::RedactQuery(Query, true));
     text += " -> " + std::to_string(Status);
     if (Details.Gzip) text += " gzip";
     if (!Details.UserId.empty()) text += " user " + AsciiText::Printable(Details.UserId);
@@ -69,13 +70,15 @@ RequestJournal::RequestJournal(JournalLimits limits) : _limits(limits) {
     _limits.arrivalPaths = std::max<std::size_t>(_limits.arrivalPaths, 1);
 }
 
+bool RequestJournal::IsSignInIdName(std::string_view name) { return Lower(name).find("device") != std::string::npos; }
+
 bool RequestJournal::IsSecretName(std::string_view name) {
     static constexpr std::array<std::string_view, 5> words{"key", "secret", "token", "password", "auth"};
     auto lower = Lower(name);
     return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return lower.find(w) != std::string::npos; });
 }
 
-std::string RequestJournal::RedactQuery(std::string_view query) {
+std::string RequestJournal::RedactQuery(std::string_view query, bool signInIds) {
     std::string result;
     std::size_t start = 0;
     while (start <= query.size()) {
@@ -85,7 +88,9 @@ std::string RequestJournal::RedactQuery(std::string_view query) {
         auto equals = pair.find('=');
         auto name = pair.substr(0, equals);
         if (start > 0) result += '&';
-        if (equals != std::string_view::npos && IsSecretName(DecodeName(name))) {
+        const bool hidden = equals != std::string_view::npos &&
+                            (IsSecretName(DecodeName(name)) || (signInIds && IsSignInIdName(DecodeName(name))));
+        if (hidden) {
             result.append(name).append("=").append(Redacted);
         } else {
             result.append(pair);

@@ -80,8 +80,11 @@ public:
 
     /// Names containing "key", "secret", "token", "password" or "auth", in any case.
     static bool IsSecretName(std::string_view name);
-    /// The query with the value of every secret parameter replaced by "***"; order kept.
-    static std::string RedactQuery(std::string_view query);
+    /// Names containing "device", in any case: the ids a device signs in with.
+    static bool IsSignInIdName(std::string_view name);
+    /// The query with the value of every secret parameter replaced by "***", and with
+    /// `signInIds` those of sign-in ids too (as printed lines show it); order kept.
+    static std::string RedactQuery(std::string_view query, bool signInIds = false);
 
 private:
     struct Arrival {

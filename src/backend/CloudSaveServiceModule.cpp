@@ -3,12 +3,9 @@
 #include <memory>
 
 #include "app/HostModuleSteps.h"
-#include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/CloudSaveService.h"
 #include "backend/client/IGalvoraServicesClient.h"
-#include "backend/cloudsave/QVXCloudSaveClient.h"
-#include "framework/LoggerUtils.h"
 
 namespace Galvora {
 
@@ -18,28 +15,27 @@ void CloudSaveServiceModule::AttachToAppHostBuilder(Vornis::IAppHostBuilder& bui
 }
 
 void CloudSaveServiceModule::Run(Vornis::IAppHost& host) {
-    CloudSaveServiceConfig config;
-    if (_configAction) _configAction(config);
-    std::shared_ptr<QVXCloudSaveClient> client;
-    if (auto backend = Vornis::Ioc::ServiceProviderExtensions::GetService<IGalvoraServicesClient>(host.ServiceContainer())) {
-        client = std::make_shared<QVXCloudSaveClient>(std::move(backend), config.BlockSize,
-                                                      Wendax::Loggers::LoggerUtils::GetLoggerWrapper(config.Loggers, false));
-        // One registration of the instance under both of its interfaces.
-        auto descriptor = Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService<QVXCloudSaveClient>(host.ServiceContainer(), client);
-        descriptor.ExclusivelyBindTo<ICloudSaveClient>();
-        descriptor.ExclusivelyBindTo<ICloudSaveInternalClient>();
-        descriptor.AsSingleton();
-    }
-    auto service = std::make_shared<CloudSaveService>(config, client);
-    Vornis::HostModuleSteps::RegisterInstance<CloudSaveService>(host, service);
-    service->Start();
+    auto config = _config ? _config : std::make_shared<CloudSaveServiceConfig>();
+    if (_configAction) _configAction(*config);
+    auto client = Vornis::Ioc::ServiceProviderExtensions::GetRequiredService<IGalvoraServicesClient>(host.ServiceContainer());
+    CloudSaveService::Instance().Run(std::move(client), *config);
 }
 
 namespace CloudSaveServiceModuleExtensions {
 
+Vornis::IAppHostBuilder& AddCloudSaveService(Vornis::IAppHostBuilder& builder, std::shared_ptr<CloudSaveServiceConfig> config,
+                                             CloudSaveServiceModule::ConfigAction configAction) {
+    builder.AddModule(std::make_shared<CloudSaveServiceModule>(std::move(config), std::move(configAction)));
+    return builder;
+}
+
 Vornis::IAppHostBuilder& AddCloudSaveService(Vornis::IAppHostBuilder& builder,
                                              CloudSaveServiceModule::ConfigAction configAction) {
-    return builder.AddModule(std::make_shared<CloudSaveServiceModule>(std::move(configAction)));
+    return AddCloudSaveService(builder, nullptr, std::move(configAction));
+}
+
+Vornis::IAppHostBuilder& AddCloudSaveService(Vornis::IAppHostBuilder& builder, std::shared_ptr<CloudSaveServiceConfig> config) {
+    return AddCloudSaveService(builder, std::move(config), nullptr);
 }
 
 }  // namespace CloudSaveServiceModuleExtensions

@@ -74,8 +74,7 @@ void GameLayerBindings::SetWatchedRewardedVideoCount(int value) {
 
 std::int32_t GameLayerBindings::CompletedLevelsCount() const { return SaveOrDefaults().CompletedLevelsCount; }
 bool GameLayerBindings::IsCloudSaveServiceEnabled() const {
-    const auto* service = Galvora::CloudSaveService::Instance();
-    return service && service->IsEnabled();
+    return Galvora::CloudSaveService::Instance().Enabled();
 }
 
 bool GameLayerBindings::IsCloudSaveActivated() const { return SaveOrDefaults().IsCloudSaveActivated; }

@@ -87,7 +87,7 @@ Platform::Task<void> GameManager::LaunchAsync(Platform::CancellationToken cancel
     }
     LogStep(" - App launch post-actions");
     _launched = true;
-    if (auto* cloudSave = Galvora::CloudSaveService::Instance(); cloudSave && cloudSave->IsReady()) CloudSavesHelper::Run();
+    if (Galvora::CloudSaveService::Instance().IsReady()) CloudSavesHelper::Run();
 }
 
 Platform::Task<void> GameManager::InitAsync(GameReinitSource /*source*/, Platform::CancellationToken cancellationToken) {

@@ -72,6 +72,7 @@
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
 #include "platform/frame/ScreenFrame.h"
+#include "platform/http/HttpClient.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -89,6 +90,7 @@
 #include "sdk/ZentrikApp.h"
 #include "sdk/ZentrikAppSettings.h"
 #include "server/LocalServer.h"
+#include "server/ServerKeySetting.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
 #include "narrative/actions/IngameActions.h"
@@ -288,7 +290,9 @@ protected:
         const auto built = _folder / "built";
         Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
                                                 built.string());
-        return {.port = 0, .dataDir = {}, .sntpPort = 0, .contentDir = built / "remote"};
+        // The game's own server key, so the game signs in as it does against `make run`'s server.
+        return {.port = 0, .dataDir = {}, .sntpPort = 0, .contentDir = built / "remote",
+                .backend = {.ServerKey = Server::ServerKeySetting::Default()}};
     }
 
     Server::LocalServer _server{ServerOptions()};
@@ -550,8 +554,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
-    const auto* cloudSave = Galvora::CloudSaveService::Instance();
-    group("CloudSaveService", 1, {{"Client", cloudSave && cloudSave->Client() != nullptr}});
+    group("CloudSaveService", 1, {{"Client", Galvora::CloudSaveService::Instance().Client() != nullptr}});
     const auto& story = Game::NarrativeEnvironment::Current();
     group("NarrativeEnvironment", FieldCount<Game::NarrativeEnvironment>(),
           {{"Host", Installed(story.Host)}, {"Map", Installed(story.Map)}, {"MapObjects", Installed(story.MapObjects)},
@@ -604,6 +607,29 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     for (const auto& [name, subsystem] : NotYetInstalled())
         EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [&](const Slot& slot) { return slot.name == name; }))
             << "a row for a slot the game does not declare: " << name;
+}
+
+// A fresh player: once the game layer is up the service synchronises with the signed-in account,
+// finds no cloud save and uploads the local one right after the sync.
+TEST_F(CompositionTest, TheCloudSaveServiceSynchronisesWithTheServerOnceTheGameIsUp) {
+    ASSERT_NE(nullptr, Launch());
+    auto& cloud = Galvora::CloudSaveService::Instance();
+    EXPECT_TRUE(cloud.Enabled()) << "the shipped settings switch cloud save on for a new player";
+    EXPECT_TRUE(cloud.AutosyncEnabled()) << "switched on once the game layer is up";
+    const auto writes = [&] {
+        const auto entries = _server.Journal().EntriesFor("/backend/v2/storage");
+        return std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.Method == "PUT"; });
+    };
+    bool uploaded = false;
+    for (int frame = 0; frame < 600 && !uploaded; ++frame) {
+        Platform::Http::HttpClient::WaitIdle();
+        Advance(100);
+        uploaded = writes() > 0 && cloud.CanUpload();
+    }
+    EXPECT_TRUE(uploaded) << "the save was not uploaded after the first sync";
+    EXPECT_EQ(1u, _console.Count("Cloud save: no save in the cloud yet."));
+    EXPECT_NE(nullptr, Game::GameSaveData::Instance());
+    EXPECT_NE(0, Game::GameSaveData::Instance()->CloudSaveTime.ToUnixTimeSeconds()) << "the record keeps its upload's time";
 }
 
 TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPressedThroughTheShadesHole) {

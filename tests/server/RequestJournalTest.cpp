@@ -41,11 +41,12 @@ TEST(RequestJournal, RecordsEntriesWithRedactedHeaders) {
     const auto& entry = entries[0];
     EXPECT_EQ(entry.Method, "GET");
     EXPECT_EQ(entry.Path, "/runtime");
-    EXPECT_EQ(entry.Query, "device_id=d&auth_token=***");
+    EXPECT_EQ(entry.Query, "device_id=d&auth_token=***") << "tests read sign-in ids in the journal";
     EXPECT_EQ(entry.Status, 200);
     using Headers = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(entry.Headers, (Headers{{"Authorization", "***"}, {"X-Api-Key", "***"}, {"Accept", "*/*"}}));
-    EXPECT_EQ(entry.ToString(), "GET /runtime?device_id=d&auth_token=*** -> 200");
+    EXPECT_EQ(entry.ToString(), "GET /runtime?device_id=***&auth_token=*** -> 200") << "the printed line hides them";
+    EXPECT_EQ(RequestJournal::RedactQuery("idfa=&Device%5Fid=6f16&level=0", true), "idfa=&Device%5Fid=***&level=0");
 }
 
 // Paths arrive decoded: whatever a client puts into one, its entry stays one line of text.

@@ -67,10 +67,11 @@ protected:
         return header;
     }
 
-private:
+public:
     /// A stored ISO time in UTC; the zero date for none.
     static Platform::DateTime UtcOf(const std::string& text);
 
+private:
     Platform::DateTime _createTime;
     std::int32_t _blocksCount = 0;
     std::optional<std::string> _encoder;

@@ -7,10 +7,7 @@
 
 namespace Galvora {
 
-namespace {
-
-/// The whole text as a 32-bit decimal integer with an optional sign.
-bool ParseInt32(std::string_view text, std::int32_t& value) {
+bool CloudSaveServiceUtils::ParseInt32(std::string_view text, std::int32_t& value) {
     if (text.starts_with('+')) {
         text.remove_prefix(1);
         if (text.starts_with('-')) return false;
@@ -20,8 +17,6 @@ bool ParseInt32(std::string_view text, std::int32_t& value) {
     auto [at, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && at == end;
 }
-
-}  // namespace
 
 std::string CloudSaveServiceUtils::GetSaveHeaderKey(std::int32_t slot) { return "s" + std::to_string(slot) + "-header"; }
 

@@ -20,6 +20,9 @@ public:
     /// The characters an encoder writes to its compressor, or reads back, in one step.
     static constexpr std::int32_t CharsBufferLength = 1024;
 
+    /// The whole text as a 32-bit decimal integer with an optional sign (no white space).
+    static bool ParseInt32(std::string_view text, std::int32_t& value);
+
     static std::string GetSaveHeaderKey(std::int32_t slot);
     static std::string GetSaveBlockKey(std::int32_t slot, std::int32_t index);
 

@@ -82,14 +82,19 @@ std::optional<std::string> GZipBase64BlocksEncoder::Decode(const std::optional<C
         compressed.insert(compressed.end(), piece.begin(), piece.end());
         cancellationToken.ThrowIfCancellationRequested();
     }
-    Platform::GzipDecompressor gunzip(compressed, _maxDecodedBytes);
     // Inflated straight into the text, a step of ReadStep bytes at a time: steps of the buffer
     // length alone would keep zlib off its fast path most of the time.
     const std::size_t step = std::max(ReadStep, static_cast<std::size_t>(_charsBufferLengh));
+    return InflateText(compressed, _maxDecodedBytes, step, cancellationToken);
+}
+
+std::string GZipBase64BlocksEncoder::InflateText(std::span<const std::uint8_t> compressed, std::size_t maxDecodedBytes,
+                                                 std::size_t step, const Platform::CancellationToken& cancellationToken) {
+    Platform::GzipDecompressor gunzip(compressed, maxDecodedBytes);
     std::string text;
     // Room for the length the trailer states and one byte more, so the read that finds the end
     // needs no growth.
-    text.resize(std::min(Platform::GzipDecompressor::StatedLength(compressed), _maxDecodedBytes) + 1);
+    text.resize(std::min(Platform::GzipDecompressor::StatedLength(compressed), maxDecodedBytes) + 1);
     std::size_t length = 0;
     for (;;) {
         if (text.size() == length) text.resize(text.size() * 2);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ public:
     /// A leading byte-order mark is dropped (only the first).
     std::optional<std::string> Decode(const std::optional<CloudSaveBlocks>& blocks,
                                       const Platform::CancellationToken& cancellationToken) const;
+
+    /// Gzip bytes inflated to text, `step` bytes at a time with the token checked after each, at
+    /// most `maxDecodedBytes`; a leading byte-order mark dropped (only the first).
+    static std::string InflateText(std::span<const std::uint8_t> compressed, std::size_t maxDecodedBytes,
+                                   std::size_t step, const Platform::CancellationToken& cancellationToken);
 
     std::int32_t BlockSize() const { return _blockSize; }
     /// The compressed bytes a full block carries.

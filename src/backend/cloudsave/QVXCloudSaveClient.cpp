@@ -87,20 +87,25 @@ void QVXCloudSaveClient::AssertConnectionReady() const {
     if (_client->ConnectionStatus() != ConnectionStatus::Open) throw Platform::InvalidOperationException("Connection closed.");
 }
 
-Platform::Task<std::vector<ApiStorageDeclaration>> QVXCloudSaveClient::ListCloudSaveObjectsAsync(Token ct) {
+Platform::Task<std::vector<ApiStorageDeclaration>> QVXCloudSaveClient::ListStorageDeclarationsAsync(
+    IGalvoraServicesClient& client, std::optional<std::string> collection, Token ct) {
     std::vector<ApiStorageDeclaration> declarations;
     std::optional<std::string> cursor;
     for (;;) {
-        auto paging = _client->ListUsersStorageDeclarationsAsync(100, cursor, ct);
+        auto paging = client.ListUsersStorageDeclarationsAsync(100, cursor, ct);
         auto page = co_await std::move(paging);
         if (!page) break;
         if (const auto& listed = page->Declarations())
             for (const auto& declaration : *listed)
-                if (declaration.Collection == Utils::StorageCollection) declarations.push_back(declaration);
+                if (!collection || declaration.Collection == *collection) declarations.push_back(declaration);
         cursor = page->Cursor();
         if (!cursor || cursor->empty()) break;
     }
     co_return declarations;
+}
+
+Platform::Task<std::vector<ApiStorageDeclaration>> QVXCloudSaveClient::ListCloudSaveObjectsAsync(Token ct) {
+    return ListStorageDeclarationsAsync(*_client, std::string(Utils::StorageCollection), ct);
 }
 
 WriteStorageObject QVXCloudSaveClient::CreateWriteStorageObject(std::string key, std::string value) {

@@ -26,6 +26,13 @@ public:
     QVXCloudSaveClient(const QVXCloudSaveClient&) = delete;
     QVXCloudSaveClient& operator=(const QVXCloudSaveClient&) = delete;
 
+    /// Every storage declaration of the signed-in user, of one collection or (none) of all, in
+    /// the server's order: pages of at most 100 until one brings no cursor. The client must
+    /// outlive the task.
+    static Task<std::vector<ApiStorageDeclaration>> ListStorageDeclarationsAsync(IGalvoraServicesClient& client,
+                                                                                 std::optional<std::string> collection,
+                                                                                 Token ct);
+
     Platform::Event<bool>& ConnectionStatusChanged() override { return _connectionStatusChanged; }
     bool Connected() const override { return _connected; }
     std::int32_t BlockSize() const { return _blockSize; }
