@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/Utils.h"
 #include "game/level/LevelSceneTypes.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
@@ -55,7 +54,7 @@ using Platform::ComponentTypes;
 using Platform::Members;
 
 /// A container slot as authored: the slot object and the name of its mesh (empty: the mesh the
-/// object shows).
+/// object shows, taken when the shelf is created).
 struct ContainerSlotEntry {
     Platform::ObjectRef<Platform::GameObject> Slot;
     std::string Mesh;
@@ -140,8 +139,7 @@ void RegisterShelves() {
                                                            for (auto& entry : slots) {
                                                                ContainerShelf::Content slot;
                                                                slot.transfrom = entry.Slot;
-                                                               const std::string mesh = entry.Mesh.empty() && entry.Slot.Get() ? Utils::GetMeshName(&entry.Slot.Get()->GetTransform()) : entry.Mesh;
-                                                               slot.meshNameHash = HashedString(mesh);
+                                                               slot.meshNameHash = HashedString(entry.Mesh);
                                                                shelf.contents.push_back(std::move(slot));
                                                            }
                                                        })

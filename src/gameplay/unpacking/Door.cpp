@@ -4,12 +4,12 @@
 #include <cmath>
 #include <span>
 
-#include "economy/FeedbacksLibrary.h"
 #include "economy/Utils.h"
 #include "game/input/PhysicsHelper.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/UnpackingFeedback.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/AbstractShelf.h"
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
@@ -232,10 +232,7 @@ void Door::OnClick(Platform::Vector2 /*screenPos*/, Vector3 hitPoint) {
     ChooseBetterOpenAngle();
     _currentState = (_currentState + 1) % static_cast<std::int32_t>(positions.size());
     MoveToCurrentState(true, true);
-    // Feedback belongs to a running level (the library is the game's resource).
-    if (Level::Current())
-        if (auto* library = FeedbacksLibrary::Instance())
-            if (auto* feedback = library->OpenDoors()) feedback->Play(nullptr, true);
+    PlayUnpackingFeedback(&FeedbacksLibrary::OpenDoors);
     OnDoorClick.Raise();
 }
 

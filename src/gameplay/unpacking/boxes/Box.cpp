@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "economy/FeedbacksLibrary.h"
 #include "economy/Utils.h"
 #include "framework/Random.h"
 #include "game/level/FXManager.h"
 #include "game/level/Level.h"
+#include "gameplay/unpacking/UnpackingFeedback.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "platform/math/Mathf.h"
@@ -206,12 +206,12 @@ void Box::OnClick(Platform::Vector2 /*screenPos*/, Vector3 /*hitPoint*/) {
     }
     if (AllOpenStepsComplete()) {
         if (AnimationsIsPlaying()) return;
-        PlayFeedback("BoxClick");
+        PlayUnpackingFeedback(&FeedbacksLibrary::BoxClick);
         ShowNextStuff();
         return;
     }
     OpenNextStep();
-    PlayFeedback("BoxClick");
+    PlayUnpackingFeedback(&FeedbacksLibrary::BoxClick);
     if (AllOpenStepsComplete()) InvokeOnOpened();
 }
 
@@ -225,19 +225,7 @@ void Box::OpenBox() {
     }).SetId(&GetTransform());
 }
 
-void Box::PlayOpenBoxFeedback() { PlayFeedback("BoxKnife"); }
-
-void Box::PlayFeedback(const char* which) {
-    // Feedback belongs to a running level (the library is the game's resource).
-    if (!Level::Current()) return;
-    auto* library = FeedbacksLibrary::Instance();
-    if (!library) return;
-    const std::string name = which;
-    FeedbacksLibrary::Feedback* feedback = name == "BoxClick"   ? library->BoxClick()
-                                           : name == "BoxKnife" ? library->BoxKnife()
-                                                                : library->BoxHide();
-    if (feedback) feedback->Play(nullptr, true);
-}
+void Box::PlayOpenBoxFeedback() { PlayUnpackingFeedback(&FeedbacksLibrary::BoxKnife); }
 
 void Box::OpenNextStep() {
     _isOpened = true;
@@ -419,7 +407,7 @@ void Box::HideBox() {
         PlayAnimationInOrder(CloseAnimation, 0.0f);
     else
         TweenVector(GetTransform(), &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, Vector3::zero, GameSettings::BoxHideDelay);
-    PlayFeedback("BoxHide");
+    PlayUnpackingFeedback(&FeedbacksLibrary::BoxHide);
     Platform::ObjectRef<Box> self(this);
     Tweens::DelayedCall(GameSettings::BoxHideFXDelay, [self] {
         if (Box* box = self.Get()) box->ShowBoxPoofFx();

@@ -197,7 +197,6 @@ private:
     float InsideFraction() const;
     bool HasActiveTopBox() const;
     float DrawIdleDelay() const;
-    void PlayFeedback(const char* which);
 
     Platform::ObjectRef<Platform::Animator> _animator;
     std::vector<Platform::ObjectRef<Platform::Component>> _stuff;

@@ -79,6 +79,10 @@ void ContainerShelf::Awake() {
     if (auto* collider = _collider.Get()) collider->SetIsTrigger(true);
     SetShelfLayer();
     if (StuffCountToPlayFx < 0) StuffCountToPlayFx = static_cast<std::int32_t>(contents.size());
+    // A slot listed without its mesh id takes the name of the mesh its object shows.
+    for (auto& slot : contents)
+        if (slot.meshNameHash.String().empty())
+            if (const auto* o = slot.transfrom.Get()) slot.meshNameHash = HashedString(Utils::GetMeshName(&o->GetTransform()));
     if (auto* fx = FX.Get()) fx->Stop();
 }
 
