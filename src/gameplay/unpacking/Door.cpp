@@ -37,10 +37,7 @@ constexpr float SweptOverlapVolume = 0.5f;
 constexpr const char* TransparentMaterialName = "TransparentDoor";
 
 /// Euler angles brought into [0, 360).
-Vector3 Normalised(Vector3 angles) {
-    const auto wrap = [](float a) { return Platform::Mathf::Repeat(a, 360.0f); };
-    return {wrap(angles.x), wrap(angles.y), wrap(angles.z)};
-}
+Vector3 Normalised(Vector3 angles) { return Stuff::WrappedAngles(angles); }
 
 /// The horizontal part of `v`, normalised; zero when too short.
 Vector3 NormalisedOrZero(Vector3 v) { return v.Magnitude() < 0.00001f ? Vector3::zero : v.Normalized(); }

@@ -10,7 +10,6 @@
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/math/Mathf.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 
@@ -19,12 +18,6 @@ namespace Game {
 using Platform::Vector3;
 
 namespace {
-
-/// Euler angles brought into [0, 360).
-Vector3 Wrapped(Vector3 angles) {
-    const auto wrap = [](float a) { return Platform::Mathf::Repeat(a, 360.0f); };
-    return {wrap(angles.x), wrap(angles.y), wrap(angles.z)};
-}
 
 std::int64_t KeyOf(const Stuff& stuff, ContainerShelf::QualityGroup::Type type) {
     using Type = ContainerShelf::QualityGroup::Type;
@@ -138,11 +131,11 @@ std::optional<SnapResult> ContainerShelf::ResultFromSlot(Content* slot, std::int
     result.rotation = stuff.PossibleRotations.front();
     result.snapPosition = t->Position() - stuff.GetCenterOffset();
     result.positionForHint = t->Position();
-    result.snapRotation = Wrapped(t->EulerAngles());
+    result.snapRotation = Stuff::WrappedAngles(t->EulerAngles());
     if (AllowUserChoice)
         // An item in a freely chosen slot keeps the orientation of its own kind of slot.
         if (const auto [own, ownIndex] = GetContentForStuff(stuff); own && own->transfrom.Get())
-            result.snapRotation = Wrapped(own->transfrom.Get()->GetTransform().EulerAngles());
+            result.snapRotation = Stuff::WrappedAngles(own->transfrom.Get()->GetTransform().EulerAngles());
     result.cellsArea = {{index, index}, {index, index}};
     return result;
 }

@@ -90,6 +90,14 @@ protected:
             Touch(camera, Platform::Vector3::Lerp(from, target - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
         Touch(camera, target - fingerOffset, Platform::TouchPhase::Ended);
     }
+    /// The room's bundle downloaded (its dependencies with it).
+    bool DownloadLevel1() {
+        auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
+        Pump(download);
+        const bool done = download.Status() == AsyncOperationStatus::Succeeded;
+        AssetSystem::Release(download);
+        return done;
+    }
     static std::string ParentPath(const Game::Stuff& item) {
         return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
     }
@@ -183,10 +191,7 @@ TEST_F(ShippedRoomTest, Level1GivesTheAuthoredShelvesTheSinksHoleAndTheFurniture
 
 TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStaysAfterAReload) {
     Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
-    Pump(download);
-    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
-    AssetSystem::Release(download);
+    ASSERT_TRUE(DownloadLevel1());
 
     auto room = StartRoom();
     ASSERT_TRUE(room.level && room.cup);
@@ -224,10 +229,7 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
 
 TEST_F(ShippedRoomTest, TapsOpenTheCounterDoorAndDrawerAndTheGlassDoorOnceItsKeyIsInTheKeyHole) {
     Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
-    Pump(download);
-    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
-    AssetSystem::Release(download);
+    ASSERT_TRUE(DownloadLevel1());
     auto room = StartRoom();
     ASSERT_TRUE(room.level);
     auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
