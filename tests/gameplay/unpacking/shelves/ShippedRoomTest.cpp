@@ -20,6 +20,11 @@
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "gameplay/unpacking/Door.h"
+#include "gameplay/unpacking/boxes/Box.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Asset.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Resources.h"
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "gameplay/unpacking/shelves/Furniture.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
@@ -274,6 +279,30 @@ TEST_F(ShippedRoomTest, TapsOpenTheCounterDoorAndDrawerAndTheGlassDoorOnceItsKey
     RunFrames(30);
     EXPECT_TRUE(glass->IsOpen()) << "the key opened it";
     AssetSystem::Release(room.load);
+}
+
+TEST_F(ShippedRoomTest, TheBoxTemplatesNameTheirClipsFromTheCatalogue) {
+    ASSERT_TRUE(DownloadLevel1());
+    const auto bytes = Platform::Resources::LoadBytes("assets/Local/PrefabTemplates");
+    ASSERT_TRUE(bytes.has_value());
+    const Platform::Assets::SceneAsset asset("PrefabTemplates", *bytes);
+    const auto roots = asset.CreateRoots(Platform::SceneManager::CreateScene("Templates"));
+    ASSERT_EQ(1u, roots.size());
+    for (const char* name : {"UnpackingBox", "DecorationBox"}) {
+        SCOPED_TRACE(name);
+        auto* object = roots.front()->Find(name);
+        ASSERT_NE(nullptr, object);
+        auto* box = object->GetComponent<Game::Box>();
+        ASSERT_NE(nullptr, box);
+        ASSERT_FALSE(box->OpenAnimations.empty()) << "a box opens in at least one step";
+        ASSERT_TRUE(box->CloseAnimation);
+        EXPECT_GT(box->OpenAnimations.front()->length, 0.0f) << "the clip read from the catalogue";
+        EXPECT_EQ(object->Find("inside"), box->openInside.Get());
+        auto* animator = object->GetComponentInChildren<Platform::Animator>(true);
+        ASSERT_NE(nullptr, animator);
+        for (const auto& clip : box->OpenAnimations) EXPECT_TRUE(animator->HasState(clip->name)) << clip->name;
+        EXPECT_TRUE(animator->HasState(box->CloseAnimation->name));
+    }
 }
 
 }  // namespace
