@@ -21,6 +21,8 @@
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
+#include "gameplay/unpacking/shelves/ContainerShelf.h"
+#include "gameplay/unpacking/shelves/PhysicsContainerShelf.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/items/HangableStuff.h"
 #include "gameplay/unpacking/items/PhysicsStuff.h"
@@ -53,6 +55,25 @@ namespace {
 
 using Platform::ComponentTypes;
 using Platform::Members;
+
+/// A container slot as authored: the slot object and the name of its mesh (empty: the mesh the
+/// object shows, taken when the shelf is created).
+struct ContainerSlotEntry {
+    Platform::ObjectRef<Platform::GameObject> Slot;
+    std::string Mesh;
+
+    static void Describe(Members<ContainerSlotEntry>& m) { m.Field("Slot", &ContainerSlotEntry::Slot).Field("Mesh", &ContainerSlotEntry::Mesh); }
+};
+
+struct QualityGroupEntry {
+    std::vector<Platform::ObjectRef<Platform::GameObject>> Slots;
+    ContainerShelf::QualityGroup::Type Type = ContainerShelf::QualityGroup::Type::SameMesh;
+    bool AllGroupValidationMode = false;
+
+    static void Describe(Members<QualityGroupEntry>& m) {
+        m.Field("Slots", &QualityGroupEntry::Slots).Field("Type", &QualityGroupEntry::Type).Field("AllGroupValidationMode", &QualityGroupEntry::AllGroupValidationMode);
+    }
+};
 
 template <class T>
 void DescribePlace(Members<T>& m) {
@@ -106,6 +127,38 @@ void RegisterShelves() {
     ComponentTypes::Register<ShelfArea>("ShelfArea", [](Members<ShelfArea>& m) { DescribeShelf(m); });
     ComponentTypes::Register<ShelfHole>("ShelfHole");
     ComponentTypes::Register<TrashShelf>("TrashShelf");
+    ComponentTypes::Register<ContainerShelf>("ContainerShelf", [](Members<ContainerShelf>& m) {
+        DescribeShelf(m);
+        m.Field("FX", &ContainerShelf::FX)
+            .Field("StuffCountToPlayFx", &ContainerShelf::StuffCountToPlayFx)
+            .Field("StuffIdxToPlayFx", &ContainerShelf::StuffIdxToPlayFx)
+            .Field("AllowUserChoice", &ContainerShelf::AllowUserChoice)
+            .Field("RespectContentScale", &ContainerShelf::RespectContentScale)
+            .Field("UserCanDragContent", &ContainerShelf::UserCanDragContent)
+            .Field("AdaptPositionBy", &ContainerShelf::AdaptPositionBy)
+            .Field("DisableOverlappedShelfs", &ContainerShelf::DisableOverlappedShelfs)
+            .Property<std::vector<ContainerSlotEntry>>("contents", nullptr,
+                                                       [](ContainerShelf& shelf, std::vector<ContainerSlotEntry> slots) {
+                                                           for (auto& entry : slots) {
+                                                               ContainerShelf::Content slot;
+                                                               slot.transfrom = entry.Slot;
+                                                               slot.meshNameHash = HashedString(entry.Mesh);
+                                                               shelf.contents.push_back(std::move(slot));
+                                                           }
+                                                       })
+            .Property<std::vector<std::string>>("allowMeshes", nullptr,
+                                                [](ContainerShelf& shelf, std::vector<std::string> meshes) {
+                                                    for (auto& mesh : meshes) shelf.allowMeshes.emplace_back(std::move(mesh));
+                                                })
+            .Field("allowStackableIds", &ContainerShelf::allowStackableIds)
+            .Property<std::vector<QualityGroupEntry>>("qualtyGroups", nullptr, [](ContainerShelf& shelf, std::vector<QualityGroupEntry> groups) {
+                for (auto& entry : groups) shelf.qualtyGroups.push_back({std::move(entry.Slots), entry.Type, entry.AllGroupValidationMode});
+            });
+    });
+    ComponentTypes::Register<PhysicsContainerShelf>("PhysicsContainerShelf", [](Members<PhysicsContainerShelf>& m) {
+        DescribeShelf(m);
+        m.Field("Quality_SameMesh", &PhysicsContainerShelf::Quality_SameMesh);
+    });
 }
 
 void RegisterFurniture() {
@@ -124,8 +177,23 @@ void RegisterFurniture() {
             .Field("openPosition", &Door::openPosition)
             .Field("openRotation", &Door::openRotation)
             .Field("openScale", &Door::openScale)
+            .Field("openTime", &Door::openTime)
+            .Field("closeTime", &Door::closeTime)
+            .Field("openEasing", &Door::openEasing)
+            .Field("closeEasing", &Door::closeEasing)
+            .Field("Transparent", &Door::Transparent)
             .Field("_autoAddLockDoors", &Door::_autoAddLockDoors)
-            .Field("_currentState", &Door::_currentState);
+            .Field("CanBeBlockedByStuffAndBox", &Door::CanBeBlockedByStuffAndBox)
+            .Field("DoNotCheckCollisionsToOpenClose", &Door::DoNotCheckCollisionsToOpenClose)
+            .Field("EnableTapAndHold", &Door::EnableTapAndHold)
+            .Field("_currentState", &Door::_currentState)
+            .Property<std::vector<Platform::ObjectRef<Door>>>("lockDoors", nullptr,
+                                                              [](Door& door, std::vector<Platform::ObjectRef<Door>> doors) {
+                                                                  for (const auto& other : doors)
+                                                                      if (Door* d = other.Get()) door.AddLockDoor(*d);
+                                                              })
+            .Property<Platform::ObjectRef<ContainerShelf>>("_keyHole", nullptr,
+                                                           [](Door& door, Platform::ObjectRef<ContainerShelf> keyHole) { door.SetKeyHole(keyHole.Get()); });
     });
     ComponentTypes::Register<RedecorModel>("RedecorModel", [](Members<RedecorModel>& m) {
         m.Field("CategoryType", &RedecorModel::CategoryType)
@@ -203,7 +271,23 @@ void RegisterItems() {
     ComponentTypes::Register<NoColliderMarker>("NoColliderMarker");
     ComponentTypes::Register<DecorationCategoryInfo>("DecorationCategoryInfo",
                                                      [](Members<DecorationCategoryInfo>& m) { m.Field("CategoryType", &DecorationCategoryInfo::CategoryType); });
-    ComponentTypes::Register<Box>("Box");
+    ComponentTypes::Register<Box>("Box", [](Members<Box>& m) {
+        m.Field("OpenAnimations", &Box::OpenAnimations)
+            .Field("CloseAnimation", &Box::CloseAnimation)
+            .Field("IdleAnimation", &Box::IdleAnimation)
+            .Field("openInside", &Box::openInside)
+            .Field("contentContainer", &Box::contentContainer)
+            .Field("_insideLocalMax", &Box::_insideLocalMax)
+            .Field("_insideLocalMin", &Box::_insideLocalMin)
+            .Field("_showInOrder", &Box::_showInOrder)
+            .Field("_animateInsideInterval", &Box::_animateInsideInterval)
+            .Field("PremiumBox", &Box::PremiumBox)
+            .Field("FurnitureBox", &Box::FurnitureBox)
+            .Field("_newPosition", &Box::_newPosition)
+            .Field("_premiumBoxTargetPosition", &Box::_premiumBoxTargetPosition)
+            .Field("_ignoreVisibilityForPlacing", &Box::_ignoreVisibilityForPlacing)
+            .Field("_fixedPlace", &Box::_fixedPlace);
+    });
     ComponentTypes::Register<PackBox>("PackBox");
     ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox");
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The furniture pin, in its least form: chosen (complete) or not, confirmed with Next, and sold.
 // Choosing, the catalogue model and the pin itself come with the room customisation.
+#include <optional>
+
 #include "gameplay/renovation/stage/CompletableRenovationObject.h"
+#include "platform/math/Bounds.h"
 
 namespace Game {
 
@@ -21,6 +24,13 @@ public:
     bool HasPredefinedState() const override { return HasPredefinedObject; }
     /// Raised with the pin when its piece is sold.
     Platform::RecordEvent<RenovationPlaceholder&>& OnSold() { return _onSold; }
+    /// The bounds of the placed model when it was placed; none while no model is placed (the
+    /// catalogue model comes with the room customisation, which sets it).
+    std::optional<Platform::Bounds> LoadedModelInitialBounds() const { return _loadedModelBounds; }
+    void SetLoadedModelInitialBounds(std::optional<Platform::Bounds> bounds) { _loadedModelBounds = bounds; }
+    /// The bounds of the pin's stand-in model.
+    Platform::Bounds PlaceholderModelBounds() const { return _placeholderBounds; }
+    void SetPlaceholderModelBounds(Platform::Bounds bounds) { _placeholderBounds = bounds; }
     /// Sells the piece: WasSold, then OnSold. Bucks and effects come with the sale.
     void SellFurniture(bool addBucks, bool showFx);
 
@@ -29,6 +39,8 @@ protected:
 
 private:
     Platform::RecordEvent<RenovationPlaceholder&> _onSold;
+    std::optional<Platform::Bounds> _loadedModelBounds;
+    Platform::Bounds _placeholderBounds;
 };
 
 /// The choose-one-of-three pin's shared cache, in its least form.

@@ -6,11 +6,14 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/assets/RecordDocument.h"
+#include "platform/core/Console.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/ComponentTypes.h"
 
-namespace Platform::AnimationSceneTypes {
+namespace Platform {
 
 namespace {
 
@@ -33,14 +36,61 @@ struct ClipEntry {
     }
 };
 
+struct ClipDocument {
+    std::string Name;
+    float Length = 0.0f;
+    WrapMode Wrap = WrapMode::Once;
+
+    static void Describe(Members<ClipDocument>& m) {
+        m.Field("Name", &ClipDocument::Name).Field("Length", &ClipDocument::Length).Field("WrapMode", &ClipDocument::Wrap);
+    }
+};
+
+/// The catalogue's clip of the key, or null when the store has none (or is not running).
+std::shared_ptr<AnimationClip> LoadClip(const std::string& name) {
+    if (!Assets::AssetSystem::IsInitialized()) return nullptr;
+    try {
+        auto asset = std::dynamic_pointer_cast<AnimationClipAsset>(Assets::Detail::LoadAssetNow(name, true));
+        return asset ? asset->Clip() : nullptr;
+    } catch (const Assets::InvalidKeyException&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
+AnimationClipAsset::AnimationClipAsset(std::string key, const std::vector<std::uint8_t>& bytes) : Asset(key, AssetTypeName) {
+    const auto document = Assets::ReadRecordDocument<ClipDocument>(bytes, "The animation clip '" + Key() + "'");
+    _clip = std::make_shared<AnimationClip>(
+        AnimationClip{document.Name.empty() ? Key() : document.Name, document.Length > 0.0f ? document.Length : 0.0f, document.Wrap});
+}
+
+void AnimationClipAsset::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<AnimationClipAsset>(AssetTypeName); }
+
+}  // namespace Platform
+
+namespace Platform::AnimationSceneTypes {
+
 void Register() {
+    AnimationClipAsset::RegisterAssetType();
+    SceneResources::RegisterKind(SceneResourceKind<AnimationClip>::Name, [](const std::string& name) -> std::shared_ptr<void> {
+        if (auto clip = LoadClip(name)) return clip;
+        // Kept under its name, so the log says it once and every reader shares the empty clip.
+        Console::LogError("AnimationClip: no clip '" + name + "'; it plays as a clip of length 0.");
+        auto empty = std::make_shared<AnimationClip>(AnimationClip{name, 0.0f, WrapMode::Once});
+        SceneResources::Register(SceneResourceKind<AnimationClip>::Name, name, empty);
+        return empty;
+    });
     ComponentTypes::Register<Animator>("Animator", [](Members<Animator>& m) {
         m.Property<std::vector<AnimatorStateEntry>>("States", nullptr,
                                                     [](Animator& animator, std::vector<AnimatorStateEntry> states) {
                                                         for (const auto& state : states) animator.AddState(state.Name, state.Length);
                                                     })
+            .Property<std::vector<std::shared_ptr<AnimationClip>>>("Clips", nullptr,
+                                                                  [](Animator& animator, std::vector<std::shared_ptr<AnimationClip>> clips) {
+                                                                      for (const auto& clip : clips)
+                                                                          if (clip) animator.AddClip(*clip);
+                                                                  })
             .Property<std::map<std::string, bool>>("Bools", nullptr, [](Animator& animator, std::map<std::string, bool> values) {
                 for (const auto& [name, value] : values) animator.SetBool(name, value);
             });

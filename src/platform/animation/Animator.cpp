@@ -13,10 +13,12 @@ void Animator::AddState(const std::string& name, float lengthSeconds) {
     if (_state.empty()) _state = name;
 }
 
-void Animator::Play(const std::string& state) {
-    if (!_lengths.count(state)) return;
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    if (layer > 0 || layer < -1) return;
+    const auto found = _lengths.find(state);
+    if (found == _lengths.end()) return;
     _state = state;
-    _time = 0.0f;
+    _time = normalizedTime > 0.0f ? normalizedTime * found->second : 0.0f;
     _transitionLeft = 0.0f;
     Enter();
 }

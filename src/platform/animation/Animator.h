@@ -1,12 +1,14 @@
 #pragma once
 // A state machine that plays animation states: the state of layer 0 with its normalised time,
 // cross-fades between states, bool and integer parameters by name hash and behaviours
-// told when their state is entered. Headless it moves no bones.
+// told when their state is entered. States can be made from clips and carry their names. Headless
+// it moves no bones.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/animation/Animation.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
@@ -37,8 +39,14 @@ class Animator : public Component {
 public:
     /// Declares a state and its length in seconds (0: a state that is over at once).
     void AddState(const std::string& name, float lengthSeconds);
+    /// Declares the state of a clip: named after it, of its length.
+    void AddClip(const AnimationClip& clip) { AddState(clip.name, clip.length); }
+    bool HasState(const std::string& state) const { return _lengths.count(state) > 0; }
     /// Jumps to a declared state at normalised time 0; unknown states are ignored.
-    void Play(const std::string& state);
+    void Play(const std::string& state) { Play(state, -1, 0.0f); }
+    /// Jumps to a declared state at `normalizedTime` (0 start, 1 end) on `layer` (-1: every
+    /// layer; only layer 0 plays, another index does nothing); unknown states are ignored.
+    void Play(const std::string& state, int layer, float normalizedTime);
     /// Moves to a state over `durationSeconds`, during which the layer is in a transition.
     void CrossFade(const std::string& state, float durationSeconds);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;

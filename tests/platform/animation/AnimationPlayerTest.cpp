@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationSceneTypes.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Console.h"
+#include "platform/scene/SceneFields.h"
 #include "platform/scene/GameObject.h"
 #include "support/FrameLoopFixture.h"
 
@@ -165,3 +168,63 @@ TEST_F(AnimationPlayerTest, AnimatorClipEventsFireOnceWhenTheStatesTimeReachesTh
 }
 
 }  // namespace
+
+TEST_F(AnimationPlayerTest, AnimatorPlaysClipStatesFromAGivenNormalizedTimeOnLayerZeroOrAll) {
+    auto& animator = Platform::GameObject::Create("Box").AddComponent<Platform::Animator>();
+    animator.AddClip({"box_open", 0.5f, Platform::WrapMode::Once});
+    animator.AddClip({"box_instant", 0.0f, Platform::WrapMode::Once});
+    EXPECT_TRUE(animator.HasState("box_open")) << "a clip's state carries its name";
+
+    struct Case {
+        const char* state;
+        int layer;
+        float normalizedTime;
+        const char* expectState;
+        float expectTime;
+    };
+    const Case cases[] = {
+        {"box_open", -1, 0.5f, "box_open", 0.5f},  // every layer, half-way in
+        {"box_open", 0, 1.0f, "box_open", 1.0f},   // layer 0 at its end: not yet over (not above 1)
+        {"box_open", 2, 0.0f, "box_open", 1.0f},   // another layer: nothing changes
+        {"nothing", -1, 0.0f, "box_open", 1.0f},   // unknown state: ignored
+        {"box_instant", -1, 0.0f, "box_instant", 1.0f},
+    };
+    for (const auto& c : cases) {
+        animator.Play(c.state, c.layer, c.normalizedTime);
+        const auto info = animator.GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(info.name, c.expectState) << c.state << " on layer " << c.layer;
+        EXPECT_FLOAT_EQ(info.normalizedTime, c.expectTime) << c.state << " on layer " << c.layer;
+    }
+    animator.Advance(0.01f);
+    EXPECT_GT(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f) << "a clip of length 0 is over after any time";
+    animator.Play("box_open", 0, 1.0f);
+    animator.Advance(0.01f);
+    EXPECT_GT(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f) << "a clip replayed at its end is over a step later";
+}
+
+TEST_F(AnimationPlayerTest, AMissingNamedClipIsLoggedOnceAndStandsForAClipOfLengthZero) {
+    Platform::AnimationSceneTypes::Register();
+    Platform::SceneResources::Register("AnimationClip", "box_open",
+                                       std::make_shared<AnimationClip>(AnimationClip{"box_open", 0.75f, Platform::WrapMode::Once}));
+    Platform::ConsoleCapture capture;
+    const auto find = [](const std::string& name) {
+        return std::static_pointer_cast<AnimationClip>(Platform::SceneResources::Find("AnimationClip", name));
+    };
+    ASSERT_TRUE(find("box_open"));
+    EXPECT_FLOAT_EQ(find("box_open")->length, 0.75f);
+    const auto missing = find("box_wiggle");
+    ASSERT_TRUE(missing) << "a missing clip still reads as one";
+    EXPECT_EQ(missing->name, "box_wiggle");
+    EXPECT_FLOAT_EQ(missing->length, 0.0f);
+    EXPECT_EQ(find("box_wiggle"), missing);
+    std::size_t errors = 0;
+    for (const auto& entry : capture.Entries())
+        if (entry.Type == Platform::LogType::Error && entry.Message.find("box_wiggle") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 1u) << "logged once";
+
+    auto& animator = Platform::GameObject::Create("Box").AddComponent<Platform::Animator>();
+    animator.AddClip(*missing);
+    animator.Play("box_wiggle");
+    animator.Advance(0.02f);
+    EXPECT_GT(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f) << "nothing waits on it";
+}

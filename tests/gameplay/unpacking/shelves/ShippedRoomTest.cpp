@@ -12,12 +12,20 @@
 #include "game/level/Level.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 #include "platform/input/Touch.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "gameplay/unpacking/Door.h"
+#include "gameplay/unpacking/boxes/Box.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Asset.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Resources.h"
+#include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "gameplay/unpacking/shelves/Furniture.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
@@ -86,6 +94,14 @@ protected:
         for (int step = 1; step <= 10; ++step)
             Touch(camera, Platform::Vector3::Lerp(from, target - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
         Touch(camera, target - fingerOffset, Platform::TouchPhase::Ended);
+    }
+    /// The room's bundle downloaded (its dependencies with it).
+    bool DownloadLevel1() {
+        auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
+        Pump(download);
+        const bool done = download.Status() == AsyncOperationStatus::Succeeded;
+        AssetSystem::Release(download);
+        return done;
     }
     static std::string ParentPath(const Game::Stuff& item) {
         return Game::Utils::GetObjectPath<Game::Level, Game::Stuff>(item.GetTransform().Parent()->GetGameObject());
@@ -180,10 +196,7 @@ TEST_F(ShippedRoomTest, Level1GivesTheAuthoredShelvesTheSinksHoleAndTheFurniture
 
 TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStaysAfterAReload) {
     Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
-    Pump(download);
-    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
-    AssetSystem::Release(download);
+    ASSERT_TRUE(DownloadLevel1());
 
     auto room = StartRoom();
     ASSERT_TRUE(room.level && room.cup);
@@ -217,6 +230,79 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
     EXPECT_EQ("ROOM/shelfs/bookcase/shelf_2", ParentPath(*again.cup));
     EXPECT_LT(Platform::Vector3::Distance(placed, again.cup->GetTransform().Position()), 1e-3f);
     AssetSystem::Release(again.load);
+}
+
+TEST_F(ShippedRoomTest, TapsOpenTheCounterDoorAndDrawerAndTheGlassDoorOnceItsKeyIsInTheKeyHole) {
+    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+    ASSERT_TRUE(DownloadLevel1());
+    auto room = StartRoom();
+    ASSERT_TRUE(room.level);
+    auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
+    ASSERT_NE(nullptr, camera);
+    auto* root = &room.level->GetGameObject();
+    const auto door = [&](const char* path) { return root->Find(path)->GetComponent<Game::Door>(); };
+    Game::Door* cabinet = door("ROOM/shelfs/kitchen_counter/cabinet_door");
+    Game::Door* drawer = door("ROOM/shelfs/kitchen_counter/drawer");
+    Game::Door* glass = door("ROOM/shelfs/bookcase/glass_door");
+    ASSERT_TRUE(cabinet && drawer && glass);
+    auto* drawerShelf = root->Find("ROOM/shelfs/kitchen_counter/drawer/drawer_bottom")->GetComponent<GridShelf>();
+    EXPECT_TRUE(drawerShelf->LockedByDoors()) << "the drawer's shelf is shut while it is closed";
+    for (Game::Door* d : {cabinet, drawer, glass}) {
+        EXPECT_FALSE(d->IsOpen());
+        EXPECT_FALSE(d->Collider()->Enabled()) << "taps start disabled";
+        // As the unpacking phase does when it opens.
+        d->EnableTaps();
+    }
+    const auto tap = [&](const Game::Door& d, Platform::Vector3 offset = {}) {
+        const Platform::Vector3 at = d.Collider()->Bounds().center + offset;
+        Touch(*camera, at, Platform::TouchPhase::Began);
+        Touch(*camera, at, Platform::TouchPhase::Ended);
+        RunFrames(30);
+    };
+
+    tap(*cabinet);
+    EXPECT_TRUE(cabinet->IsOpen());
+    // Authored to open by -100; its leaf would swing towards the camera, so it opens wide.
+    EXPECT_NEAR(Platform::Mathf::DeltaAngle(0.0f, cabinet->GetTransform().LocalEulerAngles().y), -150.0f, 0.5f);
+    tap(*drawer);
+    EXPECT_TRUE(drawer->IsOpen());
+    EXPECT_NEAR(drawer->GetTransform().LocalPosition().x, -0.45f, 1e-3f);
+    EXPECT_FALSE(drawerShelf->LockedByDoors());
+
+    tap(*glass);
+    EXPECT_FALSE(glass->IsOpen()) << "locked by its key hole";
+    auto* key = root->Find("ROOM/shelfs/floor/key_01")->GetComponent<Game::Stuff>();
+    auto* keyHole = root->Find("ROOM/shelfs/bookcase/key_hole")->GetComponent<Game::ContainerShelf>();
+    ASSERT_TRUE(key && keyHole);
+    DragOnto(*camera, *key, keyHole->GetTransform().Position());
+    ASSERT_EQ(&keyHole->GetTransform(), key->GetTransform().Parent()) << "the key went into the key hole";
+    RunFrames(30);
+    EXPECT_TRUE(glass->IsOpen()) << "the key opened it";
+    AssetSystem::Release(room.load);
+}
+
+TEST_F(ShippedRoomTest, TheBoxTemplatesNameTheirClipsFromTheCatalogue) {
+    ASSERT_TRUE(DownloadLevel1());
+    const auto bytes = Platform::Resources::LoadBytes("assets/Local/PrefabTemplates");
+    ASSERT_TRUE(bytes.has_value());
+    const Platform::Assets::SceneAsset asset("PrefabTemplates", *bytes);
+    const auto roots = asset.CreateRoots(Platform::SceneManager::CreateScene("Templates"));
+    ASSERT_EQ(1u, roots.size());
+    for (const char* name : {"UnpackingBox", "DecorationBox"}) {
+        SCOPED_TRACE(name);
+        auto* object = roots.front()->Find(name);
+        ASSERT_NE(nullptr, object);
+        auto* box = object->GetComponent<Game::Box>();
+        ASSERT_NE(nullptr, box);
+        ASSERT_FALSE(box->OpenAnimations.empty()) << "a box opens in at least one step";
+        ASSERT_TRUE(box->CloseAnimation);
+        EXPECT_GT(box->OpenAnimations.front()->length, 0.0f) << "the clip read from the catalogue";
+        EXPECT_EQ(object->Find("inside"), box->openInside.Get());
+        auto* animator = object->GetComponentInChildren<Platform::Animator>(true);
+        ASSERT_NE(nullptr, animator);
+        for (const auto& clip : box->OpenAnimations) EXPECT_TRUE(animator->HasState(clip->name)) << clip->name;
+        EXPECT_TRUE(animator->HasState(box->CloseAnimation->name));
+    }
 }
 
 }  // namespace
