@@ -1,6 +1,7 @@
 // The shipped first room, loaded through the asset system from the built content (its remote
 // bundle served by the local server): the authored shelves and their grids, the sink's hole, the
-// furniture's cells and the radiator's reservation; an item a finger drags onto the bookcase.
+// furniture's cells and the radiator's reservation; an item a finger drags onto the bookcase; the
+// shipped plates and towel placed by a finger as a new player would.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -216,6 +217,57 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
 
     EXPECT_EQ("ROOM/shelfs/bookcase/shelf_2", ParentPath(*again.cup));
     EXPECT_LT(Platform::Vector3::Distance(placed, again.cup->GetTransform().Position()), 1e-3f);
+    AssetSystem::Release(again.load);
+}
+
+TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTheHooksAndBothStayAfterAReload) {
+    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
+    Pump(download);
+    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
+    AssetSystem::Release(download);
+
+    auto room = StartRoom();
+    ASSERT_TRUE(room.level);
+    auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
+    ASSERT_NE(nullptr, camera);
+    const auto item = [](const StartedRoom& started, const char* path) -> Game::Stuff* {
+        auto* object = started.level->GetGameObject().Find(path);
+        return object ? object->GetComponent<Game::Stuff>() : nullptr;
+    };
+    auto* plate = item(room, "ROOM/shelfs/kitchen_counter/worktop/plate_01");
+    auto* base = item(room, "ROOM/shelfs/kitchen_counter/worktop/plate_02");
+    auto* towel = item(room, "ROOM/shelfs/floor/towel_01");
+    ASSERT_TRUE(plate && base && towel);
+    auto* hooks = room.level->GetGameObject().Find("ROOM/shelfs/hooks");
+    ASSERT_NE(nullptr, hooks);
+
+    // The room's items stand unsnapped until a stage places them, and a plate stacks only on a
+    // placed one: the finger first moves the other plate along the worktop, then aims at the middle
+    // of its top, and then at the hook line.
+    const Platform::Vector3 along{0.0f, 0.0f, 0.25f};
+    DragOnto(*camera, *base, base->GetTransform().Position() + along);
+    RunFrames(20);
+    ASSERT_TRUE(base->IsSnapped()) << ParentPath(*base);
+    DragOnto(*camera, *plate, base->GetVisibleBounds().center + Platform::Vector3{0.0f, base->GetVisibleBounds().extents.y + 0.02f, 0.0f});
+    RunFrames(20);
+    EXPECT_EQ(&base->GetTransform(), plate->GetTransform().Parent()) << "the plate went onto the other: " << ParentPath(*plate);
+    DragOnto(*camera, *towel, hooks->GetComponent<Platform::Collider>()->Bounds().center);
+    RunFrames(20);
+    EXPECT_EQ(&hooks->GetTransform(), towel->GetTransform().Parent()) << "the towel hangs on the hooks: " << ParentPath(*towel);
+    const Platform::Vector3 platePlaced = plate->GetTransform().Position(), towelPlaced = towel->GetTransform().Position();
+
+    auto unload = AssetSystem::UnloadSceneAsync(room.load);
+    Pump(unload);
+    RunFrames(1);
+    auto again = StartRoom();
+    ASSERT_TRUE(again.level);
+    auto* plateAgain = item(again, "ROOM/shelfs/kitchen_counter/worktop/plate_02/plate_01");
+    auto* towelAgain = item(again, "ROOM/shelfs/hooks/towel_01");
+    ASSERT_NE(nullptr, plateAgain) << "the plate is back on the other";
+    ASSERT_NE(nullptr, towelAgain) << "the towel is back on the hooks";
+    EXPECT_LT(Platform::Vector3::Distance(platePlaced, plateAgain->GetTransform().Position()), 1e-3f);
+    EXPECT_LT(Platform::Vector3::Distance(towelPlaced, towelAgain->GetTransform().Position()), 1e-3f);
     AssetSystem::Release(again.load);
 }
 
