@@ -1,9 +1,11 @@
 // The shipped first room, loaded through the asset system from the built content (its remote
 // bundle served by the local server): the authored shelves and their grids, the sink's hole, the
 // furniture's cells and the radiator's reservation; an item a finger drags onto the bookcase; the
-// shipped plates and towel placed by a finger as a new player would.
+// shipped plates and towel placed by a finger as a new player would; the shipped ball freed above the
+// counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -15,10 +17,12 @@
 #include "platform/input/Input.h"
 #include "platform/input/Touch.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "gameplay/unpacking/items/PhysicsStuff.h"
 #include "gameplay/unpacking/shelves/Furniture.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
@@ -269,6 +273,39 @@ TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTh
     EXPECT_LT(Platform::Vector3::Distance(platePlaced, plateAgain->GetTransform().Position()), 1e-3f);
     EXPECT_LT(Platform::Vector3::Distance(towelPlaced, towelAgain->GetTransform().Position()), 1e-3f);
     AssetSystem::Release(again.load);
+}
+
+TEST_F(ShippedRoomTest, TheShippedBallFreedAboveTheCounterFallsOntoItsWorktopAndComesToRest) {
+    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
+    Pump(download);
+    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
+    AssetSystem::Release(download);
+    auto room = StartRoom();
+    ASSERT_TRUE(room.level);
+    auto* ball = room.level->GetGameObject().Find("ROOM/shelfs/floor/toy_ball_01")->GetComponent<Game::Stuff>();
+    ASSERT_TRUE(ball && ball->GetExtension<Game::PhysicsStuff>());
+    const auto* worktop = room.level->GetGameObject().Find("ROOM/shelfs/kitchen_counter/worktop")->GetComponent<Platform::Collider>();
+    ASSERT_NE(nullptr, worktop);
+    const float top = worktop->Bounds().max().y;
+
+    // Half a metre above a free corner of the worktop.
+    ball->GetTransform().SetPosition({3.55f, top + 0.5f, 2.7f});
+    ball->EnablePhysics();
+    auto* body = ball->GetExtension<Game::PhysicsStuff>()->Body();
+    ASSERT_NE(nullptr, body);
+    float lowest = ball->GetTransform().Position().y;
+    for (int frame = 0; frame < 150; ++frame) {
+        Advance(20);
+        lowest = std::min(lowest, ball->GetTransform().Position().y);
+    }
+    const auto* collider = ball->GetComponent<Platform::Collider>();
+    EXPECT_NEAR(top, collider->Bounds().min().y, 0.01f) << "it lies on the worktop";
+    EXPECT_GT(lowest, top - 0.05f) << "it never fell through the worktop (the ball stands on its pivot)";
+    EXPECT_LT(body->Velocity().Magnitude(), 0.05f) << "at rest";
+    EXPECT_NEAR(3.55f, ball->GetTransform().Position().x, 0.2f);
+    EXPECT_NEAR(2.7f, ball->GetTransform().Position().z, 0.2f);
+    AssetSystem::Release(room.load);
 }
 
 }  // namespace
