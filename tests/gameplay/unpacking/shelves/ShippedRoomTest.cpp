@@ -74,6 +74,15 @@ protected:
         RunFrames(2);
         return room;
     }
+    /// The player's save installed, the room's bundle downloaded, and the room started.
+    StartedRoom FirstStart() {
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
+        Pump(download);
+        EXPECT_EQ(AsyncOperationStatus::Succeeded, download.Status());
+        AssetSystem::Release(download);
+        return StartRoom();
+    }
     /// A finger on the screen's point of a world point, in frames of 20 ms.
     void Touch(const Platform::Camera& camera, Platform::Vector3 world, Platform::TouchPhase phase) {
         const Platform::Vector3 p = camera.WorldToScreenPoint(world);
@@ -184,13 +193,7 @@ TEST_F(ShippedRoomTest, Level1GivesTheAuthoredShelvesTheSinksHoleAndTheFurniture
 }
 
 TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStaysAfterAReload) {
-    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
-    Pump(download);
-    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
-    AssetSystem::Release(download);
-
-    auto room = StartRoom();
+    auto room = FirstStart();
     ASSERT_TRUE(room.level && room.cup);
     ASSERT_NE(nullptr, room.level->SaveData()) << "the level started on its record";
     auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
@@ -225,13 +228,7 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
 }
 
 TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTheHooksAndBothStayAfterAReload) {
-    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
-    Pump(download);
-    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
-    AssetSystem::Release(download);
-
-    auto room = StartRoom();
+    auto room = FirstStart();
     ASSERT_TRUE(room.level);
     auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
     ASSERT_NE(nullptr, camera);
@@ -276,12 +273,7 @@ TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTh
 }
 
 TEST_F(ShippedRoomTest, TheShippedBallFreedAboveTheCounterFallsOntoItsWorktopAndComesToRest) {
-    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
-    Pump(download);
-    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
-    AssetSystem::Release(download);
-    auto room = StartRoom();
+    auto room = FirstStart();
     ASSERT_TRUE(room.level);
     auto* ball = room.level->GetGameObject().Find("ROOM/shelfs/floor/toy_ball_01")->GetComponent<Game::Stuff>();
     ASSERT_TRUE(ball && ball->GetExtension<Game::PhysicsStuff>());
