@@ -1,7 +1,10 @@
 #include "game/AppSplash.h"
 
+#include <memory>
+
 #include "framework/host/SplashCanvas.h"
 #include "platform/core/ProcessState.h"
+#include "platform/render/Sprite.h"
 #include "platform/tween/Tweens.h"
 #include "ui/kit/TweenPresets.h"
 
@@ -89,17 +92,20 @@ void AppSplash::OnDestroy() {
 AppSplash& AppSplash::Build(Platform::GameObject& root) {
     const bool wasActive = root.ActiveSelf();
     auto& group = Wendax::SplashCanvas::Build(root);
-    auto image = [&](const char* name, Platform::Color color) -> Platform::Image& {
+    // The background is a plain fill; the logo, stripes and headphones are pictures.
+    auto image = [&](const char* name, Platform::Color color, const char* sprite) -> Platform::Image& {
         auto& image = Wendax::SplashCanvas::AddStretchedChild(root, name).AddComponent<Platform::Image>();
         image.SetColor(color);
+        if (sprite) image.SetSprite(std::make_shared<const Platform::Sprite>(sprite));
+        image.SetPreserveAspect(sprite != nullptr);
         return image;
     };
-    auto& bg = image("Background", Platform::Color(0.96f, 0.93f, 0.86f, 1));
-    auto& logo = image("Logo", Platform::Color::white);
-    auto& stripe1 = image("Stripe1", Platform::Color(0.98f, 0.76f, 0.33f, 1));
-    auto& stripe2 = image("Stripe2", Platform::Color(0.45f, 0.76f, 0.69f, 1));
-    auto& stripe3 = image("Stripe3", Platform::Color(0.91f, 0.45f, 0.42f, 1));
-    auto& headphones = image("Headphones", Platform::Color::white);
+    auto& bg = image("Background", Platform::Color(0.96f, 0.93f, 0.86f, 1), nullptr);
+    auto& logo = image("Logo", Platform::Color::white, "splash_logo");
+    auto& stripe1 = image("Stripe1", Platform::Color(0.98f, 0.76f, 0.33f, 1), "splash_stripe_1");
+    auto& stripe2 = image("Stripe2", Platform::Color(0.45f, 0.76f, 0.69f, 1), "splash_stripe_2");
+    auto& stripe3 = image("Stripe3", Platform::Color(0.91f, 0.45f, 0.42f, 1), "splash_stripe_3");
+    auto& headphones = image("Headphones", Platform::Color::white, "splash_headphones");
     auto& text = Wendax::SplashCanvas::AddStretchedChild(root, "HeadphonesText").AddComponent<Platform::Text>();
     text.SetText("Use headphones for a better experience");
     auto& buttonObject = Wendax::SplashCanvas::AddStretchedChild(root, "SupportButton");

@@ -975,6 +975,40 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItTheSameEve
     }
     EXPECT_GT(seen, 0) << "no renderer shows its colour where the camera sees it";
 
+    // The floor and the two walls the camera faces, each in its own colour at a point nothing stands
+    // before.
+    struct Surface {
+        const char* path;
+        Platform::Vector3 point;
+    };
+    const Surface surfaces[] = {
+        {"ROOM/floor_view", {0.5f, 0.0f, 0.5f}},
+        {"ROOM/wall_back_view", {2.0f, 2.5f, 4.0f}},
+        {"ROOM/wall_right_view", {4.0f, 2.5f, 0.5f}},
+    };
+    std::vector<Platform::Color32> colours;
+    for (const auto& surface : surfaces) {
+        SCOPED_TRACE(surface.path);
+        auto* object = Game::Level::Current()->GetGameObject().Find(surface.path);
+        ASSERT_NE(object, nullptr);
+        auto* renderer = object->GetComponent<Platform::MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->SharedMaterial() && renderer->SharedMaterial()->HasColor(colourId));
+        const Platform::Color32 colour(renderer->SharedMaterial()->GetColor(colourId));
+        const auto point = camera.WorldToScreenPoint(surface.point);
+        const int x = static_cast<int>(point.x / 4), y = static_cast<int>(point.y / 4);
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < Width && y < Height) << "the camera sees it";
+        EXPECT_EQ(room->GetPixel(x, y), colour);
+        colours.push_back(colour);
+    }
+    EXPECT_NE(colours[0], colours[1]) << "the floor and the walls differ";
+
+    // Once the level's opening transition has gone, the screen shows the floor there too (the
+    // story's opening dialog covers the walls' points).
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLevelTransitionBusy(); }));
+    RunFrames(60);
+    const auto shown = Platform::ScreenFrame::Capture(Width, Height);
+    const auto floorPoint = camera.WorldToScreenPoint(surfaces[0].point);
+    EXPECT_EQ(shown->GetPixel(static_cast<int>(floorPoint.x / 4), static_cast<int>(floorPoint.y / 4)), colours[0]);
 }
 
 }  // namespace

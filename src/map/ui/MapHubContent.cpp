@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "map/RenovationMapScreen.h"
@@ -12,6 +13,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/scene/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -53,8 +55,15 @@ Platform::RectTransform& Rect(GameObject& object) { return Wendax::ScreenDocumen
 
 Platform::Text& Label(GameObject& object) { return object.AddComponent<Platform::Text>(); }
 
+/// An image showing the hub's picture `sprite` (the pictures are known by name).
+Platform::Image& Picture(GameObject& object, std::string sprite) {
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetSprite(std::make_shared<const Platform::Sprite>(std::move(sprite)));
+    return image;
+}
+
 Wendax::UI::WenButton& Button(GameObject& object) {
-    object.AddComponent<Platform::Image>();
+    Picture(object, "map_button_" + object.Name());
     return object.AddComponent<Wendax::UI::WenButton>();
 }
 
@@ -70,7 +79,7 @@ TPin& Pin(GameObject& object, std::int32_t pinType, bool tappable) {
     auto& pin = object.AddComponent<TPin>();
     pin._pinType = pinType;
     pin._content = &Rect(content);
-    content.AddComponent<Platform::Image>();
+    Picture(content, "map_pin_" + object.Name());
     if (tappable) pin._button = &content.AddComponent<Wendax::UI::WenButton>();
     return pin;
 }

@@ -1,6 +1,8 @@
 #include "platform/render/Material.h"
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/core/ProcessState.h"
@@ -63,17 +65,26 @@ int Material::GetInt(int id) const {
 MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset(key, "Material") {
     std::string name = key;
     int queue = Platform::Material::GeometryQueue;
+    std::optional<Color> colour;
     try {
         auto document = JsonText::Parse(std::string(bytes.begin(), bytes.end()));
         if (document.is_object() && document.contains("Name") && document["Name"].is_string())
             name = document["Name"].get<std::string>();
         if (document.is_object() && document.contains("RenderQueue") && document["RenderQueue"].is_number_integer())
             queue = document["RenderQueue"].get<int>();
+        if (document.is_object() && document.contains("Color") && document["Color"].is_array()) {
+            const auto& channels = document["Color"];
+            const bool numbers = std::all_of(channels.begin(), channels.end(), [](const auto& v) { return v.is_number(); });
+            if (numbers && (channels.size() == 3 || channels.size() == 4))
+                colour = Color(channels[0].template get<float>(), channels[1].template get<float>(), channels[2].template get<float>(),
+                               channels.size() == 4 ? channels[3].template get<float>() : 1.0f);
+        }
     } catch (const std::exception&) {
         // A material without a readable description keeps its key as name.
     }
     _material = std::make_shared<Platform::Material>(std::move(name));
     _material->SetRenderQueue(queue);
+    if (colour) _material->SetColor(Platform::Material::PropertyToID("_Color"), *colour);
 }
 
 void MaterialAsset::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<MaterialAsset>("Material"); }

@@ -78,8 +78,9 @@ private:
     int _renderQueue = GeometryQueue;
 };
 
-/// The asset kind "Material" of the asset store: {"Name": "...", "RenderQueue": 3000}; the queue
-/// is optional (2000).
+/// The asset kind "Material" of the asset store: {"Name": "...", "RenderQueue": 3000, "Color": [r, g,
+/// b, a]}; the queue is optional (2000), and so is the colour ("_Color", alpha 1 when left out; a
+/// colour of another shape is left unset).
 class MaterialAsset final : public Assets::Asset {
 public:
     MaterialAsset(std::string key, std::vector<std::uint8_t> bytes);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,25 +86,37 @@ TEST(MaterialVectors, AreKeptCopiedAndZeroUntilSet) {
 
 namespace {
 
-TEST(MaterialAsset, ReadsItsNameAndQueueAndKeepsTheOpaqueQueueWithoutOne) {
+TEST(MaterialAsset, ReadsItsNameQueueAndColourAndKeepsTheOpaqueQueueAndNoColourWithoutThem) {
     const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
     struct Case {
         const char* name;
         std::string text;
         std::string expectedName;
         int expectedQueue;
+        std::optional<Platform::Color> expectedColour;
     };
     const Case cases[] = {
-        {"queue given", R"({"Name": "glass", "RenderQueue": 3000})", "glass", 3000},
-        {"no queue", R"({"Name": "wood"})", "wood", Platform::Material::GeometryQueue},
-        {"a queue of the wrong kind", R"({"Name": "odd", "RenderQueue": "high"})", "odd", Platform::Material::GeometryQueue},
-        {"unreadable", "{", "key", Platform::Material::GeometryQueue},
+        {"queue given", R"({"Name": "glass", "RenderQueue": 3000})", "glass", 3000, std::nullopt},
+        {"no queue", R"({"Name": "wood"})", "wood", Platform::Material::GeometryQueue, std::nullopt},
+        {"a queue of the wrong kind", R"({"Name": "odd", "RenderQueue": "high"})", "odd", Platform::Material::GeometryQueue, std::nullopt},
+        {"unreadable", "{", "key", Platform::Material::GeometryQueue, std::nullopt},
+        {"a colour", R"({"Name": "paint", "Color": [0.5, 0.25, 1, 0.75]})", "paint", Platform::Material::GeometryQueue,
+         Platform::Color(0.5f, 0.25f, 1, 0.75f)},
+        {"an opaque colour", R"({"Name": "paint", "Color": [0.5, 0.25, 1]})", "paint", Platform::Material::GeometryQueue,
+         Platform::Color(0.5f, 0.25f, 1, 1)},
+        {"a colour of two channels", R"({"Name": "paint", "Color": [0.5, 0.25]})", "paint", Platform::Material::GeometryQueue, std::nullopt},
+        {"a colour of words", R"({"Name": "paint", "Color": ["red", 0, 0]})", "paint", Platform::Material::GeometryQueue, std::nullopt},
     };
+    const int colourId = Platform::Material::PropertyToID("_Color");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Platform::MaterialAsset asset("key", bytes(c.text));
         EXPECT_EQ(c.expectedName, asset.Material()->Name());
         EXPECT_EQ(c.expectedQueue, asset.Material()->RenderQueue());
+        ASSERT_EQ(c.expectedColour.has_value(), asset.Material()->HasColor(colourId));
+        if (c.expectedColour) {
+            EXPECT_EQ(*c.expectedColour, asset.Material()->GetColor(colourId));
+        }
     }
 }
 

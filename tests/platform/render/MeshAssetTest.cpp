@@ -69,6 +69,23 @@ TEST(MeshAsset, ReadsItsVerticesAndTrianglesAndRefusesATriangleOfNoVertex) {
     }
 }
 
+TEST(MeshAsset, ABoxIsTheCubeStretchedToItsSizeAboutItsCentre) {
+    const Platform::MeshAsset plate("plate", Bytes(R"({"Name": "plate_mesh", "Size": [0.2, 0.03, 0.2], "Center": [0, 0.015, 0]})"));
+    const auto& mesh = *plate.Mesh();
+    EXPECT_EQ("plate_mesh", mesh.Name());
+    EXPECT_EQ(Bounds({0, 0.015f, 0}, {0.2f, 0.03f, 0.2f}), mesh.Bounds());
+    const auto& cube = *Platform::Mesh::BuiltIn("Cube");
+    EXPECT_EQ(cube.Triangles(), mesh.Triangles()) << "every face of the cube";
+    EXPECT_EQ(cube.Normals(), mesh.Normals());
+    EXPECT_EQ(Bounds(Vector3::zero, {1, 2, 3}), Platform::MeshAsset("box", Bytes(R"({"Size": [1, 2, 3]})")).Mesh()->Bounds())
+        << "about the origin without a centre";
+    for (const char* document : {R"({"Size": [1, 2]})", R"({"Size": [1, 2, 3], "Center": [0]})",
+                                 R"({"Size": [1, 2, 3], "Vertices": [[0, 0, 0]]})"}) {
+        SCOPED_TRACE(document);
+        EXPECT_THROW(Platform::MeshAsset("bad", Bytes(document)), Platform::Assets::AssetFormatException);
+    }
+}
+
 class SkinnedRendererTest : public TestSupport::FrameLoopTest {};
 
 TEST_F(SkinnedRendererTest, BoundsComeFromTheSetBoxElseTheMeshThroughTheTransform) {

@@ -1,8 +1,11 @@
 // The shipped first room, loaded through the asset system from the built content (its remote
 // bundle served by the local server): the authored shelves and their grids, the sink's hole, the
-// furniture's cells and the radiator's reservation; an item a finger drags onto the bookcase.
+// furniture's cells and the radiator's reservation; an item a finger drags onto the bookcase; the
+// shipped plates and towel placed by a finger as a new player would; the shipped ball freed above the
+// counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -15,6 +18,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/input/Touch.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
 #include "state/GameSaveData.h"
@@ -26,6 +30,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
+#include "gameplay/unpacking/items/PhysicsStuff.h"
 #include "gameplay/unpacking/shelves/Furniture.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/LineShelf.h"
@@ -76,6 +81,12 @@ protected:
         Wendax::DeferredBehaviour::InvokeDeferredEvents();
         RunFrames(2);
         return room;
+    }
+    /// The player's save installed, the room's bundle downloaded, and the room started.
+    StartedRoom FirstStart() {
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        EXPECT_TRUE(DownloadLevel1());
+        return StartRoom();
     }
     /// A finger on the screen's point of a world point, in frames of 20 ms.
     void Touch(const Platform::Camera& camera, Platform::Vector3 world, Platform::TouchPhase phase) {
@@ -195,10 +206,7 @@ TEST_F(ShippedRoomTest, Level1GivesTheAuthoredShelvesTheSinksHoleAndTheFurniture
 }
 
 TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStaysAfterAReload) {
-    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    ASSERT_TRUE(DownloadLevel1());
-
-    auto room = StartRoom();
+    auto room = FirstStart();
     ASSERT_TRUE(room.level && room.cup);
     ASSERT_NE(nullptr, room.level->SaveData()) << "the level started on its record";
     auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
@@ -233,9 +241,7 @@ TEST_F(ShippedRoomTest, AFingerDragsAnItemFromTheFloorOntoTheBookcaseWhereItStay
 }
 
 TEST_F(ShippedRoomTest, TapsOpenTheCounterDoorAndDrawerAndTheGlassDoorOnceItsKeyIsInTheKeyHole) {
-    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    ASSERT_TRUE(DownloadLevel1());
-    auto room = StartRoom();
+    auto room = FirstStart();
     ASSERT_TRUE(room.level);
     auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
     ASSERT_NE(nullptr, camera);
@@ -303,6 +309,79 @@ TEST_F(ShippedRoomTest, TheBoxTemplatesNameTheirClipsFromTheCatalogue) {
         for (const auto& clip : box->OpenAnimations) EXPECT_TRUE(animator->HasState(clip->name)) << clip->name;
         EXPECT_TRUE(animator->HasState(box->CloseAnimation->name));
     }
+}
+
+TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTheHooksAndBothStayAfterAReload) {
+    auto room = FirstStart();
+    ASSERT_TRUE(room.level);
+    auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
+    ASSERT_NE(nullptr, camera);
+    const auto item = [](const StartedRoom& started, const char* path) -> Game::Stuff* {
+        auto* object = started.level->GetGameObject().Find(path);
+        return object ? object->GetComponent<Game::Stuff>() : nullptr;
+    };
+    auto* plate = item(room, "ROOM/shelfs/kitchen_counter/worktop/plate_01");
+    auto* base = item(room, "ROOM/shelfs/kitchen_counter/worktop/plate_02");
+    auto* towel = item(room, "ROOM/shelfs/floor/towel_01");
+    ASSERT_TRUE(plate && base && towel);
+    auto* hooks = room.level->GetGameObject().Find("ROOM/shelfs/hooks");
+    ASSERT_NE(nullptr, hooks);
+
+    // The room's items stand unsnapped until a stage places them, and a plate stacks only on a
+    // placed one: the finger first moves the other plate along the worktop, then aims at the middle
+    // of its top, and then at the hook line.
+    const Platform::Vector3 along{0.0f, 0.0f, 0.25f};
+    DragOnto(*camera, *base, base->GetTransform().Position() + along);
+    RunFrames(20);
+    ASSERT_TRUE(base->IsSnapped()) << ParentPath(*base);
+    DragOnto(*camera, *plate, base->GetVisibleBounds().center + Platform::Vector3{0.0f, base->GetVisibleBounds().extents.y + 0.02f, 0.0f});
+    RunFrames(20);
+    EXPECT_EQ(&base->GetTransform(), plate->GetTransform().Parent()) << "the plate went onto the other: " << ParentPath(*plate);
+    DragOnto(*camera, *towel, hooks->GetComponent<Platform::Collider>()->Bounds().center);
+    RunFrames(20);
+    EXPECT_EQ(&hooks->GetTransform(), towel->GetTransform().Parent()) << "the towel hangs on the hooks: " << ParentPath(*towel);
+    const Platform::Vector3 platePlaced = plate->GetTransform().Position(), towelPlaced = towel->GetTransform().Position();
+
+    auto unload = AssetSystem::UnloadSceneAsync(room.load);
+    Pump(unload);
+    RunFrames(1);
+    auto again = StartRoom();
+    ASSERT_TRUE(again.level);
+    auto* plateAgain = item(again, "ROOM/shelfs/kitchen_counter/worktop/plate_02/plate_01");
+    auto* towelAgain = item(again, "ROOM/shelfs/hooks/towel_01");
+    ASSERT_NE(nullptr, plateAgain) << "the plate is back on the other";
+    ASSERT_NE(nullptr, towelAgain) << "the towel is back on the hooks";
+    EXPECT_LT(Platform::Vector3::Distance(platePlaced, plateAgain->GetTransform().Position()), 1e-3f);
+    EXPECT_LT(Platform::Vector3::Distance(towelPlaced, towelAgain->GetTransform().Position()), 1e-3f);
+    AssetSystem::Release(again.load);
+}
+
+TEST_F(ShippedRoomTest, TheShippedBallFreedAboveTheCounterFallsOntoItsWorktopAndComesToRest) {
+    auto room = FirstStart();
+    ASSERT_TRUE(room.level);
+    auto* ball = room.level->GetGameObject().Find("ROOM/shelfs/floor/toy_ball_01")->GetComponent<Game::Stuff>();
+    ASSERT_TRUE(ball && ball->GetExtension<Game::PhysicsStuff>());
+    const auto* worktop = room.level->GetGameObject().Find("ROOM/shelfs/kitchen_counter/worktop")->GetComponent<Platform::Collider>();
+    ASSERT_NE(nullptr, worktop);
+    const float top = worktop->Bounds().max().y;
+
+    // Half a metre above a free corner of the worktop.
+    ball->GetTransform().SetPosition({3.55f, top + 0.5f, 2.7f});
+    ball->EnablePhysics();
+    auto* body = ball->GetExtension<Game::PhysicsStuff>()->Body();
+    ASSERT_NE(nullptr, body);
+    float lowest = ball->GetTransform().Position().y;
+    for (int frame = 0; frame < 150; ++frame) {
+        Advance(20);
+        lowest = std::min(lowest, ball->GetTransform().Position().y);
+    }
+    const auto* collider = ball->GetComponent<Platform::Collider>();
+    EXPECT_NEAR(top, collider->Bounds().min().y, 0.01f) << "it lies on the worktop";
+    EXPECT_GT(lowest, top - 0.05f) << "it never fell through the worktop (the ball stands on its pivot)";
+    EXPECT_LT(body->Velocity().Magnitude(), 0.05f) << "at rest";
+    EXPECT_NEAR(3.55f, ball->GetTransform().Position().x, 0.2f);
+    EXPECT_NEAR(2.7f, ball->GetTransform().Position().z, 0.2f);
+    AssetSystem::Release(room.load);
 }
 
 }  // namespace
