@@ -6,7 +6,6 @@
 #include "game/ILevelScene.h"
 #include "map/RenovationMapScreen.h"
 #include "narrative/actions/IngameActionsScheduler.h"
-#include "narrative/story/MapScreenTutorials.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
@@ -110,8 +109,18 @@ bool AutoPlayer::WaitForStory() {
     }
     auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
     if (!actions || (!actions->ActiveAction() && actions->LocationActions().empty())) return false;
-    // The map's own actions run first; a tutorial that asks for the play button lets the player on.
-    return MapScreenTutorials::ShownTutorial() != "PlayButtonTutorial";
+    // The map's own actions run first; a tutorial that highlights a control waits for its tap:
+    // the play button lets the player on, any other is tapped where the hint points.
+    auto* map = RenovationMapScreen::Current();
+    auto* target = map ? map->TutorialTapTarget() : nullptr;
+    if (!target) return true;
+    auto* play = map->_playButton.Get();
+    if (play && target == play->GetComponent<Platform::RectTransform>()) return false;
+    if (!_touches || _touches->Finished()) {
+        Platform::Console::Log("AutoPlayer: tapping " + target->GetGameObject().Name() + " where the map's tutorial points");
+        Tap(*target);
+    }
+    return true;
 }
 
 void AutoPlayer::PlayResultScreen() {

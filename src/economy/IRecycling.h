@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Event.h"
+
 namespace Game {
 
 enum class RecyclingObjectState : std::int32_t {
@@ -29,6 +31,15 @@ public:
     virtual std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison = {}) const = 0;
     /// A known object goes to its first active state with a prepared order; an unknown id does nothing.
     virtual void UnlockRecyclingObject(const std::string& objectId) = 0;
+
+    /// Raised with a recycling object's id and its new state whenever its state changes.
+    Platform::Event<const std::string&, RecyclingObjectState>& StateChanged() { return _stateChanged; }
+
+protected:
+    void RaiseStateChanged(const std::string& objectId, RecyclingObjectState state) { _stateChanged.Raise(objectId, state); }
+
+private:
+    Platform::Event<const std::string&, RecyclingObjectState> _stateChanged;
 };
 
 }  // namespace Game

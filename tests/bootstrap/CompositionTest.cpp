@@ -54,7 +54,6 @@
 #include "map/scene/MapCameraController.h"
 #include "map/scene/RenovationMap.h"
 #include "map/scene/RenovationMapInputController.h"
-#include "narrative/story/MapScreenTutorials.h"
 #include "screens/ResultScreen.h"
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
@@ -609,7 +608,6 @@ TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPresse
     touches.Play();
     EXPECT_TRUE(RunUntil([&] { return manager->IsLevelRunning(); })) << "the level started from the play button";
     EXPECT_EQ(_console.Count("PlayButtonTutorial: the play button tapped through the shade's hole"), 1u);
-    EXPECT_TRUE(Game::MapScreenTutorials::ShownTutorial().empty());
     EXPECT_TRUE(RunUntil([&] { return !tutorials->ShadeIsActive(); })) << "the shade goes";
 }
 

@@ -49,6 +49,7 @@ public:
     void OnUnlockedHouseSelected(const std::string& id) override { calls.push_back("plot " + id); }
     void OnHouseSelected(const std::string& id) override { calls.push_back("house " + id); }
     void OnMissionSelected(const Game::Mission&) override { calls.push_back("mission"); }
+    void OnMissionPinSelected(const std::string& id) override { calls.push_back("mission pin " + id); }
     void ShowSimplePlayButtonTutorial(float delay) override { calls.push_back("play hint " + std::to_string(delay)); }
     std::vector<std::string> calls;
 };

@@ -97,7 +97,7 @@ void ObjectPins(GameObject& container, bool reconstructed) {
 }
 
 void MissionPin(GameObject& container) {
-    auto& pin = Pin<MapMissionPin>(container.CreateChild("Mission"), static_cast<std::int32_t>(SimpleMapHouseState::ActiveMission), false);
+    auto& pin = Pin<MapMissionPin>(container.CreateChild("Mission"), static_cast<std::int32_t>(SimpleMapHouseState::ActiveMission), true);
     auto& content = pin._content->GetGameObject();
     pin._missionIcon = &content.CreateChild("Icon").AddComponent<Platform::Image>();
     auto& progress = content.CreateChild("Progress");
