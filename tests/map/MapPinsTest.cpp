@@ -275,3 +275,18 @@ TEST_F(MapPinsTest, TheSalePinCountsDownToTheNextBuyerAndRefreshesSlowerFarFromI
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapPinsTest, TheMissionPinShowsTheLevelMissionIconAndHandsItsTapToTheHub) {
+    auto& house = MapSceneTests::MakeSimpleHouse(*_root, "s", {});
+    auto& pin = MakePin<Game::MapMissionPin>(*_root, 1);
+    auto& icon = pin._content->GetGameObject().CreateChild("Icon").AddComponent<Platform::Image>();
+    pin._missionIcon = &icon;
+    pin.Initialize(house, &_handlers);
+    EXPECT_EQ(icon.SpriteName(), "Missions/Icons/renovation") << "the icon of the level mission kind";
+    pin.Select();
+    EXPECT_EQ(_handlers.calls, std::vector<std::string>{"mission pin s"});
+}
+
+}  // namespace
