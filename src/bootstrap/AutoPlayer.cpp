@@ -166,7 +166,10 @@ void AutoPlayer::PlayResultScreen() {
 }
 
 void AutoPlayer::Tap(const Platform::RectTransform& target) {
-    const auto at = Platform::RectTransformUtility::PixelCenter(target).value_or(Platform::Vector2{});
+    TapAt(Platform::RectTransformUtility::PixelCenter(target).value_or(Platform::Vector2{}));
+}
+
+void AutoPlayer::TapAt(Platform::Vector2 at) {
     _touches = std::make_unique<Platform::InputScript>();
     _touches->Touch({{0, at, Platform::TouchPhase::Began}}).Next().Touch({{0, at, Platform::TouchPhase::Ended}}).Next().Touch({});
     _touches->Play();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -44,6 +45,7 @@ private:
     bool WaitForStory();
     /// A finger down on the rectangle's centre, then up: a tap through the input and the event system.
     void Tap(const Platform::RectTransform& target);
+    void TapAt(Platform::Vector2 pixel);
     /// Touches the HUD's settings (or pause) button when a player could; false when it cannot.
     bool TapSettingsButton(const char* what);
     /// The open settings screen once it takes touches, else null; counts the frames waited and

@@ -763,9 +763,11 @@ void RenovationMapScreen::PreviewUnlockedHouse(const std::string& objectId, Tuto
 
 void RenovationMapScreen::ShowUnlockHouseTutorial(const std::string& objectId, TutorialAction callback) {
     Platform::ObjectRef<RenovationMapScreen> self(this);
+    _tutorialTarget = nullptr;
     FocusOn(objectId, [self, objectId] {
         auto* screen = self.Get();
-        if (!screen) return;
+        // The hints only while the tap is still awaited.
+        if (!screen || !screen->_houseUnlockTutorialCallback) return;
         InputsHelper::SetInputsEnabled(InputType::UI, true);
         screen->ShadeAndHandOn(screen->ContainerRoot(objectId), 0);
     });
@@ -778,9 +780,10 @@ void RenovationMapScreen::ShowUnlockHouseTutorial(const std::string& objectId, T
 
 void RenovationMapScreen::ShowRenovationHouseTutorial(const std::string& objectId, TutorialAction callback) {
     Platform::ObjectRef<RenovationMapScreen> self(this);
+    _tutorialTarget = nullptr;
     FocusOn(objectId, [self, objectId] {
         auto* screen = self.Get();
-        if (!screen) return;
+        if (!screen || !screen->_houseRenovationTutorialCallback) return;
         InputsHelper::SetInputsEnabled(InputType::UI, true);
         screen->ShadeAndHandOn(screen->ContainerRoot(objectId), 0);
     });
@@ -795,9 +798,10 @@ void RenovationMapScreen::ShowRenovationHouseTutorial(const std::string& objectI
 
 void RenovationMapScreen::ShowUnlockMapPartTutorial(const std::string& objectId, TutorialAction callback) {
     Platform::ObjectRef<RenovationMapScreen> self(this);
+    _tutorialTarget = nullptr;
     FocusOn(objectId, [self, objectId] {
         auto* screen = self.Get();
-        if (!screen) return;
+        if (!screen || !screen->_mapExpansionTutorialCallback) return;
         InputsHelper::SetInputsEnabled(InputType::UI, true);
         auto* root = screen->ContainerRoot(objectId);
         if (!root) return;

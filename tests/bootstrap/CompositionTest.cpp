@@ -50,6 +50,7 @@
 #include "narrative/ShadedHint.h"
 #include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
+#include "map/InputsHelper.h"
 #include "map/RenovationMapScreen.h"
 #include "map/scene/MapCameraController.h"
 #include "map/scene/RenovationMap.h"
@@ -577,7 +578,12 @@ TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPresse
     const Platform::Vector2 from = *middle, to = *middle + Platform::Vector2(150, 150);
     ASSERT_TRUE(tutorials->BlockTouch(from) && tutorials->BlockTouch(to)) << "the drag runs on the shade";
 
-    // A map drag on the shade leaves the camera; the same drag without blockers moves it.
+    // The tutorial takes UI touches only; the map's own input stays off while its step runs.
+    EXPECT_TRUE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI));
+    EXPECT_FALSE(Game::InputsHelper::IsInputEnabled(Game::InputType::Map));
+    // With the map's input on, a map drag on the shade leaves the camera; the same drag without
+    // blockers moves it.
+    Game::InputsHelper::SetInputsEnabled(Game::InputType::Map, true);
     auto* input = Game::RenovationMap::Instance()->UserInput();
     auto* camera = Game::RenovationMap::Instance()->GetMapCameraController();
     ASSERT_TRUE(input && camera);

@@ -175,6 +175,8 @@ void Templates(const Parts& parts, RenovationMapScreen& screen) {
                 container = &Container<HousePinContainer>(object, entry.type);
                 break;
         }
+        // Every part a pin made is laid out inside its container, so that it follows it.
+        Wendax::ScreenDocument::AddRectTransforms(object);
         screen._pinContainerTemplates.emplace_back(container);
     }
 }
