@@ -3,10 +3,11 @@
 #include <string>
 
 #include "game/GameManager.h"
+#include "game/GameHudManager.h"
 #include "game/ILevelScene.h"
+#include "game/level/Level.h"
 #include "map/RenovationMapScreen.h"
 #include "narrative/actions/IngameActionsScheduler.h"
-#include "narrative/story/MapScreenTutorials.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ResultScreen.h"
+#include "screens/SettingsScreen.h"
+#include "ui/screens/UIScreenLayout.h"
 #include "ui/kit/WenButton.h"
 
 namespace Game {
@@ -56,6 +59,14 @@ void AutoPlayer::Update() {
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
             if (_touches && !_touches->Finished()) return;
+            // The settings screen once, on a map no tutorial holds.
+            if (!_settingsTried && !map->TutorialTapTarget()) {
+                _settingsTried = true;
+                if (TapSettingsButton("the map's settings button")) {
+                    _step = Step::MapSettings;
+                    return;
+                }
+            }
             if (!map->CanPlay()) return Finish("no mission left to play");
             // The play button is pressed as a player would: a touch at its point on the screen.
             auto* button = map->_playButton.Get();
@@ -68,12 +79,30 @@ void AutoPlayer::Update() {
             _step = Step::Level;
             return;
         }
+        case Step::MapSettings: return PlaySettingsOnMap();
+        case Step::Pause: return PlayPause();
+        case Step::Restarting:
+            // The restarted level is a fresh scene.
+            if (_pausedLevel || !Level::Current() || !game->IsLevelRunning() || game->IsLevelTransitionBusy()) return;
+            Platform::Console::Log("AutoPlayer: " + game->CurrentLevel().Id() + " restarted");
+            _step = Step::Level;
+            return;
         case Step::Level: {
             if (_touches && !_touches->Finished()) return;
             if (!game->IsLevelRunning()) {
                 // A start that was refused (short energy) leaves the map up.
                 if (RenovationMapScreen::Current() && !game->IsLevelTransitionBusy()) return Finish("the level did not start");
                 return;
+            }
+            // The pause screen once, in a level no tutorial holds: its restart.
+            auto* tutorials = GameFlowLinks::Tutorials();
+            if (!_pauseTried && Level::Current() && !game->IsLevelTransitionBusy() && !(tutorials && tutorials->SomeTutorialIsVisible())) {
+                _pauseTried = true;
+                if (TapSettingsButton("the level's pause button")) {
+                    _pausedLevel = Level::Current();
+                    _step = Step::Pause;
+                    return;
+                }
             }
             const auto level = game->CurrentLevel();
             Platform::Console::Log("AutoPlayer: completing " + level.Id());
@@ -110,8 +139,18 @@ bool AutoPlayer::WaitForStory() {
     }
     auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
     if (!actions || (!actions->ActiveAction() && actions->LocationActions().empty())) return false;
-    // The map's own actions run first; a tutorial that asks for the play button lets the player on.
-    return MapScreenTutorials::ShownTutorial() != "PlayButtonTutorial";
+    // The map's own actions run first; a tutorial that highlights a control waits for its tap:
+    // the play button lets the player on, any other is tapped where the hint points.
+    auto* map = RenovationMapScreen::Current();
+    auto* target = map ? map->TutorialTapTarget() : nullptr;
+    if (!target) return true;
+    auto* play = map->_playButton.Get();
+    if (play && target == play->GetComponent<Platform::RectTransform>()) return false;
+    if (!_touches || _touches->Finished()) {
+        Platform::Console::Log("AutoPlayer: tapping " + target->GetGameObject().Name() + " where the map's tutorial points");
+        Tap(*target);
+    }
+    return true;
 }
 
 void AutoPlayer::PlayResultScreen() {
@@ -127,10 +166,84 @@ void AutoPlayer::PlayResultScreen() {
 }
 
 void AutoPlayer::Tap(const Platform::RectTransform& target) {
-    const auto at = Platform::RectTransformUtility::PixelCenter(target).value_or(Platform::Vector2{});
+    TapAt(Platform::RectTransformUtility::PixelCenter(target).value_or(Platform::Vector2{}));
+}
+
+void AutoPlayer::TapAt(Platform::Vector2 at) {
     _touches = std::make_unique<Platform::InputScript>();
     _touches->Touch({{0, at, Platform::TouchPhase::Began}}).Next().Touch({{0, at, Platform::TouchPhase::Ended}}).Next().Touch({});
     _touches->Play();
+}
+
+bool AutoPlayer::TapSettingsButton(const char* what) {
+    auto* hud = GameHudManager::Instance();
+    auto* button = hud ? hud->SettingsButton() : nullptr;
+    const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+    if (!rect || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable()) {
+        Platform::Console::Log(std::string("AutoPlayer: ") + what + " is not shown; going on without it");
+        return false;
+    }
+    Platform::Console::Log(std::string("AutoPlayer: touching ") + what);
+    Tap(*rect);
+    _settingsSeen = _gaveUp = false;
+    _framesWaited = 0;
+    return true;
+}
+
+SettingsScreen* AutoPlayer::InteractableSettingsScreen() {
+    auto* screen = Wendax::UIScreenLayout::FindScreen<SettingsScreen>();
+    if (screen) _settingsSeen = true;
+    if (screen && screen->Interactable() && !Platform::Tweening::Tweens::IsTweening(screen)) return screen;
+    // A screen that never opens (or never settles) is given up after ten seconds of frames.
+    if (++_framesWaited > 600) {
+        Platform::Console::LogWarning("AutoPlayer: the settings screen did not become ready; going on");
+        _gaveUp = true;
+    }
+    return nullptr;
+}
+
+void AutoPlayer::PlaySettingsOnMap() {
+    if (_touches && !_touches->Finished()) return;
+    if (_settingsSeen && !Wendax::UIScreenLayout::FindScreen<SettingsScreen>()) {
+        Platform::Console::Log("AutoPlayer: the settings screen closed; back on the map");
+        _step = Step::Map;
+        return;
+    }
+    auto* screen = InteractableSettingsScreen();
+    if (_gaveUp) _step = Step::Map;
+    if (!screen) return;
+    auto* close = screen->_closeButton.Get();
+    const auto* rect = close ? close->GetComponent<Platform::RectTransform>() : nullptr;
+    if (!rect) {
+        _step = Step::Map;
+        return;
+    }
+    Platform::Console::Log(std::string("AutoPlayer: the settings screen is open on the map in ") +
+                           (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") + " mode: touching its close button");
+    Tap(*rect);
+    _framesWaited = 0;
+}
+
+void AutoPlayer::PlayPause() {
+    if (_touches && !_touches->Finished()) return;
+    auto* screen = InteractableSettingsScreen();
+    if (_gaveUp) _step = Step::Level;
+    if (!screen) return;
+    auto* restart = screen->_restartButton.Get();
+    const auto* rect = restart ? restart->GetComponent<Platform::RectTransform>() : nullptr;
+    auto* game = GameManager::Instance();
+    const std::string level = game ? game->CurrentLevel().Id() : std::string();
+    if (!rect || !restart->GetGameObject().ActiveInHierarchy() || !restart->IsInteractable()) {
+        Platform::Console::Log("AutoPlayer: the pause screen of " + level + " has no restart; closing it");
+        if (auto* close = screen->_closeButton.Get())
+            if (const auto* closeRect = close->GetComponent<Platform::RectTransform>()) Tap(*closeRect);
+        _step = Step::Level;
+        return;
+    }
+    Platform::Console::Log(std::string("AutoPlayer: the pause screen is open in ") + level + " (" +
+                           (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") + " mode): touching its restart button");
+    Tap(*rect);
+    _step = Step::Restarting;
 }
 
 void AutoPlayer::Finish(const char* why) {

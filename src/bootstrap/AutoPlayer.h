@@ -2,11 +2,15 @@
 // A scripted player for headless runs: once the map is shown it plays the next mission's level,
 // completes it, goes through the result screen's stages by touching their buttons and returns to
 // the map, a given number of times. A game that opens straight into the level in progress has
-// that level played first.
+// that level played first. On the first free map it opens the settings screen through the HUD's
+// button and closes it; in the first free level it pauses through the same button and restarts
+// the level from the pause screen.
 #include <cstdint>
 #include <memory>
 
+#include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Platform {
 class InputScript;
@@ -14,6 +18,8 @@ class RectTransform;
 }  // namespace Platform
 
 namespace Game {
+
+class SettingsScreen;
 
 /// Main thread; one step per frame, so each screen is seen as the player would see it.
 class AutoPlayer final : public Platform::Component {
@@ -30,7 +36,7 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Map, Level, Result, Done };
+    enum class Step { Map, MapSettings, Level, Pause, Restarting, Result, Done };
     void Finish(const char* why);
     /// Touches the first live button of the result screen's stage once the stage is at rest (a
     /// stage may take more than one touch, such as a gift opened before going on).
@@ -39,12 +45,28 @@ private:
     bool WaitForStory();
     /// A finger down on the rectangle's centre, then up: a tap through the input and the event system.
     void Tap(const Platform::RectTransform& target);
+    void TapAt(Platform::Vector2 pixel);
+    /// Touches the HUD's settings (or pause) button when a player could; false when it cannot.
+    bool TapSettingsButton(const char* what);
+    /// The open settings screen once it takes touches, else null; counts the frames waited and
+    /// gives up (null, `_gaveUp`) after a while.
+    SettingsScreen* InteractableSettingsScreen();
+    void PlaySettingsOnMap();
+    void PlayPause();
 
     std::int32_t _levels;
     bool _quitWhenDone;
     std::int32_t _completed = 0;
     Step _step = Step::Map;
     std::unique_ptr<Platform::InputScript> _touches;
+    bool _settingsTried = false;
+    bool _pauseTried = false;
+    /// The settings screen was seen open since its button was touched.
+    bool _settingsSeen = false;
+    bool _gaveUp = false;
+    std::int32_t _framesWaited = 0;
+    /// The level scene paused for its restart; gone once the restart unloaded it.
+    Platform::ObjectRef<Platform::Component> _pausedLevel;
 };
 
 }  // namespace Game

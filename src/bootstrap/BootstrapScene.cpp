@@ -123,10 +123,17 @@ void AddGameFeatures(GameFeatureRegistry& features) {
                 missions->AddGlobalMissionsHandler(context.Save.MissionsData, context.Settings.MissionsSettings());
         },
         nullptr));
-    features.Add(std::make_shared<ControllerFeature<GameEventsController>>(
+    auto events = std::make_shared<ControllerFeature<GameEventsController>>(
         GameManager::GameEventsControllerStep, [](const GameFeatureContext& context) {
             return std::make_unique<GameEventsController>(context.Save.GameEventsData, context.Settings.GameEventsSettings());
-        }));
+        });
+    features.Add(events);
+    // The HUD's side buttons count down to their events' ends.
+    HudButton::SetEventEndTimes([weak = std::weak_ptr(events)](const std::string& eventId) -> std::optional<Platform::DateTime> {
+        auto feature = weak.lock();
+        auto* controller = feature ? feature->Get() : nullptr;
+        return controller ? controller->GetEventEndTime(eventId) : std::nullopt;
+    });
     features.Add(std::make_shared<ControllerFeature<RecyclingController>>(
         GameManager::RecyclingControllerStep, [](const GameFeatureContext& context) {
             return std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());

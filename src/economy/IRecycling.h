@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Event.h"
+
 namespace Game {
 
 enum class RecyclingObjectState : std::int32_t {
@@ -37,6 +39,15 @@ public:
     virtual void OpenRecyclingScreen(std::function<void()> closed) {
         if (closed) closed();
     }
+
+    /// Raised with a recycling object's id and its new state whenever its state changes.
+    Platform::Event<const std::string&, RecyclingObjectState>& StateChanged() { return _stateChanged; }
+
+protected:
+    void RaiseStateChanged(const std::string& objectId, RecyclingObjectState state) { _stateChanged.Raise(objectId, state); }
+
+private:
+    Platform::Event<const std::string&, RecyclingObjectState> _stateChanged;
 };
 
 }  // namespace Game

@@ -1,7 +1,10 @@
 #pragma once
 // Timed game events. Until events are built the calendar is empty: no event is active and a sync
 // has no deadline to re-check.
+#include <optional>
 #include <string>
+
+#include "platform/data/DateTime.h"
 
 #include "services/time/ITimedControllers.h"
 
@@ -18,6 +21,8 @@ public:
 
     /// True when an event with that id is active, in progress and its content is available.
     bool IsEventActive(const std::string& eventId) const;
+    /// The event's end on the network clock; none for an event not in the calendar (none are yet).
+    std::optional<Platform::DateTime> GetEventEndTime(const std::string& eventId) const;
     /// Re-checks the events' deadlines against the clock (none are scheduled yet).
     void Sync(bool interrupt) override;
     /// Cancels the pending delay; the controller is not used afterwards.

@@ -16,6 +16,7 @@
 #include "economy/IStoreScreens.h"
 #include "game/LevelSettings.h"
 #include "platform/core/Event.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "state/Currency.h"
 #include "state/LevelRewardsSettings.h"
@@ -104,6 +105,8 @@ public:
     virtual void HideShade() {}
     /// Shows or hides the overlay as a whole (the settings screen hides it while open).
     virtual void SetVisible(bool /*visible*/) {}
+    /// The shade with a hole of `size` around a transform, following it, after `delay` seconds.
+    virtual void ShowShadeAround(Platform::Transform* /*target*/, Platform::Vector2 /*size*/, float /*delay*/) {}
 };
 
 /// Where the player is, as the in-game action queue sees it; an action's supported locations are
@@ -242,6 +245,9 @@ public:
     virtual void AddNarrativeController() = 0;
     /// Resumes the saved narrative action, else starts the next one that is due.
     virtual void AddNarrativeActionsIfNeeded() = 0;
+    /// Whether the next narrative action waits (a house tutorial holds it while its level starts).
+    virtual bool IsNextActionLocked() const { return false; }
+    virtual void SetNextActionLocked(bool /*locked*/) {}
 };
 
 /// Contests and voting as the map's queued tutorials test them.

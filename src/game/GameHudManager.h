@@ -102,6 +102,8 @@ public:
 
     // --- the settings button ---
     void SetIsSettingsButtonVisible(bool isVisible);
+    /// The settings or pause button, or null.
+    Wendax::UI::WenButton* SettingsButton() const { return _settingsButton.Get(); }
     /// The pause icon and pause mode, or the settings icon and settings mode; `moveButtonDown`
     /// has no effect.
     void SetIsPauseButton(bool isPauseButton, bool moveButtonDown);

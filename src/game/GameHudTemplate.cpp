@@ -6,6 +6,9 @@
 #include "game/GameHudManager.h"
 #include "game/SplashTransition.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -61,7 +64,20 @@ GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neigh
         parts.CurrencyDescriptors.push_back({currency, &Counter(resources, name)});
     parts.ResourcesContainer = resources.GetComponent<Platform::RectTransform>();
     EnergyCounter(root);
-    auto& settings = Child(root, "Settings");
+    // The settings button on a canvas of its own in the screen's top right corner, above the map
+    // hub and below the screens it opens, so that a touch reaches it.
+    auto& settingsCanvas = Child(root, "SettingsCanvas");
+    settingsCanvas.AddComponent<Platform::Canvas>().SetSortingOrder(SettingsButtonSortingOrder);
+    auto& scaler = settingsCanvas.AddComponent<Platform::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    settingsCanvas.AddComponent<Platform::GraphicRaycaster>();
+    auto& settings = Child(settingsCanvas, "Settings");
+    auto& settingsRect = *settings.GetComponent<Platform::RectTransform>();
+    settingsRect.SetAnchors({1, 1}, {1, 1});
+    settingsRect.SetAnchoredPosition({-100, -100});
+    settingsRect.SetSizeDelta({140, 140});
+    settings.AddComponent<Platform::Image>();
     parts.SettingsButton = &settings.AddComponent<Wendax::UI::WenButton>();
     parts.PauseIcon = &Child(settings, "Pause").AddComponent<Platform::Image>();
     parts.SettingsIcon = &Child(settings, "Gear").AddComponent<Platform::Image>();

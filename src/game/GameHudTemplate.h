@@ -25,6 +25,9 @@ struct GameHudNeighbours {
 
 namespace GameHudTemplate {
 
+/// The settings button's canvas: above the map hub (0) and the level, below the settings screen (10).
+inline constexpr int SettingsButtonSortingOrder = 5;
+
 /// Builds the HUD on `root` (left inactive, as a template is) and returns it.
 GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neighbours = {});
 

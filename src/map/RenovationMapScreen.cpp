@@ -1,7 +1,10 @@
 #include "map/RenovationMapScreen.h"
 
+#include "app/AppHost.h"
 #include "app/TaskExtensions.h"
 #include "economy/EconomyLinks.h"
+#include "economy/FeedbacksLibrary.h"
+#include "economy/RewardsHelper.h"
 #include "assets/AddressableHelper.h"
 #include "assets/AddressableSceneHandle.h"
 #include "game/GameManager.h"
@@ -11,17 +14,24 @@
 #include "map/HouseSalePopups.h"
 #include "state/HouseOffersSettings.h"
 #include "map/scene/RenovationMap.h"
+#include "map/InputsHelper.h"
+#include "map/ui/MapButtons.h"
 #include "map/ui/MapHubContent.h"
+#include "ui/kit/UIElementActivity.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "game/GameHudManager.h"
 #include "screens/NoInternetConnectionPopup.h"
+#include "services/ads/AdsService.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "state/GameSaveData.h"
 
 namespace Game {
 
@@ -84,6 +94,17 @@ std::string DescribeObjects(const RenovationMap& world) {
     }
     return text;
 }
+
+/// Runs the stored tutorial action once, clearing it first.
+void RunOnce(RenovationMapScreen::TutorialAction& action) {
+    if (auto run = std::exchange(action, {})) run();
+}
+
+void HideAllHints() {
+    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
+}
+
+void Say(const std::string& what) { Platform::Console::Log("Map tutorial: " + what); }
 
 const Mission* MissionToPlay() {
     auto* missions = GameFlowLinks::Missions();
@@ -182,13 +203,33 @@ Platform::Task<void> RenovationMapScreen::LoadWorldAsync(std::function<void()> s
         world->OnLoaded(input);
         Platform::Console::Log("Map scene " + key + " opened: " + std::to_string(world->Objects().size()) + " map objects (" +
                                DescribeObjects(*world) + "), " + std::to_string(world->Houses().size()) + " houses");
+        SubscribeRewardsGiven();
+        if (auto* hud = GameHudManager::Instance()) {
+            hud->SetAllCurrencyVisibility(true);
+            hud->SetRecyclingControlVisible(true, false);
+        }
         try {
             CreatePinContainers();
         } catch (const std::exception& error) {
             // The map goes on without the pins it could not make.
             Platform::Console::LogError("Map: the pins could not be made: " + std::string(error.what()));
         }
+        // The ads facade's filters decide whether a banner shows.
+        if (auto* ads = Vornis::AppHost::Instance() ? Wendax::AdsService::Instance() : nullptr) ads->ShowBanner();
+        if (auto* feedbacks = FeedbacksLibrary::Instance()) {
+            const auto* save = GameSaveData::Instance();
+            feedbacks->PlayHomeMusicList(save ? save->CompletedLevelsCount : 0);
+        }
+        if (auto* recycling = EconomyLinks::Recycling()) {
+            _modelSubscriptions.push_back(recycling->StateChanged().Subscribe([](const std::string&, RecyclingObjectState state) {
+                // Loading and claiming can make a story step due.
+                if (state != RecyclingObjectState::Loading && state != RecyclingObjectState::ReadyToClaim) return;
+                if (auto* narrative = GameFlowLinks::Narrative()) narrative->AddNarrativeActionsIfNeeded();
+            }));
+        }
         ScheduleSync();
+        Wendax::Analytics::AnalyticsHelper::SetLevelUserActivity("map", GetGameObject().GetScene().Name(),
+                                                                 static_cast<float>(Platform::FrameLoop::Instance().RealtimeSinceStartup()));
     } else {
         Platform::Console::LogError("The map scene " + key + " has no RenovationMap at its root.");
     }
@@ -211,6 +252,7 @@ void RenovationMapScreen::UnloadWorld() {
 bool RenovationMapScreen::CanPlay() const { return MissionToPlay() != nullptr; }
 
 bool RenovationMapScreen::Play() {
+    RunOnce(_playButtonTutorialCallback);
     const auto* mission = MissionToPlay();
     auto* game = GameManager::Instance();
     if (!mission || !game) {
@@ -225,6 +267,7 @@ void RenovationMapScreen::Close() {
     if (_isClosing) return;
     _isClosing = true;
     Platform::Tweening::Tweens::Kill(this);
+    _playTutorial.Kill();
     if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
     auto closed = std::exchange(_closed, {});
     if (closed) closed();
@@ -235,8 +278,11 @@ void RenovationMapScreen::Close() {
 
 void RenovationMapScreen::OnDestroy() {
     Platform::Tweening::Tweens::Kill(this);
+    _playTutorial.Kill();
     _modelSubscriptions.clear();
+    _rewardsGiven.Reset();
     _playClick.Reset();
+    if (auto* hud = GameHudManager::Instance()) hud->SetRecyclingControlVisible(false, false);
     if (Shown() == this) ForgetShown();
     UnloadWorld();
 }
@@ -474,24 +520,45 @@ void OpenPanel(const Platform::ObjectRef<ReconstructionPopup>& panel, const std:
 
 }  // namespace
 
+void RenovationMapScreen::SubscribeRewardsGiven() {
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    _rewardsGiven = RewardsHelper::RewardsWereGiven().Subscribe([self] {
+        if (auto* screen = self.Get()) screen->ScheduleSync();
+    });
+}
+
 void RenovationMapScreen::OnRuinedObjectSelected(const std::string& objectId) {
+    RunOnce(_renovateMapObjectTutorialCallback);
     OpenPanel(_reconstructionPopup, objectId, "ReconstructionPopup");
 }
 
 void RenovationMapScreen::OnUnlockedObjectSelected(const std::string& objectId) {
+    RunOnce(_mapExpansionTutorialCallback);
     OpenPanel(_expansionPopup, objectId, "expansion ReconstructionPopup");
 }
 
 void RenovationMapScreen::OnUnlockedHouseSelected(const std::string& objectId) {
+    if (_houseUnlockTutorialCallback) HideAllHints();
     auto* hud = GameHudManager::Instance();
     auto* rect = hud ? hud->ActiveHouseButtonRect() : nullptr;
     auto* offers = HouseOffersController::Current();
     if (rect && offers && offers->Settings().IsPurchaseNewBlockedBeforeLastCompleted()) {
         hud->ShowShadedHint(*rect, "house_purchase_blocked");
+        // A waiting purchase step goes on without the purchase.
+        RunOnce(_houseUnlockTutorialCallback);
         return;
     }
-    Platform::Console::Log("Map: PurchaseHousePopup for " + objectId);
-    PurchaseHousePopup::Open({objectId, false}, {});
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    OpenPurchaseHousePopup(objectId, static_cast<bool>(_houseUnlockTutorialCallback), [self] {
+        if (auto* screen = self.Get()) RunOnce(screen->_houseUnlockTutorialCallback);
+    });
+}
+
+void RenovationMapScreen::OpenPurchaseHousePopup(const std::string& houseId, bool isTutorialPurchase, std::function<void()> closed) {
+    Platform::Console::Log("Map: PurchaseHousePopup for " + houseId + (isTutorialPurchase ? " (tutorial purchase)" : ""));
+    PurchaseHousePopup::Open({houseId, isTutorialPurchase}, [closed = std::move(closed)](const NoScreenResult&) {
+        if (closed) closed();
+    });
 }
 
 void RenovationMapScreen::OnHouseSelected(const std::string& houseSceneId) {
@@ -506,28 +573,315 @@ void RenovationMapScreen::OnHouseSelected(const std::string& houseSceneId) {
             }
         }
     }
+    RunOnce(_houseRenovationTutorialCallback);
     auto* game = GameManager::Instance();
     if (!game) return;
     Detach(game->StartHouseLevelAsync(houseSceneId, "map_pin", &GetGameObject().GetScene(), true));
 }
 
 void RenovationMapScreen::OnMissionSelected(const Mission& mission) {
+    RunOnce(_houseTutorialCallback);
+    _pinClickTutorialObjectId.clear();
     if (auto* game = GameManager::Instance()) game->StartMission(mission, "map_pin", &GetGameObject().GetScene());
 }
 
-void RenovationMapScreen::ShowSimplePlayButtonTutorial(float delay) {
-    auto* tutorials = GameFlowLinks::Tutorials();
-    auto* button = _playButton.Get();
-    if (!tutorials || !button) return;
-    tutorials->ShowClickHandAtUiObject(&button->GetTransform(), {0, -30, 0}, delay);
+void RenovationMapScreen::OnMissionPinSelected(const std::string& objectId) {
+    // Outside its tutorial a mission pin has no action.
+    if (!_houseTutorialCallback || objectId != _pinClickTutorialObjectId) return;
+    auto* missions = GameFlowLinks::Missions();
+    const auto* mission = missions ? missions->GetMapObjectActiveMission(objectId) : nullptr;
+    if (!mission) {
+        Platform::Console::LogWarning("Map: the mission pin of " + objectId + " has no current mission.");
+        return;
+    }
+    const Mission copy = *mission;
+    OnMissionSelected(copy);
 }
 
 bool RenovationMapScreen::SetVotePopupActive(bool active) {
+    RunOnce(_mapVoteButtonCallback);
     if (!active) return true;
     const auto* contests = GameFlowLinks::Contests();
     if (!contests || !contests->IsVoteEnabled()) return false;
+    // The vote popup is not built yet: it closes at once.
     Platform::Console::Log("Map: VotePopup (not built yet: closed at once)");
+    RunOnce(_mapVoteCloseCallback);
     return true;
+}
+
+// The tutorials.
+
+Platform::Transform* RenovationMapScreen::ContainerRoot(const std::string& objectId) const {
+    const auto* entry = _mapPinContainers.TryGetValue(objectId);
+    auto* container = entry ? entry->Get() : nullptr;
+    if (!container) {
+        Platform::Console::LogError("Map tutorial: no pin container for " + objectId + ".");
+        return nullptr;
+    }
+    auto* root = container->Root();
+    return root ? &root->GetTransform() : &container->GetTransform();
+}
+
+void RenovationMapScreen::ShadeAndHandOn(Platform::Transform* target, float delay) {
+    auto* tutorials = GameFlowLinks::Tutorials();
+    if (!target) return;
+    _tutorialTarget = &target->GetGameObject();
+    if (!tutorials) return;
+    const Platform::ObjectRef<Platform::GameObject> held(&target->GetGameObject());
+    auto shade = [held] {
+        auto* object = held.Get();
+        auto* flow = GameFlowLinks::Tutorials();
+        if (object && flow) flow->ShowShadeOver(&object->GetTransform(), {});
+    };
+    if (delay > 0) Platform::Tweening::Tweens::DelayedCall(delay, shade, true).SetId(this);
+    else shade();
+    tutorials->ShowClickHandAtUiObject(target, Platform::Vector3::zero, delay);
+}
+
+Platform::RectTransform* RenovationMapScreen::TutorialTapTarget() const {
+    const bool waiting = _playButtonTutorialCallback || _houseTutorialCallback || _renovateMapObjectTutorialCallback ||
+                         _houseUnlockTutorialCallback || _houseRenovationTutorialCallback || _mapExpansionTutorialCallback ||
+                         _mapVoteButtonCallback;
+    auto* target = waiting ? _tutorialTarget.Get() : nullptr;
+    if (!target || !target->ActiveInHierarchy()) return nullptr;
+    for (auto* button : target->GetComponentsInChildren<Wendax::UI::WenButton>())
+        if (button->IsInteractable()) return button->GetComponent<Platform::RectTransform>();
+    return nullptr;
+}
+
+void RenovationMapScreen::ShowMapObjectPinClickTutorial(const std::string& objectId, TutorialAction callback) {
+    auto* root = ContainerRoot(objectId);
+    if (auto* entry = _mapPinContainers.TryGetValue(objectId); entry && entry->Get()) entry->Get()->Show(0);
+    ShadeAndHandOn(root, 0.1f);
+    Platform::Tweening::Tweens::DelayedCall(0.1f, [] { InputsHelper::SetInputsEnabled(InputType::UI, true); }, true).SetId(this);
+    _pinClickTutorialObjectId = objectId;
+    _houseTutorialCallback = [callback = std::move(callback)] {
+        InputsHelper::SetInputsEnabled(InputType::UI, false);
+        HideAllHints();
+        if (callback) callback();
+    };
+    Say("pin of " + objectId + " shown");
+}
+
+void RenovationMapScreen::PrepareRightPanelForTutorial() { SetShown(_rightPanel, false); }
+
+void RenovationMapScreen::PrepareButtonsPanelForTutorial() {
+    auto* panel = _bottomPanel.Get();
+    if (!panel) return;
+    const auto position = panel->AnchoredPosition();
+    panel->SetAnchoredPosition({position.x, position.y - panel->GetRect().height});
+    // The map buttons show their lock and take no taps until the panel is shown.
+    for (auto* element : panel->GetGameObject().GetComponentsInChildren<Platform::Component>(true))
+        if (auto* available = dynamic_cast<Wendax::UI::IElementAvailable*>(element)) available->SetAvailable(false);
+}
+
+void RenovationMapScreen::ShowButtonsPanel(TutorialAction callback) {
+    using Platform::Tweening::Ease;
+    using Platform::Tweening::Tweens;
+    auto* panel = _bottomPanel.Get();
+    if (!panel) {
+        if (callback) callback();
+        return;
+    }
+    const Platform::ObjectRef<Platform::RectTransform> rect(panel);
+    const float end = panel->AnchoredPosition().y + panel->GetRect().height;
+    auto slide = Tweens::To<float>(
+        [rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
+        [rect](float y) {
+            if (auto* r = rect.Get()) r->SetAnchoredPosition({r->AnchoredPosition().x, y});
+        },
+        end, 0.5f);
+    slide.SetEase(Ease::OutBack);
+    auto sequence = Tweens::CreateSequence();
+    sequence.Append(slide).AppendInterval(0.2f).AppendCallback([callback = std::move(callback)] {
+        if (callback) callback();
+    });
+    sequence.SetUpdate(true).SetId(this);
+    if (auto* play = _playButton.Get()) {
+        const Platform::ObjectRef<Wendax::UI::WenButton> button(play);
+        play->GetTransform().SetLocalScale(Platform::Vector3::zero);
+        auto grow = Tweens::To<float>(
+            [button] { return button ? button->GetTransform().LocalScale().x : 1.0f; },
+            [button](float scale) {
+                if (auto* b = button.Get()) b->GetTransform().SetLocalScale({scale, scale, scale});
+            },
+            1.0f, 0.3f);
+        grow.SetEase(Ease::OutBack);
+        auto pop = Tweens::CreateSequence();
+        pop.AppendInterval(0.5f).Append(grow);
+        pop.SetUpdate(true).SetId(this);
+    }
+}
+
+void RenovationMapScreen::ShowPlayButtonTutorial(TutorialAction callback) {
+    auto* button = _playButton.Get();
+    InputsHelper::SetInputsEnabled(InputType::UI, true);
+    if (button) {
+        auto& target = button->GetTransform();
+        _tutorialTarget = &button->GetGameObject();
+        if (auto* tutorials = GameFlowLinks::Tutorials()) {
+            tutorials->ShowShadeOver(&target, {});
+            tutorials->ShowClickHandAtUiObject(&target, {0, -30, 0}, 0);
+        }
+    }
+    _playButtonTutorialCallback = [callback = std::move(callback)] {
+        Say("PlayButtonTutorial: the play button tapped through the shade's hole");
+        InputsHelper::SetInputsEnabled(InputType::UI, false);
+        HideAllHints();
+        if (callback) callback();
+    };
+    Say("PlayButtonTutorial shown over the play button");
+}
+
+void RenovationMapScreen::ShowRenovateMapObjectTutorial(const std::string& objectId, TutorialAction callback) {
+    if (auto* world = World()) world->FocusOn(objectId);
+    ShadeAndHandOn(ContainerRoot(objectId), 0.1f);
+    _renovateMapObjectTutorialCallback = [callback = std::move(callback)] {
+        HideAllHints();
+        if (callback) callback();
+    };
+    Say("renovate " + objectId + " shown");
+}
+
+void RenovationMapScreen::ShowRenovatePopupTutorial(TutorialAction callback) {
+    // The reconstruction popup keeps the action once it is built; until then it is over at once.
+    Say("renovation popup (not built yet: done at once)");
+    if (callback) callback();
+}
+
+void RenovationMapScreen::ShowExpansionPopupTutorial(TutorialAction callback) {
+    Say("expansion popup (not built yet: done at once)");
+    if (callback) callback();
+}
+
+void RenovationMapScreen::FocusOn(const std::string& objectId, TutorialAction callback) {
+    auto* world = World();
+    if (!world || !world->Objects().contains(objectId)) {
+        Say("focus on " + objectId + ": not on the map");
+        if (callback) callback();
+        return;
+    }
+    world->FocusOnWithAnimation(objectId, RenovationMap::FocusDuration, [callback = std::move(callback)] {
+        if (callback) callback();
+    });
+}
+
+void RenovationMapScreen::PreviewUnlockedHouse(const std::string& objectId, TutorialAction callback) {
+    FocusOn(objectId, std::move(callback));
+}
+
+void RenovationMapScreen::ShowUnlockHouseTutorial(const std::string& objectId, TutorialAction callback) {
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    _tutorialTarget = nullptr;
+    FocusOn(objectId, [self, objectId] {
+        auto* screen = self.Get();
+        // The hints only while the tap is still awaited.
+        if (!screen || !screen->_houseUnlockTutorialCallback) return;
+        InputsHelper::SetInputsEnabled(InputType::UI, true);
+        screen->ShadeAndHandOn(screen->ContainerRoot(objectId), 0);
+    });
+    _houseUnlockTutorialCallback = [callback = std::move(callback)] {
+        InputsHelper::SetInputsEnabled(InputType::UI, false);
+        if (callback) callback();
+    };
+    Say("house purchase of " + objectId + " shown");
+}
+
+void RenovationMapScreen::ShowRenovationHouseTutorial(const std::string& objectId, TutorialAction callback) {
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    _tutorialTarget = nullptr;
+    FocusOn(objectId, [self, objectId] {
+        auto* screen = self.Get();
+        if (!screen || !screen->_houseRenovationTutorialCallback) return;
+        InputsHelper::SetInputsEnabled(InputType::UI, true);
+        screen->ShadeAndHandOn(screen->ContainerRoot(objectId), 0);
+    });
+    _houseRenovationTutorialCallback = [callback = std::move(callback)] {
+        InputsHelper::SetInputsEnabled(InputType::UI, false);
+        if (auto* narrative = GameFlowLinks::Narrative()) narrative->SetNextActionLocked(true);
+        HideAllHints();
+        if (callback) callback();
+    };
+    Say("house " + objectId + " shown");
+}
+
+void RenovationMapScreen::ShowUnlockMapPartTutorial(const std::string& objectId, TutorialAction callback) {
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    _tutorialTarget = nullptr;
+    FocusOn(objectId, [self, objectId] {
+        auto* screen = self.Get();
+        if (!screen || !screen->_mapExpansionTutorialCallback) return;
+        InputsHelper::SetInputsEnabled(InputType::UI, true);
+        auto* root = screen->ContainerRoot(objectId);
+        if (!root) return;
+        screen->_tutorialTarget = &root->GetGameObject();
+        if (auto* tutorials = GameFlowLinks::Tutorials()) {
+            tutorials->ShowShadeAround(root, {300, 190}, 0);
+            tutorials->ShowClickHandAtUiObject(root, Platform::Vector3::zero, 0);
+        }
+    });
+    _mapExpansionTutorialCallback = [callback = std::move(callback)] {
+        InputsHelper::SetInputsEnabled(InputType::UI, false);
+        HideAllHints();
+        if (callback) callback();
+    };
+    Say("expansion of " + objectId + " shown");
+}
+
+void RenovationMapScreen::ShowMapVoteButtonClickTutorial(TutorialAction callback) {
+    auto* panel = _leftPanel.Get();
+    const auto buttons = panel ? panel->GetGameObject().GetComponentsInChildren<RenovationMapVoteButton>() : std::vector<RenovationMapVoteButton*>{};
+    if (buttons.empty()) {
+        Say("vote button: none on the map");
+        if (callback) callback();
+        return;
+    }
+    ShadeAndHandOn(&buttons.front()->GetTransform(), 0.1f);
+    InputsHelper::SetInputsEnabled(InputType::Map, false);
+    _mapVoteButtonCallback = [] {
+        HideAllHints();
+        InputsHelper::SetInputsEnabled(InputType::All, true);
+    };
+    _mapVoteCloseCallback = std::move(callback);
+    Say("vote button shown");
+}
+
+void RenovationMapScreen::TryShowSimplePlayButtonTutorial(float delay) {
+    if (auto* screen = Current()) screen->ShowSimplePlayButtonTutorial(delay);
+}
+
+void RenovationMapScreen::ShowSimplePlayButtonTutorial(float delay) {
+    if (_playTutorial.IsActive()) return;
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    _playTutorial = Platform::Tweening::Tweens::CreateSequence();
+    _playTutorial.AppendInterval(delay)
+        .AppendCallback([self] {
+            if (auto* screen = self.Get())
+                screen->ShowSimplePlayButtonTutorial(TutorialAction([self] {
+                    if (auto* shown = self.Get()) shown->StopSimplePlayButtonTutorial(true);
+                }));
+        })
+        .AppendInterval(2.0f)
+        .AppendCallback([self] {
+            if (auto* screen = self.Get()) screen->StopSimplePlayButtonTutorial(false);
+        });
+    _playTutorial.SetId(this);
+}
+
+void RenovationMapScreen::ShowSimplePlayButtonTutorial(TutorialAction callback) {
+    auto* button = _playButton.Get();
+    if (auto* tutorials = GameFlowLinks::Tutorials(); tutorials && button)
+        tutorials->ShowClickHandAtUiObject(&button->GetTransform(), {0, -30, 0}, 0);
+    _playButtonTutorialCallback = [callback = std::move(callback)] {
+        HideAllHints();
+        if (callback) callback();
+    };
+}
+
+void RenovationMapScreen::StopSimplePlayButtonTutorial(bool interrupted) {
+    if (!interrupted) HideAllHints();
+    _playTutorial.Kill();
+    _playTutorial = {};
 }
 
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/runtime/Task.h"
+#include "platform/tween/Sequence.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace Game {
@@ -86,7 +87,35 @@ public:
     void OnUnlockedHouseSelected(const std::string& objectId) override;
     void OnHouseSelected(const std::string& houseSceneId) override;
     void OnMissionSelected(const Mission& mission) override;
+    /// A mission pin's tap: the mission's level, only while a tutorial waits for that pin.
+    void OnMissionPinSelected(const std::string& objectId) override;
     void ShowSimplePlayButtonTutorial(float delay) override;
+
+    // Tutorial operations of the story's steps. Each shows its hints and stores what the awaited
+    // tap runs (once, before the tap's own work); an object id names a registered container.
+    using TutorialAction = std::function<void()>;
+    void ShowMapObjectPinClickTutorial(const std::string& objectId, TutorialAction callback);
+    void PrepareRightPanelForTutorial();
+    void PrepareButtonsPanelForTutorial();
+    void ShowButtonsPanel(TutorialAction callback);
+    void ShowPlayButtonTutorial(TutorialAction callback);
+    void ShowRenovateMapObjectTutorial(const std::string& objectId, TutorialAction callback);
+    void ShowRenovatePopupTutorial(TutorialAction callback);
+    void ShowExpansionPopupTutorial(TutorialAction callback);
+    void ShowUnlockHouseTutorial(const std::string& objectId, TutorialAction callback);
+    void FocusOn(const std::string& objectId, TutorialAction callback);
+    void PreviewUnlockedHouse(const std::string& objectId, TutorialAction callback);
+    void ShowRenovationHouseTutorial(const std::string& objectId, TutorialAction callback);
+    void ShowUnlockMapPartTutorial(const std::string& objectId, TutorialAction callback);
+    void ShowMapVoteButtonClickTutorial(TutorialAction callback);
+    /// The short play-button pointer on the shown map after `delay`; nothing without one.
+    static void TryShowSimplePlayButtonTutorial(float delay);
+    /// The hand on the play button, no shade; a press hides the hints and runs `callback`.
+    void ShowSimplePlayButtonTutorial(TutorialAction callback);
+    void StopSimplePlayButtonTutorial(bool interrupted);
+    /// What a waiting tutorial highlights for the player's tap (the play button or the active
+    /// pin's button of the container), or null.
+    Platform::RectTransform* TutorialTapTarget() const;
 
     // The hub's parts, from its document.
     Platform::ObjectRef<Wendax::UI::WenButton> _playButton;
@@ -116,6 +145,12 @@ private:
     void OnObjectStateChanged(const std::string& objectId);
     void OnBuildingStateChanged(const std::string& buildingId);
     void ScheduleSync();
+    void SubscribeRewardsGiven();
+    /// Shade and hand on the target after `delay` (the shade's hole lets its touch through).
+    void ShadeAndHandOn(Platform::Transform* target, float delay);
+    Platform::Transform* ContainerRoot(const std::string& objectId) const;
+    /// The purchase popup; `closed` when it closes.
+    void OpenPurchaseHousePopup(const std::string& houseId, bool isTutorialPurchase, std::function<void()> closed);
     /// The world could not be fetched or opened: the no-internet notice, then the same visit again.
     void ReportLoadFailure(std::function<void()> shown);
 
@@ -135,6 +170,22 @@ private:
     std::map<MapPinContainerType, Platform::ObjectRef<MapPinContainer>> _pinContainerTemplatesByType;
     std::vector<Platform::Subscription> _modelSubscriptions;
     Platform::Subscription _playClick;
+    Platform::Subscription _rewardsGiven;
+
+    // The waiting tutorials' actions, run and cleared by the taps they wait for.
+    TutorialAction _playButtonTutorialCallback;
+    TutorialAction _houseTutorialCallback;
+    TutorialAction _renovateMapObjectTutorialCallback;
+    TutorialAction _houseUnlockTutorialCallback;
+    TutorialAction _houseRenovationTutorialCallback;
+    TutorialAction _mapExpansionTutorialCallback;
+    TutorialAction _mapVoteButtonCallback;
+    TutorialAction _mapVoteCloseCallback;
+    /// The object whose pin tap `_houseTutorialCallback` waits for.
+    std::string _pinClickTutorialObjectId;
+    /// What the waiting tutorial highlights.
+    Platform::ObjectRef<Platform::GameObject> _tutorialTarget;
+    Platform::Tweening::Sequence _playTutorial;
 };
 
 /// The game controller's view of the map screen.

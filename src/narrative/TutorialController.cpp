@@ -77,6 +77,10 @@ void TutorialController::ShowShadeOver(Platform::Transform* target, std::functio
     shade->OnHoleTapped(std::move(clicked));
 }
 
+void TutorialController::ShowShadeAround(Platform::Transform* target, Platform::Vector2 size, float delay) {
+    if (auto* shade = Shade()) shade->ShowBindedToTransform(target, size, delay);
+}
+
 void TutorialController::HideShade() {
     if (auto* shade = Shade()) shade->Hide();
 }

@@ -54,6 +54,7 @@ public:
     void ShowRubHand(Platform::Transform* target, const Platform::Vector3& offset, float delay) override;
     void ShowShadeOver(Platform::Transform* target, std::function<void()> clicked) override;
     void HideShade() override;
+    void ShowShadeAround(Platform::Transform* target, Platform::Vector2 size, float delay) override;
 
     bool ShadeIsActive() const override;
     bool BlockTouch(Platform::Vector2 screenPos) const override;

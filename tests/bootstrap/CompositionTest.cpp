@@ -51,6 +51,7 @@
 #include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/NotEnoughToolsPopup.h"
+#include "map/InputsHelper.h"
 #include "map/RenovationMapScreen.h"
 #include "map/scene/MapCameraController.h"
 #include "map/scene/RenovationMap.h"
@@ -669,7 +670,12 @@ TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPresse
     ASSERT_TRUE(tutorials->BlockTouch(from) && tutorials->BlockTouch(to)) << "the drag runs on the shade";
 
     Platform::InputScript touches;
-    // A map drag on the shade leaves the camera; the same drag without blockers moves it.
+    // The tutorial takes UI touches only; the map's own input stays off while its step runs.
+    EXPECT_TRUE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI));
+    EXPECT_FALSE(Game::InputsHelper::IsInputEnabled(Game::InputType::Map));
+    // With the map's input on, a map drag on the shade leaves the camera; the same drag without
+    // blockers moves it.
+    Game::InputsHelper::SetInputsEnabled(Game::InputType::Map, true);
     auto* input = Game::RenovationMap::Instance()->UserInput();
     auto* camera = Game::RenovationMap::Instance()->GetMapCameraController();
     ASSERT_TRUE(input && camera);
@@ -700,7 +706,6 @@ TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPresse
     touches.Play();
     EXPECT_TRUE(RunUntil([&] { return manager->IsLevelRunning(); })) << "the level started from the play button";
     EXPECT_EQ(_console.Count("PlayButtonTutorial: the play button tapped through the shade's hole"), 1u);
-    EXPECT_TRUE(Game::MapScreenTutorials::ShownTutorial().empty());
     EXPECT_TRUE(RunUntil([&] { return !tutorials->ShadeIsActive(); })) << "the shade goes";
 }
 

@@ -169,3 +169,111 @@ TEST_F(MapHudWidgetsTest, TheActiveHouseIsTheFirstRealHouseBeingRenovatedNeverAS
 }
 
 }  // namespace
+
+namespace {
+
+class CountingHudButton final : public Game::HudButton {
+public:
+    int clicks = 0;
+
+protected:
+    void OnButtonClicked() override { ++clicks; }
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<CountingHudButton>(*this); }
+};
+
+class HudButtonTest : public MapHudWidgetsTest {
+protected:
+    CountingHudButton& MakeButton() {
+        auto& object = _root->CreateChild("Side");
+        object.SetActive(false);
+        _layout = &object.AddComponent<Platform::LayoutElement>();
+        _content = &Wendax::ScreenDocument::Rect(object.CreateChild("Content"));
+        auto& button = object.AddComponent<CountingHudButton>();
+        button._button = &object.AddComponent<Platform::Button>();
+        button._layoutElement = _layout;
+        button._content = _content;
+        button._height = 120;
+        auto& timer = object.CreateChild("Timer");
+        timer.SetActive(false);
+        _timerText = &timer.AddComponent<Platform::Text>();
+        auto& view = timer.AddComponent<Wendax::UI::TextTimerView>();
+        view._timerText = _timerText;
+        button._timerView = &view;
+        object.SetActive(true);
+        return button;
+    }
+    float Scale() const { return _content->GetTransform().LocalScale().x; }
+    void Wait(int ms) {
+        for (int passed = 0; passed < ms; passed += 50) Advance(std::min(50, ms - passed));
+    }
+    Platform::LayoutElement* _layout = nullptr;
+    Platform::RectTransform* _content = nullptr;
+    Platform::Text* _timerText = nullptr;
+};
+
+TEST_F(HudButtonTest, ItGrowsInThenScalesItsContentAndShrinksBothAtOnceOnHide) {
+    auto& button = MakeButton();
+    button.HideImmediate();
+    EXPECT_FLOAT_EQ(_layout->PreferredHeight, 0);
+    EXPECT_FLOAT_EQ(Scale(), 0);
+    button.Show();
+    RunFrames(1);
+    Wait(150);
+    EXPECT_GT(_layout->PreferredHeight, 0);
+    EXPECT_LT(_layout->PreferredHeight, 120);
+    EXPECT_FLOAT_EQ(Scale(), 0) << "the height first, then the content";
+    Wait(300);
+    RunFrames(1);
+    EXPECT_NEAR(_layout->PreferredHeight, 120, 0.5f);
+    EXPECT_NEAR(Scale(), 1, 0.001f);
+
+    bool hidden = false;
+    button.Hide([&] { hidden = true; });
+    RunFrames(1);
+    Wait(100);
+    EXPECT_LT(_layout->PreferredHeight, 120);
+    EXPECT_FALSE(hidden);
+    Wait(150);
+    RunFrames(1);
+    EXPECT_TRUE(hidden);
+    EXPECT_NEAR(_layout->PreferredHeight, 0, 0.5f);
+    EXPECT_NEAR(Scale(), 0, 0.001f);
+
+    button._button->OnClick().Raise();
+    EXPECT_EQ(button.clicks, 1);
+}
+
+TEST_F(HudButtonTest, ABounceRunsBesideAShowAndTheNextHideStopsBoth) {
+    auto& button = MakeButton();
+    button.HideImmediate();
+    button.Show();
+    button.Bounce();
+    RunFrames(1);
+    Wait(100);
+    EXPECT_GT(Scale(), 0) << "the bounce scales the content while the height grows";
+    EXPECT_GT(_layout->PreferredHeight, 0);
+    button.HideImmediate();
+    Wait(500);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(_layout->PreferredHeight, 0);
+    EXPECT_FLOAT_EQ(Scale(), 0) << "neither goes on after the hide";
+}
+
+TEST_F(HudButtonTest, TheTimerCountsDownToTheEventsEndWhenTheEventsKnowIt) {
+    auto& button = MakeButton();
+    button.ShowTimer("spring");
+    EXPECT_FALSE(_timerText->GetGameObject().ActiveSelf()) << "no end time: no countdown";
+    Game::HudButton::SetEventEndTimes([](const std::string& id) -> std::optional<Platform::DateTime> {
+        if (id != "spring") return std::nullopt;
+        return Platform::DateTime::UtcNow().AddHours(2);
+    });
+    button.ShowTimer("spring");
+    RunFrames(1);
+    EXPECT_TRUE(_timerText->GetGameObject().ActiveSelf());
+    auto* timer = button._timerView->Attached();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->IsActive());
+    EXPECT_NEAR(timer->TimeSpan().TotalHours(), 2, 0.01);
+}
+
+}  // namespace

@@ -49,6 +49,7 @@ public:
     void OnUnlockedHouseSelected(const std::string& id) override { calls.push_back("plot " + id); }
     void OnHouseSelected(const std::string& id) override { calls.push_back("house " + id); }
     void OnMissionSelected(const Game::Mission&) override { calls.push_back("mission"); }
+    void OnMissionPinSelected(const std::string& id) override { calls.push_back("mission pin " + id); }
     void ShowSimplePlayButtonTutorial(float delay) override { calls.push_back("play hint " + std::to_string(delay)); }
     std::vector<std::string> calls;
 };
@@ -271,6 +272,21 @@ TEST_F(MapPinsTest, TheSalePinCountsDownToTheNextBuyerAndRefreshesSlowerFarFromI
     pin.UpdateViewImmediate("p_scene", Game::HouseOfferState::OfferAccepted);
     EXPECT_FALSE(pin.CountdownRunning());
     EXPECT_FALSE(value.GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapPinsTest, TheMissionPinShowsTheLevelMissionIconAndHandsItsTapToTheHub) {
+    auto& house = MapSceneTests::MakeSimpleHouse(*_root, "s", {});
+    auto& pin = MakePin<Game::MapMissionPin>(*_root, 1);
+    auto& icon = pin._content->GetGameObject().CreateChild("Icon").AddComponent<Platform::Image>();
+    pin._missionIcon = &icon;
+    pin.Initialize(house, &_handlers);
+    EXPECT_EQ(icon.SpriteName(), "Missions/Icons/renovation") << "the icon of the level mission kind";
+    pin.Select();
+    EXPECT_EQ(_handlers.calls, std::vector<std::string>{"mission pin s"});
 }
 
 }  // namespace

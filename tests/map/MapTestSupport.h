@@ -2,6 +2,7 @@
 // Shared set-up of the map model's tests: the economy's fixture (manual clock, network clock,
 // player save) with a progress controller, the map controller reached through the economy's link
 // (so rewards act on it), a missions stand-in and the map's analytics reports.
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,9 +26,17 @@ class Missions final : public GameTests::MissionsFlowStandIn {
 public:
     bool IsMapObjectCompleted(const std::string& id) const override { return completed.count(id) > 0; }
     std::int32_t CompletedMissionsCount() const override { return completedMissions; }
+    const Game::Mission* GetMapObjectActiveMission(const std::string& id) const override {
+        const auto found = active.find(id);
+        return found == active.end() ? nullptr : &found->second;
+    }
+    void SyncUnlockedMissions() override { ++syncs; }
 
     std::set<std::string> completed;
     std::int32_t completedMissions = 0;
+    /// The current mission by map object.
+    std::map<std::string, Game::Mission> active;
+    std::int32_t syncs = 0;
 };
 
 /// One map analytics event: its name, its first number and the object id of its payload.

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "assets/ISceneHandle.h"
+#include "economy/EconomyLinks.h"
+#include "economy/RewardsHelper.h"
+#include "game/GameHudManager.h"
+#include "platform/core/Console.h"
 #include "game/input/DragContracts.h"
 #include "map/HouseOffersController.h"
 #include "map/HouseSalePopups.h"
@@ -268,6 +272,187 @@ TEST_F(RenovationMapScreenWorldTest, AFailedDownloadShowsTheNoInternetNoticeAndT
     ASSERT_TRUE(screen->Focus());
     EXPECT_EQ(screen->Focus()->HouseId, "h") << "the visit goes on with its arguments";
     EXPECT_EQ(notices.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+/// Records the hints the hub asks the overlay for, by the target's name.
+class RecordingTutorials final : public Game::ITutorialFlow {
+public:
+    void HideAll() override { calls.push_back("hide all"); }
+    void HideAllImmediate() override {}
+    void SetGameCamera(Platform::Camera*) override {}
+    Platform::Camera* GameCamera() const override { return nullptr; }
+    void ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3& offset, float delay) override {
+        calls.push_back("hand " + target->GetGameObject().Name() + " " + std::to_string(static_cast<int>(offset.y)) + " after " +
+                        std::to_string(static_cast<int>(delay * 1000)));
+    }
+    void ShowShadeOver(Platform::Transform* target, std::function<void()>) override { calls.push_back("shade " + target->GetGameObject().Name()); }
+    void ShowShadeAround(Platform::Transform* target, Platform::Vector2 size, float) override {
+        calls.push_back("shade " + target->GetGameObject().Name() + " " + std::to_string(static_cast<int>(size.x)) + "x" +
+                        std::to_string(static_cast<int>(size.y)));
+    }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> calls;
+};
+
+class Narrative final : public Game::INarrativeFlow {
+public:
+    void AddNarrativeController() override {}
+    void AddNarrativeActionsIfNeeded() override { ++starts; }
+    bool IsNextActionLocked() const override { return locked; }
+    void SetNextActionLocked(bool value) override { locked = value; }
+    int starts = 0;
+    bool locked = false;
+};
+
+class MapHubTutorialsTest : public RenovationMapScreenWorldTest {
+protected:
+    void SetUp() override {
+        RenovationMapScreenWorldTest::SetUp();
+        Game::GameFlowLinks::Install({.Missions = _missions, .Tutorials = _tutorials, .Narrative = _narrative});
+    }
+    /// Frames of 50 ms (a frame's game time is capped).
+    void Wait(int ms) {
+        for (int passed = 0; passed < ms; passed += 50) Advance(std::min(50, ms - passed));
+    }
+    Game::RenovationMapScreen& Open() {
+        Show();
+        RunFrames(2);
+        auto* screen = Game::RenovationMapScreen::Current();
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    Platform::ConsoleCapture _console;
+    std::shared_ptr<RecordingTutorials> _tutorials = std::make_shared<RecordingTutorials>();
+    std::shared_ptr<Narrative> _narrative = std::make_shared<Narrative>();
+};
+
+TEST_F(MapHubTutorialsTest, EachTutorialWaitsForItsOwnTapAndRunsItsActionOnce) {
+    using Screen = Game::RenovationMapScreen;
+    struct Case {
+        const char* name;
+        std::function<void(Screen&, std::function<void()>)> show;
+        /// A tap another tutorial waits for: it must not end this one.
+        std::function<void(Screen&)> otherTap;
+        std::function<void(Screen&)> tap;
+    };
+    Game::Mission mission;
+    mission.MissionType = Game::MissionType::CompleteLevel;
+    _missions->active["h"] = mission;
+    const Case cases[] = {
+        {"play button", [](Screen& s, auto done) { s.ShowPlayButtonTutorial(done); }, [](Screen& s) { s.OnRuinedObjectSelected("h"); },
+         [](Screen& s) { s.Play(); }},
+        {"ruin", [](Screen& s, auto done) { s.ShowRenovateMapObjectTutorial("h", done); }, [](Screen& s) { s.OnUnlockedObjectSelected("h"); },
+         [](Screen& s) { s.OnRuinedObjectSelected("h"); }},
+        {"map part", [](Screen& s, auto done) { s.ShowUnlockMapPartTutorial("h", done); }, [](Screen& s) { s.OnRuinedObjectSelected("h"); },
+         [](Screen& s) { s.OnUnlockedObjectSelected("h"); }},
+        {"house purchase", [](Screen& s, auto done) { s.ShowUnlockHouseTutorial("h", done); }, [](Screen& s) { s.Play(); },
+         [](Screen& s) { s.OnUnlockedHouseSelected("h"); }},
+        {"house level", [](Screen& s, auto done) { s.ShowRenovationHouseTutorial("h", done); }, [](Screen& s) { s.OnUnlockedHouseSelected("h"); },
+         [](Screen& s) { s.OnHouseSelected("h"); }},
+        {"mission pin", [](Screen& s, auto done) { s.ShowMapObjectPinClickTutorial("h", done); }, [](Screen& s) { s.OnMissionPinSelected("other"); },
+         [](Screen& s) { s.OnMissionPinSelected("h"); }},
+    };
+    auto& screen = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int done = 0;
+        c.show(screen, [&] { ++done; });
+        Advance(600);
+        RunFrames(1);
+        EXPECT_NE(screen.TutorialTapTarget(), nullptr) << "the highlighted control waits for its tap";
+        c.otherTap(screen);
+        EXPECT_EQ(done, 0);
+        c.tap(screen);
+        EXPECT_EQ(done, 1);
+        c.tap(screen);
+        EXPECT_EQ(done, 1) << "the action runs once";
+        EXPECT_EQ(screen.TutorialTapTarget(), nullptr);
+    }
+    EXPECT_TRUE(_narrative->locked) << "the house tutorial holds the next story action while its level starts";
+}
+
+TEST_F(MapHubTutorialsTest, HintsShowOnTheirTargetsAfterTheirDelays) {
+    auto& screen = Open();
+    _tutorials->Take();
+    screen.ShowPlayButtonTutorial({});
+    EXPECT_EQ(_tutorials->Take(), (std::vector<std::string>{"shade PlayButton", "hand PlayButton -30 after 0"}));
+    screen.Play();
+    EXPECT_EQ(_tutorials->Take(), std::vector<std::string>{"hide all"});
+
+    screen.ShowRenovateMapObjectTutorial("h", {});
+    EXPECT_EQ(_tutorials->Take(), std::vector<std::string>{"hand House(Clone) 0 after 100"}) << "the shade comes 0.1 s later";
+    Wait(110);
+    RunFrames(1);
+    EXPECT_EQ(_tutorials->Take(), std::vector<std::string>{"shade House(Clone)"});
+
+    screen.ShowUnlockMapPartTutorial("h", {});
+    EXPECT_TRUE(_tutorials->Take().empty()) << "the camera moves onto the object first";
+    Wait(600);
+    RunFrames(2);
+    EXPECT_EQ(_tutorials->Take(), (std::vector<std::string>{"shade House(Clone) 300x190", "hand House(Clone) 0 after 0"}));
+}
+
+TEST_F(MapHubTutorialsTest, ABlockedPurchaseStillEndsTheWaitingPurchaseStep) {
+    Game::HouseOffersSettings settings;
+    ASSERT_TRUE(settings.IsPurchaseNewBlockedBeforeLastCompleted());
+    Game::HouseOffersController offers(Save().HouseOffersData, settings);
+    auto& hud = Platform::GameObject::Create("GameHud").AddComponent<Game::GameHudManager>();
+    auto& active = Platform::GameObject::Create("ActiveHouse").AddComponent<Platform::RectTransform>();
+    hud.SetActiveHouseButtonRect(&active);
+    auto& screen = Open();
+    int done = 0;
+    screen.ShowUnlockHouseTutorial("h", [&] { ++done; });
+    screen.OnUnlockedHouseSelected("h");
+    EXPECT_EQ(done, 1) << "the purchase step does not wait forever";
+    EXPECT_EQ(_console.Count("PurchaseHousePopup"), 0u) << "the blocked purchase opens no popup";
+}
+
+TEST_F(MapHubTutorialsTest, TheSimplePlayHintShowsForTwoSecondsAfterItsDelayOnce) {
+    auto& screen = Open();
+    _tutorials->Take();
+    Game::RenovationMapScreen::TryShowSimplePlayButtonTutorial(1.5f);
+    screen.ShowSimplePlayButtonTutorial(0.1f);
+    Wait(1500);
+    RunFrames(1);
+    EXPECT_EQ(_tutorials->Take(), std::vector<std::string>{"hand PlayButton -30 after 0"}) << "a second request while one runs is ignored";
+    Wait(2000);
+    RunFrames(1);
+    EXPECT_EQ(_tutorials->Take(), std::vector<std::string>{"hide all"});
+    // Pressing play during the hint hides it and stops the sequence.
+    screen.ShowSimplePlayButtonTutorial(0.0f);
+    RunFrames(2);
+    _tutorials->Take();
+    screen.Play();
+    Wait(2500);
+    RunFrames(1);
+    EXPECT_EQ(_tutorials->Take(), std::vector<std::string>{"hide all"}) << "once, by the press";
+}
+
+TEST_F(MapHubTutorialsTest, RewardsAndRecyclingStepsReachTheSyncAndTheStory) {
+    auto& screen = Open();
+    Wait(510);
+    RunFrames(1);
+    EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(&screen)) << "the opening sync ran";
+    Game::RewardsHelper::RewardsWereGiven().Raise();
+    const auto afterRewards = _missions->syncs;
+    EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(&screen));
+    Wait(400);
+    RunFrames(1);
+    EXPECT_EQ(_missions->syncs, afterRewards) << "half a second after the rewards";
+    Wait(110);
+    RunFrames(1);
+    EXPECT_EQ(_missions->syncs, afterRewards + 1);
+
+    auto* recycling = Game::EconomyLinks::Recycling();
+    ASSERT_NE(recycling, nullptr);
+    using State = Game::RecyclingObjectState;
+    for (const auto state : {State::Processing, State::Loading, State::Locked, State::ReadyToClaim})
+        recycling->StateChanged().Raise("yard", state);
+    EXPECT_EQ(_narrative->starts, 2) << "loading and ready to claim can make a story step due";
 }
 
 }  // namespace

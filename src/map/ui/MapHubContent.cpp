@@ -109,7 +109,7 @@ void ObjectPins(GameObject& container, bool reconstructed) {
 }
 
 void MissionPin(GameObject& container) {
-    auto& pin = Pin<MapMissionPin>(container.CreateChild("Mission"), static_cast<std::int32_t>(SimpleMapHouseState::ActiveMission), false);
+    auto& pin = Pin<MapMissionPin>(container.CreateChild("Mission"), static_cast<std::int32_t>(SimpleMapHouseState::ActiveMission), true);
     auto& content = pin._content->GetGameObject();
     pin._missionIcon = &content.CreateChild("Icon").AddComponent<Platform::Image>();
     auto& progress = content.CreateChild("Progress");
@@ -187,6 +187,8 @@ void Templates(const Parts& parts, RenovationMapScreen& screen) {
                 container = &Container<HousePinContainer>(object, entry.type);
                 break;
         }
+        // Every part a pin made is laid out inside its container, so that it follows it.
+        Wendax::ScreenDocument::AddRectTransforms(object);
         screen._pinContainerTemplates.emplace_back(container);
     }
 }

@@ -10,11 +10,15 @@
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "map/MapObjectsController.h"
+#include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "ui/kit/TimerView.h"
+#include "ui/kit/TweenTimerController.h"
 #include "ui/kit/UITweens.h"
 
 namespace Game {
@@ -22,6 +26,7 @@ namespace Game {
 namespace {
 
 using Platform::Tweening::Ease;
+using Platform::Tweening::Tween;
 using Platform::Tweening::Tweens;
 
 Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
@@ -35,6 +40,129 @@ EnergyController* Energy() { return EconomyLinks::Energy(); }
 }  // namespace
 
 // The active house.
+
+// The HUD's side buttons.
+
+namespace {
+
+HudButton::EventEndTimes& EndTimes() {
+    static HudButton::EventEndTimes source;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { source = {}; });
+    return source;
+}
+
+}  // namespace
+
+void HudButton::SetEventEndTimes(EventEndTimes source) { EndTimes() = std::move(source); }
+
+HudButton::HudButton() = default;
+HudButton::HudButton(const HudButton& other)
+    : Platform::Component(other), _button(other._button), _layoutElement(other._layoutElement), _content(other._content),
+      _viewRoot(other._viewRoot), _timerView(other._timerView), _height(other._height), _animationDuration(other._animationDuration) {}
+HudButton::~HudButton() = default;
+
+void HudButton::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(_button);
+    remap.Remap(_layoutElement);
+    remap.Remap(_content);
+    remap.Remap(_viewRoot);
+    remap.Remap(_timerView);
+}
+
+void HudButton::Awake() {
+    auto* button = _button.Get();
+    if (!button) return;
+    Platform::ObjectRef<HudButton> self(this);
+    _click.value = button->OnClick().Subscribe([self] {
+        if (auto* hudButton = self.Get()) hudButton->OnButtonClicked();
+    });
+}
+
+void HudButton::OnDestroy() {
+    Tweens::Kill(this);
+    _click.value.Reset();
+    if (auto& timer = _timer.value) timer->Dispose();
+}
+
+void HudButton::SetContentScale(float scale) {
+    if (auto* content = _content.Get()) content->GetTransform().SetLocalScale(Uniform(scale));
+}
+
+void HudButton::ShowImmediate() {
+    Tweens::Kill(this);
+    if (auto* layout = _layoutElement.Get()) layout->PreferredHeight = _height;
+    SetContentScale(1);
+}
+
+void HudButton::HideImmediate() {
+    Tweens::Kill(this);
+    if (auto* layout = _layoutElement.Get()) layout->PreferredHeight = 0;
+    SetContentScale(0);
+}
+
+namespace {
+
+/// The layout element's preferred height to `height`.
+Tween HeightTo(const Platform::ObjectRef<Platform::LayoutElement>& layout, float height, float duration) {
+    return Tweens::To<float>([layout] { return layout ? layout->PreferredHeight : 0.0f; },
+                             [layout](float value) {
+                                 if (auto* element = layout.Get()) element->PreferredHeight = value;
+                             },
+                             height, duration);
+}
+
+Tween ScaleTo(const Platform::ObjectRef<Platform::RectTransform>& content, float scale, float duration) {
+    return Tweens::To<float>([content] { return content ? content->GetTransform().LocalScale().x : 0.0f; },
+                             [content](float value) {
+                                 if (auto* rect = content.Get()) rect->GetTransform().SetLocalScale(Uniform(value));
+                             },
+                             scale, duration);
+}
+
+}  // namespace
+
+void HudButton::Show() {
+    Tweens::Kill(this);
+    auto sequence = Tweens::CreateSequence();
+    sequence.Append(HeightTo(_layoutElement, _height, _animationDuration))
+        .Append(ScaleTo(_content, 1, _animationDuration).SetEase(Ease::OutBack));
+    sequence.SetUpdate(true).SetId(this);
+}
+
+void HudButton::Hide(std::function<void()> callback) {
+    Tweens::Kill(this);
+    auto sequence = Tweens::CreateSequence();
+    sequence.Append(HeightTo(_layoutElement, 0, _animationDuration))
+        .Join(ScaleTo(_content, 0, _animationDuration).SetEase(Ease::InBack))
+        .AppendCallback([callback = std::move(callback)] {
+            if (callback) callback();
+        });
+    sequence.SetUpdate(true).SetId(this);
+}
+
+void HudButton::Bounce() {
+    auto sequence = Tweens::CreateSequence();
+    sequence.Append(ScaleTo(_content, 1.1f, 0.15f).SetEase(Ease::OutCirc))
+        .Append(ScaleTo(_content, 0.95f, 0.2f).SetEase(Ease::InOutCirc))
+        .Append(ScaleTo(_content, 1.0f, 0.1f).SetEase(Ease::InOutCirc));
+    sequence.SetUpdate(true).SetId(this);
+}
+
+void HudButton::ShowTimer(const std::string& eventId) {
+    auto* view = _timerView.Get();
+    if (!view) return;
+    const auto& source = EndTimes();
+    const auto end = source ? source(eventId) : std::nullopt;
+    if (!end) {
+        Platform::Console::LogWarning("HudButton: the event " + eventId + " has no end time; no countdown.");
+        return;
+    }
+    view->GetGameObject().SetActive(true);
+    if (auto& old = _timer.value) old->Dispose();
+    _timer.value = std::make_shared<Wendax::UI::TweenTimerController>();
+    view->Attach(_timer.value.get());
+    _timer.value->Start(*end, std::nullopt, false, false);
+}
 
 void ActiveHouseControl::RemapReferences(const Platform::ObjectRemap& remap) {
     remap.Remap(_root);

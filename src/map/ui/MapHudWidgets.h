@@ -1,8 +1,11 @@
 #pragma once
-// Small widgets of the HUD around the city map: the entry of the house being renovated with its
-// progress, the house progress bar of segments, and the play button's energy cost and level.
+// Small widgets of the HUD around the city map: the base of the HUD's side buttons, the entry of
+// the house being renovated with its progress, the house progress bar of segments, and the play
+// button's energy cost and level.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +14,62 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/Button.h"
+#include "platform/data/DateTime.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/TimerView.h"
+
+namespace Wendax::UI {
+class TweenTimerController;
+}  // namespace Wendax::UI
 
 namespace Game {
+
+/// The base of the HUD's side buttons: slides in and out of its vertical layout by its layout
+/// height while its content scales, bounces for attention and can count down to a game event's
+/// end. Its tweens run on real time and carry the button as id. Main thread.
+class HudButton : public Platform::Component {
+public:
+    /// A game event's end on the network clock, or none (the events subsystem answers).
+    using EventEndTimes = std::function<std::optional<Platform::DateTime>(const std::string& eventId)>;
+    static void SetEventEndTimes(EventEndTimes source);
+
+    HudButton();
+    HudButton(const HudButton& other);
+    ~HudButton() override;
+
+    void ShowImmediate();
+    void HideImmediate();
+    void Show();
+    void Hide(std::function<void()> callback);
+    /// Does not stop the other tweens.
+    void Bounce();
+    /// Counts down to the event's end in the timer view; nothing without one.
+    void ShowTimer(const std::string& eventId);
+    Platform::RectTransform* ViewRoot() const { return _viewRoot.Get(); }
+
+    Platform::ObjectRef<Platform::Button> _button;
+    Platform::ObjectRef<Platform::LayoutElement> _layoutElement;
+    Platform::ObjectRef<Platform::RectTransform> _content;
+    Platform::ObjectRef<Platform::RectTransform> _viewRoot;
+    Platform::ObjectRef<Wendax::UI::TimerView> _timerView;
+    float _height = 0;
+    float _animationDuration = 0.2f;
+
+protected:
+    /// What a tap does.
+    virtual void OnButtonClicked() = 0;
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
+
+private:
+    void SetContentScale(float scale);
+    NotCopied<Platform::Subscription> _click;
+    NotCopied<std::shared_ptr<Wendax::UI::TweenTimerController>> _timer;
+};
 
 /// The HUD entry of the house being renovated; a tap starts its level.
 class ActiveHouseControl final : public MapUiCopyable<ActiveHouseControl, Platform::Component> {

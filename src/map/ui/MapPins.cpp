@@ -9,6 +9,7 @@
 #include "economy/EconomyLinks.h"
 #include "economy/EntityViews.h"
 #include "economy/IngamePurchasesHelper.h"
+#include "economy/MissionsViewLibrary.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
 #include "map/HouseOfferCountdown.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "services/ads/AdsImpressionResult.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "ui/kit/UITweens.h"
@@ -290,6 +292,11 @@ void RenovatedMapObjectRenovatedPin::TrySkip() {
     });
 }
 
+void RenovatedMapObjectRenovatedPin::SkipButton_OnAdImpressionCompleted(Wendax::UI::RewardedVideoButtonModule&,
+                                                                        const Wendax::IAdsImpressionResult& result) {
+    if (result.IsWatched()) TrySkip();
+}
+
 // The mission pin.
 
 void RenovationMapObjectProgressElement::SetActive(bool active) { SetShown(_fill.Get(), active); }
@@ -309,6 +316,12 @@ void MapMissionPin::RemapReferences(const Platform::ObjectRemap& remap) {
 
 void MapMissionPin::Initialize(Platform::Component& mapObject, IMapPinHandlers* screen) {
     MapPinBase::Initialize(mapObject, screen);
+    if (auto* icon = _missionIcon.Get()) {
+        const auto* views = MissionsViewLibrary::Instance();
+        const auto& byType = views ? views->MissionViewDescriptorByTypes() : std::map<MissionType, const MissionViewDescriptor*>{};
+        const auto found = byType.find(IconMissionType);
+        icon->SetSprite(found == byType.end() || found->second->icon.empty() ? nullptr : NamedSprite(found->second->icon));
+    }
     for (auto& element : _elements.value)
         if (auto* e = element.Get()) Platform::Object::Destroy(&e->GetGameObject());
     _elements.value.clear();
@@ -327,6 +340,10 @@ void MapMissionPin::Initialize(Platform::Component& mapObject, IMapPinHandlers* 
         copy.SetActive(i < done);
         _elements.value.emplace_back(&copy);
     }
+}
+
+void MapMissionPin::SelectPin() {
+    if (auto* screen = Screen()) screen->OnMissionPinSelected(Id());
 }
 
 // The house progress pin.

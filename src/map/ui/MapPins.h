@@ -24,6 +24,13 @@
 #include "state/HouseOffersData.h"
 #include "state/MissionsData.h"
 
+namespace Wendax {
+class IAdsImpressionResult;
+}
+namespace Wendax::UI {
+class RewardedVideoButtonModule;
+}
+
 namespace Game {
 
 class HouseOffersController;
@@ -54,6 +61,8 @@ public:
     /// A house or the office by its scene name: its sale popup or its level.
     virtual void OnHouseSelected(const std::string& houseSceneId) = 0;
     virtual void OnMissionSelected(const Mission& mission) = 0;
+    /// A simple house's mission pin (it has no action of its own).
+    virtual void OnMissionPinSelected(const std::string& objectId) = 0;
     /// The short pointer at the play button, after `delay` seconds.
     virtual void ShowSimplePlayButtonTutorial(float delay) = 0;
 };
@@ -165,6 +174,8 @@ public:
     /// Pays the shown price and completes the reconstruction; only while the object is still
     /// reconstructing.
     void TrySkip();
+    /// A rewarded video's end: a watched one skips.
+    void SkipButton_OnAdImpressionCompleted(Wendax::UI::RewardedVideoButtonModule& sender, const Wendax::IAdsImpressionResult& result);
     std::int32_t SkipPrice() const { return _skipPrice; }
 
     Platform::ObjectRef<Platform::Text> _skipAmount;
@@ -203,7 +214,11 @@ protected:
 /// once the predefined missions are all completed. Rebuilt from empty at every Initialize.
 class MapMissionPin final : public MapUiCopyable<MapMissionPin, MapPinBase> {
 public:
+    /// The mission type the pin's icon shows.
+    static constexpr MissionType IconMissionType = MissionType::CompleteLevel;
+
     void Initialize(Platform::Component& mapObject, IMapPinHandlers* screen) override;
+    void SelectPin() override;
     const std::vector<Platform::ObjectRef<RenovationMapObjectProgressElement>>& Elements() const { return _elements.value; }
 
     Platform::ObjectRef<Platform::Image> _missionIcon;

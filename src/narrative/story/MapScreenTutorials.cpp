@@ -2,81 +2,75 @@
 
 #include <utility>
 
-#include "game/GameFlowLinks.h"
-#include "game/GameManager.h"
 #include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
 #include "map/scene/RenovationMap.h"
 #include "map/scene/RenovationMapInputController.h"
 #include "narrative/story/NarrativeEnvironment.h"
-#include "map/InputsHelper.h"
 #include "platform/core/Console.h"
-#include "platform/core/ProcessState.h"
 
 namespace Game {
 
 namespace {
 
-std::string& Shown() {
-    static std::string shown;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Narrative, [] { shown.clear(); });
-    return shown;
-}
-
 void Say(const std::string& what) { Platform::Console::Log("Map tutorial: " + what); }
 
-/// What cannot be shown yet is over at once.
-void AtOnce(const std::string& what, const INarrativeMap::Callback& done) {
-    Say(what + " (no map view yet: done at once)");
+/// The shown map screen, or null after logging that `what` is over at once.
+RenovationMapScreen* ScreenOr(const std::string& what, const INarrativeMap::Callback& done) {
+    if (auto* screen = RenovationMapScreen::Current()) return screen;
+    Say(what + " (no map shown: done at once)");
     if (done) done();
+    return nullptr;
 }
 
 }  // namespace
-
-const std::string& MapScreenTutorials::ShownTutorial() { return Shown(); }
 
 INarrativeMap* MapScreenTutorials::OfShownMap() {
     static MapScreenTutorials tutorials;
     return RenovationMapScreen::Current() ? &tutorials : nullptr;
 }
 
-void MapScreenTutorials::WaitForLevelStart(const std::string& tutorial, Callback done) {
-    Say(tutorial + " shown");
-    Shown() = tutorial;
-    // The highlighted control needs the player's touch.
-    InputsHelper::SetInputsEnabled(InputType::All, true);
-    auto* game = GameManager::Instance();
-    if (!game) return AtOnce(tutorial, done);
-    _levelStarted = game->LevelStarted.Subscribe([this, tutorial, done = std::move(done)] {
-        Say(tutorial + ": the player started the level");
-        Shown().clear();
-        auto callback = done;
-        _levelStarted = {};
-        if (callback) callback();
-    });
+void MapScreenTutorials::HideAllHouseUIViews() {
+    if (auto* screen = RenovationMapScreen::Current()) screen->HideAllHouseUIViews();
 }
 
-void MapScreenTutorials::HideAllHouseUIViews() { Say("every pin hidden"); }
 void MapScreenTutorials::ShowMapObjectPinClickTutorial(const std::string& objectId, Callback tapped) {
-    WaitForLevelStart("pin of " + objectId, std::move(tapped));
+    if (auto* screen = ScreenOr("pin of " + objectId, tapped)) screen->ShowMapObjectPinClickTutorial(objectId, std::move(tapped));
 }
-void MapScreenTutorials::ShowButtonsPanel(Callback shown) { AtOnce("buttons panel shown", shown); }
-void MapScreenTutorials::PrepareRightPanelForTutorial() { Say("right panel prepared"); }
-void MapScreenTutorials::PrepareButtonsPanelForTutorial() { Say("buttons panel prepared"); }
+
+void MapScreenTutorials::ShowButtonsPanel(Callback shown) {
+    if (auto* screen = ScreenOr("buttons panel", shown)) screen->ShowButtonsPanel(std::move(shown));
+}
+
+void MapScreenTutorials::PrepareRightPanelForTutorial() {
+    if (auto* screen = RenovationMapScreen::Current()) screen->PrepareRightPanelForTutorial();
+}
+
+void MapScreenTutorials::PrepareButtonsPanelForTutorial() {
+    if (auto* screen = RenovationMapScreen::Current()) screen->PrepareButtonsPanelForTutorial();
+}
+
 void MapScreenTutorials::ShowRenovateMapObjectTutorial(const std::string& objectId, Callback tapped) {
-    AtOnce("renovate " + objectId, tapped);
+    if (auto* screen = ScreenOr("renovate " + objectId, tapped)) screen->ShowRenovateMapObjectTutorial(objectId, std::move(tapped));
 }
-void MapScreenTutorials::ShowRenovatePopupTutorial(Callback done) { AtOnce("renovation popup", done); }
-void MapScreenTutorials::PreviewUnlockedHouse(const std::string& houseId, Callback done) { AtOnce("preview of " + houseId, done); }
+
+void MapScreenTutorials::ShowRenovatePopupTutorial(Callback done) {
+    if (auto* screen = ScreenOr("renovation popup", done)) screen->ShowRenovatePopupTutorial(std::move(done));
+}
+
+void MapScreenTutorials::PreviewUnlockedHouse(const std::string& houseId, Callback done) {
+    if (auto* screen = ScreenOr("preview of " + houseId, done)) screen->PreviewUnlockedHouse(houseId, std::move(done));
+}
 
 void MapScreenTutorials::ShowUnlockHouseTutorial(const std::string& houseId, Callback closed) {
-    // The tutorial purchase the popup would make.
+    // Until the purchase popup is built the story makes the tutorial purchase itself, as the
+    // popup would, and goes on: the hub's own tutorial waits for a purchase tap it cannot offer.
     if (auto* objects = NarrativeEnvironment::Current().GetMapObjects()) {
-        const bool bought = objects->TryReconstructObject(houseId, false, true);
-        Say("house purchase of " + houseId + (bought ? ": bought" : ": not bought"));
+        const bool bought = objects->TryReconstructObject(houseId, false, false);
+        Say("house purchase of " + houseId + (bought ? ": bought" : ": not bought") + " (no purchase popup yet: done at once)");
     }
-    AtOnce("house purchase popup of " + houseId, closed);
+    if (closed) closed();
 }
 
 void MapScreenTutorials::OpenPurchaseHouseInfoPopup(Callback shown, Callback closed) {
@@ -88,19 +82,23 @@ void MapScreenTutorials::OpenPurchaseHouseInfoPopup(Callback shown, Callback clo
 }
 
 void MapScreenTutorials::ShowRenovationHouseTutorial(const std::string& houseId, Callback picked) {
-    WaitForLevelStart("house " + houseId, std::move(picked));
+    if (auto* screen = ScreenOr("house " + houseId, picked)) screen->ShowRenovationHouseTutorial(houseId, std::move(picked));
 }
 
 void MapScreenTutorials::ShowUnlockMapPartTutorial(const std::string& objectId, Callback tapped) {
-    AtOnce("expansion of " + objectId, tapped);
+    if (auto* screen = ScreenOr("expansion of " + objectId, tapped)) screen->ShowUnlockMapPartTutorial(objectId, std::move(tapped));
 }
-void MapScreenTutorials::ShowExpansionPopupTutorial(Callback done) { AtOnce("expansion popup", done); }
+
+void MapScreenTutorials::ShowExpansionPopupTutorial(Callback done) {
+    if (auto* screen = ScreenOr("expansion popup", done)) screen->ShowExpansionPopupTutorial(std::move(done));
+}
+
 void MapScreenTutorials::FocusOn(const std::string& objectId, Callback focused) {
-    auto* map = RenovationMap::Instance();
-    if (!map || !map->Objects().contains(objectId)) return AtOnce("focus on " + objectId, focused);
-    map->FocusOnWithAnimation(objectId, RenovationMap::FocusDuration, [focused = std::move(focused)] {
-        if (focused) focused();
-    });
+    if (auto* screen = ScreenOr("focus on " + objectId, focused)) screen->FocusOn(objectId, std::move(focused));
+}
+
+void MapScreenTutorials::ShowPlayButtonTutorial(Callback pressed) {
+    if (auto* screen = ScreenOr("PlayButtonTutorial", pressed)) screen->ShowPlayButtonTutorial(std::move(pressed));
 }
 
 void MapScreenTutorials::SetCameraInputEnabled(bool enabled) {
@@ -110,26 +108,7 @@ void MapScreenTutorials::SetCameraInputEnabled(bool enabled) {
     if (enabled) input->EnableCameraDragAndZoom();
     else input->DisableCameraDragAndZoom();
 }
-void MapScreenTutorials::ShowPlayButtonTutorial(Callback pressed) {
-    static const std::string tutorial = "PlayButtonTutorial";
-    auto* screen = RenovationMapScreen::Current();
-    auto* button = screen ? screen->_playButton.Get() : nullptr;
-    auto* tutorials = GameFlowLinks::Tutorials();
-    // Without the overlay or the hub's button the player's own level start ends it.
-    if (!button || !tutorials) return WaitForLevelStart(tutorial, std::move(pressed));
-    auto* target = &button->GetGameObject().GetTransform();
-    InputsHelper::SetInputsEnabled(InputType::All, true);
-    Shown() = tutorial;
-    tutorials->ShowShadeOver(target, [tutorials, pressed = std::move(pressed)] {
-        Say(tutorial + ": the play button tapped through the shade's hole");
-        Shown().clear();
-        tutorials->HideShade();
-        tutorials->HideAll();
-        if (pressed) pressed();
-    });
-    tutorials->ShowClickHandAtUiObject(target, Platform::Vector3::zero, 0.0f);
-    Say(tutorial + " shown over the play button");
-}
+
 void MapScreenTutorials::ApplyObjectState(const std::string& objectId) {
     auto* map = RenovationMap::Instance();
     auto* objects = NarrativeEnvironment::Current().GetMapObjects();
@@ -137,6 +116,9 @@ void MapScreenTutorials::ApplyObjectState(const std::string& objectId) {
     map->SetObjectState(objectId, objects->GetObjectState(objectId));
     Say("state of " + objectId + " shown");
 }
-void MapScreenTutorials::ShowVoteButtonTutorial(Callback done) { AtOnce("vote button", done); }
+
+void MapScreenTutorials::ShowVoteButtonTutorial(Callback done) {
+    if (auto* screen = ScreenOr("vote button", done)) screen->ShowMapVoteButtonClickTutorial(std::move(done));
+}
 
 }  // namespace Game

@@ -1,18 +1,15 @@
 #pragma once
-// The map screen's tutorial operations in their least form, over the least map screen: each logs
-// what it would show; focus moves and popups that cannot be shown yet call back at once, and the
-// play-button tutorial waits for the player's level start.
+// The story's view of the shown map screen: the hub's own tutorial operations, and the few the
+// story keeps here (the house-purchase information, the map camera's input, an object's shown
+// state). Without a shown map each operation is over at once.
 #include <string>
 
 #include "narrative/story/NarrativeMap.h"
-#include "platform/core/Event.h"
 
 namespace Game {
 
 class MapScreenTutorials final : public INarrativeMap {
 public:
-    /// The tutorial shown and waiting for the player ("PlayButtonTutorial"), or empty.
-    static const std::string& ShownTutorial();
     /// The operations while a map screen is shown, else null.
     static INarrativeMap* OfShownMap();
 
@@ -34,11 +31,6 @@ public:
     void SetCameraInputEnabled(bool enabled) override;
     void ApplyObjectState(const std::string& objectId) override;
     void ShowVoteButtonTutorial(Callback done) override;
-
-private:
-    /// Shows the tutorial until the player starts a level, then calls back.
-    void WaitForLevelStart(const std::string& tutorial, Callback done);
-    Platform::Subscription _levelStarted;
 };
 
 }  // namespace Game

@@ -60,6 +60,10 @@ public:
     /// Builds the story over the current save and settings (a new one each time).
     void AddNarrativeController() override;
     void AddNarrativeActionsIfNeeded() override;
+    bool IsNextActionLocked() const override { return _story && _story->IsNextActionLocked; }
+    void SetNextActionLocked(bool locked) override {
+        if (_story) _story->IsNextActionLocked = locked;
+    }
     /// Drops the story (the game layer's tear-down).
     void Deinit() { _story.reset(); }
     NarrativeStory* Story() const { return _story.get(); }
