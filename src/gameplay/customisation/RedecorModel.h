@@ -2,6 +2,7 @@
 // A catalogue model placed in a room, in its least form: its category, which tells the shelves
 // inside it whether items may stand there, and whether it is turned for the right wall. Placing
 // models into placeholders comes with the room customisation's own work.
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -21,6 +22,14 @@ public:
     /// degree in length. Angles are taken circularly, so a difference of -0.001 degree is tiny
     /// rather than 359.999.
     bool IsRightWallRotated() const;
+
+    /// The bounds of its renderers as it stood when last measured.
+    const Platform::Bounds& InitialBounds() const { return _initialBounds; }
+    /// Measures them again from the current pose.
+    void UpdateInitialBounds();
+
+private:
+    Platform::Bounds _initialBounds;
 };
 
 }  // namespace Game
