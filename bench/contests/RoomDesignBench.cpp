@@ -109,11 +109,16 @@ public:
         bytes = rooms.EncodeRoomDesignBinary(*stage);
         design.data = bytes;
     }
-    /// Removes the items a replay placed below the stage.
-    void RemovePlaced() {
+    /// Removes the items a replay placed below the stage; their number.
+    int RemovePlaced() {
+        int placed = 0;
         for (auto* child : stage->GetGameObject().Children())
-            if (child->Name().starts_with("ds_")) Platform::Object::DestroyImmediate(child);
+            if (child->Name().starts_with("ds_")) {
+                Platform::Object::DestroyImmediate(child);
+                ++placed;
+            }
         Game::StuffLibrary::Instance()->ReleaseObjects();
+        return placed;
     }
 
     Game::RenovationStage* stage = nullptr;
@@ -142,12 +147,14 @@ BENCHMARK(BM_ListRoomDesign)->Unit(benchmark::kMicrosecond);
 
 void BM_ApplyRoomDesign(benchmark::State& state) {
     auto& room = Room();
+    int placed = 0;
     for (auto _ : state) {
         room.rooms.DecodeAndApplyRoomDesign(*room.stage, room.bytes);
         state.PauseTiming();
-        room.RemovePlaced();
+        placed = room.RemovePlaced();
         state.ResumeTiming();
     }
+    state.counters["placed_items"] = placed;
 }
 BENCHMARK(BM_ApplyRoomDesign)->Unit(benchmark::kMillisecond);
 

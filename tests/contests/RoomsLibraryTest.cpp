@@ -193,3 +193,22 @@ TEST_F(RoomPictureTest, ADesignWithoutBytesFurnishesEverySurfaceAndSlotFromTheBu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomsLibraryTest, TheDebugRowShowsTheNumberAndItsSelection) {
+    auto& row = Object("Row").AddComponent<Game::RoomDesignDebugUIItem>();
+    row._text = &Object("Row/Text").AddComponent<Platform::Text>();
+    row._background = &Object("Row").AddComponent<Platform::Image>();
+    row.Init(std::make_shared<Game::RoomDesign>(Game::RoomDesign{"Kitchen/Room", 3, false, {}}));
+    EXPECT_EQ(row._text->GetText(), "3");
+    EXPECT_EQ(row.RoomDesign->designN, 3);
+    EXPECT_EQ(row._background->GetColor(), Game::RoomDesignDebugUIItem::Normal);
+    row.SetSelected(true);
+    EXPECT_EQ(row._background->GetColor(), Game::RoomDesignDebugUIItem::Selected);
+    row.SetSelected(false);
+    EXPECT_EQ(row._background->GetColor(), Game::RoomDesignDebugUIItem::Normal);
+    EXPECT_FALSE(Game::RoomsLibraryDebugUI::Enabled());
+}
+
+}  // namespace

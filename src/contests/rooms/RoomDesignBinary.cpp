@@ -126,13 +126,16 @@ void RoomsDesignDataScheme1::Write_Stuff(RenovationStage& stage, RoomDesignWrite
     const auto origin = stage.GetTransform().Position();
     writer.WriteInt32(static_cast<std::int32_t>(items.size()));
     for (auto* stuff : items) {
-        const auto& t = stuff->GetTransform();
         writer.WriteInt32(HashedString::Compute(stuff->Guid()));
-        const auto offset = t.Position() - origin;
-        const auto scale = t.LocalScale();
-        const auto angles = t.EulerAngles();
-        for (float v : {offset.x, offset.y, offset.z, scale.x, scale.y, scale.z, angles.x, angles.y, angles.z}) writer.WriteSingle(v);
+        WriteStuffPlacement(stuff->GetTransform(), origin, writer);
     }
+}
+
+void RoomsDesignDataScheme1::WriteStuffPlacement(const Platform::Transform& t, Platform::Vector3 origin, RoomDesignWriter& writer) {
+    const auto offset = t.Position() - origin;
+    const auto scale = t.LocalScale();
+    const auto angles = t.EulerAngles();
+    for (float v : {offset.x, offset.y, offset.z, scale.x, scale.y, scale.z, angles.x, angles.y, angles.z}) writer.WriteSingle(v);
 }
 
 void RoomsDesignDataScheme1::WriteRoomDesign(RenovationStage& stage, RoomDesignWriter& writer) {
@@ -208,18 +211,11 @@ float Degrees0To360(float angle) {
 
 }  // namespace
 
-void RoomsDesignDataScheme3::Write_Stuff(RenovationStage& stage, RoomDesignWriter& writer) {
-    const auto items = StoredStuff(stage);
-    const auto origin = stage.GetTransform().Position();
-    writer.WriteInt32(static_cast<std::int32_t>(items.size()));
-    for (auto* stuff : items) {
-        const auto& t = stuff->GetTransform();
-        writer.WriteInt32(HashedString::Compute(stuff->Guid()));
-        const auto position = t.Position();
-        for (float d : {position.x - origin.x, position.y - origin.y, position.z - origin.z}) writer.WriteInt16(ToInt16(d * 100.0f));
-        const auto angles = t.EulerAngles();
-        for (float a : {angles.x, angles.y, angles.z}) writer.WriteInt16(ToInt16(Degrees0To360(a)));
-    }
+void RoomsDesignDataScheme3::WriteStuffPlacement(const Platform::Transform& t, Platform::Vector3 origin, RoomDesignWriter& writer) {
+    const auto position = t.Position();
+    for (float d : {position.x - origin.x, position.y - origin.y, position.z - origin.z}) writer.WriteInt16(ToInt16(d * 100.0f));
+    const auto angles = t.EulerAngles();
+    for (float a : {angles.x, angles.y, angles.z}) writer.WriteInt16(ToInt16(Degrees0To360(a)));
 }
 
 void RoomsDesignDataScheme3::ReadStuffEntry(RoomDesignReader& reader, std::int32_t& guidHash, Platform::Vector3& offset,

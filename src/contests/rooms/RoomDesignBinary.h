@@ -15,6 +15,7 @@
 
 namespace Platform {
 class GameObject;
+class Transform;
 }
 
 namespace Game {
@@ -99,7 +100,10 @@ protected:
     void Write_Walls(RenovationStage& stage, RoomDesignWriter& writer);
     void Write_Floors(RenovationStage& stage, RoomDesignWriter& writer);
     void Write_Placeholders(RenovationStage& stage, RoomDesignWriter& writer);
-    virtual void Write_Stuff(RenovationStage& stage, RoomDesignWriter& writer);
+    /// The count, then per item its guid hash and its placement.
+    void Write_Stuff(RenovationStage& stage, RoomDesignWriter& writer);
+    /// An item's offset from the stage, scale and angles.
+    virtual void WriteStuffPlacement(const Platform::Transform& t, Platform::Vector3 origin, RoomDesignWriter& writer);
     virtual std::size_t StuffEntryBytes() const { return 40; }
     virtual void ReadStuffEntry(RoomDesignReader& reader, std::int32_t& guidHash, Platform::Vector3& offset, Platform::Vector3& angles);
     void WriteObjectID(const Platform::GameObject& object, RoomDesignWriter& writer);
@@ -122,7 +126,8 @@ public:
     static std::int16_t ToInt16(float value);
 
 protected:
-    void Write_Stuff(RenovationStage& stage, RoomDesignWriter& writer) override;
+    /// Offsets in centimetres and angles in [0, 360) degrees, rounded.
+    void WriteStuffPlacement(const Platform::Transform& t, Platform::Vector3 origin, RoomDesignWriter& writer) override;
     std::size_t StuffEntryBytes() const override { return 16; }
     void ReadStuffEntry(RoomDesignReader& reader, std::int32_t& guidHash, Platform::Vector3& offset, Platform::Vector3& angles) override;
 };

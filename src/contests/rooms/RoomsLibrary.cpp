@@ -138,6 +138,18 @@ std::int32_t PredefinedPairsForVoting() {
 
 }  // namespace
 
+// --- the debug row ---
+
+void RoomDesignDebugUIItem::Init(std::shared_ptr<const Game::RoomDesign> design) {
+    RoomDesign = std::move(design);
+    if (auto* text = _text.Get()) text->SetText(RoomDesign ? std::to_string(RoomDesign->designN) : std::string());
+    SetSelected(false);
+}
+
+void RoomDesignDebugUIItem::SetSelected(bool selected) {
+    if (auto* background = _background.Get()) background->SetColor(selected ? Selected : Normal);
+}
+
 // --- the asset ---
 
 void RoomsLibrary::RegisterAssetType() {

@@ -20,6 +20,12 @@
 #include "contests/rooms/RoomDesign.h"
 #include "contests/rooms/RoomDesignBinary.h"
 #include "economy/AddressablesSingleton.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/kit/WenButton.h"
 
 namespace Game {
 
@@ -34,6 +40,25 @@ public:
     static void SavePinsVisibilityState() {}
     static void RestorePinsVisibilityState() {}
     static void AddRandomStuffToLevel() {}
+};
+
+/// The row of a design in a debug list: its number on a light background, pink while selected.
+/// Scene component; main thread.
+class RoomDesignDebugUIItem : public Platform::Component {
+public:
+    static constexpr Platform::Color Normal{0.95f, 0.95f, 0.9f, 1};
+    static constexpr Platform::Color Selected{1, 0.68f, 0.94f, 1};
+    Platform::ObjectRef<Platform::Text> _text;
+    Platform::ObjectRef<Platform::Image> _background;
+    Platform::ObjectRef<Wendax::UI::WenButton> _button;
+    std::shared_ptr<const Game::RoomDesign> RoomDesign;
+
+    void Init(std::shared_ptr<const Game::RoomDesign> design);
+    void SetSelected(bool selected);
+    Wendax::UI::WenButton* Button() const { return _button.Get(); }
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RoomDesignDebugUIItem>(*this); }
 };
 
 /// Loaded on first use and kept (AddressablesSingleton). Main thread.
