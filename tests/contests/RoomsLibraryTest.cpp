@@ -87,18 +87,20 @@ TEST_F(RoomsLibraryTest, TheVotingQueueStopsAtTwiceThePairsAndCountsMissingEntri
         designs.push_back(Design("Kitchen/Room", i));
         queue.push_back("Kitchen/Room:" + std::to_string(i));
     }
-    queue[19] = "Remote/Room:19";
+    queue[1] = "Remote/Room:1";
+    queue[2] = "Kitchen/Room:99";
     auto library = Library(designs, queue);
     auto& save = Save();
     ASSERT_EQ(Game::GameSettings::Instance()->LiveOpsSettings().NumberOfPredefinedRoomsPairsForVoting, 10);
     save.ShownPredefinedDesigns = 18;
-    EXPECT_EQ(Numbers(library->GetPredefinedVotingRoomDesigns(2)), (std::vector<int>{18})) << "entry 19's room is not built in";
+    EXPECT_EQ(Numbers(library->GetPredefinedVotingRoomDesigns(2)), (std::vector<int>{18, 19}));
     EXPECT_EQ(save.ShownPredefinedDesigns, 20);
-    EXPECT_TRUE(library->GetPredefinedVotingRoomDesigns(2).empty());
+    EXPECT_TRUE(library->GetPredefinedVotingRoomDesigns(2).empty()) << "past twice the pairs";
     EXPECT_EQ(save.ShownPredefinedDesigns, 20);
 
     save.ShownPredefinedDesigns = 0;
-    EXPECT_EQ(Numbers(library->GetPredefinedVotingRoomDesigns(2)), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Numbers(library->GetPredefinedVotingRoomDesigns(3)), (std::vector<int>{0})) << "a room not built in, a number not there";
+    EXPECT_EQ(save.ShownPredefinedDesigns, 3) << "missing entries count as shown";
     library->AddToPredefinedQueue(*library->GetAllRoomDesigns()[3]);
     library->AddToPredefinedQueue(Game::RoomDesign{"Hall/Room", 4, false, {}});
     EXPECT_EQ(library->PredefinedQueue().size(), 31u);
