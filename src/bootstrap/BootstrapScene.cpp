@@ -20,6 +20,7 @@
 #include "contests/LocalizationServiceElementWrapper.h"
 #include "contests/ProfileAvatarsController.h"
 #include "contests/profile/ProfileHandler.h"
+#include "assets/AddressableUtils.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
 #include "decor/SeenContentLibraries.h"
@@ -31,6 +32,7 @@
 #include "game/AppSplash.h"
 #include "game/ControllerFeature.h"
 #include "game/GameHudTemplate.h"
+#include "economy/PrefabTemplates.h"
 #include "game/input/InputLinks.h"
 #include "game/level/LevelScenes.h"
 #include "game/GameHudManager.h"
@@ -91,6 +93,22 @@ std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizati
     return std::make_shared<Wendax::Localization::LocalizationServiceConfigAsset>();
 }
 
+/// The scene of template objects rewards, hints and outlines clone by name ("PrefabTemplates"),
+/// loaded through the asset service with each build of the game layer and unloaded with its
+/// other scenes. A load that fails is logged; the game then runs without templates.
+class PrefabTemplatesFeature final : public IGameFeature {
+public:
+    std::string Name() const override { return "PrefabTemplates"; }
+    Platform::Task<void> InitAsync(const GameFeatureContext&, Platform::CancellationToken) override {
+        if (PrefabTemplates::Instance()) co_return;
+        auto loading = Wendax::Assets::AddressableUtils::LoadSceneAsync(std::string("PrefabTemplates"), Platform::LoadSceneMode::Additive);
+        const auto handle = co_await std::move(loading);
+        if (handle.Status() != Platform::Assets::AsyncOperationStatus::Succeeded || !PrefabTemplates::Instance())
+            Platform::Console::LogError("The scene of template objects 'PrefabTemplates' did not load; rewards and hints show without their templates.");
+    }
+    void Deinit() override {}
+};
+
 void AddGameFeatures(GameFeatureRegistry& features) {
     // Each is built at its own step of the game layer's build (GameManager's step names).
     features.Add(std::make_shared<ServiceFeature>(
@@ -145,6 +163,7 @@ void AddGameFeatures(GameFeatureRegistry& features) {
         GameManager::LiveOpsManagerStep,
         [](const GameFeatureContext& context) { LiveOpsManager::Instance()->Initialize(context.Settings.LiveOpsSettings()); },
         [] { LiveOpsManager::Instance()->Deinit(); }));
+    features.Add(std::make_shared<PrefabTemplatesFeature>());
 }
 
 void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {

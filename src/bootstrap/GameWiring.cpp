@@ -16,6 +16,7 @@
 #include "game/level/EmojiManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "map/HouseRoomDecoration.h"
@@ -149,6 +150,7 @@ void InstallHudHandlers() {
 
 void InstallRenovationLinks() {
     RenovationLinks links;
+    links.Generators = RenovationGenerators::CreateAll;
     links.HouseRoomDecoration = [](Platform::GameObject& object) -> AbstractRenovationObject* {
         return &object.AddComponent<HouseRoomDecoration>();
     };

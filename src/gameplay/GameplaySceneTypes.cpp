@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/PrefabTemplates.h"
 #include "game/level/LevelSceneTypes.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
@@ -12,6 +13,8 @@
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/generators/RandomVersion.h"
+#include "gameplay/renovation/generators/RecyclePlaceholder.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
@@ -125,7 +128,9 @@ void RegisterFurniture() {
             .Field("_currentState", &Door::_currentState);
     });
     ComponentTypes::Register<RedecorModel>("RedecorModel", [](Members<RedecorModel>& m) {
-        m.Field("CategoryType", &RedecorModel::CategoryType).Field("_defaultRotation", &RedecorModel::_defaultRotation);
+        m.Field("CategoryType", &RedecorModel::CategoryType)
+            .Field("_defaultRotation", &RedecorModel::_defaultRotation)
+            .Field("categoryName", &RedecorModel::categoryName);
     });
 }
 
@@ -191,6 +196,7 @@ void RegisterItems() {
             .Field("curveHeight", &StuffHint::curveHeight)
             .Field("_textureSt", &StuffHint::_textureSt);
     });
+    ComponentTypes::Register<PrefabTemplates>("PrefabTemplates");
     ComponentTypes::Register<StuffLine>("StuffLine");
     ComponentTypes::Register<SkipMarker>("SkipMarker");
     ComponentTypes::Register<SkipForBounds>("SkipForBounds");
@@ -228,6 +234,9 @@ void RegisterRenovation() {
             .Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject)
             .Field("CategoryType", &RenovationPlaceholder::_categoryType);
     });
+    ComponentTypes::Register<RandomVersion>("RandomVersion");
+    ComponentTypes::Register<RecyclePlaceholder>("RecyclePlaceholder",
+                                                 [](Members<RecyclePlaceholder>& m) { m.Field("_forbiddenPrefixes", &RecyclePlaceholder::_forbiddenPrefixes); });
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ namespace Game::GameplaySceneTypes {
 ///   StuffView        "UseColliderForVisibleBounds", "IsYellowOutline"
 ///   HangableStuff    "HangerOffset"
 ///   PhysicsStuff, Box, PackBox, HiddenStuffBox, RenovationStage
-///   RedecorModel     "CategoryType", "_defaultRotation"
+///   RedecorModel     "CategoryType", "_defaultRotation", "categoryName"
+///   RandomVersion, RecyclePlaceholder "_forbiddenPrefixes"
 void Register();
 
 /// Register after every library's registration below it that a room document names: the

@@ -55,6 +55,9 @@
 #include "map/scene/RenovationMap.h"
 #include "map/scene/RenovationMapInputController.h"
 #include "narrative/story/MapScreenTutorials.h"
+#include "economy/EntitiesHelper.h"
+#include "economy/PrefabTemplates.h"
+#include "economy/RewardViews.h"
 #include "screens/ResultScreen.h"
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
@@ -80,6 +83,7 @@
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/storage/Resources.h"
 #include "sdk/ZentrikApp.h"
 #include "sdk/ZentrikAppSettings.h"
@@ -309,7 +313,7 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
                              " - Init MapObjectsController", " - Init StoreOffersHandler", " - Init HouseOffersController",
                              " - Init NarrativeController", " - Init ProductsUnlockHandler", " - Init BundlesLibrary",
                              " - Init RedecorController", " - Register handlers", " - Init inventory",
-                             " - Init LiveOpsManager", " > Load game scene", " < Load game scene",
+                             " - Init LiveOpsManager", " - Init PrefabTemplates", " > Load game scene", " < Load game scene",
                              " - Invoke DeferredBehaviour events.", " - App launch post-actions"}));
         EXPECT_NE(manager->HudManager(), nullptr) << "the HUD is made from the scene's template";
     }
@@ -337,6 +341,46 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
 }  // namespace
 
 namespace {
+
+TEST_F(CompositionTest, TheShippedTemplatesLetARewardCellShowEachResourcesPicture) {
+    ASSERT_NE(Launch(), nullptr);
+    auto* templates = Game::PrefabTemplates::Instance();
+    ASSERT_NE(templates, nullptr) << "the game layer loads the shipped templates";
+    ASSERT_NE(templates->FindTemplate("StuffHint"), nullptr);
+    EXPECT_FALSE(templates->FindTemplate("StuffHint")->ActiveSelf()) << "templates stay hidden";
+    const struct {
+        Game::EntityType type;
+        const char* id;
+        std::int32_t amount;
+        const char* picture;
+    } cases[] = {
+        {Game::EntityType::Resource, "Keys", 1, "keys_big_0"},
+        {Game::EntityType::Resource, "Gems", 250, nullptr},
+        {Game::EntityType::Resource, "Bucks", 5000, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto& root = Platform::GameObject::Create("cell");
+        root.AddComponent<Platform::RectTransform>().SetSizeDelta({100.0f, 100.0f});
+        auto& cell = root.AddComponent<Game::RewardItem>();
+        auto& view = root.CreateChild("view").AddComponent<Platform::RectTransform>();
+        cell._view = &view;
+        cell._icon = &root.CreateChild("icon").AddComponent<Platform::Image>();
+        cell._amount = &root.CreateChild("amount").AddComponent<Platform::Text>();
+        const auto before = _console.Count("No template object is named");
+        cell.Initialize(*Game::EntitiesHelper::GetEntity(Game::RewardSettings::Create(c.type, c.id, c.amount)), -1);
+        EXPECT_EQ(_console.Count("No template object is named"), before);
+        ASSERT_EQ(view.GetGameObject().ChildCount(), 1u);
+        auto& shown = view.GetGameObject().GetChild(0);
+        EXPECT_TRUE(shown.ActiveSelf());
+        auto* image = shown.GetComponent<Platform::Image>();
+        ASSERT_NE(image, nullptr);
+        if (c.picture) EXPECT_EQ(image->SpriteName(), c.picture);
+        EXPECT_FALSE(image->SpriteName().empty());
+        EXPECT_EQ(shown.GetComponent<Platform::RectTransform>()->AnchorMax(), (Platform::Vector2{1.0f, 1.0f})) << "stretched over its cell";
+        Platform::GameObject::DestroyImmediate(&root);
+    }
+}
 
 TEST_F(CompositionTest, WithoutAStartupLoggerTheGameStillLaunches) {
     Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
@@ -397,7 +441,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
         {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials"},
-        {"RenovationLinks.Generators", "renovation stage: content generators"},
         {"RenovationLinks.TrackCollectedRecyclingResources", "recycling: the collected resources' report"},
     };
     return rows;

@@ -11,6 +11,7 @@
 #include "contests/ContestsTestSupport.h"
 #include "framework/Random.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
+#include "gameplay/renovation/generators/RecyclePlaceholder.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "platform/core/Console.h"
 #include "platform/data/Base64.h"
@@ -157,7 +158,9 @@ protected:
 
 TEST_F(RoomPictureTest, AFilledWindowSlotHidesTheTrashAndTheDirtyWindow) {
     Room(true);
+    auto& spot = Add<Game::RecyclePlaceholder>("OldSofaSpot");
     Prepare(WindowDesign("window_white"));
+    EXPECT_FALSE(spot.GetGameObject().ActiveSelf()) << "no old furniture where it would be made";
     EXPECT_EQ(window->AppliedLibraryObject()->GuidString(), "window_white");
     EXPECT_FALSE(trash->GetGameObject().ActiveSelf());
     EXPECT_FALSE(dirty->GetGameObject().ActiveSelf());

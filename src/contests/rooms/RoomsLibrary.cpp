@@ -15,6 +15,7 @@
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
+#include "gameplay/renovation/generators/RecyclePlaceholder.h"
 #include "gameplay/renovation/stage/AbstractRenovationObject.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "platform/core/Console.h"
@@ -387,6 +388,7 @@ void RoomsLibrary::ApplyRoomDesignForScreenshot(RenovationStage& stage, const Ro
                 slot->ApplyLibraryObject(first, false, "room_design_autofill");
         }
     }
+    for (auto* spot : stage.GetGameObject().GetComponentsInChildren<RecyclePlaceholder>(false)) spot->GetGameObject().SetActive(false);
 }
 
 void RoomsLibrary::ApplyRandomDesign(RenovationStage& stage) {

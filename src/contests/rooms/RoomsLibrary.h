@@ -112,7 +112,8 @@ public:
 
     // --- rooms ---
     /// Clears the room (items, boxes), measures the slot models, applies the bytes (or random
-    /// entries without them), shows clean or hidden windows and hides the trash-phase objects.
+    /// entries without them), shows clean or hidden windows and hides the trash-phase objects and
+    /// the old-furniture spots.
     void ApplyRoomDesignForScreenshot(RenovationStage& stage, const RoomDesign& design);
     /// Every wall, floor and slot takes a random built-in entry of its category.
     void ApplyRandomDesign(RenovationStage& stage);

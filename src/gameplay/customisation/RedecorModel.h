@@ -1,7 +1,9 @@
 #pragma once
-// A catalogue model placed in a room, in its least form: its category, which tells the shelves
-// inside it whether items may stand there, and whether it is turned for the right wall. Placing
-// models into placeholders comes with the room customisation's own work.
+// A catalogue model placed in a room, in its least form: its category (type and name), which tells
+// the shelves inside it whether items may stand there, and whether it is turned for the right wall.
+// Placing models into placeholders comes with the room customisation's own work.
+#include <string>
+
 #include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -14,9 +16,12 @@ namespace Game {
 class RedecorModel : public Platform::Component {
 public:
     RedecorCategoryType CategoryType = RedecorCategoryType::None;
+    /// The library category's name ("Window_2", "Carpets"), as authored.
+    std::string categoryName;
     /// The authored rotation (Euler degrees): the model's pose against the right wall.
     Platform::Vector3 _defaultRotation;
 
+    const std::string& CategoryName() const { return categoryName; }
     Platform::Quaternion RightWallRotation() const { return Platform::Quaternion::Euler(_defaultRotation); }
     /// The model's world rotation is its default one: the rotation between the two is under 0.1
     /// degree in length. Angles are taken circularly, so a difference of -0.001 degree is tiny

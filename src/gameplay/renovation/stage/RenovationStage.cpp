@@ -4,6 +4,7 @@
 
 #include "decor/DecorLinks.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "economy/EconomyLinks.h"
 #include "economy/ProgressController.h"
 #include "economy/Utils.h"
@@ -15,6 +16,7 @@
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/generators/RandomVersion.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/AbstractRenovationObject.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
@@ -37,6 +39,7 @@ namespace Game {
 namespace {
 RenovationLinks& Links() {
     static RenovationLinks links;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Gameplay, [] { links = {}; });
     return links;
 }
 double Now() { return Platform::FrameLoop::Instance().Time(); }
@@ -103,7 +106,11 @@ void RenovationStage::GenerateOrLoad(LevelGenerationData& genSave) {
         else
             genSave.SavedTasks = static_cast<std::int32_t>(_tasks);
     }
-    const auto before = CollectObjects(true);
+    // Every versioned object shows its version, the inactive ones too.
+    for (auto* versioned : FindStageContent<RandomVersion>(true)) versioned->ChooseRandom(genSave);
+    // The generators find the stage's objects, inactive ones included, in the list.
+    _allObjects = CollectObjects(true);
+    const auto before = _allObjects;
     for (auto* object : before) {
         object->SetStage(this);
         object->InitBeforeGeneration();

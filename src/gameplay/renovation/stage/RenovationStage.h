@@ -28,7 +28,7 @@
 
 namespace Game {
 
-class LevelGenerationData;
+struct LevelGenerationData;
 class LevelUI;
 class WaitAllFurnitureSold;
 
@@ -137,6 +137,8 @@ public:
             if (!typed->IsCompleted()) found.push_back(typed);
         return found;
     }
+    /// The content generators, in the order they run.
+    const std::vector<std::unique_ptr<IRenovationGenerator>>& Generators() const { return _generators; }
     template <class T>
     T* GetGenerator() const {
         for (const auto& generator : _generators)

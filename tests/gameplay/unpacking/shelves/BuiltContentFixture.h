@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/DeferredBehaviour.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentLayout.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/WorkerPool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/FileSystem.h"
 #include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
@@ -66,6 +69,24 @@ protected:
             Platform::WorkerPool::Instance().WaitIdle();
             RunFrames(1);
         }
+    }
+
+    /// A level scene loaded additively, its deferred start held back as before the game layer
+    /// exists; `root` is its object "Level", or null.
+    struct LoadedLevelScene {
+        Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> load;
+        Platform::GameObject* root = nullptr;
+    };
+    LoadedLevelScene LoadLevelScene(const std::string& key) {
+        LoadedLevelScene scene;
+        Wendax::DeferredBehaviour::SetDeferredFlag();
+        scene.load = Platform::Assets::AssetSystem::LoadSceneAsync(key, {Platform::LoadSceneMode::Additive});
+        Pump(scene.load);
+        EXPECT_EQ(Platform::Assets::AsyncOperationStatus::Succeeded, scene.load.Status()) << key;
+        if (scene.load.Status() != Platform::Assets::AsyncOperationStatus::Succeeded) return scene;
+        for (auto* object : scene.load.Result().Scene().Get()->GetRootGameObjects())
+            if (object->Name() == "Level") scene.root = object;
+        return scene;
     }
 
     std::string _cache;

@@ -1,0 +1,29 @@
+#include "gameplay/renovation/generators/RenovationGenerator.h"
+
+#include "gameplay/renovation/generators/Generator_Floor.h"
+#include "gameplay/renovation/generators/Generator_Furniture.h"
+#include "gameplay/renovation/generators/Generator_HiddenStuff.h"
+#include "gameplay/renovation/generators/Generator_HouseUnpacking.h"
+#include "gameplay/renovation/generators/Generator_Stains.h"
+#include "gameplay/renovation/generators/Generator_TrashFurniture.h"
+#include "gameplay/renovation/generators/Generator_TrashStuff.h"
+#include "gameplay/renovation/generators/Generator_Unpacking.h"
+#include "gameplay/renovation/generators/Generator_Walls.h"
+
+namespace Game {
+
+std::vector<std::unique_ptr<IRenovationGenerator>> RenovationGenerators::CreateAll() {
+    std::vector<std::unique_ptr<IRenovationGenerator>> generators;
+    generators.push_back(std::make_unique<Generator_Walls>());
+    generators.push_back(std::make_unique<Generator_Floor>());
+    generators.push_back(std::make_unique<Generator_TrashFurniture>());
+    generators.push_back(std::make_unique<Generator_Stains>());
+    generators.push_back(std::make_unique<Generator_Furniture>());
+    generators.push_back(std::make_unique<Generator_TrashStuff>());
+    generators.push_back(std::make_unique<Generator_Unpacking>());
+    generators.push_back(std::make_unique<Generator_HouseUnpacking>());
+    generators.push_back(std::make_unique<Generator_HiddenStuff>());
+    return generators;
+}
+
+}  // namespace Game
