@@ -79,6 +79,9 @@ void BundlesLibrary::Describe(Platform::Members<BundlesLibrary>& m) { m.Field("_
 void BundlesLibrary::ReadAsset(const Platform::JsonValue& document) {
     Platform::ReadContext ctx(Platform::DataFormat::Text);
     Platform::RecordDescriptor<BundlesLibrary>::Get().Read(document, *this, ctx);
+    _builtInScenes.clear();
+    for (const auto& bundle : _bundles)
+        if (bundle.BundleID == Game::BundleID::Local) _builtInScenes.insert(_builtInScenes.end(), bundle.Scenes.begin(), bundle.Scenes.end());
 }
 
 void BundlesLibrary::RaiseOnNewBundleDownloaded(Game::BundleID id) const {

@@ -133,7 +133,7 @@ public:
     bool IsEventDataDownloaded(const std::string& sceneName);
     /// The first entry listing the scene (exact name); Unknown when none does.
     Game::BundleID GetSceneBundleID(const std::string& sceneName) const;
-    /// The list starts empty and nothing adds to it.
+    /// The scene is built into the application: listed by a registry entry of the Local bundle.
     bool IsBuiltInScene(const std::string& sceneName) const;
 
     // Background downloads: one bundle at a time, on the main thread. Runs are not serialised

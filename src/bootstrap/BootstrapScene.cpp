@@ -19,6 +19,7 @@
 #include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/LocalizationServiceElementWrapper.h"
 #include "contests/ProfileAvatarsController.h"
+#include "contests/profile/ProfileHandler.h"
 #include "assets/AddressableUtils.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -299,7 +300,7 @@ void InstallEconomyLinks() {
                            .Narrative = narrative,
                            .Recycling = std::make_shared<RecyclingController>(),
                            .Store = std::make_shared<StoreScreens>(),
-                           .Avatars = std::make_shared<ProfileAvatarsController>(),
+                           .Avatars = std::make_shared<ProfileAvatarsLink>(),
                            .LiveOps = LiveOpsManager::Instance(),
                            .ViewSources = std::make_shared<GameWiring::ContentViewSources>()});
     ResultScreenLinks::Install(std::make_shared<LiveOpsResultScreenLinks>());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contests/ContestViewLibraries.h"
+#include "contests/rooms/RoomsLibrary.h"
 #include "decor/InventoryController.h"
 #include "decor/ItemIconPictures.h"
 #include "decor/RedecorUtils.h"
@@ -105,6 +106,11 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
     level.RenovationTasksInfo = [](AbstractStage& stage) {
         auto* renovation = dynamic_cast<RenovationStage*>(&stage);
         return renovation ? renovation->GetRenovationTasksInfo() : Wendax::Analytics::AnalyticsHelper::NumberMap{};
+    };
+    level.BuildRoomDesign = [](AbstractStage& stage) -> std::shared_ptr<const RoomDesign> {
+        auto* renovation = dynamic_cast<RenovationStage*>(&stage);
+        auto* rooms = RoomsLibrary::Instance();
+        return renovation && rooms ? rooms->NewRoomDesign(*renovation) : nullptr;
     };
     level.SaveScreenshot = [](const std::string& name, const std::shared_ptr<Platform::Texture2D>& photo) {
         GalleryUtils::SaveLevelScreenshot(name, photo.get());

@@ -42,4 +42,26 @@ const CupDescriptor* CupLibrary::GetCupDescriptor(std::int32_t cupType) const {
 
 void CupLibrary::Describe(Platform::Members<CupLibrary>& m) { m.Field("_cups", &CupLibrary::_cups); }
 
+void LiveOpsEventViewSettings::Describe(Platform::Members<LiveOpsEventViewSettings>& m) {
+    m.Field("Id", &LiveOpsEventViewSettings::Id).Field("View", &LiveOpsEventViewSettings::View);
+}
+
+LiveOpsEventsViewLibrary* LiveOpsEventsViewLibrary::Instance() {
+    return ContentAssetReading::LoadLibrary<LiveOpsEventsViewLibrary>(ResourceName);
+}
+
+void LiveOpsEventsViewLibrary::ReadAsset(const Platform::JsonValue& document) {
+    _viewSettings = ContentAssetReading::ReadEntries<LiveOpsEventViewSettings>(document, "_viewSettings", ResourceName);
+}
+
+const LiveOpsEventViewSettings* LiveOpsEventsViewLibrary::GetViewSettingsByEventId(const std::string& eventId) const {
+    for (const auto& settings : _viewSettings)
+        if (settings.Id == eventId) return &settings;
+    return _viewSettings.empty() ? nullptr : &_viewSettings.front();
+}
+
+void LiveOpsEventsViewLibrary::Describe(Platform::Members<LiveOpsEventsViewLibrary>& m) {
+    m.Field("_viewSettings", &LiveOpsEventsViewLibrary::_viewSettings);
+}
+
 }  // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the profile's avatars and of the contests' cups: resources
-// "ProfileAvatarViewsLibrary" and "CupLibrary".
+// The pictures of the profile's avatars, of the contests' cups and of the contests themselves:
+// resources "ProfileAvatarViewsLibrary", "CupLibrary" and "LiveOpsEventsViewLibrary".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,7 +55,27 @@ public:
     std::vector<CupDescriptor> _cups;
 };
 
+/// Elements "Id" (a contest's preview id) and "View" (sprite name).
+struct LiveOpsEventViewSettings {
+    std::string Id;
+    std::string View;
+    static void Describe(Platform::Members<LiveOpsEventViewSettings>& m);
+};
+
+class LiveOpsEventsViewLibrary : public Wendax::ScriptableSingleton<LiveOpsEventsViewLibrary> {
+public:
+    static constexpr const char* ResourceName = "LiveOpsEventsViewLibrary";
+    static LiveOpsEventsViewLibrary* Instance();
+    void ReadAsset(const Platform::JsonValue& document);
+    /// The entry of the id, else the first entry; null without entries.
+    const LiveOpsEventViewSettings* GetViewSettingsByEventId(const std::string& eventId) const;
+
+    static void Describe(Platform::Members<LiveOpsEventsViewLibrary>& m);
+    std::vector<LiveOpsEventViewSettings> _viewSettings;
+};
+
 }  // namespace Game
 
+PLATFORM_TYPE_NAME(Game::LiveOpsEventsViewLibrary, "Game.LiveOpsEventsViewLibrary")
 PLATFORM_TYPE_NAME(Game::ProfileAvatarViewsLibrary, "Game.ProfileAvatarViewsLibrary")
 PLATFORM_TYPE_NAME(Game::CupLibrary, "Game.CupLibrary")

@@ -304,10 +304,19 @@ void RegisterRenovation() {
     ComponentTypes::Register<RecycleFurniture>("RecycleFurniture");
     ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture");
     ComponentTypes::Register<DirtyWindow>("DirtyWindow", [](Members<DirtyWindow>& m) { m.Field("allTilesCount", &DirtyWindow::allTilesCount); });
-    ComponentTypes::Register<RedecorWall>("RedecorWall");
-    ComponentTypes::Register<RedecorFloor>("RedecorFloor");
+    ComponentTypes::Register<DirtyWindowTile>("DirtyWindowTile");
+    ComponentTypes::Register<RedecorWall>("RedecorWall", [](Members<RedecorWall>& m) {
+        m.Property<std::int32_t>("TilesCount", &RedecorWall::TilesCount, &RedecorWall::SetTilesCount)
+            .Field("CategoryType", &RedecorWall::_categoryType);
+    });
+    ComponentTypes::Register<RedecorFloor>("RedecorFloor", [](Members<RedecorFloor>& m) {
+        m.Property<std::int32_t>("TilesCount", &RedecorFloor::TilesCount, &RedecorFloor::SetTilesCount)
+            .Field("CategoryType", &RedecorFloor::_categoryType);
+    });
     ComponentTypes::Register<RenovationPlaceholder>("RenovationPlaceholder", [](Members<RenovationPlaceholder>& m) {
-        m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell).Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject);
+        m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell)
+            .Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject)
+            .Field("CategoryType", &RenovationPlaceholder::_categoryType);
     });
     ComponentTypes::Register<RandomVersion>("RandomVersion");
     ComponentTypes::Register<RecyclePlaceholder>("RecyclePlaceholder",

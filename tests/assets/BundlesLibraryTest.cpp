@@ -55,6 +55,15 @@ TEST_F(BundlesLibraryTest, ABundleIsDownloadedWhenTheServiceSaysSoAndTheAnswerIs
     EXPECT_FALSE(library.IsBuiltInScene("Office"));
 }
 
+TEST_F(BundlesLibraryTest, ScenesOfTheLocalBundleAreBuiltIn) {
+    auto& library = Library(R"({"_bundles": [
+        {"BundleID": 1, "AddressableGroup": "Local_Content", "AddressableTag": "Local", "Scenes": ["Bedroom_M_Contest"]},
+        {"BundleID": 70, "AddressableGroup": "Remote_Content", "AddressableTag": "Scenes_1", "Scenes": ["Level_1"]}]})");
+    EXPECT_TRUE(library.IsBuiltInScene("Bedroom_M_Contest"));
+    EXPECT_FALSE(library.IsBuiltInScene("Level_1")) << "a downloaded scene";
+    EXPECT_FALSE(library.IsBuiltInScene("bedroom_m_contest"));
+}
+
 TEST_F(BundlesLibraryTest, ConditionsAreTestedInTheirOrderAndTheDefaultsNeverHold) {
     GameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
     auto* save = GameSaveData::Instance();

@@ -49,7 +49,8 @@ TEST_F(GameContentTest, EveryRemoteBundleHasOneRegistryEntryWhoseTagTheCatalogue
         SCOPED_TRACE(bundle.AddressableTag);
         EXPECT_TRUE(seen.insert(bundle.BundleID).second) << "one entry per bundle";
         EXPECT_EQ(Game::ToString(bundle.BundleID), bundle.AddressableTag);
-        EXPECT_EQ("Remote_Content", bundle.AddressableGroup);
+        // The Local entry only lists the scenes built into the game; every other entry is downloaded.
+        EXPECT_EQ(bundle.BundleID == Game::BundleID::Local ? "Local_Content" : "Remote_Content", bundle.AddressableGroup);
         EXPECT_TRUE(Known(bundle.AddressableTag));
         for (const auto& scene : bundle.Scenes) EXPECT_TRUE(Known(scene)) << scene;
     }

@@ -479,7 +479,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.MarkContestTutorialDone", "design contests"},
         {"LevelHandlers.HouseRoomChunkState", "renovation stage: room analytics"},
         {"LevelHandlers.ContestAnalyticsEvent", "design contests"},
-        {"LevelHandlers.BuildRoomDesign", "design contests: room designs"},
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},

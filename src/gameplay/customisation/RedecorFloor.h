@@ -1,11 +1,36 @@
 #pragma once
-// A floor to lay, in its least form: done or not. Tiles and laying come with the room customisation.
+// A floor to lay, in its least form: the catalogue entry on each of its tiles, and whether it is
+// done. Laying and the tiles' materials come with the room customisation.
+#include <vector>
+
+#include "gameplay/customisation/IApplyRedecorLibraryObject.h"
 #include "gameplay/renovation/stage/CompletableRenovationObject.h"
 
 namespace Game {
 
 /// Scene component; main thread.
-class RedecorFloor : public CompletableRenovationObject {
+class RedecorFloor : public CompletableRenovationObject, public IApplyRedecorLibraryObject {
+public:
+    /// The entry on each tile, or none.
+    RedecorSurfaceTiles::Entries TileObjects;
+    RedecorCategoryType _categoryType = RedecorCategoryType::Floor;
+
+    std::int32_t TilesCount() const { return static_cast<std::int32_t>(TileObjects.size()); }
+    void SetTilesCount(std::int32_t count) { TileObjects.resize(count > 0 ? static_cast<std::size_t>(count) : 0, nullptr); }
+
+    RedecorCategoryType CategoryType() const override { return _categoryType; }
+    void ApplyLibraryObject(RedecorLibraryObject* entry) override {
+        if (entry)
+            for (auto& tile : TileObjects) tile = entry;
+    }
+    RedecorSurfaceTiles::Entries GetAllTilesObjects() const { return RedecorSurfaceTiles::Collapse(TileObjects); }
+    /// As the wall's: a tile given no entry keeps what it had.
+    void ApplyAllTiles(const std::vector<std::int32_t>& guidHashes) {
+        const auto resolved = RedecorSurfaceTiles::Resolve(guidHashes, TileObjects.size(), _categoryType);
+        for (std::size_t i = 0; i < TileObjects.size(); ++i)
+            if (resolved[i]) TileObjects[i] = resolved[i];
+    }
+
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RedecorFloor>(*this); }
 };

@@ -1,5 +1,6 @@
 #include "gameplay/customisation/RedecorModel.h"
 
+#include "economy/Utils.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/Transform.h"
 
@@ -11,5 +12,7 @@ bool RedecorModel::IsRightWallRotated() const {
                                          Platform::Mathf::DeltaAngle(0.0f, e.z)};
     return signedAngles.SqrMagnitude() < 0.01f;
 }
+
+void RedecorModel::UpdateInitialBounds() { _initialBounds = Utils::CalculateBounds(GetGameObject()); }
 
 }  // namespace Game

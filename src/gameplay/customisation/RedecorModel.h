@@ -4,6 +4,7 @@
 // Placing models into placeholders comes with the room customisation's own work.
 #include <string>
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -26,6 +27,14 @@ public:
     /// degree in length. Angles are taken circularly, so a difference of -0.001 degree is tiny
     /// rather than 359.999.
     bool IsRightWallRotated() const;
+
+    /// The bounds of its renderers as it stood when last measured.
+    const Platform::Bounds& InitialBounds() const { return _initialBounds; }
+    /// Measures them again from the current pose.
+    void UpdateInitialBounds();
+
+private:
+    Platform::Bounds _initialBounds;
 };
 
 }  // namespace Game

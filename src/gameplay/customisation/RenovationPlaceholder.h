@@ -1,17 +1,21 @@
 #pragma once
-// The furniture pin, in its least form: chosen (complete) or not, confirmed with Next, and sold.
-// Choosing, the catalogue model and the pin itself come with the room customisation.
+// The furniture pin, in its least form: chosen (complete) or not, confirmed with Next, and sold;
+// the catalogue entry applied to it with the entry's model loaded into it. Choosing, connected
+// slots, occupying shelves and the pin itself come with the room customisation.
 #include <optional>
+#include <string>
 
+#include "gameplay/customisation/IApplyRedecorLibraryObject.h"
 #include "gameplay/renovation/stage/CompletableRenovationObject.h"
 #include "platform/math/Bounds.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Game {
 
-class RenovationPlaceholder;
+class RedecorModel;
 
 /// Scene component; main thread.
-class RenovationPlaceholder : public CompletableRenovationObject {
+class RenovationPlaceholder : public CompletableRenovationObject, public IApplyRedecorLibraryObject {
 public:
     /// Must be sold in this level.
     bool NeedToSell = false;
@@ -34,6 +38,22 @@ public:
     /// Sells the piece: WasSold, then OnSold. Bucks and effects come with the sale.
     void SellFurniture(bool addBucks, bool showFx);
 
+    /// The category of the slot's model.
+    RedecorCategoryType _categoryType = RedecorCategoryType::None;
+    RedecorCategoryType CategoryType() const override { return _categoryType; }
+    /// Complete (Complete was called) or an entry is applied.
+    bool IsCompleted() const override { return CompletableRenovationObject::IsCompleted() || _applied; }
+    const LibraryObject* AppliedLibraryObject() const override;
+    /// Nothing when the entry is applied already; otherwise the loaded model goes, and a
+    /// downloaded entry's model is instantiated into the slot (none: the slot stays empty).
+    /// Connected slots are not built yet, so callForConnectedPlaceholders changes nothing.
+    void ApplyLibraryObject(RedecorLibraryObject* entry, bool callForConnectedPlaceholders, const std::string& reason);
+    void ApplyLibraryObject(RedecorLibraryObject* entry) override { ApplyLibraryObject(entry, true, std::string()); }
+    /// The entry of the hash, else the first downloaded entry of the category; 0 empties the slot.
+    void ApplyLibraryObjectByHash(std::int32_t guidHash);
+    /// The model below the slot (the loaded one, else an authored one), or null.
+    RedecorModel* PlaceholderModel() const;
+
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RenovationPlaceholder>(*this); }
 
@@ -41,6 +61,8 @@ private:
     Platform::RecordEvent<RenovationPlaceholder&> _onSold;
     std::optional<Platform::Bounds> _loadedModelBounds;
     Platform::Bounds _placeholderBounds;
+    RedecorLibraryObject* _applied = nullptr;
+    Platform::ObjectRef<Platform::GameObject> _loadedModel;
 };
 
 /// The choose-one-of-three pin's shared cache, in its least form.

@@ -7,6 +7,13 @@
 
 namespace Game {
 
+/// One tile of dirt below a dirty window, in its least form: a marker; with every tile hidden the
+/// window shows clean. Scene component; main thread.
+class DirtyWindowTile : public Platform::Component {
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<DirtyWindowTile>(*this); }
+};
+
 /// Scene component; main thread.
 class DirtyWindow : public CompletableRenovationObject {
 public:

@@ -92,7 +92,9 @@ void RenovationStage::OccupyShelfsByStuff() {
 }
 
 void RenovationStage::RemoveStuffFromLevel(bool removeTrashStuff) {
-    auto* root = _level ? &_level->GetGameObject() : &GetGameObject();
+    // A room loaded only for its picture has a level that never started: its root still bounds the level.
+    const Level* level = _level ? _level : GetGameObject().GetComponentInParent<Level>(true);
+    auto* root = level ? &level->GetGameObject() : &GetGameObject();
     for (auto* stuff : root->GetComponentsInChildren<Stuff>(true))
         if (removeTrashStuff || !stuff->PackBox.Get()) Platform::Object::Destroy(&stuff->GetGameObject());
     for (auto* box : root->GetComponentsInChildren<UnpackingBox>(true)) Platform::Object::Destroy(&box->GetGameObject());

@@ -1,0 +1,161 @@
+// The room-design bytes of a large room: 120 walls of 8 tiles and 80 floors of 4 (200 surfaces,
+// tiles of mixed entries), 20 furniture slots and 2,000 placed items.
+//
+// BM_EncodeRoomDesign: the room's bytes. Target: under 2 ms.
+// BM_ListRoomDesign: the catalogue entries the bytes use. Target: under 2 ms.
+// BM_ApplyRoomDesign: the bytes replayed onto the room, every item instantiated from the asset
+// store (the placed items are removed between iterations, untimed). Target: under 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "contests/rooms/RoomsLibrary.h"
+#include "decor/RedecorLibrary.h"
+#include "decor/StuffLibrary.h"
+#include "game/level/Level.h"
+#include "gameplay/customisation/RedecorFloor.h"
+#include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/RenovationPlaceholder.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/assets/CatalogBuilder.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/storage/FileSystem.h"
+
+namespace {
+
+using Game::RedecorCategoryType;
+
+class BenchLevel final : public Game::Level {};
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string Entries(const std::string& prefix, RedecorCategoryType type, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? "," : "") + std::string(R"({"_guidString": ")") + prefix + std::to_string(i) + R"(", "_bundleID": 1, "_categoryType": )" +
+                std::to_string(static_cast<int>(type)) + R"(, "_assetRef": "model"})";
+    return text;
+}
+
+/// The asset store over a built-in bundle of one prefab, the libraries, and the room.
+class LargeRoom {
+public:
+    LargeRoom() {
+        Platform::FrameLoop::Reset(false);
+        const auto root = Platform::FileSystem::CreateTemporaryFolder("room-design-bench-");
+        Platform::FileSystem::CreateFolders(root + "/source/Local");
+        std::ofstream(root + "/source/Local/model.json") << R"({"Name": "Model"})";
+        std::ofstream(root + "/source/catalog-source.json") << R"({"Version": 1, "Bundles": [{"Name": "Local", "Remote": false,
+              "Assets": [{"Key": "model", "Type": "Prefab", "File": "Local/model.json"}]}]})";
+        Platform::Assets::CatalogBuilder::Build(root + "/source", root + "/out");
+        Platform::Assets::AssetSystem::ResetForTests();
+        Platform::Assets::AssetSystemSettings settings;
+        settings.BuiltInFolder = root + "/out";
+        settings.CacheFolder = root + "/cache";
+        Platform::Assets::AssetSystem::Configure(settings);
+        Platform::Assets::AssetSystem::InitializeAsync().WaitForCompletion();
+
+        const std::string furniture = R"({"_categories": [{"_name": "Walls", "_caterogyType": 101, "_objects": [)" +
+                                      Entries("wall_", RedecorCategoryType::Wall, 40) +
+                                      R"(]}, {"_name": "Floors", "_caterogyType": 100, "_objects": [)" +
+                                      Entries("floor_", RedecorCategoryType::Floor, 20) +
+                                      R"(]}, {"_name": "Sofas", "_caterogyType": 19, "_objects": [)" +
+                                      Entries("sofa_", RedecorCategoryType::Sofa, 10) + "]}]}";
+        Game::RedecorLibrary::SetInstance(std::make_shared<Game::RedecorLibrary>("RedecorLibrary", Bytes(furniture)));
+        std::string items = R"({"_categories": [{"_name": "Items", "_objects": [)";
+        for (int i = 0; i < 50; ++i)
+            items += (i ? "," : "") + std::string(R"({"_guidString": "item_)") + std::to_string(i) + R"(", "_bundleID": 1, "_assetRef": "model"})";
+        items += "]}]}";
+        Game::StuffLibrary::SetInstance(std::make_shared<Game::StuffLibrary>("StuffLibrary", Bytes(items)));
+
+        auto* walls = Game::RedecorLibrary::Instance();
+        auto entry = [&](const std::string& guid) { return walls->GetObject(guid, false); };
+        auto& level = Platform::GameObject::Create("Level");
+        level.AddComponent<BenchLevel>();
+        auto& room = level.CreateChild("Room");
+        room.GetTransform().SetPosition({2, 0, -3});
+        stage = &room.AddComponent<Game::RenovationStage>();
+        auto& wallsObject = room.CreateChild("Walls");
+        for (int w = 0; w < 120; ++w) {
+            auto& wall = wallsObject.CreateChild("Wall_" + std::to_string(w)).AddComponent<Game::RedecorWall>();
+            wall.SetTilesCount(8);
+            for (int t = 0; t < 8; ++t) wall.Tiles[static_cast<std::size_t>(t)].Object = entry("wall_" + std::to_string((w + t / 3) % 40));
+        }
+        auto& floors = room.CreateChild("Floors");
+        for (int f = 0; f < 80; ++f) {
+            auto& floor = floors.CreateChild("Floor_" + std::to_string(f)).AddComponent<Game::RedecorFloor>();
+            floor.SetTilesCount(4);
+            for (int t = 0; t < 4; ++t) floor.TileObjects[static_cast<std::size_t>(t)] = entry("floor_" + std::to_string((f + t) % 20));
+        }
+        auto& furnitureObject = room.CreateChild("Furniture");
+        for (int s = 0; s < 20; ++s) {
+            auto& slot = furnitureObject.CreateChild("Slot_" + std::to_string(s)).AddComponent<Game::RenovationPlaceholder>();
+            slot._categoryType = RedecorCategoryType::Sofa;
+            slot.ApplyLibraryObject(entry("sofa_" + std::to_string(s % 10)), false, "bench");
+        }
+        auto& itemsObject = level.CreateChild("Items");
+        for (int i = 0; i < 2000; ++i) {
+            auto& item = itemsObject.CreateChild("item_" + std::to_string(i));
+            item.GetTransform().SetPosition({2.0f + 0.01f * static_cast<float>(i % 300), 0.5f, -3.0f + 0.013f * static_cast<float>(i % 211)});
+            item.GetTransform().SetEulerAngles({0, static_cast<float>(i % 360), 0});
+            item.AddComponent<Game::Stuff>().SetGuid("item_" + std::to_string(i % 50));
+        }
+        bytes = rooms.EncodeRoomDesignBinary(*stage);
+        design.data = bytes;
+    }
+    /// Removes the items a replay placed below the stage; their number.
+    int RemovePlaced() {
+        int placed = 0;
+        for (auto* child : stage->GetGameObject().Children())
+            if (child->Name().starts_with("ds_")) {
+                Platform::Object::DestroyImmediate(child);
+                ++placed;
+            }
+        Game::StuffLibrary::Instance()->ReleaseObjects();
+        return placed;
+    }
+
+    Game::RenovationStage* stage = nullptr;
+    Game::RoomsLibrary rooms;
+    std::vector<std::uint8_t> bytes;
+    Game::RoomDesign design;
+};
+
+LargeRoom& Room() {
+    static LargeRoom room;
+    return room;
+}
+
+void BM_EncodeRoomDesign(benchmark::State& state) {
+    auto& room = Room();
+    for (auto _ : state) benchmark::DoNotOptimize(room.rooms.EncodeRoomDesignBinary(*room.stage));
+    state.counters["bytes"] = static_cast<double>(room.bytes.size());
+}
+BENCHMARK(BM_EncodeRoomDesign)->Unit(benchmark::kMicrosecond);
+
+void BM_ListRoomDesign(benchmark::State& state) {
+    auto& room = Room();
+    for (auto _ : state) benchmark::DoNotOptimize(room.rooms.GetRoomDesignObjects(room.design));
+}
+BENCHMARK(BM_ListRoomDesign)->Unit(benchmark::kMicrosecond);
+
+void BM_ApplyRoomDesign(benchmark::State& state) {
+    auto& room = Room();
+    int placed = 0;
+    for (auto _ : state) {
+        room.rooms.DecodeAndApplyRoomDesign(*room.stage, room.bytes);
+        state.PauseTiming();
+        placed = room.RemovePlaced();
+        state.ResumeTiming();
+    }
+    state.counters["placed_items"] = placed;
+}
+BENCHMARK(BM_ApplyRoomDesign)->Unit(benchmark::kMillisecond);
+
+}  // namespace

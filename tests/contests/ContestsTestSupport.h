@@ -1,0 +1,58 @@
+#pragma once
+// The contests' tests' room: content libraries of their own (walls, floors, furniture, windows,
+// items with one instantiable mug), a level root with the stage "Room" at (2, 0, -3) and helpers
+// that add its walls, floors, slots and items.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "contests/rooms/RoomsLibrary.h"
+#include "decor/RedecorLibrary.h"
+#include "game/level/Level.h"
+#include "gameplay/customisation/RedecorFloor.h"
+#include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/RenovationPlaceholder.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "platform/assets/AssetSystemTestSupport.h"
+#include "platform/scene/GameObject.h"
+#include "state/GameSaveData.h"
+#include "support/TempDataFolder.h"
+
+namespace ContestsTests {
+
+class RoomLevel final : public Game::Level {};
+
+class RoomTest : public AssetTests::AssetSystemTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// An object named by its path below `parent` (made as needed), carrying a T.
+    template <class T>
+    T& Add(const std::string& path, Platform::GameObject* parent = nullptr) {
+        return Object(path, parent).AddComponent<T>();
+    }
+    Platform::GameObject& Object(const std::string& path, Platform::GameObject* parent = nullptr);
+    Game::RedecorWall& Wall(const std::string& path, const std::vector<std::string>& tiles);
+    Game::RedecorFloor& Floor(const std::string& path, const std::vector<std::string>& tiles);
+    Game::RenovationPlaceholder& Slot(const std::string& path, Game::RedecorCategoryType category, const std::string& applied);
+    Game::Stuff& Item(const std::string& name, const std::string& guid, Platform::Vector3 position, Platform::Vector3 angles);
+    /// The player save, made on the first call (after the test's settings).
+    static Game::GameSaveData& Save();
+    static Game::RedecorLibraryObject* Furniture(const std::string& guid);
+    static std::int32_t Hash(const std::string& text);
+    /// The guid of each tile's entry ("" for none).
+    static std::vector<std::string> Tiles(const Game::RedecorSurfaceTiles::Entries& entries);
+
+    TestSupport::TempDataFolder _folder{TestSupport::TestContent::None};
+    Platform::GameObject* _level = nullptr;
+    Game::RenovationStage* _stage = nullptr;
+    Game::RoomsLibrary _rooms;
+};
+
+/// Bytes from their hex text ("03000000 0100..."; blanks ignored).
+std::vector<std::uint8_t> Hex(const std::string& text);
+std::string HexText(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace ContestsTests

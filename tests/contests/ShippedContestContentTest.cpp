@@ -1,0 +1,100 @@
+// The shipped contest content through the build's asset store: the rooms library reads whole, the
+// contest room is built in, and each predefined design furnishes the loaded room so that the
+// room's own design uses the same furniture again; the contest and profile settings read whole.
+#include <gtest/gtest.h>
+
+#include "assets/BundlesLibrary.h"
+#include "contests/ContestViewLibraries.h"
+#include "contests/rooms/RoomsLibrary.h"
+#include "decor/RedecorLibrary.h"
+#include "decor/StuffLibrary.h"
+#include "framework/DeferredBehaviour.h"
+#include "framework/records/WenGameSettings.h"
+#include "game/level/Level.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/shelves/BuiltContentFixture.h"
+#include "platform/core/Console.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+#include "support/TempDataFolder.h"
+
+namespace {
+
+using Platform::Assets::AssetSystem;
+
+class ShippedContestContentTest : public ShelvesTest::BuiltContentTest {
+protected:
+    void BeforeAssetsStart() override {
+        Game::RoomsLibrary::RegisterAssetType();
+        Game::RedecorLibrary::RegisterAssetType();
+        Game::StuffLibrary::RegisterAssetType();
+        Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+    }
+    static std::vector<std::string> Furniture(Game::RoomsLibrary& rooms, const Game::RoomDesign& design) {
+        std::vector<std::string> guids;
+        for (const auto* entry : rooms.GetRoomDesignObjects(design))
+            if (dynamic_cast<const Game::RedecorLibraryObject*>(entry)) guids.push_back(entry->GuidString());
+        return guids;
+    }
+    TestSupport::TempDataFolder _folder{TestSupport::TestContent::Shipped};
+};
+
+TEST_F(ShippedContestContentTest, EveryPredefinedDesignFurnishesTheBuiltInContestRoom) {
+    Platform::ConsoleCapture console;
+    auto* rooms = Game::RoomsLibrary::Instance();
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_EQ(console.Count("left out"), 0u);
+    EXPECT_EQ(rooms->GetAllRoomDesigns().size(), 3u);
+    ASSERT_NE(Game::BundlesLibrary::Instance(), nullptr);
+    EXPECT_TRUE(Game::BundlesLibrary::Instance()->IsBuiltInScene("Bedroom_M_Contest"));
+    EXPECT_EQ(rooms->PredefinedQueue().size(), 2u) << "one voting pair";
+
+    Game::GameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+    Wendax::DeferredBehaviour::SetDeferredFlag();
+    auto load = AssetSystem::LoadSceneAsync("Bedroom_M_Contest", {Platform::LoadSceneMode::Additive});
+    Pump(load);
+    ASSERT_EQ(load.Status(), Platform::Assets::AsyncOperationStatus::Succeeded);
+    Wendax::DeferredBehaviour::InvokeDeferredEvents();
+    RunFrames(2);
+    Game::RenovationStage* stage = nullptr;
+    for (auto* object : load.Result().Scene().Get()->GetRootGameObjects())
+        if (auto* found = object->GetComponentInChildren<Game::RenovationStage>(true)) stage = found;
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->RoomAddressableID(), "Bedroom_M_Contest/Room");
+
+    const auto designs = rooms->GetRoomRandomDesigns("Bedroom_M_Contest/Room", 3);
+    ASSERT_EQ(designs.size(), 3u);
+    for (const auto& design : designs) {
+        SCOPED_TRACE("design " + std::to_string(design->designN));
+        rooms->ApplyRoomDesignForScreenshot(*stage, *design);
+        const auto own = rooms->NewRoomDesign(*stage);
+        EXPECT_EQ(Furniture(*rooms, *own), Furniture(*rooms, *design));
+    }
+    EXPECT_EQ(console.Count("Object not found"), 0u) << "every entry the designs name is in the shipped libraries";
+}
+
+TEST_F(ShippedContestContentTest, TheContestAndProfileSettingsReadWhole) {
+    Platform::ConsoleCapture console;
+    auto* settings = Game::GameSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    const auto& contests = settings->LiveOpsSettings();
+    EXPECT_EQ(contests.PredefinedEventPlaces, (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(contests.NumberOfPredefinedRoomsPairsForVoting, 1);
+    for (const auto* queue : {&contests.FreeQueue, &contests.PriceQueue, &contests.VipQueue})
+        EXPECT_TRUE(queue->Slots.empty() || !queue->EventsSequence.empty()) << "a queue with slots has rooms";
+    EXPECT_TRUE(contests.UnknownMembers().empty());
+    const auto& avatars = settings->ProfileSettings().AvatarsSettings();
+    EXPECT_FALSE(avatars.DefaultAvatar().empty());
+    auto* views = Game::ProfileAvatarViewsLibrary::Instance();
+    ASSERT_NE(views, nullptr);
+    for (const auto& id : avatars.AvailableAvatars()) EXPECT_NE(views->ViewSettingsByEventId(id), nullptr) << id;
+    auto* events = Game::LiveOpsEventsViewLibrary::Instance();
+    ASSERT_NE(events, nullptr);
+    for (const auto& preview : contests.RoomTypePreviews)
+        for (const auto& id : preview.Strings) EXPECT_EQ(events->GetViewSettingsByEventId(id)->Id, id);
+    EXPECT_EQ(console.Count("GameSettings:"), 0u) << "no member of the hub fails to read";
+}
+
+}  // namespace
