@@ -15,6 +15,7 @@
 #include "platform/core/ProcessState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/ShapeOverlap.h"
 #include "platform/scene/GameObject.h"
 
 namespace Platform {
@@ -65,39 +66,85 @@ struct ProbeShape {
 
 /// Separating axes of two boxes: Bullet's general solvers pick a corner direction for boxes
 /// whose faces are exactly aligned, the most common case in a room, so boxes are done exactly.
-bool BoxPenetration(const Collider::WorldShape& a, const Collider::WorldShape& b, Vector3& direction, float& distance) {
+/// With `touchingCounts` boxes that only touch intersect (the overlap queries), otherwise they
+/// must penetrate. With `direction` and `distance`, the shortest way out for `a` and its length.
+bool BoxesIntersect(const Collider::WorldShape& a, const Collider::WorldShape& b, bool touchingCounts, Vector3* direction = nullptr,
+                    float* distance = nullptr) {
     const Vector3 axesA[3] = {a.rotation * Vector3::right, a.rotation * Vector3::up, a.rotation * Vector3::forward};
     const Vector3 axesB[3] = {b.rotation * Vector3::right, b.rotation * Vector3::up, b.rotation * Vector3::forward};
-    const float halfA[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
-    const float halfB[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
+    const float ha[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
+    const float hb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
+    // In a's frame: b's axes (the columns of r) and the centres' offset.
     const Vector3 between = b.center - a.center;
+    float r[3][3], absR[3][3], t[3];
+    for (int i = 0; i < 3; ++i) {
+        t[i] = Vector3::Dot(between, axesA[i]);
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = Vector3::Dot(axesA[i], axesB[j]);
+            absR[i][j] = std::fabs(r[i][j]);
+        }
+    }
+    const bool wantsDepth = direction || distance;
     float best = std::numeric_limits<float>::infinity();
-    Vector3 bestAxis;
-    auto test = [&](Vector3 axis) {
-        const float length = axis.Magnitude();
-        if (length < 1e-6f) return true;  // parallel edges: their faces' axes cover it
-        axis = axis / length;
-        float reach = 0.0f;
-        for (int i = 0; i < 3; ++i) reach += halfA[i] * std::fabs(Vector3::Dot(axesA[i], axis)) + halfB[i] * std::fabs(Vector3::Dot(axesB[i], axis));
-        const float along = Vector3::Dot(between, axis);
-        const float overlap = reach - std::fabs(along);
-        if (!(overlap > 0.0f)) return false;
-        if (overlap < best - 1e-6f) {
-            best = overlap;
-            bestAxis = along > 0.0f ? axis * -1.0f : axis;
+    int bestAxis = -1;
+    bool bestTowardsB = false;
+    // An axis of squared length `length2`: the centres `along` it, the boxes' `reach` on it (both
+    // scaled by its length). False when it separates the boxes.
+    auto test = [&](int axis, float along, float reach, float length2) {
+        const float gap = reach - std::fabs(along);
+        if (touchingCounts ? !(gap >= 0.0f) : !(gap > 0.0f)) return false;
+        if (wantsDepth) {
+            const float depth = length2 == 1.0f ? gap : gap / std::sqrt(length2);
+            if (depth < best - 1e-6f) {
+                best = depth;
+                bestAxis = axis;
+                bestTowardsB = along > 0.0f;
+            }
         }
         return true;
     };
-    for (const auto& axis : axesA)
-        if (!test(axis)) return false;
-    for (const auto& axis : axesB)
-        if (!test(axis)) return false;
-    for (const auto& x : axesA)
-        for (const auto& y : axesB)
-            if (!test(Vector3::Cross(x, y))) return false;
-    direction = bestAxis;
-    distance = best;
+    for (int i = 0; i < 3; ++i)
+        if (!test(i, t[i], ha[i] + hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2], 1.0f)) return false;
+    for (int j = 0; j < 3; ++j)
+        if (!test(3 + j, t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j], ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j] + hb[j],
+                  1.0f))
+            return false;
+    // The cross products of the edges, a's axis i with b's axis j.
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float length2 = r[i1][j] * r[i1][j] + r[i2][j] * r[i2][j];
+            if (length2 < 1e-12f) continue;  // parallel edges: their faces' axes cover it
+            const float along = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            const float reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] + hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+            if (!test(6 + 3 * i + j, along, reach, length2)) return false;
+        }
+    }
+    if (!wantsDepth) return true;
+    Vector3 axis = bestAxis < 3 ? axesA[bestAxis] : bestAxis < 6 ? axesB[bestAxis - 3] : Vector3::Cross(axesA[(bestAxis - 6) / 3], axesB[(bestAxis - 6) % 3]).Normalized();
+    if (bestTowardsB) axis = axis * -1.0f;
+    if (direction) *direction = axis;
+    if (distance) *distance = best;
     return true;
+}
+
+/// Bullet's contact test of two placed objects, plus the containment it misses.
+bool GeneralTouch(btCollisionWorld& world, btCollisionObject& a, const Collider::WorldShape& shapeA, btCollisionObject& b,
+                  const Collider::WorldShape& shapeB) {
+    struct Touch : btCollisionWorld::ContactResultCallback {
+        bool touched = false;
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
+                                 int) override {
+            if (point.getDistance() <= 0) touched = true;
+            return 0;
+        }
+    };
+    Touch touch;
+    world.contactPairTest(&a, &b, touch);
+    // A shape wholly inside the other may report no contact point.
+    return touch.touched || Collider::ClosestPoint(shapeA, shapeB.center) == shapeB.center ||
+           Collider::ClosestPoint(shapeB, shapeA.center) == shapeA.center;
 }
 
 bool SameDimensions(const Collider::WorldShape& a, const Collider::WorldShape& b) {
@@ -224,14 +271,6 @@ public:
         btVector3 low, high;
         shape.getAabb(probe.getWorldTransform(), low, high);
 
-        struct Touch : btCollisionWorld::ContactResultCallback {
-            bool touched = false;
-            btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
-                                     int) override {
-                if (point.getDistance() <= 0) touched = true;
-                return 0;
-            }
-        };
         struct Candidates : btBroadphaseAabbCallback {
             World* world;
             const Filter* filter;
@@ -242,12 +281,10 @@ public:
                 auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
                 auto& body = *static_cast<Body*>(object->getUserPointer());
                 if (!filter->Accepts(body)) return true;
-                Touch touch;
-                world->_world.contactPairTest(probe, object, touch);
-                // A body wholly inside the probe (or the probe inside it) may report no contact point.
-                if (touch.touched || Collider::ClosestPoint(*probeShape, body.shape.center) == body.shape.center ||
-                    Collider::ClosestPoint(body.shape, probeShape->center) == probeShape->center)
-                    (*sink)(body.collider);
+                const bool touches = probeShape->kind == Collider::ShapeKind::Box && body.shape.kind == Collider::ShapeKind::Box
+                                         ? BoxesIntersect(*probeShape, body.shape, true)
+                                         : GeneralTouch(world->_world, *probe, *probeShape, *object, body.shape);
+                if (touches) (*sink)(body.collider);
                 return true;
             }
         };
@@ -304,9 +341,19 @@ public:
         _world.rayTest(from, to, callback);
     }
 
+    bool GeneralOverlap(const Collider::WorldShape& a, const Collider::WorldShape& b) {
+        ProbeShape shapesA(a), shapesB(b);
+        btCollisionObject objectA, objectB;
+        objectA.setCollisionShape(&shapesA.Get(a.kind));
+        objectA.setWorldTransform(Pose(a.center, a.rotation));
+        objectB.setCollisionShape(&shapesB.Get(b.kind));
+        objectB.setWorldTransform(Pose(b.center, b.rotation));
+        return GeneralTouch(_world, objectA, a, objectB, b);
+    }
+
     bool Penetration(const Collider::WorldShape& first, const Collider::WorldShape& second, Vector3& direction, float& distance) {
         if (first.kind == Collider::ShapeKind::Box && second.kind == Collider::ShapeKind::Box)
-            return BoxPenetration(first, second, direction, distance);
+            return BoxesIntersect(first, second, false, &direction, &distance);
         ProbeShape firstShapes(first), secondShapes(second);
         btVoronoiSimplexSolver simplex;
         btGjkEpaPenetrationDepthSolver depthSolver;
@@ -383,6 +430,10 @@ int CollectInto(const Collider::WorldShape& probe, std::span<Collider*> results,
 }
 
 }  // namespace
+
+bool ShapeOverlap::Boxes(const Collider::WorldShape& a, const Collider::WorldShape& b) { return BoxesIntersect(a, b, true); }
+
+bool ShapeOverlap::General(const Collider::WorldShape& a, const Collider::WorldShape& b) { return World::Instance().GeneralOverlap(a, b); }
 
 Collider::~Collider() {
     if (_sequence) World::Instance().Remove(_sequence);

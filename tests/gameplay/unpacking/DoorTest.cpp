@@ -1,19 +1,36 @@
-// Doors and drawers on their own: the blocking check of an opening drawer, doors that lock
-// others, the key hole, the swept open bounds and the authoring aids.
+// Doors and drawers: the blocking check of an opening drawer, doors that lock others, the key
+// hole (on its own, and in a level with its HUD: the key pin, the save that restores a key), the
+// swept open bounds and the authoring aids.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "economy/Utils.h"
+#include "game/camera/RoomCamera.h"
+#include "game/level/EmptyStage.h"
+#include "game/level/ISaveable.h"
+#include "game/level/Level.h"
+#include "game/level/LevelCanvasTemplate.h"
+#include "game/level/LevelSaveLoading.h"
+#include "game/level/LevelUI.h"
+#include "game/level/ShelfSearchIndex.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
+#include "platform/assets/SceneObjectResources.h"
+#include "platform/device/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "state/LevelData.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -49,6 +66,24 @@ protected:
             item.GetTransform().SetPosition(at);
         }
         return item;
+    }
+    /// A key hole of two slots, each taking a "key" item.
+    static Game::ContainerShelf& KeyHole(const std::string& name) {
+        auto& hole = Platform::GameObject::Create(name);
+        hole.SetActive(false);
+        for (int i = 0; i < 2; ++i)
+            hole.CreateChild("slot_" + std::to_string(i))
+                .AddComponent<Platform::MeshFilter>()
+                .SetSharedMesh(ShelvesTest::BoxMesh("key", {-0.1f, 0, -0.1f}, {0.1f, 0.2f, 0.1f}));
+        auto& keyHole = hole.AddComponent<Game::ContainerShelf>();
+        keyHole.FillShelfContent();
+        hole.SetActive(true);
+        return keyHole;
+    }
+    /// A new key snapped into the key hole's next free slot; whether it went in.
+    static bool PutKey(Game::ContainerShelf& keyHole, const std::string& name) {
+        auto& key = ShelvesTest::MakeItem(name, "key");
+        return key.SnapToResult(keyHole.LookForSnap({}, key, Game::SnapSettings::LookForHint()));
     }
     void Tap(Door& door) { door.OnClick({}, door.GetTransform().Position()); }
     void Settle() {
@@ -109,31 +144,137 @@ TEST_F(DoorTest, ADoorWhoseLockDoorIsOpenIgnoresTaps) {
 }
 
 TEST_F(DoorTest, FillingTheLastSlotOfTheKeyHoleOpensTheDoorAndNeverClosesIt) {
-    auto& hole = Platform::GameObject::Create("key_hole");
-    hole.SetActive(false);
-    for (int i = 0; i < 2; ++i)
-        hole.CreateChild("slot_" + std::to_string(i))
-            .AddComponent<Platform::MeshFilter>()
-            .SetSharedMesh(ShelvesTest::BoxMesh("key", {-0.1f, 0, -0.1f}, {0.1f, 0.2f, 0.1f}));
-    auto& keyHole = hole.AddComponent<Game::ContainerShelf>();
-    keyHole.FillShelfContent();
-    hole.SetActive(true);
+    auto& keyHole = KeyHole("key_hole");
     Door& door = Drawer("glass", {0, 0, 0}, [&](Door& d) { d.SetKeyHole(&keyHole); });
-    const auto put = [&](const std::string& name) {
-        auto& key = ShelvesTest::MakeItem(name, "key");
-        return key.SnapToResult(keyHole.LookForSnap({}, key, Game::SnapSettings::LookForHint()));
-    };
     Tap(door);
     Settle();
     EXPECT_FALSE(door.IsOpen()) << "no key: the tap only asks for it";
-    ASSERT_TRUE(put("key_1"));
+    ASSERT_TRUE(PutKey(keyHole, "key_1"));
     Settle();
     EXPECT_FALSE(door.IsOpen()) << "half full";
     EXPECT_TRUE(door.BlockedByKey());
-    ASSERT_TRUE(put("key_2"));
+    ASSERT_TRUE(PutKey(keyHole, "key_2"));
     Settle();
     EXPECT_TRUE(door.IsOpen()) << "the last key opens it";
     EXPECT_FALSE(door.BlockedByKey());
+}
+
+/// A level that only wakes (current level, its HUD found): its stage and save are left alone, the
+/// test loads a save of its own.
+class AwakeOnlyLevel : public Game::Level {
+protected:
+    void DeferredAwake() override {}
+    void DeferredStart() override {}
+};
+
+/// Restores the last key into its key hole while the level's save loads, as a saved key does.
+class KeyRestorer : public Platform::Component, public Game::ISaveable {
+public:
+    std::function<void()> restore;
+    Platform::Transform& Transform() const override { return const_cast<KeyRestorer*>(this)->GetTransform(); }
+    std::int32_t LoadingPriority() const override { return 0; }
+    void SaveToSaveData() override {}
+    void LoadFromSaveData() override {
+        if (restore) restore();
+    }
+    void AfterEverythingIsLoadedFromSave() override {}
+};
+
+// A door of a level with its HUD: a tap with keys missing shows the key pin over the tapped point;
+// the last key opens the door when the player puts it in, not when the save restores it.
+class DoorInLevelTest : public DoorTest {
+protected:
+    void SetUp() override {
+        DoorTest::SetUp();
+        Platform::Screen::SetCurrentResolution({1080, 1920, {}});
+        Game::LevelCanvasTemplate::Register();
+        auto& scene = Platform::SceneManager::CreateScene("door_room");
+        Platform::SceneManager::SetActiveScene(scene);
+        _hud = Platform::Assets::SceneObjectResources::Instantiate("level_ui/LevelCanvas").GetComponent<Game::LevelUI>();
+        ASSERT_TRUE(_hud);
+        auto& root = Platform::GameObject::Create("Level", scene);
+        auto& cameraObject = root.CreateChild("RoomCamera");
+        _camera = &cameraObject.AddComponent<Platform::Camera>();
+        _camera->SetOrthographic(true);
+        _camera->SetOrthographicSize(10);
+        cameraObject.GetTransform().SetPosition({0, 0, -10});
+        cameraObject.AddComponent<Game::RoomCamera>();
+        auto& level = root.AddComponent<AwakeOnlyLevel>();
+        ASSERT_EQ(Game::Level::Current(), &level);
+        ASSERT_EQ(level.Hud(), _hud);
+        _pin = _hud->GetGameObject().Find("Overlay/KeyPin");
+        ASSERT_TRUE(_pin);
+    }
+    Platform::Vector2 PinPosition() const { return _pin->GetComponent<Platform::RectTransform>()->AnchoredPosition(); }
+    Platform::Vector2 OnCanvas(Vector3 world) const {
+        const auto p = Game::Utils::WorldSpaceToCanvasSpace(*_camera, *_hud->Canvas(), world);
+        return {p.x, p.y};
+    }
+    /// Runs the loading of a level save whose only saveable calls `restore`.
+    static void LoadSave(std::function<void()> restore) {
+        auto& saveRoot = Platform::GameObject::Create("saved");
+        auto& stage = saveRoot.AddComponent<Game::EmptyStage>();
+        saveRoot.AddComponent<KeyRestorer>().restore = [&, restore] {
+            EXPECT_TRUE(Game::Level::LoadingFromSaveIsInProgress());
+            restore();
+        };
+        Game::LevelData data;
+        Game::ShelfSearchIndex index;
+        Game::LevelSaveLoading::LoadLevelFromSave(data, "door_room", stage, saveRoot, index);
+        EXPECT_FALSE(Game::Level::LoadingFromSaveIsInProgress());
+    }
+
+    Game::LevelUI* _hud = nullptr;
+    Platform::Camera* _camera = nullptr;
+    Platform::GameObject* _pin = nullptr;
+};
+
+TEST_F(DoorInLevelTest, AHalfFilledKeyHoleShowsTheKeyPinAtTheTappedPoint) {
+    auto& keyHole = KeyHole("key_hole");
+    Door& door = Drawer("glass", {0, 0, 0}, [&](Door& d) { d.SetKeyHole(&keyHole); });
+    ASSERT_TRUE(PutKey(keyHole, "key_1"));
+    Settle();
+    EXPECT_FALSE(_pin->ActiveSelf()) << "a key arriving in a hole still half empty shows nothing";
+    EXPECT_FALSE(door.IsOpen());
+
+    const Vector3 tapped{3, 2, -0.5f};
+    ASSERT_NE(OnCanvas(tapped), OnCanvas(door.GetTransform().Position()));
+    door.OnClick({}, tapped);
+    EXPECT_TRUE(_pin->ActiveSelf());
+    EXPECT_EQ(PinPosition(), OnCanvas(tapped)) << "over the tapped point, not the door's origin";
+    Settle();
+    EXPECT_FALSE(door.IsOpen()) << "the tap only asks for the key";
+    EXPECT_FALSE(door.IsMovingRightNow());
+}
+
+TEST_F(DoorInLevelTest, TheLastKeyOpensTheDoorWhenPutInNotWhenTheSaveRestoresIt) {
+    struct Case {
+        const char* name;
+        bool restoredBySave;
+    };
+    const Case cases[] = {{"put in by the player", false}, {"restored by the save", true}};
+    float x = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& keyHole = KeyHole(std::string("key_hole_") + c.name);
+        Door& door = Drawer(std::string("glass_") + c.name, {x, 0, 0}, [&](Door& d) { d.SetKeyHole(&keyHole); });
+        x += 10;
+        ASSERT_TRUE(PutKey(keyHole, std::string("first_key_") + c.name));
+        const auto last = [&] { ASSERT_TRUE(PutKey(keyHole, std::string("last_key_") + c.name)); };
+        if (c.restoredBySave)
+            LoadSave(last);
+        else
+            last();
+        Settle();
+        EXPECT_FALSE(door.BlockedByKey());
+        EXPECT_FALSE(_pin->ActiveSelf()) << "a full key hole never asks for a key";
+        EXPECT_EQ(door.IsOpen(), !c.restoredBySave);
+        if (!c.restoredBySave) continue;
+        Tap(door);
+        Settle();
+        EXPECT_TRUE(door.IsOpen()) << "a restored key hole is full: the next tap opens the door";
+        EXPECT_FALSE(_pin->ActiveSelf());
+    }
 }
 
 TEST_F(DoorTest, TheOpenSweepAndTheAuthoringAids) {
