@@ -350,7 +350,11 @@ TEST_F(MapHubTutorialsTest, EachTutorialWaitsForItsOwnTapAndRunsItsActionOnce) {
         {"map part", [](Screen& s, auto done) { s.ShowUnlockMapPartTutorial("h", done); }, [](Screen& s) { s.OnRuinedObjectSelected("h"); },
          [](Screen& s) { s.OnUnlockedObjectSelected("h"); }},
         {"house purchase", [](Screen& s, auto done) { s.ShowUnlockHouseTutorial("h", done); }, [](Screen& s) { s.Play(); },
-         [](Screen& s) { s.OnUnlockedHouseSelected("h"); }},
+         [](Screen& s) {
+             // The purchase step goes on once the popup the tap opened has closed.
+             s.OnUnlockedHouseSelected("h");
+             if (auto* popup = Game::PurchaseHousePopup::Current()) popup->CloseNow();
+         }},
         {"house level", [](Screen& s, auto done) { s.ShowRenovationHouseTutorial("h", done); }, [](Screen& s) { s.OnUnlockedHouseSelected("h"); },
          [](Screen& s) { s.OnHouseSelected("h"); }},
         {"mission pin", [](Screen& s, auto done) { s.ShowMapObjectPinClickTutorial("h", done); }, [](Screen& s) { s.OnMissionPinSelected("other"); },
