@@ -100,7 +100,9 @@ TEST_F(StandardSend, TheRequestsRetriesReplaceTheClientsUnlessBothAreBelowOne) {
                 EXPECT_EQ(Received().size() - before, tries) << "no try before the delay";
                 Advance(1);
             }
-            Settle();
+            // A due retry may take a few frames to be sent (the resumed awaiter, then its delay of
+            // no time); the clock stays where it is.
+            for (int pass = 0; pass < 20 && Received().size() - before == tries; ++pass) Settle();
             EXPECT_EQ(Received().size() - before, tries + 1);
         }
         EXPECT_EQ(ApiErrorOf(FailureOf(sending)).StatusCode(), 503);
@@ -117,7 +119,8 @@ TEST_F(StandardSend, ATimeOutEndsEitherSendAfterTwentySecondsAndIsNeverRetried) 
     for (const auto& [name, request] : requests) {
         SCOPED_TRACE(name);
         request->SetPath(ProbePath);
-        const auto before = Received().size();
+        // Arrivals are counted as requests come in; a held one may reach the route's handler later.
+        const auto before = LocalServer().Journal().Arrivals(ProbePath);
         auto sending = request->SendAsync();
         ASSERT_TRUE(LocalServer().Journal().WaitForArrivals(ProbePath, before + 1, TestSupport::HangGuard));
         Advance(19'999);
@@ -129,7 +132,7 @@ TEST_F(StandardSend, ATimeOutEndsEitherSendAfterTwentySecondsAndIsNeverRetried) 
                   "The request was canceled due to the configured Timeout of 20 seconds elapsing.");
         Advance(5000);
         Settle();
-        EXPECT_EQ(Received().size(), before + 1);
+        EXPECT_EQ(LocalServer().Journal().Arrivals(ProbePath), before + 1);
     }
 }
 
