@@ -18,8 +18,16 @@ void BindToTransform::UpdatePosition() {
     if (!target || !camera || !parent || !canvas) return;
     const Platform::Vector3 screen = camera->WorldToScreenPoint(target->GetTransform().Position() + _offset);
     Platform::Vector2 local;
-    if (!Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y}, canvas->WorldCamera(), local))
+    auto& root = canvas->RootCanvas();
+    if (root.RenderMode() != Platform::RenderMode::WorldSpace) {
+        // Screen-space rectangles are laid out in the root canvas's units from its lower-left
+        // corner, where touches land; their transforms do not follow that layout.
+        const Platform::Vector2 point = (Platform::Vector2{screen.x, screen.y} - root.PixelRect().Position()) / root.ScaleFactor();
+        local = point - (parent->RectInRoot().Position() - parent->GetRect().Position());
+    } else if (!Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y},
+                                                                                   canvas->WorldCamera(), local)) {
         return;
+    }
     // The anchored position counts from the point the element's anchors and pivot name in its
     // parent, not from the parent's pivot.
     const Platform::Rect area = parent->GetRect();

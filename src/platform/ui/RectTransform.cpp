@@ -86,17 +86,6 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                                               Vector2& localPoint) {
     localPoint = {};
-    // Under a screen-space canvas the rectangles are laid out in the root canvas's units from its
-    // lower-left corner, where the graphic raycaster maps touches; their transforms do not follow
-    // that layout, so the point is found in it.
-    if (auto* canvas = rect.GetComponentInParent<Canvas>(true)) {
-        const auto& root = canvas->RootCanvas();
-        if (root.RenderMode() != RenderMode::WorldSpace) {
-            const Vector2 point = (screenPoint - root.PixelRect().Position()) / root.ScaleFactor();
-            localPoint = point - (rect.RectInRoot().Position() - rect.GetRect().Position());
-            return true;
-        }
-    }
     Vector3 origin{screenPoint.x, screenPoint.y, 0.0f};
     Vector3 direction = Vector3::forward;
     if (camera) camera->ScreenPointToRay(origin, origin, direction);

@@ -97,11 +97,9 @@ private:
 /// Conversions between screen points and UI rectangles.
 class RectTransformUtility {
 public:
-    /// The point under the screen point in the rectangle's local space (from its pivot). Under a
-    /// screen-space canvas it is the point of the canvas's layout where the graphic raycaster maps
-    /// that touch, whatever the camera. Elsewhere it is the point of the rectangle's plane hit by
-    /// the camera's view ray (without a camera, the screen point as a world point); false when the
-    /// ray misses the plane.
+    /// The point of the rectangle's plane under the screen point, in the rectangle's local space;
+    /// false when the view ray misses the plane. Without a camera the screen point is a world
+    /// point of an overlay canvas.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector2& localPoint);
     /// The display pixel over the rectangle's centre as the graphic raycaster maps touches (its
