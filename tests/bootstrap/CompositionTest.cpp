@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -72,6 +73,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/device/Screen.h"
 #include "platform/frame/ScreenFrame.h"
 #include "platform/http/HttpClient.h"
 #include "platform/render/GpuResources.h"
@@ -274,16 +276,58 @@ protected:
         return {speakers, taps};
     }
 
-    /// A touch at the button's point on the screen, through the input and the event system, and
-    /// the frames until it has been played; false when the button has no point on the screen.
+    /// The middle of the part of the rectangle inside the screen, in display pixels as the graphic
+    /// raycaster maps touches; none outside a canvas or the screen.
+    static std::optional<Platform::Vector2> VisibleCenter(const Platform::RectTransform& rect) {
+        const auto center = Platform::RectTransformUtility::PixelCenter(rect);
+        auto* canvas = rect.GetComponentInParent<Platform::Canvas>(true);
+        if (!center || !canvas) return std::nullopt;
+        const auto half = rect.RectInRoot().Size() * (canvas->RootCanvas().ScaleFactor() * 0.5f);
+        const float left = std::max(center->x - half.x, 0.0f), right = std::min(center->x + half.x, float(Platform::Screen::Width()));
+        const float bottom = std::max(center->y - half.y, 0.0f), top = std::min(center->y + half.y, float(Platform::Screen::Height()));
+        if (left >= right || bottom >= top) return std::nullopt;
+        return Platform::Vector2{(left + right) * 0.5f, (bottom + top) * 0.5f};
+    }
+
+    /// A touch at the middle of the button's part on the screen, through the input and the event
+    /// system, and the frames until it has been played; false when no part of it is on the screen.
     bool TouchButton(const Platform::Component& button) {
         const auto* rect = button.GetComponent<Platform::RectTransform>();
-        const auto at = rect ? Platform::RectTransformUtility::PixelCenter(*rect) : std::nullopt;
+        const auto at = rect ? VisibleCenter(*rect) : std::nullopt;
         if (!at) return false;
         Platform::InputScript touches;
         touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
         touches.Play();
         return RunUntil([&] { return touches.Finished(); });
+    }
+
+    /// The shown pin containers of the map that do not stand where the map's camera sees their
+    /// object: "id at (x, y), its object at (x, y)" each, in screen pixels.
+    static std::vector<std::string> PinsAwayFromTheirObjects(Game::RenovationMapScreen& screen) {
+        auto* world = screen.World();
+        auto* controller = world ? world->GetMapCameraController() : nullptr;
+        auto* camera = controller ? controller->RealCamera() : nullptr;
+        if (!camera) return {"no map camera"};
+        auto point = [](float x, float y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+        std::vector<std::string> away;
+        for (const auto& [id, entry] : screen.PinContainers()) {
+            auto* container = entry.Get();
+            if (!container || !container->GetGameObject().ActiveInHierarchy()) continue;
+            auto* bind = container->_bindTo.Get();
+            auto* target = bind ? bind->BindTo() : nullptr;
+            // Where the shown pin is drawn and touched.
+            auto* pin = container->FindPin(container->ActivePin());
+            auto* content = pin ? pin->_content.Get() : nullptr;
+            const auto at = Platform::RectTransformUtility::PixelCenter(content ? *content : *container->GetComponent<Platform::RectTransform>());
+            if (!target || !at) {
+                away.push_back(id + " bound to nothing or off the canvas");
+                continue;
+            }
+            const auto seen = camera->WorldToScreenPoint(target->GetTransform().Position() + bind->Offset());
+            if (std::fabs(seen.x - at->x) > 1.0f || std::fabs(seen.y - at->y) > 1.0f)
+                away.push_back(id + " at " + point(at->x, at->y) + ", its object at " + point(seen.x, seen.y));
+        }
+        return away;
     }
 
     /// The server's content is the game's own remote content (the level scenes among it).
@@ -1024,7 +1068,11 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     ASSERT_NE(manager, nullptr);
     ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
     ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
-    auto* play = Game::RenovationMapScreen::Current()->_playButton.Get();
+    auto* first = Game::RenovationMapScreen::Current();
+    ASSERT_FALSE(first->PinContainers().empty()) << "the first visit's pins";
+    Advance(100);
+    EXPECT_EQ(PinsAwayFromTheirObjects(*first), std::vector<std::string>{}) << "the first visit";
+    auto* play = first->_playButton.Get();
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(TouchButton(*play));
     ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
@@ -1049,9 +1097,22 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
         if (pin && pin->_pinType == static_cast<std::int32_t>(Game::MapObjectStateType::Unlocked)) ruin = pin.Get();
     ASSERT_TRUE(ruin && ruin->_button);
     ASSERT_TRUE(RunUntil([&] { return pins->GetTransform().LocalScale().x > 0.99f; })) << "the pin shows";
-    // The pins of a map shown again after a level are not placed over their objects yet (they
-    // all stand at the canvas's corner), so the pin is pressed where a touch would click it.
-    ASSERT_TRUE(ruin->_button->Press());
+    EXPECT_EQ(PinsAwayFromTheirObjects(*screen), std::vector<std::string>{}) << "the visit after a level";
+    // The cell lies off the screen's left edge: the map is dragged right until its pin is in view.
+    {
+        Platform::InputScript drag;
+        drag.Touch({{0, {300, 900}, Platform::TouchPhase::Began}}).Next();
+        for (int step = 1; step <= 10; ++step) drag.Touch({{0, {300.0f + 40.0f * step, 900}, Platform::TouchPhase::Moved}}).Next();
+        drag.Touch({{0, {700, 900}, Platform::TouchPhase::Ended}}).Next().Touch({});
+        drag.Play();
+        ASSERT_TRUE(RunUntil([&] { return drag.Finished(); }));
+        for (int frame = 0; frame < 10; ++frame) Advance(100);
+    }
+    EXPECT_EQ(PinsAwayFromTheirObjects(*screen), std::vector<std::string>{}) << "after the drag";
+    const auto* button = ruin->_button->GetComponent<Platform::RectTransform>();
+    const auto whole = Platform::RectTransformUtility::PixelCenter(*button);
+    ASSERT_TRUE(whole && whole->x > 60.0f) << "the cell's pin came into view";
+    ASSERT_TRUE(TouchButton(*ruin->_button));
     auto* panel = screen->_expansionPopup.Get();
     ASSERT_TRUE(panel && panel->IsActive()) << "the cell's pin opens the expansion panel";
     EXPECT_GE(save->GetGems(), 30) << "the gems topped up";

@@ -7,10 +7,7 @@ namespace Game {
 
 void BindToTransform::Awake() {
     _rectTransform = GetComponent<Platform::RectTransform>();
-    if (auto* canvas = GetComponentInParent<Platform::Canvas>(true)) {
-        _canvas = canvas;
-        _canvasRectTransform = canvas->GetComponent<Platform::RectTransform>();
-    }
+    _canvas = GetComponentInParent<Platform::Canvas>(true);
     _worldCamera = Platform::Camera::Main();
 }
 
@@ -18,9 +15,9 @@ void BindToTransform::UpdatePosition() {
     auto* target = _bindTo.Get();
     auto* camera = _worldCamera.Get();
     auto* rect = _rectTransform.Get();
-    auto* canvasRect = _canvasRectTransform.Get();
     auto* canvas = _canvas.Get();
-    if (!target || !camera || !rect || !canvasRect || !canvas) return;
+    auto* parent = rect ? rect->ParentRect() : nullptr;
+    if (!target || !camera || !parent || !canvas) return;
     const Platform::Vector3 screen = camera->WorldToScreenPoint(target->GetTransform().Position() + _offset);
     auto& root = canvas->RootCanvas();
     if (root.RenderMode() != Platform::RenderMode::WorldSpace) {
@@ -34,9 +31,22 @@ void BindToTransform::UpdatePosition() {
         return;
     }
     Platform::Vector2 local;
-    if (Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvasRect, {screen.x, screen.y},
-                                                                            canvas->WorldCamera(), local))
-        rect->SetAnchoredPosition(local);
+    auto& root = canvas->RootCanvas();
+    if (root.RenderMode() != Platform::RenderMode::WorldSpace) {
+        // Screen-space rectangles are laid out in the root canvas's units from its lower-left
+        // corner, where touches land; their transforms do not follow that layout.
+        const Platform::Vector2 point = (Platform::Vector2{screen.x, screen.y} - root.PixelRect().Position()) / root.ScaleFactor();
+        local = point - (parent->RectInRoot().Position() - parent->GetRect().Position());
+    } else if (!Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y},
+                                                                                   canvas->WorldCamera(), local)) {
+        return;
+    }
+    // The anchored position counts from the point the element's anchors and pivot name in its
+    // parent, not from the parent's pivot.
+    const Platform::Rect area = parent->GetRect();
+    const Platform::Vector2 anchorMin = area.Position() + Platform::Vector2::Scale(area.Size(), rect->AnchorMin());
+    const Platform::Vector2 anchorMax = area.Position() + Platform::Vector2::Scale(area.Size(), rect->AnchorMax());
+    rect->SetAnchoredPosition(local - (anchorMin + Platform::Vector2::Scale(anchorMax - anchorMin, rect->Pivot())));
 }
 
 }  // namespace Game

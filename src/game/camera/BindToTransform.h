@@ -22,8 +22,9 @@ public:
     /// an element made before the scene's main camera exists is given it here.
     void SetWorldCamera(Platform::Camera* camera) { _worldCamera = camera; }
 
-    /// Moves the element over the target; without a target, a camera or a canvas, or when the
-    /// point misses the canvas plane as its camera sees it, the element stays where it is.
+    /// Moves the element over the target, in its parent's layout whatever its anchors; without a
+    /// target, a camera, a canvas or a parent rectangle, or when the point misses the parent's
+    /// plane as its camera sees it, the element stays where it is.
     void UpdatePosition();
 
 protected:
@@ -35,7 +36,6 @@ private:
     Platform::Vector3 _offset{0, 1, 0};
     Platform::ObjectRef<Platform::Camera> _worldCamera;
     Platform::ObjectRef<Platform::RectTransform> _rectTransform;
-    Platform::ObjectRef<Platform::RectTransform> _canvasRectTransform;
     Platform::ObjectRef<Platform::Canvas> _canvas;
 };
 

@@ -75,6 +75,10 @@ void Place(GameObject& object, Vector2 position, Vector2 size) {
 
 template <class TPin>
 TPin& Pin(GameObject& object, std::int32_t pinType, bool tappable) {
+    // The pin covers its container, so its content is laid out over the container.
+    auto& area = Rect(object);
+    area.SetAnchors(Vector2::zero, Vector2::one);
+    area.SetSizeDelta(Vector2::zero);
     auto& content = object.CreateChild("Content");
     auto& pin = object.AddComponent<TPin>();
     pin._pinType = pinType;
@@ -151,6 +155,8 @@ TContainer& Container(GameObject& object, MapPinContainerType type) {
     container._containerType = type;
     container._root = &Rect(object);
     container._bindTo = &object.AddComponent<MapPinBinding>();
+    // A part without its own rectangle would be laid out from the canvas's corner.
+    Wendax::ScreenDocument::AddRectTransforms(object);
     for (auto* pin : object.GetComponentsInChildren<MapPinBase>(true)) container._pins.emplace_back(pin);
     return container;
 }
