@@ -19,17 +19,6 @@ void BindToTransform::UpdatePosition() {
     auto* parent = rect ? rect->ParentRect() : nullptr;
     if (!target || !camera || !parent || !canvas) return;
     const Platform::Vector3 screen = camera->WorldToScreenPoint(target->GetTransform().Position() + _offset);
-    auto& root = canvas->RootCanvas();
-    if (root.RenderMode() != Platform::RenderMode::WorldSpace) {
-        // A screen canvas: the pixel maps to its rectangles as the raycaster maps touches, by
-        // the root canvas's pixel rectangle and scale.
-        const float scale = root.ScaleFactor() > 0 ? root.ScaleFactor() : 1.0f;
-        const auto pixels = root.PixelRect().Position();
-        const auto inRoot = canvasRect->RectInRoot();
-        const Platform::Vector2 pivot{inRoot.x + inRoot.width * canvasRect->Pivot().x, inRoot.y + inRoot.height * canvasRect->Pivot().y};
-        rect->SetAnchoredPosition({(screen.x - pixels.x) / scale - pivot.x, (screen.y - pixels.y) / scale - pivot.y});
-        return;
-    }
     Platform::Vector2 local;
     auto& root = canvas->RootCanvas();
     if (root.RenderMode() != Platform::RenderMode::WorldSpace) {
