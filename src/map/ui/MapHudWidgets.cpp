@@ -29,7 +29,7 @@ using Platform::Tweening::Ease;
 using Platform::Tweening::Tween;
 using Platform::Tweening::Tweens;
 
-Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
+using Wendax::UI::UITweens::Uniform;
 
 void SetShown(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);

@@ -35,7 +35,7 @@ using Platform::Tweening::Ease;
 using Platform::Tweening::Tween;
 using Platform::Tweening::Tweens;
 
-Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
+using Wendax::UI::UITweens::Uniform;
 
 void SetScale(Platform::Transform* transform, float scale) {
     if (transform) transform->SetLocalScale(Uniform(scale));

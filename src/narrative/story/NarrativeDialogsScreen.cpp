@@ -20,6 +20,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/localization/LocalizationService.h"
+#include "ui/kit/UITweens.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -42,7 +43,7 @@ constexpr float PacksNextDelay = 0.6f;
 constexpr float HintShowTime = 2.0f;
 constexpr float IconDuration = 0.15f;
 
-Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
+using Wendax::UI::UITweens::Uniform;
 
 void SetScale(Platform::RectTransform* rect, float scale) {
     if (rect) rect->GetTransform().SetLocalScale(Uniform(scale));

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Tweens.h"
+#include "ui/kit/UITweens.h"
 
 namespace Wendax::UI {
 
@@ -17,6 +18,7 @@ using Platform::Tweening::Ease;
 using Platform::Tweening::Sequence;
 using Platform::Tweening::Tween;
 using Platform::Tweening::Tweens;
+using UITweens::Uniform;
 
 // Closures reach the transform through its object's handle, so a tween outliving its object
 // writes nowhere instead of into freed memory.
@@ -64,8 +66,6 @@ Tween RotateZTo(Platform::Transform& target, float z, float duration) {
 Tween AlphaTo(const TweenPresets::AlphaTarget& target, float end, float duration) {
     return Tweens::To<float>(target.get, target.set, end, duration).SetUpdate(true);
 }
-
-Vector3 Uniform(float value) { return {value, value, value}; }
 
 TweenPresets::AlphaTarget AlphaOf(Platform::Graphic& graphic) {
     Platform::ObjectRef<Platform::Graphic> ref(&graphic);

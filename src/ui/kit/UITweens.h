@@ -14,6 +14,9 @@
 
 namespace Wendax::UI::UITweens {
 
+/// The same scale on every axis.
+constexpr Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
+
 Platform::Tweening::Tween LocalScaleTo(Platform::Transform& target, Platform::Vector3 end, float duration);
 Platform::Tweening::Tween AlphaTo(Platform::CanvasGroup& group, float end, float duration);
 /// The graphic's colour alpha; red, green and blue stay.
