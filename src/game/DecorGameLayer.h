@@ -1,11 +1,12 @@
 #pragma once
-// The game layer's answers to the decoration model. No house level or main store screen exists
-// yet: there is never a house level running, the store cannot be shown (so a shortage shows the
+// The game layer's answers to the decoration model. No main store screen exists
+// yet: the store cannot be shown (so a shortage shows the
 // alerts' hint), no event is active, and the house popup is a log line. The room-design debug
 // switch is always off, and no level is the live-ops tutorial level; no invalid-pack popup or packs store exists either.
 #include <functional>
 
 #include "decor/DecorLinks.h"
+#include "game/ILevelScene.h"
 
 namespace Game {
 
@@ -16,7 +17,11 @@ public:
     using InvalidPackPopupOpener = std::function<void(InventoryPackType, std::function<void(bool openAnyway)>)>;
     static void SetInvalidPackPopupOpener(InvalidPackPopupOpener opener);
 
-    bool IsHouseLevelRunning() const override { return false; }
+    /// The running level is a house level.
+    bool IsHouseLevelRunning() const override {
+        const auto* level = ILevelScene::Current();
+        return level && level->IsHouseLevel();
+    }
     bool CanStoreBeShown() const override { return false; }
     /// Through the economy's store link: its bucks section, above the caller's canvas when given.
     void OpenStore(const std::string& actionSource, ActionInitiator initiator, std::optional<std::int32_t> sortingOrder,

@@ -12,6 +12,8 @@ public:
     /// Completes the level as if its stage were done (the scripted player and the developer
     /// console use it); false when this level cannot.
     virtual bool TryCompleteOnDemand() { return false; }
+    /// A house level (floors of rooms around one house stage).
+    virtual bool IsHouseLevel() const { return false; }
 
     /// The running level, or null outside a level. Main thread.
     static ILevelScene* Current() { return _current; }

@@ -1,32 +1,120 @@
 #pragma once
-// The renovation object of a house room's decoration (the unpacking phase), in its least form:
-// the decoration boxes it holds and how many are done. Filling boxes from the catalogue and the
-// finish button come with house levels.
+// The renovation object that ends a house room: its decoration boxes, the progress over their
+// items (the first box's base slots, then the extra decoration past them), which of the room's
+// decoration, extra and finish buttons show, and the finish routine that hands the finished
+// room to the house.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-#include "gameplay/renovation/stage/CompletableRenovationObject.h"
+#include "gameplay/renovation/stage/AbstractRenovationObject.h"
 #include "gameplay/renovation/stage/HouseRoomLinks.h"
+#include "gameplay/unpacking/boxes/DecorationBox.h"
+#include "map/HomeRoom.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace Game {
 
-/// Scene component added to a room stage's object by the stage; main thread.
-class HouseRoomDecoration : public CompletableRenovationObject, public IHouseRoomDecoration {
+/// Scene component in a room stage (or added by the stage); main thread. It never completes by
+/// itself: the room ends through its finish button.
+class HouseRoomDecoration : public AbstractRenovationObject, public IHouseRoomDecoration {
 public:
-    /// Appends a decoration box (any renovation object component) to its list.
-    void AddBox(AbstractRenovationObject& box) { _boxes.emplace_back(&box); }
+    /// Seconds the finish routine waits after the room's effect.
+    static constexpr float FinishWait = 1.75f;
+    /// Delay of the extra button after the finish button.
+    static constexpr float ExtraButtonDelay = 0.25f;
+
+    /// One box as the progress formulas read it.
+    struct BoxCounts {
+        std::int32_t Slots = 0;
+        std::int32_t Unpacked = 0;
+        std::int32_t Total = 0;
+        bool Completed = false;
+    };
+    /// Unpacked items of the first box over the base slots, clamped; 0 without boxes.
+    static float DecorationProgressOf(const std::vector<BoxCounts>& boxes, std::int32_t boxSlots);
+    /// Over the boxes of at least base + extra slots: the first box's items past the base slots
+    /// over its items past them, a later box's unpacked over its total; the first value above 0
+    /// (at most 1), else 0. A first box holding no more items than the base slots gives none.
+    static float DecorationExtraProgressOf(const std::vector<BoxCounts>& boxes, std::int32_t boxSlots,
+                                           std::int32_t extraBoxSlots, bool allowExtra);
+
+    /// What decides the buttons.
+    struct ButtonsInput {
+        bool IsOffice = false;
+        bool HouseEditable = true;
+        bool RoomCompleted = false;
+        bool AllowExtraDecor = true;
+        bool FinishTutorialPending = false;
+        std::int32_t BoxSlots = 10;
+        std::int32_t MaxSlotsInRoom = 30;
+        std::vector<BoxCounts> Boxes;
+    };
+    struct Buttons {
+        bool Decoration = false;
+        bool Finish = false;
+        bool Extra = false;
+        /// The extra button's delay after the others.
+        float ExtraDelay = 0.0f;
+        /// The finish button's tutorial hand.
+        bool FinishTutorial = false;
+        friend bool operator==(const Buttons&, const Buttons&) = default;
+    };
+    static Buttons ChooseButtons(const ButtonsInput& input);
+
+    // AbstractRenovationObject
+    bool IsCompleted() const override { return false; }
+    bool NeedsUserConfirmation() const override { return false; }
+    void AutoComplete(Platform::KeyCode key) override;
+    void MemorizeForReplay() override {}
+    void PrepareForReplay() override {}
+    std::function<bool()> Replay() override { return {}; }
+    bool AllowAutohint() const override { return false; }
+    bool CanShowHint() const override { return false; }
+    void Activate() override;
+    void EnableEdit(bool enableEdit, bool showEditPin) override;
+
+    /// The enclosing room among the parents (its own object included), kept; null in contest rooms.
+    Game::HomeRoom* HomeRoom() const;
+    bool IsRoomCompleted() const;
+    bool AllowExtraDecor() const;
+    /// 5 for a room with minimum decoration, else 10 (the house decoration settings').
+    std::int32_t BoxSlots() const;
+
+    /// Appends a box (saved boxes come back through it).
+    void AddBox(DecorationBox& box);
+    const std::vector<Platform::ObjectRef<DecorationBox>>& Boxes() const { return _boxes; }
+    std::vector<BoxCounts> BoxesCounts() const;
     std::int32_t GetCompletedBoxesCount() const override;
-    /// Done boxes over all boxes; 0 without boxes.
     float DecorationProgress() const override;
-    /// Progress past the boxes (extra decoration) comes with house levels.
-    float DecorationExtraProgress() const override { return 0.0f; }
+    float DecorationExtraProgress() const override;
+    bool DoWeHaveBoxWithExtraSlots() const;
+    DecorationBox* GetUncompletedBox() const;
+
+    /// Recomputes the buttons (ChooseButtons over the room and its boxes) and keeps them.
+    const Buttons& ShowNeededDecorationButtons();
+    const Buttons& ShownButtons() const { return _buttons; }
+    void AddDecorButtonClicked();
+    void AddExtraDecorButtonClicked();
+    /// The finish button: input off, the stage's pressed callback, the room's effect and the
+    /// wait, input on, then the stage's finished callback.
+    void OnFinishRoomClick();
+    bool FinishRoutineRunning() const { return _finishRunning; }
 
 protected:
-    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HouseRoomDecoration>(*this); }
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HouseRoomDecoration>(); }
+    void OnDestroy() override;
 
 private:
-    std::vector<Platform::ObjectRef<AbstractRenovationObject>> _boxes;
+    void OpenDecorationCatalog(bool extraBox);
+    void OnBoxChanged();
+
+    mutable Platform::ObjectRef<Game::HomeRoom> _homeRoomInternal;
+    std::vector<Platform::ObjectRef<DecorationBox>> _boxes;
+    Buttons _buttons;
+    bool _editing = false;
+    bool _finishRunning = false;
+    std::vector<Platform::Subscription> _boxSubscriptions;
 };
 
 }  // namespace Game

@@ -182,6 +182,10 @@ public:
     static ILevelGameFlow& GameFlow();
 
 protected:
+    /// For levels that choose their stage themselves (InitStages): the stage the level drives.
+    void SetCurrentStage(AbstractStage* stage) { _currentStage = stage; }
+    /// The level description's kind, once the description is known (DeferredAwake).
+    void SetLevelType(Game::LevelType type) { _levelSettings.SetType(type); }
     void AwakeImmediate() override;
     void UpdateImmediate() override;
     void DeferredAwake() override;

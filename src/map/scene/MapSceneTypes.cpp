@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "map/houses/HouseSceneTypes.h"
 #include "map/scene/MapCameraController.h"
 #include "map/scene/MapObjects.h"
 #include "map/scene/RenovationMap.h"
@@ -127,6 +128,7 @@ void Register() {
     RegisterFeedbacks();
     RegisterRoot();
     MapUiTypes::Register();
+    HouseSceneTypes::Register();
 }
 
 }  // namespace Game::MapSceneTypes
