@@ -132,8 +132,13 @@ void AutoPlayer::Update() {
 bool AutoPlayer::PlaySaveSelection(GameManager& game) {
     auto* screen = Wendax::UIScreenLayout::FindScreen<SaveSelectionScreen>();
     if (!screen) {
-        // While the chosen save is applied the game layer is rebuilt; the play goes on from the map.
-        if (!_saveSelectionSeen || !game.IsInited() || game.IsLevelTransitionBusy()) return _saveSelectionSeen;
+        if (!_saveSelectionSeen) return false;
+        // The chosen save is applied behind the splash while the game layer is rebuilt: the play
+        // goes on once the game has been settled for a few frames with the splash gone.
+        const auto* hud = GameHudManager::Instance();
+        const bool busy = !game.IsInited() || game.IsLevelTransitionBusy() || (hud && hud->TransitionSplashVisible());
+        _settledFrames = busy ? 0 : _settledFrames + 1;
+        if (_settledFrames < SettledFramesAfterSelection) return true;
         _saveSelectionSeen = false;
         _touches.reset();
         _step = Step::Map;
@@ -141,6 +146,7 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
         return false;
     }
     _saveSelectionSeen = true;
+    _settledFrames = 0;
     if (_touches && !_touches->Finished()) return true;
     auto* view = screen->CurrentView();
     if (!screen->Interactable() || Platform::Tweening::Tweens::IsTweening(screen) || !view ||

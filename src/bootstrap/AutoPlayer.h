@@ -69,6 +69,8 @@ private:
     bool _settingsSeen = false;
     bool _gaveUp = false;
     bool _saveSelectionSeen = false;
+    static constexpr std::int32_t SettledFramesAfterSelection = 30;
+    std::int32_t _settledFrames = 0;
     std::int32_t _framesWaited = 0;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;

@@ -20,7 +20,11 @@
 #include "support/TempDataFolder.h"
 #include "server/SocialEndpoint.h"
 #include "state/Currency.h"
+#include "backend/BackendClientHelper.h"
 #include "backend/CloudSaveGameLinks.h"
+#include "backend/client/BackendClient.h"
+#include "platform/core/CrashReporter.h"
+#include "services/localization/LocalizationService.h"
 #include "framework/records/BuildInfo.h"
 #include "platform/core/Errors.h"
 #include "platform/data/DateTime.h"
@@ -495,6 +499,23 @@ TEST_F(CloudSavesHelperServerTest, TheFirstSyncFindsNoCloudSaveAndUploadsTheReco
     EXPECT_EQ(4, stored->LevelNumber);
 
     EXPECT_EQ(Galvora::SyncGameSaveResult::KeepLocalSave, SyncNow());
+}
+
+// The account change log and the account's language, with a signed-in account.
+TEST_F(CloudSavesHelperServerTest, TheAccountIsLoggedByItsIdAndFollowsTheLanguage) {
+    auto* client = Galvora::BackendClient::Instance();
+    ASSERT_NE(nullptr, client);
+    const auto account = client->Account();
+    ASSERT_NE(nullptr, account);
+    Game::BackendClientHelper::LogAccountChanged(account);
+    EXPECT_EQ(account->UserId().value_or("?"), Platform::CrashReporter::UserMetadata("backend_token").value_or(""));
+    EXPECT_EQ(account->UserId(), Game::BackendClientHelper::UserId());
+    Game::BackendClientHelper::LogAccountChanged(nullptr);
+    EXPECT_EQ("none", Platform::CrashReporter::UserMetadata("backend_token").value_or("")) << "after a reset";
+
+    account->SetLocale("xx");
+    Game::BackendClientHelper::UpdateAccountData();
+    EXPECT_EQ(Wendax::Localization::LocalizationService::Instance().CurrentCulture().TwoLetterISOLanguageName(), account->Locale());
 }
 
 }  // namespace
