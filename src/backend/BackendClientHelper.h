@@ -1,9 +1,12 @@
 #pragma once
-// The game's configuration of the publisher services client.
+// The game's configuration of the publisher services client, and the log of the signed-in
+// account's changes.
 #include <optional>
 #include <string>
 
-#include "backend/BackendStartupSettings.h"
+#include "backend/client/IBackendClient.h"
+#include "backend/client/StartupConnectionMode.h"
+#include "sdk/ZentrikLogger.h"
 
 namespace Galvora {
 class GalvoraServicesClientConfig;
@@ -11,30 +14,46 @@ class GalvoraServicesClientConfig;
 
 namespace Game {
 
+class BackendSettings;
+
+/// The client's errors to analytics as "backend_service", but for the offline ones ("Network is
+/// unreachable"), which stay on the console.
+class ZentrikBackendLogger final : public ZentrikSdk::ZentrikLogger {
+public:
+    explicit ZentrikBackendLogger(Wendax::Loggers::LogLevel level);
+    bool IsMessageAllowed(Wendax::Loggers::LogLevel level, const std::string& message) override;
+};
+
+/// Main thread.
 class BackendClientHelper {
 public:
-    /// The client module's configuration action: the server address, the SDK's application key
-    /// (the build's setting), the start-up connection
-    /// mode, an engine console logger for the client's information lines, and the sign-in
-    /// methods: the game service's, then the device id's with ResolveDeviceId. The server key is
-    /// the build's setting the configuration starts with.
+    /// The client module's configuration action: the server of this build, the server key (the
+    /// build's setting), the SDK's application key and device ids, the start-up mode, in
+    /// development builds the device's proxy, the game service's then the device id's sign-in,
+    /// an engine console and a ZentrikBackendLogger at Error. Subscribes LogAccountChanged to the
+    /// client's account changes and UpdateAccountData to the language changes.
     static void Configure(Galvora::GalvoraServicesClientConfig& config);
-    /// The publisher's server of this build: the production endpoint (a deployment sets its own).
+    /// By the hub's build configuration: Release the production, Staging the staging and
+    /// Development the development endpoint; any other value NotImplementedException naming it.
+    /// Without a hub, the production endpoint. The game's --server replaces it afterwards.
     static std::string GetServerUrl();
     /// The device-id resolver: none, so the platform's unique device identifier is used.
     static std::optional<std::string> ResolveDeviceId();
 
-    /// Login when a feature enabled at launch lives on the backend (cloud save, or room designs
-    /// with live-ops), since it needs a signed-in player; otherwise the settings' own mode.
-    static Galvora::StartupConnectionMode GetStartupConnectionMode(const Galvora::BackendStartupSettings& settings);
-    /// From the settings hub's backend block and, for cloud save, its block and the save's flags
-    /// (enabled, and activated or awaiting its first synchronisation); contests are not switched
-    /// on yet. Without a hub, the block's defaults.
-    static Galvora::BackendStartupSettings GetBackendSettings();
-    /// The mode of GetBackendSettings, as the client and the game-service sign-in both take it.
+    /// Login when cloud saving is to run or contests are on and the block ties them to the
+    /// backend; otherwise the block's own mode.
+    static Galvora::StartupConnectionMode GetStartupConnectionMode(const BackendSettings& settings, bool cloudSaveToRun,
+                                                                   bool contestsOn);
+    /// From the hub's backend block, CloudSavesHelper::ShouldEnableService and the contests'
+    /// switch; without a hub, the block's defaults.
     static Galvora::StartupConnectionMode GetStartupConnectionMode();
-    /// The backend user id of the publisher services client's signed-in account; none without a
-    /// client or an account (before the sign-in).
+    static bool ShouldEnableService();
+    /// Analytics "backend_token" (user id or "none", game-service id or "undefined"), the SDK's
+    /// crash parameter and the engine crash reporter's metadata "backend_token".
+    static void LogAccountChanged(const Galvora::AccountPtr& account);
+    /// The account's locale follows the language (its two-letter name); nothing without one.
+    static void UpdateAccountData();
+    /// The backend user id of the client's signed-in account; none without a client or an account.
     static std::optional<std::string> UserId();
 };
 

@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ResultScreen.h"
+#include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
 #include "ui/screens/UIScreenLayout.h"
 #include "ui/kit/WenButton.h"
@@ -42,7 +43,9 @@ AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::Update() {
     auto* game = GameManager::Instance();
-    if (_step == Step::Done || !game || !game->IsInited()) return;
+    if (_step == Step::Done || !game) return;
+    if (PlaySaveSelection(*game)) return;
+    if (!game->IsInited()) return;
     switch (_step) {
         case Step::Map: {
             if (game->IsLevelRunning() && ILevelScene::Current()) {
@@ -124,6 +127,43 @@ void AutoPlayer::Update() {
             return;
         case Step::Done: return;
     }
+}
+
+bool AutoPlayer::PlaySaveSelection(GameManager& game) {
+    auto* screen = Wendax::UIScreenLayout::FindScreen<SaveSelectionScreen>();
+    if (!screen) {
+        if (!_saveSelectionSeen) return false;
+        // The chosen save is applied behind the splash while the game layer is rebuilt: the play
+        // goes on once the game has been settled for a few frames with the splash gone.
+        const auto* hud = GameHudManager::Instance();
+        const bool busy = !game.IsInited() || game.IsLevelTransitionBusy() || (hud && hud->TransitionSplashVisible());
+        _settledFrames = busy ? 0 : _settledFrames + 1;
+        if (_settledFrames < SettledFramesAfterSelection) return true;
+        _saveSelectionSeen = false;
+        _touches.reset();
+        _step = Step::Map;
+        Platform::Console::Log("AutoPlayer: the save is chosen; playing on");
+        return false;
+    }
+    _saveSelectionSeen = true;
+    _settledFrames = 0;
+    if (_touches && !_touches->Finished()) return true;
+    auto* view = screen->CurrentView();
+    if (!screen->Interactable() || Platform::Tweening::Tweens::IsTweening(screen) || !view ||
+        Platform::Tweening::Tweens::IsTweening(view))
+        return true;
+    // The cloud save's card: the later one when it is the more advanced, else the earlier card and
+    // the warning's confirmation.
+    const bool cloudLater = screen->LaterSave() && screen->LaterSave()->IsCloud;
+    Wendax::UI::WenButton* button = cloudLater                             ? screen->_laterSaveSelectionButton.Get()
+                                    : view == screen->_warningView.Get() ? screen->_acceptButton.Get()
+                                                                           : screen->_earlierSaveSelectionButton.Get();
+    const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+    if (!rect) return true;
+    Platform::Console::Log(std::string("AutoPlayer: the save selection screen is open: touching ") +
+                           (button == screen->_acceptButton.Get() ? "the warning's accept button" : "the cloud save's card"));
+    Tap(*rect);
+    return true;
 }
 
 bool AutoPlayer::WaitForStory() {

@@ -4,7 +4,7 @@
 // the map, a given number of times. A game that opens straight into the level in progress has
 // that level played first. On the first free map it opens the settings screen through the HUD's
 // button and closes it; in the first free level it pauses through the same button and restarts
-// the level from the pause screen.
+// the level from the pause screen. A save selection screen is answered with the cloud save.
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace Game {
 
+class GameManager;
 class SettingsScreen;
 
 /// Main thread; one step per frame, so each screen is seen as the player would see it.
@@ -41,6 +42,9 @@ private:
     /// Touches the first live button of the result screen's stage once the stage is at rest (a
     /// stage may take more than one touch, such as a gift opened before going on).
     void PlayResultScreen();
+    /// Takes the cloud save on the save selection screen and waits while it is applied; true
+    /// while it does.
+    bool PlaySaveSelection(GameManager& game);
     /// Plays the story's dialogs and waits for the map's queued actions; true while it does.
     bool WaitForStory();
     /// A finger down on the rectangle's centre, then up: a tap through the input and the event system.
@@ -64,6 +68,9 @@ private:
     /// The settings screen was seen open since its button was touched.
     bool _settingsSeen = false;
     bool _gaveUp = false;
+    bool _saveSelectionSeen = false;
+    static constexpr std::int32_t SettledFramesAfterSelection = 30;
+    std::int32_t _settledFrames = 0;
     std::int32_t _framesWaited = 0;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;

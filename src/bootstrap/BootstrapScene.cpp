@@ -6,7 +6,9 @@
 #include "app/storage/IAutosaveMoments.h"
 #include "app/storage/SaveWorker.h"
 #include "app/storage/StorageService.h"
+#include "backend/CloudSaveGameLinks.h"
 #include "bootstrap/Bootstrap.h"
+#include "bootstrap/CloudSaveGameLayer.h"
 #include "bootstrap/GameWiring.h"
 #include "bootstrap/TutorialOverlayContent.h"
 #include "framework/BootstrapLogger.h"
@@ -70,6 +72,7 @@
 #include "platform/scene/SceneManager.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/UIRecyclingController.h"
+#include "screens/CloudSaveContent.h"
 #include "screens/ResultScreen.h"
 #include "screens/ResultScreenLinks.h"
 #include "game/DecorGameLayer.h"
@@ -344,6 +347,8 @@ Platform::Scene& Load() {
     MapSceneContent::Register(ShippedMapSceneName());
     PopupsContent::Register();
     MapPopupsContent::Register();
+    CloudSaveContent::Register();
+    CloudSaveGameLinks::SetGameLayer(&CloudSaveGameLayer::Shared());
     SettingsContent::Register([](Platform::GameObject& row) -> ILanguageSelector* {
         auto& selector = row.AddComponent<LocalizationServiceElementWrapper>();
         selector._selector = &row;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "backend/CloudSavesSocialButtonController.h"
+#include "screens/CloudSaveContent.h"
+#include "screens/CloudSavesSocialButtonController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -111,11 +112,12 @@ void BuildSettingsScreen(GameObject& root, const LanguageSelectorFactory& langua
         screen._languageSelectionControllerWrapper = languageSelector(language);
     }
 
-    auto& social = parts["Panel/Content/Social/Button"];
-    RowButton(parts["Panel/Content/Social"], "Button", -130, "settings_cloud_save_key");
-    auto& controller = social.AddComponent<CloudSavesSocialButtonController>();
-    controller._signInButton = social.GetComponent<Wendax::UI::WenButton>();
-    screen._socialButton = &controller;
+    Place(parts["Panel/Content/Social"], {0, -130}, {760, 130});
+    screen._socialButton = CloudSaveContent::SocialButton(parts["Panel/Content/Social"], SettingsScreen::SceneName);
+    if (!screen._socialButton) {
+        screen._contentMissing = true;
+        return;
+    }
 
     screen._copyIdButton = &RowButton(parts["Panel/Content/CopyId"], "Button", -260, "settings_copy_id_key");
     Place(parts["Panel/Content/CopyId/Id"], {0, -70}, {560, 60});

@@ -4,7 +4,7 @@
 
 #include "app/ServiceSingleton.h"
 #include "backend/BackendClientHelper.h"
-#include "backend/CloudSavesSocialButtonController.h"
+#include "screens/CloudSavesSocialButtonController.h"
 #include "backend/SocialUtilities.h"
 #include "framework/records/BuildInfo.h"
 #include "economy/EconomyLinks.h"

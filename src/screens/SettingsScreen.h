@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/CloudSavesSocialButtonController.h"
+#include "screens/CloudSavesSocialButtonController.h"
 #include "game/HudNeighbours.h"
 #include "platform/core/Event.h"
 #include "platform/scene/ObjectRef.h"

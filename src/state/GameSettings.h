@@ -322,6 +322,8 @@ private:
     [[noreturn]] static void ThrowMissing(const char* element);
     static std::int32_t Average(IntPair pair) { return static_cast<std::int32_t>((std::int64_t{pair.x} + pair.y) / 2); }
     void ReadMembers(const Platform::JsonValue& document);
+    template <class Block>
+    void ReadBlockMembers(std::optional<Block>& block, const std::string& key, const Platform::JsonValue& document);
     void ApplyBlockDocument(const std::string& element, const std::optional<std::string>& json);
     /// Calls f(element name, member pointer) for every block, in declaration order.
     template <class F>

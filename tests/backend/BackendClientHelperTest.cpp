@@ -11,7 +11,12 @@
 #include "framework/records/WenGameSettings.h"
 #include "platform/device/SystemInfo.h"
 #include "framework/EngineConsoleLogger.h"
+#include "sdk/Zentrik.h"
 #include "sdk/ZentrikLogger.h"
+#include "platform/core/CrashReporter.h"
+#include "platform/core/Errors.h"
+#include "platform/data/RecordSerializer.h"
+#include "state/BackendSettings.h"
 #include "services/signin/GameSocialServiceConfig.h"
 #include "platform/storage/Resources.h"
 #include "state/GameSaveData.h"
@@ -37,41 +42,91 @@ protected:
 TEST_F(BackendClientHelperTest, StartupModeIsLoginWhenAnEnabledFeatureLivesOnTheBackend) {
     struct Case {
         const char* name;
-        BackendStartupSettings settings;
+        const char* block;
+        bool cloudSave;
+        bool contests;
         StartupConnectionMode expected;
     };
     const auto None = StartupConnectionMode::None;
     const auto Open = StartupConnectionMode::Open;
     const auto Login = StartupConnectionMode::Login;
     const Case cases[] = {
-        {"defaults", {}, Open},
-        {"own mode when nothing ties the backend", {Open, false, false, true, true}, Open},
-        {"cloud save backend, cloud save enabled", {None, true, false, true, false}, Login},
-        {"cloud save backend, cloud save disabled", {Open, true, false, false, true}, Open},
-        {"room designs backend, live-ops enabled", {None, false, true, false, true}, Login},
-        {"room designs backend, live-ops disabled", {None, false, true, true, false}, None},
-        {"both tied, only live-ops enabled", {Open, true, true, false, true}, Login},
-        {"both tied, neither enabled", {Open, true, true, false, false}, Open},
-        {"own login mode kept", {Login, false, false, false, false}, Login},
+        {"defaults, nothing on", "{}", false, false, Open},
+        {"defaults tie cloud save", "{}", true, false, Login},
+        {"defaults tie contests", "{}", false, true, Login},
+        {"cloud save and contests off: the block's mode", R"({"_startupConnectionMode": 0})", false, false, None},
+        {"cloud save not tied", R"({"_startupConnectionMode": 0, "_dependsOnCloudSave": false})", true, false, None},
+        {"contests not tied", R"({"_startupConnectionMode": 1, "_dependsOnRoomDesigns": false})", false, true, Open},
+        {"own login mode kept", R"({"_startupConnectionMode": 2, "_dependsOnCloudSave": false, "_dependsOnRoomDesigns": false})",
+         false, false, Login},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.expected, BackendClientHelper::GetStartupConnectionMode(c.settings));
+        auto block = Platform::RecordSerializer::FromJson<Game::BackendSettings>(c.block);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(c.expected, BackendClientHelper::GetStartupConnectionMode(*block, c.cloudSave, c.contests));
     }
 }
 
-TEST_F(BackendClientHelperTest, ConfigureSetsTheServerTheModeAndAConsoleLoggerForInformation) {
+TEST_F(BackendClientHelperTest, ConfigureSetsTheServerTheModeTheDeviceAndErrorLoggers) {
     UseHub(R"({"_backendSettings": {"_startupConnectionMode": 0, "_dependsOnCloudSave": true},
-               "_cloudSaveSettings": {"_isEnabled": true}})");
+               "_cloudSaveSettings": {"_isEnabled": true}, "_liveOpsSettings": {"EnableLiveops": false}})");
     GalvoraServicesClientConfig config;
     BackendClientHelper::Configure(config);
 
     EXPECT_EQ(GalvoraServicesClientConfig::DefaultProductionEndpoint(), config.ServerUrl.value_or(""));
     EXPECT_EQ(StartupConnectionMode::Login, config.StartupConnectionMode) << "a new save awaits its first sync";
-    ASSERT_EQ(1u, config.Loggers.size());
+    const auto runtime = ZentrikSdk::Zentrik::runtimeInfo();
+    EXPECT_EQ(runtime.idfv, config.DeviceId);
+    EXPECT_EQ(runtime.idfa, config.Idfa);
+    EXPECT_FALSE(config.Proxy) << "a release build connects as the device does";
+    ASSERT_EQ(2u, config.Loggers.size());
     auto console = std::dynamic_pointer_cast<EngineConsoleLogger>(config.Loggers[0]);
     ASSERT_NE(nullptr, console);
-    EXPECT_EQ(LogLevel::Information, console->Threshold()) << "the client's account lines are information";
+    EXPECT_EQ(LogLevel::Error, console->Threshold());
+    auto analytics = std::dynamic_pointer_cast<Game::ZentrikBackendLogger>(config.Loggers[1]);
+    ASSERT_NE(nullptr, analytics);
+    EXPECT_EQ("backend_service", analytics->EventName);
+}
+
+TEST_F(BackendClientHelperTest, TheServerFollowsTheBuildConfiguration) {
+    struct Case {
+        const char* name;
+        int configuration;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"release", 0, GalvoraServicesClientConfig::DefaultProductionEndpoint()},
+        {"staging", 1, GalvoraServicesClientConfig::DefaultStagingEndpoint()},
+        {"development", 2, GalvoraServicesClientConfig::DefaultDevelopmentEndpoint()},
+    };
+    UseHub(R"({"_backendSettings": {}, "_cloudSaveSettings": {}})");
+    auto* hub = Game::GameSettings::NullableInstance();
+    ASSERT_NE(nullptr, hub);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub->SetBuildConfiguration(static_cast<Wendax::BuildConfiguration>(c.configuration));
+        EXPECT_EQ(c.expected, BackendClientHelper::GetServerUrl());
+    }
+    hub->SetBuildConfiguration(static_cast<Wendax::BuildConfiguration>(7));
+    try {
+        (void)BackendClientHelper::GetServerUrl();
+        ADD_FAILURE() << "an unknown configuration has no server";
+    } catch (const Platform::NotImplementedException& error) {
+        EXPECT_STREQ("7", error.what());
+    }
+}
+
+TEST_F(BackendClientHelperTest, OfflineErrorsStayOffAnalytics) {
+    Game::ZentrikBackendLogger logger(LogLevel::Error);
+    EXPECT_FALSE(logger.IsMessageAllowed(LogLevel::Error, "connect: Network is unreachable (101)"));
+    EXPECT_TRUE(logger.IsMessageAllowed(LogLevel::Warning, "connect: Network is unreachable (101)"));
+    EXPECT_TRUE(logger.IsMessageAllowed(LogLevel::Error, "Auth token invalid"));
+}
+
+TEST_F(BackendClientHelperTest, AnAccountChangeWithoutAccountsIsNoneAndUndefined) {
+    BackendClientHelper::LogAccountChanged(nullptr);
+    EXPECT_EQ("none", Platform::CrashReporter::UserMetadata("backend_token").value_or(""));
 }
 
 // The game service first, so a signed-in player finds their account on any device; the device id

@@ -23,6 +23,7 @@
 #include "bootstrap/BootstrapScene.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
+#include "backend/CloudSaveGameLinks.h"
 #include "decor/DecorLinks.h"
 #include "economy/EconomyLinks.h"
 #include "framework/IBootstrapLoggerExtension.h"
@@ -599,6 +600,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
     group("CloudSaveService", 1, {{"Client", Galvora::CloudSaveService::Instance().Client() != nullptr}});
+    group("CloudSaveGameLinks", 1, {{"GameLayer", Game::CloudSaveGameLinks::GameLayer() != nullptr}});
     const auto& story = Game::NarrativeEnvironment::Current();
     group("NarrativeEnvironment", FieldCount<Game::NarrativeEnvironment>(),
           {{"Host", Installed(story.Host)}, {"Map", Installed(story.Map)}, {"MapObjects", Installed(story.MapObjects)},
@@ -655,25 +657,25 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
 
 // A fresh player: once the game layer is up the service synchronises with the signed-in account,
 // finds no cloud save and uploads the local one right after the sync.
-TEST_F(CompositionTest, TheCloudSaveServiceSynchronisesWithTheServerOnceTheGameIsUp) {
+// A new player on a fresh account: the first sync finds no cloud save and, this early in the
+// game (the shipped threshold is level 1), switches cloud saving off without sending anything.
+TEST_F(CompositionTest, TheFirstSyncOfANewPlayerFindsNoCloudSaveAndSwitchesCloudSavingOff) {
     ASSERT_NE(nullptr, Launch());
     auto& cloud = Galvora::CloudSaveService::Instance();
-    EXPECT_TRUE(cloud.Enabled()) << "the shipped settings switch cloud save on for a new player";
     EXPECT_TRUE(cloud.AutosyncEnabled()) << "switched on once the game layer is up";
-    const auto writes = [&] {
-        const auto entries = _server.Journal().EntriesFor("/backend/v2/storage");
-        return std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.Method == "PUT"; });
-    };
-    bool uploaded = false;
-    for (int frame = 0; frame < 600 && !uploaded; ++frame) {
+    auto* save = Game::GameSaveData::Instance();
+    ASSERT_NE(nullptr, save);
+    for (int frame = 0; frame < 600 && save->IsCloudSaveFirstSyncRequired; ++frame) {
         Platform::Http::HttpClient::WaitIdle();
         Advance(100);
-        uploaded = writes() > 0 && cloud.CanUpload();
     }
-    EXPECT_TRUE(uploaded) << "the save was not uploaded after the first sync";
+    EXPECT_FALSE(save->IsCloudSaveFirstSyncRequired) << "the first sync did not end";
     EXPECT_EQ(1u, _console.Count("Cloud save: no save in the cloud yet."));
-    EXPECT_NE(nullptr, Game::GameSaveData::Instance());
-    EXPECT_NE(0, Game::GameSaveData::Instance()->CloudSaveTime.ToUnixTimeSeconds()) << "the record keeps its upload's time";
+    EXPECT_FALSE(cloud.Enabled());
+    EXPECT_FALSE(save->IsCloudSaveActivated);
+    const auto entries = _server.Journal().EntriesFor("/backend/v2/storage");
+    EXPECT_EQ(0, std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.Method == "PUT"; }))
+        << "nothing is uploaded";
 }
 
 TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPressedThroughTheShadesHole) {

@@ -251,12 +251,11 @@ TEST_F(SettingsScreenCloudSaveTest, RowsFollowTheSignInAndCopyingPutsTheIdOnTheC
     auto& screen = OpenScreen(SettingsScreen::Mode::Settings);
     EXPECT_TRUE(RowShown(screen._socialButton.Get()));
     EXPECT_FALSE(RowShown(screen._copyIdButton.Get())) << "not signed in";
-    screen._socialButton->SetCloudSavesActivated(true);
+    screen._socialButton->CloudSavesStatusChanged().Raise(true);
     EXPECT_TRUE(RowShown(screen._copyIdButton.Get()));
-    EXPECT_TRUE(Game::GameSaveData::Instance()->IsCloudSaveActivated);
     screen.OnCopyIdButtonClick();
     EXPECT_EQ("", Platform::Clipboard::GetText()) << "no backend id before a sign-in";
-    screen._socialButton->SetCloudSavesActivated(false);
+    screen._socialButton->CloudSavesStatusChanged().Raise(false);
     EXPECT_FALSE(RowShown(screen._copyIdButton.Get()));
 }
 

@@ -92,6 +92,23 @@ TEST_F(GameSettingsTest, ContentThatDoesNotFitCostsOnlyTheMemberAndIsNamed) {
     EXPECT_EQ(console.Count("The settings block '_v4Settings' is missing"), 0u);
 }
 
+// The backend blocks keep the rest of themselves: a member of the wrong type is named with its
+// path and keeps its default.
+TEST_F(GameSettingsTest, ABackendBlockMemberThatDoesNotFitKeepsItsDefaultAndTheRestOfTheBlock) {
+    Platform::ConsoleCapture console;
+    auto& hub = Hub(R"({"_cloudSaveSettings": {"_isEnabled": true, "_timer": "soon", "_autoLoginAfterLevel": 4},
+                        "_backendSettings": {"_startupConnectionMode": [2], "_dependsOnCloudSave": false}})");
+    const auto& cloud = hub.CloudSaveSettings();
+    EXPECT_TRUE(cloud.IsEnabled());
+    EXPECT_EQ(cloud.Timer(), 15);
+    EXPECT_EQ(cloud.AutoLoginAfterLevel(), 4);
+    const auto& backend = hub.BackendSettings();
+    EXPECT_EQ(backend.StartupConnectionMode(), 1);
+    EXPECT_FALSE(backend.DependsOnCloudSave());
+    EXPECT_EQ(console.Count("_cloudSaveSettings._timer"), 2u) << "the member's path, once by the hub and once by the block";
+    EXPECT_EQ(console.Count("_backendSettings._startupConnectionMode does not fit its type"), 1u);
+}
+
 TEST_F(GameSettingsTest, RemoteConfigurationOverlaysTheHubInOrder) {
     UseShippedContent();
     auto& hub = *GameSettings::Instance();
