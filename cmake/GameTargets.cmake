@@ -109,7 +109,8 @@ function(game_tests)
   endif()
   foreach(program ${programs})
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST
+    # Listing a sanitizer build's tests can take seconds on a busy machine: the minute-long guard.
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "GAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
   endforeach()
