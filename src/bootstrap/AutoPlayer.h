@@ -52,6 +52,10 @@ private:
     /// gives up (null, `_gaveUp`) after a while.
     SettingsScreen* InteractableSettingsScreen();
     void PlaySettingsOnMap();
+    /// After the first level: buys the first cell of the map whose pin shows its price, as a
+    /// player would (the map dragged by touches until the pin is in view, the pin, the tools
+    /// popup's purchase for each missing tool, renovate); true while it is at it.
+    bool PlayCell();
     void PlayPause();
 
     std::int32_t _levels;
@@ -64,6 +68,12 @@ private:
     /// The settings screen was seen open since its button was touched.
     bool _settingsSeen = false;
     bool _gaveUp = false;
+    /// The cell purchase: not tried, under way, done (or given up).
+    enum class CellStep { NotTried, Pin, Panel, Tools, Renovated, Done };
+    CellStep _cellStep = CellStep::NotTried;
+    std::string _cell;
+    int _cellFrames = 0;
+    int _settleFrames = 0;
     std::int32_t _framesWaited = 0;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;
