@@ -64,8 +64,9 @@ void AutoPlayer::Update() {
             if (!map || game->IsLevelRunning()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
-            if (_completed >= 1 && PlayCell()) return;
             if (_completed >= _levels) return Finish("played");
+            // Between levels, once the first is played: a cell bought as a player would.
+            if (_completed >= 1 && PlayCell()) return;
             if (_touches && !_touches->Finished()) return;
             // The settings screen once, on a map no tutorial holds.
             if (!_settingsTried && !map->TutorialTapTarget()) {

@@ -52,7 +52,7 @@ private:
     /// gives up (null, `_gaveUp`) after a while.
     SettingsScreen* InteractableSettingsScreen();
     void PlaySettingsOnMap();
-    /// After the first level: buys the first cell of the map whose pin shows its price, as a
+    /// Between levels, after the first: buys the first cell of the map whose pin shows its price, as a
     /// player would (the map dragged by touches until the pin is in view, the pin, the tools
     /// popup's purchase for each missing tool, renovate); true while it is at it.
     bool PlayCell();

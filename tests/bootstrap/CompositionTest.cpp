@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1066,6 +1067,37 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItTheSameEve
 }  // namespace
 
 namespace {
+
+/// The city as the map's camera sees it: its objects in their state's colours, not white.
+TEST_F(CompositionTest, TheMapsCameraShowsTheCitysObjectsInTheirMaterialsColours) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* city = Game::RenovationMap::Instance();
+    ASSERT_NE(city, nullptr);
+    auto* controller = city->GetMapCameraController();
+    auto* camera = controller ? controller->RealCamera() : nullptr;
+    ASSERT_NE(camera, nullptr);
+    constexpr int Width = 270, Height = 480;
+    const auto picture = CameraPicture(*camera, Width, Height);
+    static const int colourId = Platform::Material::PropertyToID("_Color");
+    std::set<std::string> seen;
+    int white = 0;
+    for (auto* renderer : city->GetGameObject().GetComponentsInChildren<Platform::MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const auto material = renderer->SharedMaterial();
+        if (!material || !material->HasColor(colourId)) {
+            ++white;
+            continue;
+        }
+        const auto point = camera->WorldToScreenPoint(renderer->Bounds().center);
+        const int x = static_cast<int>(point.x / 4), y = static_cast<int>(point.y / 4);
+        if (x < 0 || y < 0 || x >= Width || y >= Height) continue;
+        if (picture->GetPixel(x, y) == Platform::Color32(material->GetColor(colourId))) seen.insert(material->Name());
+    }
+    EXPECT_EQ(white, 0) << "every shown map renderer has a coloured material";
+    EXPECT_GE(seen.size(), 2u) << "the city shows its objects' colours where the camera sees them";
+}
 
 /// The HUD's counters on the map: each one shown is drawn inside its rectangle and nowhere else
 /// (the frame with the counter hidden differs from the frame with it only there).
