@@ -6,14 +6,21 @@
 #include "game/GameHudManager.h"
 #include "game/ILevelScene.h"
 #include "game/level/Level.h"
+#include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
+#include "map/scene/MapObjects.h"
+#include "map/ui/MapPins.h"
+#include "map/ui/ReconstructionPopup.h"
+#include "platform/device/Screen.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ResultScreen.h"
@@ -61,6 +68,8 @@ void AutoPlayer::Update() {
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
+            // Between levels, once the first is played: a cell bought as a player would.
+            if (_completed >= 1 && PlayCell()) return;
             if (_touches && !_touches->Finished()) return;
             // The settings screen once, on a map no tutorial holds.
             if (!_settingsTried && !map->TutorialTapTarget()) {
@@ -164,6 +173,141 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
                            (button == screen->_acceptButton.Get() ? "the warning's accept button" : "the cloud save's card"));
     Tap(*rect);
     return true;
+}
+
+namespace {
+
+/// The button of the container's pin of that state, when it is the one shown.
+Platform::Button* ShownPinButton(const MapPinContainer& pins, MapObjectStateType state) {
+    if (pins.ActivePin() != static_cast<std::int32_t>(state)) return nullptr;
+    for (const auto& pin : pins._pins)
+        if (pin && pin->_pinType == static_cast<std::int32_t>(state) && pin->_button) return pin->_button.Get();
+    return nullptr;
+}
+
+bool Touchable(const Platform::Button* button) {
+    return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
+           Platform::CanvasGroup::InteractableInHierarchy(button->GetGameObject());
+}
+
+}  // namespace
+
+bool AutoPlayer::PlayCell() {
+    if (_cellStep == CellStep::Done) return false;
+    if (_touches && !_touches->Finished()) return true;
+    auto* screen = RenovationMapScreen::Current();
+    if (!screen) return false;
+    // A tutorial that holds the map is played first; the cell waits for a free map.
+    if (_cellStep == CellStep::NotTried && screen->TutorialTapTarget()) return false;
+    if (++_cellFrames > 1200) {
+        Platform::Console::LogWarning("AutoPlayer: the cell " + _cell + " could not be bought; going on");
+        _cellStep = CellStep::Done;
+        return false;
+    }
+    // Each touch is followed by a short rest, as the map's pins and panels move.
+    if (_settleFrames > 0) {
+        --_settleFrames;
+        return true;
+    }
+    const auto rest = [this](int frames) { _settleFrames = frames; };
+    auto* panel = screen->_expansionPopup.Get();
+    switch (_cellStep) {
+        case CellStep::NotTried:
+            for (const auto& [id, ref] : screen->PinContainers()) {
+                auto* pins = ref.Get();
+                const auto* object = pins ? dynamic_cast<const MapObject*>(pins->LinkedObject()) : nullptr;
+                if (object && object->_type == MapObjectType::Cell && ShownPinButton(*pins, MapObjectStateType::Unlocked)) {
+                    _cell = id;
+                    break;
+                }
+            }
+            if (_cell.empty()) {
+                _cellStep = CellStep::Done;
+                return false;
+            }
+            Platform::Console::Log("AutoPlayer: buying the cell " + _cell + " through its pin");
+            _cellStep = CellStep::Pin;
+            return true;
+        case CellStep::Pin: {
+            auto* entry = screen->PinContainers().TryGetValue(_cell);
+            auto* pins = entry ? entry->Get() : nullptr;
+            auto* button = pins ? ShownPinButton(*pins, MapObjectStateType::Unlocked) : nullptr;
+            const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+            const auto at = rect ? Platform::RectTransformUtility::PixelCenter(*rect) : std::nullopt;
+            if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
+            // A pin off the screen: the map follows the finger, so the drag moves the pin towards the middle.
+            const Platform::Vector2 middle{Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f};
+            const float margin = 100.0f;
+            if (at->x < margin || at->x > Platform::Screen::Width() - margin || at->y < margin ||
+                at->y > Platform::Screen::Height() - margin) {
+                auto delta = middle - *at;
+                const float length = delta.Magnitude();
+                if (length > 400.0f) delta = delta * (400.0f / length);
+                Platform::Console::Log("AutoPlayer: dragging the map to bring " + _cell + "'s pin into view");
+                _touches = std::make_unique<Platform::InputScript>();
+                _touches->Touch({{0, middle, Platform::TouchPhase::Began}}).Next();
+                for (int step = 1; step <= 10; ++step)
+                    _touches->Touch({{0, middle + delta * (static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved}}).Next();
+                _touches->Touch({{0, middle + delta, Platform::TouchPhase::Ended}}).Next().Touch({});
+                _touches->Play();
+                rest(60);
+                return true;
+            }
+            if (!Touchable(button)) return true;
+            Platform::Console::Log("AutoPlayer: touching " + _cell + "'s pin");
+            Tap(*rect);
+            _cellStep = CellStep::Panel;
+            rest(10);
+            return true;
+        }
+        case CellStep::Panel: {
+            if (!panel || !panel->IsActive() || panel->GetTransform().LocalScale().x < 0.99f) return true;
+            for (const auto& cell : panel->Cells()) {
+                auto* buy = cell ? cell->_notEnoughButton.Get() : nullptr;
+                if (!Touchable(buy)) continue;
+                Platform::Console::Log("AutoPlayer: touching the buy button of the " + CurrencyInfo::Name(cell->ResourceType()) + " cell");
+                Tap(*buy->GetComponent<Platform::RectTransform>());
+                _cellStep = CellStep::Tools;
+                rest(10);
+                return true;
+            }
+            auto* renovate = panel->_renovateButton.Get();
+            if (!Touchable(renovate)) return true;
+            Platform::Console::Log("AutoPlayer: touching the panel's renovate button");
+            Tap(*renovate->GetComponent<Platform::RectTransform>());
+            _cellStep = CellStep::Renovated;
+            rest(10);
+            return true;
+        }
+        case CellStep::Tools: {
+            auto* tools = Platform::SceneManager::FindFirstObjectByType<NotEnoughToolsPopup>();
+            if (!tools) {
+                _cellStep = CellStep::Panel;
+                return true;
+            }
+            auto* buy = tools->_purchaseButton.Get();
+            if (!tools->Interactable() || !Touchable(buy)) return true;
+            Platform::Console::Log("AutoPlayer: touching the tools popup's purchase button (" + std::to_string(tools->Parameters().Count) +
+                                   " " + CurrencyInfo::Name(tools->Parameters().ToolType) + ")");
+            Tap(*buy->GetComponent<Platform::RectTransform>());
+            rest(30);
+            return true;
+        }
+        case CellStep::Renovated: {
+            auto* entry = screen->PinContainers().TryGetValue(_cell);
+            auto* pins = entry ? entry->Get() : nullptr;
+            if (pins && pins->ActivePin() == static_cast<std::int32_t>(MapObjectStateType::Reconstructing)) {
+                Platform::Console::Log("AutoPlayer: " + _cell + " is reconstructing");
+                _cellStep = CellStep::Done;
+                return false;
+            }
+            // A renovate refused for what is missing leaves the panel up: back to its cells.
+            if (panel && panel->IsActive()) _cellStep = CellStep::Panel;
+            return true;
+        }
+        case CellStep::Done: return false;
+    }
+    return false;
 }
 
 bool AutoPlayer::WaitForStory() {

@@ -56,6 +56,10 @@ private:
     /// gives up (null, `_gaveUp`) after a while.
     SettingsScreen* InteractableSettingsScreen();
     void PlaySettingsOnMap();
+    /// Between levels, after the first: buys the first cell of the map whose pin shows its price, as a
+    /// player would (the map dragged by touches until the pin is in view, the pin, the tools
+    /// popup's purchase for each missing tool, renovate); true while it is at it.
+    bool PlayCell();
     void PlayPause();
 
     std::int32_t _levels;
@@ -71,6 +75,12 @@ private:
     bool _saveSelectionSeen = false;
     static constexpr std::int32_t SettledFramesAfterSelection = 30;
     std::int32_t _settledFrames = 0;
+    /// The cell purchase: not tried, under way, done (or given up).
+    enum class CellStep { NotTried, Pin, Panel, Tools, Renovated, Done };
+    CellStep _cellStep = CellStep::NotTried;
+    std::string _cell;
+    int _cellFrames = 0;
+    int _settleFrames = 0;
     std::int32_t _framesWaited = 0;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;

@@ -77,6 +77,7 @@
 #include "screens/ResultScreenLinks.h"
 #include "game/DecorGameLayer.h"
 #include "screens/NoticePopups.h"
+#include "screens/ShortagePopups.h"
 #include "screens/PopupsContent.h"
 #include "map/MapPopupsContent.h"
 #include "screens/EnergyPopups.h"
@@ -89,6 +90,7 @@
 #include "services/localization/LocalizationServiceConfigAsset.h"
 #include "store/StoreOffersHandler.h"
 #include "store/EnergyStoreContent.h"
+#include "store/StoreScreenProductsContainer.h"
 #include "store/StoreScreens.h"
 
 namespace Game::BootstrapScene {
@@ -356,6 +358,8 @@ Platform::Scene& Load() {
         return &selector;
     });
     DecorGameLayer::SetInvalidPackPopupOpener(InvalidBoosterPopup::Open);
+    DecorGameLayer::SetNotEnoughCashInHousePopupOpener([] { NotEnoughCashInHousePopup::Open(); });
+    StoreScreenProductsContainer::Install();
     // Level_1 is a room of content; the other shipped missions' levels, and the room projects'
     // scenes that random missions draw, are the empty test level until their content lands.
     std::set<std::string> levels = {"Level_2", "Level_3"};

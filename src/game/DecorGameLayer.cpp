@@ -18,7 +18,6 @@ void DecorGameLayer::OpenStore(const std::string& actionSource, ActionInitiator 
         store->TryOpenStoreScreenAt(StoreSectionType::Bucks, actionSource, initiator, sortingOrder, planeDistance);
 }
 
-void DecorGameLayer::ShowNotEnoughCashInHousePopup() { Platform::Console::Log("GameManager: no not-enough-cash popup yet."); }
 
 void DecorGameLayer::HideAllTutorials() {
     if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
@@ -48,6 +47,25 @@ DecorGameLayer::InvalidPackPopupOpener& Opener() {
 }  // namespace
 
 void DecorGameLayer::SetInvalidPackPopupOpener(InvalidPackPopupOpener opener) { Opener() = std::move(opener); }
+
+namespace {
+std::function<void()>& CashPopupOpener() {
+    static std::function<void()> opener;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Game, [] { opener = {}; });
+    return opener;
+}
+}  // namespace
+
+void DecorGameLayer::SetNotEnoughCashInHousePopupOpener(std::function<void()> opener) { CashPopupOpener() = std::move(opener); }
+bool DecorGameLayer::HasNotEnoughCashInHousePopupOpener() { return static_cast<bool>(CashPopupOpener()); }
+
+void DecorGameLayer::ShowNotEnoughCashInHousePopup() {
+    if (const auto& open = CashPopupOpener()) {
+        open();
+        return;
+    }
+    Platform::Console::Log("GameManager: no not-enough-cash popup installed.");
+}
 
 void DecorGameLayer::ShowInvalidPackPopup(InventoryPackType packType, std::function<void(bool)> onClosed) {
     if (const auto& open = Opener()) {

@@ -1,7 +1,6 @@
 #pragma once
-// The game layer's answers to the decoration model. No main store screen exists
-// yet: the store cannot be shown (so a shortage shows the
-// alerts' hint), no event is active, and the house popup is a log line. The room-design debug
+// The game layer's answers to the decoration model. No main store screen exists yet: the store
+// cannot be shown (so a shortage shows the alerts' hint) and no event is active. The room-design debug
 // switch is always off, and no level is the live-ops tutorial level; no invalid-pack popup or packs store exists either.
 #include <functional>
 
@@ -16,6 +15,9 @@ public:
     /// Opens the popup that a pack does not suit the room; installed by the composition root.
     using InvalidPackPopupOpener = std::function<void(InventoryPackType, std::function<void(bool openAnyway)>)>;
     static void SetInvalidPackPopupOpener(InvalidPackPopupOpener opener);
+    /// Opens the popup that a house level's purchase lacks bucks; installed by the composition root.
+    static void SetNotEnoughCashInHousePopupOpener(std::function<void()> opener);
+    static bool HasNotEnoughCashInHousePopupOpener();
 
     /// The running level is a house level.
     bool IsHouseLevelRunning() const override {
@@ -26,6 +28,7 @@ public:
     /// Through the economy's store link: its bucks section, above the caller's canvas when given.
     void OpenStore(const std::string& actionSource, ActionInitiator initiator, std::optional<std::int32_t> sortingOrder,
                    std::optional<float> planeDistance) override;
+    /// Through the installed opener; without one, logged.
     void ShowNotEnoughCashInHousePopup() override;
     /// The alerts' hint of the key, without a shade (a warning without alerts).
     void ShowHint(const std::string& localizationKey, float seconds) override;

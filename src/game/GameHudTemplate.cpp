@@ -24,11 +24,30 @@ Platform::GameObject& Child(Platform::GameObject& parent, const char* name) {
     return object;
 }
 
+namespace {
+
+Platform::RectTransform& Place(Platform::GameObject& object, Platform::Vector2 anchor, Platform::Vector2 position, Platform::Vector2 size) {
+    auto& rect = *object.GetComponent<Platform::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+}  // namespace
+
 Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name) {
     auto& object = Child(parent, name);
+    Place(object, {0, 1}, {0, 0}, {CounterSize.x, CounterSize.y});
     auto& control = object.AddComponent<Wendax::CurrencyControl>();
-    auto& value = Child(object, "Value").AddComponent<Wendax::UI::UIIntTextValue>();
-    auto& icon = Child(object, "Icon").AddComponent<Platform::Image>();
+    object.AddComponent<Platform::Image>().SetColor({0.1f, 0.1f, 0.2f, 0.6f});
+    auto& valueObject = Child(object, "Value");
+    Place(valueObject, {0.5f, 0.5f}, {CounterSize.y / 2, 0}, {CounterSize.x - CounterSize.y, CounterSize.y});
+    auto& value = valueObject.AddComponent<Wendax::UI::UIIntTextValue>();
+    value.SetText(&valueObject.AddComponent<Platform::Text>());
+    auto& iconObject = Child(object, "Icon");
+    Place(iconObject, {0, 0.5f}, {CounterSize.y / 2, 0}, {CounterSize.y - 10, CounterSize.y - 10});
+    auto& icon = iconObject.AddComponent<Platform::Image>();
     control.SetValueText(&value);
     control.SetImage(&icon);
     control.SetRoot(object.GetComponent<Platform::RectTransform>());
@@ -39,11 +58,18 @@ Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name)
 /// opens what the energy settings choose, and flying energy aims at it.
 void EnergyCounter(Platform::GameObject& parent) {
     auto& energy = Child(parent, "Energy");
+    Place(energy, {0, 1}, {CounterSize.x / 2 + 20, -CounterSize.y * 1.5f - 50}, {CounterSize.x, CounterSize.y});
+    energy.AddComponent<Platform::Image>().SetColor({0.1f, 0.2f, 0.1f, 0.6f});
     auto& control = energy.AddComponent<UIEnergyControl>();
     control._button = &energy.AddComponent<Wendax::UI::WenButton>();
     auto& content = Child(energy, "Content");
+    content.GetComponent<Platform::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    content.GetComponent<Platform::RectTransform>()->SetSizeDelta({0, 0});
     control._content = &content;
-    control._nubmerCounter = &Child(content, "Count").AddComponent<Platform::Text>();
+    auto& count = Child(content, "Count");
+    count.GetComponent<Platform::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    count.GetComponent<Platform::RectTransform>()->SetSizeDelta({0, 0});
+    control._nubmerCounter = &count.AddComponent<Platform::Text>();
     control._maxCounter = &Child(content, "Full");
     control._unlimitedCounter = &Child(content, "Unlimited");
     auto& decrease = Child(energy, "Decrease");
@@ -57,17 +83,35 @@ void EnergyCounter(Platform::GameObject& parent) {
 GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neighbours) {
     root.SetActive(false);
     if (!root.GetComponent<Platform::RectTransform>()) root.AddComponent<Platform::RectTransform>();
+    // The HUD's own canvas over the map hub and the level (order 0, drawn after camera-space
+    // canvases of that order), below the popups; it takes no touches but those of its canvases.
+    root.AddComponent<Platform::Canvas>().SetSortingOrder(SortingOrder);
+    auto& rootScaler = root.AddComponent<Platform::CanvasScaler>();
+    rootScaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    rootScaler.SetReferenceResolution({1080, 1920});
     GameHudManager::Parts parts;
     auto& resources = Child(root, "Resources");
+    auto& resourcesRect = *resources.GetComponent<Platform::RectTransform>();
+    resourcesRect.SetAnchors({0, 0}, {1, 1});
+    resourcesRect.SetSizeDelta({0, 0});
+    float x = CounterSize.x / 2 + 20;
     for (auto [currency, name] : {std::pair{Currency::Gems, "Gems"}, std::pair{Currency::Keys, "Keys"},
-                                  std::pair{Currency::Tickets, "Tickets"}, std::pair{Currency::Bucks, "Bucks"}})
-        parts.CurrencyDescriptors.push_back({currency, &Counter(resources, name)});
+                                  std::pair{Currency::Tickets, "Tickets"}, std::pair{Currency::Bucks, "Bucks"}}) {
+        auto& counter = Counter(resources, name);
+        counter.GetComponent<Platform::RectTransform>()->SetAnchoredPosition({x, -CounterSize.y / 2 - 40});
+        x += CounterSize.x + 10;
+        parts.CurrencyDescriptors.push_back({currency, &counter});
+    }
     parts.ResourcesContainer = resources.GetComponent<Platform::RectTransform>();
     EnergyCounter(root);
     // The settings button on a canvas of its own in the screen's top right corner, above the map
     // hub and below the screens it opens, so that a touch reaches it.
     auto& settingsCanvas = Child(root, "SettingsCanvas");
-    settingsCanvas.AddComponent<Platform::Canvas>().SetSortingOrder(SettingsButtonSortingOrder);
+    auto& settingsCanvasCanvas = settingsCanvas.AddComponent<Platform::Canvas>();
+    settingsCanvasCanvas.SetOverrideSorting(true);
+    settingsCanvasCanvas.SetSortingOrder(SettingsButtonSortingOrder);
+    settingsCanvas.GetComponent<Platform::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    settingsCanvas.GetComponent<Platform::RectTransform>()->SetSizeDelta({0, 0});
     auto& scaler = settingsCanvas.AddComponent<Platform::CanvasScaler>();
     scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution({1080, 1920});

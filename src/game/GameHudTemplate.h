@@ -27,6 +27,13 @@ namespace GameHudTemplate {
 
 /// The settings button's canvas: above the map hub (0) and the level, below the settings screen (10).
 inline constexpr int SettingsButtonSortingOrder = 5;
+/// The HUD's own canvas.
+inline constexpr int SortingOrder = 0;
+/// A currency counter's rectangle, in the reference resolution's units.
+struct Size {
+    float x, y;
+};
+inline constexpr Size CounterSize{200, 80};
 
 /// Builds the HUD on `root` (left inactive, as a template is) and returns it.
 GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neighbours = {});

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "economy/StoreProductsContainerBase.h"
 #include "platform/core/Console.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/GameObject.h"
@@ -17,11 +18,14 @@
 #include "screens/EnergyPopups.h"
 #include "screens/ContentParts.h"
 #include "screens/NoticePopups.h"
+#include "screens/ShortagePopups.h"
 #include "screens/VersionScreens.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
 #include "platform/ui/Text.h"
 #include "ui/kit/TimerView.h"
+#include "ui/kit/ComplexButton.h"
+#include "ui/kit/RewardedVideoButtonModule.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/ScreenDocument.h"
@@ -39,6 +43,7 @@ using ContentParts::Elements;
 using ContentParts::LocalizedText;
 using ContentParts::Place;
 using ContentParts::ScreenRoot;
+using ContentParts::Stretch;
 
 Platform::Image& Shade(GameObject& object) { return ContentParts::Shade(object, 0.7f); }
 
@@ -97,6 +102,12 @@ void Register() {
                                           BuildResultBonusInfoPopup);
     Wendax::ScreenDocument::RegisterScene(WallPaintingInfoPopup::SceneName, "assets/Local/WallPaintingInfoPopup.json",
                                           BuildWallPaintingInfoPopup);
+    Wendax::ScreenDocument::RegisterScene(NotEnoughCashInHousePopup::SceneName, "assets/Local/NotEnoughCashInHousePopup.json",
+                                          BuildNotEnoughCashInHousePopup);
+    Wendax::ScreenDocument::RegisterScene(NotEnoughCurrencyPopup::SceneName, "assets/Local/NotEnoughCurrencyPopup.json",
+                                          BuildNotEnoughCurrencyPopup);
+    Wendax::ScreenDocument::RegisterScene(NotEnoughGemsPopup::SceneName, "assets/Local/NotEnoughGemsPopup.json", BuildNotEnoughGemsPopup);
+    Wendax::ScreenDocument::RegisterScene(NoLikesPopup::SceneName, "assets/Local/NoLikesPopup.json", BuildNoLikesPopup);
     Wendax::ScreenDocument::RegisterScene(CloudSaveAlertScreen::SceneName, "assets/Local/CloudSaveAlertScreen.json",
                                           BuildCloudSaveAlertScreen);
     Wendax::ScreenDocument::RegisterScene(GameVersionLockScreen::SceneName, "assets/Local/GameVersionLockScreen.json",
@@ -205,6 +216,86 @@ void BuildResultBonusInfoPopup(GameObject& root) {
 
 void BuildWallPaintingInfoPopup(GameObject& root) {
     InfoPopup(root, root.AddComponent<WallPaintingInfoPopup>(), "wall_painting_info_title_key", "wall_painting_info_description_key");
+}
+
+// --- the shortage popups
+
+namespace {
+
+/// A popup's shade as its touch blocker, the window with its title and body, and a close button
+/// at the window's top right corner.
+template <class Popup>
+bool ShortageWindow(Popup& popup, GameObject& root, const Elements& parts, Vector2 size, const std::string& titleKey,
+                    const std::string& bodyKey) {
+    popup._contentMissing = !parts.Complete();
+    if (popup._contentMissing) return false;
+    popup._animation = &PopupWindow(root, parts, size);
+    WindowTexts(parts, titleKey, bodyKey);
+    Place(parts["Window/CloseButton"], {size.x / 2 - 70, size.y / 2 - 70}, {120, 120});
+    popup._closeButton = &Button(parts["Window/CloseButton"], "");
+    return true;
+}
+
+/// A rewarded-video complex button: one ads container with its video module.
+Wendax::UI::ComplexButton& VideoButton(GameObject& button, GameObject& video) {
+    Stretch(video);
+    Button(video, "watch_video_key");
+    video.AddComponent<Wendax::UI::AdsButtonContainer>().SetButton(&video.AddComponent<Wendax::UI::RewardedVideoButtonModule>());
+    return button.AddComponent<Wendax::UI::ComplexButton>();
+}
+
+}  // namespace
+
+void BuildNotEnoughCashInHousePopup(GameObject& root) {
+    auto& popup = root.AddComponent<NotEnoughCashInHousePopup>();
+    ScreenRoot(root);
+    const Elements parts(root, NotEnoughCashInHousePopup::SceneName,
+                         {"Shade", "Window", "Window/Title", "Window/Body", "Window/Offers", "Window/CloseButton", "Window/ToMapButton"});
+    if (!ShortageWindow(popup, root, parts, {1000, 1100}, "not_enough_cash_in_house_title_key",
+                        "not_enough_cash_in_house_description_key"))
+        return;
+    popup._touchBlocker = &parts["Shade"].AddComponent<Wendax::UI::WenButton>();
+    Place(parts["Window/Offers"], {0, -110}, {900, 340});
+    popup._offersContainer = StoreProductsContainerBase::AddTo(parts["Window/Offers"]);
+    popup._toMapButton = &WindowButton(parts, "Window/ToMapButton", {0, -420}, "to_the_map_key");
+}
+
+void BuildNotEnoughCurrencyPopup(GameObject& root) {
+    auto& popup = root.AddComponent<NotEnoughCurrencyPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, NotEnoughCurrencyPopup::SceneName,
+                         {"Shade", "Window", "Window/Title", "Window/Body", "Window/CurrencyIcon", "Window/CurrencyAmount",
+                          "Window/VideoButton", "Window/CloseButton"});
+    if (!ShortageWindow(popup, root, parts, {900, 1000}, "not_enough_currency_title_key", "not_enough_currency_description_key"))
+        return;
+    popup._touchBlocker = &parts["Shade"].AddComponent<Wendax::UI::WenButton>();
+    Place(parts["Window/CurrencyIcon"], {-90, -90}, {140, 140});
+    popup._currencyIcon = &parts["Window/CurrencyIcon"].AddComponent<Platform::Image>();
+    Place(parts["Window/CurrencyAmount"], {80, -90}, {200, 120});
+    popup._currencyAmount = &parts["Window/CurrencyAmount"].AddComponent<Platform::Text>();
+    Place(parts["Window/VideoButton"], {0, -340}, {420, 150});
+    Button(parts["Window/VideoButton"], "watch_video_key");
+    popup._rewardedVideoButton = &parts["Window/VideoButton"].AddComponent<Wendax::UI::RewardedVideoButtonModule>();
+}
+
+void BuildNotEnoughGemsPopup(GameObject& root) {
+    auto& popup = root.AddComponent<NotEnoughGemsPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, NotEnoughGemsPopup::SceneName, {"Shade", "Window", "Window/Title", "Window/Body", "Window/CloseButton"});
+    if (!ShortageWindow(popup, root, parts, {900, 800}, "not_enough_gems_title_key", "not_enough_gems_description_key")) return;
+    popup._touchBlocker = &parts["Shade"].AddComponent<Wendax::UI::WenButton>();
+}
+
+void BuildNoLikesPopup(GameObject& root) {
+    auto& popup = root.AddComponent<NoLikesPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, NoLikesPopup::SceneName,
+                         {"Shade", "Window", "Window/Title", "Window/Body", "Window/VideoButton", "Window/VideoButton/Video",
+                          "Window/GemButton", "Window/CloseButton"});
+    if (!ShortageWindow(popup, root, parts, {900, 900}, "no_likes_title_key", "no_likes_description_key")) return;
+    Place(parts["Window/VideoButton"], {-210, -300}, {380, 150});
+    popup._rewardedButton = &VideoButton(parts["Window/VideoButton"], parts["Window/VideoButton/Video"]);
+    popup._gemButton = &WindowButton(parts, "Window/GemButton", {210, -300}, "no_likes_gems_key");
 }
 
 }  // namespace Game::PopupsContent

@@ -21,5 +21,11 @@ void BuildEnergyTutorialPopup(Platform::GameObject& root);
 void BuildInvalidBoosterPopup(Platform::GameObject& root);
 void BuildResultBonusInfoPopup(Platform::GameObject& root);
 void BuildWallPaintingInfoPopup(Platform::GameObject& root);
+/// The offers' container is the store's (StoreProductsContainerBase::AddTo); without a store the
+/// popup shows no offers.
+void BuildNotEnoughCashInHousePopup(Platform::GameObject& root);
+void BuildNotEnoughCurrencyPopup(Platform::GameObject& root);
+void BuildNotEnoughGemsPopup(Platform::GameObject& root);
+void BuildNoLikesPopup(Platform::GameObject& root);
 
 }  // namespace Game::PopupsContent

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include "economy/EconomyLinks.h"
 #include "framework/IBootstrapLoggerExtension.h"
 #include "game/AppSplash.h"
+#include "game/DecorGameLayer.h"
+#include "economy/StoreProductsContainerBase.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
@@ -596,6 +599,8 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
           {{"TouchBlockers", Game::ITouchBlockers::Current() != nullptr},
            {"Sponge", Game::ISponge::Current() != nullptr},
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
+    group("DecorGameLayer", 1, {{"NotEnoughCashInHousePopupOpener", Game::DecorGameLayer::HasNotEnoughCashInHousePopupOpener()}});
+    group("Store", 1, {{"StoreProductsContainerBase.Maker", Game::StoreProductsContainerBase::HasMaker()}});
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
@@ -1064,6 +1069,84 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItTheSameEve
 }  // namespace
 
 namespace {
+
+/// The city as the map's camera sees it: its objects in their state's colours, not white.
+TEST_F(CompositionTest, TheMapsCameraShowsTheCitysObjectsInTheirMaterialsColours) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* city = Game::RenovationMap::Instance();
+    ASSERT_NE(city, nullptr);
+    auto* controller = city->GetMapCameraController();
+    auto* camera = controller ? controller->RealCamera() : nullptr;
+    ASSERT_NE(camera, nullptr);
+    constexpr int Width = 270, Height = 480;
+    const auto picture = CameraPicture(*camera, Width, Height);
+    static const int colourId = Platform::Material::PropertyToID("_Color");
+    std::set<std::string> seen;
+    int white = 0;
+    for (auto* renderer : city->GetGameObject().GetComponentsInChildren<Platform::MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const auto material = renderer->SharedMaterial();
+        if (!material || !material->HasColor(colourId)) {
+            ++white;
+            continue;
+        }
+        const auto point = camera->WorldToScreenPoint(renderer->Bounds().center);
+        const int x = static_cast<int>(point.x / 4), y = static_cast<int>(point.y / 4);
+        if (x < 0 || y < 0 || x >= Width || y >= Height) continue;
+        if (picture->GetPixel(x, y) == Platform::Color32(material->GetColor(colourId))) seen.insert(material->Name());
+    }
+    EXPECT_EQ(white, 0) << "every shown map renderer has a coloured material";
+    EXPECT_GE(seen.size(), 2u) << "the city shows its objects' colours where the camera sees them";
+}
+
+/// The HUD's counters on the map: each one shown is drawn inside its rectangle and nowhere else
+/// (the frame with the counter hidden differs from the frame with it only there).
+TEST_F(CompositionTest, TheHudsCountersAreDrawnAtTheirRectanglesOnTheMap) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    RunFrames(120);
+    auto* hud = manager->HudManager();
+    ASSERT_NE(hud, nullptr);
+    // A quarter of the screen each way.
+    constexpr int Width = 270, Height = 480, Step = 4;
+    std::vector<Platform::GameObject*> counters;
+    for (auto currency : {Game::Currency::Gems, Game::Currency::Keys, Game::Currency::Tickets, Game::Currency::Bucks})
+        if (auto* control = hud->GetCurrencyControl(currency)) counters.push_back(&control->GetGameObject());
+    if (auto* energy = hud->GetGameObject().Find("Energy")) counters.push_back(energy);
+    int drawn = 0;
+    for (auto* counter : counters) {
+        if (!counter->ActiveInHierarchy()) continue;
+        SCOPED_TRACE(counter->Name());
+        const auto& rect = *counter->GetComponent<Platform::RectTransform>();
+        auto& root = counter->GetComponentInParent<Platform::Canvas>()->RootCanvas();
+        const auto inRoot = rect.RectInRoot();
+        const float scale = root.ScaleFactor();
+        const auto origin = root.PixelRect().Position();
+        const float x0 = (origin.x + inRoot.x * scale) / Step, x1 = (origin.x + (inRoot.x + inRoot.width) * scale) / Step;
+        const float y0 = (origin.y + inRoot.y * scale) / Step, y1 = (origin.y + (inRoot.y + inRoot.height) * scale) / Step;
+        const auto centre = Platform::RectTransformUtility::PixelCenter(rect);
+        ASSERT_TRUE(centre.has_value());
+        EXPECT_NEAR(centre->x / Step, (x0 + x1) / 2, 1.0f);
+        const auto shown = Platform::ScreenFrame::Capture(Width, Height);
+        counter->SetActive(false);
+        const auto hidden = Platform::ScreenFrame::Capture(Width, Height);
+        counter->SetActive(true);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                if (shown->GetPixel(x, y) == hidden->GetPixel(x, y)) continue;
+                const bool within = x >= x0 - 1 && x <= x1 + 1 && y >= y0 - 1 && y <= y1 + 1;
+                ++(within ? inside : outside);
+            }
+        EXPECT_GT(inside, 0) << "the counter is drawn";
+        EXPECT_EQ(outside, 0) << "nothing of it outside its rectangle";
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 0) << "the map shows counters";
+}
 
 TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByTouches) {
     auto* manager = Launch();

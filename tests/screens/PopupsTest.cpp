@@ -22,11 +22,14 @@
 #include "screens/NoticePopups.h"
 #include "screens/PopupWindows.h"
 #include "screens/PopupsContent.h"
+#include "screens/ShortagePopups.h"
 #include "screens/ResultScreen.h"
 #include "screens/ResultScreenCurrencyReward.h"
 #include "screens/ResultScreenTestSupport.h"
 #include "screens/VersionScreens.h"
+#include "services/ads/AdsImpressionResult.h"
 #include "services/ads/AdsServiceStub.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "state/TutorialsData.h"
@@ -377,6 +380,183 @@ TEST_F(PopupWindowsTest, AWindowThatIsNotAvailableCallsBackAtOnce) {
     window.TryShow([&] { hidden = true; });
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(root.ActiveSelf());
+}
+
+// --- the shortage popups
+
+/// A store section that keeps what it was given; the test completes its purchases.
+class RecordingProductsContainer final : public Game::StoreProductsContainerBase {
+public:
+    void InitializeProducts(const Config& config, float& flareDelay) override {
+        configs.push_back(config);
+        flareDelays.push_back(flareDelay);
+    }
+    void AnimateIn(float, float&) override {}
+    void Complete(const Game::IAPStoreProductSettings& product) { _productPurchaseCompleted.Raise(product); }
+
+    std::vector<Config> configs;
+    std::vector<float> flareDelays;
+};
+
+/// The store's bucks list holds GetParam() products ("bucks_0", ...), the second labelled;
+/// a rewarded video when bucks run short gives 400.
+class ShortagePopupsTest : public PopupsTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        std::string products;
+        for (int k = 0; k < GetParam(); ++k)
+            products += std::string(k ? "," : "") + R"({"_productId": "bucks_)" + std::to_string(k) +
+                        R"(", "_reward": {"_rewardType": 1, "_id": "Bucks", "_value": 1000}})";
+        _settings = _settings.substr(0, _settings.rfind('}')) +
+                    R"(, "_iapSettings": {"_notEnoughCurrencyAmount": 400, "_iapStoreSettings": {"_bucks": [)" + products +
+                    R"(], "_specialOffers": [{"productId": "bucks_1", "specialOfferType": 1}]}}})";
+        PopupsTest::SetUp();
+        Game::StoreProductsContainerBase::SetMaker(
+            [](Platform::GameObject& holder) -> Game::StoreProductsContainerBase* { return &holder.AddComponent<RecordingProductsContainer>(); });
+    }
+    void TearDown() override {
+        Wendax::Analytics::AnalyticsHelper::ResetPurchaseTrackingData();
+        Game::StoreProductsContainerBase::SetMaker({});
+        PopupsTest::TearDown();
+    }
+    static std::string TrackedSource() {
+        return Wendax::Analytics::AnalyticsHelper::GetPurchaseTrackingData("").ActionSource.value_or("none");
+    }
+};
+
+TEST_P(ShortagePopupsTest, TheCashPopupOffersTheFirstThreeBucksProductsAndClosesOnAPurchase) {
+    bool closed = false;
+    Game::NotEnoughCashInHousePopup::Open([&] { closed = true; });
+    Game::NotEnoughCashInHousePopup::Open([&] { ADD_FAILURE() << "a second popup while one is open"; });
+    auto* popup = Interactable<Game::NotEnoughCashInHousePopup>();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_FLOAT_EQ(500.0f, popup->PlaneDistance());
+    EXPECT_EQ("not_enough_cash_in_house", TrackedSource());
+    auto* container = dynamic_cast<RecordingProductsContainer*>(popup->_offersContainer.Get());
+    ASSERT_NE(nullptr, container);
+    ASSERT_EQ(1u, container->configs.size());
+    const auto& config = container->configs[0];
+    std::vector<std::string> shown;
+    for (const auto& product : config.productsSettings) shown.push_back(product._productId);
+    const std::vector<std::string> all = {"bucks_0", "bucks_1", "bucks_2", "bucks_3", "bucks_4"};
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + std::min(GetParam(), 3)), shown);
+    EXPECT_EQ("NotEnoughCashInHouse", config.placement);
+    EXPECT_EQ("ad_rewarded_house_get_bucks_popup", config.rewardedPlacement);
+    EXPECT_EQ(1u, config.specialOffers.count("bucks_1"));
+    EXPECT_FLOAT_EQ(0.0f, container->flareDelays[0]);
+
+    container->Complete(config.productsSettings[0]);
+    ASSERT_TRUE(StepUntil([&] { return closed; }));
+    EXPECT_EQ("none", TrackedSource()) << "the popup set the record, so it resets it";
+}
+
+TEST_P(ShortagePopupsTest, TheCashPopupLeavesARecordItDidNotSetAndGoesToTheMapOrClosesByItsBlocker) {
+    for (const bool toMap : {true, false}) {
+        SCOPED_TRACE(toMap);
+        Wendax::Analytics::AnalyticsHelper::SetPurchaseTrackingData("store_button", Wendax::Analytics::ActionInitiator::User);
+        bool closed = false;
+        Game::NotEnoughCashInHousePopup::Open([&] { closed = true; });
+        auto* popup = Interactable<Game::NotEnoughCashInHousePopup>();
+        ASSERT_NE(nullptr, popup);
+        EXPECT_FALSE(popup->OwnsTrackingData());
+        (toMap ? popup->_toMapButton : popup->_touchBlocker)->Press();
+        ASSERT_TRUE(StepUntil([&] { return closed; }));
+        EXPECT_EQ("store_button", TrackedSource());
+        EXPECT_EQ(toMap ? 1u : 0u, _console.Count("NotEnoughCashInHousePopup: back to the map."));
+        _console.Clear();
+    }
+}
+
+TEST_P(ShortagePopupsTest, AWatchedVideoOfTheCurrencyPopupPaysItsAmountOnceAndAPlainCloseHasNoResult) {
+    auto* save = GameSaveData::Instance();
+    std::vector<std::optional<Game::NotEnoughCurrencyPopup::Output>> results;
+    Game::NotEnoughCurrencyPopup::Open([&](auto output) { results.push_back(output); });
+    auto* popup = Interactable<Game::NotEnoughCurrencyPopup>();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ("400", popup->_currencyAmount->GetText());
+    EXPECT_EQ("ad_rewarded_get_bucks", popup->_rewardedVideoButton->AdsPlacement());
+    const auto bucks = save->GetBucks();
+    popup->OnAdImpressionCompleted(Wendax::AdsImpressionResult(Wendax::AdsImpressionResultCode::Ok));
+    Step();
+    EXPECT_EQ(bucks, save->GetBucks()) << "not watched: nothing";
+    EXPECT_TRUE(results.empty());
+    const Wendax::AdsImpressionResult watched(true);
+    popup->OnAdImpressionCompleted(watched);
+    popup->OnAdImpressionCompleted(watched);
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    EXPECT_EQ(bucks + 400, save->GetBucks()) << "paid once";
+    ASSERT_TRUE(results[0].has_value());
+    EXPECT_TRUE(results[0]->IsCurrencyReceived);
+
+    Game::NotEnoughCurrencyPopup::Open([&](auto output) { results.push_back(output); });
+    popup = Interactable<Game::NotEnoughCurrencyPopup>();
+    ASSERT_NE(nullptr, popup);
+    popup->_closeButton->Press();
+    ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }));
+    EXPECT_FALSE(results[1].has_value());
+}
+
+TEST_P(ShortagePopupsTest, TheLikesPopupClosesOnAnyEndOfItsVideoButNotOnItsGemButton) {
+    for (const bool success : {true, false}) {
+        SCOPED_TRACE(success);
+        bool closed = false;
+        Game::NoLikesPopup::Open([&] { closed = true; });
+        auto* popup = Interactable<Game::NoLikesPopup>();
+        ASSERT_NE(nullptr, popup);
+        EXPECT_EQ(10, popup->Order());
+        EXPECT_FLOAT_EQ(500.0f, popup->PlaneDistance());
+        auto* video = popup->_rewardedButton->ActiveButton();
+        ASSERT_NE(nullptr, video);
+        EXPECT_EQ("ad_rewarded_add_likes", video->Config().adsPlacement);
+        EXPECT_EQ("ad_rewarded_add_likes", video->Config().ticketsPlacement);
+        popup->_gemButton->Press();
+        StepUntil(Elapsed() + 0.5);
+        EXPECT_FALSE(closed) << "the gem button does nothing";
+        video->UseCompleted().Raise(*video, success);
+        ASSERT_TRUE(StepUntil([&] { return closed; }));
+    }
+    bool closed = false;
+    Game::NotEnoughGemsPopup::Open([&] { closed = true; });
+    auto* gems = Interactable<Game::NotEnoughGemsPopup>();
+    ASSERT_NE(nullptr, gems);
+    gems->_touchBlocker->Press();
+    EXPECT_TRUE(StepUntil([&] { return closed; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(BucksProducts, ShortagePopupsTest, ::testing::Values(2, 5));
+
+TEST_F(PopupsTest, ACurrencyItemIsSelectedByAClickOrByASuccessfulVideoOnly) {
+    // Made inactive, as a scene's builder makes them, and woken together.
+    auto& root = Platform::GameObject::Create("Items");
+    root.SetActive(false);
+    auto& cash = root.CreateChild("Cash");
+    auto& item = cash.AddComponent<Game::NotEnoughCashItem>();
+    item._button = &cash.AddComponent<Wendax::UI::WenButton>();
+    auto& minis = root.CreateChild("Minis");
+    auto& video = minis.CreateChild("Video");
+    video.AddComponent<Wendax::UI::WenButton>();
+    auto& ads = video.AddComponent<Wendax::UI::AdsButtonContainer>();
+    ads.SetButton(&video.AddComponent<Wendax::UI::RewardedVideoButtonModule>());
+    auto& minisItem = minis.AddComponent<Game::NotEnoughCurrencyMinisItem>();
+    minisItem._button = &minis.AddComponent<Wendax::UI::ComplexButton>();
+    root.SetActive(true);
+    std::vector<std::string> selected;
+    std::vector<Platform::Subscription> listening;
+    for (Game::NotEnoughCurrencyItemBase* each : {static_cast<Game::NotEnoughCurrencyItemBase*>(&item),
+                                                   static_cast<Game::NotEnoughCurrencyItemBase*>(&minisItem)})
+        listening.push_back(each->ItemSelected().Subscribe([&](Game::NotEnoughCurrencyItemBase& chosen) { selected.push_back(chosen.Name()); }));
+    item._button->Press();
+    EXPECT_EQ(std::vector<std::string>{"Cash"}, selected);
+
+    minisItem.Initialize();
+    minisItem.Initialize();
+    EXPECT_EQ("ad_rewarded_sorting_level_popup", ads.Config().adsPlacement);
+    EXPECT_EQ("ad_rewarded_sorting_level_popup", ads.Config().ticketsPlacement);
+    ads.UseCompleted().Raise(ads, false);
+    EXPECT_EQ(1u, selected.size()) << "a failed use selects nothing";
+    ads.UseCompleted().Raise(ads, true);
+    EXPECT_EQ((std::vector<std::string>{"Cash", "Minis"}), selected) << "once, though initialised twice";
+    Platform::GameObject::DestroyImmediate(&root);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include "narrative/story/NarrativeCharacterController.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
+#include "platform/core/Console.h"
 #include "platform/render/Material.h"
+#include "platform/render/GpuResources.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,6 +31,13 @@ using Wendax::ScreenDocument::Rect;
 
 constexpr const char* Owner = "NarrativeDialogsScreen";
 constexpr Vector2 ReferenceResolution{1080, 1920};
+/// Where the speakers stand, far below the world.
+constexpr Platform::Vector3 CharacterStagePosition{0, -1000, 0};
+/// The portrait's pixels (the view's 900 x 1100 at a third).
+struct PixelSize {
+    int x, y;
+};
+constexpr PixelSize PortraitSize{300, 366};
 
 GameObject* Part(GameObject& root, const std::string& path) { return Wendax::ScreenDocument::Part(root, path, Owner); }
 
@@ -96,12 +106,34 @@ void Build(GameObject& root) {
         screen._fullScreenSkipButton = &button;
         screen._skipTargetArea = area;
     }
+    // The speaker stands in a little scene of its own, away from the world's cameras, whose camera
+    // draws only the characters' layer into the view's picture.
+    std::shared_ptr<Platform::RenderTexture> portrait;
+    if (auto* holder = Part(root, "CharacterScene/Holder")) screen._characterScene = holder;
+    if (auto* stage = Part(root, "CharacterScene")) {
+        stage->GetTransform().SetParent(nullptr, false);
+        stage->GetTransform().SetLocalPosition(CharacterStagePosition);
+        if (auto* cameraObject = stage->Find("Camera")) {
+            cameraObject->GetTransform().SetLocalPosition({0, 1.2f, -5});
+            auto& camera = cameraObject->AddComponent<Platform::Camera>();
+            camera.SetOrthographic(true);
+            camera.SetOrthographicSize(1.1f);
+            camera.SetClearFlags(Platform::CameraClearFlags::SolidColor);
+            camera.SetBackgroundColor({0, 0, 0, 0});
+            camera.SetCullingMask(Platform::LayerMask::GetMask({NarrativeDialogsScreen::CharacterLayer}));
+            portrait = std::make_shared<Platform::RenderTexture>(PortraitSize.x, PortraitSize.y, 24);
+            camera.SetTargetTexture(portrait);
+            screen._characterCamera = &camera;
+        }
+    }
     if (auto* view = Part(root, "CharacterView")) {
         Place(*view, {0, 200}, {900, 1100});
-        view->AddComponent<Platform::RawImage>().SetRaycastTarget(false);
+        auto& image = view->AddComponent<Platform::RawImage>();
+        image.SetRaycastTarget(false);
+        if (portrait) image.SetTexture(portrait);
         screen._characterView = &Rect(*view);
     }
-    if (auto* holder = Part(root, "CharacterScene/Holder")) screen._characterScene = holder;
+
     if (auto* templates = Part(root, "Characters")) {
         screen._characterTemplates = &root;
         // Posed through the animator each copy gets.

@@ -211,10 +211,17 @@ void NarrativeDialogsScreen::CreateCharacter() {
     // Animators are not copied: each speaker's copy gets its own.
     if (!pose->_animator) pose->_animator = &character.AddComponent<Platform::Animator>();
     _activeDialogCharacter = pose;
+    // The view shows the speaker as the character camera draws it.
+    if (auto* camera = _characterCamera.Get()) camera->Render();
 }
 
 void NarrativeDialogsScreen::DestroyCharacter() {
-    if (auto* character = ActiveCharacter()) Platform::Object::Destroy(&character->GetGameObject());
+    if (auto* character = ActiveCharacter()) {
+        // Gone from the picture at once, though its object goes at the end of the frame.
+        character->GetGameObject().SetActive(false);
+        Platform::Object::Destroy(&character->GetGameObject());
+        if (auto* camera = _characterCamera.Get()) camera->Render();
+    }
     _activeDialogCharacter = nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -88,6 +89,8 @@ public:
     Platform::ObjectRef<Platform::Image> _dialogBack;
     Platform::ObjectRef<Platform::RectTransform> _characterView;
     Platform::ObjectRef<Platform::GameObject> _characterScene;
+    /// Draws the speaker into the character view's texture.
+    Platform::ObjectRef<Platform::Camera> _characterCamera;
     /// The speakers' objects to copy, by the descriptors' object paths below it.
     Platform::ObjectRef<Platform::GameObject> _characterTemplates;
     CharacterRootConfig _defaultRootConfig;

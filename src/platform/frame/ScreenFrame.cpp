@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSorting.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -218,20 +219,6 @@ void PaintText(const Surface& surface, const std::string& text, const Rect& full
                                   colour);
                 }
     }
-}
-
-/// The canvas a graphic's canvas sorts with: the nearest one up the chain that overrides the
-/// sorting, else the root.
-const Canvas& SortingCanvas(Canvas& canvas) {
-    const Canvas* current = &canvas;
-    while (!current->IsRootCanvas() && !current->OverrideSorting()) {
-        const Transform* parent = current->GetTransform().Parent();
-        const Canvas* above = nullptr;
-        for (; parent && !above; parent = parent->Parent()) above = parent->GetGameObject().GetComponent<Canvas>();
-        if (!above) break;
-        current = above;
-    }
-    return *current;
 }
 
 void PaintCanvases(const Surface& surface) {

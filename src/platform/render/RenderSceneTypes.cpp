@@ -41,6 +41,9 @@ void Register() {
     MaterialAsset::RegisterAssetType();
     MeshAsset::RegisterAssetType();
     SceneResources::RegisterKind(SceneResourceKind<Material>::Name, [](const std::string& name) -> std::shared_ptr<void> {
+        // Without the asset store (a layout built by a tool or a test alone) a material is known
+        // by its name only; with it, an unknown name is not a material.
+        if (!Assets::AssetSystem::IsInitialized()) return std::make_shared<Material>(name);
         auto asset = StoreAsset<MaterialAsset>(name);
         return asset ? asset->Material() : nullptr;
     });

@@ -1,6 +1,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSorting.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RaycastFilter.h"
 #include "platform/ui/RectMask2D.h"
@@ -28,7 +29,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (const auto clip = RectMask2D::ClipRectInRoot(graphic->GetGameObject()); clip && !clip->Contains(point)) continue;
         if (!ICanvasRaycastFilter::AllAccept(graphic->GetGameObject(), point - rect->RectInRoot().Position() + rect->GetRect().Position()))
             continue;
-        results.push_back({&graphic->GetGameObject(), const_cast<GraphicRaycaster*>(this), root.SortingOrder(),
+        results.push_back({&graphic->GetGameObject(), const_cast<GraphicRaycaster*>(this), SortingCanvas(*canvas).SortingOrder(),
                            planeDistance, depth});
     }
 }

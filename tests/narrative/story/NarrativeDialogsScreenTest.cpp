@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/GpuResources.h"
+#include "platform/render/RenderSceneTypes.h"
+#include "platform/ui/RawImage.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +40,8 @@ class NarrativeDialogsScreenTest : public ResultScreenTests::ResultScreenTest {
 protected:
     void SetUp() override {
         ResultScreenTest::SetUp();
+        // The speakers' meshes, as the game registers them.
+        Platform::RenderSceneTypes::Register();
         Game::NarrativeDialogsContent::Register();
     }
     void TearDown() override {
@@ -98,6 +104,21 @@ TEST_F(NarrativeDialogsScreenTest, TheScreenOpensTypesItsFirstLineAndShowsTheSpe
     EXPECT_EQ(Platform::LayerMask::NameToLayer("3D to 2D"), character.Find("Body")->Layer()) << "the whole object moves to the layer";
     EXPECT_EQ(&screen._characterScene->GetTransform(), character.GetTransform().Parent());
     EXPECT_EQ("character_sarah_name", screen._characterName->Key());
+
+    // The view shows the character camera's picture of the speaker: the body in the middle over a
+    // clear background.
+    const auto* view = screen._characterView->GetComponent<Platform::RawImage>();
+    ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, screen._characterCamera.Get());
+    const auto portrait = std::dynamic_pointer_cast<Platform::RenderTexture>(view->GetTexture());
+    ASSERT_NE(nullptr, portrait);
+    EXPECT_EQ(screen._characterCamera->TargetTexture(), portrait);
+    const auto at = [&](float u, float v) {
+        return portrait->PixelData()[static_cast<std::size_t>(v * portrait->Height()) * static_cast<std::size_t>(portrait->Width()) +
+                                     static_cast<std::size_t>(u * portrait->Width())];
+    };
+    EXPECT_EQ(255, at(0.5f, 0.35f).a) << "the speaker";
+    EXPECT_EQ(0, at(0.05f, 0.95f).a) << "the background";
 }
 
 TEST_F(NarrativeDialogsScreenTest, TheUntypedRestOfTheLineIsWrittenInTheSpeechBoxColour) {

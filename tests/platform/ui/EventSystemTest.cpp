@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/CanvasSorting.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -130,6 +131,32 @@ TEST_F(EventSystemTest, ATouchReachesTheTopmostTargetBySortingOrderThenPlaneDist
     Target(canvas.GetGameObject(), "Above");
     Tap({10, 10});
     EXPECT_EQ((std::vector<std::string>{"Above.down", "Above.up", "Above.click"}), Take()) << "drawn later is on top";
+}
+
+TEST_F(EventSystemTest, ANestedCanvasThatOverridesTheSortingIsHitByItsOwnOrderNotItsRoots) {
+    for (const bool overrides : {true, false}) {
+        SCOPED_TRACE(overrides);
+        // The root at order 0 holds a nested canvas of order 5; another root at order 2 lies between.
+        auto& low = MakeCanvas("Low", 0, 100, RenderMode::ScreenSpaceOverlay);
+        auto& nestedObject = low.GetGameObject().CreateChild("Nested");
+        auto& nestedRect = nestedObject.AddComponent<RectTransform>();
+        nestedRect.SetAnchors(Vector2::zero, Vector2::one);
+        nestedRect.SetSizeDelta(Vector2::zero);
+        auto& nested = nestedObject.AddComponent<Canvas>();
+        nested.SetOverrideSorting(overrides);
+        nested.SetSortingOrder(5);
+        nestedObject.AddComponent<GraphicRaycaster>();
+        Target(nestedObject, "Nested");
+        auto& middle = MakeCanvas("Middle", 2, 100, RenderMode::ScreenSpaceOverlay);
+        Target(middle.GetGameObject(), "Middle");
+        Tap({540, 960});
+        const std::string winner = overrides ? "Nested" : "Middle";
+        EXPECT_EQ((std::vector<std::string>{winner + ".down", winner + ".up", winner + ".click"}), Take());
+        EXPECT_EQ(overrides ? &nested : &low, &SortingCanvas(nested));
+        Object::Destroy(&low.GetGameObject());
+        Object::Destroy(&middle.GetGameObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(EventSystemTest, TargetsThatTakeNoRaycastsLetTheTouchThrough) {
