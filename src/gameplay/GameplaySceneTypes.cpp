@@ -16,6 +16,7 @@
 #include "gameplay/renovation/generators/RandomVersion.h"
 #include "gameplay/renovation/generators/RecyclePlaceholder.h"
 #include "gameplay/renovation/hud/MissionCards.h"
+#include "gameplay/renovation/hud/RenovationStageBudgetUI.h"
 #include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
@@ -324,6 +325,26 @@ void RegisterRenovation() {
             .Field("completedIconBackgroundColor", &RenovationTaskUI::completedIconBackgroundColor)
             .Field("fullViewBackgroundSize", &RenovationTaskUI::fullViewBackgroundSize)
             .Field("shortViewBackgroundSize", &RenovationTaskUI::shortViewBackgroundSize);
+    });
+    ComponentTypes::Register<RenovationTaskCompletionsUIController>("RenovationTaskCompletionsUIController");
+    ComponentTypes::Register<RenovationStageBudgetUI>("RenovationStageBudgetUI", [](Members<RenovationStageBudgetUI>& m) {
+        using B = RenovationStageBudgetUI;
+        m.Field("screenRoot", &B::screenRoot)
+            .Field("shade", &B::shade)
+            .Field("hideHelpButton", &B::hideHelpButton)
+            .Field("currencyIcon", &B::currencyIcon)
+            .Field("rewardAmountText", &B::rewardAmountText)
+            .Field("budgetContainer", &B::budgetContainer)
+            .Field("budgetAmountText", &B::budgetAmountText)
+            .Field("currentBudgetCounter", &B::currentBudgetCounter)
+            .Field("currentBudgetText", &B::currentBudgetText)
+            .Field("descriptionContainer", &B::descriptionContainer)
+            .Field("purchaseContainer", &B::purchaseContainer)
+            .Field("tapToContinueContainer", &B::tapToContinueContainer)
+            .Field("descriptionButton", &B::descriptionButton)
+            .Field("defaultColor", &B::defaultColor)
+            .Field("mixedColor", &B::mixedColor)
+            .Field("notEnoughColor", &B::notEnoughColor);
     });
     ComponentTypes::Register<MissionViews>("MissionViews");
     ComponentTypes::Register<MissionTaskView>("MissionTaskView", [](Members<MissionTaskView>& m) { m.Field("icon", &MissionTaskView::icon); });

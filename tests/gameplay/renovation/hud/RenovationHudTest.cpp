@@ -7,6 +7,7 @@
 
 #include "gameplay/RenovationUISettings.h"
 #include "gameplay/renovation/hud/MissionCards.h"
+#include "gameplay/renovation/hud/RenovationStageBudgetUI.h"
 #include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "state/GameSaveData.h"
+#include "services/analytics/AnalyticsTestSupport.h"
+#include "state/Currency.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -419,6 +422,89 @@ TEST_F(MissionCardTest, ShowTwiceAndStartThenHide) {
     EXPECT_EQ(started, 1);
     EXPECT_FALSE(card->IsShown());
     EXPECT_FALSE(card->GetGameObject().ActiveSelf());
+}
+
+// --- the budget bar (nothing in the game shows it yet) ---
+
+class BudgetBarTest : public AnalyticsTests::AnalyticsTest {
+protected:
+    void SetUp() override {
+        AnalyticsTests::AnalyticsTest::SetUp();
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        auto& object = GameObject::Create("budget");
+        object.AddComponent<Platform::RectTransform>();
+        object.SetActive(false);
+        bar = &object.AddComponent<Game::RenovationStageBudgetUI>();
+        auto part = [&](const char* name) -> GameObject& {
+            auto& child = object.CreateChild(name);
+            child.AddComponent<Platform::RectTransform>();
+            return child;
+        };
+        bar->currentBudgetText = &part("spent").AddComponent<Platform::Text>();
+        bar->budgetAmountText = &part("budget").AddComponent<Platform::Text>();
+        bar->descriptionContainer = &part("description");
+        bar->purchaseContainer = &part("purchase");
+        bar->shade = &part("shade").AddComponent<Platform::Image>();
+        bar->hideHelpButton = &part("hideHelp").AddComponent<Platform::Button>();
+    }
+
+    static std::int32_t Bucks() { return Game::GameSaveData::Instance()->GetCurrency(static_cast<std::int32_t>(Game::Currency::Bucks)); }
+    std::size_t NotEnoughEvents() {
+        std::size_t count = 0;
+        for (const auto& call : Sent()) count += call.find("not_enough_money") != std::string::npos;
+        return count;
+    }
+
+    /// Game time in 50 ms frames until `done`, two seconds at most.
+    template <class Predicate>
+    bool Until(Predicate done) {
+        for (int frame = 0; frame < 40 && !done(); ++frame) Advance(50);
+        return done();
+    }
+
+    Game::RenovationStageBudgetUI* bar = nullptr;
+};
+
+TEST_F(BudgetBarTest, SpentColourFollowsBudgetAndBucks) {
+    using C = Game::RenovationStageBudgetUI::SpentColor;
+    const std::int32_t bucks = Bucks();
+    struct Case {
+        std::int32_t spent, budget;
+        C colour;
+    };
+    for (const auto& c : {Case{100, 100, C::Default}, Case{100 + bucks, 100, bucks > 0 ? C::Mixed : C::Default}, Case{101 + bucks, 100, C::NotEnough}}) {
+        bar->Init(c.spent, c.budget, nullptr);
+        EXPECT_EQ(bar->CurrentSpentColor(), c.colour) << c.spent << " of " << c.budget << " with " << bucks;
+        EXPECT_EQ(bar->currentBudgetText->GetText(), std::to_string(c.spent));
+    }
+    bar->Init(101 + bucks, 100, nullptr);
+    EXPECT_EQ(bar->currentBudgetText->GetColor(), bar->notEnoughColor);
+    EXPECT_TRUE(bar->IsHelpEnabled());
+    bar->SetIsHelpEnabled(false);
+    EXPECT_FALSE(bar->IsHelpEnabled()) << "the switch turns the help off";
+}
+
+TEST_F(BudgetBarTest, ShortBudgetShowsTheHelpAndTheVideoPaysTheBucks) {
+    int changed = 0;
+    bar->Init(1000 + Bucks(), 100, [&] { ++changed; });
+    bar->Show();
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_TRUE(bar->descriptionContainer->ActiveSelf());
+    EXPECT_EQ(bar->HelpShowingCount(), 1);
+    EXPECT_EQ(NotEnoughEvents(), 1u);
+    ASSERT_TRUE(Until([&] { return bar->IsHelpShown(); }));
+    EXPECT_TRUE(bar->hideHelpButton->Interactable());
+
+    const auto before = Bucks();
+    bar->OnRewardedVideoWatched();
+    EXPECT_EQ(Bucks(), before + 250);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(bar->CurrentSpentColor(), Game::RenovationStageBudgetUI::SpentColor::NotEnough) << "250 do not cover 900";
+
+    bar->UpdateCurrentBudget(100);
+    EXPECT_EQ(bar->CurrentSpentColor(), Game::RenovationStageBudgetUI::SpentColor::Default);
+    ASSERT_TRUE(Until([&] { return !bar->IsHelpShown(); })) << "no longer needed, the help hides";
+    EXPECT_EQ(NotEnoughEvents(), 1u);
 }
 
 }  // namespace
