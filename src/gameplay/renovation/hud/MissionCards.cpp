@@ -4,12 +4,12 @@
 
 #include "game/GameFlowLinks.h"
 #include "gameplay/RenovationUISettings.h"
+#include "gameplay/renovation/hud/HudParts.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "services/localization/LocalizationService.h"
 #include "state/GameSaveData.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
 
@@ -17,11 +17,7 @@ namespace Game {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    if (key.empty()) return key;
-    auto& localization = Wendax::Localization::LocalizationService::Instance();
-    return localization.IsReady() ? localization.GetLocalizedString(key) : key;
-}
+using HudParts::Localized;
 
 void SetText(Platform::Text* text, const std::string& value) {
     if (text) text->SetText(value);

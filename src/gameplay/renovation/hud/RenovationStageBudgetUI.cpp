@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameHudManager.h"
+#include "gameplay/renovation/hud/HudParts.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
 #include "platform/data/JsonValue.h"
 #include "platform/scene/GameObject.h"
@@ -35,12 +36,7 @@ Platform::Tweening::Tween ScaleTo(const void* id, Platform::Transform& transform
         .SetId(id);
 }
 
-void SetAlpha(Platform::Image* image, float alpha) {
-    if (!image) return;
-    auto color = image->GetColor();
-    color.a = alpha;
-    image->SetColor(color);
-}
+using HudParts::SetAlpha;
 
 }  // namespace
 

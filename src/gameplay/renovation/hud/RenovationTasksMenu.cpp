@@ -3,30 +3,15 @@
 #include <string>
 
 #include "gameplay/RenovationUISettings.h"
+#include "gameplay/renovation/hud/HudParts.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "services/localization/LocalizationService.h"
 
 namespace Game {
 
-namespace {
-
-std::string LocalizedOrKey(const std::string& key) {
-    if (key.empty()) return key;
-    auto& localization = Wendax::Localization::LocalizationService::Instance();
-    return localization.IsReady() ? localization.GetLocalizedString(key) : key;
-}
-
-void SetAlpha(Platform::Image* image, float alpha) {
-    if (!image) return;
-    auto color = image->GetColor();
-    color.a = alpha;
-    image->SetColor(color);
-}
-
-}  // namespace
+using HudParts::SetAlpha;
 
 // --- a row ---
 
@@ -66,7 +51,7 @@ void RenovationTaskUI::Init(RenovationTask& task) {
         image->SetSprite(settings.icon.empty() ? nullptr : std::make_shared<const Platform::Sprite>(settings.icon));
         image->GetGameObject().SetActive(!settings.icon.empty());
     }
-    if (auto* text = title.Get()) text->SetText(LocalizedOrKey(settings.LocalisationKey));
+    if (auto* text = title.Get()) text->SetText(HudParts::Localized(settings.LocalisationKey));
     _task = &task;
     _total = -1;
     _completedCount = -1;
