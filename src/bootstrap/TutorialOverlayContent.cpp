@@ -5,6 +5,9 @@
 
 #include "game/GameHudManager.h"
 #include "game/level/LevelCanvasTemplate.h"
+#include "gameplay/renovation/hud/MissionCards.h"
+#include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
+#include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "game/level/LevelUI.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
@@ -26,6 +29,8 @@ namespace Game::TutorialOverlayContent {
 namespace {
 
 using Platform::GameObject;
+
+constexpr const char* RenovationHudPath = "level_ui/RenovationHud";
 using Platform::Vector2;
 
 constexpr Vector2 ReferenceResolution{1080, 1920};
@@ -144,7 +149,15 @@ void RegisterLevelCanvas() {
         auto& ring = ringObject.AddComponent<TapAndHoldIndicator>();
         ring.SetProgressImage(&fill);
         ringObject.SetActive(false);
-        if (auto* ui = root.GetComponent<LevelUI>()) ui->SetTapAndHoldIndicator(&ring);
+        if (auto* ui = root.GetComponent<LevelUI>()) {
+            ui->SetTapAndHoldIndicator(&ring);
+            // The renovation pieces are a document of their own, so the canvas loads without
+            // the gameplay types.
+            auto& renovation = Platform::Assets::SceneObjectResources::Instantiate(RenovationHudPath, &root.GetTransform());
+            ui->SetRenovationPanels(renovation.GetComponentInChildren<RenovationTasksMenu>(true),
+                                    renovation.GetComponentInChildren<RenovationTaskItemsListUI>(true),
+                                    renovation.GetComponentInChildren<MissionViews>(true));
+        }
     });
 }
 

@@ -15,6 +15,9 @@
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/generators/RandomVersion.h"
 #include "gameplay/renovation/generators/RecyclePlaceholder.h"
+#include "gameplay/renovation/hud/MissionCards.h"
+#include "gameplay/renovation/hud/RenovationStageBudgetUI.h"
+#include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
@@ -74,6 +77,17 @@ struct QualityGroupEntry {
         m.Field("Slots", &QualityGroupEntry::Slots).Field("Type", &QualityGroupEntry::Type).Field("AllGroupValidationMode", &QualityGroupEntry::AllGroupValidationMode);
     }
 };
+
+template <class T>
+void DescribeCard(Members<T>& m) {
+    m.Field("MissionType", &T::missionType)
+        .Field("root", &T::root)
+        .Field("touchBlocker", &T::touchBlocker)
+        .Field("closeButton", &T::closeButton)
+        .Field("startButton", &T::startButton)
+        .Field("startText", &T::startText)
+        .Field("description", &T::description);
+}
 
 template <class T>
 void DescribePlace(Members<T>& m) {
@@ -298,6 +312,64 @@ void RegisterRenovation() {
     });
     ComponentTypes::Register<ActivateAfterFloorAndWalls>("ActivateAfterFloorAndWalls");
     ComponentTypes::Register<RenovationTasksMenu>("RenovationTasksMenu");
+    ComponentTypes::Register<RenovationTaskUI>("RenovationTaskUI", [](Members<RenovationTaskUI>& m) {
+        m.Field("button", &RenovationTaskUI::button)
+            .Field("background", &RenovationTaskUI::background)
+            .Field("iconBackground", &RenovationTaskUI::iconBackground)
+            .Field("icon", &RenovationTaskUI::icon)
+            .Field("completedMark", &RenovationTaskUI::completedMark)
+            .Field("title", &RenovationTaskUI::title)
+            .Field("count", &RenovationTaskUI::count)
+            .Field("completedBackgroundColor", &RenovationTaskUI::completedBackgroundColor)
+            .Field("iconBackgroundColor", &RenovationTaskUI::iconBackgroundColor)
+            .Field("completedIconBackgroundColor", &RenovationTaskUI::completedIconBackgroundColor)
+            .Field("fullViewBackgroundSize", &RenovationTaskUI::fullViewBackgroundSize)
+            .Field("shortViewBackgroundSize", &RenovationTaskUI::shortViewBackgroundSize);
+    });
+    ComponentTypes::Register<RenovationTaskCompletionsUIController>("RenovationTaskCompletionsUIController");
+    ComponentTypes::Register<RenovationStageBudgetUI>("RenovationStageBudgetUI", [](Members<RenovationStageBudgetUI>& m) {
+        using B = RenovationStageBudgetUI;
+        m.Field("screenRoot", &B::screenRoot)
+            .Field("shade", &B::shade)
+            .Field("hideHelpButton", &B::hideHelpButton)
+            .Field("currencyIcon", &B::currencyIcon)
+            .Field("rewardAmountText", &B::rewardAmountText)
+            .Field("budgetContainer", &B::budgetContainer)
+            .Field("budgetAmountText", &B::budgetAmountText)
+            .Field("currentBudgetCounter", &B::currentBudgetCounter)
+            .Field("currentBudgetText", &B::currentBudgetText)
+            .Field("descriptionContainer", &B::descriptionContainer)
+            .Field("purchaseContainer", &B::purchaseContainer)
+            .Field("tapToContinueContainer", &B::tapToContinueContainer)
+            .Field("descriptionButton", &B::descriptionButton)
+            .Field("defaultColor", &B::defaultColor)
+            .Field("mixedColor", &B::mixedColor)
+            .Field("notEnoughColor", &B::notEnoughColor);
+    });
+    ComponentTypes::Register<MissionViews>("MissionViews");
+    ComponentTypes::Register<MissionTaskView>("MissionTaskView", [](Members<MissionTaskView>& m) { m.Field("icon", &MissionTaskView::icon); });
+    ComponentTypes::Register<MissionSortingFullView>("MissionSortingFullView", [](Members<MissionSortingFullView>& m) { DescribeCard(m); });
+    ComponentTypes::Register<MissionDefaultFullView>("MissionDefaultFullView", [](Members<MissionDefaultFullView>& m) {
+        DescribeCard(m);
+        m.Field("icon", &MissionDefaultFullView::icon)
+            .Field("title", &MissionDefaultFullView::title)
+            .Field("shortDescription", &MissionDefaultFullView::shortDescription)
+            .Field("budgetContainer", &MissionDefaultFullView::budgetContainer)
+            .Field("tasksRoot", &MissionDefaultFullView::tasksRoot)
+            .Field("taskTemplate", &MissionDefaultFullView::taskTemplate);
+    });
+    ComponentTypes::Register<RenovationTaskItemsListUI>("RenovationTaskItemsListUI", [](Members<RenovationTaskItemsListUI>& m) {
+        m.Field("scrollView", &RenovationTaskItemsListUI::scrollView)
+            .Field("grid", &RenovationTaskItemsListUI::grid)
+            .Field("cellTemplate", &RenovationTaskItemsListUI::cellTemplate);
+    });
+    ComponentTypes::Register<RenovationTaskGridItemUI>("RenovationTaskGridItemUI", [](Members<RenovationTaskGridItemUI>& m) {
+        m.Field("roundedBackground", &RenovationTaskGridItemUI::roundedBackground)
+            .Field("iconRect", &RenovationTaskGridItemUI::iconRect)
+            .Field("completedIcon", &RenovationTaskGridItemUI::completedIcon)
+            .Field("normalColor", &RenovationTaskGridItemUI::normalColor)
+            .Field("completedColor", &RenovationTaskGridItemUI::completedColor);
+    });
     ComponentTypes::Register<TrashBox>("TrashBox", [](Members<TrashBox>& m) { m.Field("StuffToPackCount", &TrashBox::StuffToPackCount); });
     ComponentTypes::Register<UnpackingBox>("UnpackingBox");
     ComponentTypes::Register<RemovableStain>("RemovableStain");

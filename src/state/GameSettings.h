@@ -104,6 +104,8 @@ public:
     const Game::IAPSettings& IAPSettings() const { return Require(_iapSettings, "_iapSettings"); }
     /// The store block's switch; off without the block.
     bool HideEmptyTicketCounter() const { return _iapSettings && _iapSettings->HideEmptyTicketCounter(); }
+    /// The in-app block's amount, 250 without the block.
+    std::int32_t NotEnoughCurrencyAmount() const { return _iapSettings ? _iapSettings->_notEnoughCurrencyAmount : 250; }
     const Game::MissionsSettings& MissionsSettings() const { return Require(_missionsSettings, "_missionsSettings"); }
     const Game::ProgressSettings& ProgressSettings() const { return Require(_progressSettings, "_progressSettings"); }
     const Game::GameEventsSettings& GameEventsSettings() const { return Require(_gameEventsSettings, "_gameEventsSettings"); }

@@ -3,7 +3,8 @@
 namespace Game {
 
 void IAPSettings::Describe(Platform::Members<IAPSettings>& m) {
-    m.Field("_hideEmptyTicketCounter", &IAPSettings::_hideEmptyTicketCounter);
+    m.Field("_hideEmptyTicketCounter", &IAPSettings::_hideEmptyTicketCounter)
+        .Field("_notEnoughCurrencyAmount", &IAPSettings::_notEnoughCurrencyAmount);
 }
 
 }  // namespace Game

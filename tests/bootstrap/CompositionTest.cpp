@@ -33,7 +33,10 @@
 #include "economy/StoreProductsContainerBase.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
+#include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/renovation/stage/RenovationTask.h"
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
 #include "game/input/InputLinks.h"
@@ -759,6 +762,28 @@ TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPresse
     EXPECT_TRUE(RunUntil([&] { return !tutorials->ShadeIsActive(); })) << "the shade goes";
 }
 
+/// The level HUD's task menu has one row per task of the running renovation stage, showing its
+/// live count; a click on a row that can be worked on makes its task current.
+void ExpectTheTaskMenuOfTheStage(Game::LevelUI& hud) {
+    auto* stage = Platform::SceneManager::FindFirstObjectByType<Game::RenovationStage>();
+    auto* menu = dynamic_cast<Game::RenovationTasksMenu*>(hud.RenovationTasks());
+    ASSERT_NE(menu, nullptr) << "the renovation pieces are on the level canvas";
+    ASSERT_NE(stage, nullptr);
+    const auto& tasks = stage->RenovationTasks();
+    ASSERT_EQ(menu->Rows().size(), tasks.size());
+    EXPECT_EQ(menu->IsVisible(), !tasks.empty());
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        auto& task = *tasks[i];
+        auto* row = menu->Rows()[i];
+        EXPECT_EQ(row->Task(), &task);
+        row->Refresh();
+        EXPECT_EQ(row->count->GetText(), std::to_string(task.Completed) + "/" + std::to_string(task.Total));
+        if (!task.IsPossibleToComplete || task.IsCompleted() || task.IsInactive) continue;
+        row->button->OnClick().Raise();
+        EXPECT_TRUE(task.IsCurrent()) << Game::RenovationTaskTypeInfo::Name(task.TaskType());
+    }
+}
+
 TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBoosters) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
@@ -797,6 +822,8 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
             EXPECT_FALSE(button->GetGameObject().ActiveSelf());
         }
         EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
+        // The other missions' levels are the empty test level until their rooms land.
+        if (std::string(c.scene) == "Level_1") ExpectTheTaskMenuOfTheStage(*hud);
 
         ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
         EXPECT_EQ(LeaveTheResultScreenByTouches(), c.stages);

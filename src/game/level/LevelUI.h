@@ -110,6 +110,13 @@ public:
     ITapAndHoldIndicator* TapAndHoldIndicator() const { return _tapAndHoldIndicator.As<ITapAndHoldIndicator>(); }
     /// An ITapAndHoldIndicator component the composition root puts in the template.
     void SetTapAndHoldIndicator(Platform::Component* indicator) { _tapAndHoldIndicator = indicator; }
+    /// The renovation panels the composition root finds in the template (each may be null: the
+    /// part is left unset).
+    void SetRenovationPanels(Platform::Component* tasks, Platform::Component* taskItemsList, Platform::Component* missionViews) {
+        _renovationTasks = tasks;
+        _renovationTaskItemsList = taskItemsList;
+        _missionViews = missionViews;
+    }
     Platform::Component* PinManager() const { return _pinManager.Get(); }
     Game::CurrenciesFXController* CurrenciesFXController() const { return _currenciesFXController.Get(); }
     Wendax::UI::ButtonWithCounter* FreeHintButton() const { return _freeHintButton.Get(); }

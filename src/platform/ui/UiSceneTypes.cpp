@@ -3,9 +3,14 @@
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 
 namespace Platform::UiSceneTypes {
 
@@ -38,6 +43,54 @@ void Register() {
             .Property<Color>("Color", &Image::GetColor, &Image::SetColor)
             .Property<bool>("RaycastTarget", &Image::RaycastTarget, &Image::SetRaycastTarget)
             .Property<bool>("PreserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect);
+    });
+    ComponentTypes::Register<Text>("Text", [](Members<Text>& m) {
+        m.Property<std::string>("Text", [](const Text& text) { return text.GetText(); }, &Text::SetText)
+            .Property<int>("FontSize", &Text::FontSize, &Text::SetFontSize)
+            .Property<Color>("Color", &Text::GetColor, &Text::SetColor)
+            .Property<bool>("RaycastTarget", &Text::RaycastTarget, &Text::SetRaycastTarget);
+    });
+    ComponentTypes::Register<CanvasGroup>("CanvasGroup", [](Members<CanvasGroup>& m) {
+        m.Property<float>("Alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+            .Property<bool>("Interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
+            .Property<bool>("BlocksRaycasts", &CanvasGroup::BlocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
+    });
+    ComponentTypes::Register<Button>("Button", [](Members<Button>& m) {
+        m.Property<bool>("Interactable", &Button::Interactable, &Button::SetInteractable);
+    });
+    ComponentTypes::Register<LayoutElement>("LayoutElement", [](Members<LayoutElement>& m) {
+        m.Field("MinWidth", &LayoutElement::MinWidth)
+            .Field("MinHeight", &LayoutElement::MinHeight)
+            .Field("PreferredWidth", &LayoutElement::PreferredWidth)
+            .Field("PreferredHeight", &LayoutElement::PreferredHeight)
+            .Field("FlexibleWidth", &LayoutElement::FlexibleWidth)
+            .Field("FlexibleHeight", &LayoutElement::FlexibleHeight)
+            .Field("IgnoreLayout", &LayoutElement::IgnoreLayout);
+    });
+    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](Members<HorizontalLayoutGroup>& m) {
+        m.Field("Spacing", &HorizontalLayoutGroup::Spacing)
+            .Field("ChildControlWidth", &HorizontalLayoutGroup::ChildControlWidth)
+            .Field("ChildControlHeight", &HorizontalLayoutGroup::ChildControlHeight)
+            .Field("ChildForceExpandWidth", &HorizontalLayoutGroup::ChildForceExpandWidth)
+            .Field("ChildForceExpandHeight", &HorizontalLayoutGroup::ChildForceExpandHeight)
+            .Field("ChildAlignment", &HorizontalLayoutGroup::ChildAlignment);
+    });
+    ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup", [](Members<GridLayoutGroup>& m) {
+        m.Field("CellSize", &GridLayoutGroup::CellSize)
+            .Field("Spacing", &GridLayoutGroup::Spacing)
+            .Field("Constraint", &GridLayoutGroup::GridConstraint)
+            .Field("ConstraintCount", &GridLayoutGroup::ConstraintCount)
+            .Field("ChildAlignment", &GridLayoutGroup::ChildAlignment);
+    });
+    ComponentTypes::Register<ScrollRect>("ScrollRect", [](Members<ScrollRect>& m) {
+        m.Property<ObjectRef<RectTransform>>(
+             "Content", [](const ScrollRect& scroll) { return ObjectRef<RectTransform>(scroll.Content()); },
+             [](ScrollRect& scroll, ObjectRef<RectTransform> rect) { scroll.SetContent(rect.Get()); })
+            .Property<ObjectRef<RectTransform>>(
+                "Viewport", [](const ScrollRect& scroll) { return ObjectRef<RectTransform>(scroll.Viewport()); },
+                [](ScrollRect& scroll, ObjectRef<RectTransform> rect) { scroll.SetViewport(rect.Get()); })
+            .Property<bool>("Horizontal", &ScrollRect::Horizontal, &ScrollRect::SetHorizontal)
+            .Property<bool>("Vertical", &ScrollRect::Vertical, &ScrollRect::SetVertical);
     });
 }
 

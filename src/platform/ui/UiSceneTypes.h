@@ -8,6 +8,15 @@ namespace Platform::UiSceneTypes {
 ///   RectMask2D
 ///   RectTransform "AnchorMin", "AnchorMax", "Pivot", "SizeDelta", "AnchoredPosition"
 ///   Image   "Sprite" (its name), "Color", "RaycastTarget", "PreserveAspect"
+///   Text    "Text", "FontSize", "Color", "RaycastTarget"
+///   CanvasGroup "Alpha", "Interactable", "BlocksRaycasts"
+///   Button  "Interactable"
+///   LayoutElement "MinWidth", "MinHeight", "PreferredWidth", "PreferredHeight", "FlexibleWidth",
+///           "FlexibleHeight", "IgnoreLayout"
+///   HorizontalLayoutGroup "Spacing", "ChildControlWidth", "ChildControlHeight",
+///           "ChildForceExpandWidth", "ChildForceExpandHeight", "ChildAlignment" (its number)
+///   GridLayoutGroup "CellSize", "Spacing", "Constraint" (its number), "ConstraintCount", "ChildAlignment"
+///   ScrollRect "Content", "Viewport" (objects with a RectTransform), "Horizontal", "Vertical"
 void Register();
 
 }  // namespace Platform::UiSceneTypes

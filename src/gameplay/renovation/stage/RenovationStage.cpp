@@ -17,6 +17,7 @@
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/generators/RandomVersion.h"
+#include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/AbstractRenovationObject.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
@@ -194,13 +195,14 @@ void RenovationStage::InitStageTasks() {
             if (auto* progress = EconomyLinks::Progress()) progress->ChangeProgress(source, true);
         };
     }
-    auto* hud = Hud();
-    if (auto* menu = hud ? dynamic_cast<RenovationTasksMenu*>(hud->RenovationTasks()) : nullptr) {
-        std::vector<RenovationTask*> rows;
-        for (auto& task : _renovationTasks) rows.push_back(task.get());
-        menu->Init(rows, [this](RenovationTask& task) { OnTaskRowClicked(task); });
+    if (auto* menu = TasksMenu()) {
+        std::vector<RenovationTask*> tasks;
+        for (auto& task : _renovationTasks) tasks.push_back(task.get());
+        for (auto* row : menu->Init(tasks))
+            _taskRowClicks.push_back(row->OnClick().Subscribe([this](RenovationTask& task) { OnTaskRowClicked(task); }));
+        if (HideTasksMenu) menu->Hide();
+        else if (!_renovationTasks.empty()) menu->Show();
     }
-    SetTasksMenuVisible(!HideTasksMenu);
 }
 
 void RenovationStage::OnWasLoadedFromSave(bool /*isCurrentStage*/) {
@@ -424,7 +426,8 @@ bool RenovationStage::IsControlledByUser(const IRenovationObject& object) const 
 void RenovationStage::OnObject_StartEdit(IRenovationObject* object) {
     _currentEditObject = object;
     ForeachCurrentActiveUserObject([object](IRenovationObject& o) { o.EnableEdit(&o == object, false); });
-    if (!IsHouseLevel() && object && object->HideTasksMenuWhileEdit() && !HideTasksMenu) SetTasksMenuVisible(false);
+    if (auto* menu = TasksMenu(); menu && !IsHouseLevel() && object && object->HideTasksMenuWhileEdit() && !HideTasksMenu)
+        menu->HideWithAnimation();
     HideConfirmButtons();
     UpdateBoosterButtons(false);
     _lastGoodUserActionTime = Now();
@@ -433,7 +436,7 @@ void RenovationStage::OnObject_StartEdit(IRenovationObject* object) {
 void RenovationStage::OnObject_EndEdit() {
     _currentEditObject = nullptr;
     ForeachCurrentActiveUserObject([](IRenovationObject& o) { o.EnableEdit(true, true); });
-    if (!IsHouseLevel() && !HideTasksMenu) SetTasksMenuVisible(true);
+    if (auto* menu = TasksMenu(); menu && !IsHouseLevel() && !HideTasksMenu) menu->ShowWithAnimation();
     _lastGoodUserActionTime = Now();
     FreeAllShelfs();
     OccupyShelfsByFurniture();
@@ -551,9 +554,14 @@ bool RenovationStage::IsHouseLevel() const { return _level && _level->IsHouseLev
 bool RenovationStage::IsLiveOpsLevel() const { return _level && _level->IsLiveOpsLevel(); }
 IHomeRoom* RenovationStage::HomeRoom() const { return GetGameObject().GetComponent<IHomeRoom>(); }
 
-void RenovationStage::SetTasksMenuVisible(bool visible) {
+RenovationTaskItemsListUI* RenovationStage::TaskItemsList() const {
     auto* hud = Hud();
-    if (auto* menu = hud ? hud->RenovationTasks() : nullptr) menu->GetGameObject().SetActive(visible);
+    return hud ? dynamic_cast<RenovationTaskItemsListUI*>(hud->RenovationTaskItemsList()) : nullptr;
+}
+
+RenovationTasksMenu* RenovationStage::TasksMenu() const {
+    auto* hud = Hud();
+    return hud ? dynamic_cast<RenovationTasksMenu*>(hud->RenovationTasks()) : nullptr;
 }
 
 void RenovationStage::UpdateBoosterButtons(std::optional<bool> visible) {

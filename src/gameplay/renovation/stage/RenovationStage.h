@@ -31,6 +31,8 @@ namespace Game {
 struct LevelGenerationData;
 class LevelUI;
 class WaitAllFurnitureSold;
+class RenovationTasksMenu;
+class RenovationTaskItemsListUI;
 
 /// A content generator: decides objects for the stage on a fresh record and stores its draws,
 /// or replays them from a saved one.
@@ -218,6 +220,9 @@ public:
     /// Each task's kind name with its Total, in task order (the level's analytics).
     std::vector<std::pair<std::string, std::int32_t>> GetRenovationTasksInfo() const;
 
+    /// The level HUD's item list of the tasks that list their objects, or null.
+    RenovationTaskItemsListUI* TaskItemsList() const;
+
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RenovationStage>(*this); }
     void OnAwakeStage() override;
@@ -242,7 +247,8 @@ private:
     void OnObject_EndEdit();
     void OnObject_Completed();
     void GoodUserAction();
-    void SetTasksMenuVisible(bool visible);
+    /// The level HUD's task menu, or null.
+    RenovationTasksMenu* TasksMenu() const;
     void UpdateBoosterButtons(std::optional<bool> visible = {});
     bool TrashPhasePassed() const;
     /// The level HUD, or null.
@@ -270,6 +276,7 @@ private:
     std::optional<std::string> _locationForAnalytics;
     Platform::ObjectRef<Game::TrashShelf> _trashShelf;
     std::vector<Platform::Subscription> _subscriptions;
+    std::vector<Platform::Subscription> _taskRowClicks;
     Platform::Event<> _onObjectCompleted;
     Platform::Event<AbstractStage&> _onProgressChanged;
     std::function<void()> _onUserPressFinishRoom;

@@ -81,7 +81,8 @@ void RenovationTask::TaskIsCurrent() {
     if (IsCompleted() || _isCurrent) return;
     if (Stage)
         for (const auto& task : Stage->RenovationTasks())
-            if (task.get() != this && task->IsCurrent()) {
+            // A task finished while current gives up its place too, so one row shows as current.
+            if (task.get() != this && task->_isCurrent) {
                 task->_isCurrent = false;
                 task->OnTaskMadeCurrent(false);
             }

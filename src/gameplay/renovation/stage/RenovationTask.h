@@ -18,7 +18,9 @@
 namespace Game {
 
 class IRenovationObject;
+class LibraryObject;
 class RenovationStage;
+class RenovationTaskItemsListUI;
 class UnpackingBox;
 
 /// A task of the stage; plain object owned by the stage, main thread. Experience: a per-step kind
@@ -186,16 +188,47 @@ private:
     const UnpackingBox* _lastBox = nullptr;
 };
 
+/// A task whose objects the level HUD lists one by one (the hidden items): the list shows while
+/// the task is current and marks the objects done.
+class RenovationTaskWithItemsList : public RenovationTask {
+public:
+    /// The library entries listed, in the task's object order (the library owns them).
+    std::vector<LibraryObject*> TaskUIGridObjects;
+
+    /// Guid per listed entry.
+    virtual const std::vector<std::string>& ListedGuids() const = 0;
+    /// Done flag per listed entry.
+    virtual const std::vector<bool>& TaskObjectsCompletedState() const = 0;
+    /// The first entry not done, or -1.
+    std::int32_t FindFirstUnfinishedObjectIndex() const;
+    /// The first listed entry with that guid, or -1.
+    std::int32_t IndexOfListItem(const std::string& guid) const;
+    void OnTaskMadeCurrent(bool isCurrent) override;
+    void OnTaskClick() override;
+
+protected:
+    void OnTaskCompleted() override;
+    /// The list takes the entries.
+    void InitItemsList();
+    /// Scrolls to entry n over 0.5 s and marks it done with its animation 0.5 s later, or at once
+    /// when no scroll was needed; nothing for n < 0.
+    void ShowItemIsCompleted(std::int32_t n);
+
+private:
+    static constexpr float ScrollTime = 0.5f;
+    RenovationTaskItemsListUI* ItemsList() const;
+};
+
 /// The hidden items: one listed entry per target item with an entry in the item library.
-class FindHiddenTask final : public RenovationTask {
+class FindHiddenTask final : public RenovationTaskWithItemsList {
 public:
     Type TaskType() const override { return Type::HiddenStuff; }
     ProgressSourceType SourceType() const override { return ProgressSourceType::None; }
     void Init() override;
     /// Guids of the listed items, in the boxes' target order.
-    const std::vector<std::string>& ListedGuids() const { return _listedGuids; }
+    const std::vector<std::string>& ListedGuids() const override { return _listedGuids; }
     /// Done flag per listed item.
-    const std::vector<bool>& TaskObjectsCompletedState() const { return _completedState; }
+    const std::vector<bool>& TaskObjectsCompletedState() const override { return _completedState; }
     /// Whether an item guid has a library entry: the item library unless a test replaces it.
     static inline std::function<bool(const std::string& guid)> HasLibraryEntry;
 
@@ -205,6 +238,8 @@ protected:
 
 private:
     bool Listed(const std::string& guid) const;
+    /// The item library's entry, or null (no library, or a test's listing).
+    static LibraryObject* Entry(const std::string& guid);
 
     std::vector<std::string> _listedGuids;
     mutable std::vector<bool> _completedState;

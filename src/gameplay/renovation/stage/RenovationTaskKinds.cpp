@@ -10,6 +10,8 @@
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
+#include "platform/tween/Tweens.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
 #include "gameplay/unpacking/boxes/Box.h"
@@ -203,6 +205,64 @@ void UnpackingTask::SeedGrantMarks() {
         if (box->StuffInsideCount() == 0) _emptiedBoxes.insert(box);
 }
 
+// --- tasks with an item list ---
+
+std::int32_t RenovationTaskWithItemsList::FindFirstUnfinishedObjectIndex() const {
+    const auto& done = TaskObjectsCompletedState();
+    for (std::size_t i = 0; i < done.size(); ++i)
+        if (!done[i]) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+std::int32_t RenovationTaskWithItemsList::IndexOfListItem(const std::string& guid) const {
+    const auto& guids = ListedGuids();
+    for (std::size_t i = 0; i < guids.size(); ++i)
+        if (guids[i] == guid) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+RenovationTaskItemsListUI* RenovationTaskWithItemsList::ItemsList() const { return Stage ? Stage->TaskItemsList() : nullptr; }
+
+void RenovationTaskWithItemsList::InitItemsList() {
+    if (auto* list = ItemsList()) list->AddItems(*this, TaskUIGridObjects);
+}
+
+void RenovationTaskWithItemsList::OnTaskMadeCurrent(bool isCurrent) {
+    auto* list = ItemsList();
+    if (!list) return;
+    if (isCurrent) {
+        list->ShowIfNeeded(*this);
+        list->UpdateItemsState(*this, TaskObjectsCompletedState());
+    } else {
+        list->HideIfNeeded(*this);
+    }
+}
+
+void RenovationTaskWithItemsList::OnTaskCompleted() {
+    if (auto* list = ItemsList()) list->HideIfNeeded(*this);
+}
+
+void RenovationTaskWithItemsList::OnTaskClick() {
+    auto* list = ItemsList();
+    const auto index = FindFirstUnfinishedObjectIndex();
+    if (list && index >= 0) list->ScrollToObject(list->GetListItem(*this, static_cast<std::size_t>(index)), ScrollTime);
+}
+
+void RenovationTaskWithItemsList::ShowItemIsCompleted(std::int32_t n) {
+    auto* list = ItemsList();
+    if (n < 0 || !list) return;
+    auto* cell = list->GetListItem(*this, static_cast<std::size_t>(n));
+    if (!cell) return;
+    if (!list->ScrollToObject(cell, ScrollTime)) {
+        cell->ShowAsCompletedWithAnimation();
+        return;
+    }
+    Platform::ObjectRef<RenovationTaskGridItemUI> held(cell);
+    Platform::Tweening::Tweens::DelayedCall(ScrollTime, [held] {
+        if (auto* shown = held.Get()) shown->ShowAsCompletedWithAnimation();
+    }).SetId(cell);
+}
+
 // --- hidden items ---
 
 bool FindHiddenTask::Listed(const std::string& guid) const {
@@ -212,6 +272,7 @@ bool FindHiddenTask::Listed(const std::string& guid) const {
 }
 
 void FindHiddenTask::Init() {
+    TaskUIGridObjects.clear();
     Completed = 0;
     Total = 0;
     _taskObjects.clear();
@@ -223,12 +284,22 @@ void FindHiddenTask::Init() {
             if (!Listed(target.Guid)) continue;
             _listedGuids.push_back(target.Guid);
             _completedState.push_back(false);
+            TaskUIGridObjects.push_back(Entry(target.Guid));
             ++Total;
         }
         Keep(box->OnStuffDragged().Subscribe([this](IRenovationObject&) { TaskIsCurrent(); }));
-        Keep(box->OnStuffPacked().Subscribe([this](const std::string&) { RecalculateTask(false); }));
+        Keep(box->OnStuffPacked().Subscribe([this](const std::string& guid) {
+            ShowItemIsCompleted(IndexOfListItem(guid));
+            RecalculateTask(false);
+        }));
         Keep(box->OnCompleted().Subscribe([this](IRenovationObject&) { RecalculateTask(false); }));
     }
+    InitItemsList();
+}
+
+LibraryObject* FindHiddenTask::Entry(const std::string& guid) {
+    auto* library = StuffLibrary::Instance();
+    return library ? library->GetStuffObject(guid, false) : nullptr;
 }
 
 std::int32_t FindHiddenTask::CalculateCompletedCount() const {

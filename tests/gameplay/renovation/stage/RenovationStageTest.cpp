@@ -23,6 +23,7 @@
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/scene/Transform.h"
 #include "state/LevelData.h"
 #include "state/RoomNames.h"
@@ -364,20 +365,27 @@ TEST_F(RenovationStageTest, ObjectContractDefaults) {
 TEST_F(RenovationStageTest, TaskRowClickMakesAPossibleTaskCurrent) {
     Add<Game::RemovableStain>("stain");
     auto& floor = Add<Game::RedecorFloor>("floor");
-    auto& menu = GameObject::Create("menu").AddComponent<Game::RenovationTasksMenu>();
+    auto& menuObject = GameObject::Create("menu");
+    auto& menu = menuObject.AddComponent<Game::RenovationTasksMenu>();
+    auto& rowTemplate = menuObject.CreateChild("row");
+    rowTemplate.AddComponent<Game::RenovationTaskUI>().button = &rowTemplate.AddComponent<Platform::Button>();
     Start(Type::Stains | Type::Floor);
-    std::vector<RenovationTask*> rows;
-    for (auto& task : stage->RenovationTasks()) rows.push_back(task.get());
-    menu.Init(rows, [this](RenovationTask& task) { stage->OnTaskRowClicked(task); });
-    EXPECT_EQ(menu.RowKinds(), (std::vector<Type>{Type::Stains, Type::Floor}));
+    std::vector<RenovationTask*> tasks;
+    for (auto& task : stage->RenovationTasks()) tasks.push_back(task.get());
+    std::vector<Platform::Subscription> clicks;
+    std::vector<Type> kinds;
+    for (auto* row : menu.Init(tasks)) {
+        kinds.push_back(row->Task()->TaskType());
+        clicks.push_back(row->OnClick().Subscribe([this](RenovationTask& task) { stage->OnTaskRowClicked(task); }));
+    }
+    ASSERT_EQ(kinds, (std::vector<Type>{Type::Stains, Type::Floor}));
 
     auto* stains = stage->GetTask(Type::Stains);
     auto* floorTask = stage->GetTask(Type::Floor);
     EXPECT_TRUE(stains->IsCurrent()) << "the refresh made the open phase's task current";
-    menu.ClickRow(1);
+    menu.Rows()[1]->button->OnClick().Raise();
     EXPECT_FALSE(floorTask->IsCurrent()) << "the floor's phase is not open yet";
     EXPECT_TRUE(floorTask->IsInactive);
-    menu.ClickRow(7);
     EXPECT_FALSE(floor.IsCompleted());
 }
 
