@@ -6,6 +6,7 @@
 #include "game/GameHudManager.h"
 #include "game/level/LevelCanvasTemplate.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/customisation/PinManager.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
 #include "narrative/tutorials/InputGating.h"
@@ -137,6 +138,7 @@ ShadedHint& BuildShadedHint(GameObject& parent) {
 void RegisterLevelCanvas() {
     Platform::Assets::SceneObjectResources::RegisterBuilder(GameHudManager::LevelCanvasPath, [](GameObject& root) {
         LevelCanvasTemplate::Build(root);
+        PinManagerTemplate::Install(root);
         auto& ringObject = root.CreateChild("TapAndHoldIndicator");
         Sized(ringObject, {160, 160});
         auto& fill = Picture(ringObject.CreateChild("Progress"), {160, 160}, "tutorial_ring");
