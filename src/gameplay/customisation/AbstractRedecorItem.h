@@ -11,6 +11,7 @@
 
 #include "decor/LibraryCategory.h"
 #include "economy/LibraryItemID.h"
+#include "gameplay/RenovationUISettings.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -127,6 +128,11 @@ public:
 
     /// The enumeration name of the category.
     std::string CategoryName() const;
+    /// The renovation UI settings' entry: the pin icon as pin and UI icon, the catalogue icon or
+    /// else the pin icon.
+    RenovationUISettings::RedecorCategoryEntry ToEntry() const {
+        return {CaterogyType, ShowInCatalog, PinIcon, PinIcon, CatalogIcon ? CatalogIcon : PinIcon, IsObjectShadowAvailable};
+    }
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RedecorCategorySettings>(*this); }

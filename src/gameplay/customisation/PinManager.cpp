@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
@@ -121,6 +122,14 @@ void Install(Platform::GameObject& levelCanvasRoot) {
     manager._uiPinTemplate = PinTemplate<UiPin>(*object, PinManager::UiPinTemplateName);
     manager._uiRoomPinTemplate = PinTemplate<UiRoomPin>(*object, PinManager::UiRoomPinTemplateName);
     manager._uiOfficePinTemplate = PinTemplate<UiOfficePin>(*object, PinManager::UiOfficePinTemplateName);
+    // The pictures of the templates' parts.
+    for (const char* path : {"UiPinTemplate/Container/MainBg", "UiPinTemplate/Container/BlueBg", "UiPinTemplate/Container/GreenBg",
+                             "UiPinTemplate/Container/Icon", "UiPinTemplate/Container/CompletedIcon", "UiPinTemplate/Container/UpdateIcon",
+                             "UiPinTemplate/Container/NoItemsIcon", "UiPinTemplate/Container/SkotchSprite",
+                             "UiRoomPinTemplate/LockedPinContent", "UiRoomPinTemplate/Container/Progress", "UiRoomPinTemplate/Container/Icon",
+                             "UiRoomPinTemplate/Container/CompletedIcon", "UiRoomPinTemplate/Container/NoDecorMarker",
+                             "UiOfficePinTemplate/Container/Icon"})
+        if (auto* part = object->Find(path); part && !part->GetComponent<Platform::Image>()) part->AddComponent<Platform::Image>();
     if (auto* price = object->Find(std::string(PinManager::UiPinTemplateName) + "/Price")) {
         price->AddComponent<Platform::Text>();
         price->AddComponent<Platform::Outline>();
