@@ -20,7 +20,6 @@
 #include "services/ads/AdsService.h"
 #include "state/GameSaveData.h"
 #include "state/InventorySaveData.h"
-#include "ui/kit/TweenPresets.h"
 #include "ui/kit/UITweens.h"
 
 namespace Game {
@@ -36,8 +35,8 @@ using Wendax::UI::UITweens::Uniform;
 // Pin.
 
 Pin::Pin(const Pin& other)
-    : Component(other),
-      IClickableBase(other),
+    : IClickableBase(other),
+      Component(other),
       IClickable(other),
       _circle(other._circle),
       _customIcon(other._customIcon),
@@ -76,12 +75,7 @@ void Pin::ShowPin(PinType pinType, float delay, std::shared_ptr<const Platform::
     if (circle) Tweens::Kill(circle);
     GetGameObject().SetActive(true);
     if (!circle) return;
-    circle->SetLocalScale(Uniform(0.0f));
-    Wendax::UI::UITweens::LocalScaleTo(*circle, Uniform(1.0f), 0.4f).SetEase(Ease::OutBack).SetDelay(delay).SetId(circle);
-    const Platform::ObjectRef<Platform::GameObject> handle(circle->GetGameObject());
-    Tweens::DelayedCall(delay + 0.4f, [handle] {
-        if (auto* object = handle.Get()) Wendax::UI::TweenPresets::DOBounceInfinite(object->GetTransform(), 0.03f, 0.18f);
-    }).SetId(circle);
+    PinTweens::PopInAndBounce(*circle, delay, 0.4f);
 }
 
 void Pin::HidePin() {
@@ -93,13 +87,9 @@ void Pin::HidePin() {
 void Pin::HidePinWithAnimation() {
     _canClickPin = false;
     auto* circle = Circle();
-    if (!circle) {
-        HidePin();
-        return;
-    }
-    Tweens::Kill(circle);
+    if (!circle) return HidePin();
     const Platform::ObjectRef<Pin> self(*this);
-    Wendax::UI::UITweens::LocalScaleTo(*circle, Uniform(0.0f), 0.2f).SetEase(Ease::Linear).SetId(circle).OnComplete([self] {
+    PinTweens::ShrinkOut(*circle, [self] {
         if (auto* pin = self.Get()) pin->HidePin();
     });
 }

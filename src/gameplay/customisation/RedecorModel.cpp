@@ -18,6 +18,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "state/GameSettings.h"
+#include "ui/kit/UITweens.h"
 
 namespace Game {
 
@@ -256,14 +257,7 @@ void RedecorModel::Bounce(ShelfOrientation orientation) {
     Axis(stretched, orientation) *= settings->FurnitureBounceScale;
     transform.SetLocalScale(stretched);
     const Platform::ObjectRef<Platform::GameObject> handle(GetGameObject());
-    Tweens::To<Vector3>(
-        [handle] { return handle.Get() ? handle.Get()->GetTransform().LocalScale() : Vector3::one; },
-        [handle](Vector3 v) {
-            if (auto* object = handle.Get()) object->GetTransform().SetLocalScale(v);
-        },
-        s, time)
-        .SetEase(settings->FurnitureBounceEasing)
-        .SetId(this);
+    Wendax::UI::UITweens::LocalScaleTo(transform, s, time).SetEase(settings->FurnitureBounceEasing).SetId(this);
     const Platform::Bounds b1 = CalculateCurrentBounds();
     const Vector3 p0 = transform.LocalPosition();
     Vector3 shift;

@@ -112,21 +112,22 @@ void ScreenPin::FollowRoom() {
     GetTransform().SetLocalScale(Uniform(ScaleFor(camera->OrthographicSize())));
 }
 
-void ScreenPin::PopContainer(float delay, float duration, float startScale) {
-    auto* container = Container();
-    if (!container) return;
-    container->SetLocalScale(Uniform(startScale));
-    Wendax::UI::UITweens::LocalScaleTo(*container, Uniform(1.0f), duration).SetEase(Ease::OutBack).SetDelay(delay).SetId(container);
-    StartEndlessBounce(delay + duration);
+void PinTweens::PopInAndBounce(Platform::Transform& part, float delay, float duration, float startScale) {
+    part.SetLocalScale(Uniform(startScale));
+    Wendax::UI::UITweens::LocalScaleTo(part, Uniform(1.0f), duration).SetEase(Ease::OutBack).SetDelay(delay).SetId(&part);
+    const Platform::ObjectRef<Platform::GameObject> handle(part.GetGameObject());
+    Tweens::DelayedCall(delay + duration, [handle] {
+        if (auto* object = handle.Get()) Wendax::UI::TweenPresets::DOBounceInfinite(object->GetTransform(), BounceValue, BounceStep);
+    }).SetId(&part);
 }
 
-void ScreenPin::StartEndlessBounce(float delay) {
-    auto* container = Container();
-    if (!container) return;
-    const Platform::ObjectRef<Platform::GameObject> handle(container->GetGameObject());
-    Tweens::DelayedCall(delay, [handle] {
-        if (auto* object = handle.Get()) Wendax::UI::TweenPresets::DOBounceInfinite(object->GetTransform(), BounceValue, BounceStep);
-    }).SetId(container);
+void PinTweens::ShrinkOut(Platform::Transform& part, std::function<void()> hidden) {
+    Tweens::Kill(&part);
+    Wendax::UI::UITweens::LocalScaleTo(part, Uniform(0.0f), HideTime).SetEase(Ease::Linear).SetId(&part).OnComplete(std::move(hidden));
+}
+
+void ScreenPin::PopContainer(float delay, float duration, float startScale) {
+    if (auto* container = Container()) PinTweens::PopInAndBounce(*container, delay, duration, startScale);
 }
 
 void ScreenPin::HidePin() {
@@ -138,13 +139,9 @@ void ScreenPin::HidePin() {
 void ScreenPin::HidePinWithAnimation() {
     _canClickPin = false;
     auto* container = Container();
-    if (!container) {
-        HidePin();
-        return;
-    }
-    Tweens::Kill(container);
+    if (!container) return HidePin();
     const Platform::ObjectRef<ScreenPin> self(*this);
-    Wendax::UI::UITweens::LocalScaleTo(*container, Uniform(0.0f), HideTime).SetEase(Ease::Linear).SetId(container).OnComplete([self] {
+    PinTweens::ShrinkOut(*container, [self] {
         if (auto* pin = self.Get()) pin->HidePin();
     });
 }

@@ -3,6 +3,7 @@
 // the camera pans and zooms. UiPin over a renovation object or a box's tape, UiRoomPin over a
 // room of a house, UiOfficePin over a character or object of the office. Each finds its parts
 // by child name when it wakes (see the templates in content/level_ui/LevelCanvas.json).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@
 #include "platform/ui/Text.h"
 
 namespace Game {
+
+/// The pins' shared moves; the tweens carry `part` as id, so killing its tweens stops them.
+namespace PinTweens {
+/// From `startScale` to 1 over `duration` (back ease-out) after `delay`, then the endless bounce.
+void PopInAndBounce(Platform::Transform& part, float delay, float duration, float startScale = 0.0f);
+/// To nothing over 0.2 s, linearly, then `hidden`.
+void ShrinkOut(Platform::Transform& part, std::function<void()> hidden);
+}  // namespace PinTweens
 
 /// What the pin manager reads and pushes of a pin of any kind.
 class IUIPin {
@@ -68,7 +77,6 @@ protected:
     Platform::Transform* Container() const;
     /// Shown after `delay`: scale 0 to 1 over `duration` (back ease-out), then the endless bounce.
     void PopContainer(float delay, float duration, float startScale = 0.0f);
-    void StartEndlessBounce(float delay);
     template <class T>
     T* Part(const char* name) const;
 

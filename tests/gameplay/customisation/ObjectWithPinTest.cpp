@@ -94,7 +94,9 @@ TEST_F(ObjectWithPinTest, ThePinGoesToTheOverriddenPointOverTheAuthoredPinOverTh
         ASSERT_TRUE(pin);
         EXPECT_NEAR((pin->LinkToPos - c.expected).Magnitude(), 0.0f, 1e-4f) << c.authoredPin << c.overridePosition;
         EXPECT_EQ(pin->GetGameObject().Name(), "slot_pin");
-        if (authored) EXPECT_FALSE(authored->ActiveSelf()) << "the authored pin is put away";
+        if (authored) {
+            EXPECT_FALSE(authored->ActiveSelf()) << "the authored pin is put away";
+        }
     }
 }
 
