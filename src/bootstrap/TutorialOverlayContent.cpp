@@ -9,6 +9,7 @@
 #include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/customisation/PinManager.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
 #include "narrative/tutorials/InputGating.h"
@@ -142,6 +143,7 @@ ShadedHint& BuildShadedHint(GameObject& parent) {
 void RegisterLevelCanvas() {
     Platform::Assets::SceneObjectResources::RegisterBuilder(GameHudManager::LevelCanvasPath, [](GameObject& root) {
         LevelCanvasTemplate::Build(root);
+        PinManagerTemplate::Install(root);
         auto& ringObject = root.CreateChild("TapAndHoldIndicator");
         Sized(ringObject, {160, 160});
         auto& fill = Picture(ringObject.CreateChild("Progress"), {160, 160}, "tutorial_ring");

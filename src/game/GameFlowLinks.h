@@ -33,6 +33,7 @@ namespace Game {
 
 class MissionsSettings;
 class RoomDesign;
+struct NarrativeActionStepSettings;
 
 /// The missions manager with its map missions handler, as the game controller, the map and the
 /// level HUD see it. Missions returned point into the save's record: valid until the next change
@@ -248,6 +249,9 @@ public:
     /// Whether the next narrative action waits (a house tutorial holds it while its level starts).
     virtual bool IsNextActionLocked() const { return false; }
     virtual void SetNextActionLocked(bool /*locked*/) {}
+    /// The dialogs screen with the step's lines, without blurred background or skip button;
+    /// `onClosed` runs when it closes.
+    virtual void ShowDialog(const NarrativeActionStepSettings& /*step*/, std::function<void()> /*onClosed*/) {}
 };
 
 /// Contests and voting as the map's queued tutorials test them.

@@ -5,6 +5,7 @@
 
 #include "economy/PrefabTemplates.h"
 #include "game/level/LevelSceneTypes.h"
+#include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/customisation/RedecorFloor.h"
@@ -87,6 +88,21 @@ void DescribeCard(Members<T>& m) {
         .Field("startButton", &T::startButton)
         .Field("startText", &T::startText)
         .Field("description", &T::description);
+}
+
+template <class T>
+void DescribeRedecorItem(Members<T>& m) {
+    m.Field("_tier", &T::_tier)
+        .Field("_bundleID", &T::_bundleID)
+        .Field("_useTag", &T::_useTag)
+        .Field("_price", &T::_price)
+        .Field("_firstUseForAd", &T::_firstUseForAd)
+        .Field("_categoryName", &T::_categoryName)
+        .Field("_categoryType", &T::_categoryType)
+        .Field("_guid", &T::_guid)
+        .Field("NoRotation", &T::NoRotation)
+        .Field("_tags", &T::_tags)
+        .Field("_connectedGuids", &T::_connectedGuids);
 }
 
 template <class T>
@@ -210,9 +226,25 @@ void RegisterFurniture() {
                                                            [](Door& door, Platform::ObjectRef<ContainerShelf> keyHole) { door.SetKeyHole(keyHole.Get()); });
     });
     ComponentTypes::Register<RedecorModel>("RedecorModel", [](Members<RedecorModel>& m) {
-        m.Field("CategoryType", &RedecorModel::CategoryType)
+        DescribeRedecorItem(m);
+        m.Field("verticalAlignment", &RedecorModel::verticalAlignment)
+            .Field("horizontalAlignment", &RedecorModel::horizontalAlignment)
             .Field("_defaultRotation", &RedecorModel::_defaultRotation)
-            .Field("categoryName", &RedecorModel::categoryName);
+            .Field("_defaultScale", &RedecorModel::_defaultScale)
+            .Field("EnableTapAndHold", &RedecorModel::EnableTapAndHold);
+    });
+    ComponentTypes::Register<RedecorMaterial>("RedecorMaterial", [](Members<RedecorMaterial>& m) {
+        DescribeRedecorItem(m);
+        m.Field("TileColumn", &RedecorMaterial::TileColumn).Field("TileRow", &RedecorMaterial::TileRow);
+    });
+    ComponentTypes::Register<RedecorSprite>("RedecorSprite", [](Members<RedecorSprite>& m) { DescribeRedecorItem(m); });
+    ComponentTypes::Register<RedecorCategorySettings>("RedecorCategorySettings", [](Members<RedecorCategorySettings>& m) {
+        m.Field("CaterogyType", &RedecorCategorySettings::CaterogyType)
+            .Field("ShowInCatalog", &RedecorCategorySettings::ShowInCatalog)
+            .Field("IsObjectShadowAvailable", &RedecorCategorySettings::IsObjectShadowAvailable);
+    });
+    ComponentTypes::Register<RedecorSubcategoriesSettings>("RedecorSubcategoriesSettings", [](Members<RedecorSubcategoriesSettings>& m) {
+        m.Field("_subcategories", &RedecorSubcategoriesSettings::_subcategories);
     });
 }
 

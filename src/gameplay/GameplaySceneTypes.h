@@ -30,7 +30,13 @@ namespace Game::GameplaySceneTypes {
 ///   StuffView        "UseColliderForVisibleBounds", "IsYellowOutline"
 ///   HangableStuff    "HangerOffset"
 ///   PhysicsStuff, Box, PackBox, HiddenStuffBox, RenovationStage
-///   RedecorModel     "CategoryType", "_defaultRotation", "categoryName"
+///   RedecorModel     the catalogue item's "_tier", "_bundleID", "_useTag", "_price",
+///                    "_firstUseForAd", "_categoryName", "_categoryType", "_guid", "NoRotation",
+///                    "_tags", "_connectedGuids"; "verticalAlignment", "horizontalAlignment",
+///                    "_defaultRotation", "_defaultScale", "EnableTapAndHold"
+///   RedecorMaterial  the catalogue item's, "TileColumn", "TileRow"; RedecorSprite the item's
+///   RedecorCategorySettings "CaterogyType", "ShowInCatalog", "IsObjectShadowAvailable"
+///   RedecorSubcategoriesSettings "_subcategories"
 ///   RandomVersion, RecyclePlaceholder "_forbiddenPrefixes"
 void Register();
 

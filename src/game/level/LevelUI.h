@@ -118,6 +118,8 @@ public:
         _missionViews = missionViews;
     }
     Platform::Component* PinManager() const { return _pinManager.Get(); }
+    /// The pin manager component the composition root puts in the template.
+    void SetPinManager(Platform::Component* manager) { _pinManager = manager; }
     Game::CurrenciesFXController* CurrenciesFXController() const { return _currenciesFXController.Get(); }
     Wendax::UI::ButtonWithCounter* FreeHintButton() const { return _freeHintButton.Get(); }
     Wendax::UI::ButtonWithCounter* FreeSkipButton() const { return _freeSkipButton.Get(); }

@@ -26,7 +26,7 @@ void RenovationPlaceholder::ApplyLibraryObject(RedecorLibraryObject* entry, bool
     if (!model) return;
     model->GetTransform().SetLocalPosition({});
     model->GetTransform().SetLocalRotation(Platform::Quaternion::identity);
-    if (!model->GetComponent<RedecorModel>()) model->AddComponent<RedecorModel>().CategoryType = _categoryType;
+    if (!model->GetComponent<RedecorModel>()) model->AddComponent<RedecorModel>()._categoryType = _categoryType;
     _loadedModel = model;
 }
 

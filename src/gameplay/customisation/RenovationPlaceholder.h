@@ -53,6 +53,8 @@ public:
     void ApplyLibraryObjectByHash(std::int32_t guidHash);
     /// The model below the slot (the loaded one, else an authored one), or null.
     RedecorModel* PlaceholderModel() const;
+    /// Moving and rotating placed furniture come with the slot's move controls: never yet.
+    bool CanBeMovedOrRotated() const { return false; }
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RenovationPlaceholder>(*this); }

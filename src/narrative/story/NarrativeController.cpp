@@ -4,6 +4,8 @@
 
 #include "economy/ConditionsHelper.h"
 #include "narrative/actions/IngameActionsScheduler.h"
+#include "narrative/story/NarrativeActionStep.h"
+#include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "platform/core/Console.h"
 #include "state/GameSaveData.h"
@@ -97,6 +99,16 @@ void NarrativeController::AddNarrativeController() {
 
 void NarrativeController::AddNarrativeActionsIfNeeded() {
     if (_story) _story->AddNarrativeActionsIfNeeded();
+}
+
+void NarrativeController::ShowDialog(const NarrativeActionStepSettings& step, std::function<void()> onClosed) {
+    NarrativeDialogsScreenInput input;
+    input.ActionDialogsStep = std::make_shared<NarrativeActionDialogsStep>(&step, nullptr);
+    input.UseBlurBackground = false;
+    input.ShowSkipButton = false;
+    NarrativeDialogsScreen::Show(std::move(input), [closed = std::move(onClosed)](const NarrativeDialogsScreenOutput&) {
+        if (closed) closed();
+    });
 }
 
 }  // namespace Game

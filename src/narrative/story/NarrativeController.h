@@ -64,6 +64,8 @@ public:
     void SetNextActionLocked(bool locked) override {
         if (_story) _story->IsNextActionLocked = locked;
     }
+    /// The dialogs screen over a step of the settings, without blurred background or skip button.
+    void ShowDialog(const NarrativeActionStepSettings& step, std::function<void()> onClosed) override;
     /// Drops the story (the game layer's tear-down).
     void Deinit() { _story.reset(); }
     NarrativeStory* Story() const { return _story.get(); }

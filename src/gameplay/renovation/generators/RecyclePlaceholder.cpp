@@ -31,7 +31,7 @@ Game::RedecorModel* RecyclePlaceholder::RedecorModel() {
 
 const std::string& RecyclePlaceholder::CategoryName() {
     if (!_categoryName) {
-        if (auto* model = RedecorModel()) _categoryName = model->categoryName;
+        if (auto* model = RedecorModel()) _categoryName = model->CategoryName();
     }
     static const std::string none;
     return _categoryName ? *_categoryName : none;

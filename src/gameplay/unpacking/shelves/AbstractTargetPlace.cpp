@@ -53,7 +53,7 @@ std::vector<AbstractTargetPlace*> AbstractTargetPlace::CollectTargetPlacesForStu
     for (AbstractTargetPlace* place : stage.GetGameObject().GetComponentsInChildren<AbstractTargetPlace>(false)) {
         if (!place->Enabled()) continue;
         const auto* model = place->GetComponentInParent<RedecorModel>(true);
-        if (model && RedecorLibraryCategory::IsNotForStuffCategory(model->CategoryType)) continue;
+        if (model && RedecorLibraryCategory::IsNotForStuffCategory(model->CategoryType())) continue;
         places.push_back(place);
     }
     return places;

@@ -87,7 +87,7 @@ void GridShelf::SetKindFlags() {
     _isDoorShelf = !_isFloorShelf && !_isDrawerShelf && !lockDoors.empty();
     if (_isFurnitureShelf && !_isDrawerShelf) {
         const auto* model = GetComponentInParent<RedecorModel>(true);
-        if (model && IsRack(model->CategoryType)) {
+        if (model && IsRack(model->CategoryType())) {
             SideOrientation = Game::ShelfOrientation::Auto;
             if (_grid) _grid->SetSideOrientation(Game::ShelfOrientation::Auto);
         }

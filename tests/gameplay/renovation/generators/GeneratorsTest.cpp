@@ -314,7 +314,7 @@ TEST_F(GeneratorsTest, RecyclePlaceholderReadsWhatMayGoThereFromItsCategoryName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
         auto& object = GameObject::Create("spot");
-        object.AddComponent<Game::RedecorModel>().categoryName = c.category;
+        object.AddComponent<Game::RedecorModel>()._categoryName = c.category;
         auto& spot = object.AddComponent<RecyclePlaceholder>();
         EXPECT_EQ(spot.CategoryName(), c.category);
         EXPECT_EQ(spot.IsWindowPlaceholder(), c.window);

@@ -291,10 +291,10 @@ TEST_F(AbstractShelfTest, ThePlacesForItemsLeaveOutModelsThatTakeNone) {
     auto& room = stage.GetGameObject();
     auto& floor = Child(room, "Floor").AddComponent<TestShelf>();
     auto& sofa = Child(room, "Sofa");
-    sofa.AddComponent<Game::RedecorModel>().CategoryType = Game::RedecorCategoryType::Sofa;
+    sofa.AddComponent<Game::RedecorModel>()._categoryType = Game::RedecorCategoryType::Sofa;
     Child(Child(sofa, "Cushions"), "Seat").AddComponent<TestShelf>();
     auto& rack = Child(room, "Rack");
-    rack.AddComponent<Game::RedecorModel>().CategoryType = Game::RedecorCategoryType::Shelf1;
+    rack.AddComponent<Game::RedecorModel>()._categoryType = Game::RedecorCategoryType::Shelf1;
     auto& board = Child(rack, "Board").AddComponent<TestShelf>();
     auto& hidden = Child(room, "Hidden");
     hidden.AddComponent<TestShelf>();

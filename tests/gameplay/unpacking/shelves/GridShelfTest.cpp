@@ -206,7 +206,7 @@ TEST_F(GridShelfTest, RackShelvesPickTheirWallSideFromTheirProportions) {
         auto& piece = GameObject::Create("Rack");
         piece.SetActive(false);
         piece.AddComponent<Game::Furniture>();
-        piece.AddComponent<Game::RedecorModel>().CategoryType = c.category;
+        piece.AddComponent<Game::RedecorModel>()._categoryType = c.category;
         GameObject* parent = &piece;
         if (c.inDrawer) {
             parent = &piece.CreateChild("Drawer");

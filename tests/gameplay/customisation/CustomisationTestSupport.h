@@ -1,0 +1,87 @@
+#pragma once
+// A level that only wakes, with the shipped level canvas (pin manager and templates installed as
+// the game installs them) and an orthographic room camera; a furniture library from a document.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "decor/RedecorLibrary.h"
+#include "game/GameHudManager.h"
+#include "game/camera/RoomCamera.h"
+#include "game/level/Level.h"
+#include "game/level/LevelCanvasTemplate.h"
+#include "game/level/LevelUI.h"
+#include "gameplay/customisation/PinManager.h"
+#include "platform/assets/SceneObjectResources.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Camera.h"
+#include "support/FrameLoopFixture.h"
+
+namespace CustomisationTests {
+
+class AwakeOnlyLevel : public Game::Level {
+public:
+    bool selectorFrom3 = true;
+    bool UseSelectorFrom3() const override { return selectorFrom3; }
+
+protected:
+    void DeferredAwake() override {}
+    void DeferredStart() override {}
+};
+
+class LevelWithHudTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        Platform::Screen::SetCurrentResolution({1080, 1920, {}});
+        Platform::Assets::SceneObjectResources::RegisterBuilder(Game::GameHudManager::LevelCanvasPath, [](Platform::GameObject& root) {
+            Game::LevelCanvasTemplate::Build(root);
+            Game::PinManagerTemplate::Install(root);
+        });
+        auto& scene = Platform::SceneManager::CreateScene("customisation_room");
+        Platform::SceneManager::SetActiveScene(scene);
+        hud = Platform::Assets::SceneObjectResources::Instantiate(Game::GameHudManager::LevelCanvasPath).GetComponent<Game::LevelUI>();
+        ASSERT_TRUE(hud);
+        manager = dynamic_cast<Game::PinManager*>(hud->PinManager());
+        ASSERT_TRUE(manager) << "the level canvas carries the pin manager";
+        auto& root = Platform::GameObject::Create("Level", scene);
+        auto& cameraObject = root.CreateChild("RoomCamera");
+        camera = &cameraObject.AddComponent<Platform::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(10);
+        cameraObject.GetTransform().SetPosition({0, 0, -10});
+        cameraObject.AddComponent<Game::RoomCamera>();
+        level = &root.AddComponent<AwakeOnlyLevel>();
+        ASSERT_EQ(level->Hud(), hud);
+    }
+
+    Game::LevelUI* hud = nullptr;
+    Game::PinManager* manager = nullptr;
+    Platform::Camera* camera = nullptr;
+    AwakeOnlyLevel* level = nullptr;
+};
+
+/// {"_guidString", "_bundleID": 1 (on the device), "_tier", "_tags"}.
+inline std::string LocalObject(const std::string& guid, int tier = 0, const std::string& tags = "") {
+    return R"({"_guidString": ")" + guid + R"(", "_bundleID": 1, "_tier": )" + std::to_string(tier) + R"(, "_tags": [)" + tags + "]}";
+}
+
+inline std::string Category(const std::string& name, Game::RedecorCategoryType type, const std::vector<std::string>& objects) {
+    std::string joined;
+    for (const auto& object : objects) joined += (joined.empty() ? "" : ", ") + object;
+    return R"({"_name": ")" + name + R"(", "_caterogyType": )" + std::to_string(static_cast<int>(type)) + R"(, "_objects": [)" + joined + "]}";
+}
+
+inline Game::RedecorLibrary& UseFurniture(const std::vector<std::string>& categories) {
+    std::string joined;
+    for (const auto& category : categories) joined += (joined.empty() ? "" : ", ") + category;
+    const std::string json = R"({"_categories": [)" + joined + "]}";
+    auto library = std::make_shared<Game::RedecorLibrary>("RedecorLibrary", std::vector<std::uint8_t>(json.begin(), json.end()));
+    Game::RedecorLibrary::SetInstance(library);
+    return *library;
+}
+
+}  // namespace CustomisationTests
