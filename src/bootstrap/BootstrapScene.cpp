@@ -19,6 +19,8 @@
 #include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/LocalizationServiceElementWrapper.h"
 #include "contests/ProfileAvatarsController.h"
+#include "contests/liveops/LiveOpsManager.h"
+#include "contests/liveops/LiveOpsScreensContent.h"
 #include "contests/profile/ProfileHandler.h"
 #include "assets/AddressableUtils.h"
 #include "assets/BundlesLibrary.h"
@@ -240,6 +242,9 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
         return missions ? missions->GetGlobalMissionsHandler() : nullptr;
     };
     environment.Save = [] { return GameSaveData::Instance(); };
+    environment.SubscribeContestsTutorial = [](std::int32_t tutorial, std::function<void()> done) {
+        return LiveOpsManager::Instance()->SubscribeTutorialCompleted(tutorial, std::move(done));
+    };
     environment.Scheduler = [weak = std::weak_ptr<IngameActionsScheduler>(actions)] { return weak.lock().get(); };
     environment.StartMission = [](const Mission& mission) {
         auto* game = GameManager::Instance();
@@ -339,6 +344,7 @@ Platform::Scene& Load() {
     TutorialOverlayContent::RegisterLevelCanvas();
     EnergyStoreContent::Register();
     ScreensContent::Register();
+    LiveOpsScreensContent::Register();
     NarrativeDialogsContent::Register();
     // The city map's world scene, loaded by the asset service for each visit to the map.
     MapSceneContent::Register(ShippedMapSceneName());
