@@ -5,6 +5,10 @@
 #include "contests/liveops/LiveOpsModel.h"
 #include "contests/liveops/LiveOpsScreens.h"
 #include "contests/liveops/LiveOpsScreensContent.h"
+#include "contests/vote/VotingHandler.h"
+#include "platform/device/Network.h"
+#include "screens/NoInternetConnectionPopup.h"
+#include "state/GameSaveData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "screens/ResultScreenTestSupport.h"
@@ -91,6 +95,16 @@ TEST_F(LiveOpsScreensTest, TheTutorialsCloseButtonAppearsOneAndAHalfSecondsAfter
     EXPECT_FLOAT_EQ(1, close.LocalScale().x);
     screen->_closeButton->OnClick().Raise();
     EXPECT_TRUE(StepUntil([&] { return closed; }));
+}
+
+TEST_F(LiveOpsScreensTest, VotingOfflineOutsideItsTutorialTellsThePlayerWhy) {
+    Game::GameSaveData::Instance()->Tutorials().ShowVoteVariantsTutorial = false;
+    Platform::Network::SetInternetReachability(Platform::NetworkReachability::NotReachable);
+    EXPECT_FALSE(Game::VotingHandler::Instance().CheckVotingAvailability());
+    Game::NoInternetConnectionPopup* popup = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::NoInternetConnectionPopup>()) != nullptr; }));
+    EXPECT_EQ(std::optional<std::string>(Text("no_connection_voting_key")), popup->Parameters().AdditionalMessage);
+    Platform::Network::Reset();
 }
 
 }  // namespace

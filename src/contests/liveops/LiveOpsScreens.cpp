@@ -20,6 +20,15 @@ std::string Localized(const char* key) {
     return localization.IsReady() ? localization.GetLocalizedString(key) : std::string(key);
 }
 
+/// Runs `then` once the animation has played out, at once without one.
+void AfterAnimationOut(Wendax::UI::UIBaseAnimatedElement* animation, std::function<void()> then) {
+    if (!animation) {
+        then();
+        return;
+    }
+    animation->AnimateOut(0, std::move(then));
+}
+
 }  // namespace
 
 // --- tutorial ---
@@ -73,13 +82,8 @@ void LiveOpsTutorialScreen::Close(const LiveOpsTutorialScreenOutput& result) {
     _closing = true;
     ClosingStarted();
     _closeClick.Reset();
-    auto* global = _globalAnimation.Get();
-    if (!global) {
-        UIScreen::Close(result);
-        return;
-    }
     Platform::ObjectRef<LiveOpsTutorialScreen> self(this);
-    global->AnimateOut(0, [self, result] {
+    AfterAnimationOut(_globalAnimation.Get(), [self, result] {
         if (self) self->UIScreen::Close(result);
     });
 }
@@ -182,13 +186,8 @@ void LiveOpsRewardScreen::Close(const LiveOpsRewardScreenOutput& result) {
     ClosingStarted();
     _continueClick.Reset();
     if (auto* container = _rewardContainer.Get()) container->Hide();
-    auto* animation = _animation.Get();
-    if (!animation) {
-        UIScreen::Close(result);
-        return;
-    }
     Platform::ObjectRef<LiveOpsRewardScreen> self(this);
-    animation->AnimateOut(0, [self, result] {
+    AfterAnimationOut(_animation.Get(), [self, result] {
         if (self) self->UIScreen::Close(result);
     });
 }
