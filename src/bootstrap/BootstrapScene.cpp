@@ -242,9 +242,6 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
         return missions ? missions->GetGlobalMissionsHandler() : nullptr;
     };
     environment.Save = [] { return GameSaveData::Instance(); };
-    environment.SubscribeContestsTutorial = [](std::int32_t tutorial, std::function<void()> done) {
-        return LiveOpsManager::Instance()->SubscribeTutorialCompleted(tutorial, std::move(done));
-    };
     environment.Scheduler = [weak = std::weak_ptr<IngameActionsScheduler>(actions)] { return weak.lock().get(); };
     environment.StartMission = [](const Mission& mission) {
         auto* game = GameManager::Instance();

@@ -524,6 +524,7 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
+        {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials (their map controller)"},
         {"RenovationLinks.TrackCollectedRecyclingResources", "recycling: the collected resources' report"},
     };
     return rows;
