@@ -789,9 +789,74 @@ void PublisherEndpoint::Open() {
     }
     auto db = std::make_unique<PublisherDatabase>(_dataDir.empty() ? std::filesystem::path() : _dataDir / DatabaseFileName);
     for (const char* statement : Schema) db->Execute(statement);
+    if (!_dataDir.empty()) SeedDesigns(*db, _dataDir / SeedFolder / SeedDesignsFileName);
     std::lock_guard lock(_mutex);
     _fixtures = std::move(fixtures);
     _db = std::move(db);
+}
+
+namespace {
+
+// Seeded designs belong to no player of this server.
+constexpr const char* SeedUser = "seed";
+
+std::string SeedText(const json& entry, const char* name, std::size_t limit, const std::string& where) {
+    auto it = entry.find(name);
+    if (it == entry.end() || !it->is_string() || it->get<std::string>().empty() || it->get<std::string>().size() > limit)
+        throw Platform::InvalidDataException(where + ": '" + name + "' is missing, empty, not text or too long.");
+    return it->get<std::string>();
+}
+
+int SeedInt(const json& entry, const char* name, const std::string& where) {
+    auto it = entry.find(name);
+    if (it == entry.end()) return 0;
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > (1 << 30))
+        throw Platform::InvalidDataException(where + ": '" + name + "' is not a count.");
+    return it->get<int>();
+}
+
+}  // namespace
+
+void PublisherEndpoint::SeedDesigns(PublisherDatabase& db, const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) return;
+    auto text = ReadContained(file.parent_path(), file);
+    if (!text) throw Platform::InvalidDataException("The room-design seed '" + file.string() + "' cannot be read.");
+    auto entries = json::parse(*text, nullptr, false);
+    if (entries.is_discarded() || !entries.is_array())
+        throw Platform::InvalidDataException("The room-design seed '" + file.string() + "' is not a JSON list.");
+    struct Seed {
+        std::string id, room, name, data;
+        int avatar, total, wins;
+    };
+    std::vector<Seed> seeds;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string where = "The room-design seed '" + file.string() + "' entry " + std::to_string(i);
+        const auto& entry = entries[i];
+        if (!entry.is_object()) throw Platform::InvalidDataException(where + " is not an object.");
+        Seed seed{SeedText(entry, "design_id", 36, where), SeedText(entry, "room_id", MaxIdLength, where), "",
+                  SeedText(entry, "data", MaxSeedDataBytes, where), SeedInt(entry, "avatar_id", where),
+                  SeedInt(entry, "total_votes", where), SeedInt(entry, "winning_votes", where)};
+        if (entry.contains("username")) seed.name = SeedText(entry, "username", MaxIdLength, where);
+        if (seed.wins > seed.total) throw Platform::InvalidDataException(where + ": more winning votes than votes.");
+        seeds.push_back(std::move(seed));
+    }
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(_clock.Now().time_since_epoch()).count();
+    db.Execute("BEGIN");
+    try {
+        for (const auto& seed : seeds) {
+            PublisherDatabase::Statement known(db, "SELECT 1 FROM room_designs WHERE design_id = ?");
+            if (known.Bind(seed.id).Step()) continue;
+            PublisherDatabase::Statement(db, "INSERT INTO room_designs VALUES (?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM room_designs), "
+                                             "?, ?, ?, ?, ?, ?, ?, ?)")
+                .Bind(seed.id).Bind(std::string(SeedUser)).Bind(seed.room).Bind(seed.name).Bind(std::int64_t{seed.avatar})
+                .Bind(seed.data).Bind(std::int64_t{seed.total}).Bind(std::int64_t{seed.wins}).Bind(static_cast<std::int64_t>(now))
+                .Run();
+        }
+        db.Execute("COMMIT");
+    } catch (...) {
+        db.Execute("ROLLBACK");
+        throw;
+    }
 }
 
 void PublisherEndpoint::Register(httplib::Server& http) {

@@ -65,6 +65,13 @@ public:
     static constexpr const char* DatabaseFileName = "publisher.sqlite3";
     static constexpr const char* FixtureFolder = "publisher";
     static constexpr std::size_t MaxBodyBytes = 8 * 1024 * 1024;
+    /// Other players' designs read at Open: "<data dir>/seed/room_designs.json", a list of
+    /// {"design_id", "room_id", "username", "avatar_id", "data", "total_votes", "winning_votes"};
+    /// added in one transaction (ids already there are kept as they are).
+    static constexpr const char* SeedFolder = "seed";
+    static constexpr const char* SeedDesignsFileName = "room_designs.json";
+    /// A seeded design's text is at most this long.
+    static constexpr std::size_t MaxSeedDataBytes = 256 * 1024;
     /// The fixtures read at Open, each "<name>.json"; a missing one is empty.
     static const std::vector<std::string>& FixtureNames();
 
@@ -74,8 +81,9 @@ public:
     ~PublisherEndpoint();
 
     void Register(httplib::Server& http);
-    /// Reads the fixtures and opens the database. InvalidDataException naming a fixture that does
-    /// not parse (or is not of its kind), IOException for a database that cannot be opened.
+    /// Reads the fixtures, opens the database and seeds its designs. InvalidDataException naming a
+    /// fixture that does not parse (or is not of its kind) or the seed's file and entry that does
+    /// not fit, IOException for a database that cannot be opened.
     void Open();
 
     // Switches for tests and tools.
@@ -99,6 +107,7 @@ public:
 
 private:
     std::optional<PublisherFault> TakeFault(const std::string& route);
+    void SeedDesigns(PublisherDatabase& db, const std::filesystem::path& file);
 
     StopSignal& _stop;
     AccountsEndpoint& _accounts;

@@ -21,6 +21,8 @@
 #include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/LocalizationServiceElementWrapper.h"
 #include "contests/ProfileAvatarsController.h"
+#include "contests/liveops/LiveOpsManager.h"
+#include "contests/liveops/LiveOpsScreensContent.h"
 #include "contests/profile/ProfileHandler.h"
 #include "assets/AddressableUtils.h"
 #include "assets/BundlesLibrary.h"
@@ -344,6 +346,7 @@ Platform::Scene& Load() {
     TutorialOverlayContent::RegisterLevelCanvas();
     EnergyStoreContent::Register();
     ScreensContent::Register();
+    LiveOpsScreensContent::Register();
     NarrativeDialogsContent::Register();
     // The city map's world scene, loaded by the asset service for each visit to the map.
     MapSceneContent::Register(ShippedMapSceneName());

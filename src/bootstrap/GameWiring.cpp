@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contests/ContestViewLibraries.h"
+#include "contests/liveops/LiveOpsManager.h"
 #include "contests/rooms/RoomsLibrary.h"
 #include "decor/InventoryController.h"
 #include "decor/ItemIconPictures.h"
@@ -103,6 +104,9 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
     level.SetTutorialGameCamera = [tutorials](Platform::Camera* camera) { tutorials->SetGameCamera(camera); };
     level.HideAllTutorials = [tutorials] { tutorials->HideAll(); };
     level.InventorySummaries = InventorySummaries;
+    level.HasCompletedContestEvent = [] { return LiveOpsManager::Instance()->HasCompletedContestEvent(); };
+    level.MarkContestTutorialDone = [] { LiveOpsManager::Instance()->CompleteLiveOpsTutorial(); };
+    level.ContestAnalyticsEvent = [](const LiveOpsEvent& contest) { return LiveOpsManager::Instance()->AnalyticsEventOf(contest); };
     level.RenovationTasksInfo = [](AbstractStage& stage) {
         auto* renovation = dynamic_cast<RenovationStage*>(&stage);
         return renovation ? renovation->GetRenovationTasksInfo() : Wendax::Analytics::AnalyticsHelper::NumberMap{};

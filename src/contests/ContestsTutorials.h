@@ -1,19 +1,19 @@
 #pragma once
-// The contests' and voting's answers to the tutorials the map queues. Voting and the contests'
-// tutorial are not built yet: voting is off, no tutorial stage is running and no results wait.
+// The contests' and voting's answers to the tutorials the map queues: voting's switch and
+// tutorial level, the contest tutorial's stage and start, and a free slot whose results wait.
 #include "game/GameFlowLinks.h"
 
 namespace Game {
 
 class ContestsTutorials final : public IContestsFlow {
 public:
-    bool IsVoteEnabled() const override { return false; }
-    std::int32_t VoteTutorialAfterLevel() const override { return 0; }
-    bool IsTutorialStage() const override { return false; }
-    /// The contests manager's answer.
+    bool IsVoteEnabled() const override;
+    std::int32_t VoteTutorialAfterLevel() const override;
+    bool IsTutorialStage() const override;
     bool IsEnabledAndTimeToShow() const override;
-    void StartLiveOpsTutorial() override {}
-    std::optional<std::int32_t> GetFreeResultIsReadySlot() const override { return std::nullopt; }
+    void StartLiveOpsTutorial() override;
+    /// The index of the first free-queue slot whose results are ready.
+    std::optional<std::int32_t> GetFreeResultIsReadySlot() const override;
 };
 
 }  // namespace Game

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "contests/ProfileAvatarsController.h"
+#include "contests/liveops/LiveOpsManager.h"
 #include "platform/core/Console.h"
 
 namespace Game {

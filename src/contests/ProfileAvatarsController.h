@@ -1,7 +1,6 @@
 #pragma once
 // The player profile's avatars: which exist, which are unlocked, the selection, their pictures and
-// server numbers, over the current save and the profile settings. Beside it the design contests'
-// manager, in its least form: contests are never due.
+// server numbers, over the current save and the profile settings.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,34 +56,6 @@ public:
 private:
     static ProfileAvatarsData* Saved();
     AvatarEvent _avatarUpdated, _avatarUnlocked, _avatarSelected;
-};
-
-class LiveOpsSettings;
-class RoomDesign;
-
-/// One shared instance, made on first use; the game layer initialises it at each build.
-class LiveOpsManager final : public ILiveOps {
-public:
-    static const std::shared_ptr<LiveOpsManager>& Instance();
-
-    bool IsEnabledAndTimeToShow() const override;
-    /// Makes the contest queues from the settings when contests are enabled (the settings name
-    /// no contest yet, so there are none).
-    void Initialize(const LiveOpsSettings& settings);
-    /// Nothing to release.
-    void Deinit() {}
-    bool IsInitialized() const { return _settings != nullptr; }
-
-    /// The device can reach the internet.
-    static bool IsInternetReachable();
-    /// The contest room's submission. No server call is made yet: the design stays on the device
-    /// and the task ends at once with a new design id (a GUID), as an offline submission does;
-    /// nothing is stored in the contest, which has no voting yet.
-    Platform::Task<std::string> SubmitRoomForVotingAsync(LiveOpsEventPtr liveOpsEvent, std::shared_ptr<const RoomDesign> design,
-                                                         UserDesignScreenshotData screenshot);
-
-private:
-    const LiveOpsSettings* _settings = nullptr;
 };
 
 }  // namespace Game

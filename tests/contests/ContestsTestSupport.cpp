@@ -145,4 +145,17 @@ std::string HexText(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
+std::string Design(const std::string& room, int number, const std::string& data) {
+    return R"({"roomID": ")" + room + R"(", "designN": )" + std::to_string(number) + R"(, "data": ")" + data + R"("})";
+}
+
+std::shared_ptr<Game::RoomsLibrary> Library(const std::vector<std::string>& designs, const std::vector<std::string>& queue) {
+    std::string text = R"({"_roomDesigns": [)";
+    for (std::size_t i = 0; i < designs.size(); ++i) text += (i ? "," : "") + designs[i];
+    text += R"(], "_predefinedQueue": [)";
+    for (std::size_t i = 0; i < queue.size(); ++i) text += std::string(i ? "," : "") + "\"" + queue[i] + "\"";
+    text += "]}";
+    return std::make_shared<Game::RoomsLibrary>("RoomsLibrary", std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
 }  // namespace ContestsTests

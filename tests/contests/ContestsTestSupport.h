@@ -3,6 +3,7 @@
 // items with one instantiable mug), a level root with the stage "Room" at (2, 0, -3) and helpers
 // that add its walls, floors, slots and items.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ protected:
     Game::RenovationStage* _stage = nullptr;
     Game::RoomsLibrary _rooms;
 };
+
+/// A design of the rooms library's document, with a design of nothing by default.
+inline constexpr const char* EmptyDesign = "AwAAAAAAAAAAAAAAAAAAAAAAAAA=";
+std::string Design(const std::string& room, int number, const std::string& data = EmptyDesign);
+/// A rooms library of those designs and that voting queue.
+std::shared_ptr<Game::RoomsLibrary> Library(const std::vector<std::string>& designs, const std::vector<std::string>& queue = {});
 
 /// Bytes from their hex text ("03000000 0100..."; blanks ignored).
 std::vector<std::uint8_t> Hex(const std::string& text);

@@ -25,20 +25,8 @@ using ContestsTests::Hex;
 using Game::RedecorCategoryType;
 using Game::RoomsLibrary;
 
-constexpr const char* EmptyDesign = "AwAAAAAAAAAAAAAAAAAAAAAAAAA=";
-
-std::string Design(const std::string& room, int number, const std::string& data = EmptyDesign) {
-    return R"({"roomID": ")" + room + R"(", "designN": )" + std::to_string(number) + R"(, "data": ")" + data + R"("})";
-}
-
-std::shared_ptr<RoomsLibrary> Library(const std::vector<std::string>& designs, const std::vector<std::string>& queue = {}) {
-    std::string text = R"({"_roomDesigns": [)";
-    for (std::size_t i = 0; i < designs.size(); ++i) text += (i ? "," : "") + designs[i];
-    text += R"(], "_predefinedQueue": [)";
-    for (std::size_t i = 0; i < queue.size(); ++i) text += std::string(i ? "," : "") + "\"" + queue[i] + "\"";
-    text += "]}";
-    return std::make_shared<RoomsLibrary>("RoomsLibrary", std::vector<std::uint8_t>(text.begin(), text.end()));
-}
+using ContestsTests::Design;
+using ContestsTests::Library;
 
 class RoomsLibraryTest : public ContestsTests::RoomTest {
 protected:

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "assets/BundlesLibrary.h"
+#include "backend/publisher/BackendApiUtils.h"
+#include "contests/liveops/LiveOpsManager.h"
+#include "contests/vote/VotingUsersNicknamesLibrary.h"
 #include "contests/ContestViewLibraries.h"
 #include "contests/rooms/RoomsLibrary.h"
 #include "decor/RedecorLibrary.h"
@@ -14,10 +17,13 @@
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "platform/core/Console.h"
+#include "platform/data/JsonText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/VoteSettings.h"
+#include "support/ContentFile.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -95,6 +101,41 @@ TEST_F(ShippedContestContentTest, TheContestAndProfileSettingsReadWhole) {
     for (const auto& preview : contests.RoomTypePreviews)
         for (const auto& id : preview.Strings) EXPECT_EQ(events->GetViewSettingsByEventId(id)->Id, id);
     EXPECT_EQ(console.Count("GameSettings:"), 0u) << "no member of the hub fails to read";
+}
+
+TEST_F(ShippedContestContentTest, VotingsSettingsAndNicknamesReadWhole) {
+    Platform::ConsoleCapture console;
+    const auto& vote = Game::GameSettings::Instance()->VoteSettings();
+    EXPECT_TRUE(vote.UnknownMembers().empty());
+    EXPECT_TRUE(vote.IsVoteEnabled());
+    EXPECT_EQ(vote._variantsPages, 2);
+    EXPECT_EQ(vote._updateHour, vote.UpdateHour()) << "a valid reset hour";
+    EXPECT_FALSE(vote._rewards.empty());
+    EXPECT_GE(vote._nextVotePause, 0);
+    auto* names = Game::VotingUsersNicknamesLibrary::Instance();
+    ASSERT_NE(names, nullptr);
+    EXPECT_GE(names->_nicknames.size(), 10u);
+    Game::VotingUsersNicknamesLibrary remade;
+    remade._source = names->_source;
+    remade.CreateNicknamesArray();
+    EXPECT_EQ(remade._nicknames, names->_nicknames) << "the list is its source's";
+    EXPECT_EQ(console.Count("VotingUsersNicknamesLibrary"), 0u);
+}
+
+TEST_F(ShippedContestContentTest, TheServersSeededDesignsAreDesignsOfTheContestRoom) {
+    Game::LiveOpsManager::Instance()->Initialize(Game::GameSettings::Instance()->LiveOpsSettings());
+    const auto seeds = Platform::JsonText::Parse(TestSupport::ContentFile("sdk/room_designs.json"));
+    ASSERT_TRUE(seeds.is_array());
+    ASSERT_FALSE(seeds.empty());
+    for (const auto& seed : seeds) {
+        auto record = Galvora::BackendApiUtils::DeserializeObject<Galvora::RoomDesignRecord>(Platform::JsonText::Write(seed));
+        ASSERT_TRUE(record);
+        SCOPED_TRACE(record->DesignId());
+        const auto item = Game::LiveOpsLeaderboardItem::CreateFromServerData(*record);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->RoomDesign.roomID, "Bedroom_M_Contest/Room");
+        EXPECT_TRUE(Game::RoomsLibrary::CanReadDesignBytes(item->RoomDesign.data, record->DesignId()));
+    }
 }
 
 }  // namespace

@@ -253,3 +253,56 @@ TEST_F(PublisherEndpointTest, TheDatabaseIsTheServerUsersAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+void WriteSeed(const std::filesystem::path& dataDir, const json& entries) {
+    std::filesystem::create_directories(dataDir / "seed");
+    std::ofstream(dataDir / "seed" / "room_designs.json") << entries.dump();
+}
+
+json SeedEntry(const std::string& id, const std::string& data = "H4sIAAAA") {
+    return {{"design_id", id}, {"room_id", "Bedroom_M_Contest/Room"}, {"username", "Ann"}, {"avatar_id", 2},
+            {"data", data}, {"total_votes", 4}, {"winning_votes", 3}};
+}
+
+TEST(PublisherSeedTest, SeededDesignsAreServedOnceAcrossRestartsBadTextIncluded) {
+    TestSupport::TemporaryFolder folder{"publisher-seed-"};
+    // The server keeps what the data holds: the game is the one to drop text that is not Base64
+    // or a room it does not know.
+    auto unknownRoom = SeedEntry("s2");
+    unknownRoom["room_id"] = "Nowhere/Room";
+    WriteSeed(folder.Path(), json::array({SeedEntry("s1"), unknownRoom, SeedEntry("s3", "%%% not base64 %%%")}));
+    for (int start = 0; start < 2; ++start) {
+        Server::LocalServerOptions options;
+        options.dataDir = folder.Path();
+        Server::LocalServer server(options);
+        server.Start();
+        auto ids = server.Publisher().PickForVoting("someone", 10, {});
+        EXPECT_EQ((std::vector<std::string>{"s1", "s2", "s3"}), ids) << start;
+    }
+}
+
+TEST(PublisherSeedTest, AnEntryThatDoesNotFitStopsTheServerNamingTheFileAndEntry) {
+    auto missingRoom = SeedEntry("s2");
+    missingRoom.erase("room_id");
+    auto moreWins = SeedEntry("s2");
+    moreWins["winning_votes"] = 9;
+    const json bad[] = {missingRoom, SeedEntry("s2", std::string(Server::PublisherEndpoint::MaxSeedDataBytes + 1, 'A')), moreWins,
+                        SeedEntry(std::string(37, 'x')), json("text")};
+    for (const auto& entry : bad) {
+        TestSupport::TemporaryFolder folder{"publisher-seed-"};
+        WriteSeed(folder.Path(), json::array({SeedEntry("s1"), entry}));
+        Server::LocalServerOptions options;
+        options.dataDir = folder.Path();
+        Server::LocalServer server(options);
+        try {
+            server.Start();
+            ADD_FAILURE() << "started with " << entry.dump().substr(0, 80);
+        } catch (const Platform::InvalidDataException& error) {
+            EXPECT_NE(std::string::npos, error.Message().find("room_designs.json' entry 1")) << error.Message();
+        }
+    }
+}
+
+}  // namespace

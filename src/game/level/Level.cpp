@@ -355,7 +355,7 @@ void Level::PlayLevelBgMusic() {
 LevelData* Level::GetLevelSaveData() {
     auto* save = GameSaveData::Instance();
     if (!save) return nullptr;
-    if (IsLiveOpsLevel()) return &save->GetOrCreateLiveOpsLevelSave(_levelSettings.LiveOpsEvent()->roomName);
+    if (IsLiveOpsLevel()) return &save->GetOrCreateLiveOpsLevelSave(_levelSettings.LiveOpsEvent()->LevelSaveKey());
     return &save->GetLevelSave(LevelType());
 }
 
