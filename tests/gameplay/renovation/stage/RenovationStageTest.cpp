@@ -142,9 +142,9 @@ TEST_F(RenovationStageTest, PresetSetStandsAndEmptyTrashPhaseIsSkipped) {
     stage->PressNext();
     EXPECT_TRUE(pin.UserConfirmed());
     EXPECT_EQ(stage->CurrentUserControlObjectsList(), 2);
-    EXPECT_TRUE(box.IsOpened());
+    EXPECT_TRUE(box.IsActivated());
+    EXPECT_TRUE(box.IsCompleted()) << "a box without items has nothing to unpack";
 
-    box.Complete();
     EXPECT_EQ(stage->ShownConfirmButton(), RenovationStage::ConfirmButton::Complete);
     stage->CheckObjectsStateAndShowConfirmButton();
     EXPECT_EQ(stage->CurrentUserControlObjectsList(), 2) << "the index never passes the last phase";
@@ -249,7 +249,6 @@ TEST_F(RenovationStageTest, UnpackingTotalGrowsAsBoxesOpen) {
     auto& unpacking = boxObject.AddComponent<Game::UnpackingBox>();
     auto& item = GameObject::Create("item").AddComponent<Game::Stuff>();
     boxObject.GetComponent<Game::Box>()->AddStuff(item);
-    unpacking.RememberInitialStuff();
     Start(Type::Floor | Type::Unpacking);
 
     auto* task = stage->GetTask(Type::Unpacking);
@@ -257,7 +256,7 @@ TEST_F(RenovationStageTest, UnpackingTotalGrowsAsBoxesOpen) {
     EXPECT_FALSE(task->HasNothingToCount()) << "its box is still to open";
     EXPECT_LT(stage->CalculateStageProgress(), 0.5f);
     floor.Complete();
-    EXPECT_TRUE(unpacking.IsOpened());
+    EXPECT_TRUE(unpacking.IsActivated());
     EXPECT_EQ(task->Total, 1);
     EXPECT_TRUE(task->IsCurrent());
 }
