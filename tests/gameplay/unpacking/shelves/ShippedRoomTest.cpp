@@ -106,6 +106,38 @@ protected:
             Touch(camera, Platform::Vector3::Lerp(from, target - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
         Touch(camera, target - fingerOffset, Platform::TouchPhase::Ended);
     }
+    /// The box, once it has dropped into place, tapped by a finger until it shows an item (its
+    /// opening steps first); the shown item, or null once the box is empty and gone.
+    Game::Stuff* TapOutNext(const Platform::Camera& camera, Game::Box& box) {
+        for (int frame = 0; frame < 200 && !box.BoxIsInPlace; ++frame) Advance(20);
+        for (int tap = 0; tap < 6 && box.GetGameObject().ActiveInHierarchy(); ++tap) {
+            const Platform::Vector3 at = box.Bounds().center;
+            Touch(camera, at, Platform::TouchPhase::Began);
+            Touch(camera, at, Platform::TouchPhase::Ended);
+            // The opening step or the item's flight, then the box's idle.
+            for (int frame = 0; frame < 60; ++frame) Advance(20);
+            if (auto* shown = box.LastShownStuff()) return shown;
+        }
+        return nullptr;
+    }
+    /// Every item of the box tapped out and dragged by a finger onto a free strip of the floor
+    /// along the front wall, one after another; the items in the order they came out.
+    std::vector<Game::Stuff*> UnpackOntoTheFloor(const Platform::Camera& camera, Game::Box& box) {
+        std::vector<Game::Stuff*> items;
+        while (auto* item = TapOutNext(camera, box)) {
+            const float x = 0.4f + 0.4f * static_cast<float>(items.size() % 8);
+            DragOnto(camera, *item, {x, 0.05f, 0.3f + 0.3f * static_cast<float>(items.size() / 8)});
+            RunFrames(20);
+            EXPECT_TRUE(item->IsSnapped()) << item->GetGameObject().Name() << " lies on the floor: " << ParentPath(*item);
+            items.push_back(item);
+            if (items.size() > 16) break;
+        }
+        return items;
+    }
+    static Game::Box* BoxOf(const StartedRoom& room, const char* name) {
+        auto* object = room.level->GetGameObject().Find(std::string("Stage/") + name);
+        return object ? object->GetComponent<Game::Box>() : nullptr;
+    }
     /// The room's bundle downloaded (its dependencies with it).
     bool DownloadLevel1() {
         auto download = AssetSystem::DownloadDependenciesAsync("Level_1");
@@ -255,9 +287,7 @@ TEST_F(ShippedRoomTest, TapsOpenTheCounterDoorAndDrawerAndTheGlassDoorOnceItsKey
     EXPECT_TRUE(drawerShelf->LockedByDoors()) << "the drawer's shelf is shut while it is closed";
     for (Game::Door* d : {cabinet, drawer, glass}) {
         EXPECT_FALSE(d->IsOpen());
-        EXPECT_FALSE(d->Collider()->Enabled()) << "taps start disabled";
-        // As the unpacking phase does when it opens.
-        d->EnableTaps();
+        EXPECT_TRUE(d->Collider()->Enabled()) << "the unpacking phase opened with the level and let every door take taps";
     }
     const auto tap = [&](const Game::Door& d, Platform::Vector3 offset = {}) {
         const Platform::Vector3 at = d.Collider()->Bounds().center + offset;
@@ -320,20 +350,25 @@ TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTh
         auto* object = started.level->GetGameObject().Find(path);
         return object ? object->GetComponent<Game::Stuff>() : nullptr;
     };
-    auto* plate = item(room, "ROOM/shelfs/kitchen_counter/worktop/plate_01");
-    auto* base = item(room, "ROOM/shelfs/kitchen_counter/worktop/plate_02");
+    // The plates and the towel come out of the second box onto the floor.
+    auto* box = BoxOf(room, "ubox_2");
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(4u, UnpackOntoTheFloor(*camera, *box).size());
+    EXPECT_FALSE(box->GetGameObject().ActiveSelf()) << "the emptied box is gone";
+    auto* plate = item(room, "ROOM/shelfs/floor/plate_01");
+    auto* base = item(room, "ROOM/shelfs/floor/plate_02");
     auto* towel = item(room, "ROOM/shelfs/floor/towel_01");
     ASSERT_TRUE(plate && base && towel);
+    auto* worktop = room.level->GetGameObject().Find("ROOM/shelfs/kitchen_counter/worktop");
+    ASSERT_NE(nullptr, worktop);
     auto* hooks = room.level->GetGameObject().Find("ROOM/shelfs/hooks");
     ASSERT_NE(nullptr, hooks);
 
-    // The room's items stand unsnapped until a stage places them, and a plate stacks only on a
-    // placed one: the finger first moves the other plate along the worktop, then aims at the middle
-    // of its top, and then at the hook line.
-    const Platform::Vector3 along{0.0f, 0.0f, 0.25f};
-    DragOnto(*camera, *base, base->GetTransform().Position() + along);
+    // A plate stacks only on a placed one: the finger first puts the other plate on the worktop,
+    // then aims at the middle of its top, and then at the hook line.
+    DragOnto(*camera, *base, worktop->GetComponent<Platform::Collider>()->Bounds().center + Platform::Vector3{0.0f, 0.02f, -0.3f});
     RunFrames(20);
-    ASSERT_TRUE(base->IsSnapped()) << ParentPath(*base);
+    ASSERT_EQ(&worktop->GetTransform(), base->GetTransform().Parent()) << ParentPath(*base);
     DragOnto(*camera, *plate, base->GetVisibleBounds().center + Platform::Vector3{0.0f, base->GetVisibleBounds().extents.y + 0.02f, 0.0f});
     RunFrames(20);
     EXPECT_EQ(&base->GetTransform(), plate->GetTransform().Parent()) << "the plate went onto the other: " << ParentPath(*plate);
@@ -359,8 +394,13 @@ TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTh
 TEST_F(ShippedRoomTest, TheShippedBallFreedAboveTheCounterFallsOntoItsWorktopAndComesToRest) {
     auto room = FirstStart();
     ASSERT_TRUE(room.level);
-    auto* ball = room.level->GetGameObject().Find("ROOM/shelfs/floor/toy_ball_01")->GetComponent<Game::Stuff>();
+    // The ball waits in the first box: taken out and let go by the test.
+    auto* object = room.level->GetGameObject().Find("Stage/ubox_1_content/toy_ball_01");
+    ASSERT_NE(nullptr, object);
+    auto* ball = object->GetComponent<Game::Stuff>();
     ASSERT_TRUE(ball && ball->GetExtension<Game::PhysicsStuff>());
+    object->GetTransform().SetParent(&room.level->GetTransform(), true);
+    object->SetActive(true);
     const auto* worktop = room.level->GetGameObject().Find("ROOM/shelfs/kitchen_counter/worktop")->GetComponent<Platform::Collider>();
     ASSERT_NE(nullptr, worktop);
     const float top = worktop->Bounds().max().y;
