@@ -295,6 +295,7 @@ void UnpackingBox::OnStuffSnapped(Stuff& stuff, bool playFeedbacks) {
     }
     if (auto* level = Level::Current())
         if (auto* hud = level->Hud()) hud->UpdateBoosterButtons();
+    ++_snapReports;
     StuffSnapped.Raise(stuff);
     RequestInterstitial("ad_interstitial_stuff_snap");
 }
@@ -420,11 +421,14 @@ void UnpackingBox::AutoComplete(Platform::KeyCode /*key*/) {
     auto inside = box->GetStuff();
     for (auto* stuff : inside) stuff->GetGameObject().SetActive(true);
     for (auto* stuff : inside) {
+        // A snap reports itself through the item's Snapped event; only an item left unplaced is
+        // reported here, so each is reported once.
+        const std::int32_t reported = _snapReports;
         if (stuff->Debug_TrySnapToAnyValidPlace(&places) || AbstractTargetPlace::TryToSnapToRandomShelf(*stuff, places))
             box->RemoveStuff(*stuff);
         else
             stuff->GetGameObject().SetActive(false);
-        StuffSnapped.Raise(*stuff);
+        if (_snapReports == reported) StuffSnapped.Raise(*stuff);
     }
 }
 

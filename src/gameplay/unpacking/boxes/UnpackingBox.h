@@ -118,6 +118,8 @@ private:
     bool _predefinedBox = false;
     bool _activated = false;
     std::int32_t _stuffShown = 0;
+    /// StuffSnapped raised from the items' snaps so far.
+    std::int32_t _snapReports = 0;
     mutable std::vector<Platform::ObjectRef<Platform::Component>> _possibleHints;
     std::vector<Platform::Subscription> _subscriptions;
 
