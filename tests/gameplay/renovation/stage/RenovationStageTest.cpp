@@ -261,6 +261,21 @@ TEST_F(RenovationStageTest, UnpackingTotalGrowsAsBoxesOpen) {
     EXPECT_TRUE(task->IsCurrent());
 }
 
+// The console's completion with a box whose item has nowhere to go: the box stays unfinished and
+// the walk ends instead of calling it again for ever.
+TEST_F(RenovationStageTest, TheConsolesCompletionEndsWhenABoxCannotBeFinished) {
+    auto& boxObject = Add<Game::Box>("box").GetGameObject();
+    auto& unpacking = boxObject.AddComponent<Game::UnpackingBox>();
+    auto& item = GameObject::Create("item").AddComponent<Game::Stuff>();
+    boxObject.GetComponent<Game::Box>()->AddStuff(item);
+    Start(Type::Unpacking);
+    ASSERT_TRUE(unpacking.IsActivated());
+    stage->ForDebugConsole_TryToAutoComplete("", false);
+    EXPECT_FALSE(unpacking.IsCompleted());
+    EXPECT_FALSE(item.GetGameObject().ActiveSelf()) << "the item nothing took is put away";
+    EXPECT_NE(stage->ShownConfirmButton(), RenovationStage::ConfirmButton::Complete);
+}
+
 // Experience over one attempt and a resume: per-step kinds grant when the count rises, whole-task
 // kinds once; the first recalculation after a load grants nothing for what was restored.
 TEST_F(RenovationStageTest, ExperienceIsGrantedOnlyForNewWork) {
