@@ -22,6 +22,7 @@
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/DecorationBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
@@ -403,7 +404,10 @@ void RegisterRenovation() {
             .Field("completedColor", &RenovationTaskGridItemUI::completedColor);
     });
     ComponentTypes::Register<TrashBox>("TrashBox", [](Members<TrashBox>& m) { m.Field("StuffToPackCount", &TrashBox::StuffToPackCount); });
-    ComponentTypes::Register<UnpackingBox>("UnpackingBox");
+    ComponentTypes::Register<UnpackingBox>("UnpackingBox", [](Members<UnpackingBox>& m) { m.Field("BoxIndex", &UnpackingBox::BoxIndex); });
+    ComponentTypes::Register<DecorationBox>("DecorationBox", [](Members<DecorationBox>& m) {
+        m.Field("BoxIndex", &DecorationBox::BoxIndex).Field("DecorSlotsCount", &DecorationBox::DecorSlotsCount);
+    });
     ComponentTypes::Register<RemovableStain>("RemovableStain");
     ComponentTypes::Register<RecycleFurniture>("RecycleFurniture");
     ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture");

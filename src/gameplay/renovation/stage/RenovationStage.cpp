@@ -266,22 +266,28 @@ void RenovationStage::SubscribeTo(IRenovationObject& object, bool withProgress) 
 
 void RenovationStage::ForDebugConsole_TryToAutoComplete(const std::string& /*key*/, bool /*almostComplete*/) {
     if (!IsActiveStage) return;
-    // Each completion may open the next phase, so walk until nothing is left to finish.
-    for (bool progressed = true; progressed && _shownButton != ConfirmButton::Complete;) {
-        progressed = false;
-        if (_shownButton == ConfirmButton::Next) {
-            PressNext();
-            progressed = true;
-            continue;
-        }
+    // Each completion may open the next phase, so walk until nothing is left to finish. An object
+    // may need a second call (a box places its special items first); one that still is not done
+    // after two rounds without any change ends the walk rather than looping.
+    const auto unfinished = [this] {
         ObjectList open;
         ForeachActiveUserObject([&](IRenovationObject& object) {
             if (!object.IsCompleted()) open.push_back(&object);
         });
-        for (auto* object : open) {
-            object->AutoComplete(Platform::KeyCode::None);
-            progressed = true;
+        return open;
+    };
+    for (int idleRounds = 0; idleRounds < 2 && _shownButton != ConfirmButton::Complete;) {
+        if (_shownButton == ConfirmButton::Next) {
+            PressNext();
+            idleRounds = 0;
+            continue;
         }
+        const ObjectList open = unfinished();
+        if (open.empty()) break;
+        const auto phase = _currentUserControlObjectsList;
+        for (auto* object : open) object->AutoComplete(Platform::KeyCode::None);
+        const bool changed = unfinished() != open || phase != _currentUserControlObjectsList || _shownButton != ConfirmButton::None;
+        idleRounds = changed ? 0 : idleRounds + 1;
     }
     if (_shownButton == ConfirmButton::Complete) PressComplete();
 }

@@ -110,6 +110,7 @@ public:
     /// The house room on the stage's object, or null.
     IHomeRoom* HomeRoom() const;
     bool IsHouseLevel() const;
+    bool IsLiveOpsLevel() const;
 
     /// Every object of `_allObjects` of type T, in order.
     template <class T>
@@ -179,6 +180,8 @@ public:
     void FreeAllShelfs();
     void OccupyShelfsByFurniture();
     void OccupyShelfsByStuff();
+    /// Every active door of the stage's level (the stage's own object without a level) takes taps.
+    void EnableAllDoorsTaps();
     /// Destroys the loose items (the packing boxes' too when asked), the unpacking boxes, then
     /// frees the shelves and lets furniture occupy them again.
     void RemoveStuffFromLevel(bool removeTrashStuff);
@@ -253,7 +256,6 @@ private:
     bool TrashPhasePassed() const;
     /// The level HUD, or null.
     LevelUI* Hud() const;
-    bool IsLiveOpsLevel() const;
 
     ObjectList _allObjects;
     std::vector<ObjectList> _userControlObjects;

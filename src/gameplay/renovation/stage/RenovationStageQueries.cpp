@@ -6,6 +6,7 @@
 #include "game/level/Level.h"
 #include "gameplay/renovation/stage/AbstractRenovationObject.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
@@ -89,6 +90,12 @@ void RenovationStage::OccupyShelfsByFurniture() {
 
 void RenovationStage::OccupyShelfsByStuff() {
     for (auto* stuff : FindStageContent<Stuff>(false)) stuff->OccupyShelf();
+}
+
+void RenovationStage::EnableAllDoorsTaps() {
+    // The room's furniture may stand beside the stage under the level root.
+    auto* root = _level ? &_level->GetGameObject() : &GetGameObject();
+    for (auto* door : root->GetComponentsInChildren<Door>(false)) door->EnableTaps();
 }
 
 void RenovationStage::RemoveStuffFromLevel(bool removeTrashStuff) {

@@ -164,7 +164,7 @@ void UnpackingTask::Init() {
     for (auto* box : boxes) {
         _taskObjects.push_back(box);
         Keep(box->OnActivated().Subscribe([this, box](IRenovationObject&) { BoxOpened(*box); }));
-        Keep(box->OnStuffSnapped().Subscribe([this](Stuff&) { StuffSnapped(); }));
+        Keep(box->StuffSnapped.Subscribe([this](Stuff&) { StuffSnapped(); }));
     }
 }
 

@@ -1,40 +1,48 @@
 #pragma once
-// The box of a house room's decoration, in its least form: its place in the room's box list, the
-// catalogue slots it was filled from and its counts over the cardboard box on its object. Its own
-// view and opening rules come with the boxes.
+// The renovation object around one box of decorations in a house room: its number, its slot count
+// and the counts of its Box. The room's decoration object places, follows and unpacks the box.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
-#include "gameplay/unpacking/boxes/Box.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "gameplay/renovation/stage/AbstractRenovationObject.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Game {
 
+class Box;
+
 /// Scene component beside a Box; main thread.
-class DecorationBox : public Platform::Component {
+class DecorationBox : public AbstractRenovationObject {
 public:
+    /// The box's number within the room, from 0.
     std::int32_t BoxIndex = 0;
+    /// Decoration slots the player put into the box.
     std::int32_t DecorSlotsCount = 0;
 
-    /// The box on the same object, or null.
-    Game::Box* Box() const { return GetGameObject().GetComponent<Game::Box>(); }
-    /// Opened and empty.
-    bool IsCompleted() const {
-        const auto* box = Box();
-        return box && box->FullyUnpacked();
-    }
-    std::int32_t TotalStuffCount() const {
-        const auto* box = Box();
-        return box ? box->InitialStuffCount() : 0;
-    }
-    std::int32_t UnpackedStuffCount() const {
-        const auto* box = Box();
-        return box ? box->InitialStuffCount() - box->CurrentStuffCount() : 0;
+    Game::Box* Box() const;
+    /// The initial items less those still inside.
+    std::int32_t UnpackedStuffCount() const;
+    std::int32_t TotalStuffCount() const;
+
+    /// The box opened and empty (never without a Box).
+    bool IsCompleted() const override;
+    bool NeedsUserConfirmation() const override { return false; }
+    void OnRunRenovationStage() override {}
+    void Activate() override {}
+    void AutoComplete(Platform::KeyCode /*key*/) override {}
+    void MemorizeForReplay() override {}
+    void PrepareForReplay() override {}
+    /// Ends at once.
+    std::function<bool()> Replay() override {
+        return [] { return false; };
     }
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<DecorationBox>(*this); }
+
+private:
+    mutable Platform::ObjectRef<Platform::Component> _box;
 };
 
 }  // namespace Game

@@ -50,7 +50,9 @@ Platform::Vector3 AbstractTargetPlace::ToCameraDirection() const {
 
 std::vector<AbstractTargetPlace*> AbstractTargetPlace::CollectTargetPlacesForStuff(const AbstractStage& stage) {
     std::vector<AbstractTargetPlace*> places;
-    for (AbstractTargetPlace* place : stage.GetGameObject().GetComponentsInChildren<AbstractTargetPlace>(false)) {
+    // The room's shelves may stand beside the stage under the level root.
+    const Platform::GameObject& root = stage.GetLevel() ? stage.GetLevel()->GetGameObject() : stage.GetGameObject();
+    for (AbstractTargetPlace* place : root.GetComponentsInChildren<AbstractTargetPlace>(false)) {
         if (!place->Enabled()) continue;
         const auto* model = place->GetComponentInParent<RedecorModel>(true);
         if (model && RedecorLibraryCategory::IsNotForStuffCategory(model->CategoryType())) continue;

@@ -143,9 +143,9 @@ TEST_F(RenovationStageTest, PresetSetStandsAndEmptyTrashPhaseIsSkipped) {
     stage->PressNext();
     EXPECT_TRUE(pin.UserConfirmed());
     EXPECT_EQ(stage->CurrentUserControlObjectsList(), 2);
-    EXPECT_TRUE(box.IsOpened());
+    EXPECT_TRUE(box.IsActivated());
+    EXPECT_TRUE(box.IsCompleted()) << "a box without items has nothing to unpack";
 
-    box.Complete();
     EXPECT_EQ(stage->ShownConfirmButton(), RenovationStage::ConfirmButton::Complete);
     stage->CheckObjectsStateAndShowConfirmButton();
     EXPECT_EQ(stage->CurrentUserControlObjectsList(), 2) << "the index never passes the last phase";
@@ -250,7 +250,6 @@ TEST_F(RenovationStageTest, UnpackingTotalGrowsAsBoxesOpen) {
     auto& unpacking = boxObject.AddComponent<Game::UnpackingBox>();
     auto& item = GameObject::Create("item").AddComponent<Game::Stuff>();
     boxObject.GetComponent<Game::Box>()->AddStuff(item);
-    unpacking.RememberInitialStuff();
     Start(Type::Floor | Type::Unpacking);
 
     auto* task = stage->GetTask(Type::Unpacking);
@@ -258,9 +257,24 @@ TEST_F(RenovationStageTest, UnpackingTotalGrowsAsBoxesOpen) {
     EXPECT_FALSE(task->HasNothingToCount()) << "its box is still to open";
     EXPECT_LT(stage->CalculateStageProgress(), 0.5f);
     floor.Complete();
-    EXPECT_TRUE(unpacking.IsOpened());
+    EXPECT_TRUE(unpacking.IsActivated());
     EXPECT_EQ(task->Total, 1);
     EXPECT_TRUE(task->IsCurrent());
+}
+
+// The console's completion with a box whose item has nowhere to go: the box stays unfinished and
+// the walk ends instead of calling it again for ever.
+TEST_F(RenovationStageTest, TheConsolesCompletionEndsWhenABoxCannotBeFinished) {
+    auto& boxObject = Add<Game::Box>("box").GetGameObject();
+    auto& unpacking = boxObject.AddComponent<Game::UnpackingBox>();
+    auto& item = GameObject::Create("item").AddComponent<Game::Stuff>();
+    boxObject.GetComponent<Game::Box>()->AddStuff(item);
+    Start(Type::Unpacking);
+    ASSERT_TRUE(unpacking.IsActivated());
+    stage->ForDebugConsole_TryToAutoComplete("", false);
+    EXPECT_FALSE(unpacking.IsCompleted());
+    EXPECT_FALSE(item.GetGameObject().ActiveSelf()) << "the item nothing took is put away";
+    EXPECT_NE(stage->ShownConfirmButton(), RenovationStage::ConfirmButton::Complete);
 }
 
 // Experience over one attempt and a resume: per-step kinds grant when the count rises, whole-task

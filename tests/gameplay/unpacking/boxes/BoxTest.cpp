@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/UnpackingBox.h"
+#include "platform/scene/Object.h"
+#include "state/LevelGenerationData.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
@@ -226,6 +230,146 @@ TEST_F(BoxTest, ABoxWithABoxOnItIgnoresTapsWhileClosedAndIsNotRemovedFromUnderIt
     Wait(450);
     EXPECT_EQ(unpacked, 1);
     EXPECT_FALSE(bottom.GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+
+// --- the unpacking box over the stage's boxes ---
+
+namespace {
+
+using Game::UnpackingBox;
+
+TEST(UnpackingBoxChoice, TheNextBoxStacksOnlyWhenAtLeastTwoStandOnTheFloorAndFewerOnBoxes) {
+    struct Case {
+        int floor, stacked;
+        bool coin;
+        bool stack, coinAsked;
+    };
+    const Case cases[] = {
+        {0, 0, true, false, false}, {1, 0, true, false, false}, {2, 1, false, true, false},
+        {2, 2, true, true, true},   {2, 2, false, false, true}, {2, 3, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.floor) + " on the floor, " + std::to_string(c.stacked) + " stacked");
+        bool asked = false;
+        EXPECT_EQ(c.stack, UnpackingBox::PreferStacking(c.floor, c.stacked, [&] {
+                      asked = true;
+                      return c.coin;
+                  }));
+        EXPECT_EQ(c.coinAsked, asked);
+    }
+}
+
+class UnpackingBoxTest : public BoxTest {
+protected:
+    void SetUp() override {
+        BoxTest::SetUp();
+        stageObject = &Platform::GameObject::Create("Stage");
+        stage = &stageObject->AddComponent<Game::RenovationStage>();
+        floor->GetTransform().SetParent(&stageObject->GetTransform());
+    }
+    /// An unpacking box of `items` items under the stage, numbered by its order.
+    UnpackingBox& AddBox(int items, Vector3 at) {
+        const int index = static_cast<int>(boxes.size());
+        Box& box = MakeBox(items, {Clip("open", 0.5f)}, at, "ubox_" + std::to_string(index + 1));
+        box.GetTransform().SetParent(&stageObject->GetTransform());
+        box.contentContainer.Get()->GetTransform().SetParent(&stageObject->GetTransform());
+        auto& unpacking = box.GetGameObject().AddComponent<UnpackingBox>();
+        unpacking.BoxIndex = index;
+        boxes.push_back(&unpacking);
+        return unpacking;
+    }
+    /// The stage lists its objects, as its generation does.
+    void Generate() {
+        Game::LevelGenerationData record;
+        stage->GenerateOrLoad(record);
+    }
+
+    Platform::GameObject* stageObject = nullptr;
+    Game::RenovationStage* stage = nullptr;
+    std::vector<UnpackingBox*> boxes;
+};
+
+TEST_F(UnpackingBoxTest, AThirdBoxStacksOnAnEarlierOneUnlessItWasOpenedWhichTriesTheFloorFirst) {
+    for (bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "opened before" : "closed");
+        boxes.clear();
+        auto& first = AddBox(1, {2, 0.5f, 2});
+        auto& second = AddBox(1, {5, 0.5f, 5});
+        auto& third = AddBox(1, {8, 0.5f, 8});
+        Generate();
+        for (auto* box : boxes) box->InitPredefinedBox();
+        first.Activate();
+        second.Activate();
+        ASSERT_TRUE(first.GetBox()->IsSnappedToShelf() && second.GetBox()->IsSnappedToShelf()) << "both earlier boxes on the floor";
+        const auto statistics = third.CollectBoxStatistics();
+        EXPECT_EQ(2, statistics.Floor);
+        EXPECT_EQ(0, statistics.Stacked);
+        EXPECT_TRUE(statistics.Candidate == first.GetBox() || statistics.Candidate == second.GetBox());
+        if (opened) third.GetBox()->OpenWithoutAnimation();
+        third.Activate();
+        EXPECT_EQ(!opened, third.GetBox()->HasBottomBox());
+        EXPECT_EQ(opened, third.GetBox()->IsSnappedToShelf());
+        for (auto* box : boxes) Platform::Object::Destroy(&box->GetGameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(UnpackingBoxTest, BoxesDropInAQuarterSecondApartAndOnlyAnEmptiedHiddenBoxOrAnUnopenedPremiumOneLetsTheEmojisShow) {
+    auto& first = AddBox(1, {2, 0.5f, 2});
+    auto& second = AddBox(1, {5, 0.5f, 5});
+    Generate();
+    for (auto* box : boxes) box->InitPredefinedBox();
+    first.Activate();
+    second.Activate();
+    // 0.5 s of fall and 0.75 s of settling after the box's own delay.
+    Wait(1260);
+    EXPECT_TRUE(first.GetBox()->BoxIsInPlace);
+    EXPECT_FALSE(second.GetBox()->BoxIsInPlace) << "the second drops a quarter second later";
+    Wait(260);
+    EXPECT_TRUE(second.GetBox()->BoxIsInPlace);
+
+    EXPECT_FALSE(first.IsAllBoxesFullyUnpacked());
+    // The first box is unpacked through the player's taps.
+    Tap(*first.GetBox());
+    Wait(600);
+    Tap(*first.GetBox());
+    Wait(600);
+    Stuff* item = first.GetBox()->LastShownStuff();
+    ASSERT_NE(nullptr, item);
+    int snapped = 0;
+    auto counting = first.StuffSnapped.Subscribe([&](Stuff&) { ++snapped; });
+    bool completed = false;
+    auto completion = first.OnCompleted().Subscribe([&](Game::IRenovationObject&) { completed = true; });
+    Place(*item);
+    EXPECT_EQ(1, snapped);
+    EXPECT_TRUE(first.IsCompleted()) << "opened and empty";
+    EXPECT_FALSE(completed) << "the completion waits for the tap that hides the box";
+    EXPECT_FALSE(first.IsAllBoxesFullyUnpacked()) << "not hidden yet";
+    Tap(*first.GetBox());
+    Wait(600);
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_FALSE(first.IsAllBoxesFullyUnpacked()) << "the second is still closed";
+    second.GetBox()->PremiumBox = true;
+    EXPECT_TRUE(first.IsAllBoxesFullyUnpacked()) << "a premium box never opened does not hold them back";
+    second.GetBox()->OpenWithoutAnimation();
+    EXPECT_FALSE(first.IsAllBoxesFullyUnpacked()) << "an opened premium box does";
+}
+
+TEST_F(UnpackingBoxTest, TheConsolesCompletionPutsEveryItemOnAPlaceAndReportsEach) {
+    auto& box = AddBox(3, {2, 0.5f, 2});
+    Generate();
+    box.InitPredefinedBox();
+    box.Activate();
+    std::vector<std::string> reported;
+    auto counting = box.StuffSnapped.Subscribe([&](Stuff& s) { reported.push_back(s.GetGameObject().Name()); });
+    box.AutoComplete(Platform::KeyCode::None);
+    EXPECT_EQ((std::vector<std::string>{"item_0", "item_1", "item_2"}), reported);
+    for (auto* item : box.InitialStuff()) EXPECT_TRUE(item->IsSnapped()) << item->GetGameObject().Name();
+    EXPECT_EQ(0, box.StuffInsideCount());
+    EXPECT_TRUE(box.IsCompleted());
 }
 
 }  // namespace

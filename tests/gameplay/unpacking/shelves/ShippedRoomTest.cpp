@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "economy/Utils.h"
@@ -23,6 +24,9 @@
 #include "platform/ui/Camera.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "gameplay/renovation/generators/RenovationGenerator.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "platform/animation/Animator.h"
@@ -55,6 +59,18 @@ using Platform::Assets::AsyncOperationStatus;
 
 class ShippedRoomTest : public ShelvesTest::BuiltContentTest {
 protected:
+    // The stage's content generators, as the game installs them (the unpacking one readies the
+    // authored boxes).
+    void SetUp() override {
+        BuiltContentTest::SetUp();
+        Game::RenovationLinks links;
+        links.Generators = Game::RenovationGenerators::CreateAll;
+        Game::RenovationLinks::Install(std::move(links));
+    }
+    void TearDown() override {
+        Game::RenovationLinks::Install({});
+        BuiltContentTest::TearDown();
+    }
     /// Level_1 loaded and its level started (its record taken from the player's save), with a cup
     /// first placed on its floor by the test, as a room's generation would.
     struct StartedRoom {
@@ -105,6 +121,38 @@ protected:
         for (int step = 1; step <= 10; ++step)
             Touch(camera, Platform::Vector3::Lerp(from, target - fingerOffset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
         Touch(camera, target - fingerOffset, Platform::TouchPhase::Ended);
+    }
+    /// The box, once it has dropped into place, tapped by a finger until it shows an item (its
+    /// opening steps first); the shown item, or null once the box is empty and gone.
+    Game::Stuff* TapOutNext(const Platform::Camera& camera, Game::Box& box) {
+        for (int frame = 0; frame < 200 && !box.BoxIsInPlace; ++frame) Advance(20);
+        for (int tap = 0; tap < 6 && box.GetGameObject().ActiveInHierarchy(); ++tap) {
+            const Platform::Vector3 at = box.Bounds().center;
+            Touch(camera, at, Platform::TouchPhase::Began);
+            Touch(camera, at, Platform::TouchPhase::Ended);
+            // The opening step or the item's flight, then the box's idle.
+            for (int frame = 0; frame < 60; ++frame) Advance(20);
+            if (auto* shown = box.LastShownStuff()) return shown;
+        }
+        return nullptr;
+    }
+    /// Every item of the box tapped out and dragged by a finger onto a free strip of the floor
+    /// along the front wall, one after another; the items in the order they came out.
+    std::vector<Game::Stuff*> UnpackOntoTheFloor(const Platform::Camera& camera, Game::Box& box) {
+        std::vector<Game::Stuff*> items;
+        while (auto* item = TapOutNext(camera, box)) {
+            const float x = 0.4f + 0.4f * static_cast<float>(items.size() % 8);
+            DragOnto(camera, *item, {x, 0.05f, 0.3f + 0.3f * static_cast<float>(items.size() / 8)});
+            RunFrames(20);
+            EXPECT_TRUE(item->IsSnapped()) << item->GetGameObject().Name() << " lies on the floor: " << ParentPath(*item);
+            items.push_back(item);
+            if (items.size() > 16) break;
+        }
+        return items;
+    }
+    static Game::Box* BoxOf(const StartedRoom& room, const char* name) {
+        auto* object = room.level->GetGameObject().Find(std::string("Stage/") + name);
+        return object ? object->GetComponent<Game::Box>() : nullptr;
     }
     /// The room's bundle downloaded (its dependencies with it).
     bool DownloadLevel1() {
@@ -255,9 +303,7 @@ TEST_F(ShippedRoomTest, TapsOpenTheCounterDoorAndDrawerAndTheGlassDoorOnceItsKey
     EXPECT_TRUE(drawerShelf->LockedByDoors()) << "the drawer's shelf is shut while it is closed";
     for (Game::Door* d : {cabinet, drawer, glass}) {
         EXPECT_FALSE(d->IsOpen());
-        EXPECT_FALSE(d->Collider()->Enabled()) << "taps start disabled";
-        // As the unpacking phase does when it opens.
-        d->EnableTaps();
+        EXPECT_TRUE(d->Collider()->Enabled()) << "the unpacking phase opened with the level and let every door take taps";
     }
     const auto tap = [&](const Game::Door& d, Platform::Vector3 offset = {}) {
         const Platform::Vector3 at = d.Collider()->Bounds().center + offset;
@@ -320,20 +366,25 @@ TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTh
         auto* object = started.level->GetGameObject().Find(path);
         return object ? object->GetComponent<Game::Stuff>() : nullptr;
     };
-    auto* plate = item(room, "ROOM/shelfs/kitchen_counter/worktop/plate_01");
-    auto* base = item(room, "ROOM/shelfs/kitchen_counter/worktop/plate_02");
+    // The plates and the towel come out of the second box onto the floor.
+    auto* box = BoxOf(room, "ubox_2");
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(4u, UnpackOntoTheFloor(*camera, *box).size());
+    EXPECT_FALSE(box->GetGameObject().ActiveSelf()) << "the emptied box is gone";
+    auto* plate = item(room, "ROOM/shelfs/floor/plate_01");
+    auto* base = item(room, "ROOM/shelfs/floor/plate_02");
     auto* towel = item(room, "ROOM/shelfs/floor/towel_01");
     ASSERT_TRUE(plate && base && towel);
+    auto* worktop = room.level->GetGameObject().Find("ROOM/shelfs/kitchen_counter/worktop");
+    ASSERT_NE(nullptr, worktop);
     auto* hooks = room.level->GetGameObject().Find("ROOM/shelfs/hooks");
     ASSERT_NE(nullptr, hooks);
 
-    // The room's items stand unsnapped until a stage places them, and a plate stacks only on a
-    // placed one: the finger first moves the other plate along the worktop, then aims at the middle
-    // of its top, and then at the hook line.
-    const Platform::Vector3 along{0.0f, 0.0f, 0.25f};
-    DragOnto(*camera, *base, base->GetTransform().Position() + along);
+    // A plate stacks only on a placed one: the finger first puts the other plate on the worktop,
+    // then aims at the middle of its top, and then at the hook line.
+    DragOnto(*camera, *base, worktop->GetComponent<Platform::Collider>()->Bounds().center + Platform::Vector3{0.0f, 0.02f, -0.3f});
     RunFrames(20);
-    ASSERT_TRUE(base->IsSnapped()) << ParentPath(*base);
+    ASSERT_EQ(&worktop->GetTransform(), base->GetTransform().Parent()) << ParentPath(*base);
     DragOnto(*camera, *plate, base->GetVisibleBounds().center + Platform::Vector3{0.0f, base->GetVisibleBounds().extents.y + 0.02f, 0.0f});
     RunFrames(20);
     EXPECT_EQ(&base->GetTransform(), plate->GetTransform().Parent()) << "the plate went onto the other: " << ParentPath(*plate);
@@ -359,8 +410,13 @@ TEST_F(ShippedRoomTest, AFingerStacksAShippedPlateOnTheOtherAndHangsTheTowelOnTh
 TEST_F(ShippedRoomTest, TheShippedBallFreedAboveTheCounterFallsOntoItsWorktopAndComesToRest) {
     auto room = FirstStart();
     ASSERT_TRUE(room.level);
-    auto* ball = room.level->GetGameObject().Find("ROOM/shelfs/floor/toy_ball_01")->GetComponent<Game::Stuff>();
+    // The ball waits in the first box: taken out and let go by the test.
+    auto* object = room.level->GetGameObject().Find("Stage/ubox_1_content/toy_ball_01");
+    ASSERT_NE(nullptr, object);
+    auto* ball = object->GetComponent<Game::Stuff>();
     ASSERT_TRUE(ball && ball->GetExtension<Game::PhysicsStuff>());
+    object->GetTransform().SetParent(&room.level->GetTransform(), true);
+    object->SetActive(true);
     const auto* worktop = room.level->GetGameObject().Find("ROOM/shelfs/kitchen_counter/worktop")->GetComponent<Platform::Collider>();
     ASSERT_NE(nullptr, worktop);
     const float top = worktop->Bounds().max().y;
@@ -382,6 +438,125 @@ TEST_F(ShippedRoomTest, TheShippedBallFreedAboveTheCounterFallsOntoItsWorktopAnd
     EXPECT_NEAR(3.55f, ball->GetTransform().Position().x, 0.2f);
     EXPECT_NEAR(2.7f, ball->GetTransform().Position().z, 0.2f);
     AssetSystem::Release(room.load);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's Level_1: touches tap each box open and drag every item it shows onto a shelf (the
+// cup behind the glass door once the key is in its hole); a reload half-way restores what was
+// placed and the half-empty box; the emptied room offers Complete and rates three stars.
+TEST_F(ShippedRoomTest, ANewPlayerUnpacksBothBoxesOntoTheShelvesAndALoadHalfWayKeepsThePlacedItemsAndTheHalfEmptyBox) {
+    auto room = FirstStart();
+    ASSERT_TRUE(room.level);
+    auto* camera = room.level->GetRoomCamera()->GetComponent<Platform::Camera>();
+    ASSERT_NE(nullptr, camera);
+    auto* root = &room.level->GetGameObject();
+    const auto center = [&](const char* path) {
+        auto* object = root->Find(path);
+        EXPECT_NE(nullptr, object) << path;
+        return object ? object->GetComponent<Platform::Collider>()->Bounds().center : Platform::Vector3{};
+    };
+    // Where each item goes, as a finger would aim at the shelf's surface.
+    const Platform::Vector3 above{0.0f, 0.02f, 0.0f};
+    const std::map<std::string, std::pair<std::string, Platform::Vector3>> targets = {
+        {"book_01", {"ROOM/shelfs/bookcase/shelf_1", center("ROOM/shelfs/bookcase/shelf_1") + above + Platform::Vector3{-0.3f, 0, 0}}},
+        {"book_02", {"ROOM/shelfs/bookcase/shelf_1", center("ROOM/shelfs/bookcase/shelf_1") + above + Platform::Vector3{0.25f, 0, 0}}},
+        {"vase_01", {"ROOM/shelfs/bookcase/shelf_2", center("ROOM/shelfs/bookcase/shelf_2") + above}},
+        {"toy_ball_01", {"ROOM/shelfs/bookcase/shelf_2", center("ROOM/shelfs/bookcase/shelf_2") + above + Platform::Vector3{-0.3f, 0, 0}}},
+        {"plate_01", {"ROOM/shelfs/kitchen_counter/worktop", center("ROOM/shelfs/kitchen_counter/worktop") + above + Platform::Vector3{0, 0, -0.55f}}},
+        {"plate_02", {"ROOM/shelfs/kitchen_counter/worktop", center("ROOM/shelfs/kitchen_counter/worktop") + above + Platform::Vector3{0, 0, -0.2f}}},
+        {"cup_01", {"ROOM/shelfs/bookcase/shelf_3", center("ROOM/shelfs/bookcase/shelf_3") + above}},
+        {"towel_01", {"ROOM/shelfs/hooks", center("ROOM/shelfs/hooks")}},
+    };
+    auto* first = BoxOf(room, "ubox_1");
+    auto* second = BoxOf(room, "ubox_2");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->GetGameObject().ActiveInHierarchy() && second->GetGameObject().ActiveInHierarchy()) << "the unpacking phase showed both";
+    for (auto* box : {first, second}) EXPECT_TRUE(box->IsSnappedToShelf()) << "on the floor";
+    EXPECT_FALSE(first->HasBottomBox() || second->HasBottomBox()) << "two boxes stand side by side";
+
+    // The key goes into its hole first: the glass door opens for the cup.
+    auto* key = root->Find("ROOM/shelfs/floor/key_01")->GetComponent<Game::Stuff>();
+    auto* glass = root->Find("ROOM/shelfs/bookcase/glass_door")->GetComponent<Game::Door>();
+    DragOnto(*camera, *key, root->Find("ROOM/shelfs/bookcase/key_hole")->GetTransform().Position());
+    RunFrames(30);
+    ASSERT_TRUE(glass->IsOpen());
+
+    std::vector<std::string> order;
+    const auto place = [&](Game::Stuff& item) {
+        const auto& [shelf, at] = targets.at(item.GetGameObject().Name());
+        DragOnto(*camera, item, at);
+        RunFrames(20);
+        ASSERT_TRUE(item.IsSnapped()) << item.GetGameObject().Name() << " left the box";
+        EXPECT_EQ(shelf, ParentPath(item).substr(0, shelf.size())) << item.GetGameObject().Name();
+        EXPECT_TRUE(item.IsOnValidPlace()) << item.GetGameObject().Name();
+        order.push_back(item.GetGameObject().Name());
+    };
+    // The camera turns to the box for its first item only.
+    const Platform::Vector3 cameraAtStart = camera->GetTransform().Position();
+    auto* item = TapOutNext(*camera, *first);
+    ASSERT_NE(nullptr, item);
+    EXPECT_GT(Platform::Vector3::Distance(cameraAtStart, camera->GetTransform().Position()), 0.01f) << "the camera looked at the box";
+    // The player frames the room again to aim at the shelves.
+    room.level->GetRoomCamera()->ZoomToFitRoomBoundsNow(1.0f);
+    RunFrames(2);
+    place(*item);
+    for (int shown = 1; shown < 4; ++shown) {
+        const Platform::Vector3 before = camera->GetTransform().Position();
+        item = TapOutNext(*camera, *first);
+        if (!item) break;
+        EXPECT_LT(Platform::Vector3::Distance(before, camera->GetTransform().Position()), 1e-4f) << item->GetGameObject().Name();
+        place(*item);
+    }
+    EXPECT_EQ((std::vector<std::string>{"book_01", "book_02", "vase_01", "toy_ball_01"}), order) << "the first box gives its items in order";
+    EXPECT_EQ(nullptr, TapOutNext(*camera, *first)) << "the tap after the last item hides the box";
+    EXPECT_FALSE(first->GetGameObject().ActiveSelf());
+    for (int i = 0; i < 2; ++i) {
+        item = TapOutNext(*camera, *second);
+        ASSERT_NE(nullptr, item);
+        place(*item);
+    }
+    std::map<std::string, Platform::Vector3> placed;
+    for (const auto& name : order) placed[name] = root->Find(targets.at(name).first + "/" + name) ? root->Find(targets.at(name).first + "/" + name)->GetTransform().Position() : Platform::Vector3{};
+    auto* stage = dynamic_cast<Game::RenovationStage*>(room.level->CurrentStage());
+    ASSERT_NE(nullptr, stage);
+    EXPECT_NE(Game::RenovationStage::ConfirmButton::Complete, stage->ShownConfirmButton());
+
+    // Half-way: the level is loaded again.
+    auto unload = AssetSystem::UnloadSceneAsync(room.load);
+    Pump(unload);
+    RunFrames(1);
+    auto again = StartRoom();
+    ASSERT_TRUE(again.level);
+    root = &again.level->GetGameObject();
+    for (const auto& [name, position] : placed) {
+        auto* back = root->Find(targets.at(name).first + "/" + name);
+        ASSERT_NE(nullptr, back) << name << " is back on its shelf";
+        EXPECT_LT(Platform::Vector3::Distance(position, back->GetTransform().Position()), 1e-3f) << name;
+    }
+    first = BoxOf(again, "ubox_1");
+    second = BoxOf(again, "ubox_2");
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->GetGameObject().ActiveSelf()) << "the emptied box stays gone";
+    EXPECT_TRUE(second->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(second->IsOpened());
+    EXPECT_EQ(2, second->CurrentStuffCount()) << "the half-empty box";
+
+    // The rest, then Complete.
+    camera = again.level->GetRoomCamera()->GetComponent<Platform::Camera>();
+    again.level->GetRoomCamera()->ZoomToFitRoomBoundsNow(1.0f);
+    RunFrames(2);
+    for (int shown = 0; shown < 2 && (item = TapOutNext(*camera, *second)); ++shown) place(*item);
+    EXPECT_EQ(nullptr, TapOutNext(*camera, *second)) << "the box is empty";
+    EXPECT_EQ(8u, order.size());
+    EXPECT_FALSE(second->GetGameObject().ActiveSelf());
+    stage = dynamic_cast<Game::RenovationStage*>(again.level->CurrentStage());
+    ASSERT_NE(nullptr, stage);
+    EXPECT_EQ(Game::RenovationStage::ConfirmButton::Complete, stage->ShownConfirmButton());
+    EXPECT_EQ(3, stage->QualityStars());
+    AssetSystem::Release(again.load);
 }
 
 }  // namespace
