@@ -172,7 +172,7 @@ void HomeRoom::RebuildRoomInternalWalls() {
     };
     add(GetGameObject().GetComponentsInChildren<InternalWallMarker>(false));
     for (auto* model : GetGameObject().GetComponentsInChildren<RedecorModel>(false))
-        if (model->CategoryType == RedecorCategoryType::Door || model->CategoryType == RedecorCategoryType::WallDecor)
+        if (model->CategoryType() == RedecorCategoryType::Door || model->CategoryType() == RedecorCategoryType::WallDecor)
             _internalWalls.emplace_back(&model->GetGameObject());
 }
 
