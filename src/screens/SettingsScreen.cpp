@@ -19,6 +19,7 @@
 #include "platform/device/UrlLauncher.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "screens/ScreenFades.h"
 #include "platform/tween/Tweens.h"
 #include "screens/EnergyPopups.h"
 #include "sdk/Zentrik.h"
@@ -39,7 +40,6 @@ namespace {
 
 namespace Tw = Platform::Tweening;
 using Platform::Vector3;
-using Wendax::UI::UITweens::AlphaTo;
 using Wendax::UI::UITweens::LocalScaleTo;
 
 constexpr float ScreenPlaneDistance = 500.0f;
@@ -214,17 +214,7 @@ void SettingsScreen::UpdateIngameButtonsContainer() {
 
 void SettingsScreen::AnimateIn() {
     Tw::Tweens::Kill(this);
-    if (auto* shade = _shade.Get()) {
-        auto colour = shade->GetColor();
-        if (_shadeAlpha < 0.0f) _shadeAlpha = colour.a;
-        colour.a = 0.0f;
-        shade->SetColor(colour);
-        AlphaTo(*shade, _shadeAlpha, Duration).SetUpdate(true).SetId(this);
-    }
-    if (auto* group = _canvasGroup.Get()) {
-        group->SetAlpha(0.0f);
-        AlphaTo(*group, 1.0f, Duration).SetUpdate(true).SetId(this);
-    }
+    ScreenFades::In(_shade.Get(), _shadeAlpha, _canvasGroup.Get(), Duration, this);
     if (auto* back = _back.Get()) {
         back->GetTransform().SetLocalScale(Vector3::zero);
         LocalScaleTo(back->GetTransform(), Vector3::one, Duration).SetEase(Tw::Ease::OutBack).SetUpdate(true).SetId(this);
@@ -236,8 +226,7 @@ void SettingsScreen::Close(const bool& result) {
     _closing = true;
     ClosingStarted();
     Tw::Tweens::Kill(this);
-    if (auto* shade = _shade.Get()) AlphaTo(*shade, 0.0f, Duration).SetUpdate(true).SetId(this);
-    if (auto* group = _canvasGroup.Get()) AlphaTo(*group, 0.0f, Duration).SetEase(Tw::Ease::OutExpo).SetUpdate(true).SetId(this);
+    ScreenFades::Out(_shade.Get(), _canvasGroup.Get(), Duration, this);
     Platform::ObjectRef<SettingsScreen> self(this);
     auto finish = [self, result] {
         if (!self) return;

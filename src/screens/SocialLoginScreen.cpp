@@ -1,6 +1,7 @@
 #include "screens/SocialLoginScreen.h"
 
 #include "platform/scene/GameObject.h"
+#include "screens/ScreenFades.h"
 #include "platform/tween/Tweens.h"
 #include "ui/kit/UITweens.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
@@ -11,7 +12,6 @@ namespace {
 
 namespace Tw = Platform::Tweening;
 using Platform::Vector3;
-using Wendax::UI::UITweens::AlphaTo;
 using Wendax::UI::UITweens::LocalScaleTo;
 
 }  // namespace
@@ -38,17 +38,7 @@ void SocialLoginScreen::OnLoaded(const std::any& parameters) {
     UIScreen::OnLoaded(parameters);
     SetInteractable(false);
 
-    if (auto* shade = _shade.Get()) {
-        auto colour = shade->GetColor();
-        if (_shadeAlpha < 0.0f) _shadeAlpha = colour.a;
-        colour.a = 0.0f;
-        shade->SetColor(colour);
-        AlphaTo(*shade, _shadeAlpha, Duration).SetUpdate(true).SetId(this);
-    }
-    if (auto* group = _canvasGroup.Get()) {
-        group->SetAlpha(0.0f);
-        AlphaTo(*group, 1.0f, Duration).SetUpdate(true).SetId(this);
-    }
+    ScreenFades::In(_shade.Get(), _shadeAlpha, _canvasGroup.Get(), Duration, this);
     auto interactable = [self] {
         if (self && !self->_closing) self->SetInteractable(true);
     };
@@ -71,8 +61,7 @@ void SocialLoginScreen::Close(const std::any& result) {
     SetInteractable(false);
     ClosingStarted();
     Tw::Tweens::Kill(this);
-    if (auto* shade = _shade.Get()) AlphaTo(*shade, 0.0f, Duration).SetUpdate(true).SetId(this);
-    if (auto* group = _canvasGroup.Get()) AlphaTo(*group, 0.0f, Duration).SetEase(Tw::Ease::OutExpo).SetUpdate(true).SetId(this);
+    ScreenFades::Out(_shade.Get(), _canvasGroup.Get(), Duration, this);
     Platform::ObjectRef<SocialLoginScreen> self(this);
     auto finish = [self, result] {
         if (self) self->UIScreen::Close(result);
