@@ -5,6 +5,7 @@
 
 #include "game/level/Level.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
 #include "map/HomeRoom.h"
 #include "platform/core/Console.h"

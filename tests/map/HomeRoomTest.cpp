@@ -7,6 +7,7 @@
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
 #include "map/HomeRoom.h"
 #include "map/HouseRoomDecoration.h"
