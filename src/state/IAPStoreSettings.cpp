@@ -42,15 +42,7 @@ std::map<std::string, IAPStoreProductSpecialOffer> IAPStoreSettings::SpecialOffe
 
 std::int32_t IAPStoreSettings::NotEnoughCurrencyAmount() {
     const auto* hub = GameSettings::NullableInstance();
-    if (!hub) return DefaultNotEnoughCurrencyAmount;
-    try {
-        const auto& kept = hub->IAPSettings().UnknownMembers();
-        if (kept.contains("_notEnoughCurrencyAmount") && kept["_notEnoughCurrencyAmount"].is_number_integer())
-            return kept["_notEnoughCurrencyAmount"].get<std::int32_t>();
-    } catch (const std::exception& error) {
-        Platform::Console::LogError(std::string("The store's not-enough-currency amount cannot be read: ") + error.what());
-    }
-    return DefaultNotEnoughCurrencyAmount;
+    return hub ? hub->NotEnoughCurrencyAmount() : DefaultNotEnoughCurrencyAmount;
 }
 
 IAPStoreSettings IAPStoreSettings::FromHub() {
