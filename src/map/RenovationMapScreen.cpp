@@ -18,6 +18,7 @@
 #include "map/ui/MapButtons.h"
 #include "map/ui/MapHubContent.h"
 #include "ui/kit/UIElementActivity.h"
+#include "ui/screens/UIScreenLayout.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
@@ -158,6 +159,7 @@ Platform::Task<void> RenovationMapScreen::LoadWorldAsync(std::function<void()> s
     const std::string key = model ? model->GetActiveWorldSceneName() : std::string();
     if (key.empty()) {
         _ready = true;
+        EnterLayout();
         if (shown) shown();
         co_return;
     }
@@ -234,6 +236,7 @@ Platform::Task<void> RenovationMapScreen::LoadWorldAsync(std::function<void()> s
         Platform::Console::LogError("The map scene " + key + " has no RenovationMap at its root.");
     }
     _ready = true;
+    EnterLayout();
     if (shown) shown();
 }
 
@@ -269,6 +272,7 @@ void RenovationMapScreen::Close() {
     Platform::Tweening::Tweens::Kill(this);
     _playTutorial.Kill();
     if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
+    LeaveLayout();
     auto closed = std::exchange(_closed, {});
     if (closed) closed();
     if (Shown() == this) ForgetShown();
@@ -283,8 +287,39 @@ void RenovationMapScreen::OnDestroy() {
     _rewardsGiven.Reset();
     _playClick.Reset();
     if (auto* hud = GameHudManager::Instance()) hud->SetRecyclingControlVisible(false, false);
+    LeaveLayout();
     if (Shown() == this) ForgetShown();
     UnloadWorld();
+}
+
+int RenovationMapScreen::Order() const {
+    const auto* canvas = _hubCanvas.Get();
+    return canvas ? canvas->SortingOrder() : 0;
+}
+
+void RenovationMapScreen::SetOrder(int order) {
+    if (auto* canvas = _hubCanvas.Get()) canvas->SetSortingOrder(order);
+}
+
+float RenovationMapScreen::PlaneDistance() const {
+    const auto* canvas = _hubCanvas.Get();
+    return canvas ? canvas->PlaneDistance() : 0.0f;
+}
+
+void RenovationMapScreen::SetPlaneDistance(float distance) {
+    if (auto* canvas = _hubCanvas.Get()) canvas->SetPlaneDistance(distance);
+}
+
+void RenovationMapScreen::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& /*args*/) {}
+
+void RenovationMapScreen::EnterLayout() {
+    if (_isClosing || std::exchange(_inLayout, true)) return;
+    Wendax::UIScreenLayout::AddScreen(*this);
+}
+
+void RenovationMapScreen::LeaveLayout() {
+    if (!std::exchange(_inLayout, false)) return;
+    Wendax::UIScreenLayout::RemoveScreen(*this);
 }
 
 void RenovationMapScreen::ReportLoadFailure(std::function<void()> shown) {

@@ -21,6 +21,9 @@
 #include "platform/runtime/Task.h"
 #include "platform/tween/Sequence.h"
 #include "platform/scene/ObjectRef.h"
+#include "framework/IBackButtonHandler.h"
+#include "platform/ui/Canvas.h"
+#include "ui/screens/IUIScreen.h"
 
 namespace Game {
 
@@ -28,8 +31,13 @@ class ISceneHandle;
 
 /// Lives in the scene "RenovationMapScreen" while the map is shown, with the hub's canvas from
 /// its document: the play button, the button panels and the pin containers over the map's
-/// objects, whose taps it routes. Main thread.
-class RenovationMapScreen final : public Platform::Component, public IMapPinHandlers {
+/// objects, whose taps it routes. While shown it is a screen of the layout (the hub's canvas
+/// takes its order and plane distance) and answers the back button, holding the press as a
+/// screen without a back action does. Main thread.
+class RenovationMapScreen final : public Platform::Component,
+                                  public IMapPinHandlers,
+                                  public Wendax::IUIScreen,
+                                  public Wendax::IBackButtonHandler {
 public:
     static constexpr const char* SceneName = "RenovationMapScreen";
     /// The source the play entry starts levels with.
@@ -67,6 +75,14 @@ public:
     bool Play();
     /// Closes the screen itself: the close callback, then the scene goes; once.
     void Close();
+
+    // Its place in the screen layout: the hub canvas's order and plane distance.
+    int Order() const override;
+    void SetOrder(int order) override;
+    float PlaneDistance() const override;
+    void SetPlaneDistance(float distance) override;
+    /// Nothing: the press stays with the map, so no handler below it sees it.
+    void OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) override;
 
     // The hub.
 
@@ -123,6 +139,8 @@ public:
     Platform::ObjectRef<Platform::RectTransform> _rightPanel;
     Platform::ObjectRef<Platform::RectTransform> _leftPanel;
     Platform::ObjectRef<Platform::RectTransform> _mapObjectsCanvas;
+    /// The hub's own canvas, which the layout orders.
+    Platform::ObjectRef<Platform::Canvas> _hubCanvas;
     std::vector<Platform::ObjectRef<MapPinContainer>> _pinContainerTemplates;
     /// The reconstruction panels: simple houses' ruins and map cells.
     Platform::ObjectRef<ReconstructionPopup> _reconstructionPopup;
@@ -157,6 +175,9 @@ private:
     /// Loads the world scene the map model names and opens it; `shown` in every case.
     Platform::Task<void> LoadWorldAsync(std::function<void()> shown);
     void UnloadWorld();
+    /// Enters the screen layout once, when shown; leaves it (and the back-button controller) once.
+    void EnterLayout();
+    void LeaveLayout();
 
     std::optional<MapFocus> _focus;
     bool _ready = false;
@@ -166,6 +187,7 @@ private:
     /// The missions unlocked meanwhile show whenever the queue's active action changes.
     Platform::Subscription _actionChanged;
     bool _isClosing = false;
+    bool _inLayout = false;
     Platform::OrderedMap<std::string, Platform::ObjectRef<MapPinContainer>> _mapPinContainers;
     std::map<MapPinContainerType, Platform::ObjectRef<MapPinContainer>> _pinContainerTemplatesByType;
     std::vector<Platform::Subscription> _modelSubscriptions;

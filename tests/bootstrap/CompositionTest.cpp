@@ -74,6 +74,7 @@
 #include "store/EnergyStoreScreen.h"
 #include "app/ServiceSingleton.h"
 #include "ui/screens/Alert.h"
+#include "ui/screens/UIScreenLayout.h"
 #include "ui/screens/CommonAlertsService.h"
 #include "ui/kit/ChoosePanel.h"
 #include "platform/assets/CatalogBuilder.h"
@@ -1127,6 +1128,14 @@ TEST_F(CompositionTest, TheMapsCameraShowsTheCitysObjectsInTheirMaterialsColours
 
 /// The HUD's counters on the map: each one shown is drawn inside its rectangle and nowhere else
 /// (the frame with the counter hidden differs from the frame with it only there).
+TEST_F(CompositionTest, TheShownMapIsTheOneScreenOfTheLayout) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* map = Game::RenovationMapScreen::Current();
+    EXPECT_EQ(Wendax::UIScreenLayout::Screens(), (std::vector<Wendax::IUIScreen*>{map}));
+}
+
 TEST_F(CompositionTest, TheHudsCountersAreDrawnAtTheirRectanglesOnTheMap) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);

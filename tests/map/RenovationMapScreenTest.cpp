@@ -21,6 +21,8 @@
 #include "platform/tween/Tweens.h"
 #include "state/HouseOffersSettings.h"
 #include "support/FrameLoopFixture.h"
+#include "ui/screens/IUIScreen.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace {
 
@@ -143,6 +145,52 @@ TEST_F(RenovationMapScreenWorldTest, EachVisitOpensAFreshWorldSceneAndLeavingTak
     ASSERT_NE(Game::RenovationMapScreen::Current(), nullptr);
     EXPECT_EQ(builds, 2);
     EXPECT_TRUE(Game::RenovationMapScreen::Current()->World()->IsOpened());
+}
+
+/// A popup of the layout: it only keeps the order it is given.
+class PopupScreen final : public Wendax::IUIScreen {
+public:
+    int Order() const override { return order; }
+    void SetOrder(int value) override { order = value; }
+    float PlaneDistance() const override { return 0; }
+    void SetPlaneDistance(float) override {}
+    int order = -1;
+};
+
+TEST_F(RenovationMapScreenWorldTest, TheShownHubIsTheLayoutsScreenOnItsOwnCanvasUntilItGoes) {
+    struct Case {
+        const char* name;
+        bool byClose;
+    } cases[] = {{"closed by itself", true}, {"its scene unloaded by a level start", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show();
+        RunFrames(2);
+        auto* screen = Game::RenovationMapScreen::Current();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(Wendax::UIScreenLayout::Screens(), (std::vector<Wendax::IUIScreen*>{screen}));
+        EXPECT_EQ(Wendax::UIScreenLayout::FindScreen<Game::RenovationMapScreen>(), screen);
+        Platform::Canvas* hubCanvas = nullptr;
+        for (auto* root : screen->GetGameObject().GetScene().GetRootGameObjects())
+            if (root->Name() == "Hub") hubCanvas = root->GetComponent<Platform::Canvas>();
+        ASSERT_NE(hubCanvas, nullptr);
+        EXPECT_EQ(hubCanvas->SortingOrder(), Wendax::UIScreenLayout::Order() + 1) << "the layout orders the hub's canvas";
+        PopupScreen popup;
+        Wendax::UIScreenLayout::AddScreen(popup);
+        EXPECT_EQ(popup.order, hubCanvas->SortingOrder() + 1) << "a popup draws over the hub";
+        EXPECT_EQ(Wendax::UIScreenLayout::Screens().size(), 2u) << "the map's input counts the popup over the hub";
+        Wendax::UIScreenLayout::RemoveScreen(popup);
+
+        if (c.byClose) {
+            screen->Close();
+            EXPECT_TRUE(Wendax::UIScreenLayout::Screens().empty()) << "it leaves as it closes";
+        } else {
+            (void)Platform::SceneManager::UnloadSceneAsync(screen->GetGameObject().GetScene());
+        }
+        RunFrames(3);
+        EXPECT_TRUE(Wendax::UIScreenLayout::Screens().empty());
+        EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
+    }
 }
 
 TEST_F(RenovationMapScreenWorldTest, AWorldThatCannotBeMadeLeavesTheHubUpWithoutIt) {

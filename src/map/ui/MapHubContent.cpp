@@ -322,7 +322,7 @@ void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMa
         const bool active = hub->ActiveSelf();
         hub->SetActive(false);
         Wendax::ScreenDocument::AddRectTransforms(*hub);
-        hub->AddComponent<Platform::Canvas>();
+        screen._hubCanvas = &hub->AddComponent<Platform::Canvas>();
         auto& scaler = hub->AddComponent<Platform::CanvasScaler>();
         scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler.SetReferenceResolution(ReferenceResolution);
@@ -346,6 +346,7 @@ void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMa
         screen._playButton = nullptr;
         screen._reconstructionPopup = screen._expansionPopup = nullptr;
         screen._bottomPanel = screen._rightPanel = screen._leftPanel = screen._mapObjectsCanvas = nullptr;
+        screen._hubCanvas = nullptr;
         for (auto* root : roots) Platform::Object::Destroy(root);
         throw;
     }
