@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "game/GameHudManager.h"
 #include "game/GameManager.h"
+#include "game/ILevelScene.h"
 #include "map/RenovationMapScreen.h"
 #include "platform/core/Console.h"
 #include "platform/core/Type.h"
@@ -53,10 +55,21 @@ void ScreenshotRecorder::Update() {
         if (game) {
             _levelStarted = game->LevelStarted.Subscribe([this] {
                 _level = FileNamePart(_game->CurrentLevel().Id());
-                _pending.push_back("level-start-" + _level);
+                _levelStartWaiting = true;
             });
             // The controller has let go of the level by then: the one that started is named.
-            _levelCompleted = game->LevelCompleted.Subscribe([this] { _pending.push_back("level-complete-" + _level); });
+            _levelCompleted = game->LevelCompleted.Subscribe([this] {
+                if (_levelStartWaiting) _pending.push_back("level-start-" + _level);
+                _levelStartWaiting = false;
+                _pending.push_back("level-complete-" + _level);
+            });
+        }
+    }
+    if (_levelStartWaiting && _game && !_game->IsLevelTransitionBusy() && ILevelScene::Current()) {
+        const auto* hud = GameHudManager::Instance();
+        if (!hud || !hud->TransitionSplashVisible()) {
+            _pending.push_back("level-start-" + _level);
+            _levelStartWaiting = false;
         }
     }
     const bool mapShown = RenovationMapScreen::Current() != nullptr;

@@ -14,7 +14,8 @@ class GameManager;
 
 /// Writes "<folder>/<frame>-<what>.png" (frame zero-padded to six digits; what: "level-start-<id>",
 /// "level-complete-<id>", "screen-<screen class name>", "map") at the end of the frame the moment came
-/// in, at the screen's size. A folder that cannot be made or written is one logged error, and no
+/// in, at the screen's size; a level's start is the first frame its scene runs with the transition
+/// over (the start is announced before the level loads). A folder that cannot be made or written is one logged error, and no
 /// more pictures are taken. With a game window open, each picture's moment also logs whether the
 /// window, read back, shows the same frame drawn at its size. Main thread.
 class ScreenshotRecorder final : public Platform::Component {
@@ -41,6 +42,8 @@ private:
     GameManager* _game = nullptr;
     /// The level that started last, as it goes into file names.
     std::string _level;
+    /// A level started and its scene is not yet shown.
+    bool _levelStartWaiting = false;
     bool _mapShown = false;
     Platform::Subscription _screens, _levelStarted, _levelCompleted;
 };

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <cstdint>
 #include <set>
 #include <thread>
 
@@ -420,6 +421,16 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
         ASSERT_NE(picture, nullptr) << file;
         EXPECT_EQ(picture->Width(), 1080) << file;
         EXPECT_EQ(picture->Height(), 1920) << file;
+        // The level's start is its room, not the background alone: the middle of the picture, below
+        // the HUD and above the bottom buttons, holds several colours.
+        if (file.find("-level-start-Level_1") == std::string::npos) continue;
+        std::set<std::uint32_t> colours;
+        for (int y = 600; y <= 1400; y += 40)
+            for (int x = 100; x <= 980; x += 40) {
+                const auto c = picture->GetPixel(x, y);
+                colours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+            }
+        EXPECT_GE(colours.size(), 3u) << file << " shows only the background";
     }
 }
 
@@ -503,6 +514,10 @@ Window FindWindow(Display* display, Window under, const std::string& title) {
 bool CloseGameWindow(const std::string& displayName) {
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display) return false;
+    // A window can go between listing it and reading its name (the game makes and drops windows as
+    // it starts): such a request fails with BadWindow, which Xlib's default handler turns into an
+    // exit of the whole test program. The search simply goes on.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     Window window = 0;
     while (!(window = FindWindow(display, DefaultRootWindow(display), "House Mover")) && std::chrono::steady_clock::now() < guard)
