@@ -1,11 +1,22 @@
 #include "bootstrap/AutoPlayer.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/GameManager.h"
 #include "game/GameHudManager.h"
 #include "game/ILevelScene.h"
+#include "economy/Utils.h"
 #include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "gameplay/unpacking/Door.h"
+#include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/items/StuffTargetPlaces.h"
+#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
+#include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
 #include "map/scene/MapObjects.h"
@@ -16,6 +27,9 @@
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Camera.h"
+#include "state/GameSettings.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -45,7 +59,8 @@ Wendax::UI::WenButton* ReadyButton(const ResultScreenStageBase& stage) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::int32_t levels, bool quitWhenDone) : _levels(levels), _quitWhenDone(quitWhenDone) {}
+AutoPlayer::AutoPlayer(std::int32_t levels, bool quitWhenDone, double guardSeconds)
+    : _levels(levels), _quitWhenDone(quitWhenDone), _guardSeconds(guardSeconds) {}
 AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::Update() {
@@ -97,10 +112,15 @@ void AutoPlayer::Update() {
             // The restarted level is a fresh scene.
             if (_pausedLevel || !Level::Current() || !game->IsLevelRunning() || game->IsLevelTransitionBusy()) return;
             Platform::Console::Log("AutoPlayer: " + game->CurrentLevel().Id() + " restarted");
+            _itemTries.clear();
+            _doorTries.clear();
+            _boxTaps.clear();
             _step = Step::Level;
             return;
         case Step::Level: {
             if (_touches && !_touches->Finished()) return;
+            // The level completed (its own line says so): its result screen is next.
+            if (ResultScreen::Current()) return PlayLevel(*game);
             if (!game->IsLevelRunning()) {
                 // A start that was refused (short energy) leaves the map up.
                 if (RenovationMapScreen::Current() && !game->IsLevelTransitionBusy()) return Finish("the level did not start");
@@ -116,16 +136,7 @@ void AutoPlayer::Update() {
                     return;
                 }
             }
-            const auto level = game->CurrentLevel();
-            Platform::Console::Log("AutoPlayer: completing " + level.Id());
-            auto* scene = ILevelScene::Current();
-            if (!scene || !scene->TryCompleteOnDemand()) {
-                // The level scene has no stage that completes on demand: complete it as its stage would.
-                game->CompleteLevel(nullptr, nullptr, 0, 1.0f, 3, 0, {}, true, false, level.Type() == LevelType::Default, {});
-            }
-            ++_completed;
-            _step = Step::Result;
-            return;
+            return PlayLevel(*game);
         }
         case Step::Result:
             if (ResultScreen::Current()) {
@@ -428,6 +439,199 @@ void AutoPlayer::PlayPause() {
                            (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") + " mode): touching its restart button");
     Tap(*rect);
     _step = Step::Restarting;
+}
+
+namespace {
+
+/// The object's names from just below the level root down to it, joined by "/".
+std::string PathBelow(const Platform::GameObject& level, const Platform::GameObject& object) {
+    std::string path = object.Name();
+    for (auto* parent = object.GetTransform().Parent(); parent && &parent->GetGameObject() != &level; parent = parent->Parent())
+        path = parent->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+/// The HUD button a player could press now, or null.
+const Platform::RectTransform* PressableButton(const Wendax::UI::PulsingButton* pulsing) {
+    auto* button = pulsing ? pulsing->Button() : nullptr;
+    if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable() ||
+        !Platform::CanvasGroup::InteractableInHierarchy(button->GetGameObject()))
+        return nullptr;
+    return button->GetComponent<Platform::RectTransform>();
+}
+
+/// The item whose allowed places name the key hole.
+Stuff* KeyFor(const ContainerShelf& keyHole, const std::vector<Stuff*>& items) {
+    for (auto* item : items)
+        for (const auto& place : item->TargetPlaces().Shelves)
+            if (place.Get() == &keyHole) return item;
+    return nullptr;
+}
+
+/// Frames to rest after each kind of touch, while what it started moves.
+constexpr int RestAfterTap = 30;
+constexpr int RestAfterBoxTap = 60;
+constexpr int RestAfterDrag = 30;
+/// Drops of one item, and taps of one door or box, before the player leaves it be.
+constexpr int MostItemTries = 3;
+constexpr int MostDoorTries = 2;
+constexpr int MostBoxTaps = 24;
+
+}  // namespace
+
+void AutoPlayer::PlayLevel(GameManager& game) {
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    if (_levelStartedAt < 0) _levelStartedAt = now;
+    const std::string levelId = game.CurrentLevel().Id();
+    if (ResultScreen::Current()) {
+        ++_completed;
+        _step = Step::Result;
+        _levelStartedAt = -1;
+        _levelRest = 0;
+        _droppedItem = nullptr;
+        _itemTries.clear();
+        _doorTries.clear();
+        _boxTaps.clear();
+        return;
+    }
+    auto* level = Level::Current();
+    if (_guardSeconds > 0 && now - _levelStartedAt > _guardSeconds / std::max(1, _levels)) {
+        Platform::Console::LogError("AutoPlayer: " + levelId + " is not finished after " +
+                                    std::to_string(static_cast<int>(_guardSeconds / std::max(1, _levels))) +
+                                    " s; left: " + (level ? LevelLeftovers(*level) : std::string("no level root to play")));
+        _failed = true;
+        return Finish("failed");
+    }
+    if (!level || game.IsLevelTransitionBusy()) return;
+    if (_levelRest > 0) {
+        --_levelRest;
+        return;
+    }
+    auto* hud = level->Hud();
+    auto* camera = level->HudRoomCamera();
+    auto& root = level->GetGameObject();
+
+    // The item dropped last: on a valid place it is done; else it is tried again.
+    if (auto* dropped = dynamic_cast<Stuff*>(_droppedItem.Get())) {
+        _droppedItem = nullptr;
+        const auto* parent = dropped->GetTransform().Parent();
+        const std::string where = parent ? PathBelow(root, parent->GetGameObject()) : std::string("nothing");
+        if (dropped->IsOnValidPlace())
+            Platform::Console::Log("AutoPlayer: placed " + dropped->GetGameObject().Name() + " on " + where);
+        else if (_itemTries[dropped->GetGameObject().Name()] >= MostItemTries)
+            Platform::Console::LogWarning("AutoPlayer: " + dropped->GetGameObject().Name() + " found no valid place; it stays on " + where);
+    }
+
+    if (hud) {
+        if (const auto* complete = PressableButton(hud->CompleteButton())) {
+            Platform::Console::Log("AutoPlayer: touching the Complete button of " + levelId);
+            Tap(*complete);
+            _levelRest = RestAfterTap;
+            return;
+        }
+        if (const auto* next = PressableButton(hud->NextButton())) {
+            Platform::Console::Log("AutoPlayer: touching the Next button of " + levelId);
+            Tap(*next);
+            _levelRest = RestAfterTap;
+            return;
+        }
+    }
+    if (!camera) return;
+
+    std::vector<Stuff*> items;
+    for (auto* item : root.GetComponentsInChildren<Stuff>())
+        if (!item->IsDragged()) items.push_back(item);
+
+    // A closed door is opened: by a tap, or, while its key hole waits for its key, by the key.
+    for (auto* door : root.GetComponentsInChildren<Door>()) {
+        auto* collider = door->Collider();
+        if (door->IsOpen() || door->IsMovingRightNow() || !collider || !collider->Enabled()) continue;
+        const std::string name = PathBelow(root, door->GetGameObject());
+        int& tries = _doorTries[name];
+        if (tries >= MostDoorTries) continue;
+        ++tries;
+        if (auto* keyHole = door->KeyHole()) {
+            auto* key = KeyFor(*keyHole, items);
+            if (!key || key->GetTransform().Parent() == &keyHole->GetTransform()) continue;
+            Platform::Console::Log("AutoPlayer: putting " + key->GetGameObject().Name() + " into the key hole of " + name);
+            _itemTries[key->GetGameObject().Name()]++;
+            DragItem(*camera, *key, keyHole->GetTransform().Position());
+            _droppedItem = key;
+            _levelRest = RestAfterDrag;
+            return;
+        }
+        Platform::Console::Log("AutoPlayer: opening " + name);
+        TapWorld(*camera, collider->Bounds().center);
+        _levelRest = RestAfterTap;
+        return;
+    }
+
+    // An item out on an invalid place goes where the game's hint search points.
+    for (auto* item : items) {
+        if (item->IsOnValidPlace()) continue;
+        int& tries = _itemTries[item->GetGameObject().Name()];
+        if (tries >= MostItemTries) continue;
+        std::optional<Platform::Vector3> target;
+        if (const auto snap = item->TargetPlaces().FindValidSnap(*item, true, true); snap && snap->shelf)
+            target = snap->positionForHint;
+        else if (auto* place = item->TargetPlaces().GetRandomValidSuitableShelf(*item))
+            target = place->GetTransform().Position();
+        if (!target) continue;
+        ++tries;
+        DragItem(*camera, *item, *target);
+        _droppedItem = item;
+        _levelRest = RestAfterDrag;
+        return;
+    }
+
+    // A box in place with items inside and none waiting on it is tapped for the next.
+    for (auto* box : root.GetComponentsInChildren<Box>()) {
+        if (!box->BoxIsInPlace || box->IsEmpty() || box->LastShownStuff()) continue;
+        const std::string name = box->GetGameObject().Name();
+        int& taps = _boxTaps[name];
+        if (taps >= MostBoxTaps) continue;
+        if (taps++ == 0) Platform::Console::Log("AutoPlayer: opening box " + name);
+        TapWorld(*camera, box->Bounds().center);
+        _levelRest = RestAfterBoxTap;
+        return;
+    }
+}
+
+std::string AutoPlayer::LevelLeftovers(Level& level) const {
+    auto& root = level.GetGameObject();
+    std::string left;
+    const auto add = [&left](const std::string& what) { left += (left.empty() ? "" : ", ") + what; };
+    for (auto* box : root.GetComponentsInChildren<Box>())
+        if (!box->IsEmpty()) add("box " + box->GetGameObject().Name() + " not empty");
+    for (auto* item : root.GetComponentsInChildren<Stuff>())
+        if (!item->IsOnValidPlace()) add(item->GetGameObject().Name() + " not on a valid place");
+    if (auto* hud = level.Hud()) {
+        if (PressableButton(hud->NextButton())) add("the Next button");
+        if (PressableButton(hud->CompleteButton())) add("the Complete button");
+    }
+    return left.empty() ? "nothing a player could touch" : left;
+}
+
+void AutoPlayer::TapWorld(const Platform::Camera& camera, Platform::Vector3 world) {
+    const auto at = camera.WorldToScreenPoint(world);
+    TapAt({at.x, at.y});
+}
+
+void AutoPlayer::DragItem(const Platform::Camera& camera, const Stuff& item, Platform::Vector3 target) {
+    const Platform::Vector3 fingerOffset{0.0f, GameSettings::FingerStuffOffset * Utils::ScreenToWorldScale(&camera), 0.0f};
+    const auto screen = [&camera](Platform::Vector3 world) {
+        const auto at = camera.WorldToScreenPoint(world);
+        return Platform::Vector2{at.x, at.y};
+    };
+    const Platform::Vector3 from = item.GetTransform().Position();
+    const Platform::Vector3 to = target - fingerOffset;
+    _touches = std::make_unique<Platform::InputScript>();
+    _touches->Touch({{0, screen(from), Platform::TouchPhase::Began}}).Next();
+    constexpr int Moves = 10;
+    for (int step = 1; step <= Moves; ++step)
+        _touches->Touch({{0, screen(Platform::Vector3::Lerp(from, to, static_cast<float>(step) / Moves)), Platform::TouchPhase::Moved}}).Next();
+    _touches->Touch({{0, screen(to), Platform::TouchPhase::Ended}}).Next().Touch({});
+    _touches->Play();
 }
 
 void AutoPlayer::Finish(const char* why) {

@@ -1,18 +1,24 @@
 #pragma once
-// A scripted player for headless runs: once the map is shown it plays the next mission's level,
-// completes it, goes through the result screen's stages by touching their buttons and returns to
-// the map, a given number of times. A game that opens straight into the level in progress has
+// A scripted player for headless runs: once the map is shown it plays the next mission's level by
+// touches as a player would (it taps the boxes open, drags each item out onto the place the game's
+// hint search finds, opens the doors, puts a key into its key hole, presses Next and Complete),
+// goes through the result screen's stages by touching their buttons and returns to the map, a
+// given number of times. It reads the scene only to choose where to touch and calls no feature. A game that opens straight into the level in progress has
 // that level played first. On the first free map it opens the settings screen through the HUD's
 // button and closes it; in the first free level it pauses through the same button and restarts
 // the level from the pause screen. A save selection screen is answered with the cloud save.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace Platform {
+class Camera;
 class InputScript;
 class RectTransform;
 }  // namespace Platform
@@ -20,18 +26,24 @@ class RectTransform;
 namespace Game {
 
 class GameManager;
+class Level;
 class SettingsScreen;
+class Stuff;
 
 /// Main thread; one step per frame, so each screen is seen as the player would see it.
 class AutoPlayer final : public Platform::Component {
 public:
     /// `levels` to play; `quitWhenDone` asks the frame loop to quit once they are played (or
-    /// when no mission is left to play).
-    AutoPlayer(std::int32_t levels, bool quitWhenDone);
+    /// when no mission is left to play). With `guardSeconds` above 0 each level has its share
+    /// of them (real time); a level not finished by then is logged with what was left and the
+    /// play fails.
+    AutoPlayer(std::int32_t levels, bool quitWhenDone, double guardSeconds = 0);
     ~AutoPlayer() override;
 
     std::int32_t Completed() const { return _completed; }
     bool Done() const { return _step == Step::Done; }
+    /// A level was not finished in its share of the guard.
+    bool Failed() const { return _failed; }
 
 protected:
     void Update() override;
@@ -61,9 +73,29 @@ private:
     /// popup's purchase for each missing tool, renovate); true while it is at it.
     bool PlayCell();
     void PlayPause();
+    /// One touch of the level a player would make next: the HUD's Complete or Next button, a
+    /// closed door (or its key into its key hole), an item out on an invalid place dragged to
+    /// the place its hint search finds, a box tapped for its next item.
+    void PlayLevel(GameManager& game);
+    /// What is left of the level, for the log of a level not finished.
+    std::string LevelLeftovers(Level& level) const;
+    /// The finger takes the item and lets it go over the target, which it aims below by the
+    /// distance the item floats above the finger.
+    void DragItem(const Platform::Camera& camera, const Stuff& item, Platform::Vector3 target);
+    void TapWorld(const Platform::Camera& camera, Platform::Vector3 world);
 
     std::int32_t _levels;
     bool _quitWhenDone;
+    double _guardSeconds;
+    bool _failed = false;
+    /// The level being played: when it started (real time), the frames to rest before the next
+    /// touch, the item dropped last and the touches spent on each item and door.
+    double _levelStartedAt = -1;
+    int _levelRest = 0;
+    Platform::ObjectRef<Platform::Component> _droppedItem;
+    std::map<std::string, int> _itemTries;
+    std::map<std::string, int> _doorTries;
+    std::map<std::string, int> _boxTaps;
     std::int32_t _completed = 0;
     Step _step = Step::Map;
     std::unique_ptr<Platform::InputScript> _touches;

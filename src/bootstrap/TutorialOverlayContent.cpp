@@ -5,7 +5,11 @@
 
 #include "game/GameHudManager.h"
 #include "game/level/LevelCanvasTemplate.h"
+#include "gameplay/renovation/hud/HouseRoomProgress.h"
+#include "gameplay/renovation/hud/InvalidStuffBadge.h"
 #include "gameplay/renovation/hud/MissionCards.h"
+#include "gameplay/renovation/hud/RoomEditControls.h"
+#include "gameplay/renovation/hud/RoomStarsProgress.h"
 #include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "game/level/LevelUI.h"
@@ -159,6 +163,10 @@ void RegisterLevelCanvas() {
             ui->SetRenovationPanels(renovation.GetComponentInChildren<RenovationTasksMenu>(true),
                                     renovation.GetComponentInChildren<RenovationTaskItemsListUI>(true),
                                     renovation.GetComponentInChildren<MissionViews>(true));
+            ui->SetRoomPanels(renovation.GetComponentInChildren<RoomStarsProgress>(true), renovation.GetComponentInChildren<InvalidStuffBadge>(true),
+                              renovation.GetComponentInChildren<DecorationControls>(true),
+                              renovation.GetComponentInChildren<MoveFurnitureControls>(true),
+                              renovation.GetComponentInChildren<HouseRoomProgress>(true));
         }
     });
 }

@@ -20,6 +20,10 @@
 #include "gameplay/renovation/hud/RenovationStageBudgetUI.h"
 #include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
+#include "gameplay/renovation/hud/HouseRoomProgress.h"
+#include "gameplay/renovation/hud/InvalidStuffBadge.h"
+#include "gameplay/renovation/hud/RoomEditControls.h"
+#include "gameplay/renovation/hud/RoomStarsProgress.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
@@ -360,6 +364,58 @@ void RegisterRenovation() {
             .Field("shortViewBackgroundSize", &RenovationTaskUI::shortViewBackgroundSize);
     });
     ComponentTypes::Register<RenovationTaskCompletionsUIController>("RenovationTaskCompletionsUIController");
+    ComponentTypes::Register<RenovationRoomProgressItem>("RenovationRoomProgressItem", [](Members<RenovationRoomProgressItem>& m) {
+        m.Field("fillImage", static_cast<Platform::ObjectRef<Platform::Image> RenovationRoomProgressItem::*>(&RenovationRoomProgressItem::_fillImage));
+    });
+    ComponentTypes::Register<RoomStarsProgress>("RoomStarsProgress", [](Members<RoomStarsProgress>& m) {
+        using Bar = RoomStarsProgress;
+        m.Field("itemsRoot", static_cast<Platform::ObjectRef<Platform::RectTransform> Bar::*>(&Bar::_progressItemsRoot))
+            .Field("itemTemplate", static_cast<Platform::ObjectRef<Wendax::UI::StarsProgressItem> Bar::*>(&Bar::_progressItemTemplate))
+            .Field("itemsCount", static_cast<std::int32_t Bar::*>(&Bar::_itemsCount));
+    });
+    ComponentTypes::Register<HouseRoom_TaskProgress>("HouseRoom_TaskProgress", [](Members<HouseRoom_TaskProgress>& m) {
+        m.Field("trashIcon", &HouseRoom_TaskProgress::trashIcon)
+            .Field("trashTitle", &HouseRoom_TaskProgress::trashTitle)
+            .Field("stainIcon", &HouseRoom_TaskProgress::stainIcon)
+            .Field("stainTitle", &HouseRoom_TaskProgress::stainTitle)
+            .Field("fill", &HouseRoom_TaskProgress::fill)
+            .Field("percentage", &HouseRoom_TaskProgress::percentage);
+    });
+    ComponentTypes::Register<HouseRoom_FurnitureProgress>("HouseRoom_FurnitureProgress", [](Members<HouseRoom_FurnitureProgress>& m) {
+        m.Field("finishBackground", &HouseRoom_FurnitureProgress::finishBackground)
+            .Field("roomIcon", &HouseRoom_FurnitureProgress::roomIcon)
+            .Field("percentage", &HouseRoom_FurnitureProgress::percentage)
+            .Field("bar", &HouseRoom_FurnitureProgress::bar)
+            .Field("fullWidth", &HouseRoom_FurnitureProgress::fullWidth);
+    });
+    ComponentTypes::Register<HouseRoom_DecorationProgress>("HouseRoom_DecorationProgress", [](Members<HouseRoom_DecorationProgress>& m) {
+        m.Field("fill", &HouseRoom_DecorationProgress::fill)
+            .Field("checkMark", &HouseRoom_DecorationProgress::checkMark)
+            .Field("extraFill", &HouseRoom_DecorationProgress::extraFill)
+            .Field("extraCheckMark", &HouseRoom_DecorationProgress::extraCheckMark);
+    });
+    ComponentTypes::Register<HouseRoomProgress>("HouseRoomProgress", [](Members<HouseRoomProgress>& m) {
+        m.Field("taskProgress", &HouseRoomProgress::taskProgress)
+            .Field("furnitureProgress", &HouseRoomProgress::furnitureProgress)
+            .Field("decorationProgress", &HouseRoomProgress::decorationProgress)
+            .Field("liveopsTimer", &HouseRoomProgress::liveopsTimer);
+    });
+    ComponentTypes::Register<DecorationControls>("DecorationControls", [](Members<DecorationControls>& m) {
+        m.Field("decorationsButton", &DecorationControls::decorationsButton)
+            .Field("addDecorButton", &DecorationControls::addDecorButton)
+            .Field("finishRoomButton", &DecorationControls::finishRoomButton)
+            .Field("padding", &DecorationControls::padding)
+            .Field("goodJob", &DecorationControls::goodJob);
+    });
+    ComponentTypes::Register<MoveFurnitureControls>("MoveFurnitureControls", [](Members<MoveFurnitureControls>& m) {
+        m.Field("leftButton", &MoveFurnitureControls::leftButton)
+            .Field("rightButton", &MoveFurnitureControls::rightButton)
+            .Field("closeButton", &MoveFurnitureControls::closeButton)
+            .Field("doneButton", &MoveFurnitureControls::doneButton);
+    });
+    ComponentTypes::Register<InvalidStuffBadge>("InvalidStuffBadge", [](Members<InvalidStuffBadge>& m) {
+        m.Field("image", &InvalidStuffBadge::image).Field("text", &InvalidStuffBadge::text).Field("tapDetector", &InvalidStuffBadge::tapDetector);
+    });
     ComponentTypes::Register<RenovationStageBudgetUI>("RenovationStageBudgetUI", [](Members<RenovationStageBudgetUI>& m) {
         using B = RenovationStageBudgetUI;
         m.Field("screenRoot", &B::screenRoot)

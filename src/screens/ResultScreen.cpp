@@ -114,13 +114,14 @@ void ResultScreen::OnLoaded(const Input& parameters) {
 
     std::string names;
     for (const auto& stage : _availableStages) names += std::string(names.empty() ? "" : ", ") + StageName(stage->StageType());
+    const std::string stars = std::to_string(_params.QualityStars) + (_params.QualityStars == 1 ? " star, " : " stars, ");
     if (_availableStages.empty()) {
         // No opener means this; the road must go on all the same.
-        Platform::Console::Log("Result screen: no stage to show, closing");
+        Platform::Console::Log("Result screen: " + stars + "no stage to show, closing");
         Close(Output{});
         return;
     }
-    Platform::Console::Log("Result screen: " + names);
+    Platform::Console::Log("Result screen: " + stars + names);
     if (auto* background = _background.Get()) {
         Platform::ObjectRef<Platform::Image> image(background);
         auto colour = background->GetColor();

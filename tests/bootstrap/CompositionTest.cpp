@@ -34,6 +34,7 @@
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
+#include "gameplay/renovation/hud/RoomStarsProgress.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
@@ -822,6 +823,11 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
         // The other missions' levels are the empty test level until their rooms land.
         if (std::string(c.scene) == "Level_1") ExpectTheTaskMenuOfTheStage(*hud);
+        // The room panels of the level canvas's renovation document; the stars bar is started.
+        for (const auto* panel : {hud->DecorationControls(), hud->MoveControls(), hud->HouseRoomProgress()}) EXPECT_NE(panel, nullptr);
+        auto* stars = dynamic_cast<Game::RoomStarsProgress*>(hud->RoomStarsProgress());
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->GetProgressItems().size(), 3u);
 
         ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
         EXPECT_EQ(LeaveTheResultScreenByTouches(), c.stages);

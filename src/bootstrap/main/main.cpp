@@ -18,6 +18,7 @@
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
@@ -92,13 +93,16 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     auto& scene = Game::BootstrapScene::StartGame();
+    Platform::ObjectRef<Game::AutoPlayer> player;
     if (options->AutoplayLevels > 0)
-        Platform::GameObject::Create("AutoPlayer", scene).AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true);
+        player = &Platform::GameObject::Create("AutoPlayer", scene).AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true, options->Seconds);
     Game::ScreenshotRecorder* screenshots = nullptr;
     if (!options->ScreenshotsDir.empty())
         screenshots = &Platform::GameObject::Create("ScreenshotRecorder", scene).AddComponent<Game::ScreenshotRecorder>(options->ScreenshotsDir);
 
     loop.RunRealTime(options->Frames, options->Seconds);
+    // A level the scripted player could not finish fails the run.
+    const bool playerFailed = player && player->Failed();
 
     // The quit path: the application goes to the background, then quits; the last frame frees
     // what quitting destroyed.
@@ -115,7 +119,7 @@ int main(int argc, char** argv) {
     // Nothing quits before every save asked for is on disk.
     Vornis::Storage::SaveWorker::Instance().Flush();
     const auto* run = Game::Bootstrap::HostRun();
-    bool failed = !run || run->IsFaulted();
+    bool failed = !run || run->IsFaulted() || playerFailed;
     Platform::FrameLoop::Reset(false);
     Vornis::AppHost::ResetForTests();
     return failed ? 1 : 0;

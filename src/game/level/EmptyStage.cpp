@@ -1,6 +1,7 @@
 #include "game/level/EmptyStage.h"
 
 #include "game/level/Level.h"
+#include "game/level/LevelUI.h"
 
 namespace Game {
 
@@ -9,6 +10,16 @@ void EmptyStage::CompleteNow() {
     _completed = true;
     GetLevel()->UpdateLevelProgress(1.0f, true);
     GetLevel()->CompleteStage(*this);
+}
+
+void EmptyStage::OnRunStage() {
+    _running = true;
+    auto* hud = GetLevel() ? GetLevel()->Hud() : nullptr;
+    if (!hud) return;
+    Platform::ObjectRef<EmptyStage> self(this);
+    hud->ShowCompleteButton([self] {
+        if (self) self->CompleteNow();
+    });
 }
 
 void EmptyStage::ForDebugConsole_TryToAutoComplete(const std::string& /*key*/, bool /*almostComplete*/) { CompleteNow(); }

@@ -1,5 +1,7 @@
 #pragma once
-// A stage with no content that completes when asked: the stage of the empty test level.
+// A stage with no content that completes when asked: the stage of the empty test level. With
+// nothing to do, it is done as it runs: the level HUD shows its Complete button, whose press
+// completes it.
 #include <string>
 
 #include "game/level/AbstractStage.h"
@@ -29,7 +31,7 @@ protected:
     void OnAwakeStage() override {}
     void OnInitStageBeforeLoadFromSave() override {}
     void OnWasLoadedFromSave(bool /*isCurrentStage*/) override {}
-    void OnRunStage() override { _running = true; }
+    void OnRunStage() override;
     void OnCleanUpAfterComplete() override { _running = false; }
 
 private:

@@ -263,6 +263,8 @@ void Level::DeferredStart() {
     FitCamera();
     if (_saveData && _saveData->GenerationData.FreshStart) TrackLevelStarted();
     RunCurrentStage();
+    // The contest room's panel counts the room's objects, so it is set up once they exist.
+    if (auto* panel = IsLiveOpsLevel() ? ContestRoomProgress() : nullptr) panel->ShowForStage(*_currentStage);
     if (_saveData) _saveData->GenerationData.FreshStart = false;
     OnLoaded();
 }
@@ -289,8 +291,15 @@ void Level::PrepareContestRoomStage() {
             if (_currentStage) CompleteStage(*_currentStage);
         });
     _stageProgressSubscription = renovation->StageProgressChanged().Subscribe([this](AbstractStage& stage) {
-        if (_saveData) _saveData->PlayData.LevelProgress = stage.CalculateStageProgress();
+        auto* panel = ContestRoomProgress();
+        const float progress = panel ? panel->RefreshRoomProgress(true) : stage.CalculateStageProgress();
+        if (_saveData) _saveData->PlayData.LevelProgress = progress;
     });
+}
+
+IHouseRoomProgress* Level::ContestRoomProgress() const {
+    auto* hud = Hud();
+    return hud ? hud->HouseRoomProgressPanel() : nullptr;
 }
 
 void Level::FitCamera() {

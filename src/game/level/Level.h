@@ -209,6 +209,8 @@ private:
     /// A contest room's renovation stage: task menu hidden, the finish-room callbacks (the HUD
     /// hides, then the stage completes) and its progress kept in the play record.
     void PrepareContestRoomStage();
+    /// The room panel of a contest level, set up once the stage runs; null without one.
+    IHouseRoomProgress* ContestRoomProgress() const;
     void FitCamera();
     void SetActionsLocation();
     void CompleteLevelRoutine(bool showResult, bool showPutUpOnAuction, bool saveAfterPhoto);

@@ -5,6 +5,7 @@
 // skipped (the hold indicator's interface is the level input's). Main thread.
 //   ILevelUIHost          the running level, as the HUD sees it
 //   IRoomStarsProgress    the stars bar
+//   IHouseRoomProgress    the progress panel of a single room
 //   IInvalidStuffBadge    the badge over a misplaced item
 //   IInboxPopup           the inbox over the level
 //   IMissionViews         the mission cards, one per mission type
@@ -53,6 +54,16 @@ public:
     virtual void Initialize(float progress) = 0;
     virtual void SetProgress(float progress, bool noAnimation) = 0;
     virtual float Progress() const = 0;
+};
+
+/// The progress panel of a single house room, which contest levels show instead of the stars bar.
+class IHouseRoomProgress {
+public:
+    virtual ~IHouseRoomProgress() = default;
+    /// Set up for the stage's room and shown; false (and hidden) for a stage that is no room.
+    virtual bool ShowForStage(AbstractStage& stage) = 0;
+    /// Refreshed; the room's overall progress.
+    virtual float RefreshRoomProgress(bool withAnimation) = 0;
 };
 
 class IInvalidStuffBadge {

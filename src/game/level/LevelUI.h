@@ -105,6 +105,7 @@ public:
     Platform::Component* HomeControls() const { return _homeControls.Get(); }
     Platform::Component* DecorationControls() const { return _decorationControls.Get(); }
     Platform::Component* HouseRoomProgress() const { return _houseRoomProgress.Get(); }
+    IHouseRoomProgress* HouseRoomProgressPanel() const { return _houseRoomProgress.As<IHouseRoomProgress>(); }
     Platform::Component* MoveControls() const { return _moveControls.Get(); }
     Platform::Canvas* Canvas() const { return _levelCanvas.Get(); }
     ITapAndHoldIndicator* TapAndHoldIndicator() const { return _tapAndHoldIndicator.As<ITapAndHoldIndicator>(); }
@@ -116,6 +117,15 @@ public:
         _renovationTasks = tasks;
         _renovationTaskItemsList = taskItemsList;
         _missionViews = missionViews;
+    }
+    /// The room panels of the same document (each may be null: the part is left unset).
+    void SetRoomPanels(Platform::Component* starsProgress, Platform::Component* invalidStuffBadge, Platform::Component* decorationControls,
+                       Platform::Component* moveControls, Platform::Component* houseRoomProgress) {
+        _roomStarsProgress = starsProgress;
+        _invalidStuffBadge = invalidStuffBadge;
+        _decorationControls = decorationControls;
+        _moveControls = moveControls;
+        _houseRoomProgress = houseRoomProgress;
     }
     Platform::Component* PinManager() const { return _pinManager.Get(); }
     /// The pin manager component the composition root puts in the template.
@@ -131,6 +141,9 @@ public:
     void HideCompleteButton();
     void ShowNextButton(std::function<void()> onClick);
     void HideNextButton();
+    /// The two buttons, or null (for finding them on the screen).
+    Wendax::UI::PulsingButton* NextButton() const { return _nextButton.Get(); }
+    Wendax::UI::PulsingButton* CompleteButton() const { return _completeButton.Get(); }
     void ShowOpenRedecorCatalogButton(std::function<void()> onClick);
     void HideOpenRedecorCatalogButton();
     bool OpenRedecorCatalogButtonIsVisible() const;

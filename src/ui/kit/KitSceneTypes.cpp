@@ -2,6 +2,9 @@
 
 #include "platform/audio/AudioSceneTypes.h"
 #include "platform/scene/ComponentTypes.h"
+#include "ui/kit/GoodJobHandler.h"
+#include "ui/kit/ScreenTapDetector.h"
+#include "ui/kit/UILayoutHelpers.h"
 #include "ui/kit/Vfx.h"
 
 namespace Wendax::UI::KitSceneTypes {
@@ -9,6 +12,14 @@ namespace Wendax::UI::KitSceneTypes {
 void Register() {
     Platform::ComponentTypes::Register<Vfx>("Vfx", [](Platform::Members<Vfx>& m) {
         m.Property<std::vector<std::shared_ptr<Platform::AudioClip>>>("Clips", &Vfx::Clips, &Vfx::SetClips);
+    });
+    Platform::ComponentTypes::Register<GoodJobHandler>("GoodJobHandler", [](Platform::Members<GoodJobHandler>& m) {
+        m.Field("caption", &GoodJobHandler::caption).Field("captionKeys", &GoodJobHandler::captionKeys).Field("smiles", &GoodJobHandler::smiles);
+    });
+    Platform::ComponentTypes::Register<ScreenTapDetector>("ScreenTapDetector");
+    Platform::ComponentTypes::Register<HorizontalDynamicPadding>("HorizontalDynamicPadding", [](Platform::Members<HorizontalDynamicPadding>& m) {
+        m.Field("singleElementPadding", &HorizontalDynamicPadding::singleElementPadding)
+            .Field("multipleElementsPadding", &HorizontalDynamicPadding::multipleElementsPadding);
     });
 }
 

@@ -266,14 +266,15 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_1 (play_button)",
-                             "Tutorial step 030_1lvl_start", "AutoPlayer: completing Level_1",
-                             "Level completed: Level_1, 1 level(s) completed", "Result screen: CurrencyRewards, GiftRewards",
+                             "Tutorial step 030_1lvl_start", "AutoPlayer: opening box ubox_1", "AutoPlayer: placed ",
+                             "AutoPlayer: opening box ubox_2", "AutoPlayer: touching the Complete button of Level_1",
+                             "Level completed: Level_1, 1 level(s) completed", "Result screen: 3 stars, CurrencyRewards, GiftRewards",
                              "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage", "result_reward",
                              "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
                              "Level start: Level_2 (play_button)", "Tutorial step 090_2lvl_start",
-                             "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen", "Map shown",
+                             "AutoPlayer: touching the Complete button of Level_2", "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen", "Map shown",
                              "Level start: Level_3 (play_button)", "Level completed: Level_3, 3 level(s) completed",
-                             "Result screen: CurrencyRewards, Reward, GiftRewards",
+                             "Result screen: 3 stars, CurrencyRewards, Reward, GiftRewards",
                              "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage",
                              "AutoPlayer: touching NextButton of the result screen's Reward stage",
                              "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
@@ -319,7 +320,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInt
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"Level start: Level_1 (game_start)", "AutoPlayer: level 1 of 1, the level in progress",
-                             "AutoPlayer: completing Level_1", "Level completed: Level_1, 1 level(s) completed",
+                             "AutoPlayer: touching the Complete button of Level_1", "Level completed: Level_1, 1 level(s) completed",
                              "AutoPlayer: 1 level(s) completed, played"}) {
         const auto found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;

@@ -226,6 +226,16 @@ public:
     /// The level HUD's item list of the tasks that list their objects, or null.
     RenovationTaskItemsListUI* TaskItemsList() const;
 
+    // --- house rooms ---
+    /// Without house editing: progress 1 and three decoration boxes. Otherwise the room
+    /// decoration's figures, and the completed ÷ all steps of the phase lists' other objects
+    /// (placeholders with a predefined object left out; 1 when nothing counts).
+    void RecalculateHomeRoomProgress(bool allowHouseEdit);
+    float HomeRoomProgress() const { return _homeRoomProgress; }
+    std::int32_t CompletedDecorationBoxes() const { return _completedDecorationBoxes; }
+    float HomeRoomDecorationProgress() const { return _homeRoomDecorationProgress; }
+    float HomeRoomExtraDecorationProgress() const { return _homeRoomExtraDecorationProgress; }
+
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RenovationStage>(*this); }
     void OnAwakeStage() override;
@@ -283,6 +293,10 @@ private:
     Platform::Event<AbstractStage&> _onProgressChanged;
     std::function<void()> _onUserPressFinishRoom;
     std::function<void()> _onUserPressFinishRoomAndRoomFxFinished;
+    float _homeRoomProgress = 0;
+    std::int32_t _completedDecorationBoxes = 0;
+    float _homeRoomDecorationProgress = 0;
+    float _homeRoomExtraDecorationProgress = 0;
 };
 
 }  // namespace Game
