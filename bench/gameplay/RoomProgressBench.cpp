@@ -85,7 +85,7 @@ void BM_UpdateRoomProgress(benchmark::State& state) {
     task.stainIcon = &Ui(taskObject, "stain");
     auto& furnitureObject = Ui(panelObject, "furniture");
     auto& furniture = furnitureObject.AddComponent<Game::HouseRoom_FurnitureProgress>();
-    furniture.bar = &Ui(furnitureObject, "bar");
+    furniture.bar = Ui(furnitureObject, "bar").GetComponent<RectTransform>();
     furniture.percentage = &Ui(furnitureObject, "text").AddComponent<Text>();
     panel.taskProgress = &task;
     panel.furnitureProgress = &furniture;

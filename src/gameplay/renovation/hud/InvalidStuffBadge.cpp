@@ -2,7 +2,6 @@
 
 #include "economy/Utils.h"
 #include "game/level/Level.h"
-#include "gameplay/unpacking/items/Stuff.h"
 #include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -37,7 +36,8 @@ void InvalidStuffBadge::ShowForStuff(Platform::GameObject& stuff, Platform::Canv
     GetGameObject().SetActive(true);
     if (auto* detector = tapDetector.Get()) {
         detector->GetGameObject().SetActive(true);
-        if (!_tap) _tap = detector->Tap.Subscribe([this] { Hide(); });
+        if (!_tapSubscribed) _tap = detector->Tap.Subscribe([this] { Hide(); });
+        _tapSubscribed = true;
     }
     Place();
     StartFade();

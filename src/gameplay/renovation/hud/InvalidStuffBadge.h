@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/level/LevelHudPanels.h"
+#include "gameplay/unpacking/items/Stuff.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
@@ -14,8 +15,6 @@
 #include "ui/kit/ScreenTapDetector.h"
 
 namespace Game {
-
-class Stuff;
 
 /// Scene component in the level HUD's InvalidStuffBadge slot. The fades carry the image and the
 /// text as ids and run on game time. Main thread.
@@ -57,6 +56,7 @@ private:
     Platform::ObjectRef<Platform::Camera> _camera;
     bool _linked = false;
     Platform::Subscription _tap;
+    bool _tapSubscribed = false;
 };
 
 }  // namespace Game

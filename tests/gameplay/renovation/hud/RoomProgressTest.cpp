@@ -78,7 +78,7 @@ protected:
         auto& object = Ui("furniture", parent);
         auto& bar = object.AddComponent<HouseRoom_FurnitureProgress>();
         bar.fullWidth = 400;
-        bar.bar = &Ui("bar", &object);
+        bar.bar = Ui("bar", &object).GetComponent<Platform::RectTransform>();
         bar.percentage = &Ui("text", &object).AddComponent<Platform::Text>();
         bar.finishBackground = &Ui("finish", &object);
         bar.finishBackground->SetActive(false);
