@@ -20,9 +20,11 @@ Game::WallBrush Wall320() {
 
 void BM_WorstMoveOnA320TileWall(benchmark::State& state) {
     const auto* paint = reinterpret_cast<const Game::RedecorLibraryObject*>(0x10);
+    auto brush = Wall320();
     for (auto _ : state) {
+        // A fresh wall each time, made (and the last one freed) outside the timing.
         state.PauseTiming();
-        auto brush = Wall320();
+        brush = Wall320();
         brush.TouchStart(100, {-0.5f, 0.0f}, paint);
         state.ResumeTiming();
         // 0.5 mask units are 5 cells: from the tile's left edge along its row.
@@ -34,9 +36,10 @@ BENCHMARK(BM_WorstMoveOnA320TileWall)->Unit(benchmark::kMicrosecond);
 
 void BM_OneTouch(benchmark::State& state) {
     const auto* paint = reinterpret_cast<const Game::RedecorLibraryObject*>(0x10);
+    auto brush = Wall320();
     for (auto _ : state) {
         state.PauseTiming();
-        auto brush = Wall320();
+        brush = Wall320();
         state.ResumeTiming();
         auto result = brush.TouchStart(100, {0.0f, 0.0f}, paint);
         benchmark::DoNotOptimize(result);
