@@ -14,6 +14,7 @@
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/customisation/PinManager.h"
+#include "gameplay/customisation/SelectorFrom3Template.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
 #include "narrative/tutorials/InputGating.h"
@@ -148,6 +149,7 @@ void RegisterLevelCanvas() {
     Platform::Assets::SceneObjectResources::RegisterBuilder(GameHudManager::LevelCanvasPath, [](GameObject& root) {
         LevelCanvasTemplate::Build(root);
         PinManagerTemplate::Install(root);
+        SelectorFrom3Template::Install(root);
         auto& ringObject = root.CreateChild("TapAndHoldIndicator");
         Sized(ringObject, {160, 160});
         auto& fill = Picture(ringObject.CreateChild("Progress"), {160, 160}, "tutorial_ring");

@@ -11,6 +11,7 @@
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
+#include "gameplay/customisation/WallPlaceholder.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
@@ -108,6 +109,12 @@ void DescribeRedecorItem(Members<T>& m) {
         .Field("NoRotation", &T::NoRotation)
         .Field("_tags", &T::_tags)
         .Field("_connectedGuids", &T::_connectedGuids);
+}
+
+/// Walls, floors and furniture slots: the pin's point and the designer's variants.
+template <class T>
+void DescribePinObject(Members<T>& m) {
+    m.Field("OverridePinPosition", &T::OverridePinPosition).Field("PinLocalPos", &T::PinLocalPos).Field("_predefinedVariants", &T::_predefinedVariants);
 }
 
 template <class T>
@@ -241,6 +248,11 @@ void RegisterFurniture() {
     ComponentTypes::Register<RedecorMaterial>("RedecorMaterial", [](Members<RedecorMaterial>& m) {
         DescribeRedecorItem(m);
         m.Field("TileColumn", &RedecorMaterial::TileColumn).Field("TileRow", &RedecorMaterial::TileRow);
+    });
+    ComponentTypes::Register<WallPlaceholder>("WallPlaceholder", [](Members<WallPlaceholder>& m) {
+        m.Field("DoNotCountForCompletion", &WallPlaceholder::DoNotCountForCompletion)
+            .Field("ManuallyVerified", &WallPlaceholder::ManuallyVerified)
+            .Field("InternalWall", &WallPlaceholder::InternalWall);
     });
     ComponentTypes::Register<RedecorSprite>("RedecorSprite", [](Members<RedecorSprite>& m) { DescribeRedecorItem(m); });
     ComponentTypes::Register<RedecorCategorySettings>("RedecorCategorySettings", [](Members<RedecorCategorySettings>& m) {
@@ -470,14 +482,17 @@ void RegisterRenovation() {
     ComponentTypes::Register<DirtyWindow>("DirtyWindow", [](Members<DirtyWindow>& m) { m.Field("allTilesCount", &DirtyWindow::allTilesCount); });
     ComponentTypes::Register<DirtyWindowTile>("DirtyWindowTile");
     ComponentTypes::Register<RedecorWall>("RedecorWall", [](Members<RedecorWall>& m) {
+        DescribePinObject(m);
         m.Property<std::int32_t>("TilesCount", &RedecorWall::TilesCount, &RedecorWall::SetTilesCount)
             .Field("CategoryType", &RedecorWall::_categoryType);
     });
     ComponentTypes::Register<RedecorFloor>("RedecorFloor", [](Members<RedecorFloor>& m) {
+        DescribePinObject(m);
         m.Property<std::int32_t>("TilesCount", &RedecorFloor::TilesCount, &RedecorFloor::SetTilesCount)
             .Field("CategoryType", &RedecorFloor::_categoryType);
     });
     ComponentTypes::Register<RenovationPlaceholder>("RenovationPlaceholder", [](Members<RenovationPlaceholder>& m) {
+        DescribePinObject(m);
         m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell)
             .Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject)
             .Field("CategoryType", &RenovationPlaceholder::_categoryType);

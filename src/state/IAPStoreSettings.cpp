@@ -11,10 +11,26 @@
 
 namespace Game {
 
+void IAPStoreLimitedProductPrice::Describe(Platform::Members<IAPStoreLimitedProductPrice>& m) {
+    m.Field("_priceType", &IAPStoreLimitedProductPrice::_priceType)
+        .Field("_id", &IAPStoreLimitedProductPrice::_id)
+        .Field("_amount", &IAPStoreLimitedProductPrice::_amount)
+        .Field("_limitCount", &IAPStoreLimitedProductPrice::_limitCount);
+}
+
 void IAPStoreProductSettings::Describe(Platform::Members<IAPStoreProductSettings>& m) {
     m.Field("_productId", &IAPStoreProductSettings::_productId)
         .Field("_productName", &IAPStoreProductSettings::_productName)
+        .Field("_prices", &IAPStoreProductSettings::_prices)
+        .Field("_lockConditionType", &IAPStoreProductSettings::_lockConditionType)
+        .Field("_lockDuration", &IAPStoreProductSettings::_lockDuration)
         .Field("_reward", &IAPStoreProductSettings::_reward);
+}
+
+std::int32_t IAPStoreProductSettings::GetAllPricesLimit() const {
+    std::int32_t sum = 0;
+    for (const auto& price : _prices) sum += price._limitCount;
+    return sum;
 }
 
 void IAPStoreProductSpecialOffer::Describe(Platform::Members<IAPStoreProductSpecialOffer>& m) {
@@ -63,6 +79,7 @@ IAPStoreSettings IAPStoreSettings::FromHub() {
 
 }  // namespace Game
 
+PLATFORM_RECORD_CODEC(Game::IAPStoreLimitedProductPrice);
 PLATFORM_RECORD_CODEC(Game::IAPStoreProductSettings);
 PLATFORM_RECORD_CODEC(Game::IAPStoreProductSpecialOffer);
 PLATFORM_RECORD_CODEC(Game::IAPStoreSettings);

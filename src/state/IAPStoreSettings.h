@@ -12,13 +12,36 @@
 
 namespace Game {
 
+/// One price of a product's chain: `_priceType` None 0, IAP 1, Currency 2, Free 3, RewardedVideo 4;
+/// it serves `_limitCount` purchases before the chain moves on.
+struct IAPStoreLimitedProductPrice {
+    std::int32_t _priceType = 0;
+    std::string _id;
+    std::int32_t _amount = 0;
+    std::int32_t _limitCount = 0;
+
+    static void Describe(Platform::Members<IAPStoreLimitedProductPrice>& m);
+};
+
 /// One product of a store section.
 struct IAPStoreProductSettings {
     std::string _productId;
     /// The card's caption, shown only when not empty.
     std::string _productName;
+    /// The price chain, used in order.
+    std::vector<IAPStoreLimitedProductPrice> _prices;
+    /// None 0, Any 1, All 2.
+    std::int32_t _lockConditionType = 0;
+    /// Seconds a lock lasts; 1 or more makes the product timed (only timed ones count purchases).
+    std::int32_t _lockDuration = 0;
     /// What one purchase gives.
     DetailedRewardSettings _reward;
+
+    bool IsTimed() const { return _lockDuration >= 1; }
+    /// The sum of the chain's limits.
+    std::int32_t GetAllPricesLimit() const;
+    /// `purchasesCount` reaches the sum of the limits (an empty chain is always used up).
+    bool IsAllPricesUsedUp(std::int32_t purchasesCount) const { return purchasesCount >= GetAllPricesLimit(); }
 
     static void Describe(Platform::Members<IAPStoreProductSettings>& m);
 };
@@ -53,6 +76,7 @@ struct IAPStoreSettings {
 
 }  // namespace Game
 
+PLATFORM_EXTERN_RECORD_CODEC(Game::IAPStoreLimitedProductPrice);
 PLATFORM_EXTERN_RECORD_CODEC(Game::IAPStoreProductSettings);
 PLATFORM_EXTERN_RECORD_CODEC(Game::IAPStoreProductSpecialOffer);
 PLATFORM_EXTERN_RECORD_CODEC(Game::IAPStoreSettings);

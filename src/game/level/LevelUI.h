@@ -101,6 +101,8 @@ public:
     Platform::Component* RenovationTasks() const { return _renovationTasks.Get(); }
     Platform::Component* RenovationTaskItemsList() const { return _renovationTaskItemsList.Get(); }
     Platform::Component* SelectorFrom3() const { return _selectorFrom3.Get(); }
+    /// The variant panel the composition root puts in the template.
+    void SetSelectorFrom3(Platform::Component* selector) { _selectorFrom3 = selector; }
     Wendax::UI::WenButton* OpenRedecorCatalogButton() const { return _openRedecorCatalogButton.Get(); }
     Platform::Component* HomeControls() const { return _homeControls.Get(); }
     Platform::Component* DecorationControls() const { return _decorationControls.Get(); }

@@ -15,6 +15,7 @@
 #include "platform/core/Errors.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/IAPPacksSettings.h"
 #include "state/NarrativeSettings.h"
 #include "state/RedecorWallData.h"
 #include "state/RenovationObjectData.h"
@@ -68,11 +69,6 @@ private:
 std::map<RedecorCategoryType, ObjectWithPinAndV3Selector::ObjectList>& ObjectWithPinAndV3Selector::CachedGeneratedVariants() {
     static std::map<RedecorCategoryType, ObjectList> cache;
     return cache;
-}
-
-std::function<bool()>& ObjectWithPinAndV3Selector::FurniturePackOfferAvailable() {
-    static std::function<bool()> query;
-    return query;
 }
 
 ObjectWithPinAndV3Selector::ObjectWithPinAndV3Selector(const ObjectWithPinAndV3Selector& other)
@@ -181,9 +177,7 @@ void ObjectWithPinAndV3Selector::OpenVariantsSelector(const std::shared_ptr<Rede
     options->showAddMore = false;
     options->showPacks = false;
     options->pinIsCompleted = IsCompleted();
-    auto* level = Level::Current();
-    auto* hud = level ? level->Hud() : nullptr;
-    if (auto* selector = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr) selector->ShowVariants(options);
+    if (auto* selector = LevelSelector()) selector->ShowVariants(options);
     _packsForAnalytics.reset();
     _catalogSizeForAnalytics = -1;
 }
@@ -206,9 +200,7 @@ void ObjectWithPinAndV3Selector::OpenInventorySelector(const std::shared_ptr<Red
     _packsForAnalytics = save ? save->Inventory.GetPacksAnalytics(true, false) : std::map<InventoryPackType, std::int32_t>{};
 
     auto* level = Level::Current();
-    auto* hud = level ? level->Hud() : nullptr;
-    auto* selector = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
-    const Platform::ObjectRef<RedecorSelector> panel(selector);
+    const Platform::ObjectRef<RedecorSelector> panel(LevelSelector());
     const auto open = [panel, options](bool forceTapOnPack) {
         if (auto* shown = panel.Get()) {
             options->showForceTapOnPackTutorial = forceTapOnPack;
@@ -233,9 +225,8 @@ void ObjectWithPinAndV3Selector::OpenInventorySelector(const std::shared_ptr<Red
             });
             return;
         }
-        const auto& offer = FurniturePackOfferAvailable();
         if (tutorials.ShowGoToLevelsTutorial && narrative.IsGoToLevelsDialogAvailable && !IsCompleted() && options->variants.empty() &&
-            save->Inventory.GetFurniturePacksCount() == 0 && !(offer && offer())) {
+            save->Inventory.GetFurniturePacksCount() == 0 && !IAPPacksSettings::FromHub().UserCanBuyFurniturePack(save)) {
             ShowDialogPopup(narrative.GoToLevelsDialog, [] {
                 if (auto* data = GameSaveData::Instance()) data->Tutorials().ShowGoToLevelsTutorial = false;
                 if (auto* game = GameManager::Instance()) game->LoadMapScene(true);
@@ -244,6 +235,49 @@ void ObjectWithPinAndV3Selector::OpenInventorySelector(const std::shared_ptr<Red
         }
     }
     open(false);
+}
+
+RedecorSelector* ObjectWithPinAndV3Selector::LevelSelector() {
+    auto* level = Level::Current();
+    auto* hud = level ? level->Hud() : nullptr;
+    return hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
+}
+
+void ObjectWithPinAndV3Selector::PrepareForStageRun(const std::optional<std::string>& objTag) {
+    const Platform::ObjectRef<ObjectWithPinAndV3Selector> self(*this);
+    if (!_uiPin)
+        InitPin(
+            [self] {
+                if (auto* object = self.Get()) object->OpenSelectorFromPin();
+            },
+            GetPinIcon(CategoryType()));
+    InitVariantsIfNeeded(CategoryType(), objTag);
+}
+
+void ObjectWithPinAndV3Selector::OpenSelectorFromPin() {
+    auto* selector = LevelSelector();
+    if (!AllowEdit() || IsEditing() || (selector && selector->GetGameObject().ActiveSelf())) return;
+    if (!selector) {
+        Platform::Console::LogWarning("ObjectWithPinAndV3Selector: the level has no selector panel for " + GetGameObject().Name() + ".");
+        return;
+    }
+    RaiseOnStartEdit();
+    auto options = std::make_shared<RedecorSelectorShowOptions>();
+    const Platform::ObjectRef<ObjectWithPinAndV3Selector> self(*this);
+    options->selectObjectCallback = [self](const ObjectPtr&, const ObjectPtr& chosen) {
+        auto* object = self.Get();
+        if (!object || !chosen) return;
+        object->UserSelectedObject(chosen.get());
+        object->OnObjectChosen(chosen.get());
+    };
+    options->closeCallback = [self] {
+        if (auto* object = self.Get(); object && object->IsEditing()) object->RaiseOnEndEdit();
+    };
+    auto* level = Level::Current();
+    if (level && level->UseSelectorFrom3())
+        OpenVariantsSelector(options);
+    else
+        OpenInventorySelector(options);
 }
 
 void ObjectWithPinAndV3Selector::ShowDialogPopup(const NarrativeActionStepSettings& settings, std::function<void()> action) {

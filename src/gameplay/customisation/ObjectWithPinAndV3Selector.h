@@ -35,9 +35,6 @@ public:
     /// Empties the variants shared per category; the stage calls it when it starts running.
     static void ClearCachedVariants() { CachedGeneratedVariants().clear(); }
     static std::map<RedecorCategoryType, ObjectList>& CachedGeneratedVariants();
-    /// Whether the store's furniture-pack offer can be bought now (the go-to-levels dialog waits
-    /// while it can); installed by the store, none: not available.
-    static std::function<bool()>& FurniturePackOfferAvailable();
 
     std::vector<std::string> _predefinedVariants;
 
@@ -82,9 +79,22 @@ public:
     ObjectPtr GetVariantObject(std::size_t vIndex) const;
     std::int32_t GetVariantIndex(const RedecorLibraryObject* obj) const;
 
+    /// The pin's tap until the kinds' own edits: the variant panel on levels with it, else the
+    /// inventory selector; the object edits while it is open, and the object confirmed there goes
+    /// to OnObjectChosen. Ignored without edit, while this object edits or while the panel is open.
+    void OpenSelectorFromPin();
+    /// The selector panel of the running level's HUD, or null.
+    static RedecorSelector* LevelSelector();
+
 protected:
     ObjectWithPinAndV3Selector() = default;
     ObjectWithPinAndV3Selector(const ObjectWithPinAndV3Selector& other);
+
+    /// The pin made once (with the category's icon and OpenSelectorFromPin) and the variants
+    /// drawn, as the stage starts running. `objTag` as for InitVariantsIfNeeded.
+    void PrepareForStageRun(const std::optional<std::string>& objTag);
+    /// The player confirmed `chosen` (null: nothing chosen) in the selector.
+    virtual void OnObjectChosen(RedecorLibraryObject* /*chosen*/) {}
 
     ObjectList _variants;
     bool _adVariantWasUsed = false;

@@ -1,15 +1,16 @@
 #pragma once
 // A floor to lay, in its least form: the catalogue entry on each of its tiles, and whether it is
-// done. Laying and the tiles' materials come with the room customisation.
+// done; its pin opens the variant panel and the entry chosen there goes on every tile. Laying tile
+// by tile from floor boxes comes with the floor's own edit.
 #include <vector>
 
 #include "gameplay/customisation/IApplyRedecorLibraryObject.h"
-#include "gameplay/renovation/stage/CompletableRenovationObject.h"
+#include "gameplay/customisation/ObjectWithPinAndV3Selector.h"
 
 namespace Game {
 
 /// Scene component; main thread.
-class RedecorFloor : public CompletableRenovationObject, public IApplyRedecorLibraryObject {
+class RedecorFloor : public ObjectWithPinAndV3Selector, public IApplyRedecorLibraryObject {
 public:
     /// The entry on each tile, or none.
     RedecorSurfaceTiles::Entries TileObjects;
@@ -19,6 +20,12 @@ public:
     void SetTilesCount(std::int32_t count) { TileObjects.resize(count > 0 ? static_cast<std::size_t>(count) : 0, nullptr); }
 
     RedecorCategoryType CategoryType() const override { return _categoryType; }
+    Game::BundleID LoadedObjectBundleID() const override { return Game::BundleID::Local; }
+    /// Confirmed as its tiles are done, not with Next.
+    bool NeedsUserConfirmation() const override { return false; }
+    bool HideTasksMenuWhileEdit() const override { return true; }
+    /// The pin made and the variants drawn.
+    void OnRunRenovationStage() override { PrepareForStageRun(std::nullopt); }
     void ApplyLibraryObject(RedecorLibraryObject* entry) override {
         if (entry)
             for (auto& tile : TileObjects) tile = entry;
@@ -33,6 +40,12 @@ public:
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RedecorFloor>(*this); }
+    /// Every tile takes it, then the floor is complete.
+    void OnObjectChosen(RedecorLibraryObject* chosen) override {
+        if (!chosen) return;
+        ApplyLibraryObject(chosen);
+        Complete();
+    }
 };
 
 }  // namespace Game

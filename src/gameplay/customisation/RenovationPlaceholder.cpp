@@ -14,6 +14,14 @@ void RenovationPlaceholder::SellFurniture(bool /*addBucks*/, bool /*showFx*/) {
 
 const LibraryObject* RenovationPlaceholder::AppliedLibraryObject() const { return _applied; }
 
+Game::BundleID RenovationPlaceholder::LoadedObjectBundleID() const { return _applied ? _applied->BundleID() : Game::BundleID::Unknown; }
+
+void RenovationPlaceholder::OnObjectChosen(RedecorLibraryObject* chosen) {
+    if (!chosen) return;
+    ApplyLibraryObject(chosen, true, "selector");
+    Complete();
+}
+
 void RenovationPlaceholder::ApplyLibraryObject(RedecorLibraryObject* entry, bool /*callForConnectedPlaceholders*/,
                                                const std::string& /*reason*/) {
     if (entry == _applied) return;

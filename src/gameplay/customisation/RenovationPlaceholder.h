@@ -1,12 +1,13 @@
 #pragma once
-// The furniture pin, in its least form: chosen (complete) or not, confirmed with Next, and sold;
-// the catalogue entry applied to it with the entry's model loaded into it. Choosing, connected
-// slots, occupying shelves and the pin itself come with the room customisation.
+// The furniture slot, in its least form: its pin opens the variant panel (the inventory selector in
+// house rooms), the chosen catalogue entry is applied with its model loaded into it, which
+// completes it; confirmed with Next, and sold. Connected slots, occupying shelves, moving and the
+// saved choice come with the slot's own flows.
 #include <optional>
 #include <string>
 
 #include "gameplay/customisation/IApplyRedecorLibraryObject.h"
-#include "gameplay/renovation/stage/CompletableRenovationObject.h"
+#include "gameplay/customisation/ObjectWithPinAndV3Selector.h"
 #include "platform/math/Bounds.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -15,7 +16,7 @@ namespace Game {
 class RedecorModel;
 
 /// Scene component; main thread.
-class RenovationPlaceholder : public CompletableRenovationObject, public IApplyRedecorLibraryObject {
+class RenovationPlaceholder : public ObjectWithPinAndV3Selector, public IApplyRedecorLibraryObject {
 public:
     /// Must be sold in this level.
     bool NeedToSell = false;
@@ -41,6 +42,10 @@ public:
     /// The category of the slot's model.
     RedecorCategoryType _categoryType = RedecorCategoryType::None;
     RedecorCategoryType CategoryType() const override { return _categoryType; }
+    /// The applied entry's bundle, Unknown with none.
+    Game::BundleID LoadedObjectBundleID() const override;
+    /// The pin made and the variants drawn.
+    void OnRunRenovationStage() override { PrepareForStageRun(std::nullopt); }
     /// Complete (Complete was called) or an entry is applied.
     bool IsCompleted() const override { return CompletableRenovationObject::IsCompleted() || _applied; }
     const LibraryObject* AppliedLibraryObject() const override;
@@ -58,6 +63,8 @@ public:
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RenovationPlaceholder>(*this); }
+    /// Applied, then complete.
+    void OnObjectChosen(RedecorLibraryObject* chosen) override;
 
 private:
     Platform::RecordEvent<RenovationPlaceholder&> _onSold;
@@ -65,18 +72,6 @@ private:
     Platform::Bounds _placeholderBounds;
     RedecorLibraryObject* _applied = nullptr;
     Platform::ObjectRef<Platform::GameObject> _loadedModel;
-};
-
-/// The choose-one-of-three pin's shared cache, in its least form.
-class ObjectWithPinAndV3Selector {
-public:
-    /// Forgets the cached variants (none are cached until the selector pins exist).
-    static void ClearCachedVariants() { ++_clears; }
-    /// How often the cache was cleared (a level run clears it once).
-    static int ClearCount() { return _clears; }
-
-private:
-    static inline int _clears = 0;
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "game/level/LevelCanvasTemplate.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/customisation/PinManager.h"
+#include "gameplay/customisation/SelectorFrom3Template.h"
 #include "platform/assets/SceneObjectResources.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -40,6 +41,7 @@ protected:
         Platform::Assets::SceneObjectResources::RegisterBuilder(Game::GameHudManager::LevelCanvasPath, [](Platform::GameObject& root) {
             Game::LevelCanvasTemplate::Build(root);
             Game::PinManagerTemplate::Install(root);
+            Game::SelectorFrom3Template::Install(root);
         });
         auto& scene = Platform::SceneManager::CreateScene("customisation_room");
         Platform::SceneManager::SetActiveScene(scene);

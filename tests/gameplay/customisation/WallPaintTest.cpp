@@ -1,0 +1,214 @@
+// Wall painting's geometry and coverage: the mask cells of the tiles (and the layout of walls too
+// big for it), the wall's columns with spacers, the stamps of a finger move, the points a touch
+// erases on its tile and its neighbours within the mask band, and the third-touch rule.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "gameplay/customisation/AbstractRedecorItem.h"
+#include "gameplay/customisation/MaterialBoxLevels.h"
+#include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/WallBrush.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using Game::RedecorLibraryObject;
+using Game::WallBrush;
+using Game::WallPaintMask;
+using Platform::Vector2;
+
+const auto* const Paint = reinterpret_cast<const RedecorLibraryObject*>(0x10);
+const auto* const OtherPaint = reinterpret_cast<const RedecorLibraryObject*>(0x20);
+
+TEST(WallPaintMaskTest, TheSecondTwentyColumnsTakeTheBandFromRowEightAndBiggerWallsBandsOfTheirOwn) {
+    const auto standard = WallPaintMask::ForWall(40, 8);
+    struct Case {
+        int column, row, maskColumn, maskRow;
+    };
+    for (const Case c : {Case{0, 0, 0, 0}, Case{19, 7, 19, 7}, Case{20, 0, 0, 8}, Case{39, 7, 19, 15}}) {
+        const auto cell = standard.CellOf(c.column, c.row);
+        EXPECT_EQ(cell.column, c.maskColumn) << c.column << "," << c.row;
+        EXPECT_EQ(cell.row, c.maskRow) << c.column << "," << c.row;
+    }
+    const auto cell = standard.CellOf(20, 0);
+    EXPECT_FLOAT_EQ(cell.BottomLeft().y, 0.4f);
+    EXPECT_FLOAT_EQ(cell.TopRight().x, 0.05f);
+    EXPECT_FLOAT_EQ(cell.MaskPosition({0.5f, -0.5f}).x, -0.9f);
+
+    // 60 columns of 4 rows would share cells in the standard layout; their own bands do not.
+    const auto big = WallPaintMask::ForWall(60, 4);
+    EXPECT_EQ(big.BandHeight(), 4);
+    std::set<std::pair<int, int>> cells;
+    for (int column = 0; column < 60; ++column)
+        for (int row = 0; row < 4; ++row) {
+            const auto at = big.CellOf(column, row);
+            EXPECT_LT(at.row, WallPaintMask::CellsPerSide);
+            cells.insert({at.column, at.row});
+        }
+    EXPECT_EQ(cells.size(), 240u) << "every tile a cell of its own";
+}
+
+TEST(WallPaintMaskTest, AMoveIsFilledWithStampsUnlessShortOrAJump) {
+    struct Case {
+        const char* what;
+        float length, density;
+        std::size_t stamps;
+    };
+    for (const Case c : {Case{"shorter than the spacing", 0.009f, 0.01f, 0}, Case{"three spacings", 0.03f, 0.01f, 4},
+                         Case{"half the mask", 0.5f, 0.1f, 6}, Case{"a jump", 0.51f, 0.01f, 1},
+                         Case{"no spacing from the settings", 0.03f, 0.0f, 4}, Case{"a negative spacing", 0.03f, -1.0f, 4}}) {
+        const auto stamps = WallPaintMask::MoveStamps({0, 0.2f}, {c.length, 0.2f}, c.density);
+        ASSERT_EQ(stamps.size(), c.stamps) << c.what;
+        if (stamps.empty()) continue;
+        EXPECT_FLOAT_EQ(stamps[0].x, c.length) << c.what << ": the end stamp first";
+    }
+    const auto stamps = WallPaintMask::MoveStamps({0, 0}, {0.03f, 0}, 0.01f);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_NEAR(stamps[i].x, 0.03f * static_cast<float>(i) / 4, 1e-6f) << i;
+}
+
+TEST(WallBrushTest, ATouchInTheMiddleErasesTwentyOneOfTwentyFiveAndCompletesTheTile) {
+    WallBrush brush;
+    const auto tile = brush.AddTile(WallPaintMask::ForWall(1, 1).CellOf(0, 0));
+    const auto& points = brush.TileAt(tile).checkpoints.Points();
+    ASSERT_EQ(points.size(), 25u);
+    std::set<float> xs;
+    for (const auto& [x, y] : points) xs.insert(x);
+    std::set<float> expected;
+    for (int k = 1; k <= 5; ++k) expected.insert(0.05f * static_cast<float>(k) / 6);
+    ASSERT_EQ(xs.size(), 5u);
+    for (auto x = xs.begin(), e = expected.begin(); x != xs.end(); ++x, ++e) EXPECT_NEAR(*x, *e, 1e-7f);
+
+    const auto result = brush.TouchStart(tile, {0, 0}, Paint);
+    EXPECT_EQ(result.completed, std::vector<std::size_t>{tile}) << "4 left, at most 5";
+    EXPECT_EQ(brush.TileAt(tile).checkpoints.CheckpointsCount(), 0) << "cleared as it completes";
+    EXPECT_EQ(brush.TileAt(tile).completedObject, Paint);
+    EXPECT_TRUE(brush.TouchStart(tile, {0, 0}, Paint).completed.empty()) << "completed with the same paint: no second completion";
+}
+
+TEST(WallBrushTest, ATouchByTheEdgeReachesTheNextTileOnlyFarEnoughAndOnlyInItsBand) {
+    const auto mask = WallPaintMask::ForWall(21, 8);
+    for (const auto& [x, erased] : {std::pair{0.27f, 1}, std::pair{0.26f, 0}, std::pair{0.2f, 0}}) {
+        WallBrush brush;
+        const auto touched = brush.AddTile(mask.CellOf(0, 0));
+        const auto right = brush.AddTile(mask.CellOf(1, 0));
+        brush.TouchStart(touched, {x, 0}, Paint);
+        EXPECT_EQ(25 - brush.TileAt(right).checkpoints.CheckpointsCount(), erased) << x;
+    }
+    // Row 7 of column 0 and row 0 of column 20 touch in the mask (rows 7 and 8) but not on the wall.
+    WallBrush brush;
+    const auto top = brush.AddTile(mask.CellOf(0, 7));
+    const auto far = brush.AddTile(mask.CellOf(20, 0));
+    ASSERT_EQ(brush.TileAt(far).cell.row, 8);
+    brush.TouchStart(top, {0, 0.5f}, Paint);
+    EXPECT_EQ(brush.TileAt(far).checkpoints.CheckpointsCount(), 25);
+    brush.TouchMove(top, {0, 0.45f}, Paint);
+    EXPECT_EQ(brush.TileAt(far).checkpoints.CheckpointsCount(), 25);
+}
+
+TEST(WallBrushTest, TheThirdTouchWithOnePaintCompletesAndAnotherPaintStartsTheCountAgain) {
+    WallBrush brush;
+    const auto tile = brush.AddTile(WallPaintMask::ForWall(1, 1).CellOf(0, 0));
+    const Vector2 corner{0.5f, 0.5f};  // erases 3 points a touch
+    EXPECT_TRUE(brush.TouchStart(tile, corner, Paint).completed.empty());
+    EXPECT_TRUE(brush.TouchStart(tile, corner, Paint).completed.empty());
+    EXPECT_EQ(brush.TouchStart(tile, corner, Paint).completed.size(), 1u);
+
+    for (int touch = 1; touch <= 3; ++touch)
+        EXPECT_TRUE(brush.TouchStart(tile, corner, OtherPaint).completed.empty()) << "touch " << touch << " with another paint";
+    EXPECT_EQ(brush.TouchStart(tile, corner, OtherPaint).completed.size(), 1u) << "the fourth";
+    EXPECT_EQ(brush.TileAt(tile).completedObject, OtherPaint);
+}
+
+TEST(WallBrushTest, AStrokeAcrossTheTileErasesAlongItsStamps) {
+    WallBrush brush({.density = 0.01f, .checkpoints = 5});
+    const auto tile = brush.AddTile(WallPaintMask::ForWall(1, 1).CellOf(0, 0));
+    brush.TouchStart(tile, {-0.5f, -0.5f}, Paint);
+    const int afterTouch = brush.TileAt(tile).checkpoints.CheckpointsCount();
+    EXPECT_TRUE(brush.TouchMove(tile, {-0.45f, -0.5f}, Paint).stamps.empty()) << "0.005 mask units: below the spacing";
+    const auto result = brush.TouchMove(tile, {0.5f, 0.5f}, Paint);
+    EXPECT_GT(result.stamps.size(), 5u);
+    EXPECT_LT(brush.TileAt(tile).checkpoints.CheckpointsCount(), afterTouch);
+    EXPECT_EQ(result.completed, std::vector<std::size_t>{tile}) << "the diagonal leaves at most 5";
+}
+
+TEST(MaterialBoxLevelsTest, BoxesShowWhatIsLeft) {
+    namespace L = Game::MaterialBoxLevels;
+    struct Case {
+        int current, paintLevelTimes100, rolls, floorTiles;
+    };
+    // A paint can of 24, four rolls of 24, seven floor tiles of 14.
+    for (const Case c : {Case{24, 125, 4, 12}, Case{18, 100, 3, 9}, Case{12, 75, 2, 6}, Case{11, 71, 1, 5}, Case{7, 54, 1, 3},
+                         Case{6, 50, 1, 3}, Case{1, 29, 1, 0}, Case{0, 25, 0, 0}, Case{30, 125, 4, 15}}) {
+        EXPECT_NEAR(L::PaintLevel(c.current, 24), static_cast<float>(c.paintLevelTimes100) / 100, 0.005f) << c.current;
+        EXPECT_EQ(L::VisibleRolls(4, 24, c.current), c.rolls) << c.current;
+        EXPECT_EQ(L::VisibleFloorTiles(7, 14, c.current), c.floorTiles) << c.current;
+    }
+    EXPECT_EQ(L::VisibleRolls(0, 24, 5), 0);
+    EXPECT_EQ(L::VisibleFloorTiles(7, 0, 5), 0);
+    EXPECT_FLOAT_EQ(L::PaintLevel(5, 0), L::MinPaintLevel);
+}
+
+TEST(WallPriceTest, BoughtTilesCostTheirPriceOverABoxEach) {
+    EXPECT_EQ(Game::RedecorWall::PriceOf(std::vector<std::int32_t>(10, 50), 24), 21) << "20.83";
+    EXPECT_EQ(Game::RedecorWall::PriceOf({12, 24}, 24), 2) << "1.5 to even";
+    EXPECT_EQ(Game::RedecorWall::PriceOf({12}, 24), 0) << "0.5 to even";
+    EXPECT_EQ(Game::RedecorWall::PriceOf({50}, 0), 0);
+}
+
+class WallColumnsTest : public TestSupport::FrameLoopTest {
+protected:
+    Game::RedecorMaterial* Tile(float x, float y, float z) {
+        auto& object = Platform::GameObject::Create("tile");
+        object.GetTransform().SetPosition({x, y, z});
+        return &object.AddComponent<Game::RedecorMaterial>();
+    }
+};
+
+TEST_F(WallColumnsTest, ACornerGetsOneSpacerAndTheColumnsRunAlongBothWalls) {
+    // The back wall at z = 5 from x = 0 to 2, the side wall at x = 3 from z = 4 down to 2,
+    // given shuffled and top tiles first.
+    std::vector<Game::RedecorMaterial*> tiles = {Tile(3, 1, 2), Tile(1, 1, 5), Tile(0, 0, 5), Tile(3, 0, 4), Tile(2, 0, 5),
+                                                 Tile(1, 0, 5), Tile(3, 0, 2), Tile(3, 0, 3), Tile(0.05f, 1, 5.05f)};
+    const auto columns = Game::RedecorWall::CollectWallsCollumns(tiles);
+    ASSERT_EQ(columns.size(), 7u);
+    const auto bottom = [&](std::size_t c) { return columns[c].front()->GetTransform().Position(); };
+    EXPECT_EQ(bottom(0).x, 0.0f);
+    EXPECT_EQ(bottom(1).x, 1.0f);
+    EXPECT_EQ(bottom(2).x, 2.0f);
+    EXPECT_TRUE(columns[3].empty()) << "the corner's spacer";
+    EXPECT_EQ(bottom(4).z, 4.0f);
+    EXPECT_EQ(bottom(5).z, 3.0f);
+    EXPECT_EQ(bottom(6).z, 2.0f);
+    ASSERT_EQ(columns[0].size(), 2u) << "within 0.1 in x and z: the same column";
+    EXPECT_EQ(columns[0][1]->TileRow, 1);
+    EXPECT_EQ(columns[4].front()->TileColumn, 4) << "n + 1 after n columns";
+    EXPECT_EQ(columns[6][1]->TileColumn, 6);
+    EXPECT_EQ(columns[6][1]->TileRow, 1);
+}
+
+TEST_F(WallColumnsTest, AGapAlongTheWallGetsASpacerAndKeepsTheDirection) {
+    std::vector<Game::RedecorMaterial*> tiles = {Tile(0, 0, 5), Tile(1, 0, 5), Tile(3.6f, 0, 5), Tile(4.6f, 0, 5), Tile(6, 0, 5)};
+    const auto columns = Game::RedecorWall::CollectWallsCollumns(tiles);
+    std::vector<bool> spacers;
+    for (const auto& column : columns) spacers.push_back(column.empty());
+    EXPECT_EQ(spacers, (std::vector<bool>{false, false, true, false, false, false})) << "1 to 3.6 is more than 2.5";
+    EXPECT_EQ(columns.back().front()->TileColumn, 5);
+}
+
+TEST_F(WallColumnsTest, FourOfTenPaintedTilesReachTheShareAndHardTilesDoNotCount) {
+    auto& wall = Platform::GameObject::Create("wall").AddComponent<Game::RedecorWall>();
+    wall.SetTilesCount(12);
+    wall.Tiles[10].HardToPaint = wall.Tiles[11].HardToPaint = true;
+    wall.Tiles[10].Look = wall.Tiles[11].Look = Game::RedecorWall::TileLook::Paint;
+    for (int i = 0; i < 3; ++i) wall.Tiles[static_cast<std::size_t>(i)].Look = Game::RedecorWall::TileLook::Paint;
+    EXPECT_FALSE(wall.TilesArePainted()) << "3 of 10";
+    wall.Tiles[3].Look = Game::RedecorWall::TileLook::Paint;
+    EXPECT_TRUE(wall.TilesArePainted()) << "4 of 10";
+    EXPECT_FALSE(wall.TilesAreWallpaped());
+}
+
+}  // namespace
