@@ -348,8 +348,8 @@ Platform::Scene& Load() {
     ScreensContent::Register();
     LiveOpsScreensContent::Register();
     NarrativeDialogsContent::Register();
-    // The city map's world scene, loaded by the asset service for each visit to the map.
-    MapSceneContent::Register(ShippedMapSceneName());
+    // The city map's world scene with the hub, loaded by the screen framework for each visit to the map.
+    RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);
     PopupsContent::Register();
     MapPopupsContent::Register();
     CloudSaveContent::Register();

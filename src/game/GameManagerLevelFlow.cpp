@@ -523,8 +523,10 @@ Platform::Task<void> GameManager::LoadMapSceneAsync(bool showTransition, std::fu
         std::move(focus),
         [this] {
             if (_currentLevel.Id().empty()) {
-                // Nothing to switch to: a completion or a launch onto the map left no level.
+                // Nothing to switch to: a completion or a launch onto the map left no level. The
+                // splash the map closed behind goes.
                 Platform::Console::Log("GameManager: the map closed with no current level; nothing to load.");
+                HideSplashLater();
                 return;
             }
             SwitchToLevel();

@@ -6,12 +6,12 @@
 #include "economy/FeedbacksLibrary.h"
 #include "economy/RewardsHelper.h"
 #include "assets/AddressableHelper.h"
-#include "assets/AddressableSceneHandle.h"
 #include "game/GameManager.h"
 #include "game/input/DragContracts.h"
 #include "map/MapObjectsController.h"
 #include "map/HouseOffersController.h"
 #include "map/HouseSalePopups.h"
+#include "map/scene/MapSceneContent.h"
 #include "state/HouseOffersSettings.h"
 #include "map/scene/RenovationMap.h"
 #include "map/InputsHelper.h"
@@ -19,7 +19,6 @@
 #include "map/ui/MapHubContent.h"
 #include "ui/kit/UIElementActivity.h"
 #include "ui/screens/UIScreenLayout.h"
-#include "platform/assets/AssetErrors.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
@@ -36,12 +35,19 @@
 
 namespace Game {
 
+/// One visit's arguments, kept for a retry after a failed download.
+struct RenovationMapScreen::ShowRequest {
+    std::optional<MapFocus> focus;
+    std::function<void()> closed;
+    std::function<void()> shown;
+};
+
 namespace {
 
-RenovationMapScreen::SceneHandleFactory& HandleFactory() {
-    static RenovationMapScreen::SceneHandleFactory factory;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { factory = {}; });
-    return factory;
+RenovationMapScreen::WorldDownload& DownloadSlot() {
+    static RenovationMapScreen::WorldDownload download;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { download = {}; });
+    return download;
 }
 
 RenovationMapScreen::NoticeOpener& NoticeOpenerSlot() {
@@ -53,6 +59,7 @@ RenovationMapScreen::NoticeOpener& NoticeOpenerSlot() {
 /// Runs a fire-and-forget operation: its error is written to the console.
 void Detach(const Platform::Task<void>& task) { (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(task, false); }
 
+/// The map screen that has opened and is not closing.
 RenovationMapScreen*& Shown() {
     static RenovationMapScreen* shown = nullptr;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { shown = nullptr; });
@@ -60,9 +67,18 @@ RenovationMapScreen*& Shown() {
 }
 
 /// No map is shown: the queue stops running the map's actions.
-void ForgetShown() {
+void ForgetShown(RenovationMapScreen& screen) {
+    if (Shown() != &screen) return;
     Shown() = nullptr;
     if (auto* actions = GameFlowLinks::Actions()) actions->SetLocation(IngameLocationType::None);
+}
+
+/// The world scene from the asset service, unless it is on the device.
+Platform::Task<void> DownloadWorld(const std::string& key) {
+    if (auto& download = DownloadSlot()) return download(key);
+    // Without the game's host there is no asset service: scenes come from their builders.
+    if (!Vornis::AppHost::Instance()) return Platform::CompletedTask();
+    return AddressableHelper::DownloadInBackgroundAsync(key, key, nullptr, AddressableHelper::DefaultPolicy());
 }
 
 /// The missions unlocked since the last refresh show on the map; a running story step shows its
@@ -114,142 +130,171 @@ const Mission* MissionToPlay() {
 
 }  // namespace
 
+
 RenovationMapScreen::RenovationMapScreen() = default;
 RenovationMapScreen::~RenovationMapScreen() = default;
 
-RenovationMapScreen* RenovationMapScreen::Current() {
-    auto* screen = Shown();
-    return screen && screen->_ready ? screen : nullptr;
+RenovationMapScreen* RenovationMapScreen::Current() { return Shown(); }
+
+std::shared_ptr<RenovationMapScreen::ShowRequest>& RenovationMapScreen::Pending() {
+    static std::shared_ptr<ShowRequest> pending;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { pending.reset(); });
+    return pending;
+}
+
+std::shared_ptr<RenovationMapScreen::ShowRequest>& RenovationMapScreen::Loading() {
+    static std::shared_ptr<ShowRequest> loading;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { loading.reset(); });
+    return loading;
 }
 
 void RenovationMapScreen::SetNoInternetNoticeOpener(NoticeOpener opener) { NoticeOpenerSlot() = std::move(opener); }
 
-void RenovationMapScreen::SetSceneHandleFactory(SceneHandleFactory factory) { HandleFactory() = std::move(factory); }
+void RenovationMapScreen::SetWorldDownload(WorldDownload download) { DownloadSlot() = std::move(download); }
+
+void RenovationMapScreen::RegisterWorldScene(const std::string& sceneName, std::string layoutDocument) {
+    Platform::SceneManager::RegisterSceneBuilder(sceneName, [layoutDocument](Platform::Scene& scene) {
+        try {
+            MapSceneContent::Build(scene, layoutDocument);
+        } catch (const std::exception& error) {
+            // The hub still opens: the player can go on with the next mission.
+            Platform::Console::LogError("The map scene " + scene.Name() + " could not be opened: " + error.what());
+        }
+        AddHub(scene);
+    });
+}
+
+RenovationMapScreen& RenovationMapScreen::AddHub(Platform::Scene& scene) {
+    auto& screen = MapHubContent::Build(scene, LayoutDocument);
+    screen.WireHub();
+    return screen;
+}
 
 void RenovationMapScreen::ShowCurrentMap(std::optional<MapFocus> focus, std::function<void()> closed, std::function<void()> shown) {
     GridCellSize::RestoreDefault();
-    auto* screen = Shown();
-    if (!screen) {
-        auto& scene = Platform::SceneManager::CreateScene(SceneName);
-        screen = &Platform::GameObject::Create("RenovationMapScreen", scene).AddComponent<RenovationMapScreen>();
-        Shown() = screen;
-        screen->BuildHub();
-        // The queue runs the map's actions while the map is shown.
-        if (auto* actions = GameFlowLinks::Actions()) {
-            screen->_actionChanged = actions->SubscribeActiveActionChanged(RefreshProgress);
-            actions->SetLocation(IngameLocationType::Map);
-        }
-    }
-    // The missions unlocked since the last visit show on the map.
-    if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();
-    screen->_focus = std::move(focus);
-    screen->_closed = std::move(closed);
-    Platform::Console::LogDebug(screen->_focus ? "Map shown, focused on " + screen->_focus->HouseId : std::string("Map shown"));
-    if (screen->_ready || screen->_worldHandle) {
-        // The world scene is open (or opening) already: this visit goes on with it.
+    Platform::Console::LogDebug(focus ? "Map shown, focused on " + focus->HouseId : std::string("Map shown"));
+    if (auto* screen = Current()) {
+        // The world scene is open already: this visit goes on with it.
+        if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();
+        screen->_focus = std::move(focus);
+        screen->_closed = std::move(closed);
         if (shown) shown();
         return;
     }
-    Detach(screen->LoadWorldAsync(std::move(shown)));
+    auto request = std::make_shared<ShowRequest>(ShowRequest{std::move(focus), std::move(closed), std::move(shown)});
+    if (auto& pending = Pending()) {
+        // A visit is on its way: it shows with the latest arguments, and both hear it.
+        auto earlier = std::move(pending->shown);
+        pending->focus = std::move(request->focus);
+        pending->closed = std::move(request->closed);
+        pending->shown = [earlier = std::move(earlier), later = std::move(request->shown)] {
+            if (earlier) earlier();
+            if (later) later();
+        };
+        return;
+    }
+    Pending() = request;
+    Detach(ShowAsync(std::move(request)));
 }
 
-Platform::Task<void> RenovationMapScreen::LoadWorldAsync(std::function<void()> shown) {
-    const Platform::ObjectRef<RenovationMapScreen> self(this);
+Platform::Task<void> RenovationMapScreen::ShowAsync(std::shared_ptr<ShowRequest> request) {
     auto* model = MapObjectsController::Current();
     const std::string key = model ? model->GetActiveWorldSceneName() : std::string();
     if (key.empty()) {
-        _ready = true;
-        EnterLayout();
-        if (shown) shown();
+        Pending().reset();
+        Platform::Console::LogError("Map: there is no map model, so no world scene to show.");
+        if (request->shown) request->shown();
         co_return;
     }
-    auto& factory = HandleFactory();
-    // The load's frame holds the handle too: a screen gone meanwhile leaves the unload to it.
-    std::shared_ptr<ISceneHandle> handle = factory ? factory(key) : std::make_unique<AddressableSceneHandle>(key, std::string());
-    _worldHandle = handle;
     std::exception_ptr failure;
     try {
-        auto loading = handle->LoadAsync(nullptr, AddressableHelper::DefaultInfinityPolicy());
-        co_await std::move(loading);
+        auto downloading = DownloadWorld(key);
+        co_await std::move(downloading);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || _worldHandle != handle) {
-        if (!failure) {
-            auto unloading = handle->UnloadAsync(nullptr);
-            co_await std::move(unloading);
-        }
+    if (Pending() != request) co_return;  // the game layer went meanwhile
+    if (failure) {
+        Platform::Console::LogError("The map scene " + key + " could not be fetched: " + Platform::ErrorMessage(failure));
+        ReportLoadFailure(std::move(request));
         co_return;
     }
-    if (failure) {
-        _worldHandle.reset();
-        bool unfit = false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const Platform::Assets::AssetFormatException&) {
-            unfit = true;
-        } catch (...) {
-        }
-        if (!unfit) {
-            Platform::Console::LogError("The map scene " + key + " could not be fetched: " + Platform::ErrorMessage(failure));
-            ReportLoadFailure(std::move(shown));
-            co_return;
-        }
-        // The hub stays up without its world: the player can still play the next mission.
-        Platform::Console::LogError("The map scene " + key + " could not be opened: " + Platform::ErrorMessage(failure));
-    } else if (auto* world = handle->GetComponentInRoot<RenovationMap>()) {
-        _world = world;
-        world->SetMapScreen(this);
-        std::optional<RenovationMapInput> input;
-        if (_focus) input = RenovationMapInput{std::make_pair(MapObjectType::House, _focus->HouseId)};
-        world->OnLoaded(input);
-        Platform::Console::Log("Map scene " + key + " opened: " + std::to_string(world->Objects().size()) + " map objects (" +
-                               DescribeObjects(*world) + "), " + std::to_string(world->Houses().size()) + " houses");
-        SubscribeRewardsGiven();
-        if (auto* hud = GameHudManager::Instance()) {
-            hud->SetAllCurrencyVisibility(true);
-            hud->SetRecyclingControlVisible(true, false);
-        }
-        try {
-            CreatePinContainers();
-        } catch (const std::exception& error) {
-            // The map goes on without the pins it could not make.
-            Platform::Console::LogError("Map: the pins could not be made: " + std::string(error.what()));
-        }
-        // The ads facade's filters decide whether a banner shows.
-        if (auto* ads = Vornis::AppHost::Instance() ? Wendax::AdsService::Instance() : nullptr) ads->ShowBanner();
-        if (auto* feedbacks = FeedbacksLibrary::Instance()) {
-            const auto* save = GameSaveData::Instance();
-            feedbacks->PlayHomeMusicList(save ? save->CompletedLevelsCount : 0);
-        }
-        if (auto* recycling = EconomyLinks::Recycling()) {
-            _modelSubscriptions.push_back(recycling->StateChanged().Subscribe([](const std::string&, RecyclingObjectState state) {
-                // Loading and claiming can make a story step due.
-                if (state != RecyclingObjectState::Loading && state != RecyclingObjectState::ReadyToClaim) return;
-                if (auto* narrative = GameFlowLinks::Narrative()) narrative->AddNarrativeActionsIfNeeded();
-            }));
-        }
-        ScheduleSync();
-        Wendax::Analytics::AnalyticsHelper::SetLevelUserActivity("map", GetGameObject().GetScene().Name(),
-                                                                 static_cast<float>(Platform::FrameLoop::Instance().RealtimeSinceStartup()));
-    } else {
-        Platform::Console::LogError("The map scene " + key + " has no RenovationMap at its root.");
-    }
-    _ready = true;
-    EnterLayout();
-    if (shown) shown();
+    Input input;
+    if (request->focus) input.FocusOnMapObject = std::make_pair(MapObjectType::House, request->focus->HouseId);
+    // From here on a new visit loads anew; the screen takes this visit's arguments as it loads.
+    Pending().reset();
+    Loading() = request;
+    Show(key, std::move(input), {}, false, {}, [request](RenovationMapScreen&) {
+        if (request->shown) request->shown();
+    });
 }
 
-void RenovationMapScreen::UnloadWorld() {
-    _world.Reset();
-    auto handle = std::move(_worldHandle);
-    // A load still under way unloads when it ends (LoadWorldAsync).
-    if (!handle || !_ready) return;
-    auto unloading = handle->UnloadAsync(nullptr);
-    Detach([](std::shared_ptr<ISceneHandle> held, Platform::Task<void> task) -> Platform::Task<void> {
-        co_await std::move(task);
-        held.reset();
-    }(std::move(handle), std::move(unloading)));
+void RenovationMapScreen::ReportLoadFailure(std::shared_ptr<ShowRequest> request) {
+    // The player is not left behind the splash: the notice shows, and once it closes the same
+    // visit tries again.
+    if (auto* hud = GameHudManager::Instance()) hud->HideTransitionSplash({}, 0);
+    auto retry = [request] {
+        if (Pending() != request) return;
+        Platform::Console::Log("Map: the no-internet notice closed; opening the map again.");
+        Detach(ShowAsync(request));
+    };
+    if (auto& opener = NoticeOpenerSlot()) opener(std::move(retry));
+    else NoInternetConnectionPopup::Open({}, std::move(retry));
+}
+
+void RenovationMapScreen::OnLoaded(const RenovationMapInput& parameters) {
+    if (auto request = std::exchange(Loading(), nullptr)) {
+        _focus = request->focus;
+        _closed = request->closed;
+    }
+    Shown() = this;
+    // The queue runs the map's actions while the map is shown.
+    if (auto* actions = GameFlowLinks::Actions()) {
+        _actionChanged = actions->SubscribeActiveActionChanged(RefreshProgress);
+        actions->SetLocation(IngameLocationType::Map);
+    }
+    for (auto* root : GetGameObject().GetScene().GetRootGameObjects())
+        if (auto* world = root->GetComponent<RenovationMap>()) _world = world;
+    const std::string sceneName = GetGameObject().GetScene().Name();
+    if (auto* world = _world.Get()) {
+        world->SetMapScreen(this);
+        world->OnLoaded(parameters);
+        Platform::Console::Log("Map scene " + sceneName + " opened: " + std::to_string(world->Objects().size()) + " map objects (" +
+                               DescribeObjects(*world) + "), " + std::to_string(world->Houses().size()) + " houses");
+    } else {
+        // The missions unlocked since the last visit show on the map.
+        if (auto* missions = GameFlowLinks::Missions()) missions->SyncUnlockedMissions();
+        Platform::Console::LogError("The map scene " + sceneName + " has no RenovationMap at its root.");
+    }
+    SubscribeRewardsGiven();
+    if (auto* hud = GameHudManager::Instance()) {
+        hud->SetAllCurrencyVisibility(true);
+        hud->SetRecyclingControlVisible(true, false);
+    }
+    try {
+        CreatePinContainers();
+    } catch (const std::exception& error) {
+        // The map goes on without the pins it could not make.
+        Platform::Console::LogError("Map: the pins could not be made: " + std::string(error.what()));
+    }
+    // The ads facade's filters decide whether a banner shows.
+    if (auto* ads = Vornis::AppHost::Instance() ? Wendax::AdsService::Instance() : nullptr) ads->ShowBanner();
+    if (auto* feedbacks = FeedbacksLibrary::Instance()) {
+        const auto* save = GameSaveData::Instance();
+        feedbacks->PlayHomeMusicList(save ? save->CompletedLevelsCount : 0);
+    }
+    if (auto* recycling = EconomyLinks::Recycling()) {
+        _modelSubscriptions.push_back(recycling->StateChanged().Subscribe([](const std::string&, RecyclingObjectState state) {
+            // Loading and claiming can make a story step due.
+            if (state != RecyclingObjectState::Loading && state != RecyclingObjectState::ReadyToClaim) return;
+            if (auto* narrative = GameFlowLinks::Narrative()) narrative->AddNarrativeActionsIfNeeded();
+        }));
+    }
+    ApplyPanelsVisibility();
+    ScheduleSync();
+    UIScreen::OnLoaded(parameters);
+    Wendax::Analytics::AnalyticsHelper::SetLevelUserActivity("map", sceneName,
+                                                             static_cast<float>(Platform::FrameLoop::Instance().RealtimeSinceStartup()));
 }
 
 bool RenovationMapScreen::CanPlay() const { return MissionToPlay() != nullptr; }
@@ -266,75 +311,47 @@ bool RenovationMapScreen::Play() {
     return true;
 }
 
-void RenovationMapScreen::Close() {
+void RenovationMapScreen::Close(const std::any& result) {
     if (_isClosing) return;
     _isClosing = true;
     Platform::Tweening::Tweens::Kill(this);
     _playTutorial.Kill();
-    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
-    LeaveLayout();
-    auto closed = std::exchange(_closed, {});
-    if (closed) closed();
-    if (Shown() == this) ForgetShown();
-    UnloadWorld();
-    (void)Platform::SceneManager::UnloadSceneAsync(GetGameObject().GetScene());
+    HideAllHints();
+    ForgetShown(*this);
+    // The opener hears the close once the scene is gone.
+    if (auto closed = std::exchange(_closed, {})) ScreenClosed().SubscribeForever([closed](const std::any&) { closed(); });
+    const Platform::ObjectRef<RenovationMapScreen> self(this);
+    auto covered = [self, result] {
+        auto* screen = self.Get();
+        if (!screen) return;
+        RunOnce(screen->_closingCallback);
+        screen->ClosingStarted();
+        try {
+            screen->UIScreen::Close(result);
+        } catch (const Platform::InvalidOperationException& error) {
+            // A hub the framework did not load has no handle: its scene goes by itself.
+            Platform::Console::LogError("Map: " + std::string(error.what()));
+            (void)Platform::SceneManager::UnloadSceneAsync(screen->GetGameObject().GetScene());
+        }
+    };
+    if (auto* hud = GameHudManager::Instance()) hud->ShowTransitShadow(std::move(covered), 0);
+    else covered();
+}
+
+void RenovationMapScreen::ForceClose(std::function<void()> callback) {
+    _closingCallback = std::move(callback);
+    Close(std::any{});
 }
 
 void RenovationMapScreen::OnDestroy() {
-    Platform::Tweening::Tweens::Kill(this);
     _playTutorial.Kill();
     _modelSubscriptions.clear();
     _rewardsGiven.Reset();
     _playClick.Reset();
+    _actionChanged.Reset();
     if (auto* hud = GameHudManager::Instance()) hud->SetRecyclingControlVisible(false, false);
-    LeaveLayout();
-    if (Shown() == this) ForgetShown();
-    UnloadWorld();
-}
-
-int RenovationMapScreen::Order() const {
-    const auto* canvas = _hubCanvas.Get();
-    return canvas ? canvas->SortingOrder() : 0;
-}
-
-void RenovationMapScreen::SetOrder(int order) {
-    if (auto* canvas = _hubCanvas.Get()) canvas->SetSortingOrder(order);
-}
-
-float RenovationMapScreen::PlaneDistance() const {
-    const auto* canvas = _hubCanvas.Get();
-    return canvas ? canvas->PlaneDistance() : 0.0f;
-}
-
-void RenovationMapScreen::SetPlaneDistance(float distance) {
-    if (auto* canvas = _hubCanvas.Get()) canvas->SetPlaneDistance(distance);
-}
-
-void RenovationMapScreen::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& /*args*/) {}
-
-void RenovationMapScreen::EnterLayout() {
-    if (_isClosing || std::exchange(_inLayout, true)) return;
-    Wendax::UIScreenLayout::AddScreen(*this);
-}
-
-void RenovationMapScreen::LeaveLayout() {
-    if (!std::exchange(_inLayout, false)) return;
-    Wendax::UIScreenLayout::RemoveScreen(*this);
-}
-
-void RenovationMapScreen::ReportLoadFailure(std::function<void()> shown) {
-    // The player is not left behind the splash: the notice shows, and once it closes the same
-    // visit tries again.
-    if (auto* hud = GameHudManager::Instance()) hud->HideTransitionSplash({}, 0);
-    Platform::ObjectRef<RenovationMapScreen> self(this);
-    auto retry = [self, shown = std::move(shown)]() mutable {
-        auto* screen = self.Get();
-        if (!screen || screen->_isClosing) return;
-        Platform::Console::Log("Map: the no-internet notice closed; opening the map again.");
-        Detach(screen->LoadWorldAsync(std::move(shown)));
-    };
-    if (auto& opener = NoticeOpenerSlot()) opener(std::move(retry));
-    else NoInternetConnectionPopup::Open({}, std::move(retry));
+    ForgetShown(*this);
+    UIScreen::OnDestroy();
 }
 
 // The hub.
@@ -367,13 +384,7 @@ const char* PinTypeName(const MapPinContainer& container) {
 bool RenovationMapScreen::IsButtonsVisible() { return CompletedMissions() > 0; }
 bool RenovationMapScreen::IsLeftPanelVisible() { return CompletedMissions() > 1; }
 
-void RenovationMapScreen::BuildHub() {
-    try {
-        MapHubContent::Build(GetGameObject().GetScene(), LayoutDocument, *this);
-    } catch (const std::exception& error) {
-        Platform::Console::LogError("Map: the hub's layout " + std::string(LayoutDocument) + " does not fit: " + error.what());
-        return;
-    }
+void RenovationMapScreen::WireHub() {
     _pinContainerTemplatesByType.clear();
     for (const auto& entry : _pinContainerTemplates) {
         auto* container = entry.Get();

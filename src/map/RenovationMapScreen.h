@@ -1,7 +1,7 @@
 #pragma once
-// The city map screen in its least form: a scene of its own that loads the city map's world
-// scene for each visit and offers the "play" entry, which starts the level of the default map
-// object's mission.
+// The city map's hub screen: a screen of the framework, loaded with the city map's world scene
+// for each visit (the hub's canvas is a root of that scene), over the map's objects.
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,32 +21,27 @@
 #include "platform/runtime/Task.h"
 #include "platform/tween/Sequence.h"
 #include "platform/scene/ObjectRef.h"
-#include "framework/IBackButtonHandler.h"
-#include "platform/ui/Canvas.h"
-#include "ui/screens/IUIScreen.h"
+#include "ui/screens/UIScreen.h"
 
 namespace Game {
 
-class ISceneHandle;
-
-/// Lives in the scene "RenovationMapScreen" while the map is shown, with the hub's canvas from
-/// its document: the play button, the button panels and the pin containers over the map's
-/// objects, whose taps it routes. While shown it is a screen of the layout (the hub's canvas
-/// takes its order and plane distance) and answers the back button, holding the press as a
-/// screen without a back action does. Main thread.
-class RenovationMapScreen final : public Platform::Component,
-                                  public IMapPinHandlers,
-                                  public Wendax::IUIScreen,
-                                  public Wendax::IBackButtonHandler {
+/// On the root "Hub" of the map's world scene, with the hub's canvas from its document: the play
+/// button, the button panels and the pin containers over the map's objects, whose taps it routes.
+/// The screen framework loads it with its world scene; it is a screen of the layout (the hub's
+/// canvas takes its order and plane distance) and of the back button, where it holds the press
+/// as a screen without a back action does, so nothing below the map sees it. Main thread.
+class RenovationMapScreen final : public Wendax::UIScreen<RenovationMapScreen, RenovationMapInput, std::any>,
+                                  public IMapPinHandlers {
 public:
-    static constexpr const char* SceneName = "RenovationMapScreen";
+    using Input = RenovationMapInput;
     /// The source the play entry starts levels with.
     static constexpr const char* PlaySource = "play_button";
 
     RenovationMapScreen();
     ~RenovationMapScreen() override;
 
-    using SceneHandleFactory = std::function<std::unique_ptr<ISceneHandle>(const std::string& key)>;
+    /// Fetches the world scene (by its key) unless it is on the device; a failure is its error.
+    using WorldDownload = std::function<Platform::Task<void>(const std::string& key)>;
 
     /// The hub's document, a path under the content folder.
     static constexpr const char* LayoutDocument = "map/RenovationMapScreen.json";
@@ -57,14 +52,25 @@ public:
     /// How the no-internet notice is opened (the notice popup by default; tests give their own).
     static void SetNoInternetNoticeOpener(NoticeOpener opener);
 
-    /// The shown map screen, or null (also while its world scene is still loading).
+    /// The shown map screen, or null (also while its world scene is still loading, and once it
+    /// is closing).
     static RenovationMapScreen* Current();
-    /// Opens the map screen (reusing the one shown) with the focus; `shown` once it is shown
-    /// with its world scene opened (or failed to open, which is logged), `closed` when it closes
-    /// itself through Close. Without a running map model there is no world scene to load.
+    /// Fetches the world scene the map model names and shows the screen in it through the screen
+    /// framework (reusing the one shown), focused on the house when asked; `shown` once it is
+    /// shown, `closed` once it has closed itself and its scene is gone. A failed download hides
+    /// the loading splash and opens the no-internet notice, after which the same visit tries
+    /// again. Without a running map model there is no world scene: logged, and `shown`.
     static void ShowCurrentMap(std::optional<MapFocus> focus, std::function<void()> closed, std::function<void()> shown);
-    /// How the world scene's handle is made (the asset service's by default; tests give their own).
-    static void SetSceneHandleFactory(SceneHandleFactory factory);
+    /// How the world scene is fetched (the asset service's background download by default; tests
+    /// give their own).
+    static void SetWorldDownload(WorldDownload download);
+    /// Registers the builder of the world scene `sceneName`: the map's layout document, then the
+    /// hub. A layout that does not fit is logged naming it and the hub still opens, without it.
+    static void RegisterWorldScene(const std::string& sceneName, std::string layoutDocument);
+    /// Puts the hub (its document's canvas with this screen on its root) into the scene. A
+    /// document that does not fit is logged naming the element, and the hub goes on with a bare
+    /// canvas.
+    static RenovationMapScreen& AddHub(Platform::Scene& scene);
     /// The opened world scene's root, or null.
     RenovationMap* World() const { return _world.Get(); }
 
@@ -73,16 +79,14 @@ public:
     bool CanPlay() const;
     /// Starts the mission's level (which spends its energy); false when there is no mission.
     bool Play();
-    /// Closes the screen itself: the close callback, then the scene goes; once.
-    void Close();
-
-    // Its place in the screen layout: the hub canvas's order and plane distance.
-    int Order() const override;
-    void SetOrder(int order) override;
-    float PlaneDistance() const override;
-    void SetPlaneDistance(float distance) override;
-    /// Nothing: the press stays with the map, so no handler below it sees it.
-    void OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) override;
+    /// Closes the screen, once: the hints go, the transit shadow covers the screen, then the
+    /// closing callback (ForceClose's) runs and the framework unloads the scene and hands the
+    /// result to the opener.
+    void Close(const std::any& result) override;
+    void Close() { Close(std::any{}); }
+    /// Close with `callback` run under the shadow before the screen goes.
+    void ForceClose(std::function<void()> callback);
+    bool IsClosing() const { return _isClosing; }
 
     // The hub.
 
@@ -139,20 +143,21 @@ public:
     Platform::ObjectRef<Platform::RectTransform> _rightPanel;
     Platform::ObjectRef<Platform::RectTransform> _leftPanel;
     Platform::ObjectRef<Platform::RectTransform> _mapObjectsCanvas;
-    /// The hub's own canvas, which the layout orders.
-    Platform::ObjectRef<Platform::Canvas> _hubCanvas;
     std::vector<Platform::ObjectRef<MapPinContainer>> _pinContainerTemplates;
     /// The reconstruction panels: simple houses' ruins and map cells.
     Platform::ObjectRef<ReconstructionPopup> _reconstructionPopup;
     Platform::ObjectRef<ReconstructionPopup> _expansionPopup;
 
 protected:
+    /// The opening: the world's own opening, then the hub's containers, subscriptions, panels
+    /// and sync, then the framework's step.
+    void OnLoaded(const RenovationMapInput& parameters) override;
     void OnDestroy() override;
 
 private:
-    /// The hub's canvas from its document; an element that does not fit is logged naming it
-    /// and the hub goes on without its canvas.
-    void BuildHub();
+    /// Takes the parts the hub's document gave: templates by type, the play button's wiring,
+    /// the panels' visibility.
+    void WireHub();
     void ApplyPanelsVisibility();
     void CreatePinContainers();
     MapPinContainer* CreateContainer(MapPinContainerType type, Platform::Component& object);
@@ -169,25 +174,24 @@ private:
     Platform::Transform* ContainerRoot(const std::string& objectId) const;
     /// The purchase popup; `closed` when it closes.
     void OpenPurchaseHousePopup(const std::string& houseId, bool isTutorialPurchase, std::function<void()> closed);
-    /// The world could not be fetched or opened: the no-internet notice, then the same visit again.
-    void ReportLoadFailure(std::function<void()> shown);
-
-    /// Loads the world scene the map model names and opens it; `shown` in every case.
-    Platform::Task<void> LoadWorldAsync(std::function<void()> shown);
-    void UnloadWorld();
-    /// Enters the screen layout once, when shown; leaves it (and the back-button controller) once.
-    void EnterLayout();
-    void LeaveLayout();
+    struct ShowRequest;
+    /// The visit whose world scene is being fetched: a second show joins it.
+    static std::shared_ptr<ShowRequest>& Pending();
+    /// The visit whose scene the framework is loading: the screen takes its arguments.
+    static std::shared_ptr<ShowRequest>& Loading();
+    /// Fetches the world scene, then shows the screen in it.
+    static Platform::Task<void> ShowAsync(std::shared_ptr<ShowRequest> request);
+    /// The world could not be fetched: the no-internet notice, then the same visit again.
+    static void ReportLoadFailure(std::shared_ptr<ShowRequest> request);
 
     std::optional<MapFocus> _focus;
-    bool _ready = false;
-    std::shared_ptr<ISceneHandle> _worldHandle;
     Platform::ObjectRef<RenovationMap> _world;
+    /// The latest opener's close callback.
     std::function<void()> _closed;
+    std::function<void()> _closingCallback;
     /// The missions unlocked meanwhile show whenever the queue's active action changes.
     Platform::Subscription _actionChanged;
     bool _isClosing = false;
-    bool _inLayout = false;
     Platform::OrderedMap<std::string, Platform::ObjectRef<MapPinContainer>> _mapPinContainers;
     std::map<MapPinContainerType, Platform::ObjectRef<MapPinContainer>> _pinContainerTemplatesByType;
     std::vector<Platform::Subscription> _modelSubscriptions;
@@ -217,7 +221,7 @@ public:
         RenovationMapScreen::ShowCurrentMap(std::move(focus), std::move(closed), std::move(shown));
     }
     void ForceClose() override {
-        if (auto* screen = RenovationMapScreen::Current()) screen->Close();
+        if (auto* screen = RenovationMapScreen::Current()) screen->ForceClose({});
     }
     bool IsOpen() const override { return RenovationMapScreen::Current() != nullptr; }
 };

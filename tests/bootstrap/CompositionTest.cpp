@@ -75,6 +75,8 @@
 #include "store/EnergyStoreScreen.h"
 #include "app/ServiceSingleton.h"
 #include "ui/screens/Alert.h"
+#include "framework/UserInputService.h"
+#include "ui/screens/BackButtonController.h"
 #include "ui/screens/UIScreenLayout.h"
 #include "ui/screens/CommonAlertsService.h"
 #include "ui/kit/ChoosePanel.h"
@@ -1140,6 +1142,51 @@ TEST_F(CompositionTest, TheShownMapIsTheOneScreenOfTheLayout) {
     ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
     auto* map = Game::RenovationMapScreen::Current();
     EXPECT_EQ(Wendax::UIScreenLayout::Screens(), (std::vector<Wendax::IUIScreen*>{map}));
+}
+
+TEST_F(CompositionTest, TheBackButtonOnTheMapIsHeldByTheMapAndReachesNothingBelowIt) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* map = Game::RenovationMapScreen::Current();
+    auto* input = Wendax::UserInputService::Instance();
+    ASSERT_NE(input, nullptr);
+    auto* controller = dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController());
+    ASSERT_NE(controller, nullptr) << "the framework's back-button controller";
+    const auto registered = [&] {
+        std::vector<std::string> handlers;
+        for (const auto& entity : controller->Entities()) handlers.push_back(Wendax::DescribeBackButtonHandler(*entity.Handler));
+        return handlers;
+    };
+    ASSERT_FALSE(controller->Entities().empty()) << "nothing answers the back key";
+    EXPECT_EQ(controller->Entities().back().Handler, static_cast<Wendax::IBackButtonHandler*>(map))
+        << "the map, the newest screen, answers first; registered: " << ::testing::PrintToString(registered());
+
+    // A handler under the map would close something the player cannot see.
+    std::vector<std::string> journal;
+    class Probe final : public Wendax::IBackButtonHandler {
+    public:
+        explicit Probe(std::vector<std::string>& journal) : _journal(journal) {}
+        void OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs&) override { _journal.push_back("below the map"); }
+
+    private:
+        std::vector<std::string>& _journal;
+    } probe(journal);
+    controller->Remove(*map);
+    controller->Add(probe);
+    controller->Add(*map);
+    // A press as the back key's input action delivers it.
+    controller->PropagateBackButtonPressed();
+    RunFrames(5);
+    EXPECT_TRUE(journal.empty()) << "the press stays with the map";
+    const auto& entities = controller->Entities();
+    const auto entry = std::find_if(entities.begin(), entities.end(),
+                                    [&](const auto& entity) { return entity.Handler == static_cast<Wendax::IBackButtonHandler*>(map); });
+    ASSERT_NE(entry, entities.end());
+    EXPECT_EQ(entry->Status, Wendax::BackButtonPressedEventResult::Hold) << "registered: " << ::testing::PrintToString(registered());
+    EXPECT_EQ(Game::RenovationMapScreen::Current(), map) << "the map stays open";
+    EXPECT_FALSE(manager->IsLevelRunning());
+    controller->Remove(probe);
 }
 
 TEST_F(CompositionTest, TheHudsCountersAreDrawnAtTheirRectanglesOnTheMap) {

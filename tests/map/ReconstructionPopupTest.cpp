@@ -39,16 +39,18 @@ protected:
         links.Store = _neighbours;
         links.Recycling = _neighbours;
         Game::EconomyLinks::Install(links);
-        _mapBlock = MapTests::ReadBlock<Game::MapSettings>(R"({"_unlockedObjects": ["cell", "ruin"], "_objects": ["cell", "ruin"],
+        _mapBlock = MapTests::ReadBlock<Game::MapSettings>(R"({"_mapScene": "PanelsWorld", "_unlockedObjects": ["cell", "ruin"], "_objects": ["cell", "ruin"],
             "_resourceConvertValue": {"currency": 0, "value": 4},
             "_reconstructedObjects": [{"id": "cell", "reconstructionTime": 60.0, "rewards": []}]})");
         _productsBlock = MapTests::ReadBlock<Game::ProductsSettings>(R"({"_priceDescriptors": [
             {"id": "cell", "price": [{"currency": 0, "value": 30}, {"currency": 21, "value": 5}]},
             {"id": "ruin", "price": [{"currency": 77, "value": 9}, {"currency": 3, "value": 40}]}]})");
         _model = std::make_unique<Game::MapObjectsController>(GameSaveData::Instance()->MapData, _mapBlock, _productsBlock);
+        // The hub alone: the panels need no map objects.
+        Platform::SceneManager::RegisterSceneBuilder("PanelsWorld", [](Platform::Scene& scene) { Game::RenovationMapScreen::AddHub(scene); });
+        Game::RenovationMapScreen::SetWorldDownload([](const std::string&) { return Platform::CompletedTask(); });
         Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, {}, {});
-        _screen = Game::RenovationMapScreen::Current();
-        ASSERT_NE(_screen, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return (_screen = Game::RenovationMapScreen::Current()) != nullptr; }));
         SetBalances(20, 2);
         _placements.clear();
         _changed = GameSaveData::Instance()->CurrencyChanged.Subscribe(

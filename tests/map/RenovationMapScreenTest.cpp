@@ -1,12 +1,12 @@
-// The least map screen: shown in a scene of its own, reused while shown, closed by itself; each
-// visit loads and opens the map model's world scene, and closes it again.
+// The map hub screen: loaded by the screen framework with the map model's world scene for each
+// visit, reused while shown, closed behind the transit shadow.
 #include "map/RenovationMapScreen.h"
 
 #include <gtest/gtest.h>
 
-#include "assets/ISceneHandle.h"
 #include "economy/EconomyLinks.h"
 #include "economy/RewardsHelper.h"
+#include "framework/host/UICamera.h"
 #include "game/GameHudManager.h"
 #include "platform/core/Console.h"
 #include "game/input/DragContracts.h"
@@ -14,13 +14,14 @@
 #include "map/HouseSalePopups.h"
 #include "map/MapSceneTestSupport.h"
 #include "map/MapTestSupport.h"
-#include "platform/assets/AssetErrors.h"
 #include "platform/core/Errors.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Camera.h"
 #include "state/HouseOffersSettings.h"
 #include "support/FrameLoopFixture.h"
+#include "ui/screens/BuiltInScreenManager.h"
 #include "ui/screens/IUIScreen.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -28,79 +29,39 @@ namespace {
 
 class RenovationMapScreenTest : public TestSupport::FrameLoopTest {};
 
-TEST_F(RenovationMapScreenTest, TheMapIsShownOnceWithItsFocusAndItsOwnCloseRunsTheCloseCallback) {
+TEST_F(RenovationMapScreenTest, WithoutAMapModelThereIsNoWorldToShowAndTheOpenerGoesOn) {
+    Platform::ConsoleCapture console;
     int shown = 0, closed = 0;
-    Game::RenovationMapScreen::ShowCurrentMap(Game::MapFocus{"house_7"}, [&] { ++closed; }, [&] { ++shown; });
-    auto* screen = Game::RenovationMapScreen::Current();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->Focus());
-    EXPECT_EQ(screen->Focus()->HouseId, "house_7");
-    EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(Platform::SceneManager::GetSceneByName(Game::RenovationMapScreen::SceneName));
-
-    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [&] { closed += 10; }, [&] { ++shown; });
-    EXPECT_EQ(Game::RenovationMapScreen::Current(), screen) << "the shown map is reused";
-    EXPECT_FALSE(screen->Focus());
-    EXPECT_EQ(shown, 2);
-
-    EXPECT_FALSE(screen->CanPlay()) << "no missions manager, no mission";
-    EXPECT_FALSE(screen->Play());
-
-    screen->Close();
-    EXPECT_EQ(closed, 10) << "only the latest opener hears the close";
-    EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
-    RunFrames(2);
-    EXPECT_FALSE(Platform::SceneManager::GetSceneByName(Game::RenovationMapScreen::SceneName));
-}
-
-TEST_F(RenovationMapScreenTest, ShowingTheMapPutsTheDefaultGridCellSizeBack) {
     Game::GridCellSize::Set(0.5f);
-    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [] {}, [] {});
-    EXPECT_EQ(Game::GridCellSize::Default, Game::GridCellSize::Current());
+    Game::RenovationMapScreen::ShowCurrentMap(Game::MapFocus{"house_7"}, [&] { ++closed; }, [&] { ++shown; });
+    RunFrames(2);
+    EXPECT_EQ(Game::GridCellSize::Default, Game::GridCellSize::Current()) << "the shelves' default cell size is back";
+    EXPECT_EQ(shown, 1) << "the opener is not left waiting";
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
+    EXPECT_EQ(console.Count("Map: there is no map model, so no world scene to show."), 1u);
 }
 
-/// Loads the scene of its name through the scene's builder, as the asset service does; the first
-/// `failures` loads fail as a download without the network would.
-class WorldSceneHandle final : public Game::ISceneHandle {
-public:
-    explicit WorldSceneHandle(std::string name, int* failures = nullptr) : _name(std::move(name)), _failures(failures) {}
-    const std::string& SceneName() const override { return _name; }
-    Platform::Task<bool> IsDownloadedAsync(Platform::CancellationToken) override { co_return true; }
-    Platform::Task<std::int64_t> GetDownloadSizeAsync(Platform::CancellationToken) override { co_return 0; }
-    Platform::Task<void> DownloadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>,
-                                       std::shared_ptr<Wendax::Assets::IOperationPolicy>, Platform::CancellationToken) override {
-        co_return;
-    }
-    Platform::Task<void> LoadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>,
-                                   std::shared_ptr<Wendax::Assets::IOperationPolicy>, Platform::CancellationToken) override {
-        if (_failures && *_failures > 0) {
-            --*_failures;
-            throw Platform::InvalidOperationException("The download of '" + _name + "' failed: no connection.");
-        }
-        _scene = co_await Platform::SceneManager::LoadSceneAsync(_name, Platform::LoadSceneMode::Additive);
-    }
-    Platform::Task<void> UnloadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>, Platform::CancellationToken) override {
-        auto* scene = _scene.Get();
-        _scene = nullptr;
-        if (scene) co_await Platform::SceneManager::UnloadSceneAsync(*scene);
-    }
-
-protected:
-    Platform::Scene* LoadedScene() const override { return _scene.Get(); }
-
-private:
-    std::string _name;
-    int* _failures;
-    Platform::ObjectRef<Platform::Scene> _scene;
-};
-
+/// A world scene "TestWorld" with one house and the hub, loaded by the built-in screen manager;
+/// each visit's download is counted and the first `failures` of them fail.
 class RenovationMapScreenWorldTest : public MapTests::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
         _map = MapBlock(R"({"_mapScene": "TestWorld", "_objects": ["h"], "_houses": [{"id": "h", "houseScene": "h"}]})");
         Build();
-        Game::RenovationMapScreen::SetSceneHandleFactory([](const std::string& key) { return std::make_unique<WorldSceneHandle>(key); });
+        auto& camera = Platform::GameObject::Create("UICamera");
+        camera.AddComponent<Platform::Camera>();
+        camera.AddComponent<Wendax::UICamera>();
+        Wendax::UIScreenLayout::SetScreenManager(std::make_shared<Wendax::BuiltInScreenManager>());
+        Game::RenovationMapScreen::SetWorldDownload([this](const std::string& key) -> Platform::Task<void> {
+            downloads.push_back(key);
+            if (failures > 0) {
+                --failures;
+                throw Platform::InvalidOperationException("The download of '" + key + "' failed: no connection.");
+            }
+            co_return;
+        });
         Platform::SceneManager::RegisterSceneBuilder("TestWorld", [this](Platform::Scene& scene) {
             ++builds;
             auto& root = Platform::GameObject::Create("Map", scene);
@@ -108,6 +69,7 @@ protected:
             MapSceneTests::MakeHouse(root, "h", {});
             root.AddComponent<Game::RenovationMapInputController>();
             root.AddComponent<Game::RenovationMap>();
+            Game::RenovationMapScreen::AddHub(scene);
         });
     }
     void Show() {
@@ -116,6 +78,8 @@ protected:
 
     int builds = 0;
     int shown = 0;
+    int failures = 0;
+    std::vector<std::string> downloads;
 };
 
 TEST_F(RenovationMapScreenWorldTest, EachVisitOpensAFreshWorldSceneAndLeavingTakesItAway) {
@@ -183,7 +147,7 @@ TEST_F(RenovationMapScreenWorldTest, TheShownHubIsTheLayoutsScreenOnItsOwnCanvas
 
         if (c.byClose) {
             screen->Close();
-            EXPECT_TRUE(Wendax::UIScreenLayout::Screens().empty()) << "it leaves as it closes";
+            EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr) << "a closing map is no longer the shown one";
         } else {
             (void)Platform::SceneManager::UnloadSceneAsync(screen->GetGameObject().GetScene());
         }
@@ -193,18 +157,19 @@ TEST_F(RenovationMapScreenWorldTest, TheShownHubIsTheLayoutsScreenOnItsOwnCanvas
     }
 }
 
-TEST_F(RenovationMapScreenWorldTest, AWorldThatCannotBeMadeLeavesTheHubUpWithoutIt) {
-    Platform::SceneManager::RegisterSceneBuilder("BrokenWorld", [](Platform::Scene&) {
-        throw Platform::Assets::AssetFormatException("The asset 'map/RenovationMap.json' is not valid at 'RenovationMap/cell'.");
-    });
+TEST_F(RenovationMapScreenWorldTest, AWorldLayoutThatCannotBeMadeLeavesTheHubUpWithoutIt) {
+    Platform::ConsoleCapture console;
+    Game::RenovationMapScreen::RegisterWorldScene("BrokenWorld", "map/no_such_layout.json");
     _map._mapScene = "BrokenWorld";
     Show();
-    RunFrames(2);
+    RunFrames(3);
     auto* screen = Game::RenovationMapScreen::Current();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(screen->World(), nullptr);
-    EXPECT_EQ(Platform::SceneManager::GetSceneByName("BrokenWorld"), nullptr);
+    EXPECT_EQ(&screen->GetGameObject().GetScene(), Platform::SceneManager::GetSceneByName("BrokenWorld")) << "the hub is in the world scene";
+    EXPECT_EQ(console.Count("The map scene BrokenWorld could not be opened: There is no map layout document 'map/no_such_layout.json'"), 1u);
+    ASSERT_NE(screen->_playButton.Get(), nullptr) << "the player can still play the next mission";
 }
 
 TEST_F(RenovationMapScreenWorldTest, ThePanelsShowWithTheCompletedMissions) {
@@ -248,20 +213,25 @@ TEST_F(RenovationMapScreenWorldTest, AHouseBeingRenovatedGetsItsHouseContainerIn
     EXPECT_TRUE(screen->PinContainers().empty()) << "a completed house loses its container at once";
 }
 
-TEST_F(RenovationMapScreenWorldTest, ForceCloseClosesTheShownMapOnceAndTheSyncDiesWithIt) {
-    int closed = 0;
-    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [&] { ++closed; }, [] {});
+TEST_F(RenovationMapScreenWorldTest, ForceCloseRunsItsCallbackThenClosesTheShownMapOnceAndTheSyncDiesWithIt) {
+    std::vector<std::string> journal;
+    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [&] { journal.push_back("first opener closed"); }, [] {});
     RunFrames(2);
-    ASSERT_NE(Game::RenovationMapScreen::Current(), nullptr);
+    Game::RenovationMapScreen::ShowCurrentMap(std::nullopt, [&] { journal.push_back("closed"); }, [] {});
     auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(screen)) << "the first sync waits half a second";
-    Game::RenovationMapScreenFlow flow;
-    flow.ForceClose();
-    EXPECT_EQ(closed, 1);
+    screen->ForceClose([&] {
+        journal.push_back(Platform::SceneManager::GetSceneByName("TestWorld") ? "callback, the scene still there" : "callback too late");
+    });
     EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(screen)) << "the delayed sync is killed with the screen";
     EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
+    Game::RenovationMapScreenFlow flow;
     flow.ForceClose();
-    EXPECT_EQ(closed, 1);
+    screen->Close();
+    RunFrames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"callback, the scene still there", "closed"})) << "the latest opener hears it, once";
+    EXPECT_EQ(Platform::SceneManager::GetSceneByName("TestWorld"), nullptr);
 }
 
 TEST_F(RenovationMapScreenWorldTest, AHouseTapOpensThePopupOfItsSaleStateAndASoldHouseNone) {
@@ -300,21 +270,21 @@ TEST_F(RenovationMapScreenWorldTest, AHouseTapOpensThePopupOfItsSaleStateAndASol
 }
 
 TEST_F(RenovationMapScreenWorldTest, AFailedDownloadShowsTheNoInternetNoticeAndTheSameVisitAgainWhenItCloses) {
-    int failures = 1;
-    Game::RenovationMapScreen::SetSceneHandleFactory(
-        [&failures](const std::string& key) { return std::make_unique<WorldSceneHandle>(key, &failures); });
+    failures = 1;
     std::vector<std::function<void()>> notices;
     Game::RenovationMapScreen::SetNoInternetNoticeOpener([&](std::function<void()> closed) { notices.push_back(std::move(closed)); });
     Game::RenovationMapScreen::ShowCurrentMap(Game::MapFocus{"h"}, [] {}, [this] { ++shown; });
     RunFrames(2);
     ASSERT_EQ(notices.size(), 1u) << "the notice, not the map, is shown";
     EXPECT_EQ(shown, 0);
+    EXPECT_EQ(builds, 0);
     EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr);
     notices[0]();
-    RunFrames(2);
+    RunFrames(3);
     auto* screen = Game::RenovationMapScreen::Current();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(downloads, (std::vector<std::string>{"TestWorld", "TestWorld"}));
     ASSERT_NE(screen->World(), nullptr);
     EXPECT_TRUE(screen->World()->IsOpened());
     ASSERT_TRUE(screen->Focus());

@@ -12,6 +12,7 @@
 #include "map/ui/ReconstructionPopup.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetErrors.h"
+#include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Resources.h"
@@ -308,7 +309,22 @@ ReconstructionPopup& ReconstructionPanel(const Parts& parts, const std::string& 
 
 }  // namespace
 
-void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMapScreen& screen) {
+namespace {
+
+/// The hub's root canvas, drawn over the map at the reference resolution and touched through its
+/// raycaster.
+void HubCanvas(GameObject& hub) {
+    hub.AddComponent<Platform::Canvas>();
+    auto& scaler = hub.AddComponent<Platform::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(ReferenceResolution);
+    hub.AddComponent<Platform::CanvasGroup>();
+    hub.AddComponent<Platform::GraphicRaycaster>();
+}
+
+/// The document's hub, its parts given to the screen on its root; an error, with nothing left
+/// behind, when it does not fit.
+RenovationMapScreen& DocumentHub(Platform::Scene& scene, const std::string& documentPath) {
     const auto text = Platform::Resources::LoadText(documentPath);
     if (!text) throw Platform::Assets::AssetFormatException("There is no map hub document '" + documentPath + "'.");
     const Platform::Assets::SceneAsset asset(documentPath, std::vector<std::uint8_t>(text->begin(), text->end()));
@@ -322,13 +338,8 @@ void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMa
         const bool active = hub->ActiveSelf();
         hub->SetActive(false);
         Wendax::ScreenDocument::AddRectTransforms(*hub);
-        screen._hubCanvas = &hub->AddComponent<Platform::Canvas>();
-        auto& scaler = hub->AddComponent<Platform::CanvasScaler>();
-        scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler.SetReferenceResolution(ReferenceResolution);
-        hub->AddComponent<Platform::CanvasGroup>();
-        // Touches reach the hub's buttons and pins through it.
-        hub->AddComponent<Platform::GraphicRaycaster>();
+        HubCanvas(*hub);
+        auto& screen = hub->AddComponent<RenovationMapScreen>();
         const Parts parts(*hub, documentPath);
         auto& objects = parts["MapObjects"];
         Rect(objects).SetAnchors(Vector2::zero, Vector2::one);
@@ -341,15 +352,28 @@ void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMa
         screen._reconstructionPopup = &ReconstructionPanel(parts, "ReconstructionPopup");
         screen._expansionPopup = &ReconstructionPanel(parts, "ExpansionPopup");
         hub->SetActive(active);
+        return screen;
     } catch (...) {
-        screen._pinContainerTemplates.clear();
-        screen._playButton = nullptr;
-        screen._reconstructionPopup = screen._expansionPopup = nullptr;
-        screen._bottomPanel = screen._rightPanel = screen._leftPanel = screen._mapObjectsCanvas = nullptr;
-        screen._hubCanvas = nullptr;
-        for (auto* root : roots) Platform::Object::Destroy(root);
+        for (auto* root : roots) Platform::Object::DestroyImmediate(root);
         throw;
     }
+}
+
+}  // namespace
+
+RenovationMapScreen& Build(Platform::Scene& scene, const std::string& documentPath) {
+    try {
+        return DocumentHub(scene, documentPath);
+    } catch (const std::exception& error) {
+        Platform::Console::LogError("Map: the hub's layout " + documentPath + " does not fit: " + error.what());
+    }
+    auto& hub = Platform::GameObject::Create("Hub", scene);
+    hub.SetActive(false);
+    Rect(hub);
+    HubCanvas(hub);
+    auto& screen = hub.AddComponent<RenovationMapScreen>();
+    hub.SetActive(true);
+    return screen;
 }
 
 }  // namespace Game::MapHubContent

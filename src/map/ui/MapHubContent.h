@@ -13,10 +13,11 @@ class RenovationMapScreen;
 
 namespace Game::MapHubContent {
 
-/// Makes the document's trees in the scene and gives the screen its parts: the pin container
-/// templates (one per container type, each pin named after its kind), the panels with their
-/// buttons and the play button. A missing document, or one without an element the hub needs, is
-/// an error naming it; nothing is left behind.
-void Build(Platform::Scene& scene, const std::string& documentPath, RenovationMapScreen& screen);
+/// Makes the document's trees in the scene with the screen on the root "Hub" and gives it its
+/// parts: the pin container templates (one per container type, each pin named after its kind),
+/// the panels with their buttons and the play button. A missing document, or one without an
+/// element the hub needs, is logged naming it, nothing of it is left behind, and the screen
+/// stands on a bare hub canvas instead.
+RenovationMapScreen& Build(Platform::Scene& scene, const std::string& documentPath);
 
 }  // namespace Game::MapHubContent

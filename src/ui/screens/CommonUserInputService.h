@@ -19,7 +19,8 @@ public:
     IBackButtonController* BackButtonController() const override { return _backButtonController.get(); }
 
     /// Called once by the module's run step: the configuration's controllers, or the input-system
-    /// kinds for those it lacks.
+    /// kinds for those it lacks; the screens already in the layout are registered for the back
+    /// button, in the order they entered.
     void Run(const UserInputServiceConfig& config);
 
 private:
