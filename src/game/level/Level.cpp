@@ -288,8 +288,11 @@ void Level::PrepareContestRoomStage() {
         [this] {
             if (_currentStage) CompleteStage(*_currentStage);
         });
-    _stageProgressSubscription = renovation->StageProgressChanged().Subscribe([this](AbstractStage& stage) {
+    _stageProgressSubscription = renovation->StageProgressChanged().Subscribe([this, renovation](AbstractStage& stage) {
         if (_saveData) _saveData->PlayData.LevelProgress = stage.CalculateStageProgress();
+        const auto before = renovation->CompletedDecorationBoxes();
+        renovation->RecalculateHomeRoomProgress(true);
+        renovation->ReportHouseRoomChunkEventIfNeeded(before, renovation->CompletedDecorationBoxes());
     });
 }
 
@@ -390,6 +393,8 @@ void Level::OnLoaded() {
         ads->ShowInterstitial(LevelStartInterstitialPlacement, {});
         ads->ShowBanner();
     }
+    if (IsTutorialLiveOpsLevel())
+        if (auto* renovation = dynamic_cast<ILevelRenovationStage*>(_currentStage)) renovation->ShowAutoHintsNow();
 }
 
 void Level::EnableUserInput() {

@@ -22,6 +22,8 @@ public:
     std::vector<Tile> Tiles;
     /// The category its entries come from.
     RedecorCategoryType _categoryType = RedecorCategoryType::Wall;
+    /// Keeps its authored look (the replay then runs the walls one after another).
+    bool KeepPredefinedWall = false;
 
     std::int32_t TilesCount() const { return static_cast<std::int32_t>(Tiles.size()); }
     /// Adds or drops tiles at the end (a negative count is none).
