@@ -1,6 +1,7 @@
 #include "bootstrap/GameWiring.h"
 
 #include <exception>
+#include <map>
 #include <string>
 
 #include "contests/ContestViewLibraries.h"
@@ -9,6 +10,8 @@
 #include "decor/InventoryController.h"
 #include "decor/ItemIconPictures.h"
 #include "decor/RedecorUtils.h"
+#include "economy/EconomyLinks.h"
+#include "economy/IRecycling.h"
 #include "economy/LibraryObject.h"
 #include "game/ControllerFeature.h"
 #include "game/GameHudManager.h"
@@ -31,6 +34,7 @@
 #include "screens/SettingsScreen.h"
 #include "state/DecorTypes.h"
 #include "state/GameSaveData.h"
+#include "state/LevelData.h"
 #include "state/GameSettings.h"
 #include "ui/kit/ChoosePanel.h"
 
@@ -111,6 +115,10 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
         auto* renovation = dynamic_cast<RenovationStage*>(&stage);
         return renovation ? renovation->GetRenovationTasksInfo() : Wendax::Analytics::AnalyticsHelper::NumberMap{};
     };
+    level.HouseRoomChunkState = [](AbstractStage& stage) {
+        auto* renovation = dynamic_cast<RenovationStage*>(&stage);
+        return renovation ? static_cast<std::int32_t>(renovation->GetHouseRoomChunkState()) : 0;
+    };
     level.BuildRoomDesign = [](AbstractStage& stage) -> std::shared_ptr<const RoomDesign> {
         auto* renovation = dynamic_cast<RenovationStage*>(&stage);
         auto* rooms = RoomsLibrary::Instance();
@@ -157,6 +165,15 @@ void InstallRenovationLinks() {
     links.Generators = RenovationGenerators::CreateAll;
     links.HouseRoomDecoration = [](Platform::GameObject& object) -> AbstractRenovationObject* {
         return &object.AddComponent<HouseRoomDecoration>();
+    };
+    links.TrackCollectedRecyclingResources = [](RenovationStage& stage) {
+        auto* recycling = EconomyLinks::Recycling();
+        auto* save = stage.GetLevel() ? stage.GetLevel()->SaveData() : nullptr;
+        if (!recycling || !save) return;
+        std::map<Currency, std::int32_t> collected;
+        for (const auto& [currency, amount] : save->PlayData.GetGameplayEarnedCurrency(stage.GetGameObject().Name()))
+            collected[currency] = amount;
+        recycling->TrackCollectedRecyclingResources(collected, "recycle_step");
     };
     RenovationLinks::Install(std::move(links));
 }

@@ -2,9 +2,12 @@
 // What the economy asks of recycling.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/math/Vector2.h"
+#include "state/Currency.h"
 
 namespace Game {
 
@@ -39,6 +42,19 @@ public:
     virtual void OpenRecyclingScreen(std::function<void()> closed) {
         if (closed) closed();
     }
+
+    /// The recycling objects the player's progress makes available (what a level's old
+    /// furniture drops is sized by it); 0 without recycling levels.
+    virtual std::int32_t GetAvailableRecyclingObjectsCount() const = 0;
+    /// Adds `diff` of a resource with the analytics placement; the HUD flies it from the screen point.
+    virtual void AddRecyclingResource(Currency currency, std::int32_t diff, Platform::Vector2 screenPosition,
+                                      const std::string& placement) = 0;
+    /// The one-time free gem of recycling was given; setting it always stores true.
+    virtual bool IsFreeGemRewardClaimed() const = 0;
+    virtual void SetFreeGemRewardClaimed() = 0;
+    /// Reports each recyclable resource of the map with the player's holding and the amount collected.
+    virtual void TrackCollectedRecyclingResources(const std::map<Currency, std::int32_t>& collectedResources,
+                                                  const std::string& placement) = 0;
 
     /// Raised with a recycling object's id and its new state whenever its state changes.
     Platform::Event<const std::string&, RecyclingObjectState>& StateChanged() { return _stateChanged; }

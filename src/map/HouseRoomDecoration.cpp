@@ -112,6 +112,11 @@ std::int32_t HouseRoomDecoration::GetCompletedBoxesCount() const {
     return count;
 }
 
+std::int32_t HouseRoomDecoration::BoxItemsCount(std::int32_t index) const {
+    const auto counts = BoxesCounts();
+    return index >= 0 && index < static_cast<std::int32_t>(counts.size()) ? counts[static_cast<std::size_t>(index)].Total : 0;
+}
+
 float HouseRoomDecoration::DecorationProgress() const { return DecorationProgressOf(BoxesCounts(), BoxSlots()); }
 
 float HouseRoomDecoration::DecorationExtraProgress() const {

@@ -88,6 +88,8 @@ public:
     std::int32_t GetCompletedBoxesCount() const override;
     float DecorationProgress() const override;
     float DecorationExtraProgress() const override;
+    std::int32_t BoxesCount() const override { return static_cast<std::int32_t>(_boxes.size()); }
+    std::int32_t BoxItemsCount(std::int32_t index) const override;
     bool DoWeHaveBoxWithExtraSlots() const;
     DecorationBox* GetUncompletedBox() const;
 

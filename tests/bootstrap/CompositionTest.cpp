@@ -530,13 +530,11 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.IsRoomScreenshotMode", "design contests: room photos of the voting"},
         {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
-        {"LevelHandlers.HouseRoomChunkState", "renovation stage: room analytics"},
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
         {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials (their map controller)"},
-        {"RenovationLinks.TrackCollectedRecyclingResources", "recycling: the collected resources' report"},
     };
     return rows;
 }

@@ -76,6 +76,11 @@ public:
     std::int32_t GetPredefinedRecyclingOrdersCount() const override { return predefinedOrders; }
     std::int32_t GetRecyclingObjectsCount(Game::RecyclingObjectState state, const StateComparison& comparison) const override;
     void UnlockRecyclingObject(const std::string& id) override { calls.push_back("recycling object " + id); }
+    std::int32_t GetAvailableRecyclingObjectsCount() const override { return 0; }
+    void AddRecyclingResource(Game::Currency, std::int32_t, Platform::Vector2, const std::string&) override {}
+    bool IsFreeGemRewardClaimed() const override { return false; }
+    void SetFreeGemRewardClaimed() override {}
+    void TrackCollectedRecyclingResources(const std::map<Game::Currency, std::int32_t>&, const std::string&) override {}
     bool IsRecyclingAvailable() const override { return recyclingAvailable; }
     void OpenRecyclingScreen(std::function<void()> closed) override {
         calls.push_back("recycling screen");

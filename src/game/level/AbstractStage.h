@@ -70,6 +70,8 @@ public:
     /// Whether a stored level save can be resumed by this stage.
     virtual bool IsValidSave(const LevelData& /*data*/) const { return true; }
     virtual std::int32_t CalculateReward() const { return 0; }
+    /// The stage has asked for its completion, which follows once its own ending (a replay) ran.
+    virtual bool CompletionPending() const { return false; }
 
 protected:
     virtual void OnAwakeStage() = 0;

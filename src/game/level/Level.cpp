@@ -290,10 +290,14 @@ void Level::PrepareContestRoomStage() {
         [this] {
             if (_currentStage) CompleteStage(*_currentStage);
         });
-    _stageProgressSubscription = renovation->StageProgressChanged().Subscribe([this](AbstractStage& stage) {
+    _stageProgressSubscription = renovation->StageProgressChanged().Subscribe([this, renovation](AbstractStage& stage) {
+        const auto before = renovation->CompletedDecorationBoxes();
+        // The room panel's refresh recalculates the room's figures itself.
         auto* panel = ContestRoomProgress();
         const float progress = panel ? panel->RefreshRoomProgress(true) : stage.CalculateStageProgress();
+        if (!panel) renovation->RecalculateHomeRoomProgress(true);
         if (_saveData) _saveData->PlayData.LevelProgress = progress;
+        renovation->ReportHouseRoomChunkEventIfNeeded(before, renovation->CompletedDecorationBoxes());
     });
 }
 
@@ -399,6 +403,8 @@ void Level::OnLoaded() {
         ads->ShowInterstitial(LevelStartInterstitialPlacement, {});
         ads->ShowBanner();
     }
+    if (IsTutorialLiveOpsLevel())
+        if (auto* renovation = dynamic_cast<ILevelRenovationStage*>(_currentStage)) renovation->ShowAutoHintsNow();
 }
 
 void Level::EnableUserInput() {

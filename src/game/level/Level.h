@@ -82,6 +82,8 @@ public:
     bool IsLiveOpsLevel() const { return _hasLevelSettings && _levelSettings.IsLiveOps(); }
     /// A contest level while the player has completed no contest event yet.
     bool IsTutorialLiveOpsLevel() const;
+    /// The contest-room view of the level's contest event (empty without one).
+    Wendax::Analytics::AnalyticsLiveopsEvent ContestEvent() const;
     bool IsLineLevel() const { return LevelType() == Game::LevelType::Default; }
     bool AllowRemoveStuffWithTapAndHold() const override { return IsHouseLevel() || IsLiveOpsLevel(); }
     /// The input controller on the level's object, or null.
@@ -139,7 +141,7 @@ public:
     /// of a level that is not a house level takes back what the player earned in the stage.
     void OnExitLevelFromSettingScreen(bool levelRestart) override;
     /// Asks the stage to complete itself (its developer auto-complete); true when the level's
-    /// completion started.
+    /// completion started, or the stage's ending that leads to it (a renovation replay).
     bool TryCompleteOnDemand() override;
 
     // --- photos and emoji ---
@@ -227,7 +229,6 @@ private:
     void TrackLevelUserActivity();
     std::int32_t AnalyticsLevelNumber() const;
     Wendax::Analytics::AnalyticsHelper::NumberMap AnalyticsParameters(std::int32_t stars, std::int32_t spentBudget) const;
-    Wendax::Analytics::AnalyticsLiveopsEvent ContestEvent() const;
 
     static inline Level* _current = nullptr;
 

@@ -184,9 +184,9 @@ void Level::CompleteLiveOps(std::shared_ptr<Platform::Sprite> before, std::share
 }
 
 bool Level::TryCompleteOnDemand() {
-    if (!_currentStage || _completing) return false;
+    if (!_currentStage || _completing || _currentStage->CompletionPending()) return false;
     _currentStage->ForDebugConsole_TryToAutoComplete({}, false);
-    return _completing;
+    return _completing || _currentStage->CompletionPending();
 }
 
 // --- exit and restart ---

@@ -54,10 +54,7 @@ public:
         return level ? level->LevelSceneName() : std::string();
     }
     std::vector<RedecorCategoryType> CollectPinCategories() override {
-        std::vector<RedecorCategoryType> categories;
-        if (_stage)
-            for (auto* object : _stage->GetLevelObjects<ObjectWithPin>()) categories.push_back(object->CategoryType());
-        return categories;
+        return _stage ? _stage->CollectPinCategories() : std::vector<RedecorCategoryType>{};
     }
 
 private:

@@ -15,6 +15,8 @@ public:
     /// The entry on each tile, or none.
     RedecorSurfaceTiles::Entries TileObjects;
     RedecorCategoryType _categoryType = RedecorCategoryType::Floor;
+    /// Keeps its authored look (the replay then counts the floor as not animated).
+    bool KeepPredefinedFloor = false;
 
     std::int32_t TilesCount() const { return static_cast<std::int32_t>(TileObjects.size()); }
     void SetTilesCount(std::int32_t count) { TileObjects.resize(count > 0 ? static_cast<std::size_t>(count) : 0, nullptr); }

@@ -25,6 +25,8 @@ public:
     std::vector<Tile> Tiles;
     /// The category its entries come from.
     RedecorCategoryType _categoryType = RedecorCategoryType::Wall;
+    /// Keeps its authored look (the replay then runs the walls one after another).
+    bool KeepPredefinedWall = false;
 
     using Column = std::vector<RedecorMaterial*>;
     /// A column's tiles share a vertical line: x and z within this of its first tile.

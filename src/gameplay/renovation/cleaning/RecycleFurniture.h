@@ -8,6 +8,8 @@ namespace Game {
 /// What both kinds of old furniture share in their least form; main thread.
 class OldFurnitureBase : public CompletableRenovationObject {
 public:
+    /// Its recycling steps also offer the stage's free gem (the stage marks one piece).
+    bool FreeGemReward = false;
     /// Raised when the player starts a recycling step on it.
     RenovationObjectEvent& OnRecyclingStepStarted() { return _onRecyclingStepStarted; }
 

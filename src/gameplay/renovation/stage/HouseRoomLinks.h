@@ -36,6 +36,9 @@ public:
     virtual std::int32_t GetCompletedBoxesCount() const = 0;
     virtual float DecorationProgress() const = 0;
     virtual float DecorationExtraProgress() const = 0;
+    virtual std::int32_t BoxesCount() const = 0;
+    /// All items of box `index` (0-based); 0 for a box it does not have.
+    virtual std::int32_t BoxItemsCount(std::int32_t index) const = 0;
 };
 
 /// Adds a house-room decoration component to an object and returns it (also an

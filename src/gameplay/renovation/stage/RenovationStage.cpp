@@ -250,6 +250,7 @@ void RenovationStage::OnRunStage() {
     if (!_userControlObjects.empty()) CheckObjectsStateAndShowConfirmButton();
     UpdateBoosterButtons();
     _lastGoodUserActionTime = Now();
+    ChooseFreeGemFurniture();
     FreeAllShelfs();
     OccupyShelfsByFurniture();
     OccupyShelfsByStuff();
@@ -264,8 +265,16 @@ void RenovationStage::SubscribeTo(IRenovationObject& object, bool withProgress) 
         _subscriptions.push_back(object.OnProgressChanged().Subscribe([this](IRenovationObject&) { _onProgressChanged.Raise(*this); }));
 }
 
-void RenovationStage::ForDebugConsole_TryToAutoComplete(const std::string& /*key*/, bool /*almostComplete*/) {
+void RenovationStage::ForDebugConsole_TryToAutoComplete(const std::string& key, bool /*almostComplete*/) {
     if (!IsActiveStage) return;
+    // The console's digit keys reach the objects as keys; anything else as none.
+    auto pressed = Platform::KeyCode::None;
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '9')
+        pressed = static_cast<Platform::KeyCode>(static_cast<int>(Platform::KeyCode::Alpha0) + (key[0] - '0'));
+    if (_editing && _currentEditObject) {
+        _currentEditObject->AutoComplete(pressed);
+        return;
+    }
     // Each completion may open the next phase, so walk until nothing is left to finish. An object
     // may need a second call (a box places its special items first); one that still is not done
     // after two rounds without any change ends the walk rather than looping.
@@ -285,7 +294,7 @@ void RenovationStage::ForDebugConsole_TryToAutoComplete(const std::string& /*key
         const ObjectList open = unfinished();
         if (open.empty()) break;
         const auto phase = _currentUserControlObjectsList;
-        for (auto* object : open) object->AutoComplete(Platform::KeyCode::None);
+        for (auto* object : open) object->AutoComplete(pressed);
         const bool changed = unfinished() != open || phase != _currentUserControlObjectsList || _shownButton != ConfirmButton::None;
         idleRounds = changed ? 0 : idleRounds + 1;
     }
@@ -364,8 +373,7 @@ void RenovationStage::PressComplete() {
     HideConfirmButtons();
     ConfirmWaitingObjects();
     UpdateTasksState(true);
-    // The before/after replay comes with the stage's replay; the level completes straight away.
-    CompleteStage();
+    ShowLevelReplay([this] { CompleteStage(); });
 }
 
 void RenovationStage::ActivateNextUserObjects() {
@@ -431,6 +439,7 @@ bool RenovationStage::IsControlledByUser(const IRenovationObject& object) const 
 
 void RenovationStage::OnObject_StartEdit(IRenovationObject* object) {
     _currentEditObject = object;
+    _editing = true;
     ForeachCurrentActiveUserObject([object](IRenovationObject& o) { o.EnableEdit(&o == object, false); });
     if (auto* menu = TasksMenu(); menu && !IsHouseLevel() && object && object->HideTasksMenuWhileEdit() && !HideTasksMenu)
         menu->HideWithAnimation();
@@ -441,6 +450,7 @@ void RenovationStage::OnObject_StartEdit(IRenovationObject* object) {
 
 void RenovationStage::OnObject_EndEdit() {
     _currentEditObject = nullptr;
+    _editing = false;
     ForeachCurrentActiveUserObject([](IRenovationObject& o) { o.EnableEdit(true, true); });
     if (auto* menu = TasksMenu(); menu && !IsHouseLevel() && !HideTasksMenu) menu->ShowWithAnimation();
     _lastGoodUserActionTime = Now();
@@ -492,38 +502,17 @@ void RenovationStage::UpdateTasksState(bool levelCompleted) {
             }
         if (!current) current = _renovationTasks.back().get();
     }
-    auto report = [](RenovationTask& task, const char* what) {
-        Platform::Console::Log("Renovation task " + RenovationTaskTypeInfo::Name(task.TaskType()) + " " + what);
-    };
     for (auto& task : _renovationTasks) {
         const bool finished = task->IsCompleted();
         const bool possible = task->IsPossibleToComplete;
-        if (!task->ReportTaskStart && finished) {
-            task->ReportTaskStart = true;
-            report(*task, "started");
-        }
-        if (!task->ReportTaskEnd && finished && task->TaskType() != RenovationTaskType::Unpacking) {
-            task->ReportTaskEnd = true;
-            report(*task, "completed");
-        }
-        if (!task->ReportTaskStart && !finished && !possible) {
-            task->ReportTaskStart = true;
-            report(*task, "started");
-        }
-        if (task->ReportTaskStart && !task->ReportTaskEnd && !finished && !possible) {
-            task->ReportTaskEnd = true;
-            report(*task, "failed");
-        }
-        if (task.get() == current && !task->ReportTaskStart) {
-            task->ReportTaskStart = true;
-            report(*task, "started");
-        }
+        if (!task->ReportTaskStart && finished) ReportTaskStarted(*task);
+        if (!task->ReportTaskEnd && finished && task->TaskType() != RenovationTaskType::Unpacking) ReportTaskEnded(*task, true);
+        if (!task->ReportTaskStart && !finished && !possible) ReportTaskStarted(*task);
+        if (task->ReportTaskStart && !task->ReportTaskEnd && !finished && !possible) ReportTaskEnded(*task, false);
+        if (task.get() == current && !task->ReportTaskStart) ReportTaskStarted(*task);
         if (!task->ReportTaskEnd) break;
     }
-    if (levelCompleted && !current->ReportTaskEnd) {
-        current->ReportTaskEnd = true;
-        report(*current, current->IsCompleted() ? "completed" : "failed");
-    }
+    if (levelCompleted && !current->ReportTaskEnd) ReportTaskEnded(*current, current->IsCompleted());
 }
 
 float RenovationStage::CalculateStageProgress() const {

@@ -5,7 +5,8 @@
 // completion. Alongside it keeps the tasks and the stage progress up to date.
 //
 // Sections: the stage contract, settings, queries, editing, phases, tasks and progress,
-// house rooms, members.
+// services (hints, boosters, recycling resources, the free gem, room analytics, house-room
+// figures, the replay and the room effects; RenovationStageServices.cpp), members.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "decor/PackOpening.h"
 #include "game/level/AbstractStage.h"
 #include "game/level/ILevelRenovationStage.h"
 #include "gameplay/renovation/stage/HouseRoomLinks.h"
@@ -21,7 +23,10 @@
 #include "gameplay/renovation/stage/RenovationTask.h"
 #include "gameplay/unpacking/shelves/TrashShelf.h"
 #include "platform/core/Event.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/ObjectRef.h"
+#include "state/Currency.h"
 #include "state/HashedString.h"
 #include "state/RenovationProjects.h"
 #include "state/UnpackingSettings.h"
@@ -44,7 +49,7 @@ public:
 
 /// Scene component on the stage's object; main thread. The level drives it (awake, generation
 /// or load, saved objects, after-load, run). The current phase index never goes back.
-class RenovationStage : public AbstractStage, public ILevelRenovationStage {
+class RenovationStage : public AbstractStage, public ILevelRenovationStage, public IRenovationStage {
 public:
     using ObjectList = std::vector<IRenovationObject*>;
     static constexpr const char* Name = "renovation";
@@ -59,15 +64,26 @@ public:
     // --- the stage contract ---
     std::string StageName() const override { return Name; }
     StageKind Kind() const override { return StageKind::Renovation; }
-    /// Completes every unfinished object of the open phases; where the last phase then waits,
-    /// presses Complete.
+    /// An object being edited is completed alone; else every unfinished object of the open
+    /// phases, phase after phase, and where the last phase then waits, Complete is pressed (the
+    /// replay then ends the level). A digit key reaches the objects as that key.
     void ForDebugConsole_TryToAutoComplete(const std::string& key, bool almostComplete) override;
-    bool CanShowHint() const override { return false; }
-    bool CanSkipStage() const override { return false; }
+    /// The hint booster: no object is being edited and some object of the lists 0 to the
+    /// current one can show a hint.
+    bool CanShowHint() const override;
+    /// In each of the lists 0 to the current one the first object that can shows its hint (the
+    /// camera moves to it); then the hint button is refreshed.
+    void ShowHint() override;
+    /// The skip booster: no object is being edited and some object of the open lists can be skipped.
+    bool CanSkipStage() const override;
+    /// Frames the room, then skips every object of the open lists that can be skipped.
+    void SkipStage() override;
     /// 0 in a house level; 1 with no task; else the mean of the tasks' Completed / Total, a task
     /// with nothing it could still count counting as complete.
     float CalculateStageProgress() const override;
     std::int32_t GetStageSpentBudget() const override { return CurrentSelectionBudget(); }
+    /// Complete was pressed: the replay runs, then the level completes.
+    bool CompletionPending() const override { return _completePressed; }
 
     // --- settings (the scene may preset them) ---
     RenovationTaskType _tasks = RenovationTaskType::None;
@@ -83,6 +99,14 @@ public:
     void SetHideTasksMenu(bool hide) override { HideTasksMenu = hide; }
     void SetFinishRoomCallbacks(std::function<void()> pressed, std::function<void()> fxFinished) override;
     Platform::Event<AbstractStage&>& StageProgressChanged() override { return _onProgressChanged; }
+    void ShowAutoHintsNow() override { _lastGoodUserActionTime = 0.0; }
+    void RecalculateHomeRoomProgress(bool allowHouseEdit) override;
+    std::int32_t CompletedDecorationBoxes() const override { return _completedDecorationBoxes; }
+    void ReportHouseRoomChunkEventIfNeeded(std::int32_t oldCompletedDecorBoxesCount, std::int32_t newCompletedDecorBoxesCount) override;
+
+    // IRenovationStage (the inventory's pack opening)
+    std::string LevelSceneName() const override;
+    std::vector<RedecorCategoryType> CollectPinCategories() override;
 
     /// Raised after any object completed (tutorials listen).
     Platform::Event<>& OnObjectCompleted() { return _onObjectCompleted; }
@@ -226,15 +250,88 @@ public:
     /// The level HUD's item list of the tasks that list their objects, or null.
     RenovationTaskItemsListUI* TaskItemsList() const;
 
+    // --- automatic hints ---
+    /// The per-frame step: after AutoHintInterval seconds without a useful action, the first
+    /// object of the current lists that allows it shows its hint; never in the level's first
+    /// 0.25 s, while a screen, a tutorial or an edit is open, or while the last one still shows.
+    void ShowAutohintIfNeeded();
+
+    // --- recycling resources and the free gem ---
+    /// What one recycling step gives: `available` recycling objects, `earned` resources of the
+    /// room so far, `stepsLeft` steps of old furniture; `probability` is the shared chance test.
+    static std::int32_t RecycleResourceAmount(std::int32_t available, std::int32_t earned, std::int32_t stepsLeft,
+                                              const std::function<bool(std::int32_t percent)>& probability);
+    /// One recycling step of old furniture: credits what RecycleResourceAmount gives, flying it
+    /// from the world point, and adds it to the room's earned amounts.
+    void AddRecycleResource(Currency resourceType, Platform::Vector3 worldPos);
+    /// The free gem, at most once per level save: `count` gems ("free_gem") flying from the point.
+    void AddFreeGemWhileRecycling(std::int32_t count, Platform::Vector3 worldPos);
+    /// The recycling controller has not given its gem yet; else this save has not and the player
+    /// holds fewer than MaxFreeGems and the chance test with FreeGemProbability passes.
+    bool IsFreeGemAvailable() const;
+    /// The room's earned amounts of the recyclable resources, added up.
+    std::int32_t EarnedRecycleResources() const;
+    /// Over every piece of old furniture: steps still to break.
+    std::int32_t RecycleStepsLeft() const;
+
+    // --- room analytics ---
+    /// Codes stored under the room id's hash in the level save's integer dictionary.
+    enum class HouseRoomAnalitycsChunks : std::int32_t {
+        None = 0,
+        Trash_Started = 1,
+        Trash_Completed = 2,
+        FloorWall_Started = 3,
+        FloorWall_Completed = 4,
+        Furniture_Started = 5,
+        Furniture_Completed = 6,
+        Unpacking1_Started = 9,
+        Unpacking1_Completed = 10,
+        Unpacking2_Started = 11,
+        Unpacking2_Completed = 12,
+        Unpacking3_Started = 13,
+        Unpacking3_Completed = 14,
+        Stains_Started = 15,
+        Stains_Completed = 16,
+        Done = 100,
+    };
+    /// The saved state; None without a save or an entry.
+    HouseRoomAnalitycsChunks GetHouseRoomChunkState();
+    /// The saved state, or Trash_Started when none is saved.
+    HouseRoomAnalitycsChunks GetHouseRoomActiveStage();
+    /// The item count a live-ops chunk reports.
+    std::int32_t ChunkItemsCount(HouseRoomAnalitycsChunks state) const;
+
     // --- house rooms ---
-    /// Without house editing: progress 1 and three decoration boxes. Otherwise the room
-    /// decoration's figures, and the completed ÷ all steps of the phase lists' other objects
-    /// (placeholders with a predefined object left out; 1 when nothing counts).
-    void RecalculateHomeRoomProgress(bool allowHouseEdit);
     float HomeRoomProgress() const { return _homeRoomProgress; }
-    std::int32_t CompletedDecorationBoxes() const { return _completedDecorationBoxes; }
     float HomeRoomDecorationProgress() const { return _homeRoomDecorationProgress; }
     float HomeRoomExtraDecorationProgress() const { return _homeRoomExtraDecorationProgress; }
+    /// Prices of every wall, floor and furniture pin.
+    std::int32_t CalculateHomeRoomBudget() const;
+    /// Walls, floors and furniture of the phase lists without a predefined state.
+    std::int32_t GetNotPredefinedPinsCount() const;
+    /// The room's editing off: no active stage, nothing editable, no dragging, no buttons, no
+    /// automatic hints.
+    void DisableHomeRoomEdit();
+    bool CanEnterMovePlaceholdersMode() const;
+    /// Every user-controlled trash box and piece of old furniture is complete.
+    bool IsAllTrashAndFurnitureObjectsCompleted() const;
+    /// The category of every pin (wall, floor, furniture) that is not complete (resp. of all),
+    /// in object order.
+    std::vector<RedecorCategoryType> CollectUnfinishedPins() const;
+    std::vector<RedecorCategoryType> CollectAllPins() const;
+
+    // --- replay and effects ---
+    /// The Complete button's end: music out, camera to the room, input and HUD away, every
+    /// object back to its memorised state, the before photo, then the objects' replays phase
+    /// by phase, the done effect, `action` 1 s later and the game HUD back 0.5 s after it.
+    void ShowLevelReplay(std::function<void()> action);
+    bool ReplayIsRunning() const { return _replayRunning; }
+    /// 10 waves 0.02 s apart of two clean-stain effects each at random points of the bounds,
+    /// each copy gone 2 s later; the routine ends with the last wave.
+    std::function<bool()> DoneFxRoutine(const Platform::Bounds& bounds);
+    void ShowDoneFX(const Platform::Bounds& bounds);
+    /// 3 to 5 emojis at random points of the bounds, one every 0.25 s.
+    void ShowEmojiFX(const Platform::Bounds& bounds);
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RenovationStage>(*this); }
@@ -244,6 +341,9 @@ protected:
     void OnWasLoadedFromSave(bool isCurrentStage) override;
     void OnRunStage() override;
     void OnCleanUpAfterComplete() override {}
+    void Update() override { ShowAutohintIfNeeded(); }
+    /// A stage gone mid-replay gives the game HUD back.
+    void OnDestroy() override;
 
 private:
     void ChooseTasks();
@@ -264,6 +364,13 @@ private:
     RenovationTasksMenu* TasksMenu() const;
     void UpdateBoosterButtons(std::optional<bool> visible = {});
     bool TrashPhasePassed() const;
+    /// Marks one piece of old furniture with the free gem when it is available.
+    void ChooseFreeGemFurniture();
+    void StartChunk(HouseRoomAnalitycsChunks state);
+    void CompleteChunk(HouseRoomAnalitycsChunks state, const ObjectList* list);
+    void StoreChunkState(HouseRoomAnalitycsChunks state);
+    void ReportTaskStarted(RenovationTask& task);
+    void ReportTaskEnded(RenovationTask& task, bool completed);
     /// The level HUD, or null.
     LevelUI* Hud() const;
 
@@ -280,6 +387,13 @@ private:
     std::unique_ptr<WaitAllFurnitureSold> _waitAllFurnitureSold;
     bool _allowEditPreviousActiveObjectsList = false;
     IRenovationObject* _currentEditObject = nullptr;
+    bool _editing = false;
+    IRenovationObject* _autoHintObject = nullptr;
+    float _homeRoomProgress = 0.0f;
+    std::int32_t _completedDecorationBoxes = 0;
+    float _homeRoomDecorationProgress = 0.0f;
+    float _homeRoomExtraDecorationProgress = 0.0f;
+    bool _replayRunning = false;
     double _lastGoodUserActionTime = 0.0;
     ConfirmButton _shownButton = ConfirmButton::None;
     bool _completePressed = false;
@@ -293,10 +407,6 @@ private:
     Platform::Event<AbstractStage&> _onProgressChanged;
     std::function<void()> _onUserPressFinishRoom;
     std::function<void()> _onUserPressFinishRoomAndRoomFxFinished;
-    float _homeRoomProgress = 0;
-    std::int32_t _completedDecorationBoxes = 0;
-    float _homeRoomDecorationProgress = 0;
-    float _homeRoomExtraDecorationProgress = 0;
 };
 
 }  // namespace Game

@@ -15,6 +15,7 @@ std::vector<std::unique_ptr<RenovationTask>> RenovationTask::CreateAllTasks(Type
     std::vector<std::unique_ptr<RenovationTask>> tasks;
     // Menu order, not bit order: the sale sits right after the trash.
     if (HasTask(allTasks, Type::Trash)) tasks.push_back(std::make_unique<TrashTask>());
+    if (HasTask(allTasks, Type::Sell_Furniture)) tasks.push_back(std::make_unique<SellFurnitureTask>());
     if (HasTask(allTasks, Type::Stains)) tasks.push_back(std::make_unique<StainsTask>());
     if (HasTask(allTasks, Type::Wall_Paint)) tasks.push_back(std::make_unique<WallTask>(Type::Wall_Paint));
     if (HasTask(allTasks, Type::Wall_Wallpaper)) tasks.push_back(std::make_unique<WallTask>(Type::Wall_Wallpaper));

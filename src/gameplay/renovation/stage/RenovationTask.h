@@ -38,7 +38,7 @@ public:
     /// The two flag sets share a bit.
     static bool HasTask(Type allTasks, Type task);
     /// One task per kind present, in the order Trash, Sell_Furniture, Stains, Wall_Paint,
-    /// Wall_Wallpaper, Floor, Furniture, Unpacking, HiddenStuff (sale tasks come with the sale).
+    /// Wall_Wallpaper, Floor, Furniture, Unpacking, HiddenStuff.
     static std::vector<std::unique_ptr<RenovationTask>> CreateAllTasks(Type allTasks);
 
     virtual ~RenovationTask() = default;
@@ -62,7 +62,8 @@ public:
     /// Takes the task's objects from the stage and wires their events.
     virtual void Init() {}
     virtual void OnTaskClick() {}
-    void CalculateIfTaskIsActiveAndPossible();
+    /// Inactive unless some object lies in an opened phase; possible when one is in the current one.
+    virtual void CalculateIfTaskIsActiveAndPossible();
     void RecalculateTask(bool noStageProgressAnimation);
     /// The first recalculation of a run: counts from the restored state, grants nothing.
     void UpdateAfterLoadFromSave();
@@ -217,6 +218,28 @@ protected:
 private:
     static constexpr float ScrollTime = 0.5f;
     RenovationTaskItemsListUI* ItemsList() const;
+};
+
+/// The furniture to sell: one listed entry per pin that must be sold (its applied catalogue
+/// object), done once sold; experience per sale.
+class SellFurnitureTask final : public RenovationTaskWithItemsList {
+public:
+    Type TaskType() const override { return Type::Sell_Furniture; }
+    ProgressSourceType SourceType() const override { return ProgressSourceType::SellFurniture; }
+    /// Tracks every pin of the stage marked to sell and follows its sale.
+    void Init() override;
+    /// Inactive once no tracked pin shows a model; always possible.
+    void CalculateIfTaskIsActiveAndPossible() override;
+    const std::vector<std::string>& ListedGuids() const override { return _listedGuids; }
+    const std::vector<bool>& TaskObjectsCompletedState() const override { return _soldState; }
+
+protected:
+    /// Writes each pin's sold flag, by position; the number sold.
+    std::int32_t CalculateCompletedCount() const override;
+
+private:
+    std::vector<std::string> _listedGuids;
+    mutable std::vector<bool> _soldState;
 };
 
 /// The hidden items: one listed entry per target item with an entry in the item library.

@@ -5,6 +5,7 @@
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "gameplay/customisation/RedecorFloor.h"
+#include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
@@ -269,6 +270,53 @@ bool FindHiddenTask::Listed(const std::string& guid) const {
     if (HasLibraryEntry) return HasLibraryEntry(guid);
     auto* library = StuffLibrary::Instance();
     return library && library->GetStuffObject(guid, false) != nullptr;
+}
+
+// --- the furniture sale: one per pin to sell ---
+
+void SellFurnitureTask::Init() {
+    Completed = 0;
+    Total = 0;
+    _taskObjects.clear();
+    TaskUIGridObjects.clear();
+    _listedGuids.clear();
+    _soldState.clear();
+    for (auto* pin : Stage->GetLevelObjects<RenovationPlaceholder>()) {
+        if (!pin->NeedToSell) continue;
+        const auto index = static_cast<std::int32_t>(_taskObjects.size());
+        _taskObjects.push_back(pin);
+        const auto* applied = pin->AppliedLibraryObject();
+        // The list shows the entry; it never changes it.
+        TaskUIGridObjects.push_back(const_cast<LibraryObject*>(applied));
+        _listedGuids.push_back(applied ? applied->GuidString() : std::string());
+        _soldState.push_back(false);
+        ++Total;
+        Keep(pin->OnSold().Subscribe([this, index](RenovationPlaceholder&) {
+            ShowItemIsCompleted(index);
+            RecalculateTask(false);
+            TaskIsCurrent();
+        }));
+    }
+    InitItemsList();
+}
+
+std::int32_t SellFurnitureTask::CalculateCompletedCount() const {
+    std::int32_t sold = 0;
+    for (std::size_t i = 0; i < _taskObjects.size(); ++i) {
+        const bool wasSold = static_cast<const RenovationPlaceholder*>(_taskObjects[i])->WasSold;
+        if (i < _soldState.size()) _soldState[i] = wasSold;
+        sold += wasSold ? 1 : 0;
+    }
+    return sold;
+}
+
+void SellFurnitureTask::CalculateIfTaskIsActiveAndPossible() {
+    IsInactive = true;
+    for (auto* object : _taskObjects) {
+        const auto* model = static_cast<const RenovationPlaceholder*>(object)->PlaceholderModel();
+        if (model && model->GetGameObject().ActiveInHierarchy()) IsInactive = false;
+    }
+    IsPossibleToComplete = true;
 }
 
 void FindHiddenTask::Init() {

@@ -5,31 +5,29 @@
 namespace Game {
 
 WaitAllFurnitureSold::WaitAllFurnitureSold(const std::vector<RenovationPlaceholder*>& pins) {
-    for (auto* pin : pins) _pins.emplace_back(pin);
+    for (auto* pin : pins) {
+        _pins.emplace_back(pin);
+        _subscriptions.push_back(pin->OnSold().Subscribe([this](RenovationPlaceholder&) { OnFurnitureSold(); }));
+    }
 }
 
-bool WaitAllFurnitureSold::IsCompleted() const {
+std::int32_t WaitAllFurnitureSold::CompletedStepsCount() const {
+    std::int32_t sold = 0;
     for (const auto& ref : _pins)
-        if (const auto* pin = ref.Get(); pin && !pin->WasSold) return false;
-    return true;
+        if (const auto* pin = ref.Get(); !pin || pin->WasSold) ++sold;
+    return sold;
 }
 
-void WaitAllFurnitureSold::InitBeforeGeneration() {
-    _subscriptions.clear();
-    for (const auto& ref : _pins)
-        if (auto* pin = ref.Get()) _subscriptions.push_back(pin->OnSold().Subscribe([this](RenovationPlaceholder&) { PinSold(); }));
-}
-
-void WaitAllFurnitureSold::PinSold() {
-    _onProgressChanged.Raise(*this);
-    if (_completionRaised || !IsCompleted()) return;
-    _completionRaised = true;
-    _onCompleted.Raise(*this);
+void WaitAllFurnitureSold::OnFurnitureSold() {
+    if (IsCompleted()) _onCompleted.Raise(*this);
 }
 
 void WaitAllFurnitureSold::AutoComplete(Platform::KeyCode /*key*/) {
-    for (const auto& ref : _pins)
-        if (auto* pin = ref.Get(); pin && !pin->WasSold) pin->SellFurniture(false, false);
+    if (IsCompleted()) return;
+    // A sale raises events that may change what the stage holds: walk a copy.
+    const auto pins = _pins;
+    for (const auto& ref : pins)
+        if (auto* pin = ref.Get(); pin && !pin->WasSold) pin->SellFurniture(true, true);
 }
 
 }  // namespace Game

@@ -11,25 +11,26 @@ namespace Game {
 
 class RenovationPlaceholder;
 
-/// Plain object owned by the stage; main thread. It raises OnCompleted when the last pin sells.
-/// Editing, hints, prices and replay do nothing; the sale's own screen comes with the sale.
+/// Plain object owned by the stage; main thread. Of its events it raises only OnCompleted, at a
+/// sale that leaves every pin sold (a pin gone counts as sold). Never editable, so the typed
+/// queries for user-controlled objects skip it; editing, hints, prices and replay do nothing.
 class WaitAllFurnitureSold final : public IRenovationObject {
 public:
+    /// Keeps the pins and follows their sales.
     explicit WaitAllFurnitureSold(const std::vector<RenovationPlaceholder*>& pins);
 
     Platform::Transform* transform() const override { return nullptr; }
     RenovationStage* Stage() const override { return _stage; }
     void SetStage(RenovationStage* stage) override { _stage = stage; }
-    bool AllowEdit() const override { return true; }
+    bool AllowEdit() const override { return false; }
     void SetAllowEdit(bool /*allow*/) override {}
-    bool IsCompleted() const override;
+    bool IsCompleted() const override { return CompletedStepsCount() >= StepsCount(); }
     bool NeedsUserConfirmation() const override { return false; }
     bool HideTasksMenuWhileEdit() const override { return false; }
     bool UserConfirmed() const override { return _userConfirmed; }
     void SetUserConfirmed(bool confirmed) override { _userConfirmed = confirmed; }
     void OnUserConfirmed() override {}
-    /// Subscribes to the pins' sales.
-    void InitBeforeGeneration() override;
+    void InitBeforeGeneration() override {}
     void InitAfterGeneration() override {}
     void OnRunRenovationStage() override {}
     RenovationObjectEvent& OnCompleted() override { return _onCompleted; }
@@ -38,7 +39,7 @@ public:
     RenovationObjectEvent& OnActivated() override { return _onActivated; }
     RenovationObjectEvent& OnAnyGoodUserAction() override { return _onAnyGoodUserAction; }
     RenovationObjectEvent& OnProgressChanged() override { return _onProgressChanged; }
-    /// Sells every pin still holding its piece.
+    /// Sells every pin still holding its piece, with bucks and effects.
     void AutoComplete(Platform::KeyCode key) override;
     void Activate() override {}
     void EnableEdit(bool /*enableEdit*/, bool /*showEditPin*/) override {}
@@ -56,18 +57,18 @@ public:
     bool IsHintShown() const override { return false; }
     void ShowHint(bool /*autohint*/) override {}
     void Skip() override {}
-    std::int32_t StepsCount() const override { return 1; }
-    std::int32_t CompletedStepsCount() const override { return IsCompleted() ? 1 : 0; }
+    /// One per pin; the pins sold.
+    std::int32_t StepsCount() const override { return static_cast<std::int32_t>(_pins.size()); }
+    std::int32_t CompletedStepsCount() const override;
     bool HasPredefinedState() const override { return false; }
 
 private:
-    void PinSold();
+    void OnFurnitureSold();
 
     std::vector<Platform::ObjectRef<RenovationPlaceholder>> _pins;
     std::vector<Platform::Subscription> _subscriptions;
     RenovationStage* _stage = nullptr;
     bool _userConfirmed = false;
-    bool _completionRaised = false;
     RenovationObjectEvent _onCompleted, _onStartEdit, _onEndEdit, _onActivated, _onAnyGoodUserAction, _onProgressChanged;
 };
 
