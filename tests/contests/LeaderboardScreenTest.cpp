@@ -35,6 +35,7 @@ constexpr const char* DesignId = "my-design";
 class RecordingResult final : public Game::IResultScreenFlow {
 public:
     void Open(Game::ResultScreenInput input, std::function<void()>) override { opened.push_back(std::move(input)); }
+    bool IsAdsInformationPopupDue(std::int32_t) const override { return false; }
     std::vector<Game::ResultScreenInput> opened;
 };
 

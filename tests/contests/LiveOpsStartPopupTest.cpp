@@ -10,6 +10,7 @@
 #include "contests/liveops/LiveOpsManager.h"
 #include "contests/liveops/LiveOpsModel.h"
 #include "contests/liveops/LiveOpsStartPopup.h"
+#include "economy/Entities.h"
 #include "platform/scene/SceneManager.h"
 #include "screens/ResultScreenTestSupport.h"
 #include "state/GameSaveData.h"
