@@ -22,6 +22,7 @@
 #include "gameplay/unpacking/shelves/TrashShelf.h"
 #include "platform/core/Event.h"
 #include "platform/scene/ObjectRef.h"
+#include "state/Currency.h"
 #include "state/HashedString.h"
 #include "state/RenovationProjects.h"
 #include "state/UnpackingSettings.h"
@@ -185,6 +186,13 @@ public:
     /// Destroys the loose items (the packing boxes' too when asked), the unpacking boxes, then
     /// frees the shelves and lets furniture occupy them again.
     void RemoveStuffFromLevel(bool removeTrashStuff);
+
+    // --- recycling rewards ---
+    /// One recycling step of old furniture at a world position: one of the resource to the
+    /// player ("recycle_step") and to the room's earned amounts in the level save.
+    void AddRecycleResource(Currency resourceType, Platform::Vector3 worldPos);
+    /// The free gem of old furniture: `count` gems ("free_gem") once per level save.
+    void AddFreeGemWhileRecycling(std::int32_t count, Platform::Vector3 worldPos);
 
     // --- editing ---
     /// As an object's start of editing with no object.
