@@ -4,6 +4,7 @@
 // reaches its end. Beside those, layers that each play one clip at a speed of their own, all at
 // once: a clip played on a layer, its time set (to its length for its end pose), stopped. Headless
 // it moves nothing; it keeps each clip's time and weight.
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -105,7 +106,7 @@ public:
     /// Makes the layers 0 .. capacity - 1 (none is taken away); a play beyond them adds layers.
     void SetLayerCapacity(int capacity);
     int LayerCount() const { return static_cast<int>(_layers.size()); }
-    /// Null for an index outside the layers made so far.
+    /// Null for an index outside the layers made so far; a layer lives as long as the player.
     AnimationLayer* Layer(int index);
     /// Plays the clip on the layer from its start (from its end at a negative speed) at `speed`
     /// (0 holds it), adding the layers up to `layer`; null, nothing played, for a negative index.
@@ -126,7 +127,8 @@ private:
     void Rewind(AnimationState& state);
 
     std::map<std::string, AnimationState> _states;
-    std::vector<AnimationLayer> _layers;
+    /// A deque: a layer added later leaves the earlier ones where they are.
+    std::deque<AnimationLayer> _layers;
     float _fadeLength = 0.0f;
     float _fadeElapsed = 0.0f;
 };

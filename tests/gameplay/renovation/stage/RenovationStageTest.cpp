@@ -15,8 +15,10 @@
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/ObjectReplayState.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/WaitAllFurnitureSold.h"
 #include "gameplay/unpacking/boxes/Box.h"
@@ -332,7 +334,12 @@ TEST_F(RenovationStageTest, HiddenItemsWithoutLibraryEntryAreSkippedInBothWalks)
     };
     auto& first = addBox("hidden1", {"unknown", "vase"});
     auto& second = addBox("hidden2", {"cup"});
+    // The hidden-item generator gives the boxes their items.
+    Game::RenovationLinks links;
+    links.Generators = Game::RenovationGenerators::CreateAll;
+    Game::RenovationLinks::Install(std::move(links));
     Start(Type::HiddenStuff);
+    Game::RenovationLinks::Install({});
     auto* task = dynamic_cast<Game::FindHiddenTask*>(stage->GetTask(Type::HiddenStuff));
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->ListedGuids(), (std::vector<std::string>{"vase", "cup"}));

@@ -10,6 +10,8 @@
 
 #include "game/level/Level.h"
 #include "game/level/LevelSaveLoading.h"
+#include "gameplay/renovation/generators/RenovationGenerator.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/HiddenStuffBox.h"
 #include "gameplay/unpacking/items/KnownTags.h"
@@ -42,9 +44,17 @@ public:
 
 class HiddenStuffBoxTest : public TestSupport::FrameLoopTest {
 protected:
+    // The stage's content generators, as the game installs them (the hidden-item one readies the box).
     void SetUp() override {
         FrameLoopTest::SetUp();
+        Game::RenovationLinks links;
+        links.Generators = Game::RenovationGenerators::CreateAll;
+        Game::RenovationLinks::Install(std::move(links));
         Build();
+    }
+    void TearDown() override {
+        Game::RenovationLinks::Install({});
+        FrameLoopTest::TearDown();
     }
 
     /// A level whose stage holds a table (a grid shelf of 8 x 8 cells at the origin), a key hole
@@ -90,6 +100,7 @@ protected:
         box->HiddenStuffContainer = &hidden;
         box->OtherStuffContainer = &others;
         root->SetActive(true);
+        level->InitStages();
         level->data.LevelSceneName = level->LevelSceneName();
     }
     Stuff& Item(const std::string& name, GameObject& parent, Vector3 at) {

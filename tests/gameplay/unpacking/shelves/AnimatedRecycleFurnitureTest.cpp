@@ -98,6 +98,10 @@ protected:
         level->data = kept;
         Game::LevelSaveLoading::LoadLevelFromSave(level->data, level->LevelSceneName(), *stage, *root, level->ShelfIndex());
     }
+    /// Game time in frames of 20 ms.
+    void Wait(int ms) {
+        for (int t = 0; t < ms; t += 20) Advance(20);
+    }
     void Tap() { piece->GetGameObject().Find("tap")->GetComponent<Game::LateClickHandler>()->OnClick({}, piece->GetTransform().Position()); }
     Platform::AnimationLayer* Layer(int i) { return piece->AnimationPlayer()->Layer(i); }
     std::optional<int> Record() const {
@@ -180,7 +184,7 @@ TEST_F(AnimatedRecycleFurnitureTest, TheLastStepDropsTheRestCompletesAtOnceAndHi
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(loose->GetTransform().Parent(), &stage->GetTransform());
     EXPECT_TRUE(piece->GetGameObject().ActiveSelf()) << "until its last clip has played";
-    Advance(400);
+    Wait(400);
     EXPECT_FALSE(piece->GetGameObject().ActiveSelf());
     EXPECT_TRUE(loose->GetGameObject().ActiveInHierarchy()) << "the dropped items stay in the room";
     Tap();
@@ -320,7 +324,7 @@ TEST_F(AnimatedRecycleFurnitureTest, TheHintOfAStepGoesWithTheStep) {
 
 TEST_F(AnimatedRecycleFurnitureTest, TheReplayFreezesThePieceWholeThenBreaksEveryStepTogether) {
     piece->Skip();
-    Advance(600);
+    Wait(600);
     ASSERT_FALSE(piece->GetGameObject().ActiveSelf());
     piece->PrepareForReplay();
     EXPECT_TRUE(piece->GetGameObject().ActiveSelf());
