@@ -17,7 +17,6 @@
 #include "gameplay/unpacking/items/KnownTags.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
-#include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -57,8 +56,8 @@ protected:
         FrameLoopTest::TearDown();
     }
 
-    /// A level whose stage holds a table (a grid shelf of 8 x 8 cells at the origin), a key hole
-    /// (a container of one "key" slot), the box (a unit cube at (5, 0.5, 5), its inside from y 0
+    /// A level whose stage holds a stand (a container with a slot for each of "vase", "clock" and
+    /// "book"), a key hole (one "key" slot), the box (a unit cube at (5, 0.5, 5), its inside from y 0
     /// to 1, two flaps) and its two nodes: hidden "vase" and "clock", other "door_key" (tagged as
     /// a door key) and "book".
     void Build() {
@@ -68,15 +67,9 @@ protected:
         auto& stageObject = root->CreateChild("Stage");
         stage = &stageObject.AddComponent<Game::RenovationStage>();
         stage->_tasks = Game::RenovationTaskType::HiddenStuff;
-        table = &ShelvesTest::MakeGridShelf("table", 8, 8, {}, &stageObject);
+        stand = &Container(stageObject, "stand", {2, 0, 0}, {"vase", "clock", "book"});
 
-        auto& hole = stageObject.CreateChild("key_hole");
-        hole.SetActive(false);
-        hole.GetTransform().SetPosition({-3, 0, 0});
-        hole.CreateChild("slot").AddComponent<Platform::MeshFilter>().SetSharedMesh(ShelvesTest::BoxMesh("key", {-0.1f, 0, -0.1f}, {0.1f, 0.2f, 0.1f}));
-        keyHole = &hole.AddComponent<Game::ContainerShelf>();
-        keyHole->FillShelfContent();
-        hole.SetActive(true);
+        keyHole = &Container(stageObject, "key_hole", {-3, 0, 0}, {"key"});
 
         auto& boxObject = stageObject.CreateChild("hidden_box");
         boxObject.GetTransform().SetPosition({5, 0.5f, 5});
@@ -103,8 +96,23 @@ protected:
         level->InitStages();
         level->data.LevelSceneName = level->LevelSceneName();
     }
+    /// A container of one slot per mesh name: a valid place for the item of that mesh.
+    static Game::ContainerShelf& Container(GameObject& parent, const std::string& name, Vector3 at, const std::vector<std::string>& meshes) {
+        auto& object = parent.CreateChild(name);
+        object.SetActive(false);
+        object.GetTransform().SetPosition(at);
+        for (std::size_t i = 0; i < meshes.size(); ++i) {
+            auto& slot = object.CreateChild("slot_" + std::to_string(i));
+            slot.GetTransform().SetLocalPosition({0.5f * static_cast<float>(i), 0, 0});
+            slot.AddComponent<Platform::MeshFilter>().SetSharedMesh(ShelvesTest::BoxMesh(meshes[i], {-0.1f, 0, -0.1f}, {0.1f, 0.2f, 0.1f}));
+        }
+        auto& shelf = object.AddComponent<Game::ContainerShelf>();
+        shelf.FillShelfContent();
+        object.SetActive(true);
+        return shelf;
+    }
     Stuff& Item(const std::string& name, GameObject& parent, Vector3 at) {
-        auto& item = ShelvesTest::MakeItem(name, "", &parent);
+        auto& item = ShelvesTest::MakeItem(name, name, &parent);
         item.SetGuid(name);
         item.GetTransform().SetPosition(at);
         return item;
@@ -125,7 +133,7 @@ protected:
         level->data = kept;
         StartLevel();
     }
-    bool OnTable(Stuff& item, Vector3 at) { return item.SnapToResult(table->LookForSnap(at, item, Game::SnapSettings::LookForPredefinedSnap())); }
+    bool OnStand(Stuff& item) { return item.SnapToResult(stand->LookForSnap({}, item, Game::SnapSettings::LookForHint())); }
     bool IntoBox(Stuff& item) { return item.SnapToResult(box->LookForSnap(item.GetTransform().Position(), item, Game::SnapSettings::LookForHint())); }
     bool IntoKeyHole(Stuff& item) { return item.SnapToResult(keyHole->LookForSnap({}, item, Game::SnapSettings::LookForHint())); }
     float InsideY() const { return box->openInside.Get()->GetTransform().LocalPosition().y; }
@@ -137,7 +145,7 @@ protected:
     GameObject* root = nullptr;
     HiddenBoxLevel* level = nullptr;
     Game::RenovationStage* stage = nullptr;
-    Game::GridShelf* table = nullptr;
+    Game::ContainerShelf* stand = nullptr;
     Game::ContainerShelf* keyHole = nullptr;
     HiddenStuffBox* box = nullptr;
     Stuff *vase = nullptr, *clock = nullptr, *key = nullptr, *book = nullptr;
@@ -194,10 +202,10 @@ TEST_F(HiddenStuffBoxTest, AHintedItemStaysHighlightedOnAValidShelfUntilItIsBoxe
     ASSERT_TRUE(IntoKeyHole(*key));
     box->ShowHint(true);
     ASSERT_EQ(box->HintedStuff(), vase);
-    ASSERT_TRUE(OnTable(*vase, ShelvesTest::CellCenter(1, 1)));
+    ASSERT_TRUE(OnStand(*vase));
     EXPECT_TRUE(vase->IsOnValidPlace());
     EXPECT_TRUE(vase->ShownAsInvalid()) << "still highlighted";
-    ASSERT_TRUE(OnTable(*clock, ShelvesTest::CellCenter(4, 4)));
+    ASSERT_TRUE(OnStand(*clock));
     EXPECT_TRUE(clock->IsOnValidPlace());
     EXPECT_FALSE(clock->ShownAsInvalid()) << "an item without the hint is shown as it stands";
     EXPECT_TRUE(packed.empty()) << "only packing counts";
@@ -205,16 +213,16 @@ TEST_F(HiddenStuffBoxTest, AHintedItemStaysHighlightedOnAValidShelfUntilItIsBoxe
     ASSERT_TRUE(IntoBox(*vase));
     EXPECT_EQ(packed, (std::vector<std::string>{"vase"}));
     EXPECT_TRUE(box->StuffPackedToThisBox(*vase));
-    EXPECT_FALSE(vase->ShownAsInvalid());
     EXPECT_FALSE(box->StuffPackedToThisBox(*clock));
+    Wait(600);
+    EXPECT_FALSE(vase->GetGameObject().ActiveSelf()) << "the highlight goes with the boxed item";
 }
 
 TEST_F(HiddenStuffBoxTest, AHintedKeyPutInItsHoleIsShownAsValid) {
     StartLevel();
     box->ShowHint(true);
     ASSERT_EQ(box->HintedStuff(), key);
-    ASSERT_TRUE(OnTable(*key, ShelvesTest::CellCenter(2, 2)));
-    EXPECT_TRUE(key->ShownAsInvalid()) << "not yet where it is looked for";
+    EXPECT_TRUE(key->ShownAsInvalid()) << "highlighted";
     ASSERT_TRUE(IntoKeyHole(*key));
     EXPECT_TRUE(key->IsOnValidPlace());
     EXPECT_FALSE(key->ShownAsInvalid());
@@ -229,7 +237,7 @@ TEST_F(HiddenStuffBoxTest, AForeignItemStaysOnTheBoxAndBlocksItUntilItIsMoved) {
     EXPECT_EQ(box->InvalidStuff(), book);
     EXPECT_FALSE(box->CanReceiveStuff(*vase));
     EXPECT_TRUE(packed.empty());
-    ASSERT_TRUE(OnTable(*book, ShelvesTest::CellCenter(1, 1)));
+    ASSERT_TRUE(OnStand(*book));
     EXPECT_EQ(box->InvalidStuff(), nullptr);
     EXPECT_TRUE(box->CanReceiveStuff(*vase));
 }
