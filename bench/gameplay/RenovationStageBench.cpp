@@ -19,8 +19,10 @@
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/HiddenStuffBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -57,7 +59,13 @@ Game::RenovationStage& RunningStage() {
             case 3: Add<Game::RedecorWall>(stage, i).Tiles = {{false, Game::RedecorWall::TileLook::Paint}}; break;
             case 4: Add<Game::RedecorFloor>(stage, i); break;
             case 5: Add<Game::RenovationPlaceholder>(stage, i); break;
-            case 6: Add<Game::HiddenStuffBox>(stage, i).Targets = {{"a"}, {"b"}}; break;
+            case 6: {
+                auto& box = Add<Game::HiddenStuffBox>(stage, i);
+                auto& hidden = box.GetGameObject().CreateChild("hidden");
+                for (const char* guid : {"a", "b"}) hidden.CreateChild(guid).AddComponent<Game::Stuff>().SetGuid(guid);
+                box.HiddenStuffContainer = &hidden;
+                break;
+            }
             default: Add<Game::UnpackingBox>(stage, i); break;
         }
     }

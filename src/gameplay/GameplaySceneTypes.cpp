@@ -34,6 +34,7 @@
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "gameplay/unpacking/shelves/PhysicsContainerShelf.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/HiddenStuffBox.h"
 #include "gameplay/unpacking/items/HangableStuff.h"
 #include "gameplay/unpacking/items/PhysicsStuff.h"
 #include "gameplay/unpacking/items/SkipMarker.h"
@@ -52,6 +53,7 @@
 #include "gameplay/unpacking/shelves/TrashShelf.h"
 #include "platform/animation/AnimationSceneTypes.h"
 #include "platform/audio/AudioSceneTypes.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSceneTypes.h"
 #include "platform/render/RenderSceneTypes.h"
 #include "platform/scene/ComponentTypes.h"
@@ -82,6 +84,17 @@ struct QualityGroupEntry {
 
     static void Describe(Members<QualityGroupEntry>& m) {
         m.Field("Slots", &QualityGroupEntry::Slots).Field("Type", &QualityGroupEntry::Type).Field("AllGroupValidationMode", &QualityGroupEntry::AllGroupValidationMode);
+    }
+};
+
+/// A breaking step of old furniture as authored: its clip by name, its shelf and its collider.
+struct BreakStepEntry {
+    std::shared_ptr<Platform::AnimationClip> Animation;
+    Platform::ObjectRef<GridShelf> Shelf;
+    Platform::ObjectRef<Platform::Collider> DisableCollider;
+
+    static void Describe(Members<BreakStepEntry>& m) {
+        m.Field("Animation", &BreakStepEntry::Animation).Field("Shelf", &BreakStepEntry::Shelf).Field("DisableCollider", &BreakStepEntry::DisableCollider);
     }
 };
 
@@ -352,7 +365,15 @@ void RegisterItems() {
             .Field("_fixedPlace", &Box::_fixedPlace);
     });
     ComponentTypes::Register<PackBox>("PackBox");
-    ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox");
+    ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox", [](Members<HiddenStuffBox>& m) {
+        m.Field("_insideMaxY", &BasePackBox::_insideMaxY)
+            .Field("_insideMinY", &BasePackBox::_insideMinY)
+            .Field("openInside", &BasePackBox::openInside)
+            .Field("covers", &HiddenStuffBox::covers)
+            .Field("coversOpenRotation", &HiddenStuffBox::coversOpenRotation)
+            .Field("HiddenStuffContainer", &HiddenStuffBox::HiddenStuffContainer)
+            .Field("OtherStuffContainer", &HiddenStuffBox::OtherStuffContainer);
+    });
 }
 
 void RegisterRenovation() {
@@ -478,7 +499,15 @@ void RegisterRenovation() {
     });
     ComponentTypes::Register<RemovableStain>("RemovableStain");
     ComponentTypes::Register<RecycleFurniture>("RecycleFurniture");
-    ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture");
+    ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture", [](Members<AnimatedRecycleFurniture>& m) {
+        m.Field("Resource", &AnimatedRecycleFurniture::Resource)
+            .Field("_animationSpeed", &AnimatedRecycleFurniture::_animationSpeed)
+            .Field("_enableOccupyShelfs", &AnimatedRecycleFurniture::_enableOccupyShelfs)
+            .Property<std::vector<BreakStepEntry>>("_steps", nullptr, [](AnimatedRecycleFurniture& piece, std::vector<BreakStepEntry> steps) {
+                piece._steps.clear();
+                for (auto& step : steps) piece._steps.push_back({std::move(step.Animation), step.Shelf, step.DisableCollider});
+            });
+    });
     ComponentTypes::Register<DirtyWindow>("DirtyWindow", [](Members<DirtyWindow>& m) { m.Field("allTilesCount", &DirtyWindow::allTilesCount); });
     ComponentTypes::Register<DirtyWindowTile>("DirtyWindowTile");
     ComponentTypes::Register<RedecorWall>("RedecorWall", [](Members<RedecorWall>& m) {

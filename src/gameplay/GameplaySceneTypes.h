@@ -29,7 +29,11 @@ namespace Game::GameplaySceneTypes {
 ///                    "_qualitySameMaterialStack", "_pair", "_group"
 ///   StuffView        "UseColliderForVisibleBounds", "IsYellowOutline"
 ///   HangableStuff    "HangerOffset"
-///   PhysicsStuff, Box, PackBox, HiddenStuffBox, RenovationStage
+///   PhysicsStuff, Box, PackBox, RenovationStage
+///   HiddenStuffBox   "_insideMaxY", "_insideMinY", "openInside", "covers", "coversOpenRotation",
+///                    "HiddenStuffContainer", "OtherStuffContainer"
+///   AnimatedRecycleFurniture "Resource", "_animationSpeed", "_enableOccupyShelfs", "_steps":
+///                    [{"Animation": clip, "Shelf": grid shelf, "DisableCollider": collider}, ...]
 ///   RedecorModel     the catalogue item's "_tier", "_bundleID", "_useTag", "_price",
 ///                    "_firstUseForAd", "_categoryName", "_categoryType", "_guid", "NoRotation",
 ///                    "_tags", "_connectedGuids"; "verticalAlignment", "horizontalAlignment",

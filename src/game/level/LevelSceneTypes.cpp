@@ -2,6 +2,7 @@
 
 #include "game/camera/RoomBounds.h"
 #include "game/camera/RoomCamera.h"
+#include "game/input/LateClickHandler.h"
 #include "game/input/UserInputController.h"
 #include "game/level/EmptyStage.h"
 #include "game/level/FXManager.h"
@@ -41,6 +42,9 @@ void Register() {
             .Field("ShowSponge", &UserInputController::ShowSponge);
     });
     ComponentTypes::Register<FXManager>("FXManager");
+    ComponentTypes::Register<LateClickHandler>("LateClickHandler", [](Members<LateClickHandler>& m) {
+        m.Field("EnableLateClick", &LateClickHandler::EnableLateClick);
+    });
 }
 
 }  // namespace Game::LevelSceneTypes

@@ -12,6 +12,7 @@ namespace Game::LevelSceneTypes {
 ///                        "ExtraVisibleArea", "_realCamera" (a camera of the document)
 ///   UserInputController  "camera" (a camera of the document), "EnableTouchBlockers", "ShowSponge"
 ///   FXManager            (no fields; its pools are the objects below it)
+///   LateClickHandler     "EnableLateClick" (a tap receiver for what listens to its late clicks)
 void Register();
 
 }  // namespace Game::LevelSceneTypes

@@ -1,6 +1,8 @@
 #include "platform/animation/Animation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/runtime/FrameLoop.h"
 
@@ -71,8 +73,67 @@ void Animation::Rewind(AnimationState& state) {
     state._weight = state._fadeFrom = state._fadeTo = 0.0f;
 }
 
+// --- layers ---
+
+float AnimationLayer::NormalizedTime() const { return _clip && _clip->length > 0.0f ? _time / _clip->length : 0.0f; }
+
+void AnimationLayer::SetTime(float seconds) {
+    if (!_clip) return;
+    const float length = _clip->length;
+    if (_clip->wrapMode == WrapMode::Loop && length > 0.0f) {
+        seconds = std::fmod(seconds, length);
+        if (seconds < 0.0f) seconds += length;
+    }
+    _time = std::clamp(seconds, 0.0f, length);
+}
+
+bool AnimationLayer::IsPlaying() const {
+    if (!_clip || _speed == 0.0f) return false;
+    if (_clip->wrapMode == WrapMode::Loop && _clip->length > 0.0f) return true;
+    return _speed > 0.0f ? _time < _clip->length : _time > 0.0f;
+}
+
+float AnimationLayer::Duration() const { return _clip ? Animation::Duration(*_clip, _speed) : 0.0f; }
+
+void AnimationLayer::Advance(float seconds) {
+    if (IsPlaying()) SetTime(_time + seconds * _speed);
+}
+
+void Animation::SetLayerCapacity(int capacity) {
+    if (capacity > LayerCount()) _layers.resize(static_cast<std::size_t>(capacity));
+}
+
+AnimationLayer* Animation::Layer(int index) {
+    return index >= 0 && index < LayerCount() ? &_layers[static_cast<std::size_t>(index)] : nullptr;
+}
+
+AnimationLayer* Animation::Play(const AnimationClip& clip, int layer, float speed) {
+    if (layer < 0) return nullptr;
+    SetLayerCapacity(layer + 1);
+    AnimationLayer& target = _layers[static_cast<std::size_t>(layer)];
+    target._clip = clip;
+    target._clip->length = std::max(clip.length, 0.0f);
+    target._speed = speed;
+    target._time = speed < 0.0f ? target._clip->length : 0.0f;
+    return &target;
+}
+
+void Animation::StopLayers() {
+    for (auto& layer : _layers) {
+        layer._clip.reset();
+        layer._time = 0.0f;
+        layer._speed = 1.0f;
+    }
+}
+
+float Animation::Duration(const AnimationClip& clip, float speed) {
+    if (speed == 0.0f) return std::numeric_limits<float>::infinity();
+    return std::max(clip.length, 0.0f) / std::abs(speed);
+}
+
 void Animation::Advance(float seconds) {
     if (!(seconds > 0.0f)) return;
+    for (auto& layer : _layers) layer.Advance(seconds);
     // Callbacks run once every clip has moved: they may start or stop clips.
     std::vector<std::function<void()>> ended;
     auto end = [&](AnimationState& state) {

@@ -1,11 +1,25 @@
 #include "gameplay/renovation/generators/Generator_HiddenStuff.h"
 
-#include "gameplay/unpacking/boxes/Box.h"
+#include "game/input/UserInputController.h"
+#include "game/level/Level.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/HiddenStuffBox.h"
+#include "gameplay/unpacking/shelves/Furniture.h"
 
 namespace Game {
 
 void Generator_HiddenStuff::Generate() {
-    if (!HasTask(RenovationTaskType::HiddenStuff)) Deactivate(Stage().GetLevelObjects<HiddenStuffBox>());
+    const auto boxes = Stage().GetLevelObjects<HiddenStuffBox>();
+    if (!HasTask(RenovationTaskType::HiddenStuff)) {
+        Deactivate(boxes);
+        return;
+    }
+    if (!boxes.empty()) {
+        for (auto* box : boxes) box->InitBox();
+        for (auto* furniture : Stage().GetAllComponentsInChildren<Furniture>(false)) furniture->OccupyShelfs();
+    }
+    if (auto* level = Stage().GetLevel())
+        if (auto* input = level->UserInput()) input->SetEnableInvalidStuffMode(true);
 }
 
 }  // namespace Game

@@ -1,11 +1,12 @@
 #pragma once
-// The hidden-item generator, in its least form: without the HiddenStuff task the room shows no
-// hidden-item box. Setting the boxes up comes with its own work.
+// The hidden-item generator: the hidden-object boxes authored in the scene take their items, or,
+// without the HiddenStuff task, the room shows none. Nothing is drawn or stored.
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 
 namespace Game {
 
-/// Without the HiddenStuff task every hidden-item box of the stage is switched off.
+/// With the HiddenStuff task each hidden-item box takes its items, the furniture its cells and the
+/// input shows invalid items; without it every hidden-item box is switched off.
 class Generator_HiddenStuff : public RenovationGenerator {
 protected:
     void Generate() override;

@@ -24,6 +24,7 @@
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/WaitAllFurnitureSold.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/HiddenStuffBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
@@ -95,7 +96,8 @@ void RenovationStage::OnGenerateOrLoadFromSaveStageContent() {
 
 RenovationStage::ObjectList RenovationStage::CollectObjects(bool includeInactive) const {
     ObjectList objects;
-    for (auto* object : FindStageContent<AbstractRenovationObject>(includeInactive)) objects.push_back(object);
+    // Some kinds (the hidden-object box) implement the contract without the base.
+    for (auto* object : FindStageContent<IRenovationObject>(includeInactive)) objects.push_back(object);
     return objects;
 }
 

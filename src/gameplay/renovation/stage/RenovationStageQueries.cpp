@@ -14,6 +14,8 @@
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "gameplay/unpacking/shelves/TrashShelf.h"
 #include "platform/scene/GameObject.h"
+#include "state/GameSaveData.h"
+#include "state/LevelData.h"
 #include "state/RoomNames.h"
 
 namespace Game {
@@ -107,6 +109,21 @@ void RenovationStage::RemoveStuffFromLevel(bool removeTrashStuff) {
     for (auto* box : root->GetComponentsInChildren<UnpackingBox>(true)) Platform::Object::Destroy(&box->GetGameObject());
     FreeAllShelfs();
     OccupyShelfsByFurniture();
+}
+
+void RenovationStage::AddRecycleResource(Currency resourceType, Platform::Vector3 /*worldPos*/) {
+    constexpr std::int32_t amount = 1;
+    if (auto* save = GameSaveData::Instance()) save->ChangeCurrency(resourceType, amount, "recycle_step");
+    if (auto* levelSave = _level ? _level->SaveData() : nullptr)
+        levelSave->PlayData.AddGameplayEarnedCurrency(GetGameObject().Name(), resourceType, amount);
+}
+
+void RenovationStage::AddFreeGemWhileRecycling(std::int32_t count, Platform::Vector3 /*worldPos*/) {
+    auto* levelSave = _level ? _level->SaveData() : nullptr;
+    if (!levelSave || levelSave->PlayData.UserGotFreeGemOnRecycling) return;
+    levelSave->PlayData.UserGotFreeGemOnRecycling = true;
+    if (auto* save = GameSaveData::Instance()) save->ChangeCurrency(Currency::Gems, count, "free_gem");
+    levelSave->PlayData.AddGameplayEarnedCurrency(GetGameObject().Name(), Currency::Gems, count);
 }
 
 }  // namespace Game

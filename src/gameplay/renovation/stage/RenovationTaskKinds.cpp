@@ -16,6 +16,7 @@
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/HiddenStuffBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
@@ -328,16 +329,16 @@ void FindHiddenTask::Init() {
     _completedState.clear();
     for (auto* box : Stage->GetLevelObjects<HiddenStuffBox>()) {
         _taskObjects.push_back(box);
-        for (const auto& target : box->Targets) {
-            if (!Listed(target.Guid)) continue;
-            _listedGuids.push_back(target.Guid);
+        for (const auto* target : box->TargetStuff()) {
+            if (!Listed(target->Guid())) continue;
+            _listedGuids.push_back(target->Guid());
             _completedState.push_back(false);
-            TaskUIGridObjects.push_back(Entry(target.Guid));
+            TaskUIGridObjects.push_back(Entry(target->Guid()));
             ++Total;
         }
-        Keep(box->OnStuffDragged().Subscribe([this](IRenovationObject&) { TaskIsCurrent(); }));
-        Keep(box->OnStuffPacked().Subscribe([this](const std::string& guid) {
-            ShowItemIsCompleted(IndexOfListItem(guid));
+        Keep(box->StuffDragged.Subscribe([this] { TaskIsCurrent(); }));
+        Keep(box->OneStuffPacked.Subscribe([this](Stuff& item) {
+            ShowItemIsCompleted(IndexOfListItem(item.Guid()));
             RecalculateTask(false);
         }));
         Keep(box->OnCompleted().Subscribe([this](IRenovationObject&) { RecalculateTask(false); }));
@@ -354,11 +355,12 @@ std::int32_t FindHiddenTask::CalculateCompletedCount() const {
     std::int32_t count = 0;
     std::size_t index = 0;
     for (auto* object : _taskObjects)
-        for (const auto& target : static_cast<HiddenStuffBox*>(object)->Targets) {
-            if (!Listed(target.Guid)) continue;
-            if (index < _completedState.size()) _completedState[index] = target.Packed;
+        for (const auto* target : static_cast<HiddenStuffBox*>(object)->TargetStuff()) {
+            if (!Listed(target->Guid())) continue;
+            const bool packed = static_cast<HiddenStuffBox*>(object)->StuffPackedToThisBox(*target);
+            if (index < _completedState.size()) _completedState[index] = packed;
             ++index;
-            if (target.Packed) ++count;
+            if (packed) ++count;
         }
     return count;
 }

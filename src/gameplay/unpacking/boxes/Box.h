@@ -221,30 +221,4 @@ private:
     std::vector<std::int32_t> _lastFloorSearchTries;
 };
 
-/// The hidden-object box, in its least form: the target items it must take, in its set order,
-/// and which of them are packed; complete when all are. Its packing and view come with the boxes.
-class HiddenStuffBox : public CompletableRenovationObject {
-public:
-    struct Target {
-        std::string Guid;
-        bool Packed = false;
-    };
-    std::vector<Target> Targets;
-
-    /// Raised when one of its items is dragged.
-    RenovationObjectEvent& OnStuffDragged() { return _onStuffDragged; }
-    /// Raised with the guid of each target packed.
-    Platform::RecordEvent<const std::string&>& OnStuffPacked() { return _onStuffPacked; }
-    /// Packs the first unpacked target of the guid; completes with the last. False when none is left.
-    bool PackTarget(const std::string& guid);
-    void AutoComplete(Platform::KeyCode key) override;
-
-protected:
-    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HiddenStuffBox>(*this); }
-
-private:
-    RenovationObjectEvent _onStuffDragged;
-    Platform::RecordEvent<const std::string&> _onStuffPacked;
-};
-
 }  // namespace Game

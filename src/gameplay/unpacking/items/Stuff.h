@@ -21,6 +21,7 @@
 #include "game/input/DragContracts.h"
 #include "game/level/ISaveable.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/HiddenStuffBox.h"
 #include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/items/AbstractStuffExtension.h"
 #include "gameplay/unpacking/items/StuffView.h"
@@ -278,6 +279,8 @@ public:
     bool HasTargets() const;
     void ShowAsInvalid();
     void ShowAsValid();
+    /// The invalid look's outline of both views is yellow (a hint) or red, rebuilt at once.
+    void SetIsYellowOutline(bool yellow);
     /// The item's place rules, on its own object.
     StuffTargetPlaces& TargetPlaces() const;
 

@@ -482,6 +482,14 @@ void Stuff::ShowAsValid() {
     UpdateViewIfNeeded(ViewState::Normal);
 }
 
+void Stuff::SetIsYellowOutline(bool yellow) {
+    for (StuffView* view : {DefaultView(), VerticalView()}) {
+        if (!view) continue;
+        view->IsYellowOutline = yellow;
+        view->RebuildOutline();
+    }
+}
+
 StuffTargetPlaces& Stuff::TargetPlaces() const {
     if (auto* places = GetComponent<StuffTargetPlaces>()) return *places;
     return GetGameObject().AddComponent<StuffTargetPlaces>();

@@ -1,14 +1,145 @@
 #pragma once
-// Old furniture broken in animated steps, in its least form (see OldFurnitureBase). The steps
-// come with the old furniture.
+// Old furniture (or an old wallpaper, door or brick wall) the player breaks in authored steps in
+// the trash phase: each accepted tap plays the next step's clip on that step's own layer, drops
+// the items of the step's shelf as loose physics items, switches the step's collider off and
+// credits one recycling resource; the last step drops what is left on the piece, completes it and
+// hides it once its clip has played. The number of steps done is its record in the level save.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/input/LateClickHandler.h"
+#include "game/level/ISaveable.h"
+#include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
+#include "gameplay/unpacking/shelves/GridShelf.h"
+#include "platform/animation/Animation.h"
+#include "platform/core/Event.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/ObjectRef.h"
+#include "state/Currency.h"
+#include "state/HashedString.h"
 
 namespace Game {
 
-/// Scene component; main thread. A kind of its own for the phase and task lists.
-class AnimatedRecycleFurniture : public OldFurnitureBase {
+/// Scene component on the piece's object, beside its clip player (Platform::Animation) and,
+/// usually, its catalogue model and Furniture; main thread. It owns none of the items it drops.
+class AnimatedRecycleFurniture : public OldFurnitureBase, public ISaveable {
+public:
+    /// One breaking step: its clip, the shelf whose items fall with it and a collider it switches
+    /// off (both optional).
+    struct BreakStep {
+        std::shared_ptr<Platform::AnimationClip> Animation;
+        Platform::ObjectRef<GridShelf> Shelf;
+        Platform::ObjectRef<Platform::Collider> DisableCollider;
+    };
+
+    /// Taps closer together than this (game time) count once.
+    static constexpr float MinTapInterval = 0.1f;
+    static constexpr int AnimationLayersCapacity = 8;
+
+    AnimatedRecycleFurniture() = default;
+    /// A template's copy: its authored settings, none of its progress.
+    AnimatedRecycleFurniture(const AnimatedRecycleFurniture& other);
+
+    // Authored.
+    Currency Resource = Currency::Paper;
+    std::vector<BreakStep> _steps;
+    float _animationSpeed = 1.0f;
+    bool _enableOccupyShelfs = true;
+    /// Every step also offers the stage's free gem (the stage marks one piece).
+    bool FreeGemReward = false;
+
+    /// Raised with the piece after each step it breaks.
+    RenovationObjectEvent& StartRecyclingStep() { return OnRecyclingStepStarted(); }
+
+    // --- queries ---
+    const std::vector<BreakStep>& Steps() const { return _steps; }
+    std::int32_t RecycleStepsCount() const { return static_cast<std::int32_t>(_steps.size()); }
+    std::int32_t CurrentStep() const { return _currentStep; }
+    Game::RedecorModel* RedecorModel() const;
+    /// The clip player on the piece's object, found on first use; null without one.
+    Platform::Animation* AnimationPlayer() const;
+    const HashedString& ID() const;
+    /// Paper, with a model of the category "Wallpapers".
+    bool IsWallpaper() const;
+    /// Wood, with a model whose guid holds "Door" in any letter case.
+    bool IsDoor() const;
+    /// Brick, with a model whose guid holds "Wall" in any letter case.
+    bool IsBrickWall() const;
+
+    // --- breaking ---
+    /// The step at the current count, counted as done; none once all are.
+    const BreakStep* GetNextRecycleStep();
+    /// Breaks a step already counted (see the header); nothing for none.
+    void RemoveStep(const BreakStep* step);
+    /// A tap on one of the piece's click handlers.
+    void OnLateClick(Platform::Vector2 screenPos, Platform::Vector3 hitPoint);
+    bool EnableTouches() const { return Enabled(); }
+    void SetEnableTouches(bool enable);
+    void OccupyShelfArea();
+    void FreeShelfArea();
+    /// Every active renderer below the piece.
+    void EnableRenders(bool enable);
+
+    // IRenovationObject
+    bool IsCompleted() const override { return _currentStep >= RecycleStepsCount(); }
+    bool NeedsUserConfirmation() const override { return false; }
+    void InitAfterGeneration() override;
+    void AutoComplete(Platform::KeyCode key) override;
+    void Activate() override;
+    void EnableEdit(bool enableEdit, bool showEditPin) override;
+    void MemorizeForReplay() override {}
+    void PrepareForReplay() override;
+    std::function<bool()> Replay() override;
+    bool AllowAutohint() const override { return true; }
+    bool CanShowHint() const override { return !IsCompleted() && _shownHintStepIdx == -1; }
+    bool CanSkip() const override { return !_skipInProgress && !IsCompleted(); }
+    bool IsHintShown() const override { return _shownHintStepIdx == _currentStep; }
+    void ShowHint(bool autohint) override;
+    void HideHint(IRenovationObject& object);
+    void Skip() override;
+    std::int32_t StepsCount() const override { return RecycleStepsCount(); }
+    std::int32_t CompletedStepsCount() const override { return _currentStep; }
+
+    // ISaveable
+    Platform::Transform& Transform() const override { return GetTransform(); }
+    std::int32_t LoadingPriority() const override { return SaveableLoadingPriority::Environment; }
+    void SaveToSaveData() override;
+    /// The stored count, limited to the steps: the done steps show their end poses at once and a
+    /// completed piece is hidden. Nothing is dropped, switched off or credited: the dropped items
+    /// come back through their own records.
+    void LoadFromSaveData() override { TryLoadFromSaveData(); }
+    /// False without a record.
+    bool TryLoadFromSaveData();
+    void AfterEverythingIsLoadedFromSave() override {}
+    std::optional<SaveDataKey> SaveDataRecordKey() const override;
+
 protected:
-    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<AnimatedRecycleFurniture>(*this); }
+    std::unique_ptr<Platform::Component> Clone() const override;
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
+    void Awake() override;
+    void OnDisable() override { FreeShelfArea(); }
+
+private:
+    /// Drops the active items below `t` as physics items; with any, every collider left below it
+    /// goes off.
+    void MakePhysicsStuff(Platform::GameObject& t);
+    Platform::Vector3 ModelCenter() const;
+
+    mutable Platform::ObjectRef<Platform::Animation> _animationPlayer;
+    mutable Platform::ObjectRef<Game::RedecorModel> _model;
+    std::vector<Platform::ObjectRef<LateClickHandler>> _clickHandlers;
+    std::vector<Platform::Subscription> _clickSubscriptions;
+    Platform::Subscription _hintSubscription;
+    std::int32_t _currentStep = 0;
+    double _lastClickTime = -1.0;
+    mutable std::optional<HashedString> _id;
+    bool _skipInProgress = false;
+    std::int32_t _shownHintStepIdx = -1;
 };
 
 }  // namespace Game

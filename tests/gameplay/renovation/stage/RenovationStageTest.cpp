@@ -3,6 +3,7 @@
 // trash auto-completion on resume; the tasks' counting and experience; room names.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,14 @@
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/ObjectReplayState.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/WaitAllFurnitureSold.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/HiddenStuffBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
@@ -314,22 +318,43 @@ TEST_F(RenovationStageTest, ExperienceIsGrantedOnlyForNewWork) {
 // target never writes a flag past the list.
 TEST_F(RenovationStageTest, HiddenItemsWithoutLibraryEntryAreSkippedInBothWalks) {
     Game::FindHiddenTask::HasLibraryEntry = [](const std::string& guid) { return guid != "unknown"; };
-    auto& first = Add<Game::HiddenStuffBox>("hidden1");
-    first.Targets = {{"unknown"}, {"vase"}};
-    auto& second = Add<Game::HiddenStuffBox>("hidden2");
-    second.Targets = {{"cup"}};
+    std::map<std::string, Game::Stuff*> items;
+    auto addBox = [&](const std::string& name, std::vector<std::string> guids) -> Game::HiddenStuffBox& {
+        auto& box = Add<Game::HiddenStuffBox>(name);
+        auto& node = GameObject::Create(name + "_hidden");
+        node.GetTransform().SetParent(&stage->GetTransform());
+        for (const auto& guid : guids) {
+            auto& item = node.CreateChild(guid).AddComponent<Game::Stuff>();
+            item.SetGuid(guid);
+            item.PossibleRotations = {Game::PossibleRotation(0, Game::ShelfOrientation::Floor, {}, {0.25f, 0.25f, 0.25f}, Game::ShelfOrientation::None)};
+            items[guid] = &item;
+        }
+        box.HiddenStuffContainer = &node;
+        return box;
+    };
+    auto& first = addBox("hidden1", {"unknown", "vase"});
+    auto& second = addBox("hidden2", {"cup"});
+    // The hidden-item generator gives the boxes their items.
+    Game::RenovationLinks links;
+    links.Generators = Game::RenovationGenerators::CreateAll;
+    Game::RenovationLinks::Install(std::move(links));
     Start(Type::HiddenStuff);
+    Game::RenovationLinks::Install({});
     auto* task = dynamic_cast<Game::FindHiddenTask*>(stage->GetTask(Type::HiddenStuff));
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->ListedGuids(), (std::vector<std::string>{"vase", "cup"}));
     EXPECT_EQ(task->Total, 2);
 
-    first.PackTarget("unknown");
+    auto pack = [&](Game::HiddenStuffBox& box, const std::string& guid) {
+        Game::Stuff& item = *items.at(guid);
+        ASSERT_TRUE(item.SnapToResult(box.LookForSnap(item.GetTransform().Position(), item, Game::SnapSettings::LookForHint())));
+    };
+    pack(first, "unknown");
     EXPECT_EQ(task->Completed, 0);
-    second.PackTarget("cup");
+    pack(second, "cup");
     EXPECT_EQ(task->Completed, 1);
     EXPECT_EQ(task->TaskObjectsCompletedState(), (std::vector<bool>{false, true}));
-    first.PackTarget("vase");
+    pack(first, "vase");
     EXPECT_TRUE(task->IsCompleted());
     Game::FindHiddenTask::HasLibraryEntry = nullptr;
 }

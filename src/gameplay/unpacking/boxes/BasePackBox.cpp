@@ -1,0 +1,250 @@
+#include "gameplay/unpacking/boxes/BasePackBox.h"
+
+#include <algorithm>
+
+#include "economy/FeedbacksLibrary.h"
+#include "economy/Utils.h"
+#include "game/level/FXManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "gameplay/unpacking/UnpackingFeedback.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/GridShelf.h"
+#include "platform/math/Bounds.h"
+#include "platform/scene/LayerMask.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "state/GameSettings.h"
+
+namespace Game {
+
+using Platform::Vector3;
+using Platform::Tweening::Ease;
+using Platform::Tweening::Tweens;
+
+namespace {
+
+const GameSettings& SettingsOrDefaults() {
+    static const GameSettings defaults;
+    const GameSettings* settings = GameSettings::NullableInstance();
+    return settings ? *settings : defaults;
+}
+
+/// A tween of a Vector3 property of a transform, carrying the transform as its id.
+Platform::Tweening::Tween TweenTransform(Platform::Transform& t, Vector3 (Platform::Transform::*get)() const,
+                                         void (Platform::Transform::*set)(Vector3), Vector3 end, float duration) {
+    Platform::ObjectRef<Platform::GameObject> self(&t.GetGameObject());
+    return Tweens::To<Vector3>([self, get] { return self.Get() ? (self.Get()->GetTransform().*get)() : Vector3::zero; },
+                               [self, set](Vector3 v) {
+                                   if (self.Get()) (self.Get()->GetTransform().*set)(v);
+                               },
+                               end, duration)
+        .SetId(&t);
+}
+
+}  // namespace
+
+BasePackBox::BasePackBox(const BasePackBox& other)
+    : AbstractTargetPlace(other),
+      IShelf(other),
+      IDragable(other),
+      _insideMaxY(other._insideMaxY),
+      _insideMinY(other._insideMinY),
+      openInside(other.openInside) {}
+
+void BasePackBox::RemapReferences(const Platform::ObjectRemap& remap) { remap.Remap(openInside); }
+
+void BasePackBox::Awake() {
+    _insideMinY *= GetTransform().LocalScale().y;
+    _defaultScale = GetTransform().LocalScale();
+    const int layer = Platform::LayerMask::NameToLayer("Box");
+    if (layer >= 0) GetGameObject().SetLayer(layer);
+}
+
+// --- targets and progress ---
+
+std::vector<Stuff*> BasePackBox::TargetStuff() const {
+    std::vector<Stuff*> items;
+    for (const auto& ref : _targetStuff)
+        if (Stuff* item = ref.As<Stuff>()) items.push_back(item);
+    return items;
+}
+
+void BasePackBox::SetTargetStuff(const std::vector<Stuff*>& items) {
+    _targetStuff.clear();
+    for (Stuff* item : items)
+        if (item) _targetStuff.emplace_back(item);
+}
+
+bool BasePackBox::IsTarget(const Stuff& stuff) const {
+    return std::any_of(_targetStuff.begin(), _targetStuff.end(), [&](const auto& ref) { return ref.Get() == &stuff; });
+}
+
+std::int32_t BasePackBox::PackedItemsCount() const {
+    const auto targets = TargetStuff();
+    return static_cast<std::int32_t>(std::count_if(targets.begin(), targets.end(), [](const Stuff* item) { return !item->GetGameObject().ActiveInHierarchy(); }));
+}
+
+float BasePackBox::BoxProgress() const {
+    const auto targets = TargetStuff();
+    if (targets.empty()) return 0.0f;
+    return std::clamp(static_cast<float>(PackedItemsCount()) / static_cast<float>(targets.size()), 0.0f, 1.0f);
+}
+
+bool BasePackBox::IsAllTargetStuffPacked() const {
+    const auto targets = TargetStuff();
+    return std::all_of(targets.begin(), targets.end(), [](const Stuff* item) { return !item->GetGameObject().ActiveInHierarchy(); });
+}
+
+Stuff* BasePackBox::InvalidStuff() const { return _invalidStuff.As<Stuff>(); }
+
+void BasePackBox::ForgetInvalidStuff() {
+    _invalidStuffSnapped.Reset();
+    _invalidStuff = nullptr;
+}
+
+// --- the shelf ---
+
+const HashedString& BasePackBox::ID() const {
+    if (!_id) _id.emplace(Utils::GetObjectPath<Level, Stuff>(GetGameObject()));
+    return *_id;
+}
+
+Platform::Collider* BasePackBox::Collider() const { return GetComponent<Platform::Collider>(); }
+
+std::optional<SnapResult> BasePackBox::LookForSnap(Vector3, IStuff& stuff, const SnapSettings&) {
+    Stuff* item = Stuff::From(&stuff);
+    if (!item || item->PossibleRotations.empty()) return std::nullopt;
+    SnapResult result;
+    result.shelf = this;
+    result.rotation = item->CurrentSnap() && item->CurrentSnap()->rotation ? *item->CurrentSnap()->rotation : item->PossibleRotations.front();
+    result.snapRotation = result.rotation->angles;
+    Platform::Bounds box(GetTransform().Position(), Vector3::zero);
+    if (const auto* collider = Collider()) box = collider->Bounds();
+    const float itemHalfHeight = item->GetSnappingBounds().extents.y;
+    const Vector3 c = box.center;
+    const float e = box.extents.y;
+    result.snapPosition = {c.x, c.y + e + itemHalfHeight + 0.1f, c.z};
+    result.positionForHint = {c.x, c.y + e, c.z};
+    result.cellsArea = {{0, 0}, {1, 1}};
+    return result;
+}
+
+std::optional<SnapResult> BasePackBox::FindHintSnapping(Stuff& stuff, bool, bool) {
+    if (!IsValidShelfForStuff(stuff, nullptr)) return std::nullopt;
+    return LookForSnap(stuff.GetTransform().Position(), stuff, SnapSettings::LookForHint());
+}
+
+bool BasePackBox::CanReceiveStuff(IStuff&) {
+    const Stuff* invalid = InvalidStuff();
+    if (invalid && invalid->GetGameObject().ActiveInHierarchy()) return false;
+    return IsBoxOpen();
+}
+
+bool BasePackBox::IsValidShelfForStuff(IStuff& stuff, const SnapResult*) {
+    const Stuff* item = Stuff::From(&stuff);
+    return item && IsTarget(*item);
+}
+
+void BasePackBox::OccupyCells(const SnapResult&, IStuff* stuff) {
+    Stuff* item = Stuff::From(stuff);
+    if (!item) return;
+    const bool loading = Level::LoadingFromSaveIsInProgress();
+    if (IsValidShelfForStuff(*item, nullptr)) {
+        ForgetInvalidStuff();
+        if (loading)
+            HideStuffInsideBoxNoAnimation(*item);
+        else
+            HideStuffInsideBoxWithAnimation(*item);
+        return;
+    }
+    if (InvalidStuff() == item) return;
+    _invalidStuff = item;
+    item->SetInvalidStateCanBeShown(true);
+    if (!loading)
+        if (auto* level = Level::Current())
+            if (auto* hud = level->Hud()) hud->ShowInvalidStuffBadge(item->GetGameObject());
+    // Forgotten once it is snapped onto another place (this drop raises Snapped on this box).
+    _invalidStuffSnapped = item->Snapped.Subscribe([this](Stuff& snapped, bool) {
+        if (!snapped.CurrentSnap() || snapped.CurrentSnap()->shelf != this) ForgetInvalidStuff();
+    });
+}
+
+// --- floor cells ---
+
+void BasePackBox::OccupyShelfArea() {
+    const auto* collider = Collider();
+    const Platform::Bounds bounds = collider ? collider->Bounds() : Platform::Bounds(GetTransform().Position(), Vector3::zero);
+    _currentSnap = GridShelf::TryToOccupyAreaInCloseShelf(GetTransform(), bounds, OccupyRadius).value_or(SnapResult{});
+}
+
+void BasePackBox::FreeShelfArea() {
+    TryToFreeArea(_currentSnap);
+    _currentSnap = SnapResult{};
+}
+
+// --- hiding the items ---
+
+float BasePackBox::InsideY() const { return _insideMinY + (_insideMaxY - _insideMinY) * BoxProgress(); }
+
+void BasePackBox::HideStuffInsideBoxWithAnimation(Stuff& stuff) {
+    const auto& settings = SettingsOrDefaults();
+    stuff.EmulateBottomPivot = false;
+    BoxBounce();
+    Utils::DelayedCall(GameSettings::ShowStuffTime * 0.1f, [] { PlayUnpackingFeedback(&FeedbacksLibrary::BoxPackStuff); });
+
+    const auto* collider = Collider();
+    const Platform::Bounds box = collider ? collider->Bounds() : Platform::Bounds(GetTransform().Position(), Vector3::zero);
+    const Vector3 c = box.center;
+    const float e = box.extents.y;
+    const Vector3 o = stuff.GetCenterOffset();
+    auto& t = stuff.GetTransform();
+    const Vector3 k = t.LocalScale();
+    const Vector3 packScale{k.x * settings.StuffPack_Scale.x, k.y * settings.StuffPack_Scale.y, k.z * settings.StuffPack_Scale.z};
+    TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, packScale, settings.StuffPack_Time)
+        .SetEase(settings.StuffPack_Easing);
+    TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, Vector3::zero,
+                   std::max(GameSettings::ShowStuffTime - settings.StuffPack_Time, 0.0f))
+        .SetEase(Ease::Linear)
+        .SetDelay(settings.StuffPack_Time);
+    Platform::ObjectRef<Platform::Component> self(this);
+    Platform::ObjectRef<Platform::Component> item(&stuff);
+    TweenTransform(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, {c.x + o.x, c.y - e + o.y, c.z + o.z},
+                   GameSettings::ShowStuffTime)
+        .SetEase(Ease::InBack)
+        .OnComplete([self, item] {
+            if (auto* packed = item.As<Stuff>()) packed->GetGameObject().SetActive(false);
+            auto* box = self.As<BasePackBox>();
+            if (box && box->IsAllTargetStuffPacked()) box->OnAllStuffPacked(true);
+        });
+    if (auto* fx = FXManager::Instance()) fx->PlayEffect(stuff.GetVisibleBounds().center, FXType::Bounce_Small);
+    // Read now, while the item being packed is still active: it does not count yet.
+    if (auto* inside = openInside.Get()) {
+        auto& insideTransform = inside->GetTransform();
+        Vector3 target = insideTransform.LocalPosition();
+        target.y = InsideY();
+        TweenTransform(insideTransform, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition, target, InsideMoveTime);
+    }
+}
+
+void BasePackBox::HideStuffInsideBoxNoAnimation(Stuff& stuff) {
+    stuff.GetGameObject().SetActive(false);
+    if (auto* inside = openInside.Get()) {
+        auto& insideTransform = inside->GetTransform();
+        Vector3 local = insideTransform.LocalPosition();
+        local.y = InsideY();
+        insideTransform.SetLocalPosition(local);
+    }
+    if (IsAllTargetStuffPacked()) OnAllStuffPacked(false);
+}
+
+void BasePackBox::BoxBounce() {
+    auto& t = GetTransform();
+    t.SetLocalScale({_defaultScale.x, _defaultScale.y * GameSettings::ShowStuffBoxBounceScale, _defaultScale.z});
+    Tweens::Kill(&t);
+    _bounceTween = TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, _defaultScale,
+                                  GameSettings::ShowStuffBoxBounceTime)
+                       .SetEase(GameSettings::ShowStuffBoxBounceEasing);
+}
+
+}  // namespace Game
