@@ -390,35 +390,27 @@ void PackBox::CloseAllCovers() {
 void PackBox::CloseAllCoversWithAnimation() {
     const auto n = covers.size();
     _closedCovers = static_cast<std::int32_t>(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        auto* cover = covers[i].Get();
-        if (!cover) continue;
-        const Vector3 open = i < coversOpenRotation.size() ? coversOpenRotation[i] : Vector3::zero;
-        cover->GetTransform().SetLocalEulerAngles(open);
-        Platform::ObjectRef<Platform::GameObject> flap(cover);
-        Tweens::Virtual<Vector3>(open, Vector3::zero, GameSettings::BoxCoverOpenTime,
-                                 [flap](Vector3 angles) {
-                                     if (auto* f = flap.Get()) f->GetTransform().SetLocalEulerAngles(angles);
-                                 })
-            .SetDelay(static_cast<float>(i) * CoverInterval)
-            .SetId(&cover->GetTransform())
-            .OnStart([] { PlayUnpackingFeedback(&FeedbacksLibrary::BoxClose); });
-    }
+    for (std::size_t i = 0; i < n; ++i) CloseCoverWithAnimation(i, static_cast<float>(i) * CoverInterval);
     ShowSkotchPin(static_cast<float>(n) * CoverInterval);
 }
 
 void PackBox::CloseNextCover() {
     if (AllCoversAreClosed()) return;
-    const auto i = static_cast<std::size_t>(_closedCovers);
+    CloseCoverWithAnimation(static_cast<std::size_t>(_closedCovers), 0.0f);
     ++_closedCovers;
-    auto* cover = covers[i].Get();
+}
+
+void PackBox::CloseCoverWithAnimation(std::size_t index, float delay) {
+    auto* cover = covers[index].Get();
     if (!cover) return;
-    const Vector3 open = i < coversOpenRotation.size() ? coversOpenRotation[i] : Vector3::zero;
+    const Vector3 open = index < coversOpenRotation.size() ? coversOpenRotation[index] : Vector3::zero;
+    cover->GetTransform().SetLocalEulerAngles(open);
     Platform::ObjectRef<Platform::GameObject> flap(cover);
     Tweens::Virtual<Vector3>(open, Vector3::zero, GameSettings::BoxCoverOpenTime,
                              [flap](Vector3 angles) {
                                  if (auto* f = flap.Get()) f->GetTransform().SetLocalEulerAngles(angles);
                              })
+        .SetDelay(delay)
         .SetId(&cover->GetTransform())
         .OnStart([] { PlayUnpackingFeedback(&FeedbacksLibrary::BoxClose); });
 }

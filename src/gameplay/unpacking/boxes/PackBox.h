@@ -5,6 +5,7 @@
 // taking anything until it is moved elsewhere or switched off. Once all its items are in, the
 // flaps close and a tape pin shows; a tap on the box or the pin plays the taping, the box slides
 // away and its packed flag goes into the level's save.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -195,6 +196,8 @@ private:
     void ForgetInvalidStuff();
     void HideStuffInsideBoxWithAnimation(Stuff& stuff);
     void HideStuffInsideBoxNoAnimation(Stuff& stuff);
+    /// From its open angles to shut over BoxCoverOpenTime after `delay`.
+    void CloseCoverWithAnimation(std::size_t index, float delay);
     void RemoveFromLevelAndPack();
     void SetInsideY(float y);
     Platform::Animator* AnimatorInternal() const;
