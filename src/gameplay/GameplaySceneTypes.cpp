@@ -364,7 +364,18 @@ void RegisterItems() {
             .Field("_ignoreVisibilityForPlacing", &Box::_ignoreVisibilityForPlacing)
             .Field("_fixedPlace", &Box::_fixedPlace);
     });
-    ComponentTypes::Register<PackBox>("PackBox");
+    ComponentTypes::Register<PackBox>("PackBox", [](Members<PackBox>& m) {
+        m.Field("contentContainer", &PackBox::contentContainer)
+            .Property<PackBoxLabels::LabelID>("_labelID", &PackBox::BoxLabel, &PackBox::SetBoxLabel)
+            .Field("_outlineTargetStuff", &PackBox::_outlineTargetStuff)
+            .Field("_insideMaxY", &PackBox::_insideMaxY)
+            .Field("_insideMinY", &PackBox::_insideMinY)
+            .Field("openInside", &PackBox::openInside)
+            .Field("_labelTexts", &PackBox::_labelTexts)
+            .Field("_labelIcons", &PackBox::_labelIcons)
+            .Field("covers", &PackBox::covers)
+            .Field("coversOpenRotation", &PackBox::coversOpenRotation);
+    });
     ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox", [](Members<HiddenStuffBox>& m) {
         m.Field("_insideMaxY", &BasePackBox::_insideMaxY)
             .Field("_insideMinY", &BasePackBox::_insideMinY)
@@ -492,7 +503,7 @@ void RegisterRenovation() {
             .Field("normalColor", &RenovationTaskGridItemUI::normalColor)
             .Field("completedColor", &RenovationTaskGridItemUI::completedColor);
     });
-    ComponentTypes::Register<TrashBox>("TrashBox", [](Members<TrashBox>& m) { m.Field("StuffToPackCount", &TrashBox::StuffToPackCount); });
+    ComponentTypes::Register<TrashBox>("TrashBox");
     ComponentTypes::Register<UnpackingBox>("UnpackingBox", [](Members<UnpackingBox>& m) { m.Field("BoxIndex", &UnpackingBox::BoxIndex); });
     ComponentTypes::Register<DecorationBox>("DecorationBox", [](Members<DecorationBox>& m) {
         m.Field("BoxIndex", &DecorationBox::BoxIndex).Field("DecorSlotsCount", &DecorationBox::DecorSlotsCount);

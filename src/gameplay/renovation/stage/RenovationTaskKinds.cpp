@@ -32,9 +32,9 @@ void TrashTask::Init() {
     _taskObjects.clear();
     for (auto* box : Stage->GetLevelObjects<TrashBox>()) {
         _taskObjects.push_back(box);
-        Total += box->StuffToPackCount + 1;
-        Keep(box->OnTrashStuffDragged().Subscribe([this](IRenovationObject&) { TaskIsCurrent(); }));
-        Keep(box->OnStuffPacked().Subscribe([this](IRenovationObject&) { RecalculateTask(false); }));
+        Total += box->StepsCount() + 1;
+        Keep(box->TrashStuffDragged.Subscribe([this](IRenovationObject&) { TaskIsCurrent(); }));
+        Keep(box->OneStuffPacked.Subscribe([this](IRenovationObject&) { RecalculateTask(false); }));
         Keep(box->OnCompleted().Subscribe([this](IRenovationObject&) { RecalculateTask(false); }));
     }
     auto wireFurniture = [this](OldFurnitureBase* furniture) {

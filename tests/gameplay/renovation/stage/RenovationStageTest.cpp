@@ -23,9 +23,12 @@
 #include "gameplay/renovation/stage/WaitAllFurnitureSold.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/HiddenStuffBox.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/scene/Transform.h"
@@ -58,6 +61,32 @@ protected:
         auto& object = GameObject::Create(name);
         object.GetTransform().SetParent(&stage->GetTransform());
         return object.AddComponent<T>();
+    }
+
+    /// A trash box whose packing box (no flaps, no animator) holds `items` items under its content node.
+    Game::TrashBox& Trash(const std::string& name, int items) {
+        auto& trash = Add<Game::TrashBox>(name);
+        auto& object = trash.GetGameObject();
+        object.AddComponent<Platform::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+        auto& box = object.AddComponent<Game::PackBox>();
+        auto& content = GameObject::Create(name + "_Content");
+        content.GetTransform().SetParent(&stage->GetTransform());
+        for (int i = 0; i < items; ++i)
+            ShelvesTest::MakeSizedItem(name + "_" + std::to_string(i), {0.2f, 0.2f, 0.2f}, {}, &content, {2.0f * static_cast<float>(i), 0.1f, 3});
+        box.contentContainer = &content;
+        return trash;
+    }
+    static void PackAll(Game::TrashBox& trash) {
+        for (auto* item : trash.PackBox()->TargetStuff())
+            if (!trash.PackBox()->IsPacked(*item)) ASSERT_TRUE(item->Debug_TryPackToTheBox(*trash.PackBox()));
+    }
+    /// The tap on the full box and its slide away (no taping without an animator).
+    void TapAndWait(Game::TrashBox& trash) {
+        trash.PackBox()->OnClick({}, {});
+        Wait(500);
+    }
+    void Wait(int ms) {
+        for (int t = 0; t < ms; t += 20) Advance(20);
     }
 
     /// Awake, generation or load over `gen`, after-load and run, as the level drives it.
@@ -159,7 +188,7 @@ TEST_F(RenovationStageTest, PhaseListsFollowKindOrderAndSalePinAddsWaitObject) {
     auto& pin = Add<Game::RenovationPlaceholder>("pin");
     pin.NeedToSell = true;
     auto& stain = Add<Game::RemovableStain>("stain");
-    auto& trash = Add<Game::TrashBox>("trash");
+    auto& trash = Trash("trash", 1);
     auto& after = Add<Game::ActivateAfterFloorAndWalls>("lamp");
     auto& authored = Add<Game::RedecorFloor>("authored");
     authored.SetAllowEdit(false);
@@ -175,6 +204,7 @@ TEST_F(RenovationStageTest, PhaseListsFollowKindOrderAndSalePinAddsWaitObject) {
     EXPECT_FALSE(after.GetGameObject().ActiveSelf()) << "hidden from the run until its phase opens";
 
     trash.AutoComplete(Platform::KeyCode::None);
+    Wait(500);
     stain.Complete();
     EXPECT_EQ(stage->CurrentUserControlObjectsList(), 0) << "the sale still holds the first phase";
     pin.SellFurniture(false, false);
@@ -183,15 +213,15 @@ TEST_F(RenovationStageTest, PhaseListsFollowKindOrderAndSalePinAddsWaitObject) {
 }
 
 TEST_F(RenovationStageTest, ResumeWithWallsDoneCompletesLeftoverTrash) {
-    auto& trash = Add<Game::TrashBox>("trash");
-    trash.StuffToPackCount = 2;
+    auto& trash = Trash("trash", 2);
     auto& window = Add<Game::DirtyWindow>("window");
     window.allTilesCount = 3;
     auto& wall = Add<Game::RedecorWall>("wall");
     wall.Complete();  // restored from the save before the after-load step
     Start(Type::Trash | Type::Stains);
-    EXPECT_TRUE(trash.IsCompleted());
     EXPECT_EQ(trash.PackedStuffCount(), 2);
+    Wait(500);
+    EXPECT_TRUE(trash.IsCompleted()) << "once the box has slid away";
     EXPECT_EQ(window.CompletedTilesCount(), 3);
     EXPECT_EQ(stage->ShownConfirmButton(), RenovationStage::ConfirmButton::Complete);
 }
@@ -205,8 +235,7 @@ TEST_F(RenovationStageTest, NothingToDoShowsCompleteAndCompletesOnDemand) {
 }
 
 TEST_F(RenovationStageTest, TaskCountsFollowTheirObjects) {
-    auto& trash = Add<Game::TrashBox>("trash");
-    trash.StuffToPackCount = 5;
+    auto& trash = Trash("trash", 5);
     auto& window = Add<Game::DirtyWindow>("window");
     window.allTilesCount = 4;
     auto& painted = Add<Game::RedecorWall>("painted");
@@ -220,10 +249,10 @@ TEST_F(RenovationStageTest, TaskCountsFollowTheirObjects) {
 
     auto* trashTask = stage->GetTask(Type::Trash);
     EXPECT_EQ(trashTask->Total, 6) << "five items and the closing";
-    for (int i = 0; i < 5; ++i) trash.PackStuff();
+    PackAll(trash);
     EXPECT_EQ(trashTask->Completed, 5);
     EXPECT_FALSE(trashTask->IsCompleted());
-    trash.CloseBox();
+    TapAndWait(trash);
     EXPECT_EQ(trashTask->Completed, 6);
     EXPECT_TRUE(trashTask->IsCompleted());
 
@@ -284,8 +313,7 @@ TEST_F(RenovationStageTest, TheConsolesCompletionEndsWhenABoxCannotBeFinished) {
 // Experience over one attempt and a resume: per-step kinds grant when the count rises, whole-task
 // kinds once; the first recalculation after a load grants nothing for what was restored.
 TEST_F(RenovationStageTest, ExperienceIsGrantedOnlyForNewWork) {
-    auto& trash = Add<Game::TrashBox>("trash");
-    trash.StuffToPackCount = 1;
+    auto& trash = Trash("trash", 1);
     auto& stainA = Add<Game::RemovableStain>("stainA");
     auto& stainB = Add<Game::RemovableStain>("stainB");
     stainA.Complete();  // restored
@@ -300,10 +328,10 @@ TEST_F(RenovationStageTest, ExperienceIsGrantedOnlyForNewWork) {
     using S = Game::ProgressSourceType;
     const Step steps[] = {
         {"a refresh with nothing new", [&] { stage->UpdateTasksState(false); }, {}},
-        {"a packed item does not finish the trash", [&] { trash.PackStuff(); }, {}},
+        {"a packed item does not finish the trash", [&] { PackAll(trash); }, {}},
         {"the second stain", [&] { stainB.Complete(); }, {S::Stain}},
         {"refreshing again", [&] { stage->UpdateTasksState(false); }, {}},
-        {"closing the box finishes the trash", [&] { trash.CloseBox(); }, {S::Trash}},
+        {"the tap on the full box finishes the trash", [&] { TapAndWait(trash); }, {S::Trash}},
         {"after it is finished", [&] { stage->UpdateTasksState(false); }, {}},
     };
     for (const auto& step : steps) {

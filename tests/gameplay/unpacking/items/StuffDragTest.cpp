@@ -208,7 +208,7 @@ TEST_F(StuffDragTest, APackingBoxTakesItsOwnItemsAndAForeignOneBlocksItUntilMove
     auto& box = MakeObject("PackBox", {-2.5f, 0, 4.5f}, "Default", {0.6f, 0.6f, 0.6f}).AddComponent<Game::PackBox>();
     EXPECT_EQ(Platform::LayerMask::NameToLayer("Box"), box.GetGameObject().Layer()) << "found by the shelf rays";
     auto& own = Item({2.5f, -2.5f, 4.9f});
-    own.PackBox = &box;
+    box.AddTargetStuff(own);
     auto& foreign = Item({2.5f, 2.5f, 4.9f});
     foreign.SetInvalidStateCanBeShown(false);
 
@@ -232,17 +232,18 @@ TEST_F(StuffDragTest, APackingBoxTakesItsOwnItemsAndAForeignOneBlocksItUntilMove
 
     DragFinger({2.5f, -2.5f, 0}, {-2.5f, 0, 0});
     EXPECT_EQ(&box.GetTransform(), own.GetTransform().Parent());
-    EXPECT_FALSE(own.GetGameObject().ActiveSelf()) << "packed";
     EXPECT_EQ((std::vector<Stuff*>{&own}), box.PackedStuff());
+    for (int t = 0; t < 600; t += 20) Advance(20);
+    EXPECT_FALSE(own.GetGameObject().ActiveSelf()) << "packed: it jumps in and goes";
 }
 
 TEST_F(StuffDragTest, PackingByCodePutsTheItemOverTheBoxAndCountsWhatStandsOnItForItsOwnBox) {
     auto& box = MakeObject("PackBox", {-2.5f, 0, 4.5f}, "Default", {0.6f, 0.6f, 0.6f}).AddComponent<Game::PackBox>();
     auto& other = MakeObject("OtherBox", {2.5f, 0, 4.5f}, "Default", {0.6f, 0.6f, 0.6f}).AddComponent<Game::PackBox>();
     auto& tray = Item({2.5f, -2.5f, 4.9f});
-    tray.PackBox = &box;
+    box.AddTargetStuff(tray);
     auto& cup = ShelvesTest::MakeSizedItem("CupOnTray", {0.1f, 0.1f, 0.1f}, {}, &tray.GetGameObject(), {2.5f, -2.4f, 4.9f});
-    cup.PackBox = &other;
+    other.AddTargetStuff(cup);
     auto& stranger = Item({2.5f, 2.5f, 4.9f});
 
     ASSERT_TRUE(tray.Debug_TryPackToTheBox(box));
@@ -250,6 +251,7 @@ TEST_F(StuffDragTest, PackingByCodePutsTheItemOverTheBoxAndCountsWhatStandsOnItF
     EXPECT_EQ(&box.GetTransform(), tray.GetTransform().Parent());
     // Over the collider's top by the item's half height and 0.1.
     EXPECT_LT(Vector3::Distance({-2.5f, 0.3f + 0.1f + 0.1f, 4.5f}, tray.GetTransform().Position()), 1e-4f);
+    for (int t = 0; t < 600; t += 20) Advance(20);
     EXPECT_FALSE(tray.GetGameObject().ActiveSelf());
     EXPECT_TRUE(box.IsPacked(tray));
     EXPECT_FALSE(box.IsPacked(cup));

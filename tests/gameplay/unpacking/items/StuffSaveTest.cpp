@@ -53,7 +53,7 @@ public:
         auto& packObject = room.CreateChild("packbox");
         packObject.AddComponent<Platform::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
         packBox = &packObject.AddComponent<Game::PackBox>();
-        if (packed) cup->PackBox = packBox;
+        if (packed) packBox->AddTargetStuff(*cup);
         root->SetActive(true);
         stage->TrashShelf();
         level->data.LevelSceneName = level->LevelSceneName();
@@ -178,6 +178,7 @@ TEST_F(StuffSaveTest, ATrashedItemReloadsInactiveUnderTheTrashShelf) {
 TEST_F(StuffSaveTest, APackedItemIsPackedAgainWhileTheLevelLoads) {
     ItemLevel before("room_packed", {1.1f, 0.1f, 1.1f}, true);
     ASSERT_TRUE(before.cup->Debug_TryPackToTheBox(*before.packBox));
+    for (int t = 0; t < 600; t += 20) Advance(20);
     EXPECT_FALSE(before.cup->GetGameObject().ActiveSelf());
     EXPECT_EQ(before.packBox->ID().HashCode(), before.Record()->ParentIDHash());
     EXPECT_EQ(HashedString::Compute("ROOM/packbox"), before.packBox->ID().HashCode());
