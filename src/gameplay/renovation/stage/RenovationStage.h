@@ -210,13 +210,6 @@ public:
     /// frees the shelves and lets furniture occupy them again.
     void RemoveStuffFromLevel(bool removeTrashStuff);
 
-    // --- recycling rewards ---
-    /// One recycling step of old furniture at a world position: one of the resource to the
-    /// player ("recycle_step") and to the room's earned amounts in the level save.
-    void AddRecycleResource(Currency resourceType, Platform::Vector3 worldPos);
-    /// The free gem of old furniture: `count` gems ("free_gem") once per level save.
-    void AddFreeGemWhileRecycling(std::int32_t count, Platform::Vector3 worldPos);
-
     // --- editing ---
     /// As an object's start of editing with no object.
     void StartObjectEditMode();

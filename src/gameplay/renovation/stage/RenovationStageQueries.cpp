@@ -111,19 +111,4 @@ void RenovationStage::RemoveStuffFromLevel(bool removeTrashStuff) {
     OccupyShelfsByFurniture();
 }
 
-void RenovationStage::AddRecycleResource(Currency resourceType, Platform::Vector3 /*worldPos*/) {
-    constexpr std::int32_t amount = 1;
-    if (auto* save = GameSaveData::Instance()) save->ChangeCurrency(resourceType, amount, "recycle_step");
-    if (auto* levelSave = _level ? _level->SaveData() : nullptr)
-        levelSave->PlayData.AddGameplayEarnedCurrency(GetGameObject().Name(), resourceType, amount);
-}
-
-void RenovationStage::AddFreeGemWhileRecycling(std::int32_t count, Platform::Vector3 /*worldPos*/) {
-    auto* levelSave = _level ? _level->SaveData() : nullptr;
-    if (!levelSave || levelSave->PlayData.UserGotFreeGemOnRecycling) return;
-    levelSave->PlayData.UserGotFreeGemOnRecycling = true;
-    if (auto* save = GameSaveData::Instance()) save->ChangeCurrency(Currency::Gems, count, "free_gem");
-    levelSave->PlayData.AddGameplayEarnedCurrency(GetGameObject().Name(), Currency::Gems, count);
-}
-
 }  // namespace Game
