@@ -20,6 +20,7 @@
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/HiddenStuffBox.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
@@ -53,7 +54,7 @@ Game::RenovationStage& RunningStage() {
     auto& stage = stageObject.AddComponent<Game::RenovationStage>();
     for (int i = 0; i < Objects; ++i) {
         switch (i % 8) {
-            case 0: Add<Game::TrashBox>(stage, i).StuffToPackCount = 5; break;
+            case 0: Add<Game::TrashBox>(stage, i).GetGameObject().template AddComponent<Game::PackBox>(); break;
             case 1: Add<Game::RemovableStain>(stage, i); break;
             case 2: Add<Game::DirtyWindow>(stage, i).allTilesCount = 6; break;
             case 3: Add<Game::RedecorWall>(stage, i).Tiles = {{false, Game::RedecorWall::TileLook::Paint}}; break;

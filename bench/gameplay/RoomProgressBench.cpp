@@ -16,6 +16,7 @@
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/hud/HouseRoomProgress.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "platform/runtime/FrameLoop.h"
@@ -56,7 +57,7 @@ void BM_UpdateRoomProgress(benchmark::State& state) {
     auto& stage = stageObject.AddComponent<Game::RenovationStage>();
     for (int i = 0; i < Objects; ++i) {
         switch (i % 7) {
-            case 0: Add<Game::TrashBox>(stage, i).StuffToPackCount = 5; break;
+            case 0: Add<Game::TrashBox>(stage, i).GetGameObject().template AddComponent<Game::PackBox>(); break;
             case 1: Add<Game::RemovableStain>(stage, i); break;
             case 2: Add<Game::DirtyWindow>(stage, i).allTilesCount = 6; break;
             case 3: Add<Game::RedecorWall>(stage, i).Tiles = {{false, Game::RedecorWall::TileLook::Paint}}; break;

@@ -90,7 +90,11 @@ void HouseRoom_TaskProgress::ShowForm(Platform::GameObject* icon, Platform::Game
 
 void HouseRoom_TaskProgress::ShowProgress(float progress, bool withAnimation) {
     if (auto* text = percentage.Get()) text->SetText(HouseRoomProgressText::Format(progress));
-    if (auto* image = fill.Get(); image && (progress < _targetProgress || !withAnimation)) image->SetFillAmount(progress);
+    auto* image = fill.Get();
+    // A bar shown for the first time rises from empty, whatever its image was authored with.
+    if (image && !_fillStarted) image->SetFillAmount(_targetProgress);
+    _fillStarted = image != nullptr;
+    if (image && (progress < _targetProgress || !withAnimation)) image->SetFillAmount(progress);
     _targetProgress = progress;
 }
 

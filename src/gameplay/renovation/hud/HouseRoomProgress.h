@@ -66,6 +66,7 @@ private:
     void ShowProgress(float progress, bool withAnimation);
 
     float _targetProgress = 0;
+    bool _fillStarted = false;
 };
 
 /// The bar's visible progress is its width over `fullWidth`. Tweens carry the sub-panel as id and

@@ -21,6 +21,7 @@
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
 #include "gameplay/renovation/stage/CompletableRenovationObject.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "platform/input/Input.h"
@@ -187,6 +188,8 @@ TEST_F(RoomProgressTest, ThePanelShowsTheFirstUnfinishedKindOfWorkOnly) {
     auto& stage = stageObject.AddComponent<Game::RenovationStage>();
     const auto add = [&stage]<class T>(const char* name, T*) -> T& { return stage.GetGameObject().CreateChild(name).AddComponent<T>(); };
     auto& trash = add("trash", static_cast<Game::TrashBox*>(nullptr));
+    auto& trashPackBox = trash.GetGameObject().AddComponent<Game::PackBox>();
+    trashPackBox.AddTargetStuff(trash.GetGameObject().CreateChild("item").AddComponent<Game::Stuff>());
     auto& wall = add("wall", static_cast<Game::RedecorWall*>(nullptr));
     auto& floor = add("floor", static_cast<Game::RedecorFloor*>(nullptr));
     level.InitStages();
@@ -222,7 +225,7 @@ TEST_F(RoomProgressTest, ThePanelShowsTheFirstUnfinishedKindOfWorkOnly) {
     EXPECT_FLOAT_EQ(panel.Info().Trash_Progress, 0.0f);
     EXPECT_FLOAT_EQ(panel.Info().Stains_Progress, 1.0f) << "no stains: complete";
 
-    trash.Complete();
+    trashPackBox.IsPackedAndRemoved = true;  // as the tap on the taped box leaves it
     auto info = panel.UpdateRoomProgress(true);
     EXPECT_EQ(shown(), "furniture") << "stains skipped when there are none";
     EXPECT_FLOAT_EQ(info.Pins_Progress, 0.0f);

@@ -21,7 +21,9 @@
 #include "gameplay/renovation/stage/HouseRoomLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/WaitAllFurnitureSold.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -286,6 +288,8 @@ TEST_F(StageServicesTest, TheFreeGemIsGivenAtMostOncePerLevelSave) {
 
 TEST_F(StageServicesTest, TheRoomChunksFollowTheOpenListsAndTheDecorationBoxes) {
     auto& trash = Add<Game::TrashBox>("trash");
+    auto& trashPackBox = trash.GetGameObject().AddComponent<Game::PackBox>();
+    trashPackBox.AddTargetStuff(trash.GetGameObject().CreateChild("item").AddComponent<Game::Stuff>());
     auto& stain = Add<Game::RemovableStain>("stain");
     auto& wall = Add<Game::RedecorWall>("wall");
     auto& pin = Add<Game::RenovationPlaceholder>("pin");
@@ -303,7 +307,7 @@ TEST_F(StageServicesTest, TheRoomChunksFollowTheOpenListsAndTheDecorationBoxes) 
     const Step steps[] = {
         {"the first report starts the first open list", [] {}, 0, 0, Chunk::Trash_Started},
         {"trash still open", [] {}, 0, 0, Chunk::Trash_Started},
-        {"trash done: stains start", [&] { trash.AutoComplete(Platform::KeyCode::None); }, 0, 0, Chunk::Stains_Started},
+        {"trash done: stains start", [&] { trashPackBox.IsPackedAndRemoved = true; }  /* as the tap on the taped box leaves it */, 0, 0, Chunk::Stains_Started},
         {"stains done: walls and floor start", [&] { stain.Complete(); }, 0, 0, Chunk::FloorWall_Started},
         {"walls done: furniture starts", [&] { wall.Complete(); }, 0, 0, Chunk::Furniture_Started},
         {"furniture done", [&] { pin.Complete(); }, 0, 0, Chunk::Furniture_Completed},
