@@ -468,6 +468,15 @@ Stuff* KeyFor(const ContainerShelf& keyHole, const std::vector<Stuff*>& items) {
     return nullptr;
 }
 
+/// Whether the item rests in a door's key hole: a key there has done its work.
+bool InItsKeyHole(const Stuff& item, Platform::GameObject& root) {
+    const auto* parent = item.GetTransform().Parent();
+    if (!parent) return false;
+    for (auto* door : root.GetComponentsInChildren<Door>())
+        if (auto* keyHole = door->KeyHole(); keyHole && &keyHole->GetTransform() == parent) return true;
+    return false;
+}
+
 /// Frames to rest after each kind of touch, while what it started moves.
 constexpr int RestAfterTap = 30;
 constexpr int RestAfterBoxTap = 60;
@@ -568,7 +577,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
 
     // An item out on an invalid place goes where the game's hint search points.
     for (auto* item : items) {
-        if (item->IsOnValidPlace()) continue;
+        if (item->IsOnValidPlace() || InItsKeyHole(*item, root)) continue;
         int& tries = _itemTries[item->GetGameObject().Name()];
         if (tries >= MostItemTries) continue;
         std::optional<Platform::Vector3> target;
@@ -584,13 +593,18 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         return;
     }
 
-    // A box in place with items inside and none waiting on it is tapped for the next.
+    // A box in place with no item waiting on it is tapped: for its next item, or, once empty, to
+    // put it away (the level goes on only when every box is gone).
     for (auto* box : root.GetComponentsInChildren<Box>()) {
-        if (!box->BoxIsInPlace || box->IsEmpty() || box->LastShownStuff()) continue;
+        if (!box->GetGameObject().ActiveInHierarchy() || !box->BoxIsInPlace || box->LastShownStuff()) continue;
         const std::string name = box->GetGameObject().Name();
         int& taps = _boxTaps[name];
         if (taps >= MostBoxTaps) continue;
-        if (taps++ == 0) Platform::Console::Log("AutoPlayer: opening box " + name);
+        if (box->IsEmpty())
+            Platform::Console::Log("AutoPlayer: putting away the empty box " + name);
+        else if (taps == 0)
+            Platform::Console::Log("AutoPlayer: opening box " + name);
+        ++taps;
         TapWorld(*camera, box->Bounds().center);
         _levelRest = RestAfterBoxTap;
         return;
@@ -604,7 +618,7 @@ std::string AutoPlayer::LevelLeftovers(Level& level) const {
     for (auto* box : root.GetComponentsInChildren<Box>())
         if (!box->IsEmpty()) add("box " + box->GetGameObject().Name() + " not empty");
     for (auto* item : root.GetComponentsInChildren<Stuff>())
-        if (!item->IsOnValidPlace()) add(item->GetGameObject().Name() + " not on a valid place");
+        if (!item->IsOnValidPlace() && !InItsKeyHole(*item, root)) add(item->GetGameObject().Name() + " not on a valid place");
     if (auto* hud = level.Hud()) {
         if (PressableButton(hud->NextButton())) add("the Next button");
         if (PressableButton(hud->CompleteButton())) add("the Complete button");

@@ -1,5 +1,6 @@
 #include "game/level/LevelCanvasTemplate.h"
 
+#include <memory>
 #include <string>
 
 #include "game/GameHudManager.h"
@@ -8,6 +9,8 @@
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -34,9 +37,29 @@ Platform::GameObject* Part(Platform::GameObject& root, const char* path) {
     return found;
 }
 
+/// The element fills its parent.
+void Stretch(Platform::GameObject* object) {
+    if (auto* rect = object ? object->GetComponent<Platform::RectTransform>() : nullptr) {
+        rect->SetAnchors(Platform::Vector2::zero, Platform::Vector2::one);
+        rect->SetSizeDelta(Platform::Vector2::zero);
+    }
+}
+
+/// Next and Complete share the bottom centre of the screen (one shows at a time); the picture
+/// is what a touch meets.
+constexpr Platform::Vector2 ConfirmButtonSize{420.0f, 150.0f};
+constexpr Platform::Vector2 ConfirmButtonPosition{0.0f, 260.0f};
+
 PulsingButton* Pulsing(Platform::GameObject& root, const char* path) {
     auto* object = Part(root, path);
     if (!object) return nullptr;
+    if (auto* rect = object->GetComponent<Platform::RectTransform>()) {
+        rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition(ConfirmButtonPosition);
+        rect->SetSizeDelta(ConfirmButtonSize);
+    }
+    if (!object->GetComponent<Platform::Image>()) object->AddComponent<Platform::Image>().SetSprite(std::make_shared<const Platform::Sprite>("button_green"));
     auto& pulsing = object->AddComponent<PulsingButton>();
     auto* content = object->Find("Content");
     pulsing.SetParts(&object->AddComponent<WenButton>(),
@@ -83,6 +106,13 @@ void Build(Platform::GameObject& root) {
     AddRectTransforms(root);
     LevelUI::Parts parts;
     parts.LevelCanvas = &root.AddComponent<Platform::Canvas>();
+    // Scaled like the HUD, and reached by touches: its buttons are pressed as any other.
+    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080.0f, 1920.0f});
+    root.AddComponent<Platform::GraphicRaycaster>();
+    Stretch(root.Find("SafeArea"));
+    Stretch(root.Find("SafeArea/BottomPanel"));
     parts.ExitButton = Plain(root, "SafeArea/TopPanel/ExitButton");
     parts.OpenRedecorCatalogButton = Plain(root, "SafeArea/TopPanel/OpenRedecorCatalogButton");
     parts.NextButton = Pulsing(root, "SafeArea/BottomPanel/NextButton");
