@@ -460,11 +460,10 @@ const Platform::RectTransform* PressableButton(const Wendax::UI::PulsingButton* 
     return button->GetComponent<Platform::RectTransform>();
 }
 
-/// The item whose allowed places name the key hole.
-Stuff* KeyFor(const ContainerShelf& keyHole, const std::vector<Stuff*>& items) {
+/// The item the key hole takes (by its shape).
+Stuff* KeyFor(ContainerShelf& keyHole, const std::vector<Stuff*>& items) {
     for (auto* item : items)
-        for (const auto& place : item->TargetPlaces().Shelves)
-            if (place.Get() == &keyHole) return item;
+        if (keyHole.CanReceiveStuff(*item)) return item;
     return nullptr;
 }
 
