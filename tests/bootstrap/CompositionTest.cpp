@@ -473,7 +473,9 @@ TEST_F(CompositionTest, TheShippedTemplatesLetARewardCellShowEachResourcesPictur
         EXPECT_TRUE(shown.ActiveSelf());
         auto* image = shown.GetComponent<Platform::Image>();
         ASSERT_NE(image, nullptr);
-        if (c.picture) EXPECT_EQ(image->SpriteName(), c.picture);
+        if (c.picture) {
+            EXPECT_EQ(image->SpriteName(), c.picture);
+        }
         EXPECT_FALSE(image->SpriteName().empty());
         EXPECT_EQ(shown.GetComponent<Platform::RectTransform>()->AnchorMax(), (Platform::Vector2{1.0f, 1.0f})) << "stretched over its cell";
         Platform::GameObject::DestroyImmediate(&root);

@@ -78,7 +78,9 @@ protected:
     }
     static void PackAll(Game::TrashBox& trash) {
         for (auto* item : trash.PackBox()->TargetStuff())
-            if (!trash.PackBox()->IsPacked(*item)) ASSERT_TRUE(item->Debug_TryPackToTheBox(*trash.PackBox()));
+            if (!trash.PackBox()->IsPacked(*item)) {
+                ASSERT_TRUE(item->Debug_TryPackToTheBox(*trash.PackBox()));
+            }
     }
     /// The tap on the full box and its slide away (no taping without an animator).
     void TapAndWait(Game::TrashBox& trash) {
