@@ -96,12 +96,7 @@ bool BasePackBox::IsAllTargetStuffPacked() const {
     return std::all_of(targets.begin(), targets.end(), [](const Stuff* item) { return !item->GetGameObject().ActiveInHierarchy(); });
 }
 
-Stuff* BasePackBox::InvalidStuff() const { return _invalidStuff.As<Stuff>(); }
-
-void BasePackBox::ForgetInvalidStuff() {
-    _invalidStuffSnapped.Reset();
-    _invalidStuff = nullptr;
-}
+Stuff* BasePackBox::InvalidStuff() const { return _foreignStuff.Get(); }
 
 // --- the shelf ---
 
@@ -136,8 +131,7 @@ std::optional<SnapResult> BasePackBox::FindHintSnapping(Stuff& stuff, bool, bool
 }
 
 bool BasePackBox::CanReceiveStuff(IStuff&) {
-    const Stuff* invalid = InvalidStuff();
-    if (invalid && invalid->GetGameObject().ActiveInHierarchy()) return false;
+    if (_foreignStuff.Blocks()) return false;
     return IsBoxOpen();
 }
 
@@ -151,23 +145,14 @@ void BasePackBox::OccupyCells(const SnapResult&, IStuff* stuff) {
     if (!item) return;
     const bool loading = Level::LoadingFromSaveIsInProgress();
     if (IsValidShelfForStuff(*item, nullptr)) {
-        ForgetInvalidStuff();
+        _foreignStuff.Forget();
         if (loading)
             HideStuffInsideBoxNoAnimation(*item);
         else
             HideStuffInsideBoxWithAnimation(*item);
         return;
     }
-    if (InvalidStuff() == item) return;
-    _invalidStuff = item;
-    item->SetInvalidStateCanBeShown(true);
-    if (!loading)
-        if (auto* level = Level::Current())
-            if (auto* hud = level->Hud()) hud->ShowInvalidStuffBadge(item->GetGameObject());
-    // Forgotten once it is snapped onto another place (this drop raises Snapped on this box).
-    _invalidStuffSnapped = item->Snapped.Subscribe([this](Stuff& snapped, bool) {
-        if (!snapped.CurrentSnap() || snapped.CurrentSnap()->shelf != this) ForgetInvalidStuff();
-    });
+    _foreignStuff.Remember(*item, *this, loading);
 }
 
 // --- floor cells ---

@@ -11,6 +11,7 @@
 
 #include "game/input/DragContracts.h"
 #include "game/input/GestureTargets.h"
+#include "gameplay/unpacking/boxes/ForeignStuffOnBox.h"
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "platform/core/Event.h"
 #include "platform/math/Vector3.h"
@@ -115,12 +116,10 @@ protected:
     float InsideY() const;
 
 private:
-    void ForgetInvalidStuff();
 
     mutable std::optional<HashedString> _id;
     std::vector<Platform::ObjectRef<Platform::Component>> _targetStuff;
-    Platform::ObjectRef<Platform::Component> _invalidStuff;
-    Platform::Subscription _invalidStuffSnapped;
+    ForeignStuffOnBox _foreignStuff;
     SnapResult _currentSnap;
     Platform::Vector3 _defaultScale = Platform::Vector3::one;
     Platform::Tweening::Tween _bounceTween;

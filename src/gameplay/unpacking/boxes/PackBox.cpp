@@ -116,7 +116,7 @@ void PackBox::OnDisable() {
 }
 
 void PackBox::OnDestroy() {
-    ForgetInvalidStuff();
+    _foreignStuff.Forget();
     FreeSkotchPin();
 }
 
@@ -216,8 +216,7 @@ std::optional<SnapResult> PackBox::FindHintSnapping(Stuff& stuff, bool, bool) {
 }
 
 bool PackBox::CanReceiveStuff(IStuff&) {
-    const Stuff* invalid = InvalidStuff();
-    if (invalid && invalid->GetGameObject().ActiveInHierarchy()) return false;
+    if (_foreignStuff.Blocks()) return false;
     // A box without flaps never closes.
     return covers.empty() || !AllCoversAreClosed();
 }
@@ -234,7 +233,7 @@ void PackBox::OccupyCells(const SnapResult&, IStuff* stuff) {
     if (IsValidShelfForStuff(*item, nullptr)) {
         // Snapped again on its way in (the stage's occupation rebuild): it is already going.
         if (IsPacked(*item)) return;
-        ForgetInvalidStuff();
+        _foreignStuff.Forget();
         for (Stuff* packed : item->GetGameObject().GetComponentsInChildren<Stuff>(true)) {
             Game::PackBox* owner = packed->PackBox.Get();
             if (owner == this)
@@ -248,24 +247,10 @@ void PackBox::OccupyCells(const SnapResult&, IStuff* stuff) {
             HideStuffInsideBoxWithAnimation(*item);
         return;
     }
-    if (InvalidStuff() == item) return;
-    _invalidStuff = item;
-    item->SetInvalidStateCanBeShown(true);
-    if (!loading)
-        if (auto* level = Level::Current())
-            if (auto* hud = level->Hud()) hud->ShowInvalidStuffBadge(item->GetGameObject());
-    // Forgotten once it is snapped onto another place (this drop raises Snapped on this box).
-    _invalidStuffSnapped = item->Snapped.Subscribe([this](Stuff& snapped, bool) {
-        if (!snapped.CurrentSnap() || snapped.CurrentSnap()->shelf != this) ForgetInvalidStuff();
-    });
+    _foreignStuff.Remember(*item, *this, loading);
 }
 
-void PackBox::ForgetInvalidStuff() {
-    _invalidStuffSnapped.Reset();
-    _invalidStuff = nullptr;
-}
-
-Stuff* PackBox::InvalidStuff() const { return _invalidStuff.As<Stuff>(); }
+Stuff* PackBox::InvalidStuff() const { return _foreignStuff.Get(); }
 
 // --- progress ---
 

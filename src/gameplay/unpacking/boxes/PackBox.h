@@ -15,6 +15,7 @@
 #include "game/input/GestureTargets.h"
 #include "game/level/ISaveable.h"
 #include "gameplay/unpacking/boxes/PackBoxLabels.h"
+#include "gameplay/unpacking/boxes/ForeignStuffOnBox.h"
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "platform/core/Event.h"
 #include "platform/math/Bounds.h"
@@ -193,7 +194,6 @@ protected:
     void RemapReferences(const Platform::ObjectRemap& remap) override;
 
 private:
-    void ForgetInvalidStuff();
     void HideStuffInsideBoxWithAnimation(Stuff& stuff);
     void HideStuffInsideBoxNoAnimation(Stuff& stuff);
     /// From its open angles to shut over BoxCoverOpenTime after `delay`.
@@ -207,8 +207,7 @@ private:
     mutable Platform::ObjectRef<Platform::Animator> _animatorInternal;
     std::vector<Platform::ObjectRef<Platform::Component>> _targetStuff;
     std::vector<Platform::ObjectRef<Platform::Component>> _packedStuff;
-    Platform::ObjectRef<Platform::Component> _invalidStuff;
-    Platform::Subscription _invalidStuffSnapped;
+    ForeignStuffOnBox _foreignStuff;
     Platform::ObjectRef<Platform::Component> _skotchPin;
     SnapResult _currentSnap;
     std::int32_t _closedCovers = 0;
