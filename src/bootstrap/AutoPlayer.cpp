@@ -17,10 +17,18 @@
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
+#include "gameplay/customisation/UiPin.h"
+#include "gameplay/renovation/hud/RoomEditControls.h"
+#include "map/HomeRoom.h"
+#include "map/MapObjectsController.h"
 #include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
 #include "map/scene/MapObjects.h"
 #include "map/ui/MapPins.h"
+#include "map/houses/HomeLevel.h"
+#include "map/houses/HomeRenovationStage.h"
+#include "map/houses/HomeRoomPin.h"
+#include "map/houses/HouseControls.h"
 #include "map/ui/ReconstructionPopup.h"
 #include "platform/device/Screen.h"
 #include "narrative/actions/IngameActionsScheduler.h"
@@ -83,6 +91,8 @@ void AutoPlayer::Update() {
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
+            // A house being renovated is gone on with before the next mission.
+            if (PlayHousePin()) return;
             // Between levels, once the first is played: a cell bought as a player would.
             if (_completed >= 1 && PlayCell()) return;
             if (_touches && !_touches->Finished()) return;
@@ -122,8 +132,17 @@ void AutoPlayer::Update() {
             // The level completed (its own line says so): its result screen is next.
             if (ResultScreen::Current()) return PlayLevel(*game);
             if (!game->IsLevelRunning()) {
-                // A start that was refused (short energy) leaves the map up.
-                if (RenovationMapScreen::Current() && !game->IsLevelTransitionBusy()) return Finish("the level did not start");
+                if (RenovationMapScreen::Current() && !game->IsLevelTransitionBusy()) {
+                    // A completed house goes back to the map.
+                    if (_housePinTouched) {
+                        Platform::Console::Log("AutoPlayer: back on the map from the house");
+                        _housePinTouched = false;
+                        _step = Step::Map;
+                        return;
+                    }
+                    // A start that was refused (short energy) leaves the map up.
+                    return Finish("the level did not start");
+                }
                 return;
             }
             // The pause screen once, in a level no tutorial holds: its restart.
@@ -143,6 +162,10 @@ void AutoPlayer::Update() {
                 PlayResultScreen();
             } else if (RenovationMapScreen::Current() && !game->IsLevelRunning() && !game->IsLevelTransitionBusy()) {
                 _step = Step::Map;
+            } else if (dynamic_cast<HomeLevel*>(Level::Current()) && game->IsLevelRunning() && !game->IsLevelTransitionBusy()) {
+                // A finished room's result screen closes back into its house.
+                if (_completed >= _levels) return Finish("played");
+                _step = Step::Level;
             }
             return;
         case Step::Done: return;
@@ -203,6 +226,68 @@ bool Touchable(const Platform::Button* button) {
 
 }  // namespace
 
+bool AutoPlayer::DragMapToward(Platform::Vector2 at, const std::string& what) {
+    const Platform::Vector2 middle{Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f};
+    const float margin = 100.0f;
+    if (at.x >= margin && at.x <= Platform::Screen::Width() - margin && at.y >= margin && at.y <= Platform::Screen::Height() - margin)
+        return false;
+    // The map follows the finger, so the drag moves the point towards the middle.
+    auto delta = middle - at;
+    const float length = delta.Magnitude();
+    if (length > 400.0f) delta = delta * (400.0f / length);
+    Platform::Console::Log("AutoPlayer: dragging the map to bring " + what + " into view");
+    _touches = std::make_unique<Platform::InputScript>();
+    _touches->Touch({{0, middle, Platform::TouchPhase::Began}}).Next();
+    for (int step = 1; step <= 10; ++step)
+        _touches->Touch({{0, middle + delta * (static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved}}).Next();
+    _touches->Touch({{0, middle + delta, Platform::TouchPhase::Ended}}).Next().Touch({});
+    _touches->Play();
+    _settleFrames = 60;
+    return true;
+}
+
+bool AutoPlayer::PlayHousePin() {
+    if (_touches && !_touches->Finished()) return true;
+    auto* screen = RenovationMapScreen::Current();
+    if (!screen || screen->TutorialTapTarget() || _houseFrames > 1200) return false;
+    if (_settleFrames > 0) {
+        --_settleFrames;
+        return true;
+    }
+    for (const auto& [id, ref] : screen->PinContainers()) {
+        auto* pins = ref.Get();
+        // A house's own pins (the office has a kind of its own).
+        if (!pins || pins->ContainerType() != MapPinContainerType::House || !pins->GetGameObject().ActiveInHierarchy()) continue;
+        // Only a house whose plot is bought.
+        const auto* model = MapObjectsController::Current();
+        const auto plot = model ? model->GetObjectState(id) : MapObjectStateType::None;
+        if (plot != MapObjectStateType::Reconstructing && plot != MapObjectStateType::Reconstructed) continue;
+        Platform::Button* button = nullptr;
+        if (pins->ActivePin() == static_cast<std::int32_t>(MapBuildingStateType::Renovating))
+            for (const auto& pin : pins->_pins)
+                if (pin && pin->_pinType == pins->ActivePin()) button = pin->_button.Get();
+        const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+        if (!rect || !button->GetGameObject().ActiveInHierarchy()) continue;
+        if (++_houseFrames > 1200) {
+            Platform::Console::LogWarning("AutoPlayer: the pin of the house " + id + " could not be touched; going on");
+            return false;
+        }
+        const auto at = Platform::RectTransformUtility::PixelCenter(*rect);
+        if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
+        if (DragMapToward(*at, id + "'s pin")) return true;
+        if (!Touchable(button)) return true;
+        Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the house " +
+                               id + ": touching its pin");
+        Tap(*rect);
+        _housePinTouched = true;
+        _houseFrames = 0;
+        _houseTaps.clear();
+        _step = Step::Level;
+        return true;
+    }
+    return false;
+}
+
 bool AutoPlayer::PlayCell() {
     if (_cellStep == CellStep::Done) return false;
     if (_touches && !_touches->Finished()) return true;
@@ -246,24 +331,7 @@ bool AutoPlayer::PlayCell() {
             const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
             const auto at = rect ? Platform::RectTransformUtility::PixelCenter(*rect) : std::nullopt;
             if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
-            // A pin off the screen: the map follows the finger, so the drag moves the pin towards the middle.
-            const Platform::Vector2 middle{Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f};
-            const float margin = 100.0f;
-            if (at->x < margin || at->x > Platform::Screen::Width() - margin || at->y < margin ||
-                at->y > Platform::Screen::Height() - margin) {
-                auto delta = middle - *at;
-                const float length = delta.Magnitude();
-                if (length > 400.0f) delta = delta * (400.0f / length);
-                Platform::Console::Log("AutoPlayer: dragging the map to bring " + _cell + "'s pin into view");
-                _touches = std::make_unique<Platform::InputScript>();
-                _touches->Touch({{0, middle, Platform::TouchPhase::Began}}).Next();
-                for (int step = 1; step <= 10; ++step)
-                    _touches->Touch({{0, middle + delta * (static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved}}).Next();
-                _touches->Touch({{0, middle + delta, Platform::TouchPhase::Ended}}).Next().Touch({});
-                _touches->Play();
-                rest(60);
-                return true;
-            }
+            if (DragMapToward(*at, _cell + "'s pin")) return true;
             if (!Touchable(button)) return true;
             Platform::Console::Log("AutoPlayer: touching " + _cell + "'s pin");
             Tap(*rect);
@@ -515,6 +583,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         --_levelRest;
         return;
     }
+    if (auto* home = dynamic_cast<HomeLevel*>(level); home && PlayHouse(*home)) return;
     auto* hud = level->Hud();
     auto* camera = level->HudRoomCamera();
     auto& root = level->GetGameObject();
@@ -608,6 +677,63 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         _levelRest = RestAfterBoxTap;
         return;
     }
+}
+
+bool AutoPlayer::PlayHouse(HomeLevel& level) {
+    auto* house = level.HomeStage();
+    auto* hud = level.Hud();
+    if (!house || !hud) return false;
+    const auto tap = [this](const Platform::Button& button, const std::string& what) {
+        Platform::Console::Log("AutoPlayer: touching " + what);
+        Tap(*button.GetComponent<Platform::RectTransform>());
+        _levelRest = RestAfterTap;
+        return true;
+    };
+    if (auto* room = house->EditRoom()) {
+        // The room is finished once its own work is done and its finish button shows.
+        auto* controls = dynamic_cast<DecorationControls*>(hud->DecorationControls());
+        auto* finish = controls ? controls->finishRoomButton.Get() : nullptr;
+        if (Touchable(finish)) return tap(*finish, "the finish button of the room " + room->GetGameObject().Name());
+        return false;
+    }
+    auto* controls = dynamic_cast<HouseControls*>(hud->HomeControls());
+    if (controls) {
+        if (auto* complete = controls->_completeHouseButton.Get(); Touchable(complete)) return tap(*complete, "the complete-house button");
+        for (std::size_t i = 0; i < controls->_outfitVariantButtons.size(); ++i)
+            if (auto* variant = controls->_outfitVariantButtons[i].Get(); Touchable(variant))
+                return tap(*variant, "outfit " + std::to_string(i));
+        if (auto* finish = controls->_finishRenovationButton.Get(); Touchable(finish)) return tap(*finish, "the finish-renovation button");
+    }
+    // From the outside view the exterior button goes in.
+    if (house->OutsideIsVisible()) {
+        if (auto* exterior = controls ? controls->_exteriorButton.Get() : nullptr; Touchable(exterior))
+            return tap(*exterior, "the exterior button to go inside");
+        return true;
+    }
+    // The next room to do: its pin, or first its floor's button.
+    for (const auto& ref : house->Rooms()) {
+        auto* room = ref.Get();
+        if (!room || room->IsRoomCompleted()) continue;
+        const std::string name = room->GetGameObject().Name();
+        auto* pin = room->Pin();
+        auto* view = pin ? pin->View() : nullptr;
+        if (view && view->GetGameObject().ActiveInHierarchy() && view->CanClick() && !room->IsLocked()) {
+            if (_houseTaps[name]++ >= MostBoxTaps) return true;
+            Platform::Console::Log("AutoPlayer: touching the pin of the room " + name);
+            Tap(*view->Root());
+            _levelRest = RestAfterBoxTap;
+            return true;
+        }
+        const auto floor = house->FindFloorIndex(*room);
+        auto* selector = controls ? controls->_floorSelector.Get() : nullptr;
+        if (selector && floor != house->SelectedFloorIndex() && floor >= 0 && static_cast<std::size_t>(floor) < selector->_elements.size()) {
+            auto* element = selector->_elements[static_cast<std::size_t>(floor)].Get();
+            if (auto* button = element ? element->_button.Get() : nullptr; Touchable(button))
+                return tap(*button, "the button of floor " + std::to_string(floor) + " for the room " + name);
+        }
+        break;
+    }
+    return true;
 }
 
 std::string AutoPlayer::LevelLeftovers(Level& level) const {

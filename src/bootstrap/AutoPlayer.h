@@ -26,6 +26,7 @@ class RectTransform;
 namespace Game {
 
 class GameManager;
+class HomeLevel;
 class Level;
 class SettingsScreen;
 class Stuff;
@@ -73,6 +74,16 @@ private:
     /// popup's purchase for each missing tool, renovate); true while it is at it.
     bool PlayCell();
     void PlayPause();
+    /// On a free map: the pin of a house being renovated is touched (the map dragged until it is
+    /// in view); true while it is at it.
+    bool PlayHousePin();
+    /// A drag of the map that moves the screen point `at` towards the middle, when it lies near an
+    /// edge; whether it dragged.
+    bool DragMapToward(Platform::Vector2 at, const std::string& what);
+    /// One touch of a house level outside its rooms (a room's pin, a floor button, the finish,
+    /// outfit and complete buttons) or the finish button of the room open; false when the room
+    /// open is played as a level.
+    bool PlayHouse(HomeLevel& level);
     /// One touch of the level a player would make next: the HUD's Complete or Next button, a
     /// closed door (or its key into its key hole), an item out on an invalid place dragged to
     /// the place its hint search finds, a box tapped for its next item.
@@ -114,6 +125,10 @@ private:
     int _cellFrames = 0;
     int _settleFrames = 0;
     std::int32_t _framesWaited = 0;
+    /// The house pin: frames spent looking for it, and whether it was touched this visit of the map.
+    int _houseFrames = 0;
+    bool _housePinTouched = false;
+    std::map<std::string, int> _houseTaps;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;
 };

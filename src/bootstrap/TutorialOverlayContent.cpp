@@ -15,6 +15,7 @@
 #include "game/level/LevelUI.h"
 #include "gameplay/customisation/PinManager.h"
 #include "gameplay/customisation/SelectorFrom3Template.h"
+#include "map/houses/HouseControls.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
 #include "narrative/tutorials/InputGating.h"
@@ -37,6 +38,7 @@ namespace {
 using Platform::GameObject;
 
 constexpr const char* RenovationHudPath = "level_ui/RenovationHud";
+constexpr const char* HouseHudPath = "level_ui/HouseHud";
 using Platform::Vector2;
 
 constexpr Vector2 ReferenceResolution{1080, 1920};
@@ -169,6 +171,9 @@ void RegisterLevelCanvas() {
                               renovation.GetComponentInChildren<DecorationControls>(true),
                               renovation.GetComponentInChildren<MoveFurnitureControls>(true),
                               renovation.GetComponentInChildren<HouseRoomProgress>(true));
+            // The house panel, hidden until a house level shows it.
+            auto& house = Platform::Assets::SceneObjectResources::Instantiate(HouseHudPath, &root.GetTransform());
+            ui->SetHomeControls(house.GetComponentInChildren<HouseControls>(true));
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "economy/Utils.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/customisation/PinManager.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/customisation/RedecorWall.h"
@@ -70,15 +71,29 @@ void HomeRoom::Init(Platform::GameObject* pinParent) {
     }
     if (!_pin) {
         const auto* stage = RenovationStage();
-        auto& pinObject = Platform::GameObject::Create((stage ? stage->GetGameObject().Name() : GetGameObject().Name()) + "_pin",
-                                                        GetGameObject().GetScene());
-        pinObject.SetParent(pinParent ? pinParent : &GetGameObject(), false);
+        const auto name = (stage ? stage->GetGameObject().Name() : GetGameObject().Name()) + "_pin";
+        // On the HUD's canvas the pin manager makes the room pin the player sees and touches.
+        auto* manager = pinParent ? pinParent->GetComponent<PinManager>() : nullptr;
+        auto* view = manager ? manager->NewUiRoomPin(PinPosition) : nullptr;
+        Platform::GameObject* pinObject = view ? &view->GetGameObject() : nullptr;
+        if (!pinObject) {
+            pinObject = &Platform::GameObject::Create(name, GetGameObject().GetScene());
+            pinObject->SetParent(pinParent ? pinParent : &GetGameObject(), false);
+        }
+        pinObject->SetName(name);
         // Shown by the house once it knows the room's lock.
-        pinObject.SetActive(false);
-        _pin = &pinObject.AddComponent<HomeRoomPin>();
+        pinObject->SetActive(false);
+        _pin = &pinObject->AddComponent<HomeRoomPin>();
     }
     _pin->LinkedPosition = PinPosition;
     _pin->RoomIcon = _roomIcon;
+    if (auto* view = _pin->View()) {
+        view->LinkToPos = PinPosition;
+        const Platform::ObjectRef<HomeRoomPin> pin(*_pin);
+        _subscriptions.push_back(view->Clicked.Subscribe([pin] {
+            if (auto* clicked = pin.Get()) clicked->Click();
+        }));
+    }
     _subscriptions.push_back(_pin->Clicked().Subscribe([this] { PinOnClicked(); }));
     _roomType = GetRoomTypeByIconName(_roomIcon);
     const auto* settings = GameSettings::NullableInstance();
@@ -150,7 +165,7 @@ void HomeRoom::SetShowRoomOptions(bool pinVisible, bool roomLocked, bool showRec
     }
     pin->SetLockedState(lockShown, roomLockUserLevel);
     pin->ShowPin(0.0f);
-    pin->Progress = _isRoomCompleted ? _homeRoomProgress : _homeRoomProgress * 0.95f;
+    pin->SetProgress(_isRoomCompleted ? _homeRoomProgress : _homeRoomProgress * 0.95f);
     pin->SetDecorationScoreProgress(std::fabs(_homeRoomProgress - 1.0f) < 1e-5f, _isRoomCompleted);
     SetRecycleContentVisible(!lockShown || showRecycleContent);
 }

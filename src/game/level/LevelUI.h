@@ -129,6 +129,8 @@ public:
         _moveControls = moveControls;
         _houseRoomProgress = houseRoomProgress;
     }
+    /// The house panel the composition root puts on the canvas.
+    void SetHomeControls(Platform::Component* controls) { _homeControls = controls; }
     Platform::Component* PinManager() const { return _pinManager.Get(); }
     /// The pin manager component the composition root puts in the template.
     void SetPinManager(Platform::Component* manager) { _pinManager = manager; }

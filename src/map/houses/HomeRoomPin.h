@@ -1,7 +1,8 @@
 #pragma once
-// The screen pin of a house room, in its least form: the state the house shows on it (shown or
-// hidden, locked with its unlock level, the progress ring, the decoration mark) and its tap. The
-// pin's look on the level canvas comes with the pin manager.
+// The pin of a house room: the state the house shows on it (shown or hidden, locked with its unlock
+// level, the progress ring, the decoration mark) and its tap. In a level with a HUD it sits on a
+// room pin the HUD's pin manager made, which draws that state on the level canvas and whose
+// touch is the pin's tap; without one (a bare scene) it keeps the state alone.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "gameplay/customisation/UiPin.h"
 #include "platform/scene/GameObject.h"
 
 namespace Game {
@@ -30,26 +32,47 @@ public:
     void SetLockedState(bool locked, std::int32_t unlockUserLevel) {
         _locked = locked;
         _unlockUserLevel = unlockUserLevel;
+        if (auto* view = View()) view->SetLockedState(locked, unlockUserLevel);
     }
-    void ShowPin(float /*delay*/) {
+    void ShowPin(float delay) {
+        if (auto* view = View()) view->ShowPin(delay);
         GetGameObject().SetActive(true);
         ++_timesShown;
     }
-    void HidePin() { GetGameObject().SetActive(false); }
+    void HidePin() {
+        if (auto* view = View()) view->HidePin();
+        GetGameObject().SetActive(false);
+    }
+    /// The room pin drawn on the level canvas, if the pin sits on one.
+    UiRoomPin* View() const { return GetGameObject().GetComponent<UiRoomPin>(); }
     /// How many times ShowPin ran.
     std::int32_t TimesShown() const { return _timesShown; }
     float Progress = 0.0f;
+    void SetProgress(float progress) {
+        Progress = progress;
+        if (auto* view = View()) view->SetProgress(progress);
+    }
     bool DecorationStarted = false;
     bool RoomCompleted = false;
     void SetDecorationScoreProgress(bool isDecorStarted, bool isRoomCompleted) {
         DecorationStarted = isDecorStarted;
         RoomCompleted = isRoomCompleted;
+        if (auto* view = View()) view->SetDecorationScoreProgress(isDecorStarted, isRoomCompleted, false);
     }
     /// Effects the pin plays: the completed burst, the unlock and the bounce.
     std::int32_t CompletedFxCount = 0, UnlockFxCount = 0, ShakeCount = 0;
-    void ShowCompletedFX() { ++CompletedFxCount; }
-    void ShowUnlockFX(float /*duration*/) { ++UnlockFxCount; }
-    void ShakeLockedState() { ++ShakeCount; }
+    void ShowCompletedFX() {
+        ++CompletedFxCount;
+        if (auto* view = View()) view->ShowCompletedFX(false);
+    }
+    void ShowUnlockFX(float duration) {
+        ++UnlockFxCount;
+        if (auto* view = View()) view->ShowUnlockFX(duration);
+    }
+    void ShakeLockedState() {
+        ++ShakeCount;
+        if (auto* view = View()) view->ShakeLockedState();
+    }
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HomeRoomPin>(); }

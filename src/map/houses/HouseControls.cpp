@@ -1,8 +1,14 @@
 #include "map/houses/HouseControls.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "map/ui/MapPins.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Game {
 
@@ -111,6 +117,9 @@ std::unique_ptr<Platform::Component> HouseControls::Clone() const {
     copy->_completeHouseButton = _completeHouseButton;
     copy->_completeHouseCheck = _completeHouseCheck;
     copy->_outfitVariants = _outfitVariants;
+    copy->_outfitVariantButtons = _outfitVariantButtons;
+    copy->_houseProgressFill = _houseProgressFill;
+    copy->_houseProgressText = _houseProgressText;
     copy->_isSetupModeAvailable = _isSetupModeAvailable;
     return copy;
 }
@@ -132,6 +141,9 @@ void HouseControls::RemapReferences(const Platform::ObjectRemap& remap) {
     remap.Remap(_completeHouseButton);
     remap.Remap(_completeHouseCheck);
     remap.Remap(_outfitVariants);
+    for (auto& button : _outfitVariantButtons) remap.Remap(button);
+    remap.Remap(_houseProgressFill);
+    remap.Remap(_houseProgressText);
 }
 
 void HouseControls::Awake() {
@@ -149,6 +161,9 @@ void HouseControls::Awake() {
     bind(_completeHouseButton.Get(), [this] { OnCompleteHouse.Raise(); });
     bind(_setupButton.Get(), [this] { OnSetupModeButtonClick(); });
     bind(_confirmButton.Get(), [this] { OnConfirmClick.Raise(); });
+    for (std::size_t i = 0; i < _outfitVariantButtons.size(); ++i)
+        bind(_outfitVariantButtons[i].Get(), [this, i] { ChooseOutfitVariant(static_cast<std::int32_t>(i)); });
+    if (auto* fill = _houseProgressFill.Get()) fill->SetImageType(Platform::ImageType::Filled);
 }
 
 Platform::GameObject* HouseControls::ElementObject(Element element) const {
@@ -241,6 +256,9 @@ void HouseControls::OnSetupModeButtonClick() {
 void HouseControls::SetProgress(float progress, std::int32_t roomsCount) {
     _progress = progress;
     _progressRooms = roomsCount;
+    const float shown = std::clamp(progress, 0.0f, 1.0f);
+    if (auto* fill = _houseProgressFill.Get()) fill->SetFillAmount(shown);
+    if (auto* text = _houseProgressText.Get()) text->SetText(std::to_string(static_cast<int>(std::floor(shown * 100.0f))) + "%");
 }
 
 void HouseControls::UpdateCompleteHouseButton(bool auctionEnabled) {
@@ -252,6 +270,8 @@ void HouseControls::ShowOutfitVariants(const std::vector<Platform::GameObject*>&
     SetElementVisible(Element::FinishRenovation, false);
     SetElementVisible(Element::CompleteHouse, true);
     _variantsCount = variants.size();
+    for (std::size_t i = 0; i < _outfitVariantButtons.size(); ++i)
+        if (auto* button = _outfitVariantButtons[i].Get()) button->GetGameObject().SetActive(i < variants.size());
     SetElementVisible(Element::OutfitVariants, true);
 }
 

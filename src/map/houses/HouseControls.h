@@ -14,7 +14,9 @@
 
 namespace Platform {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace Platform
 
 namespace Game {
 
@@ -97,6 +99,11 @@ public:
     Platform::ObjectRef<Wendax::UI::WenButton> _finishRenovationButton, _completeHouseButton;
     Platform::ObjectRef<Platform::GameObject> _completeHouseCheck;
     Platform::ObjectRef<Platform::GameObject> _outfitVariants;
+    /// One per outfit, in order: a touch chooses that outfit.
+    std::vector<Platform::ObjectRef<Wendax::UI::WenButton>> _outfitVariantButtons;
+    /// The house progress as a fill and as a percentage.
+    Platform::ObjectRef<Platform::Image> _houseProgressFill;
+    Platform::ObjectRef<Platform::Text> _houseProgressText;
     bool _isSetupModeAvailable = true;
 
     Platform::Event<std::int32_t> OnSelectFloor;
@@ -134,7 +141,8 @@ public:
     void UpdateCompleteHouseButton(bool auctionEnabled);
     void ShowOutfitVariants(const std::vector<Platform::GameObject*>& variants);
     void HideOutfitVariants();
-    /// The variant chooser's selection (an index into the variants shown).
+    /// The variant chooser's selection (an index into the variants shown); a touch on the n-th
+    /// variant button makes it.
     void ChooseOutfitVariant(std::int32_t index) { OnChooseOutfitVariant.Raise(index); }
 
 protected:

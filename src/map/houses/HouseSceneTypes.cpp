@@ -59,6 +59,9 @@ void Register() {
             .Field("_completeHouseButton", &HouseControls::_completeHouseButton)
             .Field("_completeHouseCheck", &HouseControls::_completeHouseCheck)
             .Field("_outfitVariants", &HouseControls::_outfitVariants)
+            .Field("_outfitVariantButtons", &HouseControls::_outfitVariantButtons)
+            .Field("_houseProgressFill", &HouseControls::_houseProgressFill)
+            .Field("_houseProgressText", &HouseControls::_houseProgressText)
             .Field("_isSetupModeAvailable", &HouseControls::_isSetupModeAvailable);
     });
 }

@@ -43,6 +43,7 @@ public:
     bool IsRootCanvas() const;
     /// The topmost canvas of this one's chain (itself when it is a root).
     Canvas& RootCanvas();
+    const Canvas& RootCanvas() const { return const_cast<Canvas*>(this)->RootCanvas(); }
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }

@@ -86,6 +86,18 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                                               Vector2& localPoint) {
     localPoint = {};
+    if (auto* canvas = rect.GetComponentInParent<Canvas>(true);
+        camera && canvas && canvas->RootCanvas().RenderMode() == RenderMode::ScreenSpaceCamera) {
+        // A canvas drawn by a camera is laid over the screen: the pixel maps to its rectangles as
+        // the raycaster maps touches, by the root canvas's pixel rectangle and scale.
+        const auto& root = canvas->RootCanvas();
+        const float scale = root.ScaleFactor() > 0 ? root.ScaleFactor() : 1.0f;
+        const auto pixels = root.PixelRect().Position();
+        const auto inRoot = rect.RectInRoot();
+        localPoint = {(screenPoint.x - pixels.x) / scale - (inRoot.x + inRoot.width * rect.Pivot().x),
+                      (screenPoint.y - pixels.y) / scale - (inRoot.y + inRoot.height * rect.Pivot().y)};
+        return true;
+    }
     Vector3 origin{screenPoint.x, screenPoint.y, 0.0f};
     Vector3 direction = Vector3::forward;
     if (camera) camera->ScreenPointToRay(origin, origin, direction);

@@ -99,7 +99,8 @@ class RectTransformUtility {
 public:
     /// The point of the rectangle's plane under the screen point, in the rectangle's local space;
     /// false when the view ray misses the plane. Without a camera the screen point is a world
-    /// point of an overlay canvas.
+    /// point of an overlay canvas. Under a canvas drawn by a camera the pixel maps as the
+    /// raycaster maps touches (PixelCenter's inverse).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector2& localPoint);
     /// The display pixel over the rectangle's centre as the graphic raycaster maps touches (its

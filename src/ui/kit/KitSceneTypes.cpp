@@ -6,6 +6,7 @@
 #include "ui/kit/ScreenTapDetector.h"
 #include "ui/kit/UILayoutHelpers.h"
 #include "ui/kit/Vfx.h"
+#include "ui/kit/WenButton.h"
 
 namespace Wendax::UI::KitSceneTypes {
 
@@ -17,6 +18,9 @@ void Register() {
         m.Field("caption", &GoodJobHandler::caption).Field("captionKeys", &GoodJobHandler::captionKeys).Field("smiles", &GoodJobHandler::smiles);
     });
     Platform::ComponentTypes::Register<ScreenTapDetector>("ScreenTapDetector");
+    Platform::ComponentTypes::Register<WenButton>("WenButton", [](Platform::Members<WenButton>& m) {
+        m.Property<bool>("Interactable", &WenButton::Interactable, &WenButton::SetInteractable);
+    });
     Platform::ComponentTypes::Register<HorizontalDynamicPadding>("HorizontalDynamicPadding", [](Platform::Members<HorizontalDynamicPadding>& m) {
         m.Field("singleElementPadding", &HorizontalDynamicPadding::singleElementPadding)
             .Field("multipleElementsPadding", &HorizontalDynamicPadding::multipleElementsPadding);
