@@ -33,7 +33,14 @@
 #include "economy/StoreProductsContainerBase.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
+#include "economy/Utils.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
+#include "gameplay/unpacking/boxes/TrashBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
@@ -1309,6 +1316,115 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     EXPECT_FALSE(panel->IsActive());
     EXPECT_TRUE(RunUntil([&] { return pins->ActivePin() == static_cast<std::int32_t>(Game::MapObjectStateType::Reconstructing); }))
         << "the pin turns to the reconstruction timer";
+}
+
+/// A finger on the screen's point of a world point, in frames of 20 ms of game time.
+void TouchWorld(const Platform::Camera& camera, Platform::Vector3 world, Platform::TouchPhase phase) {
+    const Platform::Vector3 p = camera.WorldToScreenPoint(world);
+    Platform::Input::SetTouches({{0, {p.x, p.y}, phase}});
+    Platform::FrameLoop::Instance().Advance(20);
+    if (phase == Platform::TouchPhase::Ended) Platform::Input::SetTouches({});
+}
+
+/// A tap on the world point, then `restMs` of game time.
+void TapWorld(const Platform::Camera& camera, Platform::Vector3 world, int restMs) {
+    TouchWorld(camera, world, Platform::TouchPhase::Began);
+    TouchWorld(camera, world, Platform::TouchPhase::Ended);
+    for (int t = 0; t < restMs; t += 20) Platform::FrameLoop::Instance().Advance(20);
+}
+
+/// A finger takes the item and lets it go over the point, in ten moves; the finger holds the item
+/// above it, so it aims below the point.
+void DragWorld(const Platform::Camera& camera, const Game::Stuff& item, Platform::Vector3 target) {
+    const Platform::Vector3 offset{0.0f, Game::GameSettings::FingerStuffOffset * Game::Utils::ScreenToWorldScale(&camera), 0.0f};
+    const Platform::Vector3 from = item.GetTransform().Position();
+    TouchWorld(camera, from, Platform::TouchPhase::Began);
+    for (int step = 1; step <= 10; ++step)
+        TouchWorld(camera, Platform::Vector3::Lerp(from, target - offset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
+    TouchWorld(camera, target - offset, Platform::TouchPhase::Ended);
+    for (int t = 0; t < 600; t += 20) Platform::FrameLoop::Instance().Advance(20);
+}
+
+// A new player's second level, the shipped trash room, played by touches from the map: the old
+// wardrobe broken in its three steps, every trash item dragged into its labelled box, each taped box
+// tapped away, then Complete; the level's completion reaches the save and the map comes back.
+TEST_F(CompositionTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesThenComplete) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand()) << "the first level, not this test's";
+    LeaveTheResultScreenByTouches();
+
+    auto* save = Game::GameSaveData::Instance();
+    const auto completedBefore = save->CompletedLevelsCount;
+    auto* map = Game::RenovationMapScreen::Current();
+    ASSERT_TRUE(RunUntil([&] { return map->_playButton && !manager->IsLevelTransitionBusy() && !Game::ResultScreen::Current(); }));
+    ASSERT_TRUE(RunUntil([&] { return map->_playButton->GetTransform().LocalScale().x > 0.99f; }));
+    ASSERT_TRUE(TouchButton(*map->_playButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current() && Game::Level::Current()->CurrentStage(); }));
+    auto* level = Game::Level::Current();
+    ASSERT_EQ(level->LevelSceneName(), "Level_2");
+    EXPECT_EQ(save->LevelName, std::optional<std::string>("Level_2")) << "the level is stamped into the save";
+    auto* stage = dynamic_cast<Game::RenovationStage*>(level->CurrentStage());
+    ASSERT_NE(stage, nullptr) << level->CurrentStage()->StageName() << " " << level->CurrentStage()->GetGameObject().Name();
+    EXPECT_TRUE(stage->HasTask(Game::RenovationTaskType::Trash));
+    auto* root = &level->GetGameObject();
+    // The recycle placeholders took their objects from the recycle library.
+    auto* wardrobeObject = root->Find("Stage/wardrobe_spot_old_wardrobe_01");
+    ASSERT_NE(wardrobeObject, nullptr);
+    EXPECT_NE(root->Find("Stage/window_spot_old_window_01"), nullptr);
+    EXPECT_NE(root->Find("Stage/window_spot_curtains"), nullptr);
+    EXPECT_FALSE(root->Find("Stage/wardrobe_spot")->ActiveSelf());
+    auto* wardrobe = wardrobeObject->GetComponent<Game::AnimatedRecycleFurniture>();
+    ASSERT_NE(wardrobe, nullptr);
+    auto* camera = level->GetRoomCamera()->GetComponent<Platform::Camera>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return level->IsUserInputEnable(); }));
+
+    // The wardrobe: a tap on what is left of it, one step at a time.
+    for (const char* part : {"front_doors", "front_frame", "back_panel"}) {
+        SCOPED_TRACE(part);
+        const int before = wardrobe->CompletedStepsCount();
+        const auto* collider = wardrobeObject->Find(part)->GetComponent<Platform::Collider>();
+        ASSERT_TRUE(collider && collider->Enabled());
+        TapWorld(*camera, collider->Bounds().center, 1500);
+        EXPECT_EQ(wardrobe->CompletedStepsCount(), before + 1);
+    }
+    EXPECT_TRUE(wardrobe->IsCompleted());
+
+    // Every item into its box, then a tap on the taped box.
+    const auto boxes = stage->GetLevelObjects<Game::TrashBox>();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (auto* trash : boxes) {
+        SCOPED_TRACE(trash->GetGameObject().Name());
+        auto* box = trash->PackBox();
+        const auto items = box->TargetStuff();
+        ASSERT_FALSE(items.empty());
+        for (auto* item : items) {
+            DragWorld(*camera, *item, box->ColliderBounds().center + Platform::Vector3{0, box->ColliderBounds().extents.y, 0});
+            EXPECT_TRUE(box->IsPacked(*item)) << item->GetGameObject().Name();
+        }
+        ASSERT_TRUE(RunUntil([&] { return box->CanBeClicked(); })) << "the flaps close and the tape shows";
+        TapWorld(*camera, box->ColliderBounds().center, 3000);
+        EXPECT_TRUE(trash->IsCompleted()) << "the box slid away";
+    }
+
+    auto* hud = Platform::SceneManager::FindFirstObjectByType<Game::LevelUI>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        auto* complete = hud->CompleteButton();
+        return complete && complete->Button() && complete->Button()->GetGameObject().ActiveInHierarchy() && complete->Button()->IsInteractable();
+    })) << "Complete shows once the trash is gone";
+    ASSERT_TRUE(TouchButton(*hud->CompleteButton()->Button()));
+    ASSERT_TRUE(RunUntil([&] { return Game::ResultScreen::Current() != nullptr; })) << "the replay ends in the level's completion";
+    EXPECT_EQ(save->CompletedLevelsCount, completedBefore + 1);
+    LeaveTheResultScreenByTouches();
+    EXPECT_TRUE(Game::RenovationMapScreen::Current() != nullptr) << "the map is shown";
+    EXPECT_FALSE(manager->IsLevelRunning()) << "the level is left";
+    EXPECT_EQ(_console.Count("Level completed: Level_2"), 1u);
 }
 
 }  // namespace
