@@ -91,6 +91,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/device/Screen.h"
 #include "platform/frame/ScreenFrame.h"
 #include "platform/http/HttpClient.h"
@@ -830,15 +831,20 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
             EXPECT_FALSE(button->GetGameObject().ActiveSelf());
         }
         EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
-        // The other missions' levels are the empty test level until their rooms land.
-        if (std::string(c.scene) == "Level_1") ExpectTheTaskMenuOfTheStage(*hud);
+        // Level_3 is the empty test level until its room lands.
+        if (std::string(c.scene) != "Level_3") ExpectTheTaskMenuOfTheStage(*hud);
         // The room panels of the level canvas's renovation document; the stars bar is started.
         for (const auto* panel : {hud->DecorationControls(), hud->MoveControls(), hud->HouseRoomProgress()}) EXPECT_NE(panel, nullptr);
         auto* stars = dynamic_cast<Game::RoomStarsProgress*>(hud->RoomStarsProgress());
         ASSERT_NE(stars, nullptr);
         EXPECT_EQ(stars->GetProgressItems().size(), 3u);
 
-        ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+        // A trash box is done only once it has slid away: the completion is asked for again until
+        // the stage's own completion has begun.
+        ASSERT_TRUE(RunUntil([&] {
+            auto* scene = Game::ILevelScene::Current();
+            return !scene || scene->TryCompleteOnDemand() || Game::ResultScreen::Current();
+        }));
         EXPECT_EQ(LeaveTheResultScreenByTouches(), c.stages);
     }
 }
@@ -1348,28 +1354,47 @@ void DragWorld(const Platform::Camera& camera, const Game::Stuff& item, Platform
 // A new player's second level, the shipped trash room, played by touches from the map: the old
 // wardrobe broken in its three steps, every trash item dragged into its labelled box, each taped box
 // tapped away, then Complete; the level's completion reaches the save and the map comes back.
-TEST_F(CompositionTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesThenComplete) {
-    auto* manager = Launch();
-    ASSERT_NE(manager, nullptr);
-    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
-    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
-    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton.Get()));
-    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
-    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand()) << "the first level, not this test's";
-    LeaveTheResultScreenByTouches();
+/// The second mission's level reached as a new player reaches it: the opening dialog tapped
+/// through, the first level played from the map (completed on demand, it is not the subject), the
+/// result screen left by touches, then the map's play button touched.
+class SecondLevelTest : public CompositionTest {
+protected:
+    /// The game controller once the play button for the second level was touched, else null.
+    Game::GameManager* TouchPlayForTheSecondLevel() {
+        auto* manager = Launch();
+        if (!manager) return nullptr;
+        EXPECT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+        EXPECT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+        if (!TouchButton(*Game::RenovationMapScreen::Current()->_playButton.Get())) return nullptr;
+        if (!RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); })) return nullptr;
+        EXPECT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+        LeaveTheResultScreenByTouches();
+        auto* map = Game::RenovationMapScreen::Current();
+        if (!map || !RunUntil([&] {
+                return map->_playButton && !manager->IsLevelTransitionBusy() && !Game::ResultScreen::Current() &&
+                       map->_playButton->GetTransform().LocalScale().x > 0.99f;
+            }))
+            return nullptr;
+        const auto* save = Game::GameSaveData::Instance();
+        _before = {save->CompletedLevelsCount, save->LevelNumber, save->MissionsData.CompletedMissionsCount};
+        return TouchButton(*map->_playButton.Get()) ? manager : nullptr;
+    }
+    /// The player's progress as it was before the touch.
+    struct Progress {
+        std::int32_t CompletedLevelsCount = 0, LevelNumber = 0, CompletedMissionsCount = 0;
+    } _before;
+};
 
+TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesThenComplete) {
+    auto* manager = TouchPlayForTheSecondLevel();
+    ASSERT_NE(manager, nullptr);
     auto* save = Game::GameSaveData::Instance();
-    const auto completedBefore = save->CompletedLevelsCount;
-    auto* map = Game::RenovationMapScreen::Current();
-    ASSERT_TRUE(RunUntil([&] { return map->_playButton && !manager->IsLevelTransitionBusy() && !Game::ResultScreen::Current(); }));
-    ASSERT_TRUE(RunUntil([&] { return map->_playButton->GetTransform().LocalScale().x > 0.99f; }));
-    ASSERT_TRUE(TouchButton(*map->_playButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current() && Game::Level::Current()->CurrentStage(); }));
     auto* level = Game::Level::Current();
     ASSERT_EQ(level->LevelSceneName(), "Level_2");
     EXPECT_EQ(save->LevelName, std::optional<std::string>("Level_2")) << "the level is stamped into the save";
     auto* stage = dynamic_cast<Game::RenovationStage*>(level->CurrentStage());
-    ASSERT_NE(stage, nullptr) << level->CurrentStage()->StageName() << " " << level->CurrentStage()->GetGameObject().Name();
+    ASSERT_NE(stage, nullptr) << level->CurrentStage()->StageName();
     EXPECT_TRUE(stage->HasTask(Game::RenovationTaskType::Trash));
     auto* root = &level->GetGameObject();
     // The recycle placeholders took their objects from the recycle library.
@@ -1420,11 +1445,49 @@ TEST_F(CompositionTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesTh
     })) << "Complete shows once the trash is gone";
     ASSERT_TRUE(TouchButton(*hud->CompleteButton()->Button()));
     ASSERT_TRUE(RunUntil([&] { return Game::ResultScreen::Current() != nullptr; })) << "the replay ends in the level's completion";
-    EXPECT_EQ(save->CompletedLevelsCount, completedBefore + 1);
+    EXPECT_EQ(save->CompletedLevelsCount, _before.CompletedLevelsCount + 1);
     LeaveTheResultScreenByTouches();
     EXPECT_TRUE(Game::RenovationMapScreen::Current() != nullptr) << "the map is shown";
     EXPECT_FALSE(manager->IsLevelRunning()) << "the level is left";
     EXPECT_EQ(_console.Count("Level completed: Level_2"), 1u);
+}
+
+// The same road when the served Level_2 does not fit its types: the error names the scene, no
+// level runs, the map comes back, and the player's progress stays as it was.
+TEST_F(SecondLevelTest, ALevel2SceneThatDoesNotFitIsReportedByNameAndThePlayerIsBackOnTheMapWithTheSaveAsItWas) {
+    // The game's content one version on, with a label that is no number: the game takes that
+    // catalogue from the server at start-up.
+    const auto source = _folder / "broken-source";
+    std::filesystem::copy(std::filesystem::path(Platform::Application::ContentPath()) / "assets", source,
+                          std::filesystem::copy_options::recursive);
+    const auto read = [](const std::filesystem::path& path) {
+        auto bytes = Platform::FileSystem::ReadAllBytes(path.string());
+        return std::string(bytes.begin(), bytes.end());
+    };
+    auto catalogue = Platform::JsonText::Parse(read(source / "catalog-source.json"));
+    catalogue["Version"] = catalogue["Version"].get<int>() + 1;
+    std::ofstream(source / "catalog-source.json") << Platform::JsonText::Write(catalogue);
+    auto scene = read(source / "Scenes_1" / "Level_2.json");
+    const std::string label = "\"_labelID\": 0";
+    ASSERT_NE(scene.find(label), std::string::npos);
+    scene.replace(scene.find(label), label.size(), "\"_labelID\": \"paper\"");
+    std::ofstream(source / "Scenes_1" / "Level_2.json") << scene;
+    Platform::Assets::CatalogBuilder::Build(source.string(), (_folder / "broken").string());
+    _server.Content().SetContentDir(_folder / "broken" / "remote");
+
+    auto* manager = TouchPlayForTheSecondLevel();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("The asset 'Level_2' is not valid") > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    EXPECT_EQ(_console.Count("The asset 'Level_2' is not valid at 'Level/Stage/tbox_paper', field 'PackBox._labelID'"), 1u);
+    EXPECT_FALSE(manager->IsLevelRunning());
+    EXPECT_EQ(Game::Level::Current(), nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    EXPECT_EQ(save->CompletedLevelsCount, _before.CompletedLevelsCount);
+    EXPECT_EQ(save->LevelNumber, _before.LevelNumber);
+    EXPECT_EQ(save->MissionsData.CompletedMissionsCount, _before.CompletedMissionsCount);
+    EXPECT_TRUE(save->GetLevelSave(Game::LevelType::Default).GenerationData.FreshStart) << "nothing was generated";
+    EXPECT_EQ(_console.Count("Level completed: Level_2"), 0u);
 }
 
 }  // namespace
