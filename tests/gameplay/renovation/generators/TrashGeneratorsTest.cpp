@@ -26,6 +26,7 @@
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/ShelvesTestSupport.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetSystemTestSupport.h"
 #include "platform/core/Console.h"
 #include "platform/physics/Collider.h"
@@ -182,7 +183,7 @@ protected:
             object.SetActive(true);
             return placeholder;
         }
-        /// An empty trash box standing off the table.
+        /// An empty trash box standing off the table, with its animator and content node.
         Game::TrashBox& TrashBox(const std::string& name, Vector3 at) const {
             auto& object = stage->GetGameObject().CreateChild(name);
             object.SetActive(false);
@@ -190,6 +191,9 @@ protected:
             auto& collider = object.AddComponent<Platform::BoxCollider>();
             collider.SetCenter({0, 0.25f, 0});
             collider.SetSize({0.6f, 0.5f, 0.6f});
+            auto& animator = object.CreateChild("model").AddComponent<Platform::Animator>();
+            animator.AddState("box_open", 0.0f);
+            animator.AddState(Game::PackBox::PackingState, 1.7f);
             auto& content = stage->GetGameObject().CreateChild(name + "_content");
             auto& box = object.AddComponent<Game::PackBox>();
             box.contentContainer = &content;
