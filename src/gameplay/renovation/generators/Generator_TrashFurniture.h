@@ -14,7 +14,6 @@
 namespace Game {
 
 class LibraryObject;
-class PlainLibraryCategory;
 class RecyclePlaceholder;
 class RedecorModel;
 class RedecorWall;
