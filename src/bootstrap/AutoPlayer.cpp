@@ -12,7 +12,10 @@
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/unpacking/Door.h"
+#include "game/input/LateClickHandler.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
+#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
@@ -643,8 +646,54 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         return;
     }
 
+    // Old furniture is broken by a tap on the part of it still whole, one step at a time.
+    for (auto* piece : root.GetComponentsInChildren<AnimatedRecycleFurniture>()) {
+        if (piece->IsCompleted()) continue;
+        const std::string name = PathBelow(root, piece->GetGameObject());
+        int& taps = _boxTaps[name];
+        if (taps >= MostBoxTaps) continue;
+        const Platform::Collider* part = nullptr;
+        for (auto* handler : piece->GetGameObject().GetComponentsInChildren<LateClickHandler>())
+            if (auto* collider = handler->GetComponent<Platform::Collider>(); collider && collider->Enabled()) {
+                part = collider;
+                break;
+            }
+        if (!part) continue;
+        ++taps;
+        Platform::Console::Log("AutoPlayer: breaking " + name + " at " + part->GetGameObject().Name() + " (step " +
+                               std::to_string(piece->CompletedStepsCount() + 1) + " of " + std::to_string(piece->StepsCount()) + ")");
+        TapWorld(*camera, part->Bounds().center);
+        _levelRest = RestAfterBoxTap;
+        return;
+    }
+
+    // A packing box's items go into it; once it is full and taped, a tap sends it away.
+    for (auto* box : root.GetComponentsInChildren<PackBox>()) {
+        if (box->IsStartRemoving || box->IsPackedAndRemoved) continue;
+        const auto bounds = box->ColliderBounds();
+        for (auto* item : box->TargetStuff()) {
+            if (box->IsPacked(*item) || item->IsDragged()) continue;
+            int& tries = _itemTries[item->GetGameObject().Name()];
+            if (tries >= MostItemTries) continue;
+            ++tries;
+            Platform::Console::Log("AutoPlayer: putting " + item->GetGameObject().Name() + " into its box " + box->GetGameObject().Name());
+            DragItem(*camera, *item, bounds.center + Platform::Vector3{0.0f, bounds.extents.y, 0.0f});
+            _levelRest = RestAfterDrag;
+            return;
+        }
+        if (!box->CanBeClicked()) continue;
+        int& taps = _boxTaps[box->GetGameObject().Name()];
+        if (taps >= MostBoxTaps) continue;
+        ++taps;
+        Platform::Console::Log("AutoPlayer: tapping the taped box " + box->GetGameObject().Name());
+        TapWorld(*camera, bounds.center);
+        _levelRest = RestAfterBoxTap;
+        return;
+    }
+
     // An item out on an invalid place goes where the game's hint search points.
     for (auto* item : items) {
+        if (item->PackBox) continue;
         if (item->IsOnValidPlace() || InItsKeyHole(*item, root)) continue;
         int& tries = _itemTries[item->GetGameObject().Name()];
         if (tries >= MostItemTries) continue;
@@ -743,7 +792,11 @@ std::string AutoPlayer::LevelLeftovers(Level& level) const {
     for (auto* box : root.GetComponentsInChildren<Box>())
         if (!box->IsEmpty()) add("box " + box->GetGameObject().Name() + " not empty");
     for (auto* item : root.GetComponentsInChildren<Stuff>())
-        if (!item->IsOnValidPlace() && !InItsKeyHole(*item, root)) add(item->GetGameObject().Name() + " not on a valid place");
+        if (!item->PackBox && !item->IsOnValidPlace() && !InItsKeyHole(*item, root)) add(item->GetGameObject().Name() + " not on a valid place");
+    for (auto* box : root.GetComponentsInChildren<PackBox>())
+        if (!box->IsPackedAndRemoved) add("box " + box->GetGameObject().Name() + " not packed away");
+    for (auto* piece : root.GetComponentsInChildren<AnimatedRecycleFurniture>())
+        if (!piece->IsCompleted()) add(piece->GetGameObject().Name() + " not broken");
     if (auto* hud = level.Hud()) {
         if (PressableButton(hud->NextButton())) add("the Next button");
         if (PressableButton(hud->CompleteButton())) add("the Complete button");

@@ -33,7 +33,14 @@
 #include "economy/StoreProductsContainerBase.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
+#include "economy/Utils.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
+#include "gameplay/unpacking/boxes/TrashBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
@@ -84,6 +91,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/device/Screen.h"
 #include "platform/frame/ScreenFrame.h"
 #include "platform/http/HttpClient.h"
@@ -823,15 +831,20 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
             EXPECT_FALSE(button->GetGameObject().ActiveSelf());
         }
         EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
-        // The other missions' levels are the empty test level until their rooms land.
-        if (std::string(c.scene) == "Level_1") ExpectTheTaskMenuOfTheStage(*hud);
+        // Level_3 is the empty test level until its room lands.
+        if (std::string(c.scene) != "Level_3") ExpectTheTaskMenuOfTheStage(*hud);
         // The room panels of the level canvas's renovation document; the stars bar is started.
         for (const auto* panel : {hud->DecorationControls(), hud->MoveControls(), hud->HouseRoomProgress()}) EXPECT_NE(panel, nullptr);
         auto* stars = dynamic_cast<Game::RoomStarsProgress*>(hud->RoomStarsProgress());
         ASSERT_NE(stars, nullptr);
         EXPECT_EQ(stars->GetProgressItems().size(), 3u);
 
-        ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+        // A trash box is done only once it has slid away: the completion is asked for again until
+        // the stage's own completion has begun.
+        ASSERT_TRUE(RunUntil([&] {
+            auto* scene = Game::ILevelScene::Current();
+            return !scene || scene->TryCompleteOnDemand() || Game::ResultScreen::Current();
+        }));
         EXPECT_EQ(LeaveTheResultScreenByTouches(), c.stages);
     }
 }
@@ -1309,6 +1322,172 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     EXPECT_FALSE(panel->IsActive());
     EXPECT_TRUE(RunUntil([&] { return pins->ActivePin() == static_cast<std::int32_t>(Game::MapObjectStateType::Reconstructing); }))
         << "the pin turns to the reconstruction timer";
+}
+
+/// A finger on the screen's point of a world point, in frames of 20 ms of game time.
+void TouchWorld(const Platform::Camera& camera, Platform::Vector3 world, Platform::TouchPhase phase) {
+    const Platform::Vector3 p = camera.WorldToScreenPoint(world);
+    Platform::Input::SetTouches({{0, {p.x, p.y}, phase}});
+    Platform::FrameLoop::Instance().Advance(20);
+    if (phase == Platform::TouchPhase::Ended) Platform::Input::SetTouches({});
+}
+
+/// A tap on the world point, then `restMs` of game time.
+void TapWorld(const Platform::Camera& camera, Platform::Vector3 world, int restMs) {
+    TouchWorld(camera, world, Platform::TouchPhase::Began);
+    TouchWorld(camera, world, Platform::TouchPhase::Ended);
+    for (int t = 0; t < restMs; t += 20) Platform::FrameLoop::Instance().Advance(20);
+}
+
+/// A finger takes the item and lets it go over the point, in ten moves; the finger holds the item
+/// above it, so it aims below the point.
+void DragWorld(const Platform::Camera& camera, const Game::Stuff& item, Platform::Vector3 target) {
+    const Platform::Vector3 offset{0.0f, Game::GameSettings::FingerStuffOffset * Game::Utils::ScreenToWorldScale(&camera), 0.0f};
+    const Platform::Vector3 from = item.GetTransform().Position();
+    TouchWorld(camera, from, Platform::TouchPhase::Began);
+    for (int step = 1; step <= 10; ++step)
+        TouchWorld(camera, Platform::Vector3::Lerp(from, target - offset, static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved);
+    TouchWorld(camera, target - offset, Platform::TouchPhase::Ended);
+    for (int t = 0; t < 600; t += 20) Platform::FrameLoop::Instance().Advance(20);
+}
+
+// A new player's second level, the shipped trash room, played by touches from the map: the old
+// wardrobe broken in its three steps, every trash item dragged into its labelled box, each taped box
+// tapped away, then Complete; the level's completion reaches the save and the map comes back.
+/// The second mission's level reached as a new player reaches it: the opening dialog tapped
+/// through, the first level played from the map (completed on demand, it is not the subject), the
+/// result screen left by touches, then the map's play button touched.
+class SecondLevelTest : public CompositionTest {
+protected:
+    /// The game controller once the play button for the second level was touched, else null.
+    Game::GameManager* TouchPlayForTheSecondLevel() {
+        auto* manager = Launch();
+        if (!manager) return nullptr;
+        EXPECT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+        EXPECT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+        if (!TouchButton(*Game::RenovationMapScreen::Current()->_playButton.Get())) return nullptr;
+        if (!RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); })) return nullptr;
+        EXPECT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+        LeaveTheResultScreenByTouches();
+        auto* map = Game::RenovationMapScreen::Current();
+        if (!map || !RunUntil([&] {
+                return map->_playButton && !manager->IsLevelTransitionBusy() && !Game::ResultScreen::Current() &&
+                       map->_playButton->GetTransform().LocalScale().x > 0.99f;
+            }))
+            return nullptr;
+        const auto* save = Game::GameSaveData::Instance();
+        _before = {save->CompletedLevelsCount, save->LevelNumber, save->MissionsData.CompletedMissionsCount};
+        return TouchButton(*map->_playButton.Get()) ? manager : nullptr;
+    }
+    /// The player's progress as it was before the touch.
+    struct Progress {
+        std::int32_t CompletedLevelsCount = 0, LevelNumber = 0, CompletedMissionsCount = 0;
+    } _before;
+};
+
+TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesThenComplete) {
+    auto* manager = TouchPlayForTheSecondLevel();
+    ASSERT_NE(manager, nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current() && Game::Level::Current()->CurrentStage(); }));
+    auto* level = Game::Level::Current();
+    ASSERT_EQ(level->LevelSceneName(), "Level_2");
+    EXPECT_EQ(save->LevelName, std::optional<std::string>("Level_2")) << "the level is stamped into the save";
+    auto* stage = dynamic_cast<Game::RenovationStage*>(level->CurrentStage());
+    ASSERT_NE(stage, nullptr) << level->CurrentStage()->StageName();
+    EXPECT_TRUE(stage->HasTask(Game::RenovationTaskType::Trash));
+    auto* root = &level->GetGameObject();
+    // The recycle placeholders took their objects from the recycle library.
+    auto* wardrobeObject = root->Find("Stage/wardrobe_spot_old_wardrobe_01");
+    ASSERT_NE(wardrobeObject, nullptr);
+    EXPECT_NE(root->Find("Stage/window_spot_old_window_01"), nullptr);
+    EXPECT_NE(root->Find("Stage/window_spot_curtains"), nullptr);
+    EXPECT_FALSE(root->Find("Stage/wardrobe_spot")->ActiveSelf());
+    auto* wardrobe = wardrobeObject->GetComponent<Game::AnimatedRecycleFurniture>();
+    ASSERT_NE(wardrobe, nullptr);
+    auto* camera = level->GetRoomCamera()->GetComponent<Platform::Camera>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return level->IsUserInputEnable(); }));
+
+    // The wardrobe: a tap on what is left of it, one step at a time.
+    for (const char* part : {"front_doors", "front_frame", "back_panel"}) {
+        SCOPED_TRACE(part);
+        const int before = wardrobe->CompletedStepsCount();
+        const auto* collider = wardrobeObject->Find(part)->GetComponent<Platform::Collider>();
+        ASSERT_TRUE(collider && collider->Enabled());
+        TapWorld(*camera, collider->Bounds().center, 1500);
+        EXPECT_EQ(wardrobe->CompletedStepsCount(), before + 1);
+    }
+    EXPECT_TRUE(wardrobe->IsCompleted());
+
+    // Every item into its box, then a tap on the taped box.
+    const auto boxes = stage->GetLevelObjects<Game::TrashBox>();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (auto* trash : boxes) {
+        SCOPED_TRACE(trash->GetGameObject().Name());
+        auto* box = trash->PackBox();
+        const auto items = box->TargetStuff();
+        ASSERT_FALSE(items.empty());
+        for (auto* item : items) {
+            DragWorld(*camera, *item, box->ColliderBounds().center + Platform::Vector3{0, box->ColliderBounds().extents.y, 0});
+            EXPECT_TRUE(box->IsPacked(*item)) << item->GetGameObject().Name();
+        }
+        ASSERT_TRUE(RunUntil([&] { return box->CanBeClicked(); })) << "the flaps close and the tape shows";
+        TapWorld(*camera, box->ColliderBounds().center, 3000);
+        EXPECT_TRUE(trash->IsCompleted()) << "the box slid away";
+    }
+
+    auto* hud = Platform::SceneManager::FindFirstObjectByType<Game::LevelUI>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        auto* complete = hud->CompleteButton();
+        return complete && complete->Button() && complete->Button()->GetGameObject().ActiveInHierarchy() && complete->Button()->IsInteractable();
+    })) << "Complete shows once the trash is gone";
+    ASSERT_TRUE(TouchButton(*hud->CompleteButton()->Button()));
+    ASSERT_TRUE(RunUntil([&] { return Game::ResultScreen::Current() != nullptr; })) << "the replay ends in the level's completion";
+    EXPECT_EQ(save->CompletedLevelsCount, _before.CompletedLevelsCount + 1);
+    LeaveTheResultScreenByTouches();
+    EXPECT_TRUE(Game::RenovationMapScreen::Current() != nullptr) << "the map is shown";
+    EXPECT_FALSE(manager->IsLevelRunning()) << "the level is left";
+    EXPECT_EQ(_console.Count("Level completed: Level_2"), 1u);
+}
+
+// The same road when the served Level_2 does not fit its types: the error names the scene, no
+// level runs, the map comes back, and the player's progress stays as it was.
+TEST_F(SecondLevelTest, ALevel2SceneThatDoesNotFitIsReportedByNameAndThePlayerIsBackOnTheMapWithTheSaveAsItWas) {
+    // The game's content one version on, with a label that is no number: the game takes that
+    // catalogue from the server at start-up.
+    const auto source = _folder / "broken-source";
+    std::filesystem::copy(std::filesystem::path(Platform::Application::ContentPath()) / "assets", source,
+                          std::filesystem::copy_options::recursive);
+    const auto read = [](const std::filesystem::path& path) {
+        auto bytes = Platform::FileSystem::ReadAllBytes(path.string());
+        return std::string(bytes.begin(), bytes.end());
+    };
+    auto catalogue = Platform::JsonText::Parse(read(source / "catalog-source.json"));
+    catalogue["Version"] = catalogue["Version"].get<int>() + 1;
+    std::ofstream(source / "catalog-source.json") << Platform::JsonText::Write(catalogue);
+    auto scene = read(source / "Scenes_1" / "Level_2.json");
+    const std::string label = "\"_labelID\": 0";
+    ASSERT_NE(scene.find(label), std::string::npos);
+    scene.replace(scene.find(label), label.size(), "\"_labelID\": \"paper\"");
+    std::ofstream(source / "Scenes_1" / "Level_2.json") << scene;
+    Platform::Assets::CatalogBuilder::Build(source.string(), (_folder / "broken").string());
+    _server.Content().SetContentDir(_folder / "broken" / "remote");
+
+    auto* manager = TouchPlayForTheSecondLevel();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("The asset 'Level_2' is not valid") > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    EXPECT_EQ(_console.Count("The asset 'Level_2' is not valid at 'Level/Stage/tbox_paper', field 'PackBox._labelID'"), 1u);
+    EXPECT_FALSE(manager->IsLevelRunning());
+    EXPECT_EQ(Game::Level::Current(), nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    EXPECT_EQ(save->CompletedLevelsCount, _before.CompletedLevelsCount);
+    EXPECT_EQ(save->LevelNumber, _before.LevelNumber);
+    EXPECT_EQ(save->MissionsData.CompletedMissionsCount, _before.CompletedMissionsCount);
+    EXPECT_TRUE(save->GetLevelSave(Game::LevelType::Default).GenerationData.FreshStart) << "nothing was generated";
+    EXPECT_EQ(_console.Count("Level completed: Level_2"), 0u);
 }
 
 }  // namespace

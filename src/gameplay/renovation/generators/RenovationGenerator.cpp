@@ -9,8 +9,15 @@
 #include "gameplay/renovation/generators/Generator_TrashStuff.h"
 #include "gameplay/renovation/generators/Generator_Unpacking.h"
 #include "gameplay/renovation/generators/Generator_Walls.h"
+#include "state/GameSettings.h"
 
 namespace Game {
+
+const RecycleSettings& RenovationGenerator::Recycling() {
+    static const RecycleSettings defaults;
+    const auto* settings = GameSettings::NullableInstance();
+    return settings ? settings->RecycleSettings() : defaults;
+}
 
 std::vector<std::unique_ptr<IRenovationGenerator>> RenovationGenerators::CreateAll() {
     std::vector<std::unique_ptr<IRenovationGenerator>> generators;

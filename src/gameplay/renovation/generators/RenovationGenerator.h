@@ -7,6 +7,7 @@
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "platform/scene/GameObject.h"
 #include "state/LevelGenerationData.h"
+#include "state/RecycleSettings.h"
 
 namespace Game {
 
@@ -25,6 +26,8 @@ protected:
     RenovationStage& Stage() const { return *_stage; }
     LevelGenerationData& GenSave() const { return *_genSave; }
     bool HasTask(RenovationTaskType type) const { return _stage->HasTask(type); }
+    /// The hub's recycling block; its defaults without a hub.
+    static const RecycleSettings& Recycling();
     /// Switches the scene objects of a content kind off.
     template <class T>
     static void Deactivate(const std::vector<T*>& objects) {

@@ -1,6 +1,7 @@
-// The shipped first level through the asset system and the level's own start from the player's
-// save: the plant's version drawn on the first start, and the same one shown when the attempt is
-// left and reopened under a random seed that would draw another.
+// The shipped levels through the asset system and the level's own start from the player's save:
+// the first level's plant drawn on the first start, and the same one shown when the attempt is
+// left and reopened under a random seed that would draw another; the second level's old furniture,
+// window and curtains from the recycle library and its trash boxes, the same again on a reopen.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,6 +14,9 @@
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/unpacking/shelves/BuiltContentFixture.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
+#include "gameplay/unpacking/boxes/TrashBox.h"
+#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/scene/GameObject.h"
@@ -34,9 +38,9 @@ protected:
         Game::RandomVersion* plant = nullptr;
     };
 
-    /// Loads Level_1 and lets the level start once the game layer is there, as a level start does.
-    OpenedLevel Open() {
-        auto scene = LoadLevelScene("Level_1");
+    /// Loads the level and lets it start once the game layer is there, as a level start does.
+    OpenedLevel Open(const std::string& key = "Level_1") {
+        auto scene = LoadLevelScene(key);
         OpenedLevel opened{.load = scene.load};
         opened.level = scene.root ? scene.root->GetComponent<Game::Level>() : nullptr;
         if (!opened.level) return opened;
@@ -103,6 +107,62 @@ TEST_F(ShippedLevelVersionTest, StartingLeavingAndReopeningLevel1ShowsTheSamePla
     ASSERT_TRUE(again.plant);
     EXPECT_EQ(Shown(*again.plant), shown);
     EXPECT_EQ("v" + std::to_string(record.GenerationData.IntDictionary.at(key) + 1), shown);
+    Leave(again);
+}
+
+TEST_F(ShippedLevelVersionTest, Level2FillsItsRecyclePlaceholdersFromTheLibraryAndAReopenShowsTheSameRoom) {
+    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+    Game::RenovationLinks::Install({.Generators = Game::RenovationGenerators::CreateAll});
+    auto download = AssetSystem::DownloadDependenciesAsync("Level_2");
+    Pump(download);
+    ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
+    AssetSystem::Release(download);
+    // What the room shows: each placed object's path, position and guid; each box's label and items.
+    const auto room = [](const Game::Level& level) {
+        std::vector<std::string> shown;
+        auto& root = level.GetGameObject();
+        for (const char* path : {"Stage/wardrobe_spot_old_wardrobe_01", "Stage/window_spot_old_window_01", "Stage/window_spot_curtains"}) {
+            auto* object = root.Find(path);
+            if (!object) {
+                shown.push_back(std::string(path) + " missing");
+                continue;
+            }
+            const auto at = object->GetTransform().Position();
+            shown.push_back(std::string(path) + " at " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z));
+        }
+        for (auto* trash : root.GetComponentsInChildren<Game::TrashBox>()) {
+            std::string box = trash->GetGameObject().Name() + " label " + std::to_string(static_cast<int>(trash->PackBox()->BoxLabel())) + ":";
+            for (auto* item : trash->PackBox()->TargetStuff()) box += " " + item->GetGameObject().Name();
+            shown.push_back(box);
+        }
+        return shown;
+    };
+    const std::vector<std::string> boxes = {"tbox_paper label 0: newspaper_01 cardboard_01 paper_cup_01", "tbox_metal label 4: tin_can_01 old_lid_01"};
+
+    Tovik::Random::InitState(3);
+    auto first = Open("Level_2");
+    ASSERT_TRUE(first.level);
+    ASSERT_NE(nullptr, first.level->SaveData());
+    const auto shown = room(*first.level);
+    ASSERT_EQ(shown.size(), 5u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(shown[i].find("missing"), std::string::npos) << shown[i];
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 3, shown.end()), boxes) << "the authored items, in their boxes";
+    auto* wardrobe = first.level->GetGameObject().Find("Stage/wardrobe_spot_old_wardrobe_01");
+    ASSERT_TRUE(wardrobe && wardrobe->GetComponent<Game::AnimatedRecycleFurniture>()) << "the old wardrobe, broken in steps";
+    const auto& record = first.level->SaveData()->GenerationData;
+    const std::vector<std::pair<std::string, std::string>> stored = {
+        {"Stage/wardrobe_spot", "old_wardrobe_01"}, {"Stage/window_spot", "old_window_01"}, {"Stage/window_spot_curtains", "old_curtains_2_01"}};
+    for (const auto& [path, guid] : stored) {
+        const auto* found = record.TrashFurniture.TryGetValue(Game::HashedString::Compute(path));
+        ASSERT_NE(found, nullptr) << path;
+        EXPECT_EQ(*found, guid) << path;
+    }
+    Leave(first);
+
+    Tovik::Random::InitState(11);
+    auto again = Open("Level_2");
+    ASSERT_TRUE(again.level);
+    EXPECT_EQ(room(*again.level), shown);
     Leave(again);
 }
 
