@@ -363,12 +363,13 @@ Platform::Scene& Load() {
     DecorGameLayer::SetInvalidPackPopupOpener(InvalidBoosterPopup::Open);
     DecorGameLayer::SetNotEnoughCashInHousePopupOpener([] { NotEnoughCashInHousePopup::Open(); });
     StoreScreenProductsContainer::Install();
-    // Level_1 is a room of content; the other shipped missions' levels, and the room projects'
-    // scenes that random missions draw, are the empty test level until their content lands.
-    std::set<std::string> levels = {"Level_2", "Level_3"};
+    // Level_1 and Level_3 are rooms of content; the other shipped missions' levels, and the room
+    // projects' scenes that random missions draw, are the empty test level until their content lands.
+    std::set<std::string> levels = {"Level_2"};
     if (const auto* projects = RenovationProjects::Instance())
         for (const auto& project : projects->Projects) levels.insert(project.Scenes.begin(), project.Scenes.end());
     levels.erase("Level_1");
+    levels.erase("Level_3");
     for (const auto& level : levels)
         if (!level.empty()) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;

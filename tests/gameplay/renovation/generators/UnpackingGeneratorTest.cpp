@@ -20,6 +20,7 @@
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/generators/Generator_Furniture.h"
 #include "gameplay/renovation/generators/Generator_Unpacking.h"
+#include "gameplay/renovation/generators/PredefinedStuffSnap.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/generators/UnpackingStuffGenerator.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
@@ -193,7 +194,9 @@ TEST_F(UnpackingGeneratorTest, SaleMarksTwoToAllButOneCandidatesWithACheapPieceA
             auto& table = room.Child("table").AddComponent<Game::RenovationPlaceholder>();
             table._categoryType = Game::RedecorCategoryType::Table;
             if (c.authored) pins[2]->NeedToSell = true;
+            // Drawn on every load: a reopened attempt draws as a fresh one does.
             Game::LevelGenerationData gen;
+            gen.FreshStart = seed % 2 == 0;
             room.Generate(gen, c.tasks, [&](RenovationStage& stage) { stage.GetGenerator<Game::Generator_Furniture>()->Library = &furniture; });
             int marked = 0;
             for (auto* pin : pins) {
@@ -478,6 +481,21 @@ TEST_F(UnpackingGeneratorTest, NextGaussianDrawsItsFirstValueAgainWhenItIsZero) 
     EXPECT_TRUE(std::isfinite(value));
     next = 2;
     EXPECT_DOUBLE_EQ(Game::RandomExtensions::NextGaussian([&] { return draws[next++]; }, 3.5, 0.0), 3.5);
+}
+
+TEST_F(UnpackingGeneratorTest, APredefinedSnapTakesTheShelfRotationAndCellsOfASnap) {
+    auto& shelf = ShelvesTest::MakeGridShelf("rack_shelf", 4, 4);
+    auto& item = ShelvesTest::MakeItem("item");
+    auto& marker = GameObject::Create("marker").AddComponent<Game::PredefinedStuffSnap>();
+    EXPECT_FALSE(marker.IsValid());
+    const auto snap = shelf.GetSnapResult({{1, 2}, {1, 2}}, item);
+    ASSERT_TRUE(snap);
+    marker.Fill(item, *snap);
+    EXPECT_TRUE(marker.IsValid());
+    EXPECT_EQ(marker.shelf.Get(), &shelf.GetGameObject());
+    EXPECT_EQ(marker.rotationIndex, 0);
+    EXPECT_EQ(marker.snapArea.bl.wi, 1);
+    EXPECT_EQ(marker.snapArea.tr.hi, 2);
 }
 
 // --- the stage's queries ---
