@@ -19,6 +19,7 @@
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/generators/Generator_Furniture.h"
+#include "gameplay/renovation/generators/Generator_HouseUnpacking.h"
 #include "gameplay/renovation/generators/Generator_Unpacking.h"
 #include "gameplay/renovation/generators/PredefinedStuffSnap.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
@@ -26,6 +27,7 @@
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/DecorationBox.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/shelves/PointShelf.h"
 #include "platform/data/RecordSerializer.h"
@@ -46,6 +48,30 @@ using Type = Game::RenovationTaskType;
 
 class PlainLevel : public Game::Level {};
 
+class HouseLevel : public Game::Level {
+public:
+    bool IsHouseLevel() const override { return true; }
+};
+
+/// A house room's decoration that keeps the boxes it is given.
+class ProbeDecoration final : public Game::AbstractRenovationObject, public Game::IHouseRoomDecoration {
+public:
+    bool IsCompleted() const override { return false; }
+    bool NeedsUserConfirmation() const override { return false; }
+    void AutoComplete(Platform::KeyCode) override {}
+    void MemorizeForReplay() override {}
+    void PrepareForReplay() override {}
+    std::function<bool()> Replay() override { return {}; }
+    std::int32_t GetCompletedBoxesCount() const override { return 0; }
+    float DecorationProgress() const override { return 0.0f; }
+    float DecorationExtraProgress() const override { return 0.0f; }
+    std::int32_t BoxesCount() const override { return static_cast<std::int32_t>(boxes.size()); }
+    std::int32_t BoxItemsCount(std::int32_t) const override { return 0; }
+    void AddBox(Game::DecorationBox& box) override { boxes.push_back(&box); }
+
+    std::vector<Game::DecorationBox*> boxes;
+};
+
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 /// A room: a level root, its stage, and the box template the generator instantiates.
@@ -54,10 +80,11 @@ struct Room {
     Game::Level* level = nullptr;
     RenovationStage* stage = nullptr;
 
+    template <class LevelType = PlainLevel>
     static Room Make() {
         Room room;
         room.root = &GameObject::Create("Level");
-        room.level = &room.root->AddComponent<PlainLevel>();
+        room.level = &room.root->AddComponent<LevelType>();
         auto& stageObject = GameObject::Create("Stage");
         stageObject.SetParent(room.root, false);
         room.stage = &stageObject.AddComponent<RenovationStage>();
@@ -76,7 +103,7 @@ struct Room {
     }
 };
 
-/// The template holder with a bare "UnpackingBox".
+/// The template holder with a bare "UnpackingBox" and "DecorationBox".
 void MakeBoxTemplate() {
     auto& holder = GameObject::Create("PrefabTemplates");
     holder.SetActive(false);
@@ -84,6 +111,10 @@ void MakeBoxTemplate() {
     box.SetParent(&holder, false);
     box.AddComponent<Game::Box>();
     box.AddComponent<Game::UnpackingBox>();
+    auto& decoration = GameObject::Create("DecorationBox");
+    decoration.SetParent(&holder, false);
+    decoration.AddComponent<Game::Box>();
+    decoration.AddComponent<Game::DecorationBox>();
     holder.AddComponent<Game::PrefabTemplates>();
     holder.SetActive(true);
 }
@@ -311,6 +342,38 @@ TEST_F(UnpackingGeneratorTest, BoxesThatGetNoItemLeaveTheRecordAndTheNextLoadSta
     auto* replay = Generate(again, gen, library);
     EXPECT_EQ(gen.UnpackingBoxes.size(), 10u) << "a fresh set of boxes";
     EXPECT_TRUE(replay->NeedToGenerateStuff());
+}
+
+TEST_F(UnpackingGeneratorTest, AHouseRoomRemakesTheDecorationBoxesItsRecordHoldsForIt) {
+    MakeBoxTemplate();
+    auto room = Room::Make<HouseLevel>();
+    auto& decoration = room.Child("decoration").AddComponent<ProbeDecoration>();
+    Game::LevelGenerationData gen;
+    gen.FreshStart = false;
+    auto entry = [](const std::string& name, const std::string& parent, std::int32_t index, std::int32_t slots) {
+        Game::BoxData data;
+        data.Index = index;
+        data.DecorSlotsCount = slots;
+        data.BoxNode.SetName(name);
+        data.BoxNode.SetParentPath(parent);
+        data.BoxNode.Placement().Set({1.0f, 0.0f, 2.0f}, Platform::Quaternion::identity, {0.8f, 0.8f, 0.8f});
+        return data;
+    };
+    gen.DecorationBoxes[1] = entry("dbox_1", "Stage/decoration", 0, 4);
+    gen.DecorationBoxes[2] = entry("dbox_other", "Stage/other_room", 1, 2);
+    gen.DecorationBoxes[3] = entry("dbox_2", "Stage/decoration", 1, 7);
+    room.Generate(gen, Type::None);
+    ASSERT_EQ(decoration.boxes.size(), 2u) << "the other room's entry is left alone";
+    EXPECT_EQ(decoration.boxes[0]->GetGameObject().Name(), "dbox_1");
+    EXPECT_EQ(decoration.boxes[0]->BoxIndex, 0);
+    EXPECT_EQ(decoration.boxes[0]->DecorSlotsCount, 4);
+    EXPECT_EQ(decoration.boxes[1]->DecorSlotsCount, 7);
+    EXPECT_EQ(decoration.boxes[0]->GetTransform().Parent(), &decoration.GetTransform());
+    EXPECT_LT(Platform::Vector3::Distance(decoration.boxes[0]->GetTransform().Position(), {1.0f, 0.0f, 2.0f}), 1e-4f);
+    auto* parts = decoration.boxes[1]->Box();
+    ASSERT_NE(parts, nullptr);
+    ASSERT_NE(parts->contentContainer.Get(), nullptr);
+    EXPECT_EQ(parts->contentContainer.Get()->Name(), "dbox_2_content");
 }
 
 // --- the item chooser ---
