@@ -363,13 +363,12 @@ Platform::Scene& Load() {
     DecorGameLayer::SetInvalidPackPopupOpener(InvalidBoosterPopup::Open);
     DecorGameLayer::SetNotEnoughCashInHousePopupOpener([] { NotEnoughCashInHousePopup::Open(); });
     StoreScreenProductsContainer::Install();
-    // Level_1 and Level_2 are rooms of content; the other shipped missions' levels, and the room
-    // projects' scenes that random missions draw, are the empty test level until their content lands.
-    std::set<std::string> levels = {"Level_3"};
+    // Level_1, Level_2 and Level_3 are rooms of content; the room projects' scenes that random
+    // missions draw are the empty test level until their content lands.
+    std::set<std::string> levels;
     if (const auto* projects = RenovationProjects::Instance())
         for (const auto& project : projects->Projects) levels.insert(project.Scenes.begin(), project.Scenes.end());
-    levels.erase("Level_1");
-    levels.erase("Level_2");
+    for (const char* content : {"Level_1", "Level_2", "Level_3"}) levels.erase(content);
     for (const auto& level : levels)
         if (!level.empty()) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;

@@ -535,6 +535,7 @@ void RegisterRenovation() {
         DescribePinObject(m);
         m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell)
             .Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject)
+            .Field("WindowSize", &RenovationPlaceholder::WindowSize)
             .Field("CategoryType", &RenovationPlaceholder::_categoryType);
     });
     ComponentTypes::Register<RandomVersion>("RandomVersion");

@@ -82,7 +82,7 @@ public:
     std::int32_t BoxSlots() const;
 
     /// Appends a box (saved boxes come back through it).
-    void AddBox(DecorationBox& box);
+    void AddBox(DecorationBox& box) override;
     const std::vector<Platform::ObjectRef<DecorationBox>>& Boxes() const { return _boxes; }
     std::vector<BoxCounts> BoxesCounts() const;
     std::int32_t GetCompletedBoxesCount() const override;

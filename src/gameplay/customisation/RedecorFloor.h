@@ -33,6 +33,9 @@ public:
             for (auto& tile : TileObjects) tile = entry;
     }
     RedecorSurfaceTiles::Entries GetAllTilesObjects() const { return RedecorSurfaceTiles::Collapse(TileObjects); }
+    /// The floor's tiles are its direct children: the one nearest to `position` (the first of
+    /// equals), or the floor itself when it has none.
+    const Platform::Transform& GetClosestFloorTile(Platform::Vector3 position) const;
     /// As the wall's: a tile given no entry keeps what it had.
     void ApplyAllTiles(const std::vector<std::int32_t>& guidHashes) {
         const auto resolved = RedecorSurfaceTiles::Resolve(guidHashes, TileObjects.size(), _categoryType);

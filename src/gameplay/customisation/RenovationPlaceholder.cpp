@@ -48,4 +48,9 @@ RedecorModel* RenovationPlaceholder::PlaceholderModel() const {
     return GetGameObject().GetComponentInChildren<RedecorModel>(true);
 }
 
+Platform::GameObject* RenovationPlaceholder::LoadedModel() const {
+    auto* model = PlaceholderModel();
+    return model ? &model->GetGameObject() : nullptr;
+}
+
 }  // namespace Game

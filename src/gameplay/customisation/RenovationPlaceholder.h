@@ -23,6 +23,14 @@ public:
     bool WasSold = false;
     /// Keeps an authored object; left out of room progress.
     bool HasPredefinedObject = false;
+    /// The level lets the player sell the piece (the furniture generator sets it).
+    bool AllowSell = false;
+    /// The library object the slot shows before the player chooses (a cheap piece to sell).
+    std::string PredefinedObjectGuid;
+    /// A window slot's size in panes (1, 2 or 4); 0 for other slots.
+    std::int32_t WindowSize = 0;
+    /// The placed model's object (the loaded one, else an authored one), or null.
+    Platform::GameObject* LoadedModel() const;
 
     /// A chosen piece waits for the player's Next.
     bool NeedsUserConfirmation() const override { return true; }

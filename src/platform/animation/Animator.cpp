@@ -109,4 +109,17 @@ void Animator::Advance(float seconds) {
 
 void Animator::Update() { Advance(FrameLoop::Instance().DeltaTime()); }
 
+std::unique_ptr<Component> Animator::Clone() const {
+    auto copy = std::make_unique<Animator>();
+    copy->SetEnabled(Enabled());
+    copy->_lengths = _lengths;
+    copy->_clipEvents = _clipEvents;
+    copy->_bools = _bools;
+    copy->_ints = _ints;
+    copy->_state = _state;
+    copy->_time = _time;
+    copy->_transitionLeft = _transitionLeft;
+    return copy;
+}
+
 }  // namespace Platform

@@ -82,6 +82,9 @@ public:
 
 protected:
     void Update() override;
+    /// A copy of the declared states, clip events, parameters and current state and time; the
+    /// state behaviours and the event's listeners stay with the original.
+    std::unique_ptr<Component> Clone() const override;
 
 private:
     std::map<std::string, float> _lengths;

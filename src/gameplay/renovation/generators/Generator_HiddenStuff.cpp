@@ -5,6 +5,7 @@
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/HiddenStuffBox.h"
 #include "gameplay/unpacking/shelves/Furniture.h"
+#include "gameplay/unpacking/shelves/GridShelf.h"
 
 namespace Game {
 
@@ -20,6 +21,10 @@ void Generator_HiddenStuff::Generate() {
     }
     if (auto* level = Stage().GetLevel())
         if (auto* input = level->UserInput()) input->SetEnableInvalidStuffMode(true);
+}
+
+std::vector<GridShelf*> Generator_HiddenStuff::GetPossibleShelfsForTrashStuff() const {
+    return Stage().GetAllComponentsInChildren<GridShelf>(false);
 }
 
 }  // namespace Game

@@ -14,6 +14,7 @@ class GameObject;
 namespace Game {
 
 class AbstractRenovationObject;
+class DecorationBox;
 class LevelData;
 
 /// The house room component on a room stage's object. Main thread.
@@ -39,6 +40,8 @@ public:
     virtual std::int32_t BoxesCount() const = 0;
     /// All items of box `index` (0-based); 0 for a box it does not have.
     virtual std::int32_t BoxItemsCount(std::int32_t index) const = 0;
+    /// A decoration box re-created from the room's record joins the room.
+    virtual void AddBox(DecorationBox& box) = 0;
 };
 
 /// Adds a house-room decoration component to an object and returns it (also an

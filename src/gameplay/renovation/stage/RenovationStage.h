@@ -177,6 +177,30 @@ public:
         return FindStageContent<T>(includeInactive);
     }
 
+    /// Dormant: every phase object leaves editing; the last phase holding a T becomes current (0
+    /// when none does); its objects are activated, editable with their pins and unconfirmed.
+    template <class T>
+    void ActivateStageWithObjects() {
+        for (auto& list : _userControlObjects)
+            for (auto* object : list) object->EnableEdit(false, false);
+        _currentUserControlObjectsList = 0;
+        for (std::size_t i = 0; i < _userControlObjects.size(); ++i)
+            for (auto* object : _userControlObjects[i])
+                if (dynamic_cast<T*>(object)) _currentUserControlObjectsList = static_cast<std::int32_t>(i);
+        DetermineIfWeAllowEditPreviousActiveObjectsList();
+        ForeachCurrentActiveUserObject([](IRenovationObject& object) {
+            object.Activate();
+            object.EnableEdit(true, true);
+            object.SetUserConfirmed(false);
+        });
+        CheckObjectsStateAndShowConfirmButton();
+    }
+    /// Dormant: every object of kind T counts as confirmed.
+    template <class T>
+    void ConfirmObjects() {
+        for (auto* object : GetLevelObjects<T>()) object->SetUserConfirmed(true);
+    }
+
     void ForeachUserObject(const std::function<void(IRenovationObject&)>& action) const;
     /// The lists 0 to the current one.
     void ForeachActiveUserObject(const std::function<void(IRenovationObject&)>& action) const;

@@ -416,6 +416,25 @@ void UnpackingBox::AutoComplete(Platform::KeyCode /*key*/) {
     auto* box = GetBox();
     if (!box || box->PremiumBox) return;
     auto* stage = Stage();
+    auto* generator = stage ? stage->GetGenerator<Generator_Unpacking>() : nullptr;
+    if (auto* chooser = generator ? generator->StuffGenerator() : nullptr; chooser && chooser->ContainsSnaps()) {
+        // Where the generator planned them: the special groups' items first, the rest on the next call.
+        box->OpenWithoutAnimation();
+        std::vector<Stuff*> special, others;
+        for (auto* stuff : box->GetStuff()) (chooser->IsSpecialGroupStuff(*stuff) ? special : others).push_back(stuff);
+        auto& batch = special.empty() ? others : special;
+        const auto offered = batch;
+        chooser->SnapStuffToGeneratedPosition(batch);
+        const auto* content = box->contentContainer.Get();
+        auto inside = [content](const Stuff& stuff) {
+            for (auto* t = stuff.GetTransform().Parent(); t && content; t = t->Parent())
+                if (&t->GetGameObject() == content) return true;
+            return false;
+        };
+        for (auto* stuff : offered)
+            if (!inside(*stuff)) box->RemoveStuff(*stuff);
+        return;
+    }
     auto places = stage ? AbstractTargetPlace::CollectTargetPlacesForStuff(*stage) : std::vector<AbstractTargetPlace*>{};
     box->OpenWithoutAnimation();
     auto inside = box->GetStuff();

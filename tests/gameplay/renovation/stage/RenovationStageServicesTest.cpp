@@ -91,6 +91,7 @@ public:
     float DecorationExtraProgress() const override { return 0.25f; }
     std::int32_t BoxesCount() const override { return boxes; }
     std::int32_t BoxItemsCount(std::int32_t index) const override { return index < boxes ? 10 + index : 0; }
+    void AddBox(Game::DecorationBox&) override { ++boxes; }
 
     std::int32_t boxes = 0;
     std::int32_t completedBoxes = 0;
