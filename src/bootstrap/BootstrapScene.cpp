@@ -21,9 +21,13 @@
 #include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/LocalizationServiceElementWrapper.h"
 #include "contests/ProfileAvatarsController.h"
+#include "contests/liveops/LeaderboardScreen.h"
+#include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/liveops/LiveOpsManager.h"
+#include "contests/liveops/LiveOpsStartPopup.h"
 #include "contests/liveops/LiveOpsScreensContent.h"
 #include "contests/profile/ProfileHandler.h"
+#include "contests/rooms/RoomScreenshot.h"
 #include "assets/AddressableUtils.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -347,6 +351,10 @@ Platform::Scene& Load() {
     EnergyStoreContent::Register();
     ScreensContent::Register();
     LiveOpsScreensContent::Register();
+    RoomScreenshotContent::Register();
+    LiveOpsLevelTimerContent::Register();
+    LiveOpsStartPopupContent::Register();
+    LeaderboardScreenContent::Register();
     NarrativeDialogsContent::Register();
     // The city map's world scene with the hub, loaded by the screen framework for each visit to the map.
     RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);

@@ -22,6 +22,7 @@
 #include "backend/client/BackendBaseClient.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
+#include "contests/liveops/LiveOpsLevelTimer.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "backend/CloudSaveGameLinks.h"
@@ -529,12 +530,10 @@ bool Installed(const T& slot) {
 /// leaves this table when that subsystem installs it.
 const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
-        {"LevelHandlers.IsRoomScreenshotMode", "design contests: room photos of the voting"},
         {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
-        {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
         {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials (their map controller)"},
     };
@@ -595,7 +594,11 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
           {{"HideAllTutorials", Installed(levelUI.HideAllTutorials)},
            {"ShowTutorialShade", Installed(levelUI.ShowTutorialShade)},
            {"ShowClickTutorial", Installed(levelUI.ShowClickTutorial)},
-           {"StartMission", Installed(levelUI.StartMission)}});
+           {"StartMission", Installed(levelUI.StartMission)},
+           {"CreateLiveOpsTimer", Installed(levelUI.CreateLiveOpsTimer)}});
+    const auto& timer = Game::LiveOpsLevelTimer::Handlers();
+    group("LiveOpsLevelTimerHandlers", FieldCount<Game::LiveOpsLevelTimerHandlers>(),
+          {{"ReturnToMap", Installed(timer.ReturnToMap)}, {"TimeSinceLevelStarted", Installed(timer.TimeSinceLevelStarted)}});
     const auto& hud = Game::GameHudManager::InstalledHandlers();
     group("HudHandlers", FieldCount<Game::HudHandlers>(),
           {{"OpenSettingsScreen", Installed(hud.OpenSettingsScreen)}, {"FreeAllEmojies", Installed(hud.FreeAllEmojies)}});

@@ -9,6 +9,10 @@
 #include "contests/ContestsTestSupport.h"
 #include "contests/liveops/LiveOpsManager.h"
 #include "contests/rooms/RoomDesign.h"
+#include "contests/rooms/RoomScreenshot.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/device/Network.h"
@@ -150,6 +154,10 @@ TEST_F(LiveOpsServerTest, RecordsWithDataThatIsNotBase64OrOfAnUnknownRoomAreDrop
 }
 
 TEST_F(LiveOpsServerTest, LostPicturesOfSubmittedContestsAreTakenAgainOncePerContest) {
+    Game::RoomScreenshotContent::Register();
+    Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
+        Platform::GameObject::Create("Level", scene).CreateChild("Room").AddComponent<Game::RenovationStage>();
+    });
     Manager();
     const auto mine = Other(), unknown = Other();
     Game::LiveOpsCompletedEventData completed;
@@ -158,13 +166,32 @@ TEST_F(LiveOpsServerTest, LostPicturesOfSubmittedContestsAreTakenAgainOncePerCon
     Platform::ConsoleCapture console;
     auto taking = Manager().CreateScreenshotsFromServerData({mine, mine, unknown, ""});
     EXPECT_TRUE(Result(taking));
-    EXPECT_EQ(1u, console.Count("RoomScreenshot: load " + std::string(Room)));
-    EXPECT_EQ(1u, console.Count("RoomScreenshot: picture"));
-    EXPECT_EQ(1u, console.Count("RoomScreenshot: unload"));
+    EXPECT_EQ(1u, console.Count("Loading room scene " + std::string(Room)));
+    EXPECT_EQ(1u, console.Count("Apply room design " + std::string(Room) + ":"));
+    EXPECT_FALSE(Game::RoomScreenshot::LoadRoomForScreenshotMode()) << "the room is unloaded";
     const auto* record = Save().LiveOps.GetCompletedEventData(mine);
     ASSERT_TRUE(record->Screenshot.has_value());
     EXPECT_FALSE(record->Screenshot->Path().empty());
+    EXPECT_EQ(1024, record->Screenshot->Width());
     EXPECT_FALSE(Save().LiveOps.GetCompletedEventData(unknown));
+}
+
+TEST_F(LiveOpsServerTest, ARoomWithoutAStageOrAMissingSceneGivesNoPictureToKeep) {
+    Game::RoomScreenshotContent::Register();
+    Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
+        Platform::GameObject::Create("Level", scene).CreateChild("Room");
+    });
+    Manager();
+    const auto mine = Other();
+    Game::LiveOpsCompletedEventData completed;
+    completed.DesignServerID = mine;
+    Save().LiveOps.AddCompletedEventData(completed);
+    Platform::ConsoleCapture console;
+    auto taking = Manager().CreateScreenshotsFromServerData({mine});
+    EXPECT_FALSE(Result(taking));
+    EXPECT_EQ(1u, console.Count("no picture of " + mine));
+    EXPECT_FALSE(Save().LiveOps.GetCompletedEventData(mine)->Screenshot.has_value()) << "the blank texture is no design's picture";
+    EXPECT_FALSE(Game::RoomScreenshot::LoadRoomForScreenshotMode());
 }
 
 TEST_F(LiveOpsServerTest, PredefinedPairsComeFirstThenTheServersCompletedFromTheLibrary) {
