@@ -16,8 +16,11 @@
 #include "contests/liveops/LeaderboardScreen.h"
 #include "contests/liveops/LiveOpsManager.h"
 #include "contests/liveops/LiveOpsModel.h"
+#include "contests/ContestsTestSupport.h"
 #include "contests/rooms/RoomScreenshot.h"
 #include "game/GameFlowLinks.h"
+#include "game/input/InputLinks.h"
+#include "game/level/Level.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -68,6 +71,9 @@ class LeaderboardScreenTest : public ResultScreenTests::ResultScreenTest {
 protected:
     void SetUp() override {
         ResultScreenTest::SetUp();
+        _assets.Start();
+        Game::Level::SetHandlers({.IsRoomScreenshotMode = Game::RoomScreenshot::LoadRoomForScreenshotMode});
+        Game::SetRoomScreenshotModeQuery(Game::RoomScreenshot::LoadRoomForScreenshotMode);
         Game::LeaderboardScreenContent::Register();
         Game::RoomScreenshotContent::Register();
         Game::GameFlowLinks::Install({.Result = _result});
@@ -92,6 +98,8 @@ protected:
     }
     void TearDown() override {
         Game::GameFlowLinks::Reset();
+        Game::SetRoomScreenshotModeQuery(nullptr);
+        _assets.Stop();
         ResultScreenTest::TearDown();
     }
     static Game::LiveOpsEventRewardSettings Reward(const char* id, std::int32_t value) {
@@ -131,6 +139,7 @@ protected:
         return shown;
     }
 
+    ContestsTests::BuiltAssets _assets;
     std::shared_ptr<RecordingResult> _result = std::make_shared<RecordingResult>();
     std::shared_ptr<Game::LiveOpsSlot> _slot;
     std::shared_ptr<Game::Contests::LiveOpsEvent> _contest;
@@ -201,10 +210,7 @@ TEST_F(LeaderboardScreenTest, ClaimingCompletesTheContestAndOpensTheResultWithTh
 }
 
 TEST_F(LeaderboardScreenTest, ContinueWhileTheRowsPicturesLoadStopsThemAndUnloadsTheRoom) {
-    Platform::SceneManager::RegisterSceneBuilder("Picture_Contest", [](Platform::Scene& scene) {
-        Platform::GameObject::Create("Level", scene).CreateChild("Room").AddComponent<Game::RenovationStage>();
-    });
-    Leaderboard(5, "Picture_Contest/Room");
+    Leaderboard(5, "Bedroom_M_Contest/Room");
     auto* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(StepUntil([] { return Game::RoomScreenshot::LoadRoomForScreenshotMode(); })) << "the rows' pictures start";

@@ -46,9 +46,11 @@ protected:
     }
     void TearDown() override {
         Platform::Network::Reset();
+        _assets.Stop();
         BackendClientTest::TearDown();
     }
     static Game::GameSaveData& Save() { return *Game::GameSaveData::Instance(); }
+    ContestsTests::BuiltAssets _assets;
     LiveOpsManager& Manager() {
         auto& manager = *LiveOpsManager::Instance();
         if (!manager.IsInitialized()) manager.Initialize(settings);
@@ -67,7 +69,7 @@ protected:
     std::string Other(const std::string& data = {}) {
         Game::RoomDesign design;
         design.roomID = Room;
-        design.data = {3, 0, 0, 0, 0, 0, 0, 0};
+        design.data = ContestsTests::Hex("03000000 00000000 00000000 00000000 00000000");
         return LocalServer().Publisher().AddDesign("another-player", Room, "Bo", 2, data.empty() ? design.GetCompressedBase64Data() : data);
     }
     std::vector<Game::LiveOpsLeaderboardItem> Candidates(std::int32_t count) {
@@ -154,6 +156,8 @@ TEST_F(LiveOpsServerTest, RecordsWithDataThatIsNotBase64OrOfAnUnknownRoomAreDrop
 }
 
 TEST_F(LiveOpsServerTest, LostPicturesOfSubmittedContestsAreTakenAgainOncePerContest) {
+    // Rooms load through the asset system, of the build's content (with its rooms library).
+    ASSERT_NO_FATAL_FAILURE(_assets.Start());
     Game::RoomScreenshotContent::Register();
     Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
         Platform::GameObject::Create("Level", scene).CreateChild("Room").AddComponent<Game::RenovationStage>();
@@ -177,6 +181,8 @@ TEST_F(LiveOpsServerTest, LostPicturesOfSubmittedContestsAreTakenAgainOncePerCon
 }
 
 TEST_F(LiveOpsServerTest, ARoomWithoutAStageOrAMissingSceneGivesNoPictureToKeep) {
+    // Rooms load through the asset system, of the build's content (with its rooms library).
+    ASSERT_NO_FATAL_FAILURE(_assets.Start());
     Game::RoomScreenshotContent::Register();
     Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
         Platform::GameObject::Create("Level", scene).CreateChild("Room");
