@@ -24,8 +24,10 @@
 #include "contests/liveops/LeaderboardScreen.h"
 #include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/liveops/LiveOpsManager.h"
+#include "contests/liveops/LiveOpsScreenshotPreview.h"
 #include "contests/liveops/LiveOpsStartPopup.h"
 #include "contests/liveops/LiveOpsScreensContent.h"
+#include "contests/liveops/UILiveopsController.h"
 #include "contests/profile/ProfileHandler.h"
 #include "contests/rooms/RoomScreenshot.h"
 #include "assets/AddressableUtils.h"
@@ -287,6 +289,9 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
         if (auto* offers = HouseOffersController::Current()) offers->OpenHouseOnSaleWaitingOfferScreen(houseId, std::move(closed));
         else if (closed) closed();
     };
+    environment.SubscribeContestsTutorial = [](std::int32_t tutorial, std::function<void()> done) {
+        return LiveOpsManager::Instance()->SubscribeTutorialCompleted(tutorial, std::move(done));
+    };
     NarrativeEnvironment::Install(std::move(environment));
 }
 
@@ -355,6 +360,8 @@ Platform::Scene& Load() {
     LiveOpsLevelTimerContent::Register();
     LiveOpsStartPopupContent::Register();
     LeaderboardScreenContent::Register();
+    LiveOpsScreenshotPreviewContent::Register();
+    RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) { LiveopsStripContent::Build(hub.GetGameObject()); });
     NarrativeDialogsContent::Register();
     // The city map's world scene with the hub, loaded by the screen framework for each visit to the map.
     RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);

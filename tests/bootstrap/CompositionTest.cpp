@@ -535,7 +535,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
-        {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials (their map controller)"},
     };
     return rows;
 }
@@ -609,6 +608,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     group("DecorGameLayer", 1, {{"NotEnoughCashInHousePopupOpener", Game::DecorGameLayer::HasNotEnoughCashInHousePopupOpener()}});
     group("Store", 1, {{"StoreProductsContainerBase.Maker", Game::StoreProductsContainerBase::HasMaker()}});
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
+    group("RenovationMapScreen", 1, {{"HubExtension", Game::RenovationMapScreen::HasHubExtension()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
     group("CloudSaveService", 1, {{"Client", Galvora::CloudSaveService::Instance().Client() != nullptr}});
