@@ -14,6 +14,8 @@
 #include "contests/liveops/LeaderboardScreen.h"
 #include "contests/liveops/LiveOpsManager.h"
 #include "contests/liveops/LiveOpsModel.h"
+#include "contests/liveops/LiveOpsScreens.h"
+#include "contests/liveops/LiveOpsScreensContent.h"
 #include "contests/liveops/LiveOpsScreenshotPreview.h"
 #include "contests/liveops/LiveOpsStartPopup.h"
 #include "contests/liveops/UILiveopsController.h"
@@ -21,8 +23,10 @@
 #include "game/GameFlowLinks.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/device/Network.h"
+#include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/Resources.h"
 #include "screens/ContentParts.h"
 #include "screens/GalleryUtils.h"
 #include "screens/NoInternetConnectionPopup.h"
@@ -39,6 +43,26 @@ using Game::UILiveopsPanel;
 using Game::Contests::State;
 
 class Host final : public Platform::Component {};
+
+/// The tutorial overlay as the strip asks for it: what the hand and the shade point at.
+class RecordingTutorials final : public Game::ITutorialFlow {
+public:
+    void HideAll() override {}
+    void HideAllImmediate() override {}
+    void SetGameCamera(Platform::Camera*) override {}
+    Platform::Camera* GameCamera() const override { return nullptr; }
+    void ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3& offset, float delay) override {
+        hand = target;
+        handOffset = offset;
+        handDelay = delay;
+    }
+    void ShowShadeAround(Platform::Transform* target, Platform::Vector2, float) override { shade = target; }
+
+    Platform::Transform* hand = nullptr;
+    Platform::Transform* shade = nullptr;
+    Platform::Vector3 handOffset;
+    float handDelay = -1;
+};
 
 TEST(LiveOpsStripMathTest, TheScrollTargetAndTheProgressText) {
     for (const auto& [x, root, panel, target] : std::vector<std::tuple<float, float, float, float>>{
@@ -73,7 +97,7 @@ protected:
         Game::LiveOpsManager::Instance()->Initialize(_settings);
         _hostObject = &Platform::GameObject::Create("GameManager").AddComponent<Host>();
         _actions = std::make_shared<Game::IngameActionsScheduler>([this] { return _hostObject; });
-        Game::GameFlowLinks::Install({.Actions = _actions});
+        Game::GameFlowLinks::Install({.Tutorials = _tutorials, .Actions = _actions});
         _actions->SetLocation(Game::IngameLocationType::Map);
     }
     void TearDown() override {
@@ -108,6 +132,7 @@ protected:
     Game::LiveOpsSettings _settings;
     Host* _hostObject = nullptr;
     std::shared_ptr<Game::IngameActionsScheduler> _actions;
+    std::shared_ptr<RecordingTutorials> _tutorials = std::make_shared<RecordingTutorials>();
 };
 
 TEST_F(LiveOpsMapStripTest, TheFirstRefreshWaitsASecondThenDressesEachChangedPanelWithHalfASecondAfterIt) {
@@ -304,6 +329,46 @@ TEST_F(LiveOpsMapStripTest, TheFlightEndsOnThePanelPlusHalfItsWidthInvisibleHalf
     EXPECT_GT(turned, 300.0f) << "one full turn";
     EXPECT_NEAR(landing.x, container.GetTransform().Position().x, 1e-3);
     EXPECT_NEAR(landing.y, container.GetTransform().Position().y, 1e-3);
+}
+
+TEST_F(LiveOpsMapStripTest, ADocumentThatDoesNotFitIsNamedAndLeavesNothingBehind) {
+    auto& hub = Platform::GameObject::Create("Hub");
+    Game::ContentParts::ScreenRoot(hub);
+    Platform::Resources::RegisterText("assets/Local/BrokenStrip.json", R"({"Roots": [{"Name": "LiveopsStrip", "Children": [{"Name": "Viewport"}]}]})");
+    for (const auto* document : {"assets/Local/NoSuchStrip.json", "assets/Local/BrokenStrip.json"}) {
+        SCOPED_TRACE(document);
+        Platform::ConsoleCapture console;
+        EXPECT_EQ(nullptr, Game::LiveopsStripContent::Build(hub, document));
+        EXPECT_EQ(1u, console.Count(std::string("Contests: the strip's layout ") + document + " does not fit"));
+        EXPECT_TRUE(hub.Children().empty()) << "nothing of it stays";
+    }
+    EXPECT_EQ(nullptr, Platform::SceneManager::FindFirstObjectByType<UILiveopsController>());
+}
+
+TEST_F(LiveOpsMapStripTest, TheTutorialShowsTheFirstSlotOfEachQueueThenPointsAtTheFirstPanel) {
+    Game::LiveOpsScreensContent::Register();
+    _settings.FreeQueue.Slots.push_back(_settings.FreeQueue.Slots.front());
+    Game::GameSaveData::Instance()->Tutorials().ShowLiveOpsTutorial = true;
+    Game::LiveOpsManager::Instance()->Initialize(_settings);
+    auto* strip = Strip();
+    ASSERT_NE(strip, nullptr);
+    RunFrames(5);
+    EXPECT_TRUE(strip->Slots().empty()) << "empty until the tutorial starts";
+
+    Game::LiveOpsManager::Instance()->StartLiveOpsTutorial();
+    Game::LiveOpsTutorialScreen* screen = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (screen = Platform::SceneManager::FindFirstObjectByType<Game::LiveOpsTutorialScreen>()) != nullptr; }));
+    ASSERT_EQ(3u, strip->Slots().size()) << "the first slot of the free, price and vip queues";
+    EXPECT_EQ("1_0", strip->Slots()[0]->SlotID());
+    EXPECT_EQ("2_0", strip->Slots()[1]->SlotID());
+    EXPECT_EQ(nullptr, _tutorials->hand) << "not before the rules close";
+    screen->Close({});
+    ASSERT_TRUE(StepUntil([&] { return _tutorials->hand != nullptr; }));
+    auto* first = strip->Panels().front()->RectTransform();
+    EXPECT_EQ(&first->GetTransform(), _tutorials->hand);
+    EXPECT_EQ(&first->GetTransform(), _tutorials->shade);
+    EXPECT_FLOAT_EQ(first->GetRect().width * 0.5f, _tutorials->handOffset.x);
+    EXPECT_FLOAT_EQ(0.1f, _tutorials->handDelay);
 }
 
 }  // namespace
