@@ -535,6 +535,8 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
+        {"NarrativeEnvironment.SubscribeContestsTutorial",
+         "design contests with the scripted player: the contest tutorial holds the map's queue until a contest level is played"},
     };
     return rows;
 }

@@ -245,10 +245,11 @@ TEST_F(RoomPicturesTest, WithoutARoomEveryPictureIsTheOneBlankTextureAndTheModeE
     Run(_room->LoadRoom({}));
     EXPECT_FALSE(RoomScreenshot::LoadRoomForScreenshotMode());
 
-    Platform::SceneManager::RegisterSceneBuilder("Stageless_Contest", [](Platform::Scene& scene) {
+    // The catalogue's contest room, made here without a stage.
+    Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
         Platform::GameObject::Create("Level", scene).CreateChild("Nothing");
     });
-    for (const auto* room : {"Nowhere_Contest/Room", "Stageless_Contest/Room"}) {
+    for (const auto* room : {"Nowhere_Contest/Room", "Bedroom_M_Contest/Room"}) {
         SCOPED_TRACE(room);
         Platform::ConsoleCapture console;
         Run(_room->LoadRoom({Design(room)}));
