@@ -331,6 +331,20 @@ TEST_F(LiveOpsMapStripTest, TheFlightEndsOnThePanelPlusHalfItsWidthInvisibleHalf
     EXPECT_NEAR(landing.y, container.GetTransform().Position().y, 1e-3);
 }
 
+TEST_F(LiveOpsMapStripTest, TappingAWaitingPanelOpensTheStartPopupWithItsContestAndCountdown) {
+    auto* strip = Strip();
+    ASSERT_NE(strip, nullptr);
+    Settle(*strip);
+    auto* panel = PanelOf(Game::QueueType::Price);
+    panel->Tap();
+    Game::LiveopsEventStartPopup* popup = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::LiveopsEventStartPopup>()) != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return popup->Interactable(); }));
+    EXPECT_TRUE(popup->_priceStartEventButton->GetGameObject().ActiveSelf()) << "the price queue's contest";
+    ASSERT_NE(nullptr, panel->_timerView->Attached());
+    EXPECT_EQ(panel->_timerView->Attached(), popup->_timerView->Attached()) << "the panel's countdown is the popup's";
+}
+
 TEST_F(LiveOpsMapStripTest, ADocumentThatDoesNotFitIsNamedAndLeavesNothingBehind) {
     auto& hub = Platform::GameObject::Create("Hub");
     Game::ContentParts::ScreenRoot(hub);

@@ -519,7 +519,7 @@ Platform::Task<void> UILiveopsController::CheckSlotsStateUpdates(bool withPause,
             continue;
         }
         if (contest->CurrentState() == contest->PreviousUIState) continue;
-        auto scroll = self->ScrollToPanel(*slot, token);
+        auto scroll = self->ScrollToPanel(*slot);
         co_await std::move(scroll);
         if (!self) co_return;
         if (contest->IsInVoting())
@@ -535,7 +535,7 @@ Platform::Task<void> UILiveopsController::CheckSlotsStateUpdates(bool withPause,
     if (const auto& manager = LiveOpsManager::Instance()) manager->UpdateAllEvents(true);
 }
 
-Platform::Task<void> UILiveopsController::ScrollToPanel(const LiveOpsSlot& slot, Platform::CancellationToken token) {
+Platform::Task<void> UILiveopsController::ScrollToPanel(const LiveOpsSlot& slot) {
     auto* panel = dynamic_cast<UILiveopsPanel*>(slot.View);
     auto* scroll = _scrollRect.Get();
     auto* root = _panelsRoot.Get();
@@ -557,7 +557,6 @@ Platform::Task<void> UILiveopsController::ScrollToPanel(const LiveOpsSlot& slot,
         .OnKill([done]() mutable { done.TrySetResult(); });
     auto finished = done.GetTask();
     co_await Vornis::Threading::NoThrow(finished);
-    (void)token;
 }
 
 void UILiveopsController::SetPanelsInteractable(bool isInteractable) {

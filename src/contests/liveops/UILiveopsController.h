@@ -180,7 +180,8 @@ private:
     Platform::Task<void> RunTutorial(Platform::CancellationToken token);
     Platform::Task<void> RunSlotsStateUpdatesAction(bool withPause, Platform::CancellationToken token);
     Platform::Task<void> CheckSlotsStateUpdates(bool withPause, Platform::CancellationToken token);
-    Platform::Task<void> ScrollToPanel(const LiveOpsSlot& slot, Platform::CancellationToken token);
+    /// Ends with the scroll's tween (also when it is killed at teardown).
+    Platform::Task<void> ScrollToPanel(const LiveOpsSlot& slot);
     void SetPanelsInteractable(bool isInteractable);
     void CompleteUpdateSlotsAction();
 
