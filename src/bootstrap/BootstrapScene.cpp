@@ -21,9 +21,15 @@
 #include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/LocalizationServiceElementWrapper.h"
 #include "contests/ProfileAvatarsController.h"
+#include "contests/liveops/LeaderboardScreen.h"
+#include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/liveops/LiveOpsManager.h"
+#include "contests/liveops/LiveOpsScreenshotPreview.h"
+#include "contests/liveops/LiveOpsStartPopup.h"
 #include "contests/liveops/LiveOpsScreensContent.h"
+#include "contests/liveops/UILiveopsController.h"
 #include "contests/profile/ProfileHandler.h"
+#include "contests/rooms/RoomScreenshot.h"
 #include "assets/AddressableUtils.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -347,6 +353,12 @@ Platform::Scene& Load() {
     EnergyStoreContent::Register();
     ScreensContent::Register();
     LiveOpsScreensContent::Register();
+    RoomScreenshotContent::Register();
+    LiveOpsLevelTimerContent::Register();
+    LiveOpsStartPopupContent::Register();
+    LeaderboardScreenContent::Register();
+    LiveOpsScreenshotPreviewContent::Register();
+    RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) { LiveopsStripContent::Build(hub.GetGameObject()); });
     NarrativeDialogsContent::Register();
     // The city map's world scene with the hub, loaded by the screen framework for each visit to the map.
     RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "contests/ContestViewLibraries.h"
+#include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/liveops/LiveOpsManager.h"
+#include "contests/rooms/RoomScreenshot.h"
 #include "contests/rooms/RoomsLibrary.h"
 #include "decor/InventoryController.h"
 #include "decor/ItemIconPictures.h"
@@ -102,6 +104,8 @@ MapObjectsController* CurrentMapObjects() {
 void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions,
                           const std::shared_ptr<TutorialController>& tutorials) {
     LevelHandlers level;
+    level.IsRoomScreenshotMode = RoomScreenshot::LoadRoomForScreenshotMode;
+    SetRoomScreenshotModeQuery(RoomScreenshot::LoadRoomForScreenshotMode);
     level.MissionIndexOfScene = MissionIndexOfScene;
     level.MapHouseOfScene = MapHouseOfScene;
     level.SetActionsLocation = [actions](LevelActionsLocation location) { actions->SetLocation(QueueLocation(location)); };
@@ -137,6 +141,11 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
         }
     };
     Level::SetHandlers(std::move(level));
+    LiveOpsLevelTimer::SetHandlers({.ReturnToMap =
+                                        [] {
+                                            if (auto* game = GameManager::Instance()) game->LoadMapScene(true);
+                                        },
+                                    .TimeSinceLevelStarted = [] { return Level::Current() ? Level::Current()->TimeSinceLevelStarted : 0.0f; }});
 
     LevelUI::SetHandlers({.HideAllTutorials = [tutorials] { tutorials->HideAll(); },
                           .ShowTutorialShade =
@@ -149,6 +158,11 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
                               },
                           .StartMission = [](const Mission& mission, const std::string& source, Platform::Scene* unloadScene) {
                               if (auto* game = GameManager::Instance()) game->StartMission(mission, source, unloadScene);
+                          },
+                          .CreateLiveOpsTimer = [](Platform::GameObject& holder) -> ILiveOpsLevelTimer* {
+                              auto& timer = LiveOpsLevelTimerContent::BuildTimer(holder);
+                              timer.Hide();
+                              return &timer;
                           }});
     ITouchBlockers::SetCurrent(tutorials.get());
 }

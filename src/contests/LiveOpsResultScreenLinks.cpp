@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "contests/liveops/LiveOpsManager.h"
-#include "platform/core/Console.h"
+#include "contests/liveops/LiveOpsScreenshotPreview.h"
 
 namespace Game {
 
@@ -16,7 +16,7 @@ Platform::Task<std::string> LiveOpsResultScreenLinks::SubmitRoomForVotingAsync(L
 bool LiveOpsResultScreenLinks::IsInternetReachable() const { return LiveOpsManager::IsInternetReachable(); }
 
 void LiveOpsResultScreenLinks::ShowScreenshotPreview(const UserDesignScreenshotData& screenshot) {
-    Platform::Console::Log("LiveOps: preview of the submitted picture " + screenshot.Path());
+    LiveOpsScreenshotPreviewPopup::Open(screenshot);
 }
 
 }  // namespace Game

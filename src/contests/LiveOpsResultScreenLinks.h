@@ -10,7 +10,7 @@ public:
     Platform::Task<std::string> SubmitRoomForVotingAsync(LiveOpsEventPtr liveOpsEvent, std::shared_ptr<const RoomDesign> design,
                                                          UserDesignScreenshotData screenshot) override;
     bool IsInternetReachable() const override;
-    /// The contests' preview popup is not built yet: the picture is named in the log.
+    /// Opens the submitted design's preview popup over the screen.
     void ShowScreenshotPreview(const UserDesignScreenshotData& screenshot) override;
 };
 

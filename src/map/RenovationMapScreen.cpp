@@ -50,6 +50,12 @@ RenovationMapScreen::WorldDownload& DownloadSlot() {
     return download;
 }
 
+RenovationMapScreen::HubExtension& HubExtensionSlot() {
+    static RenovationMapScreen::HubExtension extension;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { extension = {}; });
+    return extension;
+}
+
 RenovationMapScreen::NoticeOpener& NoticeOpenerSlot() {
     static RenovationMapScreen::NoticeOpener opener;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { opener = {}; });
@@ -152,6 +158,10 @@ void RenovationMapScreen::SetNoInternetNoticeOpener(NoticeOpener opener) { Notic
 
 void RenovationMapScreen::SetWorldDownload(WorldDownload download) { DownloadSlot() = std::move(download); }
 
+void RenovationMapScreen::SetHubExtension(HubExtension extension) { HubExtensionSlot() = std::move(extension); }
+
+bool RenovationMapScreen::HasHubExtension() { return static_cast<bool>(HubExtensionSlot()); }
+
 void RenovationMapScreen::RegisterWorldScene(const std::string& sceneName, std::string layoutDocument) {
     Platform::SceneManager::RegisterSceneBuilder(sceneName, [layoutDocument](Platform::Scene& scene) {
         try {
@@ -167,6 +177,7 @@ void RenovationMapScreen::RegisterWorldScene(const std::string& sceneName, std::
 RenovationMapScreen& RenovationMapScreen::AddHub(Platform::Scene& scene) {
     auto& screen = MapHubContent::Build(scene, LayoutDocument);
     screen.WireHub();
+    if (const auto& extend = HubExtensionSlot()) extend(screen);
     return screen;
 }
 

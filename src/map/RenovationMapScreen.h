@@ -71,6 +71,10 @@ public:
     /// document that does not fit is logged naming the element, and the hub goes on with a bare
     /// canvas.
     static RenovationMapScreen& AddHub(Platform::Scene& scene);
+    /// What the features above the map add to each hub once it is wired (the contests' strip).
+    using HubExtension = std::function<void(RenovationMapScreen& hub)>;
+    static void SetHubExtension(HubExtension extension);
+    static bool HasHubExtension();
     /// The opened world scene's root, or null.
     RenovationMap* World() const { return _world.Get(); }
 

@@ -22,6 +22,7 @@
 #include "backend/client/BackendBaseClient.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
+#include "contests/liveops/LiveOpsLevelTimer.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "backend/CloudSaveGameLinks.h"
@@ -537,14 +538,13 @@ bool Installed(const T& slot) {
 /// leaves this table when that subsystem installs it.
 const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
-        {"LevelHandlers.IsRoomScreenshotMode", "design contests: room photos of the voting"},
         {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
-        {"Input.RoomScreenshotModeQuery", "design contests: room photos of the voting"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
-        {"NarrativeEnvironment.SubscribeContestsTutorial", "design contests: the contests' tutorials (their map controller)"},
+        {"NarrativeEnvironment.SubscribeContestsTutorial",
+         "design contests with the scripted player: the contest tutorial holds the map's queue until a contest level is played"},
     };
     return rows;
 }
@@ -603,7 +603,11 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
           {{"HideAllTutorials", Installed(levelUI.HideAllTutorials)},
            {"ShowTutorialShade", Installed(levelUI.ShowTutorialShade)},
            {"ShowClickTutorial", Installed(levelUI.ShowClickTutorial)},
-           {"StartMission", Installed(levelUI.StartMission)}});
+           {"StartMission", Installed(levelUI.StartMission)},
+           {"CreateLiveOpsTimer", Installed(levelUI.CreateLiveOpsTimer)}});
+    const auto& timer = Game::LiveOpsLevelTimer::Handlers();
+    group("LiveOpsLevelTimerHandlers", FieldCount<Game::LiveOpsLevelTimerHandlers>(),
+          {{"ReturnToMap", Installed(timer.ReturnToMap)}, {"TimeSinceLevelStarted", Installed(timer.TimeSinceLevelStarted)}});
     const auto& hud = Game::GameHudManager::InstalledHandlers();
     group("HudHandlers", FieldCount<Game::HudHandlers>(),
           {{"OpenSettingsScreen", Installed(hud.OpenSettingsScreen)}, {"FreeAllEmojies", Installed(hud.FreeAllEmojies)}});
@@ -614,6 +618,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     group("DecorGameLayer", 1, {{"NotEnoughCashInHousePopupOpener", Game::DecorGameLayer::HasNotEnoughCashInHousePopupOpener()}});
     group("Store", 1, {{"StoreProductsContainerBase.Maker", Game::StoreProductsContainerBase::HasMaker()}});
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
+    group("RenovationMapScreen", 1, {{"HubExtension", Game::RenovationMapScreen::HasHubExtension()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
     group("CloudSaveService", 1, {{"Client", Galvora::CloudSaveService::Instance().Client() != nullptr}});

@@ -1,8 +1,17 @@
 #include "contests/ContestsTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
+#include <filesystem>
 
 #include "decor/StuffLibrary.h"
+#include "gameplay/GameplaySceneTypes.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/assets/ContentLayout.h"
+#include "platform/core/Errors.h"
+#include "platform/http/HttpClient.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/Resources.h"
 #include "state/GameSaveData.h"
@@ -24,7 +33,47 @@ std::string Category(const std::string& name, Game::RedecorCategoryType type, co
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+/// "assets" beside a folder of the test program's path (the build tree's content).
+std::string BuiltContent() {
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        if (std::filesystem::is_regular_file(dir / "assets" / "catalog.json")) return (dir / "assets").string();
+    return {};
+}
+
 }  // namespace
+
+void BuiltAssets::Start() {
+    const auto built = BuiltContent();
+    ASSERT_FALSE(built.empty()) << "the built content is missing";
+    Game::GameplaySceneTypes::RegisterWithLowerLayers();
+    Platform::Assets::AssetSystem::ResetForTests();
+    Game::RoomsLibrary::RegisterAssetType();
+    Game::RedecorLibrary::RegisterAssetType();
+    Game::StuffLibrary::RegisterAssetType();
+    _cache = Platform::FileSystem::CreateTemporaryFolder("contests-assets-");
+    _server.Start();
+    _started = true;
+    _server.Content().SetContentDir(built + "/" + Platform::Assets::ContentLayout::RemoteFolder);
+    Platform::Assets::AssetSystemSettings settings;
+    settings.BuiltInFolder = built;
+    settings.CacheFolder = _cache;
+    settings.RemoteUrl = [url = _server.BaseUrl() + "/cdn/android"] { return url; };
+    Platform::Assets::AssetSystem::Configure(settings);
+    auto init = Platform::Assets::AssetSystem::InitializeAsync();
+    init.WaitForCompletion();
+    ASSERT_EQ(Platform::Assets::AsyncOperationStatus::Succeeded, init.Status()) << Platform::FullText(init.OperationException());
+    Platform::Assets::AssetSystem::Release(init);
+}
+
+void BuiltAssets::Stop() {
+    if (!_started) return;
+    _started = false;
+    _server.Stop();
+    Platform::Http::HttpClient::WaitIdle();
+    Platform::Assets::AssetSystem::ResetForTests();
+    Platform::FileSystem::DeleteTree(_cache);
+}
 
 void RoomTest::SetUp() {
     AssetSystemTest::SetUp();

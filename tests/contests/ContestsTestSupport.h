@@ -17,10 +17,26 @@
 #include "gameplay/unpacking/items/Stuff.h"
 #include "platform/assets/AssetSystemTestSupport.h"
 #include "platform/scene/GameObject.h"
+#include "server/LocalServer.h"
 #include "state/GameSaveData.h"
 #include "support/TempDataFolder.h"
 
 namespace ContestsTests {
+
+/// The build's content through the asset system, for fixtures of another base: the built-in
+/// bundles from the build tree, the remote ones served by an in-process local server into a
+/// temporary cache, the contests' library kinds registered first.
+class BuiltAssets {
+public:
+    /// Adds a test failure when the content is missing or the asset system does not start.
+    void Start();
+    void Stop();
+
+private:
+    std::string _cache;
+    Server::LocalServer _server;
+    bool _started = false;
+};
 
 class RoomLevel final : public Game::Level {};
 

@@ -110,6 +110,21 @@ protected:
     Game::LiveOpsSettings settings;
 };
 
+TEST_F(LiveOpsModelTest, TheManagerKeepsTheSettingsItWasGivenAfterTheirOwnerGoes) {
+    {
+        auto given = std::make_unique<Game::LiveOpsSettings>(settings);
+        given->RedTimerMinutes = 7;
+        given->VotingTimeInMinutes = 42;
+        LiveOpsManager::Instance()->Initialize(*given);
+    }
+    EXPECT_EQ(7, LiveOpsManager::Instance()->Settings().RedTimerMinutes);
+    EXPECT_EQ(42, LiveOpsManager::Instance()->Settings().VotingTimeInMinutes);
+    // Its own settings given back, as a re-initialisation does.
+    LiveOpsManager::Instance()->Initialize(LiveOpsManager::Instance()->Settings());
+    EXPECT_EQ(42, LiveOpsManager::Instance()->Settings().VotingTimeInMinutes);
+    ASSERT_NE(nullptr, FreeContest());
+}
+
 // --- rooms of a queue ---
 
 TEST_F(LiveOpsModelTest, TheUnusedRoomScanStartsAtItsIndexAndWrapsOnce) {

@@ -9,6 +9,10 @@
 #include "contests/ContestsTestSupport.h"
 #include "contests/liveops/LiveOpsManager.h"
 #include "contests/rooms/RoomDesign.h"
+#include "contests/rooms/RoomScreenshot.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/device/Network.h"
@@ -42,9 +46,11 @@ protected:
     }
     void TearDown() override {
         Platform::Network::Reset();
+        _assets.Stop();
         BackendClientTest::TearDown();
     }
     static Game::GameSaveData& Save() { return *Game::GameSaveData::Instance(); }
+    ContestsTests::BuiltAssets _assets;
     LiveOpsManager& Manager() {
         auto& manager = *LiveOpsManager::Instance();
         if (!manager.IsInitialized()) manager.Initialize(settings);
@@ -63,7 +69,7 @@ protected:
     std::string Other(const std::string& data = {}) {
         Game::RoomDesign design;
         design.roomID = Room;
-        design.data = {3, 0, 0, 0, 0, 0, 0, 0};
+        design.data = ContestsTests::Hex("03000000 00000000 00000000 00000000 00000000");
         return LocalServer().Publisher().AddDesign("another-player", Room, "Bo", 2, data.empty() ? design.GetCompressedBase64Data() : data);
     }
     std::vector<Game::LiveOpsLeaderboardItem> Candidates(std::int32_t count) {
@@ -150,6 +156,12 @@ TEST_F(LiveOpsServerTest, RecordsWithDataThatIsNotBase64OrOfAnUnknownRoomAreDrop
 }
 
 TEST_F(LiveOpsServerTest, LostPicturesOfSubmittedContestsAreTakenAgainOncePerContest) {
+    // Rooms load through the asset system, of the build's content (with its rooms library).
+    ASSERT_NO_FATAL_FAILURE(_assets.Start());
+    Game::RoomScreenshotContent::Register();
+    Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
+        Platform::GameObject::Create("Level", scene).CreateChild("Room").AddComponent<Game::RenovationStage>();
+    });
     Manager();
     const auto mine = Other(), unknown = Other();
     Game::LiveOpsCompletedEventData completed;
@@ -158,13 +170,34 @@ TEST_F(LiveOpsServerTest, LostPicturesOfSubmittedContestsAreTakenAgainOncePerCon
     Platform::ConsoleCapture console;
     auto taking = Manager().CreateScreenshotsFromServerData({mine, mine, unknown, ""});
     EXPECT_TRUE(Result(taking));
-    EXPECT_EQ(1u, console.Count("RoomScreenshot: load " + std::string(Room)));
-    EXPECT_EQ(1u, console.Count("RoomScreenshot: picture"));
-    EXPECT_EQ(1u, console.Count("RoomScreenshot: unload"));
+    EXPECT_EQ(1u, console.Count("Loading room scene " + std::string(Room)));
+    EXPECT_EQ(1u, console.Count("Apply room design " + std::string(Room) + ":"));
+    EXPECT_FALSE(Game::RoomScreenshot::LoadRoomForScreenshotMode()) << "the room is unloaded";
     const auto* record = Save().LiveOps.GetCompletedEventData(mine);
     ASSERT_TRUE(record->Screenshot.has_value());
     EXPECT_FALSE(record->Screenshot->Path().empty());
+    EXPECT_EQ(1024, record->Screenshot->Width());
     EXPECT_FALSE(Save().LiveOps.GetCompletedEventData(unknown));
+}
+
+TEST_F(LiveOpsServerTest, ARoomWithoutAStageOrAMissingSceneGivesNoPictureToKeep) {
+    // Rooms load through the asset system, of the build's content (with its rooms library).
+    ASSERT_NO_FATAL_FAILURE(_assets.Start());
+    Game::RoomScreenshotContent::Register();
+    Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
+        Platform::GameObject::Create("Level", scene).CreateChild("Room");
+    });
+    Manager();
+    const auto mine = Other();
+    Game::LiveOpsCompletedEventData completed;
+    completed.DesignServerID = mine;
+    Save().LiveOps.AddCompletedEventData(completed);
+    Platform::ConsoleCapture console;
+    auto taking = Manager().CreateScreenshotsFromServerData({mine});
+    EXPECT_FALSE(Result(taking));
+    EXPECT_EQ(1u, console.Count("no picture of " + mine));
+    EXPECT_FALSE(Save().LiveOps.GetCompletedEventData(mine)->Screenshot.has_value()) << "the blank texture is no design's picture";
+    EXPECT_FALSE(Game::RoomScreenshot::LoadRoomForScreenshotMode());
 }
 
 TEST_F(LiveOpsServerTest, PredefinedPairsComeFirstThenTheServersCompletedFromTheLibrary) {

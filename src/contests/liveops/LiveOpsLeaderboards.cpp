@@ -217,11 +217,31 @@ Platform::Task<bool> LiveOpsManager::CreateScreenshotsFromServerData(std::vector
         auto item = LiveOpsLeaderboardItem::CreateFromServerData(*record);
         if (!item) continue;
         rendered.push_back(record->DesignId());
-        auto& room = RoomScreenshot::Instance();
-        co_await room.LoadRoomAsync(item->RoomDesign);
-        co_await room.ApplyDesignAsync(item->RoomDesign);
-        auto picture = room.TakePicture(Tovik::Random::Range(0, RoomScreenshot::BackgroundsCount));
-        auto saved = GalleryUtils::SaveScreenshotCompressed(std::move(picture), true);
+        // The pictures' scene may go while this waits.
+        Platform::ObjectRef<RoomScreenshot> room(RoomScreenshot::Get());
+        if (!room) break;
+        std::shared_ptr<const RoomDesign> design = std::make_shared<RoomDesign>(item->RoomDesign);
+        std::optional<CompressedScreenshotData> saved;
+        std::exception_ptr cancelled;
+        try {
+            std::vector<std::shared_ptr<const RoomDesign>> designs{design};
+            auto loading = room->LoadRoom(std::move(designs));
+            co_await std::move(loading);
+            if (!room) break;
+            co_await room->ApplyRoomDesignToLoadedRoom(design);
+            if (!room) break;
+            auto picture = room->MakeRoomScreenshot(true).lock();
+            // No room (a scene without a stage): the blank texture is no picture of the design.
+            if (picture && !room->IsEmptyTexture(picture)) saved = GalleryUtils::SaveScreenshotCompressed(std::move(picture), true);
+            else Platform::Console::LogWarning("CreateScreenshotsFromServerData: no picture of " + record->DesignId());
+        } catch (const Platform::OperationCanceledException&) {
+            cancelled = std::current_exception();
+        } catch (const std::exception&) {
+            Platform::Console::LogError("CreateScreenshotsFromServerData: the picture of " + record->DesignId() +
+                                        " failed: " + Platform::FullText(std::current_exception()));
+        }
+        if (room) co_await room->UnloadRoomRoutine();
+        if (cancelled) std::rethrow_exception(cancelled);
         // The save may have been replaced while the room loaded.
         if (auto* now = GameSaveData::Instance(); now && saved)
             if (auto* contest = now->LiveOps.GetCompletedEventData(record->DesignId())) {
@@ -230,7 +250,6 @@ Platform::Task<bool> LiveOpsManager::CreateScreenshotsFromServerData(std::vector
                                                                saved->Texture ? saved->Texture->Height() : 0};
                 changed = true;
             }
-        co_await room.UnloadRoomAsync();
     }
     co_return changed;
 }

@@ -56,8 +56,11 @@ bool LiveOpsManager::CanMakeRequestToServer() const {
     return client && client->Connected();
 }
 
-void LiveOpsManager::Initialize(const LiveOpsSettings& settings) {
-    _settings = &settings;
+void LiveOpsManager::Initialize(const LiveOpsSettings& given) {
+    // A copy of its own: the caller's settings may go (a rebuilt settings hub, a caller's local),
+    // and a re-initialisation may pass the manager's own settings back.
+    _settings = std::make_shared<const LiveOpsSettings>(given);
+    const auto& settings = *_settings;
     if (!settings.EnableLiveops) return;
     FreeQueue = std::make_shared<LiveOpsQueue>(settings.FreeQueue, QueueType::Free);
     FreeQueue->IsFreeQueue = true;

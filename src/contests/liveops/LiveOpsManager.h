@@ -53,7 +53,7 @@ public:
     bool CanMakeRequestToServer() const;
 
     /// With contests enabled: new queues from the settings (their slots from the save), then
-    /// UpdateAllEvents(false).
+    /// UpdateAllEvents(false). The manager keeps a copy of the settings.
     void Initialize(const LiveOpsSettings& settings);
     void Deinit() {}
     bool IsInitialized() const { return _settings != nullptr; }
@@ -105,7 +105,7 @@ private:
     /// A saved leaderboard of at most ten rows with exactly one of the player's; else logged.
     static bool LeaderboardFits(const std::vector<Item>& rows);
 
-    const LiveOpsSettings* _settings = nullptr;
+    std::shared_ptr<const LiveOpsSettings> _settings;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contests/ContestViewLibraries.h"
 #include "contests/liveops/LiveOpsManager.h"
 #include "contests/liveops/LiveOpsTime.h"
 #include "framework/Random.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/data/RecordSerializer.h"
+#include "platform/render/Sprite.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/Task.h"
 #include "state/GameSaveData.h"
@@ -137,6 +139,18 @@ bool LiveOpsEvent::EventTimeIsOver() const { return LiveOpsTime::UtcNow() > Crea
 bool LiveOpsEvent::VotingTimeIsOver() const { return LiveOpsTime::UtcNow() > VotingStartTime + VotingDuration; }
 Platform::TimeSpan LiveOpsEvent::TimeBeforeEventIsOver() const { return CreationTime + EventDuration - LiveOpsTime::UtcNow(); }
 Platform::TimeSpan LiveOpsEvent::TimeBeforeVotingIsOver() const { return VotingStartTime + VotingDuration - LiveOpsTime::UtcNow(); }
+
+float LiveOpsEvent::GetRoomProgress() const {
+    auto* save = GameSaveData::Instance();
+    const auto* level = save ? save->GetLiveOpsLevelSave(slotId) : nullptr;
+    return level ? level->PlayData.LevelProgress : 0.0f;
+}
+
+std::shared_ptr<Platform::Sprite> LiveOpsEvent::GetPreviewSprite() const {
+    auto* views = LiveOpsEventsViewLibrary::Instance();
+    const auto* view = views ? views->GetViewSettingsByEventId(PreviewId) : nullptr;
+    return view ? std::make_shared<Platform::Sprite>(view->View) : nullptr;
+}
 
 ResourceValue LiveOpsEvent::EventPrice() const {
     if (static_cast<QueueType>(queueType) != QueueType::Price) return ResourceValue::Zero();

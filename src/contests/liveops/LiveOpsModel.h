@@ -22,6 +22,7 @@
 
 namespace Platform {
 class Component;
+class Sprite;
 }
 
 namespace Game {
@@ -87,6 +88,10 @@ public:
     std::int32_t QueueAnalyticsId() const { return queueType - 1; }
     /// The room price by size for a Price-queue contest; zero otherwise.
     ResourceValue EventPrice() const;
+    /// The contest level's progress (0..1) from the slot's level save; 0 without one.
+    float GetRoomProgress() const;
+    /// The picture of the contest's preview id in the contest pictures; none without one.
+    std::shared_ptr<Platform::Sprite> GetPreviewSprite() const;
     double SecondsLeft() const override { return TimeBeforeEventIsOver().TotalSeconds(); }
     Wendax::Analytics::AnalyticsLiveopsEvent AnalyticsEvent() const;
 

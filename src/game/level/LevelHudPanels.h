@@ -9,9 +9,11 @@
 //   IInvalidStuffBadge    the badge over a misplaced item
 //   IInboxPopup           the inbox over the level
 //   IMissionViews         the mission cards, one per mission type
+//   ILiveOpsLevelTimer    the contest countdown of the room progress panel
 //   LevelUIHandlers       what the composition root installs (tutorial overlays, starting a mission)
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +34,7 @@ class Scene;
 namespace Game {
 
 class AbstractStage;
+class LiveOpsEvent;
 
 /// The running level. Implemented by the level's root component, which hands itself to its HUD
 /// (LevelUI::SetLevel) once it found it and takes itself back when it stops running.
@@ -114,6 +117,17 @@ public:
     virtual IMissionFullView* GetMissionFullView(MissionType type) = 0;
 };
 
+/// The countdown of a contest level, in the room progress panel (which hides it at its set-up).
+/// The level shows it once a contest level has loaded and hides it when the room is finished.
+class ILiveOpsLevelTimer {
+public:
+    virtual ~ILiveOpsLevelTimer() = default;
+    /// Shows the contest's remaining time at once and follows it every frame.
+    virtual void ShowForEvent(std::shared_ptr<const LiveOpsEvent> contest) = 0;
+    /// Hides the timer and its hint.
+    virtual void Hide() = 0;
+};
+
 /// Handlers of the features above the level; an empty one does nothing. Process-wide, set by the
 /// composition root.
 struct LevelUIHandlers {
@@ -125,6 +139,9 @@ struct LevelUIHandlers {
     std::function<void(Platform::Vector3 position)> ShowClickTutorial;
     /// Starts a mission's level, unloading `unloadScene` (may be null).
     std::function<void(const Mission& mission, const std::string& source, Platform::Scene* unloadScene)> StartMission;
+    /// Puts the contest countdown on `holder` (the room progress panel's timer object), hidden;
+    /// null when there is none to put.
+    std::function<ILiveOpsLevelTimer*(Platform::GameObject& holder)> CreateLiveOpsTimer;
 };
 
 }  // namespace Game

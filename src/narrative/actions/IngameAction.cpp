@@ -1,14 +1,25 @@
 #include "narrative/actions/IngameAction.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Console.h"
+#include "platform/scene/Component.h"
+#include "ui/screens/IUIScreen.h"
 
 namespace Game {
 
 const std::vector<const Platform::Type*>& IngameAction::IgnoredScreens() const {
     static const std::vector<const Platform::Type*> none;
     return none;
+}
+
+bool IngameAction::IgnoresScreen(const Wendax::IUIScreen& screen) const {
+    const auto* component = dynamic_cast<const Platform::Component*>(&screen);
+    if (!component) return false;
+    const auto& type = component->GetType();
+    const auto& ignored = IgnoredScreens();
+    return std::any_of(ignored.begin(), ignored.end(), [&type](const Platform::Type* kind) { return kind && *kind == type; });
 }
 
 void IngameAction::SetCompleted() {

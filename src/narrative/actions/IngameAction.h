@@ -9,6 +9,10 @@
 #include "platform/core/Event.h"
 #include "platform/core/Type.h"
 
+namespace Wendax {
+class IUIScreen;
+}
+
 namespace Game {
 
 class IngameActionsScheduler;
@@ -39,6 +43,8 @@ public:
     virtual bool IsFinalActionInSequence() const { return false; }
     /// Classes of open screens that are not counted.
     virtual const std::vector<const Platform::Type*>& IgnoredScreens() const;
+    /// An open screen that is not counted (default: its class is among IgnoredScreens).
+    virtual bool IgnoresScreen(const Wendax::IUIScreen& screen) const;
     /// Whether leaving the location may complete the action.
     virtual bool IsForceCompleteAvailable() const { return true; }
     virtual void Execute() = 0;

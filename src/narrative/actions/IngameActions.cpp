@@ -237,11 +237,6 @@ void LiveOpsTutorialAction::Done() {
     SetCompleted();
 }
 
-const std::vector<const Platform::Type*>& LiveOpsSlotsStateUpdateAction::IgnoredScreens() const {
-    static const std::vector<const Platform::Type*> ignored = {&Platform::Type::Of<LiveOpsScreenshotPreviewPopup>()};
-    return ignored;
-}
-
 // --- the vote tutorial ---
 
 void VoteVariantsTutorialAction::Execute() {

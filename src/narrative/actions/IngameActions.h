@@ -196,18 +196,11 @@ private:
     std::shared_ptr<void> _subscription;
 };
 
-/// The contest screenshot preview popup's screen class, which the handshake does not count (the
-/// contests' screen derives from it).
-class LiveOpsScreenshotPreviewPopup : public Platform::Component, public Wendax::IUIScreen {
+/// What the contests' screenshot preview popup is besides a screen: the handshake does not count
+/// a screen of this kind.
+class IContestsScreenshotPreviewScreen {
 public:
-    int Order() const override { return _order; }
-    void SetOrder(int order) override { _order = order; }
-    float PlaneDistance() const override { return _distance; }
-    void SetPlaneDistance(float distance) override { _distance = distance; }
-
-private:
-    int _order = 0;
-    float _distance = 0.0f;
+    virtual ~IContestsScreenshotPreviewScreen() = default;
 };
 
 class LiveOpsSlotsStateUpdateAction final : public IngameAction {
@@ -215,7 +208,9 @@ public:
     LiveOpsSlotsStateUpdateAction() : IngameAction(IngameLocationType::Map) {}
     std::int32_t Priority() const override { return static_cast<std::int32_t>(IngameActionPriority::Max); }
     bool IsUnique() const override { return false; }
-    const std::vector<const Platform::Type*>& IgnoredScreens() const override;
+    bool IgnoresScreen(const Wendax::IUIScreen& screen) const override {
+        return dynamic_cast<const IContestsScreenshotPreviewScreen*>(&screen) != nullptr;
+    }
     void Execute() override { _isExecutionStarted = true; }
     bool IsExecutionStarted() const { return _isExecutionStarted; }
     void Complete() { SetCompleted(); }

@@ -118,15 +118,9 @@ void IngameActionsScheduler::Remove(const IngameAction& action) {
 }
 
 bool IngameActionsScheduler::IsRequiredScreensCount(const IngameAction& action) {
-    const auto& ignored = action.IgnoredScreens();
     std::int32_t count = 0;
-    for (const auto* screen : Wendax::UIScreenLayout::Screens()) {
-        const auto* component = dynamic_cast<const Platform::Component*>(screen);
-        const auto* type = component ? &component->GetType() : nullptr;
-        if (type && std::any_of(ignored.begin(), ignored.end(), [type](const Platform::Type* kind) { return kind && *kind == *type; }))
-            continue;
-        ++count;
-    }
+    for (const auto* screen : Wendax::UIScreenLayout::Screens())
+        if (screen && !action.IgnoresScreen(*screen)) ++count;
     return count <= action.RequiredScreensCount();
 }
 

@@ -25,6 +25,12 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
         _blocks.assign(BlockCompression::EncodedSize(_width, _height, _format == TextureFormat::BC3), 0);
 }
 
+std::shared_ptr<Texture2D> Texture2D::Copy() const {
+    auto copy = std::make_shared<Texture2D>(*this);
+    copy->_mipChain = false;
+    return copy;
+}
+
 const std::shared_ptr<const Texture2D>& Texture2D::WhiteTexture() {
     static const std::shared_ptr<const Texture2D> white = [] {
         auto texture = std::make_shared<Texture2D>(4, 4);

@@ -56,6 +56,9 @@ public:
     void ReadPixels(const Rect& source, int destX, int destY);
     /// Uploads the pixels; headless there is nothing to upload to.
     void Apply() {}
+    /// A texture of its own with this one's size, format and pixels (or blocks), without mipmaps:
+    /// what a device-side copy into a fresh texture gives.
+    std::shared_ptr<Texture2D> Copy() const;
 
 private:
     int _width;

@@ -39,6 +39,12 @@ void PopInAndOut(Platform::GameObject& object, const void* id, float delay, std:
 void GoodJobHandler::RemapReferences(const Platform::ObjectRemap& remap) {
     remap.Remap(caption);
     for (auto& smile : smiles) remap.Remap(smile);
+    remap.Remap(confetti);
+}
+
+void GoodJobHandler::PlayConfetti() {
+    ++_confettiPlayed;
+    if (auto* burst = confetti.Get()) burst->Show();
 }
 
 void GoodJobHandler::ShowGoodJob(std::function<void()> callback) {

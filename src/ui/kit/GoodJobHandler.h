@@ -1,6 +1,7 @@
 #pragma once
 // The praise after a finished piece of work: a caption drawn at random from its keys pops in,
-// or the smiles pop in one after another; each then pops out again and the callback runs.
+// or the smiles pop in one after another; each then pops out again and the callback runs. A
+// result may add a confetti burst.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/Confetti.h"
 
 namespace Wendax::UI {
 
@@ -23,16 +25,20 @@ public:
 
     GoodJobHandler() = default;
     GoodJobHandler(const GoodJobHandler& other)
-        : Component(other), caption(other.caption), captionKeys(other.captionKeys), smiles(other.smiles) {}
+        : Component(other), caption(other.caption), captionKeys(other.captionKeys), smiles(other.smiles), confetti(other.confetti) {}
 
     Platform::ObjectRef<Platform::Text> caption;
     std::vector<std::string> captionKeys;
     std::vector<Platform::ObjectRef<Platform::GameObject>> smiles;
+    Platform::ObjectRef<Confetti> confetti;
 
     /// A random key's text on the caption, popped in and out; `callback` (may be empty) at the end.
     void ShowGoodJob(std::function<void()> callback);
     /// The smiles in a random order, each popped in and out; `callback` after the last.
     void ShowSmiles(std::function<void()> callback);
+    /// The confetti burst (when set).
+    void PlayConfetti();
+    int ConfettiPlayed() const { return _confettiPlayed; }
     /// Stops both at once and hides the caption and the smiles; no callback runs.
     void HideAll();
     /// The key the last ShowGoodJob drew; empty before.
@@ -45,6 +51,7 @@ protected:
 
 private:
     std::string _lastKey;
+    int _confettiPlayed = 0;
 };
 
 }  // namespace Wendax::UI

@@ -15,7 +15,7 @@ void Register() {
         m.Property<std::vector<std::shared_ptr<Platform::AudioClip>>>("Clips", &Vfx::Clips, &Vfx::SetClips);
     });
     Platform::ComponentTypes::Register<GoodJobHandler>("GoodJobHandler", [](Platform::Members<GoodJobHandler>& m) {
-        m.Field("caption", &GoodJobHandler::caption).Field("captionKeys", &GoodJobHandler::captionKeys).Field("smiles", &GoodJobHandler::smiles);
+        m.Field("caption", &GoodJobHandler::caption).Field("captionKeys", &GoodJobHandler::captionKeys).Field("smiles", &GoodJobHandler::smiles).Field("confetti", &GoodJobHandler::confetti);
     });
     Platform::ComponentTypes::Register<ScreenTapDetector>("ScreenTapDetector");
     Platform::ComponentTypes::Register<WenButton>("WenButton", [](Platform::Members<WenButton>& m) {

@@ -26,6 +26,22 @@ private:
     float _radius = 0.0f;
 };
 
+/// A rounded rectangle filled to a fraction of its width; the fill is kept within 0..1 (NaN reads
+/// as 0).
+class RoundedRectFillImage : public RoundedRectImage {
+public:
+    RoundedRectFillImage() = default;
+    RoundedRectFillImage(const RoundedRectFillImage&) = default;
+    float Fill() const { return _fill; }
+    void SetFill(float fill) { _fill = fill > 0.0f ? std::min(fill, 1.0f) : 0.0f; }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RoundedRectFillImage>(*this); }
+
+private:
+    float _fill = 0.0f;
+};
+
 /// A sprite drawn inside a rectangle with rounded corners by the shader
 /// "Wendax/UI/RoundedRectSourceImage". It draws with a private copy of its material carrying its
 /// own colour, radius, edge and clip (never saved); the copy goes when it is disabled.
@@ -85,4 +101,5 @@ private:
 }  // namespace Wendax::UI
 
 PLATFORM_TYPE_NAME(Wendax::UI::RoundedRectImage, "Wendax.UI.RoundedRectImage")
+PLATFORM_TYPE_NAME(Wendax::UI::RoundedRectFillImage, "Wendax.UI.RoundedRectFillImage")
 PLATFORM_TYPE_NAME(Wendax::UI::RoundedRectSourceImage, "Wendax.UI.RoundedRectSourceImage")

@@ -45,13 +45,15 @@ private:
     Journal& _journal;
 };
 
-class OtherScreen final : public Platform::Component, public Wendax::IUIScreen {
+class OtherScreen : public Platform::Component, public Wendax::IUIScreen {
 public:
     int Order() const override { return 0; }
     void SetOrder(int) override {}
     float PlaneDistance() const override { return 0.0f; }
     void SetPlaneDistance(float) override {}
 };
+
+class PreviewScreen final : public OtherScreen, public IContestsScreenshotPreviewScreen {};
 
 class IngameActionKindsTest : public EconomyTests::EconomyTest {
 protected:
@@ -91,7 +93,7 @@ protected:
 
 TEST_F(IngameActionKindsTest, SlotsHandshakeRunsFirstEachTimeItIsQueuedAndOverTheScreenshotPreview) {
     auto& screens = Platform::GameObject::Create("Screens");
-    auto& preview = screens.AddComponent<LiveOpsScreenshotPreviewPopup>();
+    auto& preview = screens.AddComponent<PreviewScreen>();
     auto& other = screens.AddComponent<OtherScreen>();
     Wendax::UIScreenLayout::AddScreen(preview);
     Wendax::UIScreenLayout::AddScreen(other);

@@ -271,3 +271,24 @@ TEST_F(TextureRequestTest, AFileIsDecodedOnALaterTurnOrFailsByItsCause) {
 }
 
 }  // namespace
+
+TEST_F(PixelsTest, ACopyKeepsSizeFormatAndBytesWithoutMipmapsAndOutlivesItsSource) {
+    auto source = std::make_shared<Texture2D>(8, 4, Platform::TextureFormat::RGB24, true);
+    source->SetPixel(3, 1, Color32{200, 100, 40, 255});
+    std::shared_ptr<Texture2D> copy = source->Copy();
+    std::weak_ptr<Texture2D> handle = source;
+    source->SetPixel(3, 1, Red);
+    source.reset();
+    EXPECT_TRUE(handle.expired());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Width(), 8);
+    EXPECT_EQ(copy->Height(), 4);
+    EXPECT_EQ(copy->Format(), Platform::TextureFormat::RGB24);
+    EXPECT_FALSE(copy->MipChain());
+    EXPECT_EQ(copy->GetPixel(3, 1), (Color32{200, 100, 40, 255}));
+
+    Texture2D compressed(8, 4, Platform::TextureFormat::RGB24, false);
+    compressed.SetPixel(0, 0, Color32{0, 255, 0, 255});
+    compressed.Compress(false);
+    EXPECT_EQ(compressed.Copy()->GetRawTextureData(), compressed.GetRawTextureData());
+}
