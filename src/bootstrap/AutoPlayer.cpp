@@ -22,6 +22,7 @@
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "gameplay/customisation/UiPin.h"
 #include "gameplay/renovation/hud/RoomEditControls.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
 #include "map/HomeRoom.h"
 #include "map/MapObjectsController.h"
 #include "map/NotEnoughToolsPopup.h"
@@ -797,6 +798,11 @@ std::string AutoPlayer::LevelLeftovers(Level& level) const {
         if (!box->IsPackedAndRemoved) add("box " + box->GetGameObject().Name() + " not packed away");
     for (auto* piece : root.GetComponentsInChildren<AnimatedRecycleFurniture>())
         if (!piece->IsCompleted()) add(piece->GetGameObject().Name() + " not broken");
+    for (auto* stage : root.GetComponentsInChildren<RenovationStage>())
+        if (stage->IsActiveStage)
+            for (auto* object : stage->AllObjects())
+                if (object->AllowEdit() && !object->IsCompleted() && object->transform())
+                    add(object->transform()->GetGameObject().Name() + " of " + stage->GetGameObject().Name() + " not done");
     if (auto* hud = level.Hud()) {
         if (PressableButton(hud->NextButton())) add("the Next button");
         if (PressableButton(hud->CompleteButton())) add("the Complete button");
