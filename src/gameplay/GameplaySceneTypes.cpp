@@ -267,6 +267,9 @@ void RegisterFurniture() {
             .Field("ManuallyVerified", &WallPlaceholder::ManuallyVerified)
             .Field("InternalWall", &WallPlaceholder::InternalWall);
     });
+    ComponentTypes::Register<FloorPlaceholder>("FloorPlaceholder", [](Members<FloorPlaceholder>& m) {
+        m.Field("DoNotCountForCompletion", &FloorPlaceholder::DoNotCountForCompletion);
+    });
     ComponentTypes::Register<RedecorSprite>("RedecorSprite", [](Members<RedecorSprite>& m) { DescribeRedecorItem(m); });
     ComponentTypes::Register<RedecorCategorySettings>("RedecorCategorySettings", [](Members<RedecorCategorySettings>& m) {
         m.Field("CaterogyType", &RedecorCategorySettings::CaterogyType)
@@ -508,7 +511,7 @@ void RegisterRenovation() {
     ComponentTypes::Register<DecorationBox>("DecorationBox", [](Members<DecorationBox>& m) {
         m.Field("BoxIndex", &DecorationBox::BoxIndex).Field("DecorSlotsCount", &DecorationBox::DecorSlotsCount);
     });
-    ComponentTypes::Register<RemovableStain>("RemovableStain");
+    ComponentTypes::Register<RemovableStain>("RemovableStain", [](Members<RemovableStain>& m) { m.Field("Orientation", &RemovableStain::Orientation); });
     ComponentTypes::Register<RecycleFurniture>("RecycleFurniture");
     ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture", [](Members<AnimatedRecycleFurniture>& m) {
         m.Field("Resource", &AnimatedRecycleFurniture::Resource)

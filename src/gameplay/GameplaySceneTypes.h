@@ -42,6 +42,7 @@ namespace Game::GameplaySceneTypes {
 ///   RedecorCategorySettings "CaterogyType", "ShowInCatalog", "IsObjectShadowAvailable"
 ///   RedecorSubcategoriesSettings "_subcategories"
 ///   RandomVersion, RecyclePlaceholder "_forbiddenPrefixes"
+///   RemovableStain   "Orientation"; FloorPlaceholder "DoNotCountForCompletion"
 void Register();
 
 /// Register after every library's registration below it that a room document names: the

@@ -25,6 +25,8 @@ protected:
     RenovationStage& Stage() const { return *_stage; }
     LevelGenerationData& GenSave() const { return *_genSave; }
     bool HasTask(RenovationTaskType type) const { return _stage->HasTask(type); }
+    /// The hash of the object's save id (its path below the level) that keys its record entries.
+    static std::int32_t IdHash(const Platform::Component& object);
     /// Switches the scene objects of a content kind off.
     template <class T>
     static void Deactivate(const std::vector<T*>& objects) {
