@@ -43,6 +43,10 @@ namespace Game::GameplaySceneTypes {
 ///   RedecorSubcategoriesSettings "_subcategories"
 ///   RandomVersion, RecyclePlaceholder "_forbiddenPrefixes"
 ///   RemovableStain   "Orientation"; FloorPlaceholder "DoNotCountForCompletion"
+///   DirtyWindow; DirtyWindowTile "_wallShelf" (a grid shelf); DirtyWindowTexture "tileWidth",
+///                    "tileHeight", "paddingX", "paddingY", "marginX", "marginY", "tiles":
+///                    [{"uvBL": [u, v], "uvTR": [u, v]}, ...]
+/// and registers the shader programs the objects draw with (the dirty windows' brush).
 void Register();
 
 /// Register after every library's registration below it that a room document names: the
