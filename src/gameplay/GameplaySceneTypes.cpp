@@ -520,7 +520,11 @@ void RegisterRenovation() {
         m.Field("BoxIndex", &DecorationBox::BoxIndex).Field("DecorSlotsCount", &DecorationBox::DecorSlotsCount);
     });
     ComponentTypes::Register<RemovableStain>("RemovableStain", [](Members<RemovableStain>& m) { m.Field("Orientation", &RemovableStain::Orientation); });
-    ComponentTypes::Register<RecycleFurniture>("RecycleFurniture");
+    ComponentTypes::Register<RecycleFurniture>("RecycleFurniture", [](Members<RecycleFurniture>& m) {
+        m.Field("Resource", &RecycleFurniture::Resource)
+            .Field("FreeGemReward", &RecycleFurniture::FreeGemReward)
+            .Field("_enableOccupyShelfs", &RecycleFurniture::_enableOccupyShelfs);
+    });
     ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture", [](Members<AnimatedRecycleFurniture>& m) {
         m.Field("Resource", &AnimatedRecycleFurniture::Resource)
             .Field("_animationSpeed", &AnimatedRecycleFurniture::_animationSpeed)

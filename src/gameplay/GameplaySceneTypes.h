@@ -43,6 +43,7 @@ namespace Game::GameplaySceneTypes {
 ///   RedecorSubcategoriesSettings "_subcategories"
 ///   RandomVersion, RecyclePlaceholder "_forbiddenPrefixes"
 ///   RemovableStain   "Orientation"; FloorPlaceholder "DoNotCountForCompletion"
+///   RecycleFurniture "Resource", "FreeGemReward", "_enableOccupyShelfs"
 ///   DirtyWindow; DirtyWindowTile "_wallShelf" (a grid shelf); DirtyWindowTexture "tileWidth",
 ///                    "tileHeight", "paddingX", "paddingY", "marginX", "marginY", "tiles":
 ///                    [{"uvBL": [u, v], "uvTR": [u, v]}, ...]
