@@ -1,6 +1,6 @@
 // The shipped second level as a new player meets it, from the built content: a finger taps the
-// wall stain and rubs it away, taps the dirty window and rubs each of its tiles clean; a restart
-// of the level shows both done.
+// wall stain and rubs it away, taps the dirty window and rubs each of its tiles clean, taps the old
+// chair apart; a restart of the level shows all three done.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "game/camera/RoomCamera.h"
 #include "game/level/Level.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
+#include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
@@ -75,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(ShippedCleaningTest, FingersRubTheWallStainAwayAndCleanTheWindowAndARestartKeepsBothDone) {
+TEST_F(ShippedCleaningTest, FingersRubTheWallStainAwayCleanTheWindowAndBreakTheChairAndARestartKeepsThemDone) {
     auto download = AssetSystem::DownloadDependenciesAsync("Level_2");
     Pump(download);
     ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
@@ -119,6 +120,20 @@ TEST_F(ShippedCleaningTest, FingersRubTheWallStainAwayAndCleanTheWindowAndAResta
     EXPECT_TRUE(window->IsCompleted());
     EXPECT_FALSE(window->IsCleaning());
 
+    // The old chair: a tap a part, each flying off before the next and far enough apart not to
+    // make a double tap.
+    auto* chair = level.root->Find("Stage/old_chair")->GetComponent<Game::RecycleFurniture>();
+    ASSERT_TRUE(chair);
+    ASSERT_EQ(chair->StepsCount(), 6);
+    Wait(600);  // the camera back over the room
+    const Vector3 seat = chair->Steps().front()->GetTransform().Position();
+    for (int tap = 0; tap < 6; ++tap) {
+        Tap(Camera(level), seat);
+        Wait(600);
+    }
+    EXPECT_TRUE(chair->IsCompleted()) << chair->CurrentStep() << " parts taken";
+    EXPECT_FALSE(chair->GetGameObject().ActiveSelf());
+
     // The level again.
     auto unload = AssetSystem::UnloadSceneAsync(level.load);
     Pump(unload);
@@ -132,6 +147,7 @@ TEST_F(ShippedCleaningTest, FingersRubTheWallStainAwayAndCleanTheWindowAndAResta
     EXPECT_FALSE(stainAgain->GetGameObject().ActiveSelf());
     EXPECT_TRUE(windowAgain->IsCompleted());
     EXPECT_FALSE(windowAgain->CanBeClicked());
+    EXPECT_FALSE(again.root->Find("Stage/old_chair")->ActiveSelf());
     for (const auto& column : windowAgain->TilesColumns())
         for (auto* tile : column) EXPECT_FALSE(tile->GetGameObject().ActiveSelf());
     AssetSystem::Release(again.load);
