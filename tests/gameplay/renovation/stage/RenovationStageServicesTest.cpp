@@ -28,6 +28,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/render/Renderer.h"
 #include "state/GameSaveData.h"
 #include "state/LevelData.h"
 #include "support/FrameLoopFixture.h"
@@ -254,7 +255,8 @@ TEST(RecycleResourceAmount, SharesWhatIsLeftOverTheStepsLeft) {
 }
 
 TEST_F(StageServicesTest, ARecyclingStepCreditsTheRecyclableShareAndTheRoom) {
-    for (int i = 0; i < 5; ++i) Add<Game::RecycleFurniture>("old_" + std::to_string(i));
+    // Five pieces of one part each (the renderer on their own object).
+    for (int i = 0; i < 5; ++i) Add<Game::RecycleFurniture>("old_" + std::to_string(i)).GetGameObject().AddComponent<Platform::MeshRenderer>();
     Start(Type::Trash);
     recycling->available = 10;
     Play().AddGameplayEarnedCurrency("Room", Currency::Paper, 3);
