@@ -12,6 +12,7 @@
 #include "gameplay/renovation/cleaning/CleanBrush.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/DirtyWindowTile.h"
+#include "platform/render/GpuResources.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/FrameLoop.h"
