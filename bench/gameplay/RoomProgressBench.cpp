@@ -59,7 +59,13 @@ void BM_UpdateRoomProgress(benchmark::State& state) {
         switch (i % 7) {
             case 0: Add<Game::TrashBox>(stage, i).GetGameObject().template AddComponent<Game::PackBox>(); break;
             case 1: Add<Game::RemovableStain>(stage, i); break;
-            case 2: Add<Game::DirtyWindow>(stage, i).allTilesCount = 6; break;
+            case 2: {
+                auto& window = Add<Game::DirtyWindow>(stage, i);
+                for (int tile = 0; tile < 6; ++tile)
+                    window.GetGameObject().CreateChild("tile" + std::to_string(tile)).template AddComponent<Game::DirtyWindowTile>()
+                        .GetTransform().SetLocalPosition({0.0f, static_cast<float>(tile), 0.0f});
+                break;
+            }
             case 3: Add<Game::RedecorWall>(stage, i).Tiles = {{false, Game::RedecorWall::TileLook::Paint}}; break;
             case 4: Add<Game::RedecorFloor>(stage, i); break;
             case 5: Add<Game::RenovationPlaceholder>(stage, i); break;
@@ -73,7 +79,7 @@ void BM_UpdateRoomProgress(benchmark::State& state) {
     stage.RunStage();
     for (auto* trash : stage.GetLevelObjects<Game::TrashBox>()) trash->AutoComplete(KeyCode::None);
     auto stains = stage.GetLevelObjects<Game::RemovableStain>();
-    for (std::size_t i = 0; i < stains.size() / 2; ++i) stains[i]->Complete();
+    for (std::size_t i = 0; i < stains.size() / 2; ++i) stains[i]->AutoComplete(KeyCode::None);
 
     auto& panelObject = GameObject::Create("panel");
     panelObject.AddComponent<RectTransform>();

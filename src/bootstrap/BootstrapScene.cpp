@@ -194,9 +194,13 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     // Touches reach the screens' buttons through it.
     Platform::GameObject::Create("EventSystem", scene).AddComponent<Platform::EventSystem>();
     gameManager.SetDefaultLight(&Platform::GameObject::Create("Directional Light", scene));
-    auto& sponge = Platform::GameObject::Create("Sponge", scene);
-    sponge.SetActive(false);
-    gameManager.SetSponge(&sponge, &sponge.CreateChild("SpongeFx").AddComponent<Platform::ParticleSystem>());
+    auto sponge = EffectPoolsContent::MakeSponge(scene);
+    if (!sponge.object) {
+        sponge.object = &Platform::GameObject::Create("Sponge", scene);
+        sponge.object->SetActive(false);
+        sponge.fx = &sponge.object->CreateChild("SpongeFx").AddComponent<Platform::ParticleSystem>();
+    }
+    gameManager.SetSponge(sponge.object, sponge.fx);
     EffectPoolsContent::MakeFXManager(scene);
     EffectPoolsContent::MakeEmojiManager(scene);
 

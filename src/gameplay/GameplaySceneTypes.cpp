@@ -12,6 +12,7 @@
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/customisation/WallPlaceholder.h"
+#include "gameplay/renovation/cleaning/CleanBrush.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
@@ -96,6 +97,13 @@ struct BreakStepEntry {
     static void Describe(Members<BreakStepEntry>& m) {
         m.Field("Animation", &BreakStepEntry::Animation).Field("Shelf", &BreakStepEntry::Shelf).Field("DisableCollider", &BreakStepEntry::DisableCollider);
     }
+};
+
+/// A piece of a dirt sheet as authored: its lower-left and upper-right texture coordinates.
+struct DirtTileEntry {
+    Platform::Vector2 uvBL, uvTR;
+
+    static void Describe(Members<DirtTileEntry>& m) { m.Field("uvBL", &DirtTileEntry::uvBL).Field("uvTR", &DirtTileEntry::uvTR); }
 };
 
 template <class T>
@@ -266,6 +274,9 @@ void RegisterFurniture() {
         m.Field("DoNotCountForCompletion", &WallPlaceholder::DoNotCountForCompletion)
             .Field("ManuallyVerified", &WallPlaceholder::ManuallyVerified)
             .Field("InternalWall", &WallPlaceholder::InternalWall);
+    });
+    ComponentTypes::Register<FloorPlaceholder>("FloorPlaceholder", [](Members<FloorPlaceholder>& m) {
+        m.Field("DoNotCountForCompletion", &FloorPlaceholder::DoNotCountForCompletion);
     });
     ComponentTypes::Register<RedecorSprite>("RedecorSprite", [](Members<RedecorSprite>& m) { DescribeRedecorItem(m); });
     ComponentTypes::Register<RedecorCategorySettings>("RedecorCategorySettings", [](Members<RedecorCategorySettings>& m) {
@@ -508,8 +519,12 @@ void RegisterRenovation() {
     ComponentTypes::Register<DecorationBox>("DecorationBox", [](Members<DecorationBox>& m) {
         m.Field("BoxIndex", &DecorationBox::BoxIndex).Field("DecorSlotsCount", &DecorationBox::DecorSlotsCount);
     });
-    ComponentTypes::Register<RemovableStain>("RemovableStain");
-    ComponentTypes::Register<RecycleFurniture>("RecycleFurniture");
+    ComponentTypes::Register<RemovableStain>("RemovableStain", [](Members<RemovableStain>& m) { m.Field("Orientation", &RemovableStain::Orientation); });
+    ComponentTypes::Register<RecycleFurniture>("RecycleFurniture", [](Members<RecycleFurniture>& m) {
+        m.Field("Resource", &RecycleFurniture::Resource)
+            .Field("FreeGemReward", &RecycleFurniture::FreeGemReward)
+            .Field("_enableOccupyShelfs", &RecycleFurniture::_enableOccupyShelfs);
+    });
     ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture", [](Members<AnimatedRecycleFurniture>& m) {
         m.Field("Resource", &AnimatedRecycleFurniture::Resource)
             .Field("_animationSpeed", &AnimatedRecycleFurniture::_animationSpeed)
@@ -519,8 +534,21 @@ void RegisterRenovation() {
                 for (auto& step : steps) piece._steps.push_back({std::move(step.Animation), step.Shelf, step.DisableCollider});
             });
     });
-    ComponentTypes::Register<DirtyWindow>("DirtyWindow", [](Members<DirtyWindow>& m) { m.Field("allTilesCount", &DirtyWindow::allTilesCount); });
-    ComponentTypes::Register<DirtyWindowTile>("DirtyWindowTile");
+    ComponentTypes::Register<DirtyWindow>("DirtyWindow");
+    ComponentTypes::Register<DirtyWindowTile>("DirtyWindowTile", [](Members<DirtyWindowTile>& m) { m.Field("_wallShelf", &DirtyWindowTile::_wallShelf); });
+    ComponentTypes::Register<DirtyWindowTexture>("DirtyWindowTexture", [](Members<DirtyWindowTexture>& m) {
+        m.Field("tileWidth", &DirtyWindowTexture::tileWidth)
+            .Field("tileHeight", &DirtyWindowTexture::tileHeight)
+            .Field("paddingX", &DirtyWindowTexture::paddingX)
+            .Field("paddingY", &DirtyWindowTexture::paddingY)
+            .Field("marginX", &DirtyWindowTexture::marginX)
+            .Field("marginY", &DirtyWindowTexture::marginY)
+            .Property<std::vector<DirtTileEntry>>("tiles", nullptr, [](DirtyWindowTexture& sheet, std::vector<DirtTileEntry> tiles) {
+                sheet.tiles.clear();
+                for (const auto& tile : tiles) sheet.tiles.push_back({tile.uvBL, tile.uvTR});
+            });
+    });
+    CleanBrush::RegisterShader();
     ComponentTypes::Register<RedecorWall>("RedecorWall", [](Members<RedecorWall>& m) {
         DescribePinObject(m);
         m.Property<std::int32_t>("TilesCount", &RedecorWall::TilesCount, &RedecorWall::SetTilesCount)

@@ -42,6 +42,12 @@ namespace Game::GameplaySceneTypes {
 ///   RedecorCategorySettings "CaterogyType", "ShowInCatalog", "IsObjectShadowAvailable"
 ///   RedecorSubcategoriesSettings "_subcategories"
 ///   RandomVersion, RecyclePlaceholder "_forbiddenPrefixes"
+///   RemovableStain   "Orientation"; FloorPlaceholder "DoNotCountForCompletion"
+///   RecycleFurniture "Resource", "FreeGemReward", "_enableOccupyShelfs"
+///   DirtyWindow; DirtyWindowTile "_wallShelf" (a grid shelf); DirtyWindowTexture "tileWidth",
+///                    "tileHeight", "paddingX", "paddingY", "marginX", "marginY", "tiles":
+///                    [{"uvBL": [u, v], "uvTR": [u, v]}, ...]
+/// and registers the shader programs the objects draw with (the dirty windows' brush).
 void Register();
 
 /// Register after every library's registration below it that a room document names: the

@@ -76,4 +76,14 @@ EmojiManager* MakeEmojiManager(Platform::Scene& scene) {
     return &manager;
 }
 
+Sponge MakeSponge(Platform::Scene& scene) {
+    auto* root = MakeTree(SpongeDocument, scene);
+    if (!root) return {};
+    auto* fxObject = root->Find("SpongeFx");
+    if (!fxObject) fxObject = &root->CreateChild("SpongeFx");
+    auto* fx = fxObject->GetComponent<Platform::ParticleSystem>();
+    if (!fx) fx = &fxObject->AddComponent<Platform::ParticleSystem>();
+    return {root, fx};
+}
+
 }  // namespace Game::EffectPoolsContent

@@ -2,6 +2,8 @@
 // The game's effect and emoji pools as the "Main" scene holds them: their object trees are content
 // documents, and this puts the components on them.
 namespace Platform {
+class GameObject;
+class ParticleSystem;
 class Scene;
 }
 
@@ -18,10 +20,20 @@ constexpr const char* FXManagerDocument = "main/FXManager";
 /// "Emoji" the template; the children of "Sad" and "Happy" are named after their sprites.
 constexpr const char* EmojiManagerDocument = "main/EmojiManager";
 
+/// The cleaning sponge the level input shows under the finger; its child "SpongeFx" is its effect
+/// (it gets a particle system).
+constexpr const char* SpongeDocument = "main/Sponge";
+
 /// Makes the pool in `scene` from its document; null (logged) when the document is missing or
 /// unreadable. Main thread.
 FXManager* MakeFXManager(Platform::Scene& scene);
 EmojiManager* MakeEmojiManager(Platform::Scene& scene);
+/// The sponge, inactive, and its effect; both null (logged) without a readable document.
+struct Sponge {
+    Platform::GameObject* object = nullptr;
+    Platform::ParticleSystem* fx = nullptr;
+};
+Sponge MakeSponge(Platform::Scene& scene);
 
 }  // namespace EffectPoolsContent
 

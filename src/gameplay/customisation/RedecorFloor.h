@@ -2,12 +2,17 @@
 // A floor to lay, in its least form: the catalogue entry on each of its tiles, and whether it is
 // done; its pin opens the variant panel and the entry chosen there goes on every tile. Laying tile
 // by tile from floor boxes comes with the floor's own edit.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gameplay/customisation/IApplyRedecorLibraryObject.h"
 #include "gameplay/customisation/ObjectWithPinAndV3Selector.h"
 
 namespace Game {
+
+class LibraryObject;
+class RedecorMaterial;
 
 /// Scene component; main thread.
 class RedecorFloor : public ObjectWithPinAndV3Selector, public IApplyRedecorLibraryObject {
@@ -17,6 +22,16 @@ public:
     RedecorCategoryType _categoryType = RedecorCategoryType::Floor;
     /// Keeps its authored look (the replay then counts the floor as not animated).
     bool KeepPredefinedFloor = false;
+
+    /// The floor's tile items below it (inactive ones too) in columns of about equal world x,
+    /// the columns by ascending x, each by ascending z: neighbouring columns and rows are
+    /// neighbouring tiles. Collected on first use.
+    const std::vector<std::vector<RedecorMaterial*>>& FloorGrid();
+    /// The worn look a renovation level starts with: every tile item takes the entry's material
+    /// (one that does not load leaves the tiles as they are); the tiles' entries stay.
+    void ApplyLevelStartLibraryObject(LibraryObject& object);
+    /// The guid of the last level-start entry, or "".
+    const std::string& LevelStartGuid() const { return _levelStartGuid; }
 
     std::int32_t TilesCount() const { return static_cast<std::int32_t>(TileObjects.size()); }
     void SetTilesCount(std::int32_t count) { TileObjects.resize(count > 0 ? static_cast<std::size_t>(count) : 0, nullptr); }
@@ -51,6 +66,20 @@ protected:
         ApplyLibraryObject(chosen);
         Complete();
     }
+
+private:
+    std::optional<std::vector<std::vector<RedecorMaterial*>>> _floorGrid;
+    std::string _levelStartGuid;
+};
+
+/// The mark a floor tile may carry: a tile left out of the floor's completion takes no stain.
+/// Scene component; main thread.
+class FloorPlaceholder : public Platform::Component {
+public:
+    bool DoNotCountForCompletion = false;
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<FloorPlaceholder>(*this); }
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "decor/RedecorController.h"
+#include "decor/RecycleLibrary.h"
 #include "decor/RedecorLibrary.h"
 #include "game/GameManager.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
@@ -122,6 +123,20 @@ void RedecorWall::ApplyAllTiles(const std::vector<std::int32_t>& guidHashes) {
     const auto resolved = RedecorSurfaceTiles::Resolve(guidHashes, Tiles.size(), _categoryType);
     for (std::size_t i = 0; i < Tiles.size(); ++i)
         if (resolved[i]) SetTileObject(Tiles[i], *resolved[i]);
+}
+
+const std::vector<RedecorWall::Column>& RedecorWall::WallsColumns() {
+    if (!_wallsColumns) _wallsColumns = CollectWallsCollumns(GetGameObject().GetComponentsInChildren<RedecorMaterial>(true));
+    return *_wallsColumns;
+}
+
+void RedecorWall::ApplyLevelStartLibraryObject(LibraryObject& object) {
+    _levelStartGuid = object.GuidString();
+    auto* library = RecycleLibrary::Instance();
+    auto material = library ? library->LoadMaterial(object) : nullptr;
+    if (!material) return;
+    for (const auto& column : WallsColumns())
+        for (auto* tile : column) tile->ApplyMaterial(material);
 }
 
 }  // namespace Game

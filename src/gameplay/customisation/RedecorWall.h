@@ -3,6 +3,8 @@
 // tile, and whether it is done; its pin opens the variant panel and the entry chosen there goes on
 // every tile. Painting by rubbing, wallpapering by columns and the saved wall come with the wall's
 // own edit.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gameplay/customisation/IApplyRedecorLibraryObject.h"
@@ -10,6 +12,7 @@
 
 namespace Game {
 
+class LibraryObject;
 class RedecorMaterial;
 
 /// Scene component; main thread.
@@ -38,6 +41,15 @@ public:
     /// TileRow. Along a wall of constant z the columns run towards +x, the one at the larger z
     /// first; along one of constant x towards −z.
     static std::vector<Column> CollectWallsCollumns(const std::vector<RedecorMaterial*>& tiles);
+
+    /// The wall's tile items below it (inactive ones too) as CollectWallsCollumns orders them;
+    /// collected on first use.
+    const std::vector<Column>& WallsColumns();
+    /// The worn look a renovation level starts with: every tile item takes the entry's material
+    /// (one that does not load leaves the tiles as they are); the tiles' entries stay.
+    void ApplyLevelStartLibraryObject(LibraryObject& object);
+    /// The guid of the last level-start entry, or "".
+    const std::string& LevelStartGuid() const { return _levelStartGuid; }
 
     std::int32_t TilesCount() const { return static_cast<std::int32_t>(Tiles.size()); }
     /// Adds or drops tiles at the end (a negative count is none).
@@ -80,6 +92,8 @@ protected:
 
 private:
     bool ShareReached(TileLook look) const;
+    std::optional<std::vector<Column>> _wallsColumns;
+    std::string _levelStartGuid;
     void SetTileObject(Tile& tile, const RedecorLibraryObject& entry);
 };
 

@@ -10,6 +10,7 @@ namespace {
 
 struct Globals {
     std::unordered_map<std::string, int> ids;
+    std::unordered_map<std::string, std::shared_ptr<const Shader>> shaders;
     std::unordered_map<int, std::shared_ptr<const void>> textures;
     std::unordered_map<int, int> ints;
 };
@@ -20,6 +21,7 @@ Globals& GlobalState() {
         // Ids stay: they are fixed for the process, as static ids resolved once are.
         globals.textures.clear();
         globals.ints.clear();
+        globals.shaders.clear();
     });
     return globals;
 }
@@ -39,6 +41,16 @@ int ComputeShader::GetInt(const std::string& name) const {
 int Shader::PropertyToID(const std::string& name) {
     auto& ids = GlobalState().ids;
     return ids.try_emplace(name, static_cast<int>(ids.size()) + 1).first->second;
+}
+
+void Shader::Register(const std::string& path, Program program) {
+    GlobalState().shaders[path] = std::make_shared<const Shader>(path, std::move(program));
+}
+
+std::shared_ptr<const Shader> Shader::Find(const std::string& path) {
+    auto& shaders = GlobalState().shaders;
+    auto found = shaders.find(path);
+    return found == shaders.end() ? nullptr : found->second;
 }
 
 void Shader::SetGlobalTexture(int id, std::shared_ptr<const void> texture) { GlobalState().textures[id] = std::move(texture); }

@@ -284,4 +284,23 @@ void Graphics::Blit(const Texture2D& source, RenderTexture& destination) {
     ScaleInto(destination, source.Width(), source.Height(), [&](int x, int y) { return source.GetPixel(x, y); });
 }
 
+void Graphics::ExecuteCommandBuffer(const CommandBuffer& commands) {
+    std::shared_ptr<RenderTexture> target;
+    Matrix4x4 view = Matrix4x4::identity, projection = Matrix4x4::identity;
+    for (const auto& command : commands.RenderCommands()) {
+        if (const auto* set = std::get_if<CommandBuffer::SetTarget>(&command)) {
+            target = set->target;
+        } else if (const auto* clear = std::get_if<CommandBuffer::ClearTarget>(&command)) {
+            if (target && clear->clearColor) target->Clear(clear->color);
+        } else if (const auto* matrices = std::get_if<CommandBuffer::SetMatrices>(&command)) {
+            view = matrices->view;
+            projection = matrices->projection;
+        } else if (const auto* draw = std::get_if<CommandBuffer::DrawMeshCommand>(&command)) {
+            const auto* shader = draw->material ? draw->material->GetShader().get() : nullptr;
+            if (!target || !draw->mesh || !shader || !shader->DrawProgram()) continue;
+            shader->DrawProgram()({*target, *draw->mesh, projection * view * draw->matrix, *draw->material, draw->pass});
+        }
+    }
+}
+
 }  // namespace Platform

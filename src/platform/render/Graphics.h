@@ -9,6 +9,7 @@
 namespace Platform {
 
 class Camera;
+class CommandBuffer;
 class Material;
 class RenderTexture;
 class Texture2D;
@@ -59,6 +60,11 @@ public:
     }
     /// A full-target copy of a picture, scaled bilinearly to the destination's size.
     static void Blit(const Texture2D& source, RenderTexture& destination);
+    /// Runs the list's drawing commands now, in order, on the CPU: targets, clears, view and
+    /// projection (identity until set) and meshes, each drawn by its material's shader program
+    /// with projection × view × matrix. A draw without a target, mesh or material, or whose
+    /// shader has no program, draws nothing; compute dispatches are not run.
+    static void ExecuteCommandBuffer(const CommandBuffer& commands);
 };
 
 }  // namespace Platform

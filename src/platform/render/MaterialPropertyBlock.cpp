@@ -18,6 +18,7 @@ void MaterialPropertyBlock::Clear() {
     _floats.clear();
     _colors.clear();
     _vectors.clear();
+    _textures.clear();
 }
 
 void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { SetFloat(Material::PropertyToID(name), value); }
@@ -31,5 +32,7 @@ Color MaterialPropertyBlock::GetColor(std::string_view name) const { return GetC
 void MaterialPropertyBlock::SetVector(std::string_view name, Vector4 value) { SetVector(Material::PropertyToID(name), value); }
 Vector4 MaterialPropertyBlock::GetVector(int id) const { return Lookup(_vectors, id); }
 Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const { return GetVector(Material::PropertyToID(name)); }
+
+std::shared_ptr<const Texture> MaterialPropertyBlock::GetTexture(int id) const { return Lookup(_textures, id); }
 
 }  // namespace Platform

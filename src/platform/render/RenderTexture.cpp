@@ -3,6 +3,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/render/GpuResources.h"
+#include "platform/render/Texture2D.h"
 
 namespace Platform {
 
@@ -27,6 +28,27 @@ Targets& TheTargets() {
 RenderTexture::RenderTexture(int width, int height, int depth, int antiAliasing)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _depth(depth) {
     SetAntiAliasing(antiAliasing);
+}
+
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : RenderTexture(width, height, depth) {
+    _format = format;
+}
+
+void RenderTexture::Clear(Color color) {
+    Color32 value(color);
+    if (_format == RenderTextureFormat::R8) value = Color32(value.r, 0, 0, 255);
+    Fill(value);
+}
+
+std::vector<std::uint8_t> RenderTexture::EncodeToPNG() const {
+    Texture2D picture(_width, _height, _format == RenderTextureFormat::R8 ? TextureFormat::RGB24 : TextureFormat::RGBA32, false);
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            Color32 pixel = GetPixel(x, y);
+            if (_format == RenderTextureFormat::R8) pixel = Color32(pixel.r, pixel.r, pixel.r, 255);
+            picture.SetPixel(x, y, pixel);
+        }
+    return picture.EncodeToPNG();
 }
 
 void RenderTexture::SetAntiAliasing(int samples) {

@@ -11,6 +11,7 @@
 #include "platform/render/BlockCompression.h"
 #include "platform/device/Screen.h"
 #include "platform/render/GpuResources.h"
+#include "platform/storage/Resources.h"
 
 namespace Platform {
 
@@ -39,6 +40,14 @@ const std::shared_ptr<const Texture2D>& Texture2D::WhiteTexture() {
         return texture;
     }();
     return white;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadResource(const std::string& path) {
+    const auto bytes = Resources::LoadBytes(path);
+    if (!bytes) return nullptr;
+    auto texture = std::make_shared<Texture2D>(0, 0);
+    if (!texture->LoadImage(*bytes)) return nullptr;
+    return texture;
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {

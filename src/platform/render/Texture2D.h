@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -25,6 +26,9 @@ public:
     Texture2D(int width, int height, TextureFormat format, bool mipChain);
     /// The engine's shared 4 x 4 opaque white texture.
     static const std::shared_ptr<const Texture2D>& WhiteTexture();
+    /// The PNG picture of the resource path (Resources: "<path>.png" under the content folder, or
+    /// bytes registered under the path); null when there is none or it is no image.
+    static std::shared_ptr<Texture2D> LoadResource(const std::string& path);
 
     TextureFormat Format() const { return _format; }
     bool MipChain() const { return _mipChain; }

@@ -45,7 +45,7 @@ bool StaysInside(const std::string& path) {
 
 std::optional<std::string> FindFile(const std::string& path) {
     std::string base = FileSystem::Combine(Application::ContentPath(), path);
-    for (const char* extension : {"", ".json", ".txt", ".bytes"}) {
+    for (const char* extension : {"", ".json", ".txt", ".bytes", ".png"}) {
         std::string candidate = base + extension;
         if (FileSystem::FileExists(candidate)) return candidate;
     }

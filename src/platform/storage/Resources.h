@@ -11,7 +11,7 @@
 namespace Platform {
 
 /// Names are paths under Application::ContentPath() with "/" between folders, with or without
-/// the file's extension: "GameSettings" finds "GameSettings.json" (then ".txt", ".bytes").
+/// the file's extension: "GameSettings" finds "GameSettings.json" (then ".txt", ".bytes", ".png").
 /// Assets registered in memory (by tests, or by the game) win over files. A missing asset is an
 /// empty optional, never an error; names that leave the content folder find nothing. Main thread.
 class Resources {

@@ -1,11 +1,11 @@
 #pragma once
-// The floor generator, in its least form: the stage's first floor is editable with the Floor
-// task. The starting floor skin comes with its own work.
+// The floor generator: with the Floor task the stage's first floor gets a worn starting skin from
+// the recycle library (unless it keeps its authored one), drawn on a fresh record and replayed from
+// it; the floor is editable with the Floor task.
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 
 namespace Game {
 
-/// The stage's first floor is editable with the Floor task.
 class Generator_Floor : public RenovationGenerator {
 protected:
     void Generate() override;

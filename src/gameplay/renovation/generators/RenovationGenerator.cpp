@@ -1,5 +1,7 @@
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 
+#include "economy/Utils.h"
+#include "game/level/Level.h"
 #include "gameplay/renovation/generators/Generator_Floor.h"
 #include "gameplay/renovation/generators/Generator_Furniture.h"
 #include "gameplay/renovation/generators/Generator_HiddenStuff.h"
@@ -9,7 +11,9 @@
 #include "gameplay/renovation/generators/Generator_TrashStuff.h"
 #include "gameplay/renovation/generators/Generator_Unpacking.h"
 #include "gameplay/renovation/generators/Generator_Walls.h"
+#include "gameplay/unpacking/items/Stuff.h"
 #include "state/GameSettings.h"
+#include "state/HashedString.h"
 
 namespace Game {
 
@@ -17,6 +21,10 @@ const RecycleSettings& RenovationGenerator::Recycling() {
     static const RecycleSettings defaults;
     const auto* settings = GameSettings::NullableInstance();
     return settings ? settings->RecycleSettings() : defaults;
+}
+
+std::int32_t RenovationGenerator::IdHash(const Platform::Component& object) {
+    return HashedString(Utils::GetObjectPath<Level, Stuff>(object.GetGameObject())).HashCode();
 }
 
 std::vector<std::unique_ptr<IRenovationGenerator>> RenovationGenerators::CreateAll() {

@@ -28,6 +28,8 @@ protected:
     bool HasTask(RenovationTaskType type) const { return _stage->HasTask(type); }
     /// The hub's recycling block; its defaults without a hub.
     static const RecycleSettings& Recycling();
+    /// The hash of the object's save id (its path below the level) that keys its record entries.
+    static std::int32_t IdHash(const Platform::Component& object);
     /// Switches the scene objects of a content kind off.
     template <class T>
     static void Deactivate(const std::vector<T*>& objects) {

@@ -74,7 +74,7 @@ void StainsTask::Init() {
     }
     for (auto* window : Stage->GetLevelObjects<DirtyWindow>()) {
         _taskObjects.push_back(window);
-        Total += window->allTilesCount;
+        Total += window->TilesCount();
         Keep(window->OnStartEdit().Subscribe([this](IRenovationObject&) { TaskIsCurrent(); }));
         Keep(window->OnTileCompleted().Subscribe([this](IRenovationObject&) { RecalculateTask(false); }));
     }

@@ -28,6 +28,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/render/Renderer.h"
 #include "state/GameSaveData.h"
 #include "state/LevelData.h"
 #include "support/FrameLoopFixture.h"
@@ -102,6 +103,7 @@ class HintProbe final : public Game::RemovableStain {
 public:
     bool AllowAutohint() const override { return true; }
     bool CanShowHint() const override { return true; }
+    bool CanSkip() const override { return false; }
     bool IsHintShown() const override { return shown; }
     void ShowHint(bool autohint) override {
         shown = true;
@@ -254,7 +256,8 @@ TEST(RecycleResourceAmount, SharesWhatIsLeftOverTheStepsLeft) {
 }
 
 TEST_F(StageServicesTest, ARecyclingStepCreditsTheRecyclableShareAndTheRoom) {
-    for (int i = 0; i < 5; ++i) Add<Game::RecycleFurniture>("old_" + std::to_string(i));
+    // Five pieces of one part each (the renderer on their own object).
+    for (int i = 0; i < 5; ++i) Add<Game::RecycleFurniture>("old_" + std::to_string(i)).GetGameObject().AddComponent<Platform::MeshRenderer>();
     Start(Type::Trash);
     recycling->available = 10;
     Play().AddGameplayEarnedCurrency("Room", Currency::Paper, 3);
@@ -309,7 +312,7 @@ TEST_F(StageServicesTest, TheRoomChunksFollowTheOpenListsAndTheDecorationBoxes) 
         {"the first report starts the first open list", [] {}, 0, 0, Chunk::Trash_Started},
         {"trash still open", [] {}, 0, 0, Chunk::Trash_Started},
         {"trash done: stains start", [&] { trashPackBox.IsPackedAndRemoved = true; }  /* as the tap on the taped box leaves it */, 0, 0, Chunk::Stains_Started},
-        {"stains done: walls and floor start", [&] { stain.Complete(); }, 0, 0, Chunk::FloorWall_Started},
+        {"stains done: walls and floor start", [&] { stain.AutoComplete(Platform::KeyCode::None); }, 0, 0, Chunk::FloorWall_Started},
         {"walls done: furniture starts", [&] { wall.Complete(); }, 0, 0, Chunk::Furniture_Started},
         {"furniture done", [&] { pin.Complete(); }, 0, 0, Chunk::Furniture_Completed},
         {"no decoration box yet", [] {}, 0, 0, Chunk::Furniture_Completed},
@@ -407,7 +410,7 @@ TEST_F(StageServicesTest, HouseRoomProgressCountsStepsOutsidePredefinedPins) {
     Start(Type::Stains);
     stage->RecalculateHomeRoomProgress(true);
     EXPECT_FLOAT_EQ(stage->HomeRoomProgress(), 0.0f);
-    stain.Complete();
+    stain.AutoComplete(Platform::KeyCode::None);
     stage->RecalculateHomeRoomProgress(true);
     EXPECT_FLOAT_EQ(stage->HomeRoomProgress(), 0.5f) << "the predefined pin is left out";
     EXPECT_EQ(stage->CompletedDecorationBoxes(), 2);
@@ -507,7 +510,7 @@ TEST_F(StageServicesTest, TheSaleHoldsTheFirstPhaseUntilEveryMarkedPinIsSold) {
     auto* task = stage->GetTask(Type::Sell_Furniture);
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->Total, 2);
-    stain.Complete();
+    stain.AutoComplete(Platform::KeyCode::None);
     first.SellFurniture(false, false);
     EXPECT_EQ(wait->CompletedStepsCount(), 1);
     EXPECT_EQ(task->Completed, 1);

@@ -15,6 +15,7 @@
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/renovation/stage/CompletableRenovationObject.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/ActivateAfterFloorAndWalls.h"
 #include "gameplay/renovation/stage/ObjectReplayState.h"
@@ -44,6 +45,12 @@ using Type = Game::RenovationTaskType;
 using Platform::GameObject;
 
 class RecordLevel : public Game::Level {};
+
+/// A renovation object with the contract's defaults only.
+class ContractObject final : public Game::CompletableRenovationObject {
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<ContractObject>(*this); }
+};
 
 class RenovationStageTest : public TestSupport::FrameLoopTest {
 protected:
@@ -75,6 +82,21 @@ protected:
             ShelvesTest::MakeSizedItem(name + "_" + std::to_string(i), {0.2f, 0.2f, 0.2f}, {}, &content, {2.0f * static_cast<float>(i), 0.1f, 3});
         box.contentContainer = &content;
         return trash;
+    }
+    /// A dirty window over `tiles` tiles in one column.
+    Game::DirtyWindow& Window(const std::string& name, int tiles) {
+        auto& window = Add<Game::DirtyWindow>(name);
+        for (int i = 0; i < tiles; ++i) {
+            auto& tile = window.GetGameObject().CreateChild(name + "_tile_" + std::to_string(i));
+            tile.GetTransform().SetLocalPosition({0.0f, static_cast<float>(i), 0.0f});
+            tile.AddComponent<Game::DirtyWindowTile>();
+        }
+        return window;
+    }
+    /// A stain the save restored complete: the level's load after generation leaves it listed.
+    static void RestoreCompleted(Game::RemovableStain& stain) {
+        stain.AutoComplete(Platform::KeyCode::None);
+        stain.GetGameObject().SetActive(true);
     }
     static void PackAll(Game::TrashBox& trash) {
         for (auto* item : trash.PackBox()->TargetStuff())
@@ -207,7 +229,7 @@ TEST_F(RenovationStageTest, PhaseListsFollowKindOrderAndSalePinAddsWaitObject) {
 
     trash.AutoComplete(Platform::KeyCode::None);
     Wait(500);
-    stain.Complete();
+    stain.AutoComplete(Platform::KeyCode::None);
     EXPECT_EQ(stage->CurrentUserControlObjectsList(), 0) << "the sale still holds the first phase";
     pin.SellFurniture(false, false);
     EXPECT_EQ(stage->CurrentUserControlObjectsList(), 1);
@@ -216,8 +238,7 @@ TEST_F(RenovationStageTest, PhaseListsFollowKindOrderAndSalePinAddsWaitObject) {
 
 TEST_F(RenovationStageTest, ResumeWithWallsDoneCompletesLeftoverTrash) {
     auto& trash = Trash("trash", 2);
-    auto& window = Add<Game::DirtyWindow>("window");
-    window.allTilesCount = 3;
+    auto& window = Window("window", 3);
     auto& wall = Add<Game::RedecorWall>("wall");
     wall.Complete();  // restored from the save before the after-load step
     Start(Type::Trash | Type::Stains);
@@ -238,8 +259,7 @@ TEST_F(RenovationStageTest, NothingToDoShowsCompleteAndCompletesOnDemand) {
 
 TEST_F(RenovationStageTest, TaskCountsFollowTheirObjects) {
     auto& trash = Trash("trash", 5);
-    auto& window = Add<Game::DirtyWindow>("window");
-    window.allTilesCount = 4;
+    auto& window = Window("window", 4);
     auto& painted = Add<Game::RedecorWall>("painted");
     auto& thin = Add<Game::RedecorWall>("thin");
     using Look = Game::RedecorWall::TileLook;
@@ -260,7 +280,7 @@ TEST_F(RenovationStageTest, TaskCountsFollowTheirObjects) {
 
     auto* stains = stage->GetTask(Type::Stains);
     EXPECT_EQ(stains->Total, 4);
-    window.CompleteTile();
+    window.TilesColumns()[0][0]->Complete(true);
     EXPECT_EQ(stains->Completed, 1);
     window.AutoComplete(Platform::KeyCode::None);
 
@@ -318,7 +338,7 @@ TEST_F(RenovationStageTest, ExperienceIsGrantedOnlyForNewWork) {
     auto& trash = Trash("trash", 1);
     auto& stainA = Add<Game::RemovableStain>("stainA");
     auto& stainB = Add<Game::RemovableStain>("stainB");
-    stainA.Complete();  // restored
+    RestoreCompleted(stainA);
     Start(Type::Trash | Type::Stains);
     EXPECT_TRUE(grants.empty()) << "the restored stain earns nothing";
 
@@ -331,7 +351,7 @@ TEST_F(RenovationStageTest, ExperienceIsGrantedOnlyForNewWork) {
     const Step steps[] = {
         {"a refresh with nothing new", [&] { stage->UpdateTasksState(false); }, {}},
         {"a packed item does not finish the trash", [&] { PackAll(trash); }, {}},
-        {"the second stain", [&] { stainB.Complete(); }, {S::Stain}},
+        {"the second stain", [&] { stainB.AutoComplete(Platform::KeyCode::None); }, {S::Stain}},
         {"refreshing again", [&] { stage->UpdateTasksState(false); }, {}},
         {"the tap on the full box finishes the trash", [&] { TapAndWait(trash); }, {S::Trash}},
         {"after it is finished", [&] { stage->UpdateTasksState(false); }, {}},
@@ -407,7 +427,7 @@ public:
 TEST_F(RenovationStageTest, ObjectContractDefaults) {
     auto tutorials = std::make_shared<RecordingTutorials>();
     Game::GameFlowLinks::Install({.Tutorials = tutorials});
-    auto& stain = Add<Game::RemovableStain>("stain");
+    auto& stain = Add<ContractObject>("stain");
     stain.GetTransform().SetPosition({1, 2, 3});
 
     int ends = 0;
@@ -424,7 +444,7 @@ TEST_F(RenovationStageTest, ObjectContractDefaults) {
     EXPECT_FALSE(stain.CanShowHint()) << "not under the player's control";
     stain.SetAllowEdit(true);
     EXPECT_EQ(stain.CompletedStepsCount(), 0);
-    stain.Complete();
+    stain.AutoComplete(Platform::KeyCode::None);
     EXPECT_FALSE(stain.CanShowHint()) << "complete";
     EXPECT_EQ(stain.CompletedStepsCount(), 1);
     EXPECT_EQ(tutorials->calls.back(), "hide") << "completion hides the hint";
