@@ -12,6 +12,7 @@
 #include "game/level/Level.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "platform/input/KeyCode.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -50,7 +51,7 @@ Game::RenovationStage& RunningStage() {
     stage.RunStage();
     // One stain stays open so the phase stays current; every other is done and shows no hint.
     auto stains = stage.GetLevelObjects<AutoHintStain>();
-    for (std::size_t i = 0; i + 1 < stains.size(); ++i) stains[i]->Complete();
+    for (std::size_t i = 0; i + 1 < stains.size(); ++i) stains[i]->AutoComplete(Platform::KeyCode::None);
     stains.back()->SetAllowEdit(false);
     level.TimeSinceLevelStarted = 100.0f;
     FrameLoop::Instance().RunFor(10000.0);

@@ -21,6 +21,10 @@
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "gameplay/customisation/UiPin.h"
+#include "gameplay/renovation/cleaning/DirtyWindow.h"
+#include "gameplay/renovation/cleaning/DirtyWindowTile.h"
+#include "gameplay/renovation/cleaning/RecycleFurniture.h"
+#include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/hud/RoomEditControls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "map/HomeRoom.h"
@@ -552,6 +556,8 @@ bool InItsKeyHole(const Stuff& item, Platform::GameObject& root) {
 constexpr int RestAfterTap = 30;
 constexpr int RestAfterBoxTap = 60;
 constexpr int RestAfterDrag = 30;
+/// A touch that flies the camera (about 0.6 s), or a part that flies off.
+constexpr int RestAfterCameraMove = 45;
 /// Drops of one item, and taps of one door or box, before the player leaves it be.
 constexpr int MostItemTries = 3;
 constexpr int MostDoorTries = 2;
@@ -644,6 +650,77 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         Platform::Console::Log("AutoPlayer: opening " + name);
         TapWorld(*camera, collider->Bounds().center);
         _levelRest = RestAfterTap;
+        return;
+    }
+
+    // A stain is tapped for the camera, then rubbed back and forth along its surface.
+    for (auto* stain : root.GetComponentsInChildren<RemovableStain>()) {
+        auto* collider = stain->Collider();
+        if (stain->IsCompleted() || !stain->Enabled() || !collider) continue;
+        const std::string name = PathBelow(root, stain->GetGameObject());
+        int& tries = _boxTaps[name];
+        if (tries >= MostBoxTaps) continue;
+        ++tries;
+        const auto centre = collider->Bounds().center;
+        if (stain->CanBeClicked()) {
+            Platform::Console::Log("AutoPlayer: touching the stain " + name);
+            TapWorld(*camera, centre);
+        } else {
+            Platform::Console::Log("AutoPlayer: rubbing the stain " + name);
+            const auto along = stain->GetTransform().Right() * 0.2f;
+            std::vector<Platform::Vector3> stroke{centre};
+            for (int i = 0; i < 60; ++i) stroke.push_back(centre + along * (i % 2 == 0 ? 1.0f : -1.0f));
+            Rub(*camera, {stroke});
+        }
+        _levelRest = RestAfterCameraMove;
+        return;
+    }
+
+    // A dirty window is tapped for the camera, then each tile still dirty is wiped in three strokes.
+    for (auto* window : root.GetComponentsInChildren<DirtyWindow>()) {
+        auto* collider = window->Collider();
+        if (window->IsCompleted() || !window->Enabled() || !collider) continue;
+        const std::string name = PathBelow(root, window->GetGameObject());
+        int& tries = _boxTaps[name];
+        if (tries >= MostBoxTaps) continue;
+        ++tries;
+        if (!window->IsCleaning()) {
+            Platform::Console::Log("AutoPlayer: touching the dirty window " + name);
+            TapWorld(*camera, collider->Bounds().center);
+            _levelRest = RestAfterCameraMove;
+            return;
+        }
+        std::vector<std::vector<Platform::Vector3>> strokes;
+        for (const auto& column : window->TilesColumns())
+            for (auto* tile : column) {
+                if (!tile || tile->IsCompleted()) continue;
+                const auto& at = tile->GetTransform();
+                for (const float y : {-0.3f, 0.0f, 0.3f}) {
+                    std::vector<Platform::Vector3> stroke;
+                    for (const float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) stroke.push_back(at.TransformPoint({x, y, 0.0f}));
+                    strokes.push_back(std::move(stroke));
+                }
+            }
+        Platform::Console::Log("AutoPlayer: wiping the dirty window " + name + " (" + std::to_string(strokes.size() / 3) + " tiles left)");
+        Rub(*camera, strokes);
+        _levelRest = RestAfterCameraMove;
+        return;
+    }
+
+    // Old furniture to recycle loses a part per tap.
+    for (auto* piece : root.GetComponentsInChildren<RecycleFurniture>()) {
+        if (piece->IsCompleted() || !piece->CanBeClicked()) continue;
+        const auto step = static_cast<std::size_t>(piece->CurrentStep());
+        auto* part = step < piece->Steps().size() ? piece->Steps()[step].Get() : nullptr;
+        if (!part) continue;
+        const std::string name = PathBelow(root, piece->GetGameObject());
+        int& taps = _boxTaps[name];
+        if (taps >= MostBoxTaps) continue;
+        ++taps;
+        Platform::Console::Log("AutoPlayer: taking " + part->GetGameObject().Name() + " off " + name + " (part " +
+                               std::to_string(step + 1) + " of " + std::to_string(piece->RecycleStepsCount()) + ")");
+        TapWorld(*camera, part->Bounds().center);
+        _levelRest = RestAfterCameraMove;
         return;
     }
 
@@ -808,6 +885,21 @@ std::string AutoPlayer::LevelLeftovers(Level& level) const {
         if (PressableButton(hud->CompleteButton())) add("the Complete button");
     }
     return left.empty() ? "nothing a player could touch" : left;
+}
+
+void AutoPlayer::Rub(const Platform::Camera& camera, const std::vector<std::vector<Platform::Vector3>>& strokes) {
+    const auto pixel = [&camera](Platform::Vector3 world) {
+        const auto at = camera.WorldToScreenPoint(world);
+        return Platform::Vector2{at.x, at.y};
+    };
+    _touches = std::make_unique<Platform::InputScript>();
+    for (const auto& stroke : strokes) {
+        if (stroke.empty()) continue;
+        _touches->Touch({{0, pixel(stroke.front()), Platform::TouchPhase::Began}}).Next();
+        for (std::size_t i = 1; i < stroke.size(); ++i) _touches->Touch({{0, pixel(stroke[i]), Platform::TouchPhase::Moved}}).Next();
+        _touches->Touch({{0, pixel(stroke.back()), Platform::TouchPhase::Ended}}).Next().Touch({}).Next();
+    }
+    _touches->Play();
 }
 
 void AutoPlayer::TapWorld(const Platform::Camera& camera, Platform::Vector3 world) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -94,6 +95,9 @@ private:
     /// distance the item floats above the finger.
     void DragItem(const Platform::Camera& camera, const Stuff& item, Platform::Vector3 target);
     void TapWorld(const Platform::Camera& camera, Platform::Vector3 world);
+    /// One finger down at each stroke's first point, through its points, and up: the strokes one
+    /// after the other.
+    void Rub(const Platform::Camera& camera, const std::vector<std::vector<Platform::Vector3>>& strokes);
 
     std::int32_t _levels;
     bool _quitWhenDone;

@@ -44,6 +44,9 @@
 #include "platform/physics/Collider.h"
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
+#include "gameplay/renovation/cleaning/DirtyWindow.h"
+#include "gameplay/renovation/cleaning/RecycleFurniture.h"
+#include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
 #include "game/GameManager.h"
@@ -1358,7 +1361,7 @@ void DragWorld(const Platform::Camera& camera, const Game::Stuff& item, Platform
 
 // A new player's second level, the shipped trash room, played by touches from the map: the old
 // wardrobe broken in its three steps, every trash item dragged into its labelled box, each taped box
-// tapped away, then Complete; the level's completion reaches the save and the map comes back.
+// tapped away, the stains rubbed, the dirty window wiped and the old chair taken apart, then Complete; the level's completion reaches the save and the map comes back.
 /// The second mission's level reached as a new player reaches it: the opening dialog tapped
 /// through, the first level played from the map (completed on demand, it is not the subject), the
 /// result screen left by touches, then the map's play button touched.
@@ -1442,12 +1445,49 @@ TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesTh
         EXPECT_TRUE(trash->IsCompleted()) << "the box slid away";
     }
 
+    // The stains: a tap flies the camera to each, then the finger rubs it away.
+    for (auto* stain : stage->GetLevelObjects<Game::RemovableStain>()) {
+        SCOPED_TRACE(stain->GetGameObject().Name());
+        ASSERT_TRUE(RunUntil([&] { return stain->CanBeClicked(); }));
+        TapWorld(*camera, stain->Collider()->Bounds().center, 600);
+        ASSERT_TRUE(stain->InRemoveMode());
+        const auto centre = stain->Collider()->Bounds().center;
+        const auto along = stain->GetTransform().Right() * 0.2f;
+        TouchWorld(*camera, centre, Platform::TouchPhase::Began);
+        for (int move = 0; move < 400 && !stain->IsCompleted(); ++move)
+            TouchWorld(*camera, centre + along * (move % 2 ? 1.0f : -1.0f), Platform::TouchPhase::Moved);
+        TouchWorld(*camera, centre, Platform::TouchPhase::Ended);
+        EXPECT_TRUE(stain->IsCompleted());
+        for (int t = 0; t < 600; t += 20) Platform::FrameLoop::Instance().Advance(20);
+    }
+    // The dirty window: a tap, then each tile wiped in three strokes.
+    for (auto* window : stage->GetLevelObjects<Game::DirtyWindow>()) {
+        TapWorld(*camera, window->Collider()->Bounds().center, 600);
+        ASSERT_TRUE(window->IsCleaning());
+        for (const auto& column : window->TilesColumns())
+            for (auto* tile : column)
+                for (const float y : {-0.3f, 0.0f, 0.3f}) {
+                    const auto at = [&](float x) { return tile->GetTransform().TransformPoint({x, y, 0.0f}); };
+                    TouchWorld(*camera, at(-0.4f), Platform::TouchPhase::Began);
+                    for (const float x : {-0.2f, 0.0f, 0.2f, 0.4f}) TouchWorld(*camera, at(x), Platform::TouchPhase::Moved);
+                    TouchWorld(*camera, at(0.4f), Platform::TouchPhase::Ended);
+                }
+        for (int t = 0; t < 1000; t += 20) Platform::FrameLoop::Instance().Advance(20);
+        EXPECT_TRUE(window->IsCompleted());
+    }
+    // The old chair: a tap a part.
+    for (auto* chair : stage->GetLevelObjects<Game::RecycleFurniture>()) {
+        for (int tap = 0; tap < chair->RecycleStepsCount() && !chair->IsCompleted(); ++tap)
+            TapWorld(*camera, chair->Steps()[static_cast<std::size_t>(chair->CurrentStep())]->Bounds().center, 600);
+        EXPECT_TRUE(chair->IsCompleted());
+    }
+
     auto* hud = Platform::SceneManager::FindFirstObjectByType<Game::LevelUI>();
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(RunUntil([&] {
         auto* complete = hud->CompleteButton();
         return complete && complete->Button() && complete->Button()->GetGameObject().ActiveInHierarchy() && complete->Button()->IsInteractable();
-    })) << "Complete shows once the trash is gone";
+    })) << "Complete shows once the trash and the stains are gone";
     ASSERT_TRUE(TouchButton(*hud->CompleteButton()->Button()));
     ASSERT_TRUE(RunUntil([&] { return Game::ResultScreen::Current() != nullptr; })) << "the replay ends in the level's completion";
     EXPECT_EQ(save->CompletedLevelsCount, _before.CompletedLevelsCount + 1);

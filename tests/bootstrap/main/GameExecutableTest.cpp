@@ -262,7 +262,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
 
-    auto run = RunGame("--autoplay-levels 3 --seconds 120 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
+    auto run = RunGame("--autoplay-levels 3 --seconds 300 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_1 (play_button)",
