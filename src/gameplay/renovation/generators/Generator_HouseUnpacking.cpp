@@ -25,19 +25,7 @@ DecorationBox* Generator_HouseUnpacking::CreateBox(const BoxData& data, Platform
         if (object) Platform::Object::Destroy(object);
         return nullptr;
     }
-    const auto& node = data.BoxNode;
-    object->SetName(node.Name());
-    auto& t = object->GetTransform();
-    t.SetPosition(node.Placement().Position());
-    t.SetLocalScale(node.Placement().Scale());
-    t.SetRotation(Platform::Quaternion::Euler(node.Placement().Rotation()));
-    auto& content = Platform::GameObject::Create(node.Name() + "_content");
-    content.SetParent(&decoration, false);
-    content.GetTransform().SetPosition({});
-    content.GetTransform().SetRotation(Platform::Quaternion::identity);
-    content.GetTransform().SetLocalScale(Platform::Vector3::one);
-    parts->contentContainer = &content;
-    parts->SaveDefaultScale();
+    PlaceRecordedBox(*parts, data, decoration);
     box->BoxIndex = data.Index;
     box->DecorSlotsCount = data.DecorSlotsCount;
     return box;

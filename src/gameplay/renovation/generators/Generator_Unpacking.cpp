@@ -120,19 +120,7 @@ Box* Generator_Unpacking::CreateBox(const BoxData& data) {
         if (object) Platform::Object::Destroy(object);
         return nullptr;
     }
-    const auto& node = data.BoxNode;
-    object->SetName(node.Name());
-    auto& t = object->GetTransform();
-    t.SetPosition(node.Placement().Position());
-    t.SetLocalScale(node.Placement().Scale());
-    t.SetRotation(Platform::Quaternion::Euler(node.Placement().Rotation()));
-    auto& content = Platform::GameObject::Create(node.Name() + "_content");
-    content.SetParent(&stage.GetGameObject(), false);
-    content.GetTransform().SetPosition({});
-    content.GetTransform().SetRotation(Platform::Quaternion::identity);
-    content.GetTransform().SetLocalScale(Vector3::one);
-    box->contentContainer = &content;
-    box->SaveDefaultScale();
+    PlaceRecordedBox(*box, data, stage.GetGameObject());
     if (auto* unpacking = object->GetComponent<UnpackingBox>()) unpacking->BoxIndex = data.Index;
     return box;
 }

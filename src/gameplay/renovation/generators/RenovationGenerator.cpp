@@ -11,6 +11,7 @@
 #include "gameplay/renovation/generators/Generator_TrashStuff.h"
 #include "gameplay/renovation/generators/Generator_Unpacking.h"
 #include "gameplay/renovation/generators/Generator_Walls.h"
+#include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "state/GameSettings.h"
 #include "state/HashedString.h"
@@ -25,6 +26,23 @@ const RecycleSettings& RenovationGenerator::Recycling() {
 
 std::int32_t RenovationGenerator::IdHash(const Platform::Component& object) {
     return HashedString(Utils::GetObjectPath<Level, Stuff>(object.GetGameObject())).HashCode();
+}
+
+void RenovationGenerator::PlaceRecordedBox(Box& box, const BoxData& data, Platform::GameObject& contentParent) {
+    const auto& node = data.BoxNode;
+    auto& object = box.GetGameObject();
+    object.SetName(node.Name());
+    auto& t = object.GetTransform();
+    t.SetPosition(node.Placement().Position());
+    t.SetLocalScale(node.Placement().Scale());
+    t.SetRotation(Platform::Quaternion::Euler(node.Placement().Rotation()));
+    auto& content = Platform::GameObject::Create(node.Name() + "_content");
+    content.SetParent(&contentParent, false);
+    content.GetTransform().SetPosition({});
+    content.GetTransform().SetRotation(Platform::Quaternion::identity);
+    content.GetTransform().SetLocalScale(Platform::Vector3::one);
+    box.contentContainer = &content;
+    box.SaveDefaultScale();
 }
 
 std::vector<std::unique_ptr<IRenovationGenerator>> RenovationGenerators::CreateAll() {

@@ -11,6 +11,8 @@
 
 namespace Game {
 
+class Box;
+
 /// A plain object the stage makes at awake and runs once, during the level's load; main thread.
 /// A fresh record (FreshStart) draws and stores; a saved one replays.
 class RenovationGenerator : public IRenovationGenerator {
@@ -30,6 +32,9 @@ protected:
     static const RecycleSettings& Recycling();
     /// The hash of the object's save id (its path below the level) that keys its record entries.
     static std::int32_t IdHash(const Platform::Component& object);
+    /// A box made from a template takes its record's name and placement and a fresh content
+    /// node "<name>_content" under `contentParent`, and keeps that scale as its default.
+    static void PlaceRecordedBox(Box& box, const BoxData& data, Platform::GameObject& contentParent);
     /// Switches the scene objects of a content kind off.
     template <class T>
     static void Deactivate(const std::vector<T*>& objects) {
