@@ -13,7 +13,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "state/GameSettings.h"
 #include "state/LevelGenerationData.h"
 #include "state/RecycleSettings.h"
 #include "state/StainData.h"
@@ -21,12 +20,6 @@
 namespace Game {
 
 namespace {
-
-const RecycleSettings& Settings() {
-    static const RecycleSettings defaults;
-    const auto* settings = GameSettings::NullableInstance();
-    return settings ? settings->RecycleSettings() : defaults;
-}
 
 constexpr float TopStainLift = 3.0f;
 constexpr float StainLift = 1.0f;
@@ -52,13 +45,13 @@ void Generator_Stains::Generate() {
         for (const auto& column : wall->WallsColumns())
             for (auto* tile : column)
                 if (LeftOutOfCompletion<WallPlaceholder>(*tile)) _usedTiles.insert(tile);
-        AddStains({&wall->WallsColumns(), IdHash(*wall), "Stain_Wall", Settings().GetWallStainsCount(), true});
+        AddStains({&wall->WallsColumns(), IdHash(*wall), "Stain_Wall", Recycling().GetWallStainsCount(), true});
     }
     if (auto* floor = Stage().GetLevelObject<RedecorFloor>(); floor && !floor->FloorGrid().empty()) {
         for (const auto& column : floor->FloorGrid())
             for (auto* tile : column)
                 if (LeftOutOfCompletion<FloorPlaceholder>(*tile)) _usedTiles.insert(tile);
-        AddStains({&floor->FloorGrid(), IdHash(*floor), "Stain_Floor", Settings().GetFloorStainsCount(), false});
+        AddStains({&floor->FloorGrid(), IdHash(*floor), "Stain_Floor", Recycling().GetFloorStainsCount(), false});
     }
 }
 

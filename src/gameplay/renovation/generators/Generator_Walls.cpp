@@ -15,7 +15,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "state/GameSettings.h"
 #include "state/Generator_WallsData.h"
 #include "state/LevelGenerationData.h"
 #include "state/RecycleSettings.h"
@@ -23,12 +22,6 @@
 namespace Game {
 
 namespace {
-
-const RecycleSettings& Settings() {
-    static const RecycleSettings defaults;
-    const auto* settings = GameSettings::NullableInstance();
-    return settings ? settings->RecycleSettings() : defaults;
-}
 
 bool LeftOutOfCompletion(const RedecorMaterial& tile) {
     const auto* mark = tile.GetComponent<WallPlaceholder>();
@@ -66,7 +59,7 @@ std::int32_t Generator_Walls::WallpaperPiecesCount(std::size_t possibleTiles, st
 }
 
 float Generator_Walls::GetAverageGeneratedWallpapersCount(RedecorWall& wall) {
-    const auto& area = Settings().WallpapersArea;
+    const auto& area = Recycling().WallpapersArea;
     const float possible = static_cast<float>(GetPossibleWallpaperTiles(wall.WallsColumns()).size());
     return static_cast<float>(Platform::Mathf::RoundToInt(static_cast<float>(area.x + area.y + 1) * 0.5f * possible / 100.0f));
 }
@@ -104,11 +97,11 @@ void Generator_Walls::AddTrashWallpapers(const std::vector<RedecorWall::Column>&
     auto* library = RecycleLibrary::Instance();
     if (GenSave().FreshStart) {
         auto& pieces = data.TrashWallpapers.emplace();
-        if (library && Utils::Probability(Settings().WallpapersProbability)) {
+        if (library && Utils::Probability(Recycling().WallpapersProbability)) {
             auto tiles = GetPossibleWallpaperTiles(columns);
             Tovik::ArrayExtensions::Shuffle(tiles);
             if (auto* skin = RandomOf(library->GetWallpaperSkinsCategory())) data.TrashWallpaperSkin = skin->GuidString();
-            const auto& area = Settings().WallpapersArea;
+            const auto& area = Recycling().WallpapersArea;
             const auto count = static_cast<std::size_t>(std::max(WallpaperPiecesCount(tiles.size(), Tovik::Random::Range(area.x, area.y + 1)), 0));
             for (std::size_t i = 0; i < count && i < tiles.size(); ++i) {
                 auto* piece = RandomOf(library->GetWallpapersCategory());
