@@ -96,6 +96,8 @@ void AutoPlayer::Update() {
             }
             auto* map = RenovationMapScreen::Current();
             if (!map || game->IsLevelRunning()) return;
+            // A result screen over the map (a level-up's progress) is gone through first.
+            if (ResultScreen::Current()) return PlayResultScreen();
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
@@ -821,6 +823,9 @@ bool AutoPlayer::PlayHouse(HomeLevel& level) {
         auto* controls = dynamic_cast<DecorationControls*>(hud->DecorationControls());
         auto* finish = controls ? controls->finishRoomButton.Get() : nullptr;
         if (Touchable(finish)) return tap(*finish, "the finish button of the room " + room->GetGameObject().Name());
+        // The decoration phase starts with a box filled from the catalogue.
+        if (auto* decorate = controls ? controls->decorationsButton.Get() : nullptr; Touchable(decorate))
+            return tap(*decorate, "the decoration button of the room " + room->GetGameObject().Name());
         return false;
     }
     auto* controls = dynamic_cast<HouseControls*>(hud->HomeControls());

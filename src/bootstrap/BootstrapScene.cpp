@@ -1,6 +1,5 @@
 #include "bootstrap/BootstrapScene.h"
 
-#include <set>
 #include <string>
 
 #include "app/storage/IAutosaveMoments.h"
@@ -16,7 +15,6 @@
 #include "sdk/ZentrikApp.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
-#include "state/RenovationProjects.h"
 #include "contests/ContestsTutorials.h"
 #include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/LocalizationServiceElementWrapper.h"
@@ -44,7 +42,6 @@
 #include "game/GameHudTemplate.h"
 #include "economy/PrefabTemplates.h"
 #include "game/input/InputLinks.h"
-#include "game/level/LevelScenes.h"
 #include "game/GameHudManager.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
@@ -379,14 +376,6 @@ Platform::Scene& Load() {
     DecorGameLayer::SetInvalidPackPopupOpener(InvalidBoosterPopup::Open);
     DecorGameLayer::SetNotEnoughCashInHousePopupOpener([] { NotEnoughCashInHousePopup::Open(); });
     StoreScreenProductsContainer::Install();
-    // Level_1, Level_2 and Level_3 are rooms of content; the room projects' scenes that random
-    // missions draw are the empty test level until their content lands.
-    std::set<std::string> levels;
-    if (const auto* projects = RenovationProjects::Instance())
-        for (const auto& project : projects->Projects) levels.insert(project.Scenes.begin(), project.Scenes.end());
-    for (const char* content : {"Level_1", "Level_2", "Level_3"}) levels.erase(content);
-    for (const auto& level : levels)
-        if (!level.empty()) LevelScenes::RegisterEmptyTestLevel(level);
     static GameSponge sponge;
     ISponge::SetCurrent(&sponge);
     BundlesLibrary::SetSeenContentLibraries(std::make_shared<SeenContentLibraries>());

@@ -3,16 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/DecorationBoxExtraRewardScreen.h"
+#include "catalogue/DecorationCatalogScreen.h"
+#include "decor/StuffLibrary.h"
+#include "economy/Utils.h"
 #include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "gameplay/renovation/generators/Generator_HouseUnpacking.h"
+#include "gameplay/renovation/hud/RoomEditControls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/GridShelf.h"
 #include "map/HomeRoom.h"
 #include "platform/core/Console.h"
+#include "framework/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "state/BoxData.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/HashedString.h"
+#include "state/LevelData.h"
 
 namespace Game {
 
@@ -69,6 +82,12 @@ HouseRoomDecoration::Buttons HouseRoomDecoration::ChooseButtons(const ButtonsInp
         buttons.FinishTutorial = input.FinishTutorialPending;
     }
     return buttons;
+}
+
+std::unique_ptr<Platform::Component> HouseRoomDecoration::Clone() const {
+    auto copy = std::make_unique<HouseRoomDecoration>();
+    copy->_boxPosition = _boxPosition;
+    return copy;
 }
 
 // --- queries ---
@@ -140,7 +159,7 @@ DecorationBox* HouseRoomDecoration::GetUncompletedBox() const {
 
 // --- the room's buttons ---
 
-const HouseRoomDecoration::Buttons& HouseRoomDecoration::ShowNeededDecorationButtons() {
+const HouseRoomDecoration::Buttons& HouseRoomDecoration::ShowNeededDecorationButtons(bool withAnimation) {
     ButtonsInput input;
     const auto* level = Level::Current();
     input.IsOffice = level && level->IsUserOfficeLevel();
@@ -153,7 +172,38 @@ const HouseRoomDecoration::Buttons& HouseRoomDecoration::ShowNeededDecorationBut
         input.MaxSlotsInRoom = settings->HouseDecorationSettings().MaxDecorationSlotsInRoom();
     input.Boxes = BoxesCounts();
     _buttons = ChooseButtons(input);
+    if (auto* controls = Controls()) {
+        controls->HideAllButtons();
+        controls->ShowDecorationButton(_buttons.Decoration, withAnimation, 0.0f);
+        controls->ShowFinishRoomButton(_buttons.Finish, withAnimation, 0.0f);
+        controls->ShowAddDecorButton(_buttons.Extra, withAnimation, _buttons.ExtraDelay);
+        if (_buttons.FinishTutorial && !input.IsOffice) controls->ShowFinishRoomButtonTutorial();
+    }
     return _buttons;
+}
+
+DecorationControls* HouseRoomDecoration::Controls() {
+    auto* level = Level::Current();
+    auto* hud = level ? level->Hud() : nullptr;
+    return hud ? dynamic_cast<DecorationControls*>(hud->DecorationControls()) : nullptr;
+}
+
+void HouseRoomDecoration::BindControls() {
+    _controlsSubscriptions.clear();
+    auto* controls = Controls();
+    if (!controls) return;
+    controls->SetVisible(true);
+    controls->HideAllButtons();
+    const Platform::ObjectRef<HouseRoomDecoration> self(this);
+    _controlsSubscriptions.push_back(controls->OnAddDecorClick.Subscribe([self] {
+        if (auto* decoration = self.Get()) decoration->AddDecorButtonClicked();
+    }));
+    _controlsSubscriptions.push_back(controls->OnAddExtraDecorClick.Subscribe([self] {
+        if (auto* decoration = self.Get()) decoration->AddExtraDecorButtonClicked();
+    }));
+    _controlsSubscriptions.push_back(controls->OnFinishRoomClick.Subscribe([self] {
+        if (auto* decoration = self.Get()) decoration->OnFinishRoomClick();
+    }));
 }
 
 void HouseRoomDecoration::Activate() {
@@ -162,8 +212,20 @@ void HouseRoomDecoration::Activate() {
         auto* cardboard = box->Box();
         box->GetGameObject().SetActive(cardboard && !cardboard->IsEmpty());
         _boxes.emplace_back(box);
+        if (!cardboard || box->IsCompleted()) continue;
+        cardboard->FreeShelfArea();
+        if (auto place = FindRealBoxPlace(*cardboard)) {
+            cardboard->PlaceBoxToSnap(place, true);
+            Platform::Tweening::Tweens::DelayedCall(0.6f, [ref = Platform::ObjectRef<Game::Box>(cardboard)] {
+                if (auto* placed = ref.Get()) placed->OccupyShelfArea();
+            }).SetId(this);
+        } else {
+            cardboard->OccupyShelfArea();
+        }
     }
+    BindControls();
     ShowNeededDecorationButtons();
+    if (auto* stage = GetGameObject().GetComponentInParent<RenovationStage>(true)) stage->EnableAllDoorsTaps();
 }
 
 void HouseRoomDecoration::EnableEdit(bool enableEdit, bool /*showEditPin*/) {
@@ -171,19 +233,22 @@ void HouseRoomDecoration::EnableEdit(bool enableEdit, bool /*showEditPin*/) {
     _boxSubscriptions.clear();
     if (!enableEdit) {
         _buttons = {};
+        if (auto* controls = Controls()) controls->HideAllButtons();
         return;
     }
-    for (const auto& ref : _boxes) {
-        auto* box = ref.Get();
-        auto* cardboard = box ? box->Box() : nullptr;
-        if (!cardboard) continue;
-        _boxSubscriptions.push_back(cardboard->Unpacked.Subscribe([this](Box&) { OnBoxChanged(); }));
-        _boxSubscriptions.push_back(cardboard->StuffUnpacked.Subscribe([this](Box&, Stuff&) {
-            RaiseGoodUserActionEvent();
-            RaiseOnProgressChangedEvent();
-        }));
-    }
+    for (const auto& ref : _boxes)
+        if (auto* box = ref.Get()) SubscribeBox(*box);
     ShowNeededDecorationButtons();
+}
+
+void HouseRoomDecoration::SubscribeBox(DecorationBox& box) {
+    auto* cardboard = box.Box();
+    if (!cardboard) return;
+    _boxSubscriptions.push_back(cardboard->Unpacked.Subscribe([this](Box&) { OnBoxChanged(); }));
+    _boxSubscriptions.push_back(cardboard->StuffUnpacked.Subscribe([this](Box&, Stuff&) {
+        RaiseGoodUserActionEvent();
+        RaiseOnProgressChangedEvent();
+    }));
 }
 
 void HouseRoomDecoration::OnBoxChanged() {
@@ -196,13 +261,132 @@ void HouseRoomDecoration::AddDecorButtonClicked() { OpenDecorationCatalog(false)
 void HouseRoomDecoration::AddExtraDecorButtonClicked() { OpenDecorationCatalog(true); }
 
 void HouseRoomDecoration::OpenDecorationCatalog(bool extraBox) {
-    // The catalogue that fills a box is not part of the game yet.
-    Platform::Console::LogWarning(std::string("HouseRoomDecoration: no decoration catalogue to fill ") +
-                                  (extraBox ? "an extra" : "a") + " box of " + std::to_string(BoxSlots()) + " slots");
-    ShowNeededDecorationButtons();
+    if (_decorScreenOpened) return;
+    if (const auto& hide = LevelUI::InstalledHandlers().HideAllTutorials) hide();
+    _decorScreenOpened = true;
+    Platform::Console::Log(std::string("HouseRoomDecoration: the decoration catalogue opens for ") + (extraBox ? "an extra" : "a") + " box of " +
+                           std::to_string(BoxSlots()) + " slots");
+    DecorationCatalogScreen::Input input;
+    if (auto* room = HomeRoom()) input.RoomType = room->RoomType();
+    input.BoxCapacity = BoxSlots();
+    input.ShowGiftForExtraDecor = !DoWeHaveBoxWithExtraSlots();
+    input.AllowExtraItems = AllowExtraDecor();
+    const Platform::ObjectRef<HouseRoomDecoration> self(this);
+    input.OnBoxSelected = [self](DecorationUICatalogBox& box) {
+        if (auto* decoration = self.Get()) decoration->AddNewBoxToLevel(box);
+    };
+    input.OnClose = [self] {
+        auto* decoration = self.Get();
+        if (!decoration) return;
+        decoration->ShowNeededDecorationButtons();
+        decoration->_decorScreenOpened = false;
+    };
+    DecorationCatalogScreen::Open(input);
+}
+
+std::optional<SnapResult> HouseRoomDecoration::FindRealBoxPlace(Box& box) const {
+    SnapSettings settings;
+    settings.SearchRadius = 50;
+    settings.VisibilityCheckOffset = 0.0f;
+    settings.ShouldBeVisiblePointsCount = 4;
+    settings.RespectVisibility = true;
+    settings.RespectNotOverlap = true;
+    settings.RespectLockDoors = true;
+    settings.ValidateSideSnapping = false;
+    if (auto* level = Level::Current())
+        if (auto* roomCamera = level->GetRoomCamera(); roomCamera && roomCamera->RealCamera())
+            settings.DirectionToCamera = roomCamera->RealCamera()->GetTransform().Forward() * -1.0f;
+    auto& t = box.GetTransform();
+    return GridShelf::LookForClosestValidSnapInRadius(t, t.Position(), box.Bounds().size(), settings.SearchRadius, ShelfOrientation::Floor,
+                                                      settings);
+}
+
+std::vector<GeneratedStuffData> HouseRoomDecoration::GenerateStuffForTheBox(const DecorationUICatalogBox& catalogBox, DecorationBox& box) {
+    std::vector<GeneratedStuffData> made;
+    auto* library = StuffLibrary::Instance();
+    auto* parts = box.Box();
+    auto* content = parts ? parts->contentContainer.Get() : nullptr;
+    auto* stage = GetGameObject().GetComponentInParent<RenovationStage>(true);
+    if (!library || !content || !stage) return made;
+    std::int32_t k = 1;
+    for (const auto& slot : catalogBox.Slots()) {
+        for (const auto& info : slot->StuffInfos()) {
+            const auto name = stage->GetGameObject().Name() + "_" + std::to_string(box.BoxIndex) + "_" + std::to_string(k) + "_" + info.StuffGuid();
+            auto* item = library->CreateStuffObject(info.StuffGuid(), name, &content->GetTransform());
+            if (!item) continue;  // logged by the library
+            ++k;
+            item->GetTransform().SetLocalPosition({});
+            GeneratedStuffData record;
+            record.SetGuid(info.StuffGuid());
+            made.push_back(std::move(record));
+        }
+    }
+    return made;
+}
+
+void HouseRoomDecoration::AddNewBoxToLevel(DecorationUICatalogBox& catalogBox) {
+    auto* level = Level::Current();
+    auto* save = level ? level->GetLevelSaveData() : nullptr;
+    const bool hadExtra = DoWeHaveBoxWithExtraSlots();
+    Platform::Vector3 position;
+    if (auto* at = _boxPosition.Get()) {
+        position = at->GetTransform().Position();
+    } else if (auto* room = HomeRoom()) {
+        const auto bounds = room->Bounds;
+        position = {bounds.center.x, bounds.center.y - bounds.extents.y, bounds.center.z};
+    } else if (auto* roomBounds = level ? level->GetRoomBounds() : nullptr) {
+        const auto bounds = roomBounds->Bounds();
+        position = {bounds.center.x, bounds.center.y - bounds.extents.y, bounds.center.z};
+    }
+    BoxData data;
+    data.Index = static_cast<std::int32_t>(_boxes.size());
+    data.DecorSlotsCount = static_cast<std::int32_t>(catalogBox.Slots().size());
+    data.BoxNode.SetParentPath(Utils::GetObjectPath<Level, Stuff>(GetGameObject()));
+    data.BoxNode.SetName("dbox_" + std::to_string(data.Index));
+    data.BoxNode.Placement().Set(position, Platform::Quaternion::identity,
+                                 {Tovik::Random::Range(0.7f, 1.0f), Tovik::Random::Range(0.7f, 1.0f), Tovik::Random::Range(0.7f, 1.0f)});
+    auto* box = Generator_HouseUnpacking::CreateBox(data, GetGameObject());
+    auto* parts = box ? box->Box() : nullptr;
+    if (!box || !parts) return;  // logged by the generator
+    _boxes.emplace_back(box);
+    data.Stuff = GenerateStuffForTheBox(catalogBox, *box);
+    if (auto* content = parts->contentContainer.Get()) content->SetActive(true);
+    box->GetGameObject().SetActive(true);
+    parts->InitBox();
+    if (auto place = FindRealBoxPlace(*parts)) parts->PlaceBoxToSnap(place, false);
+    data.BoxNode.Placement().Set(parts->GetTransform().Position(), Platform::Quaternion::identity, data.BoxNode.Placement().Scale());
+    if (save) save->GenerationData.DecorationBoxes[HashedString::Compute(data.BoxNode.Name())] = data;
+    parts->OccupyShelfArea();
+    parts->ShowBoxWithAnimation(0.0f, {});
+    RaiseActivated();
+    if (_editing) SubscribeBox(*box);
+    if (!hadExtra && DoWeHaveBoxWithExtraSlots()) {
+        Platform::Tweening::Tweens::DelayedCall(1.0f, [] {
+            if (const auto& hide = LevelUI::InstalledHandlers().HideAllTutorials) hide();
+            DecorationBoxExtraRewardScreen::Input reward;
+            if (const auto* settings = GameSettings::NullableInstance()) reward.Reward = settings->HouseDecorationSettings().GetRandomReward();
+            DecorationBoxExtraRewardScreen::Open(reward, {});
+        }).SetId(this);
+    }
+    Platform::Console::Log("HouseRoomDecoration: box " + data.BoxNode.Name() + " of " + std::to_string(data.DecorSlotsCount) + " slots, " +
+                           std::to_string(data.Stuff.size()) + " items, placed in the room");
+    RaiseGoodUserActionEvent();
+    RaiseOnProgressChangedEvent();
 }
 
 void HouseRoomDecoration::AutoComplete(Platform::KeyCode /*key*/) {
+    if (_decorScreenOpened) return;
+    if (_boxes.empty()) {
+        // No box yet: one of ten random decorations of the room's kinds.
+        auto* save = GameSaveData::Instance();
+        if (!save) return;
+        DecorationUICatalogBox box(save->Inventory);
+        for (const auto& slot : DecorationCatalogScreen::RandomRoomSlots(HomeRoom() ? HomeRoom()->RoomType() : RoomType::Unknown, box.Capacity))
+            box.AddSlot(slot);
+        if (!box.Slots().empty()) AddNewBoxToLevel(box);
+        box.Clear();
+        return;
+    }
     for (const auto& ref : _boxes)
         if (auto* box = ref.Get(); box && !box->IsCompleted())
             if (auto* cardboard = box->Box()) {

@@ -5,15 +5,23 @@
 // room to the house.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "catalogue/DecorationUICatalogBox.h"
 #include "gameplay/renovation/stage/AbstractRenovationObject.h"
 #include "gameplay/renovation/stage/HouseRoomLinks.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
 #include "map/HomeRoom.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace Game {
+
+class Box;
+class DecorationControls;
+class GeneratedStuffData;
+struct SnapResult;
 
 /// Scene component in a room stage (or added by the stage); main thread. It never completes by
 /// itself: the room ends through its finish button.
@@ -93,8 +101,9 @@ public:
     bool DoWeHaveBoxWithExtraSlots() const;
     DecorationBox* GetUncompletedBox() const;
 
-    /// Recomputes the buttons (ChooseButtons over the room and its boxes) and keeps them.
-    const Buttons& ShowNeededDecorationButtons();
+    /// Recomputes the buttons (ChooseButtons over the room and its boxes), keeps them and shows
+    /// them on the HUD's decoration row when the level has one.
+    const Buttons& ShowNeededDecorationButtons(bool withAnimation = false);
     const Buttons& ShownButtons() const { return _buttons; }
     void AddDecorButtonClicked();
     void AddExtraDecorButtonClicked();
@@ -103,20 +112,39 @@ public:
     void OnFinishRoomClick();
     bool FinishRoutineRunning() const { return _finishRunning; }
 
+    /// The catalogue's box: a decoration box made from its slots' items, placed on the room's
+    /// floor, recorded in the level's generation save and shown.
+    void AddNewBoxToLevel(DecorationUICatalogBox& catalogBox);
+    bool DecorScreenOpened() const { return _decorScreenOpened; }
+
+    /// Where new boxes appear; the room's bounds when unset.
+    Platform::ObjectRef<Platform::GameObject> _boxPosition;
+
 protected:
-    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HouseRoomDecoration>(); }
+    std::unique_ptr<Platform::Component> Clone() const override;
+    void RemapReferences(const Platform::ObjectRemap& remap) override { remap.Remap(_boxPosition); }
     void OnDestroy() override;
 
 private:
     void OpenDecorationCatalog(bool extraBox);
     void OnBoxChanged();
+    /// The HUD's decoration row of the running level, or null.
+    static DecorationControls* Controls();
+    void BindControls();
+    /// Every item of every slot made into the box's content, in order; one record per item.
+    std::vector<GeneratedStuffData> GenerateStuffForTheBox(const DecorationUICatalogBox& catalogBox, DecorationBox& box);
+    /// The closest place on the room's floor shelves for the box, none when there is none.
+    std::optional<SnapResult> FindRealBoxPlace(Box& box) const;
+    void SubscribeBox(DecorationBox& box);
 
     mutable Platform::ObjectRef<Game::HomeRoom> _homeRoomInternal;
     std::vector<Platform::ObjectRef<DecorationBox>> _boxes;
     Buttons _buttons;
     bool _editing = false;
     bool _finishRunning = false;
+    bool _decorScreenOpened = false;
     std::vector<Platform::Subscription> _boxSubscriptions;
+    std::vector<Platform::Subscription> _controlsSubscriptions;
 };
 
 }  // namespace Game

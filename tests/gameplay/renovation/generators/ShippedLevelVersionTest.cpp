@@ -24,6 +24,7 @@
 #include "state/GameSaveData.h"
 #include "state/HashedString.h"
 #include "state/LevelData.h"
+#include "state/RenovationProjects.h"
 
 namespace {
 
@@ -164,6 +165,27 @@ TEST_F(ShippedLevelVersionTest, Level2FillsItsRecyclePlaceholdersFromTheLibraryA
     ASSERT_TRUE(again.level);
     EXPECT_EQ(room(*again.level), shown);
     Leave(again);
+}
+
+TEST_F(ShippedLevelVersionTest, EverySceneARoomProjectDrawsForRandomMissionsOpensAsALevelWithItsStage) {
+    Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+    Game::RenovationLinks::Install({.Generators = Game::RenovationGenerators::CreateAll});
+    const auto* projects = Game::RenovationProjects::Instance();
+    ASSERT_NE(projects, nullptr);
+    ASSERT_FALSE(projects->Projects.empty());
+    for (const auto& project : projects->Projects)
+        for (const auto& key : project.Scenes) {
+            SCOPED_TRACE(key);
+            auto download = AssetSystem::DownloadDependenciesAsync(key);
+            Pump(download);
+            ASSERT_EQ(AsyncOperationStatus::Succeeded, download.Status());
+            AssetSystem::Release(download);
+            auto opened = Open(key);
+            ASSERT_NE(opened.level, nullptr);
+            EXPECT_NE(opened.level->GetGameObject().Find("Stage"), nullptr);
+            Leave(opened);
+        }
+    Game::RenovationLinks::Install({});
 }
 
 }  // namespace
