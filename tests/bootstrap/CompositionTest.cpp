@@ -839,8 +839,12 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
             EXPECT_FALSE(button->GetGameObject().ActiveSelf());
         }
         EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
-        // Level_3 is the empty test level until its room lands.
-        if (std::string(c.scene) != "Level_3") ExpectTheTaskMenuOfTheStage(*hud);
+        ExpectTheTaskMenuOfTheStage(*hud);
+        if (std::string(c.scene) != "Level_1") {
+            auto* stage = Platform::SceneManager::FindFirstObjectByType<Game::RenovationStage>();
+            ASSERT_NE(stage, nullptr);
+            EXPECT_FALSE(stage->RenovationTasks().empty()) << "the shipped rooms have their mission's tasks";
+        }
         // The room panels of the level canvas's renovation document; the stars bar is started.
         for (const auto* panel : {hud->DecorationControls(), hud->MoveControls(), hud->HouseRoomProgress()}) EXPECT_NE(panel, nullptr);
         auto* stars = dynamic_cast<Game::RoomStarsProgress*>(hud->RoomStarsProgress());
