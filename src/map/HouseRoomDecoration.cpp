@@ -285,17 +285,7 @@ void HouseRoomDecoration::OpenDecorationCatalog(bool extraBox) {
 }
 
 std::optional<SnapResult> HouseRoomDecoration::FindRealBoxPlace(Box& box) const {
-    SnapSettings settings;
-    settings.SearchRadius = 50;
-    settings.VisibilityCheckOffset = 0.0f;
-    settings.ShouldBeVisiblePointsCount = 4;
-    settings.RespectVisibility = true;
-    settings.RespectNotOverlap = true;
-    settings.RespectLockDoors = true;
-    settings.ValidateSideSnapping = false;
-    if (auto* level = Level::Current())
-        if (auto* roomCamera = level->GetRoomCamera(); roomCamera && roomCamera->RealCamera())
-            settings.DirectionToCamera = roomCamera->RealCamera()->GetTransform().Forward() * -1.0f;
+    const auto settings = Box::FloorPlaceSettings(0.0f, true);
     auto& t = box.GetTransform();
     return GridShelf::LookForClosestValidSnapInRadius(t, t.Position(), box.Bounds().size(), settings.SearchRadius, ShelfOrientation::Floor,
                                                       settings);

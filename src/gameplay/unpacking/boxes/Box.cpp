@@ -500,20 +500,25 @@ void Box::FreeShelfArea() {
     _currentSnap = {};
 }
 
-bool Box::TryToPlaceBoxToClosestValidSnap(std::int32_t minFreeCellsAround, std::int32_t maxFreeCellsAround) {
-    _lastFloorSearchTries.clear();
-    if (_fixedPlace) return true;
+SnapSettings Box::FloorPlaceSettings(float visibilityCheckOffset, bool respectVisibility) {
     SnapSettings settings;
     settings.SearchRadius = 50;
-    settings.VisibilityCheckOffset = 1.0f;
+    settings.VisibilityCheckOffset = visibilityCheckOffset;
     settings.ShouldBeVisiblePointsCount = 4;
     settings.RespectNotOverlap = true;
     settings.RespectLockDoors = true;
     settings.ValidateSideSnapping = false;
-    settings.RespectVisibility = !_ignoreVisibilityForPlacing;
+    settings.RespectVisibility = respectVisibility;
     if (Level* level = Level::Current())
         if (auto* roomCamera = level->GetRoomCamera(); roomCamera && roomCamera->RealCamera())
             settings.DirectionToCamera = roomCamera->RealCamera()->GetTransform().Forward() * -1.0f;
+    return settings;
+}
+
+bool Box::TryToPlaceBoxToClosestValidSnap(std::int32_t minFreeCellsAround, std::int32_t maxFreeCellsAround) {
+    _lastFloorSearchTries.clear();
+    if (_fixedPlace) return true;
+    auto settings = FloorPlaceSettings(1.0f, !_ignoreVisibilityForPlacing);
     std::optional<SnapResult> found;
     for (std::int32_t n = maxFreeCellsAround; n >= minFreeCellsAround && !found; --n) {
         _lastFloorSearchTries.push_back(n);

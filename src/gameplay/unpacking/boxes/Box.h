@@ -120,6 +120,9 @@ public:
     /// For n from max down to min free cells around: the closest valid floor snap; places the box
     /// there (or clears its snap) and tells whether one was found.
     bool TryToPlaceBoxToClosestValidSnap(std::int32_t minFreeCellsAround, std::int32_t maxFreeCellsAround);
+    /// How a box looks for its place on a floor: radius 50, four points visible from the room
+    /// camera (checked `visibilityCheckOffset` above the floor), no overlap, locked doors respected.
+    static SnapSettings FloorPlaceSettings(float visibilityCheckOffset, bool respectVisibility);
     void PlaceBoxToSnap(const std::optional<SnapResult>& snap, bool withAnimation);
     void PlaceToSnapPosition(Platform::Vector3 snapPosition, bool withAnimation);
     void PlaceBoxOnTopOfOtherBox(Box& otherBox);
