@@ -1,84 +1,81 @@
-// The shipped house "house_2", built from its document: a house of the map and of the sale, its
+// The shipped house "house_2" from the built content: a house of the map and of the sale, its
 // rooms in order on their floors with their outfits, the first room entered by its pin and
-// finished, and the house opened again on that room's floor with the work kept.
+// finished, the house opened again on that room's floor with the work kept; the kitchen's
+// decoration button fills one box from the player's decoration slots, which the room's record keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "framework/DeferredBehaviour.h"
+#include "framework/records/WenGameSaveData.h"
 #include "game/level/Level.h"
-#include "gameplay/GameplaySceneTypes.h"
+#include "gameplay/renovation/generators/RenovationGenerator.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/DecorationBox.h"
+#include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "map/HomeRoom.h"
-#include "map/MapTestSupport.h"
+#include "map/HouseRoomDecoration.h"
 #include "map/houses/HomeLevel.h"
 #include "map/houses/HomeRenovationStage.h"
 #include "map/houses/HomeRoomPin.h"
 #include "map/scene/MapSceneTypes.h"
-#include "platform/assets/Asset.h"
-#include "platform/data/JsonText.h"
-#include "platform/data/JsonValue.h"
-#include "platform/render/Material.h"
-#include "platform/render/RenderSceneTypes.h"
-#include "platform/scene/SceneFields.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/storage/Resources.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
-#include "support/TempDataFolder.h"
+#include "state/HashedString.h"
+#include "state/LevelData.h"
 
 namespace {
 
 constexpr const char* HouseScene = "house_2";
-constexpr const char* HouseDocument = "assets/Scenes_1/house_2.json";
 
-class ShippedHouseTest : public MapTests::MapTest {
+class ShippedHouseTest : public ShelvesTest::BuiltContentTest {
 protected:
     void SetUp() override {
-        MapTest::SetUp();
-        TestSupport::TempDataFolder::UseShippedContent();
-        Game::GameplaySceneTypes::RegisterWithLowerLayers();
+        BuiltContentTest::SetUp();
         Game::MapSceneTypes::Register();
-    }
-
-    static void RegisterMaterials(const Platform::JsonValue& node) {
-        if (node.is_object()) {
-            if (auto found = node.find("Materials"); found != node.end())
-                for (const auto& name : *found)
-                    Platform::SceneResources::Register(Platform::SceneResourceKind<Platform::Material>::Name, name.get<std::string>(),
-                                                       std::make_shared<Platform::Material>(name.get<std::string>()));
-            for (const auto& [key, value] : node.items()) RegisterMaterials(value);
-        } else if (node.is_array()) {
-            for (const auto& value : node) RegisterMaterials(value);
+        Game::RenovationLinks::Install({.Generators = Game::RenovationGenerators::CreateAll});
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        using Platform::Assets::AssetSystem;
+        for (const char* key : {HouseScene, "PrefabTemplates"}) {
+            auto download = AssetSystem::DownloadDependenciesAsync(key);
+            Pump(download);
+            ASSERT_EQ(download.Status(), Platform::Assets::AsyncOperationStatus::Succeeded) << key;
+            AssetSystem::Release(download);
         }
+        // The named templates are a scene of their own, loaded beside the level as the game loads it.
+        _templates = AssetSystem::LoadSceneAsync("PrefabTemplates", {Platform::LoadSceneMode::Additive});
+        Pump(_templates);
+        ASSERT_EQ(_templates.Status(), Platform::Assets::AsyncOperationStatus::Succeeded);
+    }
+    void TearDown() override {
+        Game::RenovationLinks::Install({});
+        BuiltContentTest::TearDown();
+    }
+    Game::GameSaveData& Save() { return *Game::GameSaveData::Instance(); }
+
+    /// The house scene loaded from the built content and its level started as the runtime starts it.
+    Game::HomeLevel* Open() {
+        _house = LoadLevelScene(HouseScene);
+        auto* level = _house.root ? _house.root->GetComponent<Game::HomeLevel>() : nullptr;
+        if (!level) return nullptr;
+        Wendax::DeferredBehaviour::InvokeDeferredEvents();
+        RunFrames(2);
+        EXPECT_NE(level->HomeStage(), nullptr);
+        return level->HomeStage() ? level : nullptr;
+    }
+    void Leave() {
+        auto unload = Platform::Assets::AssetSystem::UnloadSceneAsync(_house.load);
+        Pump(unload);
+        RunFrames(1);
     }
 
-    /// The house scene built and its level started as the runtime starts it.
-    Game::HomeLevel* Open() {
-        const auto text = Platform::Resources::LoadText(HouseDocument);
-        EXPECT_TRUE(text) << HouseDocument;
-        if (!text) return nullptr;
-        // Materials come from the built catalogue in the game; here each named one stands alone.
-        const auto document = Platform::JsonText::Parse(*text);
-        RegisterMaterials(document);
-        auto& scene = Platform::SceneManager::CreateScene(HouseScene);
-        const Platform::Assets::SceneAsset asset(HouseScene, std::vector<std::uint8_t>(text->begin(), text->end()));
-        asset.CreateRoots(scene);
-        Game::HomeLevel* level = nullptr;
-        for (auto* root : scene.GetRootGameObjects())
-            if (!level) level = root->GetComponent<Game::HomeLevel>();
-        if (!level) return nullptr;
-        level->InitStages();
-        auto* house = level->HomeStage();
-        EXPECT_NE(house, nullptr);
-        if (!house) return nullptr;
-        house->InitStageBeforeLoadFromSave();
-        level->LoadLevelFromSave();
-        house->RunStage();
-        return level;
-    }
+    Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> _templates;
+    LoadedLevelScene _house;
 };
 
 TEST_F(ShippedHouseTest, TheHouseIsOnTheMapAndItsRoomsOpenInOrder) {
@@ -135,8 +132,7 @@ TEST_F(ShippedHouseTest, AFinishedRoomIsKeptAndTheNextVisitOpensOnItsFloor) {
     EXPECT_EQ(record.RoomsCount, 3);
 
     // Left and opened again: the kitchen stays done, the bathroom is open, the view is its floor.
-    Platform::SceneManager::UnloadScene(level->GetGameObject().GetScene());
-    RunFrames(1);
+    Leave();
     auto* again = Open();
     ASSERT_NE(again, nullptr);
     auto* reopened = again->HomeStage();
@@ -145,6 +141,56 @@ TEST_F(ShippedHouseTest, AFinishedRoomIsKeptAndTheNextVisitOpensOnItsFloor) {
     EXPECT_EQ(reopened->SelectedFloorIndex(), 0);
     EXPECT_FALSE(reopened->Rooms()[1]->IsLocked());
     EXPECT_TRUE(reopened->Rooms()[2]->IsLocked() || !reopened->Rooms()[2]->Pin()->IsShown());
+}
+
+TEST_F(ShippedHouseTest, TheKitchensDecorationButtonFillsOneBoxThatTheRoomRecordsAndUnpackingItBringsTheFinish) {
+    auto& save = Save();
+    save.Tutorials().ShowUnlockRoomTutorial = false;
+    auto* level = Open();
+    ASSERT_NE(level, nullptr);
+    auto* house = level->HomeStage();
+    ASSERT_NE(house, nullptr);
+    house->OnSelectFloor(0, false);
+    auto& kitchen = *house->Rooms()[0];
+    kitchen.Pin()->Click();
+    for (int i = 0; i < 6; ++i) Advance(100);
+    ASSERT_EQ(house->EditRoom(), &kitchen);
+    auto* decoration = kitchen.GetGameObject().GetComponentInChildren<Game::HouseRoomDecoration>(true);
+    ASSERT_NE(decoration, nullptr);
+
+    const auto owned = save.Inventory.DecorSlots();
+    ASSERT_FALSE(owned.empty()) << "the house's first opening grants decoration slots";
+    decoration->Activate();
+    decoration->EnableEdit(true, false);
+    EXPECT_TRUE(decoration->ShownButtons().Decoration);
+    decoration->AddDecorButtonClicked();
+
+    ASSERT_EQ(decoration->Boxes().size(), 1u);
+    auto* box = decoration->Boxes()[0].Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetGameObject().Name(), "dbox_0");
+    EXPECT_EQ(box->DecorSlotsCount, decoration->BoxSlots());
+    EXPECT_GE(box->Box()->CurrentStuffCount(), decoration->BoxSlots()) << "every slot gives at least one item";
+    EXPECT_FALSE(decoration->DecorScreenOpened());
+    EXPECT_FALSE(decoration->ShownButtons().Decoration) << "one ordinary box per room";
+    const auto& left = save.Inventory.DecorSlots();
+    for (auto hash : owned) EXPECT_EQ(std::count(left.begin(), left.end(), hash), 0) << "the box took the owned slot " << hash;
+    const auto& boxes = level->GetLevelSaveData()->GenerationData.DecorationBoxes;
+    const auto found = boxes.find(Game::HashedString::Compute("dbox_0"));
+    ASSERT_NE(found, boxes.end());
+    EXPECT_EQ(found->second.Index, 0);
+    EXPECT_EQ(found->second.DecorSlotsCount, box->DecorSlotsCount);
+    EXPECT_EQ(static_cast<std::int32_t>(found->second.Stuff.size()), box->Box()->CurrentStuffCount());
+    // The box drops from the sky onto the place it was given.
+    for (int i = 0; i < 30; ++i) Advance(100);
+    const auto at = box->GetTransform().Position(), recorded = found->second.BoxNode.Placement().Position();
+    EXPECT_NEAR(at.x, recorded.x, 1e-3f);
+    EXPECT_NEAR(at.y, recorded.y, 1e-3f);
+    EXPECT_NEAR(at.z, recorded.z, 1e-3f);
+
+    decoration->AutoComplete({});
+    EXPECT_EQ(decoration->GetCompletedBoxesCount(), 1);
+    EXPECT_TRUE(decoration->ShownButtons().Finish);
 }
 
 }  // namespace
