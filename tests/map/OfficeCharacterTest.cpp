@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/customisation/CustomisationTestSupport.h"
+#include "game/GameHudManager.h"
+#include "game/camera/RoomCamera.h"
+#include "game/level/Level.h"
+#include "game/level/LevelCanvasTemplate.h"
+#include "game/level/LevelUI.h"
+#include "gameplay/customisation/PinManager.h"
 #include "gameplay/customisation/UiPin.h"
 #include "map/MapTestSupport.h"
 #include "map/office/NavMeshCharacterAgent.h"
@@ -17,10 +22,14 @@
 #include "map/office/OfficeCharactersController.h"
 #include "map/office/OfficeLinks.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/assets/SceneObjectResources.h"
+#include "platform/device/Screen.h"
 #include "platform/core/Errors.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Camera.h"
 #include "state/GameSaveData.h"
 #include "state/HouseData.h"
 #include "support/FrameLoopFixture.h"
@@ -403,7 +412,35 @@ TEST_F(OfficeRulesTest, TheHousesPinFollowsItsFourStepsAndLeadsWhereTheyPoint) {
 
 // --- pins on the level canvas ---
 
-class OfficePinsTest : public CustomisationTests::LevelWithHudTest {};
+/// A level that only wakes, under the level canvas with its pin manager, as the game installs them.
+class HudOnlyLevel final : public Game::Level {
+protected:
+    void DeferredAwake() override {}
+    void DeferredStart() override {}
+};
+
+class OfficePinsTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        Platform::Screen::SetCurrentResolution({1080, 1920, {}});
+        Platform::Assets::SceneObjectResources::RegisterBuilder(Game::GameHudManager::LevelCanvasPath, [](GameObject& root) {
+            Game::LevelCanvasTemplate::Build(root);
+            Game::PinManagerTemplate::Install(root);
+        });
+        auto& scene = Platform::SceneManager::CreateScene("office_pins");
+        Platform::SceneManager::SetActiveScene(scene);
+        Platform::Assets::SceneObjectResources::Instantiate(Game::GameHudManager::LevelCanvasPath);
+        auto& root = GameObject::Create("Level", scene);
+        auto& cameraObject = root.CreateChild("RoomCamera");
+        auto& camera = cameraObject.AddComponent<Platform::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(10);
+        cameraObject.GetTransform().SetPosition({0, 0, -10});
+        cameraObject.AddComponent<Game::RoomCamera>();
+        root.AddComponent<HudOnlyLevel>();
+    }
+};
 
 TEST_F(OfficePinsTest, PinsAreNamedAfterTheirCharacterAndFollowTheAnchorOrTheCharacter) {
     struct Case {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ struct LoadCase {
     bool setupLocked;
     bool firstFlagCleared;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class UserOfficeLevelTest : public MapTests::MapTest {
 protected:

@@ -128,10 +128,10 @@ public:
     /// Ends the idle and sitting loops.
     void Release();
     void EnableMovements(bool value) { _enableCharacterMovements = value; }
-    /// Present for the office's callers: the pin and its visibility.
+    /// Dormant (nothing in the game calls it): the pin made and shown.
     void Init();
-    /// Whether the pin's kind has news: Levels always, Houses by its rule, Recycling when an
-    /// object can be loaded or claimed.
+    /// Dormant: whether the pin's kind has news: Levels always, Houses by its rule, Recycling
+    /// when an object can be loaded or claimed.
     bool ShowPinNotifications() const;
 
     /// The walk to a point as a routine stepped once a frame (stand up, move, turn, sit down).
