@@ -52,6 +52,7 @@
 #include "map/ProductsUnlockHandler.h"
 #include "map/RenovationMapScreen.h"
 #include "map/UIHouseOffersController.h"
+#include "map/office/OfficeLinks.h"
 #include "map/ui/MapHudWidgets.h"
 #include "narrative/ShadedHint.h"
 #include "narrative/TutorialController.h"
@@ -120,6 +121,25 @@ public:
     void Deinit() override {}
 };
 
+namespace {
+
+/// The game events as the office's houses pin asks them: no event owns a level scene yet.
+class OfficeEventHouses final : public IOfficeEventHouses {
+public:
+    explicit OfficeEventHouses(const std::shared_ptr<ControllerFeature<GameEventsController>>& events) : _events(events) {}
+    std::string GetEventIdForLevelScene(const std::string&) const override { return {}; }
+    bool IsEventActive(const std::string& eventId) const override {
+        auto feature = _events.lock();
+        auto* controller = feature ? feature->Get() : nullptr;
+        return controller && controller->IsEventActive(eventId);
+    }
+
+private:
+    std::weak_ptr<ControllerFeature<GameEventsController>> _events;
+};
+
+}  // namespace
+
 void AddGameFeatures(GameFeatureRegistry& features) {
     // Each is built at its own step of the game layer's build (GameManager's step names).
     features.Add(std::make_shared<ServiceFeature>(
@@ -139,6 +159,9 @@ void AddGameFeatures(GameFeatureRegistry& features) {
             return std::make_unique<GameEventsController>(context.Save.GameEventsData, context.Settings.GameEventsSettings());
         });
     features.Add(events);
+    // The office's houses pin asks the events for the houses they own; its pins carry no badge yet.
+    OfficeLinks::Install({.EventHouses = std::make_shared<OfficeEventHouses>(events),
+                          .NotificationBadgeType = [](OfficeBadgeKind) { return std::string(); }});
     // The HUD's side buttons count down to their events' ends.
     HudButton::SetEventEndTimes([weak = std::weak_ptr(events)](const std::string& eventId) -> std::optional<Platform::DateTime> {
         auto feature = weak.lock();

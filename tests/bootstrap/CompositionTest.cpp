@@ -64,6 +64,7 @@
 #include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
 #include "map/UIHouseOffersController.h"
+#include "map/office/OfficeLinks.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/TutorialController.h"
@@ -578,6 +579,9 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"Store", Installed(economy.Store)}, {"Avatars", Installed(economy.Avatars)},
            {"LiveOps", Installed(economy.LiveOps)}, {"ViewSources", Installed(economy.ViewSources)}});
     group("EconomyLinks.GameFlow", 1, {{"GameFlow", Game::EconomyLinks::GameFlow() != nullptr}});
+    const auto& office = Game::OfficeLinks::Current();
+    group("OfficeLinks", FieldCount<Game::OfficeLinks::Subsystems>(),
+          {{"EventHouses", Installed(office.EventHouses)}, {"NotificationBadgeType", Installed(office.NotificationBadgeType)}});
     group("DecorLinks", 2,
           {{"GameLayer", Game::DecorLinks::GameLayer() != nullptr},
            {"CatalogueViews", Game::DecorLinks::CatalogueViews() != nullptr}});

@@ -17,6 +17,7 @@
 #include "map/houses/HomeLevel.h"
 #include "map/houses/HomeRoomPin.h"
 #include "map/houses/HouseControls.h"
+#include "map/office/OfficeCharactersController.h"
 #include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -260,7 +261,13 @@ void HomeRenovationStage::OnRunStage() {
         SelectNeededFloor(false);
         if (!IsOffice()) ShowOutsideView(true);
     }
+    if (auto* characters = OfficeCharacters()) characters->OfficeOpened(*this);
     CheckFinishRenovation();
+}
+
+OfficeCharactersController* HomeRenovationStage::OfficeCharacters() {
+    if (!_officeCharacters) _officeCharacters = GetGameObject().GetComponentInChildren<OfficeCharactersController>(true);
+    return _officeCharacters.Get();
 }
 
 void HomeRenovationStage::OnCleanUpAfterComplete() {
@@ -395,6 +402,7 @@ bool HomeRenovationStage::OnToggleOutside() {
         OnSelectFloor(std::max(0, SelectedFloorIndex()), true);
     else
         ShowOutsideView(false);
+    if (auto* characters = OfficeCharacters()) characters->ShowCharactersPins(!_outsideIsVisible);
     return _outsideIsVisible;
 }
 
@@ -410,6 +418,19 @@ bool HomeRenovationStage::OnToggleInternalWalls() {
 // --- pins and locks ---
 
 void HomeRenovationStage::SetFloorPinsVisible(HomeFloor& floor, bool show) {
+    if (show && IsOffice()) {
+        // The office's rooms unlock by the player's level.
+        const auto* settings = GameSettings::Instance();
+        const auto* progress = EconomyLinks::Progress();
+        const std::int32_t userLevel = progress ? progress->Level() : 0;
+        for (std::size_t i = 0; i < _rooms.size(); ++i) {
+            auto* room = _rooms[i].Get();
+            if (!room) continue;
+            const auto unlockLevel = settings ? settings->OfficeSettings().GetUserLevelToUnlockRoom(static_cast<std::int32_t>(i)) : -1;
+            room->SetShowRoomOptions(true, userLevel + 1 < unlockLevel, true, unlockLevel);
+        }
+        return;
+    }
     if (show && !IsOffice() && _unlockRoomsInOrder) {
         for (const auto& ref : floor.Rooms()) {
             auto* room = ref.Get();
@@ -609,6 +630,10 @@ void HomeRenovationStage::SubscribeControls() {
         AnalyticsHelper::TrackHouseButtonPress("brush", mode ? 1 : 0, HouseId());
         if (mode && _outsideIsVisible) OnSelectFloor(std::max(0, SelectedFloorIndex()), true);
         if (auto* floor = _selectedFloor.Get()) SetFloorPinsVisible(*floor, mode);
+        if (auto* characters = OfficeCharacters()) {
+            characters->ShowCharactersPins(!mode);
+            characters->SetCharactersVisibility(!mode);
+        }
     }));
     subs.push_back(controls->OnSelectFloor.Subscribe([this](std::int32_t index) {
         AnalyticsHelper::TrackHouseButtonPress("floor", index + 1, HouseId());

@@ -10,6 +10,7 @@
 
 #include "game/level/AbstractStage.h"
 #include "map/houses/HomeFloor.h"
+#include "map/office/OfficeCharactersController.h"
 #include "platform/core/Event.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Tween.h"
@@ -72,6 +73,8 @@ public:
     std::int32_t SelectedOutfitVariant() const { return _selectedOutfitVariant; }
     /// The HUD's house panel: the level HUD's slot, else the first in the level's scene.
     HouseControls* Controls() const;
+    /// The office's characters below the stage (cached once found); none in ordinary houses.
+    OfficeCharactersController* OfficeCharacters();
 
     /// None without outfits; else only the outfit at the clamped index is active.
     HouseOutfit* ShowOutfit(std::int32_t variant);
@@ -149,6 +152,7 @@ private:
     Platform::ObjectRef<HouseOutfit> _currentOutfit;
     std::string _houseId;
     Platform::ObjectRef<HomeRoom> _editRoom;
+    Platform::ObjectRef<OfficeCharactersController> _officeCharacters;
     Platform::ObjectRef<HomeFloor> _selectedFloor;
     bool _outsideIsVisible = false;
     std::int32_t _selectedOutfitVariant = 0;

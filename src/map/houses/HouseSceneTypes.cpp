@@ -9,6 +9,7 @@
 #include "map/houses/HomeRoomPin.h"
 #include "map/houses/HouseControls.h"
 #include "map/houses/HouseRoomLock.h"
+#include "map/office/OfficeSceneTypes.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
 
@@ -64,6 +65,7 @@ void Register() {
             .Field("_houseProgressText", &HouseControls::_houseProgressText)
             .Field("_isSetupModeAvailable", &HouseControls::_isSetupModeAvailable);
     });
+    OfficeSceneTypes::Register();
 }
 
 }  // namespace Game::HouseSceneTypes
