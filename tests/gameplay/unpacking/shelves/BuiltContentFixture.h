@@ -1,6 +1,7 @@
 #pragma once
 // A frame-loop test on the build's content through the asset system: the built-in bundles from
-// the build tree, the remote ones served by an in-process local server into a temporary cache.
+// the build tree, the remote ones served by an in-process local server into a temporary cache;
+// the player's data in a folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,11 +19,15 @@
 #include "platform/storage/FileSystem.h"
 #include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace ShelvesTest {
 
 class BuiltContentTest : public TestSupport::FrameLoopTest {
 protected:
+    /// The saves of each test in a folder of its own (tests run side by side); first, so it goes last.
+    TestSupport::TempDataFolder _data;
+
     /// The build's content: "assets" beside the folder of the test program's folder.
     static std::string BuiltContent() {
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
