@@ -7,6 +7,9 @@
 
 #include <memory>
 
+#include "app/AppHost.h"
+#include "app/AppHostExtensions.h"
+#include "app/CommonAppHostBuilder.h"
 #include "contests/liveops/LiveOpsManager.h"
 #include "contests/liveops/UILiveopsController.h"
 #include "framework/DeferredBehaviour.h"
@@ -21,6 +24,8 @@
 #include "screens/ContentParts.h"
 #include "state/GameSaveData.h"
 #include "state/LiveOpsSettings.h"
+#include "ui/screens/BuiltInScreenManager.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace {
 
@@ -31,7 +36,11 @@ public:
     MapStrip() {
         Platform::Application::SetPersistentDataPath(Platform::FileSystem::CreateTemporaryFolder("map-strip-bench-"));
         Platform::Console::SetPrinting(false);
-        Platform::FrameLoop::Reset(false);
+        // A manual clock: each frame moves game time on by one frame's step.
+        Platform::FrameLoop::Reset(true);
+        appHost = Vornis::AppHost::CreateDefault()->Build();
+        auto run = Vornis::AppHostExtensions::RunAsync(*appHost);
+        while (!run.IsCompleted()) Platform::FrameLoop::Instance().RunFrame();
         Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
         auto& save = *Game::GameSaveData::Instance();
         save.CompletedLevelsCount = 5;
@@ -47,6 +56,7 @@ public:
         settings.RedTimerMinutes = 30;
         Game::LiveOpsManager::Instance()->Initialize(settings);
 
+        Wendax::UIScreenLayout::SetScreenManager(std::make_shared<Wendax::BuiltInScreenManager>());
         host = &Platform::GameObject::Create("GameManager").AddComponent<Host>();
         actions = std::make_shared<Game::IngameActionsScheduler>([this] { return host; });
         Game::GameFlowLinks::Install({.Actions = actions});
@@ -60,6 +70,7 @@ public:
         for (int frame = 0; strip && frame < 60 * 60 && (frame < 2 || strip->RefreshPending()); ++frame) loop.RunFrame();
     }
 
+    std::shared_ptr<Vornis::IAppHost> appHost;
     Host* host = nullptr;
     std::shared_ptr<Game::IngameActionsScheduler> actions;
     Game::UILiveopsController* strip = nullptr;
@@ -68,7 +79,7 @@ public:
 void BM_MapStripFrame(benchmark::State& state) {
     static MapStrip map;
     if (!map.strip || map.strip->RefreshPending() || map.strip->Panels().size() != 9) {
-        state.SkipWithError("the strip did not show its nine panels");
+        state.SkipWithError(("the strip did not show its nine panels: " + std::string(map.strip ? "" : "no strip ") + (map.strip && map.strip->RefreshPending() ? "refreshing " : "") + std::to_string(map.strip ? map.strip->Panels().size() : 0)).c_str());
         return;
     }
     auto& loop = Platform::FrameLoop::Instance();

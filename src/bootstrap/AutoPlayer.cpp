@@ -96,6 +96,7 @@ void AutoPlayer::Update() {
             }
             auto* map = RenovationMapScreen::Current();
             if (!map || game->IsLevelRunning()) return;
+            if (PlayVotePopup()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
