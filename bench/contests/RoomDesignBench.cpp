@@ -7,10 +7,10 @@
 // store (the placed items are removed between iterations, untimed). Target: under 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/contests/ContestsBenchSupport.h"
 #include "contests/rooms/RoomsLibrary.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
@@ -20,12 +20,8 @@
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/items/Stuff.h"
-#include "platform/assets/AssetSystem.h"
-#include "platform/assets/CatalogBuilder.h"
-#include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/storage/FileSystem.h"
 
 namespace {
 
@@ -33,46 +29,12 @@ using Game::RedecorCategoryType;
 
 class BenchLevel final : public Game::Level {};
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string Entries(const std::string& prefix, RedecorCategoryType type, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(R"({"_guidString": ")") + prefix + std::to_string(i) + R"(", "_bundleID": 1, "_categoryType": )" +
-                std::to_string(static_cast<int>(type)) + R"(, "_assetRef": "model"})";
-    return text;
-}
-
 /// The asset store over a built-in bundle of one prefab, the libraries, and the room.
 class LargeRoom {
 public:
     LargeRoom() {
-        Platform::FrameLoop::Reset(false);
-        const auto root = Platform::FileSystem::CreateTemporaryFolder("room-design-bench-");
-        Platform::FileSystem::CreateFolders(root + "/source/Local");
-        std::ofstream(root + "/source/Local/model.json") << R"({"Name": "Model"})";
-        std::ofstream(root + "/source/catalog-source.json") << R"({"Version": 1, "Bundles": [{"Name": "Local", "Remote": false,
-              "Assets": [{"Key": "model", "Type": "Prefab", "File": "Local/model.json"}]}]})";
-        Platform::Assets::CatalogBuilder::Build(root + "/source", root + "/out");
-        Platform::Assets::AssetSystem::ResetForTests();
-        Platform::Assets::AssetSystemSettings settings;
-        settings.BuiltInFolder = root + "/out";
-        settings.CacheFolder = root + "/cache";
-        Platform::Assets::AssetSystem::Configure(settings);
-        Platform::Assets::AssetSystem::InitializeAsync().WaitForCompletion();
-
-        const std::string furniture = R"({"_categories": [{"_name": "Walls", "_caterogyType": 101, "_objects": [)" +
-                                      Entries("wall_", RedecorCategoryType::Wall, 40) +
-                                      R"(]}, {"_name": "Floors", "_caterogyType": 100, "_objects": [)" +
-                                      Entries("floor_", RedecorCategoryType::Floor, 20) +
-                                      R"(]}, {"_name": "Sofas", "_caterogyType": 19, "_objects": [)" +
-                                      Entries("sofa_", RedecorCategoryType::Sofa, 10) + "]}]}";
-        Game::RedecorLibrary::SetInstance(std::make_shared<Game::RedecorLibrary>("RedecorLibrary", Bytes(furniture)));
-        std::string items = R"({"_categories": [{"_name": "Items", "_objects": [)";
-        for (int i = 0; i < 50; ++i)
-            items += (i ? "," : "") + std::string(R"({"_guidString": "item_)") + std::to_string(i) + R"(", "_bundleID": 1, "_assetRef": "model"})";
-        items += "]}]}";
-        Game::StuffLibrary::SetInstance(std::make_shared<Game::StuffLibrary>("StuffLibrary", Bytes(items)));
+        ContestsBench::StartAssets("room-design-bench-");
+        ContestsBench::SetLibraries(40, 20, 10, 50);
 
         auto* walls = Game::RedecorLibrary::Instance();
         auto entry = [&](const std::string& guid) { return walls->GetObject(guid, false); };

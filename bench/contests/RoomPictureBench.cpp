@@ -5,24 +5,21 @@
 // BM_ApplyDesignAndTakePicture: Target: under 60 ms.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/contests/ContestsBenchSupport.h"
 #include "contests/rooms/RoomDesign.h"
 #include "contests/rooms/RoomScreenshot.h"
 #include "contests/rooms/RoomsLibrary.h"
 #include "decor/RedecorLibrary.h"
-#include "decor/StuffLibrary.h"
 #include "game/level/Level.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/items/Stuff.h"
-#include "platform/assets/AssetSystem.h"
-#include "platform/assets/CatalogBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -30,23 +27,12 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/FileSystem.h"
 
 namespace {
 
 using Game::RedecorCategoryType;
 
 constexpr const char* RoomScene = "BenchRoom_Contest";
-
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string Entries(const std::string& prefix, RedecorCategoryType type, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(R"({"_guidString": ")") + prefix + std::to_string(i) + R"(", "_bundleID": 1, "_categoryType": )" +
-                std::to_string(static_cast<int>(type)) + R"(, "_assetRef": "model"})";
-    return text;
-}
 
 Platform::GameObject& Drawn(Platform::GameObject& parent, const std::string& name, Platform::Vector3 at, Platform::Vector3 size,
                             Platform::Color colour) {
@@ -98,38 +84,14 @@ void Pump(const Platform::Task<void>& task) {
     while (!task.IsCompleted()) Platform::FrameLoop::Instance().RunFrames(1);
 }
 
-/// The asset store over a built-in bundle of one prefab, the libraries, the room loaded for
+/// The asset store (the room's scene made by its builder), the libraries, the room loaded for
 /// pictures and its design.
 class LoadedRoom {
 public:
     LoadedRoom() {
-        Platform::FrameLoop::Reset(false);
-        const auto root = Platform::FileSystem::CreateTemporaryFolder("room-picture-bench-");
-        Platform::FileSystem::CreateFolders(root + "/source/Local");
-        std::ofstream(root + "/source/Local/model.json") << R"({"Name": "Model"})";
-        std::ofstream(root + "/source/catalog-source.json") << R"({"Version": 1, "Bundles": [{"Name": "Local", "Remote": false,
-              "Assets": [{"Key": "model", "Type": "Prefab", "File": "Local/model.json"}]}]})";
-        Platform::Assets::CatalogBuilder::Build(root + "/source", root + "/out");
-        Platform::Assets::AssetSystem::ResetForTests();
-        Platform::Assets::AssetSystemSettings settings;
-        settings.BuiltInFolder = root + "/out";
-        settings.CacheFolder = root + "/cache";
-        Platform::Assets::AssetSystem::Configure(settings);
-        Platform::Assets::AssetSystem::InitializeAsync().WaitForCompletion();
-
-        const std::string furniture = R"({"_categories": [{"_name": "Walls", "_caterogyType": 101, "_objects": [)" +
-                                      Entries("wall_", RedecorCategoryType::Wall, 10) +
-                                      R"(]}, {"_name": "Floors", "_caterogyType": 100, "_objects": [)" +
-                                      Entries("floor_", RedecorCategoryType::Floor, 4) +
-                                      R"(]}, {"_name": "Sofas", "_caterogyType": 19, "_objects": [)" +
-                                      Entries("sofa_", RedecorCategoryType::Sofa, 6) + "]}]}";
-        Game::RedecorLibrary::SetInstance(std::make_shared<Game::RedecorLibrary>("RedecorLibrary", Bytes(furniture)));
-        std::string items = R"({"_categories": [{"_name": "Items", "_objects": [)";
-        for (int i = 0; i < 20; ++i)
-            items += (i ? "," : "") + std::string(R"({"_guidString": "item_)") + std::to_string(i) + R"(", "_bundleID": 1, "_assetRef": "model"})";
-        items += "]}]}";
-        Game::StuffLibrary::SetInstance(std::make_shared<Game::StuffLibrary>("StuffLibrary", Bytes(items)));
-        Game::RoomsLibrary::SetInstance(std::make_shared<Game::RoomsLibrary>("RoomsLibrary", Bytes(R"({"_roomDesigns": []})")));
+        ContestsBench::StartAssets("room-picture-bench-", {RoomScene});
+        ContestsBench::SetLibraries(10, 4, 6, 20);
+        Game::RoomsLibrary::SetInstance(std::make_shared<Game::RoomsLibrary>("RoomsLibrary", ContestsBench::Bytes(R"({"_roomDesigns": []})")));
 
         // The design: the room as built, its items included.
         Platform::SceneManager::RegisterSceneBuilder("BenchDesignSource", BuildRoom);

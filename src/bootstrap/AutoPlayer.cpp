@@ -98,6 +98,7 @@ void AutoPlayer::Update() {
             if (!map || game->IsLevelRunning()) return;
             // A result screen over the map (a level-up's progress) is gone through first.
             if (ResultScreen::Current()) return PlayResultScreen();
+            if (PlayVotePopup()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");

@@ -135,6 +135,13 @@ private:
     std::map<std::string, int> _houseTaps;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;
+
+    // The contests (AutoPlayerContests.cpp).
+    /// Plays the voting popup while it is open (its tutorial away, a vote for the first design of
+    /// each page, the cycle's reward, wait in a cooldown); true while it is open.
+    bool PlayVotePopup();
+    /// Frames the popup's pictures have been waited for.
+    int _voteFrames = 0;
 };
 
 }  // namespace Game

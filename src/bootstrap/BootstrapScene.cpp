@@ -28,6 +28,7 @@
 #include "contests/liveops/UILiveopsController.h"
 #include "contests/profile/ProfileHandler.h"
 #include "contests/rooms/RoomScreenshot.h"
+#include "contests/vote/VotePopup.h"
 #include "assets/AddressableUtils.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
@@ -382,6 +383,7 @@ Platform::Scene& Load() {
     LiveOpsStartPopupContent::Register();
     LeaderboardScreenContent::Register();
     LiveOpsScreenshotPreviewContent::Register();
+    VotePopupContent::Register();
     RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) { LiveopsStripContent::Build(hub.GetGameObject()); });
     NarrativeDialogsContent::Register();
     // The city map's world scene with the hub, loaded by the screen framework for each visit to the map.

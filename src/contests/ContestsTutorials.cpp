@@ -1,6 +1,7 @@
 #include "contests/ContestsTutorials.h"
 
 #include "contests/liveops/LiveOpsManager.h"
+#include "contests/vote/VotePopup.h"
 #include "contests/vote/VotingHandler.h"
 #include "state/VoteSettings.h"
 
@@ -17,5 +18,7 @@ std::optional<std::int32_t> ContestsTutorials::GetFreeResultIsReadySlot() const 
     if (!slot) return std::nullopt;
     return slot->SlotIndex();
 }
+
+bool ContestsTutorials::OpenVotePopup(std::function<void()> closed) { return VotePopup::Open(std::move(closed)); }
 
 }  // namespace Game

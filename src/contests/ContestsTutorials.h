@@ -1,6 +1,6 @@
 #pragma once
-// The contests' and voting's answers to the tutorials the map queues: voting's switch and
-// tutorial level, the contest tutorial's stage and start, and a free slot whose results wait.
+// The contests' and voting's answers to the game flow: voting's switch and tutorial level, the
+// contest tutorial's stage and start, a free slot whose results wait, and the voting popup.
 #include "game/GameFlowLinks.h"
 
 namespace Game {
@@ -14,6 +14,7 @@ public:
     void StartLiveOpsTutorial() override;
     /// The index of the first free-queue slot whose results are ready.
     std::optional<std::int32_t> GetFreeResultIsReadySlot() const override;
+    bool OpenVotePopup(std::function<void()> closed) override;
 };
 
 }  // namespace Game

@@ -265,6 +265,9 @@ public:
     virtual void StartLiveOpsTutorial() = 0;
     /// A free-queue slot whose results are ready, or none.
     virtual std::optional<std::int32_t> GetFreeResultIsReadySlot() const = 0;
+    /// Opens the voting popup when voting is available; `closed` runs as it closes. False, and
+    /// nothing opened, otherwise.
+    virtual bool OpenVotePopup(std::function<void()> closed) = 0;
 };
 
 /// Main thread.

@@ -658,12 +658,15 @@ void RenovationMapScreen::OnMissionPinSelected(const std::string& objectId) {
 bool RenovationMapScreen::SetVotePopupActive(bool active) {
     RunOnce(_mapVoteButtonCallback);
     if (!active) return true;
-    const auto* contests = GameFlowLinks::Contests();
+    auto* contests = GameFlowLinks::Contests();
     if (!contests || !contests->IsVoteEnabled()) return false;
-    // The vote popup is not built yet: it closes at once.
-    Platform::Console::Log("Map: VotePopup (not built yet: closed at once)");
-    RunOnce(_mapVoteCloseCallback);
-    return true;
+    Platform::ObjectRef<RenovationMapScreen> self(this);
+    const bool opened = contests->OpenVotePopup([self] {
+        if (auto* map = self.Get()) RunOnce(map->_mapVoteCloseCallback);
+    });
+    // A tutorial waiting for the popup goes on without it.
+    if (!opened) RunOnce(_mapVoteCloseCallback);
+    return opened;
 }
 
 // The tutorials.

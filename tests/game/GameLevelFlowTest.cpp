@@ -115,6 +115,7 @@ public:
     bool IsEnabledAndTimeToShow() const override { return true; }
     void StartLiveOpsTutorial() override { ++tutorialsStarted; }
     std::optional<std::int32_t> GetFreeResultIsReadySlot() const override { return readySlot; }
+    bool OpenVotePopup(std::function<void()>) override { return false; }
 
     bool voteEnabled = false;
     bool tutorialStage = false;

@@ -17,14 +17,14 @@ namespace {
 using ContentParts::Elements;
 using ContentParts::Place;
 
+}  // namespace
+
 Wendax::UI::UICanvasGroupAnimatedElement& Faded(Platform::GameObject& object) {
     auto& group = object.AddComponent<Platform::CanvasGroup>();
     auto& element = object.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
     element.SetCanvasGroup(&group);
     return element;
 }
-
-}  // namespace
 
 void Register() {
     Wendax::ScreenDocument::RegisterScene(LiveOpsTutorialScreen::SceneName, "assets/Local/LiveOpsTutorialScreen.json", BuildTutorialScreen);

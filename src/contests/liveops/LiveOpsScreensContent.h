@@ -4,6 +4,9 @@
 namespace Platform {
 class GameObject;
 }
+namespace Wendax::UI {
+class UICanvasGroupAnimatedElement;
+}
 
 namespace Game::LiveOpsScreensContent {
 
@@ -11,5 +14,7 @@ namespace Game::LiveOpsScreensContent {
 void Register();
 void BuildTutorialScreen(Platform::GameObject& root);
 void BuildRewardScreen(Platform::GameObject& root);
+/// A canvas group on the object and the element fading it in and out (the contest screens' parts).
+Wendax::UI::UICanvasGroupAnimatedElement& Faded(Platform::GameObject& object);
 
 }  // namespace Game::LiveOpsScreensContent

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "contests/liveops/LiveOpsLeaderboardItem.h"
+#include "contests/vote/VoteVariant.h"
 #include "platform/core/Event.h"
 #include "platform/data/DateTime.h"
-#include "platform/data/JsonValue.h"
 #include "ui/kit/TweenTimerController.h"
 
 namespace Game {
@@ -47,10 +47,11 @@ public:
     bool CheckVotingAvailability();
 
     Platform::Event<> StatusChanged;
-    /// Page index → the page's data, kept while the game runs.
-    std::map<std::int32_t, Platform::JsonValue> Pages;
-    /// The candidates of the page loaded last.
-    std::vector<LiveOpsLeaderboardItem> LiveopsVariants;
+    /// Page index → the page's pictures, kept while the game runs.
+    std::map<std::int32_t, std::shared_ptr<VoteVariantPageData>> Pages;
+    /// The candidates of the page loaded last, refilled in place for each page (the cards keep
+    /// the list).
+    std::shared_ptr<std::vector<LiveOpsLeaderboardItem>> LiveopsVariants = std::make_shared<std::vector<LiveOpsLeaderboardItem>>();
 
 private:
     std::unique_ptr<Wendax::UI::TweenTimerController> _timer;

@@ -37,10 +37,12 @@ void CanvasScaler::Handle() {
     canvas->SetScaleFactor(ComputeScaleFactor(pixels.Size()));
     if (canvas->RenderMode() == Platform::RenderMode::WorldSpace) return;
     if (auto* rect = GetComponent<RectTransform>()) {
-        rect->SetAnchors(Vector2::zero, Vector2::zero);
+        // Each change tells the whole canvas below; a frame that changes nothing tells nobody.
+        if (rect->AnchorMin() != Vector2::zero || rect->AnchorMax() != Vector2::zero) rect->SetAnchors(Vector2::zero, Vector2::zero);
         rect->SetPivot(Vector2::zero);
         rect->SetAnchoredPosition(Vector2::zero);
-        rect->SetSizeDelta(pixels.Size() / canvas->ScaleFactor());
+        const Vector2 size = pixels.Size() / canvas->ScaleFactor();
+        if (rect->SizeDelta() != size) rect->SetSizeDelta(size);
     }
 }
 

@@ -326,6 +326,41 @@ TEST_F(EventSystemTest, TheScalerSizesTheRootCanvasForTheDisplayAndTouchesFollow
     EXPECT_TRUE(Take().empty()) << "outside them";
 }
 
+/// Counts the size changes its rectangle is told of.
+class SizeListener : public Component, public IRectTransformDimensionsListener {
+public:
+    void OnRectTransformDimensionsChange() override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(EventSystemTest, TheScalerTellsTheCanvasBelowOnlyOfARealChange) {
+    Screen::SetCurrentResolution({1080, 1920, {60, 1}});
+    auto& object = GameObject::Create("Canvas");
+    auto& rect = object.AddComponent<RectTransform>();
+    object.AddComponent<Canvas>();
+    auto& scaler = object.AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetMatchWidthOrHeight(0);
+    auto& child = object.CreateChild("Child");
+    child.AddComponent<RectTransform>();
+    auto& listener = child.AddComponent<SizeListener>();
+    RunFrames(2);
+    const int settled = listener.changes;
+    RunFrames(10);
+    EXPECT_EQ(settled, listener.changes) << "frames that change nothing tell nobody";
+    // Half the display at half the scale: the same canvas, nobody told.
+    Screen::SetCurrentResolution({540, 960, {60, 1}});
+    RunFrames(1);
+    EXPECT_EQ(settled, listener.changes);
+    EXPECT_EQ(Vector2(1080, 1920), rect.GetRect().Size());
+    Screen::SetCurrentResolution({2160, 1920, {60, 1}});
+    RunFrames(1);
+    EXPECT_GT(listener.changes, settled) << "a new canvas size is told";
+    EXPECT_EQ(Vector2(1080, 960), rect.GetRect().Size()) << "matched on width: twice the reference's scale";
+    Screen::Reset();
+}
+
 TEST_F(EventSystemTest, ALayoutRebuildRunsTheFittersAndScalersOfTheSubtreeNow) {
     auto& object = GameObject::Create("Canvas");
     object.SetActive(false);
