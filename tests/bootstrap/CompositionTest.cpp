@@ -1493,12 +1493,18 @@ TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesTh
     ASSERT_EQ(walls.size(), 1u);
     auto* wall = walls.front();
     ASSERT_EQ(wall->WallTiles().size(), 10u);
-    ASSERT_TRUE(RunUntil([&] { return wall->IsPinVisible() && wall->ScreenPin()->CanClick(); })) << "the walls' phase follows the trash";
+    ASSERT_TRUE(RunUntil([&] { return wall->IsPinVisible() && wall->ScreenPin()->CanClick() && VisibleCenter(*wall->ScreenPin()->Root()); }))
+        << "the walls' phase follows the trash";
     ASSERT_TRUE(TouchButton(*wall->ScreenPin()));
     auto* selector = Game::ObjectWithPinAndV3Selector::LevelSelector();
     ASSERT_TRUE(selector);
-    ASSERT_TRUE(RunUntil([&] { return selector->GetGameObject().ActiveInHierarchy() && !selector->Variants().empty(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return selector->GetGameObject().ActiveInHierarchy() && !selector->Variants().empty() && selector->_selectButton->IsInteractable();
+    })) << "the panel moved in";
+    ASSERT_EQ(wall->Variants().size(), 3u) << "drawn as the stage ran";
+    ASSERT_TRUE(selector->Variants().front()->NullableRedecorLibraryObject());
     ASSERT_TRUE(TouchButton(*selector->Variants().front()->Button()));
+    ASSERT_TRUE(selector->SelectedObject());
     ASSERT_TRUE(TouchButton(*selector->_selectButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return wall->SelectedBox() && wall->SelectedBox()->IsInPlace; })) << "the box drops in and is picked";
     auto* box = wall->SelectedBox();
