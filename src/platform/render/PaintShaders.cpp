@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "platform/math/Color32.h"
 #include "platform/render/GpuResources.h"
@@ -71,25 +72,51 @@ bool Measure(const ShaderDraw& draw, Footprint& out) {
     return out.x0 <= out.x1 && out.y0 <= out.y1;
 }
 
+/// The steps k ≥ 0 (whole, from 0 to `last`) at which start + k · step lies within [lo, hi].
+bool Within(float start, float step, float lo, float hi, int last, int& first, int& end) {
+    if (std::fabs(step) < 1e-12f) {
+        if (start < lo || start > hi) return false;
+        return true;
+    }
+    float a = (lo - start) / step, b = (hi - start) / step;
+    if (a > b) std::swap(a, b);
+    first = std::max(first, static_cast<int>(std::ceil(a)));
+    end = std::min(end, std::min(last, static_cast<int>(std::floor(b))));
+    return first <= end;
+}
+
 /// Calls `pixel(color&, u, v)` for every target pixel whose centre lies inside the quad, with
-/// (u, v) its place across the quad from 0 to 1.
+/// (u, v) its place across the quad in 16.16 fixed point of `uScale` × `vScale` (0 to the scale).
+/// Each row's run inside the quad is solved for, so no pixel outside it is visited.
 template <class Pixel>
-void ForEachCovered(const ShaderDraw& draw, const Footprint& q, Pixel&& pixel) {
+void ForEachCovered(const ShaderDraw& draw, const Footprint& q, int uScale, int vScale, Pixel&& pixel) {
     const int width = draw.target.Width(), height = draw.target.Height();
     auto* pixels = draw.target.PixelData();
-    const float toU = 1.0f / (q.maxX - q.minX), toV = 1.0f / (q.maxY - q.minY);
+    const float toU = static_cast<float>(uScale) / (q.maxX - q.minX), toV = static_cast<float>(vScale) / (q.maxY - q.minY);
     const float stepX = 2.0f / static_cast<float>(width);
+    const float dox = q.a * stepX, doy = q.d * stepX;
+    constexpr float One = 65536.0f;
+    const auto du = static_cast<std::int64_t>(dox * toU * One), dv = static_cast<std::int64_t>(doy * toV * One);
+    const std::int64_t uMax = static_cast<std::int64_t>(uScale) * 65536 - 1, vMax = static_cast<std::int64_t>(vScale) * 65536 - 1;
+    const int last = q.x1 - q.x0;
     for (int y = q.y0; y <= q.y1; ++y) {
         const float cy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) * 2.0f - 1.0f;
-        auto* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         const float cx0 = (static_cast<float>(q.x0) + 0.5f) * stepX - 1.0f;
-        float ox = q.a * cx0 + q.b * cy + q.c, oy = q.d * cx0 + q.e * cy + q.f;
-        const float dox = q.a * stepX, doy = q.d * stepX;
-        for (int x = q.x0; x <= q.x1; ++x, ox += dox, oy += doy) {
-            if (ox < q.minX || ox > q.maxX || oy < q.minY || oy > q.maxY) continue;
-            pixel(row[x], (ox - q.minX) * toU, (oy - q.minY) * toV);
-        }
+        const float ox = q.a * cx0 + q.b * cy + q.c, oy = q.d * cx0 + q.e * cy + q.f;
+        int first = 0, end = last;
+        if (!Within(ox, dox, q.minX, q.maxX, last, first, end) || !Within(oy, doy, q.minY, q.maxY, last, first, end)) continue;
+        auto* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(q.x0);
+        auto u = static_cast<std::int64_t>(((ox - q.minX) * toU + dox * toU * static_cast<float>(first)) * One);
+        auto v = static_cast<std::int64_t>(((oy - q.minY) * toV + doy * toV * static_cast<float>(first)) * One);
+        for (int k = first; k <= end; ++k, u += du, v += dv)
+            pixel(row[k], static_cast<int>(std::clamp<std::int64_t>(u, 0, uMax) >> 16), static_cast<int>(std::clamp<std::int64_t>(v, 0, vMax) >> 16));
     }
+}
+
+/// x / 255 rounded, for x up to 255².
+inline int Div255(int x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
 }
 
 Color MaterialColor(const Material& material) {
@@ -107,25 +134,19 @@ void BlendTintedBrush(const ShaderDraw& draw) {
     const Color tint = MaterialColor(draw.material);
     const auto* brush = draw.material.MainTexture().get();
     const int bw = brush ? brush->Width() : 0, bh = brush ? brush->Height() : 0;
-    const auto* texels = brush ? brush->Pixels().data() : nullptr;
     const bool sampled = bw > 0 && bh > 0 && brush->Pixels().size() == static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh);
-    // Integer blending: the tint in 0..255, coverage × alpha in 0..255².
     const int tr = ToByte(tint.r), tg = ToByte(tint.g), tb = ToByte(tint.b), ta = ToByte(tint.a);
-    ForEachCovered(draw, q, [&](Color32& out, float u, float v) {
-        int coverage = 255;
-        if (sampled) {
-            const int tx = std::min(static_cast<int>(u * static_cast<float>(bw)), bw - 1);
-            const int ty = std::min(static_cast<int>(v * static_cast<float>(bh)), bh - 1);
-            const auto texel = texels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(tx)];
-            coverage = (texel.r * texel.a + 127) / 255;
-        }
-        const int alpha = (coverage * ta + 127) / 255;
+    const Color32* texels = sampled ? brush->Pixels().data() : nullptr;
+    ForEachCovered(draw, q, sampled ? bw : 1, sampled ? bh : 1, [&](Color32& out, int tx, int ty) {
+        // The brush's coverage: its red × alpha.
+        const Color32* texel = texels ? texels + ty * bw + tx : nullptr;
+        const int alpha = Div255((texel ? Div255(texel->r * texel->a) : 255) * ta);
         if (alpha == 0) return;
         const int keep = 255 - alpha;
-        out.r = static_cast<std::uint8_t>((tr * alpha + out.r * keep + 127) / 255);
-        out.g = static_cast<std::uint8_t>((tg * alpha + out.g * keep + 127) / 255);
-        out.b = static_cast<std::uint8_t>((tb * alpha + out.b * keep + 127) / 255);
-        out.a = static_cast<std::uint8_t>(alpha + (out.a * keep + 127) / 255);
+        out.r = static_cast<std::uint8_t>(Div255(tr * alpha + out.r * keep));
+        out.g = static_cast<std::uint8_t>(Div255(tg * alpha + out.g * keep));
+        out.b = static_cast<std::uint8_t>(Div255(tb * alpha + out.b * keep));
+        out.a = static_cast<std::uint8_t>(alpha + Div255(out.a * keep));
     });
 }
 
@@ -133,7 +154,7 @@ void FillSolidColor(const ShaderDraw& draw) {
     Footprint q;
     if (!Measure(draw, q)) return;
     const Color32 value(MaterialColor(draw.material));
-    ForEachCovered(draw, q, [&](Color32& out, float, float) { out = value; });
+    ForEachCovered(draw, q, 1, 1, [&](Color32& out, int, int) { out = value; });
 }
 
 std::shared_ptr<Texture2D> RoundBrush(int size) {

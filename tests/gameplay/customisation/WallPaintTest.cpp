@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "decor/RedecorLibrary.h"
+#include "game/level/FXManager.h"
+#include "platform/animation/ParticleSystem.h"
+#include "ui/kit/Vfx.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/MaterialBoxLevels.h"
@@ -385,6 +388,31 @@ TEST_F(PaintedWallTest, AWallpaperBoxShowsItsRollsForWhatIsLeftAndAMissingTempla
     EXPECT_FALSE(box.Rolls().front()->GetGameObject().ActiveSelf()) << "the first rolls go first";
 
     EXPECT_EQ(Game::PaintBox::CreatePaintBox(object.GetTransform()), nullptr) << "no template collection";
+}
+
+TEST_F(PaintedWallTest, TheFirstTouchPlacesThePaintEffectAndGivesItThePaintsColour) {
+    auto& fx = Platform::GameObject::Create("FXManager");
+    auto& effect = fx.CreateChild("paint").CreateChild("paint_0");
+    effect.AddComponent<Platform::ParticleSystem>();
+    effect.AddComponent<Wendax::UI::Vfx>();
+    effect.CreateChild("Dots").AddComponent<Platform::ParticleSystem>();
+    auto& blobs = effect.CreateChild("Blobs");
+    blobs.AddComponent<Platform::ParticleSystem>();
+    blobs.AddComponent<Platform::MeshRenderer>();
+    fx.AddComponent<Game::FXManager>();
+
+    auto& box = MakeBox<Game::PaintBox>(paint, Platform::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    wall->SelectBox(&box);
+    Overlay(2).GetGameObject().SetActive(true);
+    const auto hit = Overlay(2).GetTransform().TransformPoint({0.3f, -0.2f, 0.0f});
+    Overlay(2).OnTouchStart({}, hit, {0.0f, 0.0f, -1.0f});
+    const auto at = effect.GetTransform().Position();
+    EXPECT_NEAR(at.x, hit.x, 1e-5f);
+    EXPECT_NEAR(at.y, hit.y, 1e-5f);
+    EXPECT_EQ(effect.Find("Dots")->GetComponent<Platform::ParticleSystem>()->StartColor, Platform::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    EXPECT_EQ(blobs.GetComponent<Platform::ParticleSystem>()->StartColor, Platform::Color(0.2f, 0.4f, 0.6f, 0.27f));
+    EXPECT_EQ(blobs.GetComponent<Platform::MeshRenderer>()->SharedMaterial()->GetColor(Platform::Material::PropertyToID("_Color")),
+              Platform::Color(0.2f, 0.4f, 0.6f, 1.0f));
 }
 
 }  // namespace
