@@ -748,6 +748,8 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         return;
     }
 
+    if (PlayWalls(*level, *camera)) return;
+
     // A packing box's items go into it; once it is full and taped, a tap sends it away.
     for (auto* box : root.GetComponentsInChildren<PackBox>()) {
         if (box->IsStartRemoving || box->IsPackedAndRemoved) continue;

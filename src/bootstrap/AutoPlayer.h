@@ -99,6 +99,11 @@ private:
     /// after the other.
     void Rub(const Platform::Camera& camera, const std::vector<std::vector<Platform::Vector3>>& strokes);
 
+    // --- walls (AutoPlayerWalls.cpp) ---
+    /// One touch of a wall still to paint: its pin, a variant and the select button of the panel,
+    /// its box once landed, then its unfinished tiles; false when no wall needs one.
+    bool PlayWalls(Level& level, const Platform::Camera& camera);
+
     std::int32_t _levels;
     bool _quitWhenDone;
     double _guardSeconds;

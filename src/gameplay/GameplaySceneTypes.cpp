@@ -6,11 +6,13 @@
 #include "economy/PrefabTemplates.h"
 #include "game/level/LevelSceneTypes.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
+#include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
+#include "gameplay/customisation/WallBrushTile.h"
 #include "gameplay/customisation/WallPlaceholder.h"
 #include "gameplay/renovation/cleaning/CleanBrush.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
@@ -549,6 +551,16 @@ void RegisterRenovation() {
             });
     });
     CleanBrush::RegisterShader();
+    WallBrushTile::RegisterShaders();
+    ComponentTypes::Register<WallBrushTile>("WallBrushTile");
+    ComponentTypes::Register<PaintBox>("PaintBox", [](Members<PaintBox>& m) {
+        m.Field("_boxColor", &PaintBox::_boxColor)
+            .Field("_paintColor", &PaintBox::_paintColor)
+            .Field("_maxBoxPaintLevel", &PaintBox::_maxBoxPaintLevel)
+            .Field("_minBoxPaintLevel", &PaintBox::_minBoxPaintLevel);
+    });
+    ComponentTypes::Register<WallpaperBox>("WallpaperBox");
+    ComponentTypes::Register<FloorBox>("FloorBox");
     ComponentTypes::Register<RedecorWall>("RedecorWall", [](Members<RedecorWall>& m) {
         DescribePinObject(m);
         m.Property<std::int32_t>("TilesCount", &RedecorWall::TilesCount, &RedecorWall::SetTilesCount)

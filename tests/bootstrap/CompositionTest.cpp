@@ -47,6 +47,11 @@
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
+#include "gameplay/customisation/MaterialBox.h"
+#include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/WallBrushTile.h"
+#include "decor/RedecorSelector.h"
+#include "decor/RedecorVariant.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
 #include "game/GameManager.h"
@@ -1490,12 +1495,54 @@ TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesTh
         EXPECT_TRUE(chair->IsCompleted());
     }
 
+    // The walls: the pin, a paint or wallpaper of the variant panel, the box that drops in tapped,
+    // then each tile rubbed (paint) or tapped (wallpaper) at its middle.
+    const auto walls = stage->GetLevelObjects<Game::RedecorWall>();
+    ASSERT_EQ(walls.size(), 1u);
+    auto* wall = walls.front();
+    ASSERT_EQ(wall->WallTiles().size(), 10u);
+    ASSERT_TRUE(RunUntil([&] { return wall->IsPinVisible() && wall->ScreenPin()->CanClick() && VisibleCenter(*wall->ScreenPin()->Root()); }))
+        << "the walls' phase follows the trash";
+    ASSERT_TRUE(TouchButton(*wall->ScreenPin()));
+    auto* selector = Game::ObjectWithPinAndV3Selector::LevelSelector();
+    ASSERT_TRUE(selector);
+    ASSERT_TRUE(RunUntil([&] {
+        return selector->GetGameObject().ActiveInHierarchy() && !selector->Variants().empty() && selector->_selectButton->IsInteractable();
+    })) << "the panel moved in";
+    ASSERT_EQ(wall->Variants().size(), 3u) << "drawn as the stage ran";
+    ASSERT_TRUE(selector->Variants().front()->NullableRedecorLibraryObject());
+    ASSERT_TRUE(TouchButton(*selector->Variants().front()->Button()));
+    ASSERT_TRUE(selector->SelectedObject());
+    ASSERT_TRUE(TouchButton(*selector->_selectButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return wall->SelectedBox() && wall->SelectedBox()->IsInPlace; })) << "the box drops in and is picked";
+    auto* box = wall->SelectedBox();
+    EXPECT_TRUE(box->CurrentSnap().shelf) << "on a free place of the floor";
+    TapWorld(*camera, box->Collider()->Bounds().center, 300);
+    EXPECT_EQ(wall->SelectedBox(), box);
+    for (std::size_t i = 0; i < wall->WallTiles().size(); ++i) {
+        const auto& tile = wall->WallTiles()[i];
+        if (tile.hardToPaint || wall->Tiles[i].Object) continue;
+        const auto centre = tile.paintTile->GetTransform().Position();
+        if (box->IsWallpaperBox()) {
+            TapWorld(*camera, centre, 100);
+        } else {
+            TouchWorld(*camera, centre, Platform::TouchPhase::Began);
+            TouchWorld(*camera, centre + tile.paintTile->GetTransform().Right() * 0.1f, Platform::TouchPhase::Moved);
+            TouchWorld(*camera, centre, Platform::TouchPhase::Ended);
+        }
+        EXPECT_EQ(wall->Tiles[i].Object, box->LibraryObject.get()) << tile.placeholder->GetGameObject().Name();
+    }
+    EXPECT_TRUE(wall->IsCompleted());
+    for (std::size_t i = 0; i < wall->WallTiles().size(); ++i)
+        EXPECT_TRUE(wall->Tiles[i].Object) << "the hard tile copies its neighbour: " << wall->WallTiles()[i].placeholder->GetGameObject().Name();
+    EXPECT_FALSE(box->GetGameObject().ActiveSelf()) << "sold";
+
     auto* hud = Platform::SceneManager::FindFirstObjectByType<Game::LevelUI>();
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(RunUntil([&] {
         auto* complete = hud->CompleteButton();
         return complete && complete->Button() && complete->Button()->GetGameObject().ActiveInHierarchy() && complete->Button()->IsInteractable();
-    })) << "Complete shows once the trash and the stains are gone";
+    })) << "Complete shows once the trash, the stains and the walls are done";
     ASSERT_TRUE(TouchButton(*hud->CompleteButton()->Button()));
     ASSERT_TRUE(RunUntil([&] { return Game::ResultScreen::Current() != nullptr; })) << "the replay ends in the level's completion";
     EXPECT_EQ(save->CompletedLevelsCount, _before.CompletedLevelsCount + 1);

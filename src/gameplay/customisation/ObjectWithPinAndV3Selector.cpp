@@ -268,7 +268,7 @@ void ObjectWithPinAndV3Selector::OpenSelectorFromPin() {
         object->OnObjectChosen(chosen.get());
     };
     options->closeCallback = [self] {
-        if (auto* object = self.Get(); object && object->IsEditing()) object->RaiseOnEndEdit();
+        if (auto* object = self.Get()) object->OnSelectorClosed();
     };
     auto* level = Level::Current();
     if (level && level->UseSelectorFrom3())

@@ -95,6 +95,10 @@ protected:
     void PrepareForStageRun(const std::optional<std::string>& objTag);
     /// The player confirmed `chosen` (null: nothing chosen) in the selector.
     virtual void OnObjectChosen(RedecorLibraryObject* /*chosen*/) {}
+    /// The selector closed: the edit ends unless the kind goes on with it.
+    virtual void OnSelectorClosed() {
+        if (IsEditing()) RaiseOnEndEdit();
+    }
 
     ObjectList _variants;
     bool _adVariantWasUsed = false;

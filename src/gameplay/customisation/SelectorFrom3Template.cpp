@@ -1,5 +1,6 @@
 #include "gameplay/customisation/SelectorFrom3Template.h"
 
+#include <memory>
 #include <string>
 
 #include "decor/PackCells.h"
@@ -8,6 +9,7 @@
 #include "game/level/LevelUI.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
@@ -53,11 +55,40 @@ Wendax::UI::ComplexButton* AdButton(GameObject& panel, const char* path) {
     return &object->AddComponent<Wendax::UI::ComplexButton>();
 }
 
+/// The panel along the bottom of the screen: the row of cells above the select button.
+constexpr float PanelHeight = 600.0f;
+constexpr Platform::Vector2 CellSize{250.0f, 250.0f};
+constexpr float CellSpacing = 30.0f;
+constexpr Platform::Vector2 SelectButtonSize{420.0f, 130.0f};
+constexpr Platform::Vector2 SelectButtonPosition{0.0f, 90.0f};
+
+void LayOut(GameObject& panel) {
+    if (auto* rect = panel.GetComponent<Platform::RectTransform>()) {
+        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        rect->SetPivot({0.5f, 0.0f});
+        rect->SetSizeDelta({0.0f, PanelHeight});
+    }
+    if (auto* grid = panel.Find("Grid"); grid && grid->GetComponent<Platform::RectTransform>())
+        grid->GetComponent<Platform::RectTransform>()->SetSizeDelta({3 * CellSize.x + 2 * CellSpacing, CellSize.y});
+    if (auto* select = panel.Find("SelectButton")) {
+        if (auto* rect = select->GetComponent<Platform::RectTransform>()) {
+            rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetAnchoredPosition(SelectButtonPosition);
+            rect->SetSizeDelta(SelectButtonSize);
+        }
+        if (!select->GetComponent<Platform::Image>()) select->AddComponent<Platform::Image>().SetSprite(std::make_shared<const Platform::Sprite>("button_green"));
+    }
+}
+
 void BuildVariantTemplate(GameObject& panel, RedecorSelector& selector) {
     auto* cell = Add<RedecorVariant>(panel, "Grid/Variant");
     if (!cell) return;
     auto& object = cell->GetGameObject();
     cell->_root = object.GetComponent<Platform::RectTransform>();
+    if (auto* rect = cell->_root.Get()) rect->SetSizeDelta(CellSize);
+    // The cell's picture is what a touch meets.
+    if (!object.GetComponent<Platform::Image>()) object.AddComponent<Platform::Image>().SetSprite(std::make_shared<const Platform::Sprite>("variant_cell"));
     cell->_button = &object.AddComponent<WenButton>();
     cell->_contentView = Add<Platform::RawImage>(object, "Icon");
     cell->_selectedOutline = Add<Platform::Image>(object, "Outline");
@@ -93,7 +124,8 @@ void Install(GameObject& levelCanvasRoot) {
     auto& selector = panel->AddComponent<RedecorSelector>();
     selector._grid = Rect(*panel, "Grid");
     if (auto* grid = selector._grid.Get(); grid && !grid->GetComponent<Platform::LayoutGroup>())
-        grid->GetGameObject().AddComponent<Platform::HorizontalLayoutGroup>();
+        grid->GetGameObject().AddComponent<Platform::HorizontalLayoutGroup>().Spacing = CellSpacing;
+    LayOut(*panel);
     BuildVariantTemplate(*panel, selector);
     BuildPackTemplate(*panel, selector);
     selector._addMoreItems = Rect(*panel, "Grid/AddMore");

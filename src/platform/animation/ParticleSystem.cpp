@@ -8,7 +8,12 @@
 namespace Platform {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other), Duration(other.Duration), Loop(other.Loop), StartLifetime(other.StartLifetime), PlayOnAwake(other.PlayOnAwake) {}
+    : Component(other),
+      Duration(other.Duration),
+      Loop(other.Loop),
+      StartLifetime(other.StartLifetime),
+      PlayOnAwake(other.PlayOnAwake),
+      StartColor(other.StartColor) {}
 
 std::vector<ParticleSystem*> ParticleSystem::Children() const {
     std::vector<ParticleSystem*> children;

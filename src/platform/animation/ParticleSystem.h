@@ -6,6 +6,7 @@
 // are its children, and each call reaches them unless told otherwise.
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -25,6 +26,8 @@ public:
     float StartLifetime = 1.0f;
     /// Starts when the object becomes active (as an effect switched on by activating it does).
     bool PlayOnAwake = true;
+    /// The colour particles start with (set at run time; the next emitted particles take it).
+    Color StartColor = Color::white;
 
     /// Starts emitting from the beginning (again when already playing).
     void Play(bool withChildren = true);

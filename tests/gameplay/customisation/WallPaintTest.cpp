@@ -1,15 +1,30 @@
 // Wall painting's geometry and coverage: the mask cells of the tiles (and the layout of walls too
 // big for it), the wall's columns with spacers, the stamps of a finger move, the points a touch
-// erases on its tile and its neighbours within the mask band, and the third-touch rule.
+// erases on its tile and its neighbours within the mask band, and the third-touch rule; a wall of
+// scene tiles painted and wallpapered through its overlays, read back from the paint mask; the
+// boxes' capacities, rolls and sale.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 #include <utility>
 
+#include "decor/RedecorLibrary.h"
+#include "game/level/FXManager.h"
+#include "platform/animation/ParticleSystem.h"
+#include "ui/kit/Vfx.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
+#include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/MaterialBoxLevels.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/WallBrush.h"
+#include "gameplay/customisation/WallBrushTile.h"
+#include "gameplay/customisation/WallPlaceholder.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "support/FrameLoopFixture.h"
@@ -209,6 +224,195 @@ TEST_F(WallColumnsTest, FourOfTenPaintedTilesReachTheShareAndHardTilesDoNotCount
     wall.Tiles[3].Look = Game::RedecorWall::TileLook::Paint;
     EXPECT_TRUE(wall.TilesArePainted()) << "4 of 10";
     EXPECT_FALSE(wall.TilesAreWallpaped());
+}
+
+}  // namespace
+
+namespace {
+
+/// A wall built from scene objects: two normal tiles side by side at z = 5 and a hard one above
+/// the first, each with its marker and paint overlay; boxes made straight on objects.
+class PaintedWallTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        Game::WallBrushTile::RegisterShaders();
+        auto& wallObject = Platform::GameObject::Create("wall");
+        for (const auto& [name, x, y, hard] : {std::tuple{"left", 0.0f, 0.0f, false}, std::tuple{"right", 1.0f, 0.0f, false},
+                                              std::tuple{"top", 0.0f, 1.0f, true}}) {
+            auto& tile = wallObject.CreateChild(name);
+            tile.GetTransform().SetPosition({x, y, 5.0f});
+            tile.AddComponent<Platform::MeshFilter>();
+            tile.AddComponent<Platform::MeshRenderer>().SetSharedMaterial(std::make_shared<Platform::Material>("worn"));
+            tile.AddComponent<Game::RedecorMaterial>();
+            tile.AddComponent<Game::WallPlaceholder>().DoNotCountForCompletion = hard;
+            auto& overlay = tile.CreateChild("paint");
+            overlay.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.01f});
+            overlay.AddComponent<Platform::MeshFilter>();
+            overlay.AddComponent<Game::WallBrushTile>();
+        }
+        wall = &wallObject.AddComponent<Game::RedecorWall>();
+        wall->BuildWallTiles();
+        paint->SetTags({"Wall_Paint"});
+        wallpaper->SetTags({"Wall_Wallpaper"});
+    }
+    template <class Box>
+    Box& MakeBox(const std::shared_ptr<RedecorLibraryObject>& object, Platform::Color color) {
+        auto& box = Platform::GameObject::Create("box").AddComponent<Box>();
+        box.LibraryObject = object;
+        box.PaintColorMaterial = std::make_shared<Platform::Material>("material");
+        box.PaintColorMaterial->SetColor(Platform::Material::PropertyToID("_Color"), color);
+        box.EndlessBox = true;
+        return box;
+    }
+    Game::WallBrushTile& Overlay(std::size_t tile) { return *wall->WallTiles().at(tile).paintTile.Get(); }
+    /// The mask at the middle of a tile's cell.
+    Platform::Color32 CellMiddle(std::size_t tile) {
+        const auto at = Overlay(tile).Cell().TextureCoordinate({0.0f, 0.0f});
+        return Game::WallBrushTile::PaintTexture()->GetPixel(static_cast<int>(at.x * 1024), static_cast<int>(at.y * 1024));
+    }
+    void TouchMiddle(std::size_t tile) {
+        Overlay(tile).OnTouchStart({}, Overlay(tile).GetTransform().Position(), {0.0f, 0.0f, -1.0f});
+    }
+
+    Game::RedecorWall* wall = nullptr;
+    std::shared_ptr<RedecorLibraryObject> paint = std::make_shared<RedecorLibraryObject>();
+    std::shared_ptr<RedecorLibraryObject> wallpaper = std::make_shared<RedecorLibraryObject>();
+};
+
+TEST_F(PaintedWallTest, TheTilesGetTheirColumnsCellsAndAQuadOfTheirCell) {
+    const auto& tiles = wall->WallTiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[0].placeholder->GetGameObject().Name(), "left");
+    EXPECT_EQ(tiles[1].placeholder->GetGameObject().Name(), "top") << "bottom up within the column";
+    EXPECT_TRUE(tiles[1].hardToPaint);
+    EXPECT_EQ(wall->ImportantTilesCount(), 2);
+    EXPECT_FALSE(wall->IsCompleted());
+    EXPECT_EQ(Overlay(2).Cell(), (WallPaintMask::Cell{1, 0, 0}));
+    EXPECT_FALSE(Overlay(2).GetGameObject().ActiveSelf()) << "overlays wait for the edit";
+    const auto uv = Overlay(2).GetComponent<Platform::MeshFilter>()->SharedMesh()->Uv();
+    ASSERT_EQ(uv.size(), 4u);
+    EXPECT_FLOAT_EQ(uv[0].x, 0.05f);
+    EXPECT_FLOAT_EQ(uv[2].x, 0.1f);
+    EXPECT_FLOAT_EQ(uv[2].y, 0.05f);
+}
+
+TEST_F(PaintedWallTest, APaintedTilesCellIsItsColourAndAWallpaperedOneIsTransparent) {
+    auto& paintBox = MakeBox<Game::PaintBox>(paint, Platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    Game::WallBrushTile::ClearPaintTexture();
+    wall->SelectBox(&paintBox);
+    for (std::size_t i = 0; i < 3; ++i) Overlay(i).GetGameObject().SetActive(true);
+    EXPECT_TRUE(Overlay(0).CanBeTouched());
+    EXPECT_FALSE(Overlay(0).CanBeClicked()) << "paint is rubbed, not tapped";
+
+    TouchMiddle(0);
+    EXPECT_EQ(wall->Tiles[0].Object, paint.get()) << "one touch in the middle covers the tile";
+    EXPECT_EQ(CellMiddle(0), Platform::Color32(255, 0, 0, 255));
+    EXPECT_EQ(wall->WallTiles()[0].placeholder->CurrentMaterial(), paintBox.PaintColorMaterial);
+    EXPECT_EQ(CellMiddle(2), Platform::Color32(0, 0, 0, 0)) << "the other tile's cell is untouched";
+
+    // Wallpaper on the right tile.
+    auto& wallpaperBox = MakeBox<Game::WallpaperBox>(wallpaper, Platform::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    wall->SelectBox(&wallpaperBox);
+    EXPECT_FALSE(Overlay(2).CanBeTouched());
+    ASSERT_TRUE(Overlay(2).CanBeClicked());
+    TouchMiddle(2);
+    EXPECT_EQ(wall->Tiles[2].Object, nullptr) << "no rubbing with wallpaper";
+    Overlay(2).OnClick({}, Overlay(2).GetTransform().Position());
+    EXPECT_EQ(wall->Tiles[2].Object, wallpaper.get());
+    EXPECT_EQ(CellMiddle(2).a, 0) << "the wallpaper of the tile item shows through";
+
+    // Both normal tiles done: the hard one copies its nearest, the boxes are sold.
+    EXPECT_TRUE(wall->IsCompleted());
+    EXPECT_EQ(wall->Tiles[1].Object, paint.get());
+    EXPECT_EQ(wall->WallTiles()[1].placeholder->CurrentMaterial(), paintBox.PaintColorMaterial);
+    EXPECT_TRUE(wall->TilesArePainted()) << "1 of 2";
+    EXPECT_TRUE(wall->TilesAreWallpaped());
+    EXPECT_FALSE(wall->HasSelectedBox());
+    EXPECT_FALSE(Overlay(0).GetGameObject().ActiveSelf());
+
+    // A new edit clears the mask and fills the finished cells again.
+    Game::WallBrushTile::ClearPaintTexture();
+    EXPECT_EQ(CellMiddle(0).a, 0);
+    wall->RedrawPaintMask();
+    EXPECT_EQ(CellMiddle(0), Platform::Color32(255, 0, 0, 255));
+    EXPECT_EQ(CellMiddle(2).a, 0);
+}
+
+TEST_F(PaintedWallTest, NoUnitsOnTheFingerPaintNothing) {
+    auto& box = MakeBox<Game::PaintBox>(paint, Platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    Game::WallBrushTile::ClearPaintTexture();
+    wall->SelectBox(&box);
+    box.CapacityOnFinger = 0;
+    Overlay(0).GetGameObject().SetActive(true);
+    TouchMiddle(0);
+    EXPECT_EQ(wall->Tiles[0].Object, nullptr);
+    EXPECT_EQ(CellMiddle(0).a, 0);
+}
+
+TEST_F(PaintedWallTest, ABoxIsSoldEmptyAndHidden) {
+    auto& box = MakeBox<Game::PaintBox>(paint, Platform::Color::white);
+    EXPECT_EQ(box.TotalCapacity, 24) << "the paint box capacity";
+    box.EndlessBox = false;
+    box.CapacityOnFinger = box.CurrentCapacity;
+    box.OnTileIsDone();
+    EXPECT_EQ(box.CurrentCapacity, 23);
+    box.EndlessBox = true;
+    box.OnTileIsDone();
+    EXPECT_EQ(box.CurrentCapacity, 23) << "an endless box keeps its units";
+    box.Sell();
+    EXPECT_EQ(box.CurrentCapacity, 0);
+    EXPECT_EQ(box.CapacityOnFinger, 0);
+    EXPECT_FALSE(box.GetGameObject().ActiveSelf());
+}
+
+TEST_F(PaintedWallTest, AWallpaperBoxShowsItsRollsForWhatIsLeftAndAMissingTemplateMakesNoBox) {
+    auto& object = Platform::GameObject::Create("wallpaper_box");
+    for (int i = 0; i < 4; ++i) {
+        auto& roll = object.CreateChild("roll");
+        roll.AddComponent<Platform::MeshFilter>();
+        roll.AddComponent<Platform::MeshRenderer>();
+    }
+    auto& box = object.AddComponent<Game::WallpaperBox>();
+    ASSERT_EQ(box.Rolls().size(), 4u);
+    const auto shown = [&] {
+        int n = 0;
+        for (const auto& roll : box.Rolls()) n += roll->GetGameObject().ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    for (const auto& [units, rolls] : {std::pair{18, 3}, std::pair{11, 1}, std::pair{5, 1}, std::pair{0, 0}}) {
+        box.CurrentCapacity = units;
+        box.UpdateMaterialTiles();
+        EXPECT_EQ(shown(), rolls) << units;
+    }
+    EXPECT_FALSE(box.Rolls().front()->GetGameObject().ActiveSelf()) << "the first rolls go first";
+
+    EXPECT_EQ(Game::PaintBox::CreatePaintBox(object.GetTransform()), nullptr) << "no template collection";
+}
+
+TEST_F(PaintedWallTest, TheFirstTouchPlacesThePaintEffectAndGivesItThePaintsColour) {
+    auto& fx = Platform::GameObject::Create("FXManager");
+    auto& effect = fx.CreateChild("paint").CreateChild("paint_0");
+    effect.AddComponent<Platform::ParticleSystem>();
+    effect.AddComponent<Wendax::UI::Vfx>();
+    effect.CreateChild("Dots").AddComponent<Platform::ParticleSystem>();
+    auto& blobs = effect.CreateChild("Blobs");
+    blobs.AddComponent<Platform::ParticleSystem>();
+    blobs.AddComponent<Platform::MeshRenderer>();
+    fx.AddComponent<Game::FXManager>();
+
+    auto& box = MakeBox<Game::PaintBox>(paint, Platform::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    wall->SelectBox(&box);
+    Overlay(2).GetGameObject().SetActive(true);
+    const auto hit = Overlay(2).GetTransform().TransformPoint({0.3f, -0.2f, 0.0f});
+    Overlay(2).OnTouchStart({}, hit, {0.0f, 0.0f, -1.0f});
+    const auto at = effect.GetTransform().Position();
+    EXPECT_NEAR(at.x, hit.x, 1e-5f);
+    EXPECT_NEAR(at.y, hit.y, 1e-5f);
+    EXPECT_EQ(effect.Find("Dots")->GetComponent<Platform::ParticleSystem>()->StartColor, Platform::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    EXPECT_EQ(blobs.GetComponent<Platform::ParticleSystem>()->StartColor, Platform::Color(0.2f, 0.4f, 0.6f, 0.27f));
+    EXPECT_EQ(blobs.GetComponent<Platform::MeshRenderer>()->SharedMaterial()->GetColor(Platform::Material::PropertyToID("_Color")),
+              Platform::Color(0.2f, 0.4f, 0.6f, 1.0f));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/render/GpuResources.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/PaintShaders.h"
 #include "platform/render/Texture2D.h"
 
 namespace Game::CleanBrush {
@@ -31,18 +32,7 @@ Loaded& TheBrush() {
 
 }  // namespace
 
-std::shared_ptr<Platform::Texture2D> RoundBrush(int size) {
-    auto texture = std::make_shared<Platform::Texture2D>(size, size);
-    const float radius = static_cast<float>(size) * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
-            const float distance = std::sqrt(dx * dx + dy * dy) / radius;
-            const float coverage = std::clamp((1.0f - distance) * 4.0f, 0.0f, 1.0f);
-            texture->SetPixel(x, y, Platform::Color32(255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255.0f))));
-        }
-    return texture;
-}
+std::shared_ptr<Platform::Texture2D> RoundBrush(int size) { return Platform::PaintShaders::RoundBrush(size); }
 
 std::shared_ptr<const Platform::Texture2D> Texture() {
     auto& brush = TheBrush();
