@@ -48,7 +48,7 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
     if (_sellHoldStarted >= 0) {
         auto* slot = dynamic_cast<RenovationPlaceholder*>(_sellTarget.Get());
         const bool sold = !slot || slot->WasSold;
-        if (!sold && HoldTiming::RealTimeNow() - _sellHoldStarted < MostHoldSeconds) return true;
+        if (!sold && Gestures::HoldTiming::RealTimeNow() - _sellHoldStarted < MostHoldSeconds) return true;
         Platform::Console::Log(std::string("AutoPlayer: ") + (sold ? "sold " : "gave up holding ") +
                                (slot ? slot->GetGameObject().Name() : std::string("the old piece")));
         _touches = std::make_unique<Platform::InputScript>();
@@ -81,6 +81,9 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         }
         if (!cell->IsSelected()) {
             if (!Live(cell->Button()) || !RectOf(cell->Button())) return true;
+            const auto at = Platform::RectTransformUtility::PixelCenter(*RectOf(cell->Button()));
+            Platform::Console::Log("AutoPlayer: touching the variant " + cell->NullableRedecorLibraryObject()->GuidString() + " at " +
+                                   (at ? std::to_string(static_cast<int>(at->x)) + "," + std::to_string(static_cast<int>(at->y)) : std::string("no point")));
             Tap(*RectOf(cell->Button()));
             _levelRest = RestAfterCellTap;
             return true;
@@ -100,7 +103,7 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         if (!slot->NeedToSell || slot->WasSold || !model || !model->CanTapAndHold() || !model->GetGameObject().ActiveInHierarchy()) continue;
         const auto at = camera.WorldToScreenPoint(model->CalculateCurrentBounds().center);
         _sellHoldAt = {at.x, at.y};
-        _sellHoldStarted = HoldTiming::RealTimeNow();
+        _sellHoldStarted = Gestures::HoldTiming::RealTimeNow();
         _sellTarget = slot;
         Platform::Console::Log("AutoPlayer: holding " + model->GetGameObject().Name() + " until it sells");
         _touches = std::make_unique<Platform::InputScript>();

@@ -167,6 +167,8 @@ bool RenovationPlaceholder::ShouldShowFromBox() const {
     return ShowFromBox && level && !level->IsHouseLevel();
 }
 
+bool RenovationPlaceholder::IsCompleted() const { return _applied || (HasPredefinedObject && !WasSold && AuthoredModel()); }
+
 const LibraryObject* RenovationPlaceholder::AppliedLibraryObject() const { return _applied; }
 
 std::int32_t RenovationPlaceholder::Price() const { return _applied ? _applied->Price() : 0; }
@@ -258,8 +260,10 @@ void RenovationPlaceholder::InitAfterGeneration() {
     HidePin();
     if (NeedToSell) AllowSell = true;
     if (HasPredefinedObject && AuthoredModel()) {
-        // A piece built into the scene belongs to the room: not one the player replaces.
+        // A piece built into the scene belongs to the room, done as it stands: not one the player
+        // replaces.
         SetAllowEdit(false);
+        SetUserConfirmed(true);
         return;
     }
     if (ShouldShowFromBox() && !_box) InstantiateBox();

@@ -142,7 +142,8 @@ public:
     void PlayBounceFX();
 
     // Renovation object.
-    bool IsCompleted() const override { return _applied != nullptr; }
+    /// An object is applied, or the piece authored under it stands (an old room's furniture).
+    bool IsCompleted() const override;
     bool NeedsUserConfirmation() const override { return true; }
     bool HasPredefinedState() const override { return HasPredefinedObject || !PredefinedObjectGuid.empty(); }
     std::int32_t StepsCount() const override { return Steps; }

@@ -93,6 +93,8 @@ protected:
             auto& list = piece.category == RedecorCategoryType::Sofa ? sofas : piece.category == RedecorCategoryType::Chair ? chairs : lamps;
             list.push_back(Entry(piece.guid, piece.category, piece.price));
         }
+        // A piece of a content bundle not on the device.
+        sofas.push_back(Entry("sofa_remote", RedecorCategoryType::Sofa, 500, 10));
         Build({{"Local", false, local}});
         Initialize();
         library = &CustomisationTests::UseFurniture({CustomisationTests::Category("Sofa", RedecorCategoryType::Sofa, sofas),
@@ -374,6 +376,26 @@ TEST_F(FurnitureSlotTest, TheRecordKeepsTheChoiceAndAnUnknownHashFallsBackToTheC
 
     auto& fresh = Slot("never_saved", RedecorCategoryType::Sofa);
     EXPECT_FALSE(fresh.TryLoadFromSaveData());
+}
+
+TEST_F(FurnitureSlotTest, APieceNotOnTheDeviceShowsTheStandInAndIsCheckedEveryFiveSecondsFiveTimes) {
+    auto& slot = Slot("sofa", RedecorCategoryType::Sofa);
+    auto* standIn = slot.PlaceholderModel();
+    slot.InitAfterGeneration();
+    ASSERT_FALSE(standIn->SelfColliders().front()->Enabled()) << "hidden after generation";
+    slot.ApplyLibraryObject(Object("sofa_remote"), false);
+    EXPECT_TRUE(slot.IsCompleted());
+    EXPECT_TRUE(slot.AppliedNonDownloadedObject());
+    EXPECT_FALSE(slot.LoadedModel());
+    EXPECT_TRUE(standIn->SelfColliders().front()->Enabled()) << "the stand-in shows instead";
+    Wait(4990);
+    EXPECT_EQ(slot.DownloadChecksCount(), 0);
+    Wait(30);
+    EXPECT_EQ(slot.DownloadChecksCount(), 1);
+    Wait(30000);
+    EXPECT_EQ(slot.DownloadChecksCount(), 5) << "five checks, then the stand-in stays";
+    EXPECT_EQ(slot.AppliedLibraryObject(), Object("sofa_remote"));
+    EXPECT_FALSE(slot.LoadedModel());
 }
 
 TEST(RedecorBoxTemplates, TheSlotsFootprintChoosesTheTemplate) {
