@@ -167,7 +167,9 @@ bool RenovationPlaceholder::ShouldShowFromBox() const {
     return ShowFromBox && level && !level->IsHouseLevel();
 }
 
-bool RenovationPlaceholder::IsCompleted() const { return _applied || (HasPredefinedObject && !WasSold && AuthoredModel()); }
+bool RenovationPlaceholder::IsCompleted() const {
+    return CompletableRenovationObject::IsCompleted() || _applied || (HasPredefinedObject && !WasSold && AuthoredModel());
+}
 
 const LibraryObject* RenovationPlaceholder::AppliedLibraryObject() const { return _applied; }
 
@@ -237,7 +239,6 @@ void RenovationPlaceholder::ApplyLibraryObject(RedecorLibraryObject* entry, bool
 }
 
 void RenovationPlaceholder::ApplyLibraryObjectByHash(std::int32_t guidHash) {
-    if (guidHash == 0) return;
     auto* library = RedecorLibrary::Instance();
     ApplyLibraryObject(library ? library->GetObjectOrFirstObjectInCategory(guidHash, _categoryType, true) : nullptr, false);
 }
@@ -291,7 +292,8 @@ void RenovationPlaceholder::OnRunRenovationStage() {
             },
             GetPinIcon(CategoryType()));
     }
-    if (!authored) GetGameObject().SetActive(false);
+    // A piece authored under the slot stays in the room while other phases run.
+    if (!AuthoredModel()) GetGameObject().SetActive(false);
     if (InitVariantsIfNeeded(CategoryType(), std::nullopt)) SaveToSaveData();
 }
 
@@ -627,7 +629,17 @@ void RenovationPlaceholder::LoadedFurnitureOnTapAndHold() {
 
 void RenovationPlaceholder::SellFurniture(bool addBucks, bool showFx) {
     auto* loaded = _loadedModel.Get();
-    if (UserConfirmed() || !_applied || !loaded) return;
+    if (UserConfirmed() || WasSold) return;
+    if (!_applied || !loaded) {
+        // A piece to sell whose content is not on the device cannot be held: it counts as sold,
+        // unpaid, so the sale does not hold the level for ever.
+        if (!NeedToSell) return;
+        ShowFromBox = false;
+        WasSold = true;
+        _onSold.Raise(*this);
+        SaveToSaveData();
+        return;
+    }
     const Platform::Bounds bounds = loaded->GetComponent<RedecorModel>() ? loaded->GetComponent<RedecorModel>()->CalculateCurrentBounds()
                                                                           : Platform::Bounds(loaded->GetTransform().Position(), Vector3::zero);
     const Vector3 point = bounds.center;

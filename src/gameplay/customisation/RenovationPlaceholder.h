@@ -112,15 +112,16 @@ public:
     /// connected slot takes it too and is saved.
     void ApplyLibraryObject(RedecorLibraryObject* entry, bool callForConnectedPlaceholders, const std::string& reason = std::string());
     void ApplyLibraryObject(RedecorLibraryObject* entry) override { ApplyLibraryObject(entry, true); }
-    /// The downloaded object of the hash, else the category's first downloaded one; 0 does
-    /// nothing. Connected slots are not touched.
+    /// The downloaded object of the hash, else the category's first downloaded one; 0 empties the
+    /// slot, as a room design's empty slot reads. Connected slots are not touched.
     void ApplyLibraryObjectByHash(std::int32_t guidHash);
 
     // Selling (Sell), moving (dormant).
     Platform::RecordEvent<RenovationPlaceholder&>& OnSold() { return _onSold; }
-    /// Nothing when confirmed, empty or without a loaded model; otherwise pays the price (with
-    /// `addBucks`), empties the slot, raises OnSold and sells the connected slots (unpaid) and
-    /// the child slots (paid); with `showFx` the gain flies to the bucks counter.
+    /// Nothing when confirmed, sold, or empty or without a loaded model (a slot that must sell
+    /// then counts as sold, unpaid); otherwise pays the price (with `addBucks`), empties the slot,
+    /// raises OnSold and sells the connected slots (unpaid) and the child slots (paid); with
+    /// `showFx` the gain flies to the bucks counter.
     void SellFurniture(bool addBucks, bool showFx);
     void EnableTapAndHold(bool value);
     bool CanBeMovedOrRotated() const { return false; }
