@@ -627,6 +627,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         }
     }
     if (!camera) return;
+    if (PlayRenovationPins(*level, *camera)) return;
 
     std::vector<Stuff*> items;
     for (auto* item : root.GetComponentsInChildren<Stuff>())

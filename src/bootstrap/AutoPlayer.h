@@ -89,6 +89,17 @@ private:
     /// closed door (or its key into its key hole), an item out on an invalid place dragged to
     /// the place its hint search finds, a box tapped for its next item.
     void PlayLevel(GameManager& game);
+    // --- walls, floors and furniture slots (AutoPlayerSlots.cpp) ---
+    /// One touch of a room's customisation a player would make next: the hold on an old piece
+    /// until it sells, a choice in the open variant panel (a cell, then the select button; back
+    /// when it offers nothing), the pin of a wall, floor or slot still to do. Whether it touched
+    /// (or holds).
+    bool PlayRenovationPins(Level& level, const Platform::Camera& camera);
+    Platform::ObjectRef<Platform::Component> _sellTarget;
+    Platform::Vector2 _sellHoldAt;
+    double _sellHoldStarted = -1;
+    // --- end of the customisation block ---
+
     /// What is left of the level, for the log of a level not finished.
     std::string LevelLeftovers(Level& level) const;
     /// The finger takes the item and lets it go over the target, which it aims below by the

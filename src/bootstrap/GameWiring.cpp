@@ -15,6 +15,7 @@
 #include "economy/EconomyLinks.h"
 #include "economy/IRecycling.h"
 #include "economy/LibraryObject.h"
+#include "economy/Utils.h"
 #include "game/ControllerFeature.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
@@ -22,9 +23,13 @@
 #include "game/level/EmojiManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
+#include "game/level/UserOfficeCopy.h"
+#include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/shelves/AbstractShelf.h"
 #include "map/HouseRoomDecoration.h"
 #include "map/MapObjectsController.h"
 #include "narrative/TutorialController.h"
@@ -92,6 +97,30 @@ std::shared_ptr<const Platform::Sprite> NamedSprite(const std::string& name) {
     return name.empty() ? nullptr : std::make_shared<const Platform::Sprite>(name);
 }
 
+/// The finished room's active items (each with the id of the shelf under it, else its parent's
+/// path) and the stage's furniture slots, with their records, copied into the office level.
+void CopyRoomToUserOffice(Level& level) {
+    auto* save = GameSaveData::Instance();
+    auto* data = level.SaveData();
+    auto* stage = dynamic_cast<RenovationStage*>(level.CurrentStage());
+    if (!save || !data || !stage) return;
+    std::vector<UserOfficeItem> items;
+    for (auto* item : level.GetGameObject().GetComponentsInChildren<Stuff>(false)) {
+        const auto* parent = item->GetTransform().Parent();
+        std::string parentPath;
+        if (parent) {
+            const auto* shelf = parent->GetGameObject().GetComponent<AbstractShelf>();
+            parentPath = shelf ? shelf->ID().String() : Utils::GetObjectPath<Level, Stuff>(parent->GetGameObject());
+        }
+        const auto hash = item->ID().HashCode();
+        items.push_back({parentPath, hash, data->PlayData.Stuff.TryGetValue(hash)});
+    }
+    std::vector<UserOfficePlaceholder> placeholders;
+    for (auto* slot : stage->GetLevelObjects<RenovationPlaceholder>())
+        placeholders.push_back({slot->ID().String(), data->PlayData.Renovations.TryGetValue(slot->ID().HashCode())});
+    UserOfficeCopy::CopyLevelSaveDataToUserOffice(*save, level.LevelSceneName(), items, placeholders);
+}
+
 }  // namespace
 
 MapObjectsController* CurrentMapObjects() {
@@ -123,6 +152,7 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
         auto* renovation = dynamic_cast<RenovationStage*>(&stage);
         return renovation ? static_cast<std::int32_t>(renovation->GetHouseRoomChunkState()) : 0;
     };
+    level.CopyLevelSaveDataToUserOffice = CopyRoomToUserOffice;
     level.BuildRoomDesign = [](AbstractStage& stage) -> std::shared_ptr<const RoomDesign> {
         auto* renovation = dynamic_cast<RenovationStage*>(&stage);
         auto* rooms = RoomsLibrary::Instance();

@@ -11,6 +11,8 @@
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/LinkedPlaceholders.h"
+#include "gameplay/customisation/RedecorBox.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/customisation/WallBrushTile.h"
 #include "gameplay/customisation/WallPlaceholder.h"
@@ -107,6 +109,25 @@ struct DirtTileEntry {
 
     static void Describe(Members<DirtTileEntry>& m) { m.Field("uvBL", &DirtTileEntry::uvBL).Field("uvTR", &DirtTileEntry::uvTR); }
 };
+
+template <class T>
+void DescribeBox(Members<T>& m) {
+    m.Field("OpenAnimations", &T::OpenAnimations)
+        .Field("CloseAnimation", &T::CloseAnimation)
+        .Field("IdleAnimation", &T::IdleAnimation)
+        .Field("openInside", &T::openInside)
+        .Field("contentContainer", &T::contentContainer)
+        .Field("_insideLocalMax", &T::_insideLocalMax)
+        .Field("_insideLocalMin", &T::_insideLocalMin)
+        .Field("_showInOrder", &T::_showInOrder)
+        .Field("_animateInsideInterval", &T::_animateInsideInterval)
+        .Field("PremiumBox", &T::PremiumBox)
+        .Field("FurnitureBox", &T::FurnitureBox)
+        .Field("_newPosition", &T::_newPosition)
+        .Field("_premiumBoxTargetPosition", &T::_premiumBoxTargetPosition)
+        .Field("_ignoreVisibilityForPlacing", &T::_ignoreVisibilityForPlacing)
+        .Field("_fixedPlace", &T::_fixedPlace);
+}
 
 template <class T>
 void DescribeCard(Members<T>& m) {
@@ -360,22 +381,10 @@ void RegisterItems() {
     ComponentTypes::Register<NoColliderMarker>("NoColliderMarker");
     ComponentTypes::Register<DecorationCategoryInfo>("DecorationCategoryInfo",
                                                      [](Members<DecorationCategoryInfo>& m) { m.Field("CategoryType", &DecorationCategoryInfo::CategoryType); });
-    ComponentTypes::Register<Box>("Box", [](Members<Box>& m) {
-        m.Field("OpenAnimations", &Box::OpenAnimations)
-            .Field("CloseAnimation", &Box::CloseAnimation)
-            .Field("IdleAnimation", &Box::IdleAnimation)
-            .Field("openInside", &Box::openInside)
-            .Field("contentContainer", &Box::contentContainer)
-            .Field("_insideLocalMax", &Box::_insideLocalMax)
-            .Field("_insideLocalMin", &Box::_insideLocalMin)
-            .Field("_showInOrder", &Box::_showInOrder)
-            .Field("_animateInsideInterval", &Box::_animateInsideInterval)
-            .Field("PremiumBox", &Box::PremiumBox)
-            .Field("FurnitureBox", &Box::FurnitureBox)
-            .Field("_newPosition", &Box::_newPosition)
-            .Field("_premiumBoxTargetPosition", &Box::_premiumBoxTargetPosition)
-            .Field("_ignoreVisibilityForPlacing", &Box::_ignoreVisibilityForPlacing)
-            .Field("_fixedPlace", &Box::_fixedPlace);
+    ComponentTypes::Register<Box>("Box", [](Members<Box>& m) { DescribeBox(m); });
+    ComponentTypes::Register<RedecorBox>("RedecorBox", [](Members<RedecorBox>& m) {
+        DescribeBox(m);
+        m.Field("_planksSteps", &RedecorBox::_planksSteps).Field("_boxRenderer", &RedecorBox::_boxRenderer);
     });
     ComponentTypes::Register<PackBox>("PackBox", [](Members<PackBox>& m) {
         m.Field("contentContainer", &PackBox::contentContainer)
@@ -575,9 +584,15 @@ void RegisterRenovation() {
         DescribePinObject(m);
         m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell)
             .Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject)
+            .Field("AllowSell", &RenovationPlaceholder::AllowSell)
+            .Field("PredefinedObjectGuid", &RenovationPlaceholder::PredefinedObjectGuid)
+            .Field("ShowFromBox", &RenovationPlaceholder::ShowFromBox)
             .Field("WindowSize", &RenovationPlaceholder::WindowSize)
             .Field("CategoryType", &RenovationPlaceholder::_categoryType);
     });
+    ComponentTypes::Register<ConnectedPlaceholders>("ConnectedPlaceholders");
+    ComponentTypes::Register<CompoundPlaceholder>("CompoundPlaceholder");
+    ComponentTypes::Register<SequencePlaceholders>("SequencePlaceholders");
     ComponentTypes::Register<RandomVersion>("RandomVersion");
     ComponentTypes::Register<RecyclePlaceholder>("RecyclePlaceholder",
                                                  [](Members<RecyclePlaceholder>& m) { m.Field("_forbiddenPrefixes", &RecyclePlaceholder::_forbiddenPrefixes); });

@@ -549,7 +549,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
         {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
-        {"LevelHandlers.CopyLevelSaveDataToUserOffice", "unpacking items and renovation placeholders (the office copy)"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
         {"NarrativeEnvironment.SubscribeContestsTutorial",

@@ -8,8 +8,8 @@
 #include "decor/RedecorVariant.h"
 #include "game/level/LevelUI.h"
 #include "platform/core/Console.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
@@ -42,6 +42,39 @@ T* Add(GameObject& panel, const char* path) {
 
 Platform::RectTransform* Rect(GameObject& panel, const char* path) { return Add<Platform::RectTransform>(panel, path); }
 
+/// Where a part sits on the panel and how big it is; with a picture, a touch meets it.
+void Place(GameObject& panel, const char* path, Platform::Vector2 anchor, Platform::Vector2 position, Platform::Vector2 size,
+           const char* picture = nullptr) {
+    auto* rect = Rect(panel, path);
+    if (!rect) return;
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    if (picture && !rect->GetComponent<Platform::Image>())
+        rect->GetGameObject().AddComponent<Platform::Image>().SetSprite(std::make_shared<const Platform::Sprite>(picture));
+}
+
+/// The panel along the bottom of the screen: the offers in a row, the choosing buttons below
+/// them, back and add-more in its upper corners.
+void Layout(GameObject& panel) {
+    if (auto* rect = panel.GetComponent<Platform::RectTransform>()) {
+        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        rect->SetPivot({0.5f, 0.0f});
+        rect->SetSizeDelta({0.0f, PanelHeight});
+    }
+    if (!panel.GetComponent<Platform::Image>()) panel.AddComponent<Platform::Image>().SetSprite(std::make_shared<const Platform::Sprite>("panel_bottom"));
+    Place(panel, "Grid", {0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, CellSize});
+    Place(panel, "Grid/Variant", {0.5f, 0.5f}, {}, {CellSize, CellSize}, "variant_cell");
+    Place(panel, "Grid/Pack", {0.5f, 0.5f}, {}, {CellSize, CellSize}, "variant_cell");
+    Place(panel, "Grid/AddMore", {0.5f, 0.5f}, {}, {CellSize, CellSize}, "variant_cell");
+    for (const char* button : {"SelectButton", "AdButton", "GemButton"})
+        Place(panel, button, {0.5f, 0.0f}, {0.0f, 80.0f}, {380.0f, 120.0f}, "button_green");
+    Place(panel, "AdButton/Video", {0.5f, 0.5f}, {}, {380.0f, 120.0f}, "button_video");
+    Place(panel, "BackButton", {0.0f, 1.0f}, {90.0f, -70.0f}, {120.0f, 120.0f}, "button_back");
+    Place(panel, "AddMoreButton", {1.0f, 1.0f}, {-90.0f, -70.0f}, {120.0f, 120.0f}, "button_add");
+}
+
 /// The rewarded-video use of the ad variant's button.
 Wendax::UI::ComplexButton* AdButton(GameObject& panel, const char* path) {
     auto* object = Part(panel, path);
@@ -55,40 +88,11 @@ Wendax::UI::ComplexButton* AdButton(GameObject& panel, const char* path) {
     return &object->AddComponent<Wendax::UI::ComplexButton>();
 }
 
-/// The panel along the bottom of the screen: the row of cells above the select button.
-constexpr float PanelHeight = 600.0f;
-constexpr Platform::Vector2 CellSize{250.0f, 250.0f};
-constexpr float CellSpacing = 30.0f;
-constexpr Platform::Vector2 SelectButtonSize{420.0f, 130.0f};
-constexpr Platform::Vector2 SelectButtonPosition{0.0f, 90.0f};
-
-void LayOut(GameObject& panel) {
-    if (auto* rect = panel.GetComponent<Platform::RectTransform>()) {
-        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-        rect->SetPivot({0.5f, 0.0f});
-        rect->SetSizeDelta({0.0f, PanelHeight});
-    }
-    if (auto* grid = panel.Find("Grid"); grid && grid->GetComponent<Platform::RectTransform>())
-        grid->GetComponent<Platform::RectTransform>()->SetSizeDelta({3 * CellSize.x + 2 * CellSpacing, CellSize.y});
-    if (auto* select = panel.Find("SelectButton")) {
-        if (auto* rect = select->GetComponent<Platform::RectTransform>()) {
-            rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-            rect->SetPivot({0.5f, 0.5f});
-            rect->SetAnchoredPosition(SelectButtonPosition);
-            rect->SetSizeDelta(SelectButtonSize);
-        }
-        if (!select->GetComponent<Platform::Image>()) select->AddComponent<Platform::Image>().SetSprite(std::make_shared<const Platform::Sprite>("button_green"));
-    }
-}
-
 void BuildVariantTemplate(GameObject& panel, RedecorSelector& selector) {
     auto* cell = Add<RedecorVariant>(panel, "Grid/Variant");
     if (!cell) return;
     auto& object = cell->GetGameObject();
     cell->_root = object.GetComponent<Platform::RectTransform>();
-    if (auto* rect = cell->_root.Get()) rect->SetSizeDelta(CellSize);
-    // The cell's picture is what a touch meets.
-    if (!object.GetComponent<Platform::Image>()) object.AddComponent<Platform::Image>().SetSprite(std::make_shared<const Platform::Sprite>("variant_cell"));
     cell->_button = &object.AddComponent<WenButton>();
     cell->_contentView = Add<Platform::RawImage>(object, "Icon");
     cell->_selectedOutline = Add<Platform::Image>(object, "Outline");
@@ -123,9 +127,13 @@ void Install(GameObject& levelCanvasRoot) {
     if (!panel->GetComponent<Platform::RectTransform>()) panel->AddComponent<Platform::RectTransform>();
     auto& selector = panel->AddComponent<RedecorSelector>();
     selector._grid = Rect(*panel, "Grid");
-    if (auto* grid = selector._grid.Get(); grid && !grid->GetComponent<Platform::LayoutGroup>())
-        grid->GetGameObject().AddComponent<Platform::HorizontalLayoutGroup>().Spacing = CellSpacing;
-    LayOut(*panel);
+    if (auto* grid = selector._grid.Get(); grid && !grid->GetComponent<Platform::LayoutGroup>()) {
+        auto& row = grid->GetGameObject().AddComponent<Platform::HorizontalLayoutGroup>();
+        row.Spacing = 30.0f;
+        row.ChildForceExpandWidth = false;
+        row.ChildForceExpandHeight = false;
+    }
+    Layout(*panel);
     BuildVariantTemplate(*panel, selector);
     BuildPackTemplate(*panel, selector);
     selector._addMoreItems = Rect(*panel, "Grid/AddMore");

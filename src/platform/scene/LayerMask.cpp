@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<std::string_view, 32> LayerNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
     "Stuff",   "Avatar",        "3D to 2D",       "OnlyPhysics", "DynamicObjects", "Shelf", "Box", "Furniture",
-    "RoomButtons"};
+    "RoomButtons", "FurnitureBox"};
 
 }  // namespace
 

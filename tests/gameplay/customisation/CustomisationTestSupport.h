@@ -19,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Camera.h"
+#include "state/LevelData.h"
 #include "support/FrameLoopFixture.h"
 
 namespace CustomisationTests {
@@ -26,17 +27,21 @@ namespace CustomisationTests {
 class AwakeOnlyLevel : public Game::Level {
 public:
     bool selectorFrom3 = true;
+    /// The level's record every saveable writes to.
+    mutable Game::LevelData record;
     bool UseSelectorFrom3() const override { return selectorFrom3; }
+    Game::LevelData* GetSaveData(const Game::ISaveable&) const override { return &record; }
 
 protected:
     void DeferredAwake() override {}
     void DeferredStart() override {}
 };
 
-class LevelWithHudTest : public TestSupport::FrameLoopTest {
+template <class Base>
+class LevelWithHud : public Base {
 protected:
     void SetUp() override {
-        FrameLoopTest::SetUp();
+        Base::SetUp();
         Platform::Screen::SetCurrentResolution({1080, 1920, {}});
         Platform::Assets::SceneObjectResources::RegisterBuilder(Game::GameHudManager::LevelCanvasPath, [](Platform::GameObject& root) {
             Game::LevelCanvasTemplate::Build(root);
@@ -65,6 +70,8 @@ protected:
     Platform::Camera* camera = nullptr;
     AwakeOnlyLevel* level = nullptr;
 };
+
+class LevelWithHudTest : public LevelWithHud<TestSupport::FrameLoopTest> {};
 
 /// {"_guidString", "_bundleID": 1 (on the device), "_tier", "_tags"}.
 inline std::string LocalObject(const std::string& guid, int tier = 0, const std::string& tags = "") {

@@ -60,8 +60,8 @@ const GameSettings& Settings() {
 
 }  // namespace
 
-std::unique_ptr<Platform::Component> Box::Clone() const {
-    auto copy = std::make_unique<Box>();
+void Box::CopyAuthoredFieldsTo(Box& target) const {
+    auto* copy = &target;
     copy->OpenAnimations = OpenAnimations;
     copy->CloseAnimation = CloseAnimation;
     copy->IdleAnimation = IdleAnimation;
@@ -79,6 +79,11 @@ std::unique_ptr<Platform::Component> Box::Clone() const {
     copy->_fixedPlace = _fixedPlace;
     copy->_defaultScale = _defaultScale;
     copy->SetEnabled(Enabled());
+}
+
+std::unique_ptr<Platform::Component> Box::Clone() const {
+    auto copy = std::make_unique<Box>();
+    CopyAuthoredFieldsTo(*copy);
     return copy;
 }
 

@@ -174,6 +174,8 @@ public:
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override;
+    /// The authored fields and the default scale, as Clone copies them.
+    void CopyAuthoredFieldsTo(Box& copy) const;
     void RemapReferences(const Platform::ObjectRemap& remap) override;
     void Awake() override;
     void OnEnable() override;
