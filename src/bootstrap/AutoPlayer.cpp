@@ -627,6 +627,8 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         }
     }
     if (!camera) return;
+    // A wall of tiles is painted by its own routine; the other pins and the sale by theirs.
+    if (PlayWalls(*level, *camera)) return;
     if (PlayRenovationPins(*level, *camera)) return;
 
     std::vector<Stuff*> items;
@@ -748,8 +750,6 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         _levelRest = RestAfterBoxTap;
         return;
     }
-
-    if (PlayWalls(*level, *camera)) return;
 
     // A packing box's items go into it; once it is full and taped, a tap sends it away.
     for (auto* box : root.GetComponentsInChildren<PackBox>()) {

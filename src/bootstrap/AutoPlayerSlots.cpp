@@ -13,6 +13,7 @@
 #include "game/level/LevelUI.h"
 #include "gameplay/customisation/ObjectWithPin.h"
 #include "gameplay/customisation/RedecorModel.h"
+#include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/customisation/UiPin.h"
 #include "platform/core/Console.h"
@@ -118,6 +119,8 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         const auto* rect = RectOf(pin);
         if (object->IsCompleted() || !object->AllowEdit() || !object->IsPinVisible() || !rect || !pin->GetGameObject().ActiveInHierarchy())
             continue;
+        // A wall of tiles is played by the walls' routine.
+        if (auto* wall = dynamic_cast<RedecorWall*>(object); wall && !wall->WallTiles().empty()) continue;
         int& taps = _boxTaps["pin:" + object->GetGameObject().Name()];
         if (taps >= MostPinTaps) continue;
         ++taps;
