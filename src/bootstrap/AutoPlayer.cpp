@@ -933,6 +933,15 @@ void AutoPlayer::DragItem(const Platform::Camera& camera, const Stuff& item, Pla
     _touches->Play();
 }
 
+void AutoPlayer::TimeIsUp() {
+    if (_step == Step::Done) return;
+    auto* level = Level::Current();
+    Platform::Console::LogError("AutoPlayer: the run ended with " + std::to_string(_completed) + " of " + std::to_string(_levels) +
+                                " level(s) played; left: " + (level ? LevelLeftovers(*level) : std::string("no level running")));
+    _failed = true;
+    Finish("failed");
+}
+
 void AutoPlayer::Finish(const char* why) {
     _step = Step::Done;
     Platform::Console::Log("AutoPlayer: " + std::to_string(_completed) + " level(s) completed, " + why);

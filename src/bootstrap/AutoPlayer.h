@@ -44,8 +44,11 @@ public:
 
     std::int32_t Completed() const { return _completed; }
     bool Done() const { return _step == Step::Done; }
-    /// A level was not finished in its share of the guard.
+    /// A level was not finished in its share of the guard, or the run ended first.
     bool Failed() const { return _failed; }
+    /// The run's time is over: unless every level is played, what was left is logged as an error
+    /// and the play fails.
+    void TimeIsUp();
 
 protected:
     void Update() override;

@@ -25,7 +25,12 @@
 
 namespace {
 
-extern "C" void OnSignal(int) { Platform::FrameLoop::Instance().RequestQuit(); }
+volatile std::sig_atomic_t g_signalled = 0;
+
+extern "C" void OnSignal(int) {
+    g_signalled = 1;
+    Platform::FrameLoop::Instance().RequestQuit();
+}
 
 void ApplyLogLevel(const std::string& level) {
     using Platform::Console;
@@ -101,7 +106,8 @@ int main(int argc, char** argv) {
         screenshots = &Platform::GameObject::Create("ScreenshotRecorder", scene).AddComponent<Game::ScreenshotRecorder>(options->ScreenshotsDir);
 
     loop.RunRealTime(options->Frames, options->Seconds);
-    // A level the scripted player could not finish fails the run.
+    // A level the scripted player could not finish, or levels it had no time for, fail the run.
+    if (auto* scripted = player.Get(); scripted && !g_signalled) scripted->TimeIsUp();
     const bool playerFailed = player && player->Failed();
 
     // The quit path: the application goes to the background, then quits; the last frame frees
