@@ -8,6 +8,7 @@
 #include "game/level/FXManager.h"
 #include "game/level/Level.h"
 #include "gameplay/customisation/MaterialBoxLevels.h"
+#include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/UnpackingFeedback.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "platform/core/Console.h"
@@ -30,17 +31,6 @@ using Platform::Tweening::Tweens;
 constexpr float FromSkyHeight = 30.0f;
 constexpr float DropPause = 0.5f;
 constexpr float PaintLevelTime = 0.5f;
-
-Platform::Tweening::Tween TweenVector(Platform::Transform& t, Vector3 (Platform::Transform::*get)() const, void (Platform::Transform::*set)(Vector3),
-                                      Vector3 end, float duration) {
-    Platform::ObjectRef<Platform::GameObject> self(&t.GetGameObject());
-    return Tweens::To<Vector3>([self, get] { return self.Get() ? (self.Get()->GetTransform().*get)() : Vector3::zero; },
-                               [self, set](Vector3 v) {
-                                   if (self.Get()) (self.Get()->GetTransform().*set)(v);
-                               },
-                               end, duration)
-        .SetId(&t);
-}
 
 const GameSettings& Settings() {
     static const GameSettings defaults;
@@ -137,12 +127,12 @@ void MaterialBox::ShowWithAnimation(float delay, std::function<void()> onComplet
         const Vector3 end = at.Position();
         const Vector3 scale = at.LocalScale();
         at.SetPosition(end + Vector3::up * FromSkyHeight);
-        TweenVector(at, &Platform::Transform::Position, &Platform::Transform::SetPosition, end, GameSettings::ShowBoxFromSkyTime)
+        Box::TweenTransform(at, &Platform::Transform::Position, &Platform::Transform::SetPosition, end, GameSettings::ShowBoxFromSkyTime)
             .SetEase(GameSettings::ShowBoxFromSkyEasing);
-        TweenVector(at, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale,
+        Box::TweenTransform(at, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale,
                     {scale.x, scale.y * GameSettings::ShowBoxFromSkyScale, scale.z}, GameSettings::ShowBoxFromSkyTime)
             .SetEase(GameSettings::ShowBoxFromSkyEasing);
-        TweenVector(at, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, scale, GameSettings::ShowBoxFromSkyScaleTime)
+        Box::TweenTransform(at, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, scale, GameSettings::ShowBoxFromSkyScaleTime)
             .SetEase(GameSettings::ShowBoxFromSkyScaleEasing)
             .SetDelay(GameSettings::ShowBoxFromSkyTime + DropPause)
             .OnComplete([self, onComplete = std::move(onComplete)] {
@@ -202,7 +192,7 @@ void MaterialBox::BounceFX() {
     _bounceTween.Kill();
     auto& t = GetTransform();
     t.SetLocalScale({_defaultScale.x, _defaultScale.y * GameSettings::ShowStuffBoxBounceScale, _defaultScale.z});
-    _bounceTween = TweenVector(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, _defaultScale, GameSettings::ShowStuffBoxBounceTime)
+    _bounceTween = Box::TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, _defaultScale, GameSettings::ShowStuffBoxBounceTime)
                        .SetEase(GameSettings::ShowStuffBoxBounceEasing);
 }
 
@@ -263,7 +253,7 @@ void PaintBox::UpdatePaintLevel() {
     const float level = MaterialBoxLevels::PaintLevel(CurrentCapacity, TotalCapacity, _minBoxPaintLevel, _maxBoxPaintLevel);
     const auto at = surface.LocalPosition();
     Tweens::Kill(&surface);
-    TweenVector(surface, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition, {at.x, level, at.z}, PaintLevelTime);
+    Box::TweenTransform(surface, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition, {at.x, level, at.z}, PaintLevelTime);
 }
 
 // --- wallpaper ---

@@ -30,17 +30,6 @@ using Platform::Tweening::Tweens;
 
 namespace {
 
-Platform::Tweening::Tween TweenLocal(Platform::Transform& t, Vector3 (Platform::Transform::*get)() const, void (Platform::Transform::*set)(Vector3),
-                                     Vector3 end, float duration) {
-    Platform::ObjectRef<Platform::GameObject> self(&t.GetGameObject());
-    return Tweens::To<Vector3>([self, get] { return self.Get() ? (self.Get()->GetTransform().*get)() : Vector3::zero; },
-                               [self, set](Vector3 v) {
-                                   if (self.Get()) (self.Get()->GetTransform().*set)(v);
-                               },
-                               end, duration)
-        .SetId(&t);
-}
-
 Vector3 Size(const Platform::Bounds& bounds) { return bounds.extents * 2.0f; }
 
 }  // namespace
@@ -203,7 +192,7 @@ void RedecorBox::ShowContent() {
     auto& t = GetTransform();
     const Vector3 k = t.LocalScale();
     const Platform::ObjectRef<RedecorBox> self(this);
-    TweenLocal(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, {k.x, 0.0f, k.z}, GameSettings::ShowStuffTime / 2.0f)
+    Box::TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, {k.x, 0.0f, k.z}, GameSettings::ShowStuffTime / 2.0f)
         .SetEase(Ease::InBack)
         .OnComplete([self] {
             if (auto* box = self.Get()) box->GetGameObject().SetActive(false);
@@ -231,11 +220,11 @@ void RedecorBox::ShowPlanksAnimation(PlankStep& planksStep) {
         auto* plank = animation.plank.Get();
         if (!plank) continue;
         auto& t = plank->GetTransform();
-        TweenLocal(t, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition,
+        Box::TweenTransform(t, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition,
                    t.LocalPosition() + animation.direction * GameSettings::BoxPlankMovement, GameSettings::BoxPlankMoveDuration)
             .SetEase(GameSettings::BoxPlankMoveEasing)
             .SetDelay(delay);
-        TweenLocal(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, t.LocalScale() * GameSettings::BoxPlankScale,
+        Box::TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, t.LocalScale() * GameSettings::BoxPlankScale,
                    GameSettings::BoxPlankMoveDuration)
             .SetEase(GameSettings::BoxPlankMoveEasing)
             .SetDelay(delay);

@@ -8,6 +8,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/unpacking/UnpackingFeedback.h"
+#include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "platform/math/Bounds.h"
@@ -28,18 +29,6 @@ const GameSettings& SettingsOrDefaults() {
     static const GameSettings defaults;
     const GameSettings* settings = GameSettings::NullableInstance();
     return settings ? *settings : defaults;
-}
-
-/// A tween of a Vector3 property of a transform, carrying the transform as its id.
-Platform::Tweening::Tween TweenTransform(Platform::Transform& t, Vector3 (Platform::Transform::*get)() const,
-                                         void (Platform::Transform::*set)(Vector3), Vector3 end, float duration) {
-    Platform::ObjectRef<Platform::GameObject> self(&t.GetGameObject());
-    return Tweens::To<Vector3>([self, get] { return self.Get() ? (self.Get()->GetTransform().*get)() : Vector3::zero; },
-                               [self, set](Vector3 v) {
-                                   if (self.Get()) (self.Get()->GetTransform().*set)(v);
-                               },
-                               end, duration)
-        .SetId(&t);
 }
 
 }  // namespace
@@ -186,15 +175,15 @@ void BasePackBox::HideStuffInsideBoxWithAnimation(Stuff& stuff) {
     auto& t = stuff.GetTransform();
     const Vector3 k = t.LocalScale();
     const Vector3 packScale{k.x * settings.StuffPack_Scale.x, k.y * settings.StuffPack_Scale.y, k.z * settings.StuffPack_Scale.z};
-    TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, packScale, settings.StuffPack_Time)
+    Box::TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, packScale, settings.StuffPack_Time)
         .SetEase(settings.StuffPack_Easing);
-    TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, Vector3::zero,
+    Box::TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, Vector3::zero,
                    std::max(GameSettings::ShowStuffTime - settings.StuffPack_Time, 0.0f))
         .SetEase(Ease::Linear)
         .SetDelay(settings.StuffPack_Time);
     Platform::ObjectRef<Platform::Component> self(this);
     Platform::ObjectRef<Platform::Component> item(&stuff);
-    TweenTransform(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, {c.x + o.x, c.y - e + o.y, c.z + o.z},
+    Box::TweenTransform(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, {c.x + o.x, c.y - e + o.y, c.z + o.z},
                    GameSettings::ShowStuffTime)
         .SetEase(Ease::InBack)
         .OnComplete([self, item] {
@@ -208,7 +197,7 @@ void BasePackBox::HideStuffInsideBoxWithAnimation(Stuff& stuff) {
         auto& insideTransform = inside->GetTransform();
         Vector3 target = insideTransform.LocalPosition();
         target.y = InsideY();
-        TweenTransform(insideTransform, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition, target, InsideMoveTime);
+        Box::TweenTransform(insideTransform, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition, target, InsideMoveTime);
     }
 }
 
@@ -227,7 +216,7 @@ void BasePackBox::BoxBounce() {
     auto& t = GetTransform();
     t.SetLocalScale({_defaultScale.x, _defaultScale.y * GameSettings::ShowStuffBoxBounceScale, _defaultScale.z});
     Tweens::Kill(&t);
-    _bounceTween = TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, _defaultScale,
+    _bounceTween = Box::TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, _defaultScale,
                                   GameSettings::ShowStuffBoxBounceTime)
                        .SetEase(GameSettings::ShowStuffBoxBounceEasing);
 }

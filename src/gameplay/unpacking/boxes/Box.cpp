@@ -40,18 +40,6 @@ std::vector<T*> Alive(const std::vector<Platform::ObjectRef<Platform::Component>
     return items;
 }
 
-/// A tween of a Vector3 property of a transform, carrying the transform as its id.
-Platform::Tweening::Tween TweenVector(Platform::Transform& t, Vector3 (Platform::Transform::*get)() const,
-                                      void (Platform::Transform::*set)(Vector3), Vector3 end, float duration) {
-    Platform::ObjectRef<Platform::GameObject> self(&t.GetGameObject());
-    return Tweens::To<Vector3>([self, get] { return self.Get() ? (self.Get()->GetTransform().*get)() : Vector3::zero; },
-                               [self, set](Vector3 v) {
-                                   if (self.Get()) (self.Get()->GetTransform().*set)(v);
-                               },
-                               end, duration)
-        .SetId(&t);
-}
-
 const GameSettings& Settings() {
     static const GameSettings defaults;
     const GameSettings* settings = GameSettings::NullableInstance();
@@ -348,7 +336,7 @@ void Box::SetInsideAtFraction(bool animate) {
     auto* inside = &insideObject->GetTransform();
     const Vector3 target = Vector3::Lerp(_insideLocalMax, _insideLocalMin, InsideFraction());
     if (animate)
-        TweenVector(*inside, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition, target, InsideMoveTime);
+        TweenTransform(*inside, &Platform::Transform::LocalPosition, &Platform::Transform::SetLocalPosition, target, InsideMoveTime);
     else
         inside->SetLocalPosition(target);
 }
@@ -368,10 +356,10 @@ void Box::ShowStuff(Stuff& stuff) {
     t.SetPosition(c + Vector3{0.0f, -e, 0.0f} + o);
     const Vector3 scale = t.LocalScale();
     t.SetLocalScale(Vector3::zero);
-    TweenVector(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, scale, GameSettings::ShowStuffTime).SetEase(Ease::OutBack);
+    TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, scale, GameSettings::ShowStuffTime).SetEase(Ease::OutBack);
     Platform::ObjectRef<Box> self(this);
     Platform::ObjectRef<Stuff> item(&stuff);
-    TweenVector(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, c + up * (e + s + 0.25f) + o, GameSettings::ShowStuffTime)
+    TweenTransform(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, c + up * (e + s + 0.25f) + o, GameSettings::ShowStuffTime)
         .SetEase(Ease::OutBack)
         .OnComplete([self, item] {
             if (self.Get() && item.Get()) self.Get()->InvokeStuffShown(*self.Get(), *item.Get());
@@ -388,7 +376,7 @@ void Box::ShowStuff(Stuff& stuff) {
     if (auto* insideObject = openInside.Get()) {
         auto* inside = &insideObject->GetTransform();
         if (empty)
-            TweenVector(*inside, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, Vector3::zero, InsideMoveTime)
+            TweenTransform(*inside, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, Vector3::zero, InsideMoveTime)
                 .SetDelay(InsideMoveTime);
         if (FXManager* fx = FXManager::Instance()) fx->PlayEffect(inside->Position(), PremiumBox ? FXType::Premiumbox_Unpack : FXType::Box_Unpack);
     }
@@ -411,7 +399,7 @@ void Box::HideBox() {
     if (CloseAnimation)
         PlayAnimationInOrder(CloseAnimation, 0.0f);
     else
-        TweenVector(GetTransform(), &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, Vector3::zero, GameSettings::BoxHideDelay);
+        TweenTransform(GetTransform(), &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, Vector3::zero, GameSettings::BoxHideDelay);
     PlayUnpackingFeedback(&FeedbacksLibrary::BoxHide);
     Platform::ObjectRef<Box> self(this);
     Tweens::DelayedCall(GameSettings::BoxHideFXDelay, [self] {
@@ -439,7 +427,7 @@ void Box::BoxBounce() {
     _bounceTween.Kill();
     auto& t = GetTransform();
     t.SetLocalScale({_defaultScale.x, _defaultScale.y * GameSettings::ShowStuffBoxBounceScale, _defaultScale.z});
-    _bounceTween = TweenVector(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, _defaultScale, GameSettings::ShowStuffBoxBounceTime)
+    _bounceTween = TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, _defaultScale, GameSettings::ShowStuffBoxBounceTime)
                        .SetEase(GameSettings::ShowStuffBoxBounceEasing);
 }
 
@@ -451,15 +439,15 @@ void Box::ShowBoxWithAnimation(float delay, std::function<void()> onComplete) {
     const Vector3 p = t.Position();
     const Vector3 k = t.LocalScale();
     t.SetPosition(p + t.Up() * FromSkyHeight);
-    TweenVector(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, p, GameSettings::ShowBoxFromSkyTime)
+    TweenTransform(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, p, GameSettings::ShowBoxFromSkyTime)
         .SetEase(GameSettings::ShowBoxFromSkyEasing)
         .SetDelay(delay);
-    TweenVector(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, {k.x, k.y * GameSettings::ShowBoxFromSkyScale, k.z},
+    TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, {k.x, k.y * GameSettings::ShowBoxFromSkyScale, k.z},
                 GameSettings::ShowBoxFromSkyTime)
         .SetEase(GameSettings::ShowBoxFromSkyEasing)
         .SetDelay(delay);
     Platform::ObjectRef<Box> self(this);
-    TweenVector(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, k, GameSettings::ShowBoxFromSkyScaleTime)
+    TweenTransform(t, &Platform::Transform::LocalScale, &Platform::Transform::SetLocalScale, k, GameSettings::ShowBoxFromSkyScaleTime)
         .SetEase(GameSettings::ShowBoxFromSkyScaleEasing)
         .SetDelay(GameSettings::ShowBoxFromSkyTime + delay)
         .OnComplete([self, onComplete = std::move(onComplete)] {
@@ -505,6 +493,17 @@ void Box::FreeShelfArea() {
     _currentSnap = {};
 }
 
+Platform::Tweening::Tween Box::TweenTransform(Platform::Transform& t, Vector3 (Platform::Transform::*get)() const,
+                                          void (Platform::Transform::*set)(Vector3), Vector3 end, float duration) {
+    Platform::ObjectRef<Platform::GameObject> self(&t.GetGameObject());
+    return Tweens::To<Vector3>([self, get] { return self.Get() ? (self.Get()->GetTransform().*get)() : Vector3::zero; },
+                               [self, set](Vector3 v) {
+                                   if (self.Get()) (self.Get()->GetTransform().*set)(v);
+                               },
+                               end, duration)
+        .SetId(&t);
+}
+
 SnapSettings Box::FloorPlaceSettings(float visibilityCheckOffset, bool respectVisibility) {
     SnapSettings settings;
     settings.SearchRadius = 50;
@@ -546,7 +545,7 @@ void Box::PlaceToSnapPosition(Vector3 snapPosition, bool withAnimation) {
     const Platform::Bounds bounds = Bounds();
     const Vector3 target = snapPosition + (t.Position() - bounds.center);
     if (withAnimation)
-        TweenVector(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, target, PlaceMoveTime).SetEase(Ease::OutSine);
+        TweenTransform(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, target, PlaceMoveTime).SetEase(Ease::OutSine);
     else
         t.SetPosition(target);
     _topCenterPosition = snapPosition + t.Up() * bounds.extents.y;

@@ -123,6 +123,10 @@ public:
     /// How a box looks for its place on a floor: radius 50, four points visible from the room
     /// camera (checked `visibilityCheckOffset` above the floor), no overlap, locked doors respected.
     static SnapSettings FloorPlaceSettings(float visibilityCheckOffset, bool respectVisibility);
+    /// A tween of a vector property of a transform that writes nowhere once the object is gone,
+    /// carrying the transform as its id.
+    static Platform::Tweening::Tween TweenTransform(Platform::Transform& t, Platform::Vector3 (Platform::Transform::*get)() const,
+                                                    void (Platform::Transform::*set)(Platform::Vector3), Platform::Vector3 end, float duration);
     void PlaceBoxToSnap(const std::optional<SnapResult>& snap, bool withAnimation);
     void PlaceToSnapPosition(Platform::Vector3 snapPosition, bool withAnimation);
     void PlaceBoxOnTopOfOtherBox(Box& otherBox);
