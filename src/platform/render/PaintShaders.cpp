@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "platform/math/Color32.h"
 #include "platform/render/GpuResources.h"
@@ -85,11 +86,13 @@ bool Within(float start, float step, float lo, float hi, int last, int& first, i
     return first <= end;
 }
 
-/// Calls `pixel(color&, u, v)` for every target pixel whose centre lies inside the quad, with
-/// (u, v) its place across the quad in 16.16 fixed point of `uScale` × `vScale` (0 to the scale).
-/// Each row's run inside the quad is solved for, so no pixel outside it is visited.
-template <class Pixel>
-void ForEachCovered(const ShaderDraw& draw, const Footprint& q, int uScale, int vScale, Pixel&& pixel) {
+/// Calls `run(pixels, count, u, v, du, dv)` for every row's run of target pixels whose centres lie
+/// inside the quad: (u, v) is the first pixel's place across the quad in 16.16 fixed point of
+/// `uScale` × `vScale` (0 to the scale) and (du, dv) its step from one pixel to the next; a place
+/// is clamped into the quad before it is used (`Clamped`). Each row's run is solved for, so no
+/// pixel outside the quad is visited.
+template <class Run>
+void ForEachCoveredRun(const ShaderDraw& draw, const Footprint& q, int uScale, int vScale, Run&& run) {
     const int width = draw.target.Width(), height = draw.target.Height();
     auto* pixels = draw.target.PixelData();
     const float toU = static_cast<float>(uScale) / (q.maxX - q.minX), toV = static_cast<float>(vScale) / (q.maxY - q.minY);
@@ -97,7 +100,6 @@ void ForEachCovered(const ShaderDraw& draw, const Footprint& q, int uScale, int 
     const float dox = q.a * stepX, doy = q.d * stepX;
     constexpr float One = 65536.0f;
     const auto du = static_cast<std::int64_t>(dox * toU * One), dv = static_cast<std::int64_t>(doy * toV * One);
-    const std::int64_t uMax = static_cast<std::int64_t>(uScale) * 65536 - 1, vMax = static_cast<std::int64_t>(vScale) * 65536 - 1;
     const int last = q.x1 - q.x0;
     for (int y = q.y0; y <= q.y1; ++y) {
         const float cy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) * 2.0f - 1.0f;
@@ -106,11 +108,15 @@ void ForEachCovered(const ShaderDraw& draw, const Footprint& q, int uScale, int 
         int first = 0, end = last;
         if (!Within(ox, dox, q.minX, q.maxX, last, first, end) || !Within(oy, doy, q.minY, q.maxY, last, first, end)) continue;
         auto* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(q.x0);
-        auto u = static_cast<std::int64_t>(((ox - q.minX) * toU + dox * toU * static_cast<float>(first)) * One);
-        auto v = static_cast<std::int64_t>(((oy - q.minY) * toV + doy * toV * static_cast<float>(first)) * One);
-        for (int k = first; k <= end; ++k, u += du, v += dv)
-            pixel(row[k], static_cast<int>(std::clamp<std::int64_t>(u, 0, uMax) >> 16), static_cast<int>(std::clamp<std::int64_t>(v, 0, vMax) >> 16));
+        const auto u = static_cast<std::int64_t>(((ox - q.minX) * toU + dox * toU * static_cast<float>(first)) * One);
+        const auto v = static_cast<std::int64_t>(((oy - q.minY) * toV + doy * toV * static_cast<float>(first)) * One);
+        run(row + first, end - first + 1, u, v, du, dv);
     }
+}
+
+/// The whole texel index of a 16.16 place, clamped into [0, scale).
+inline int Clamped(std::int64_t place, int scale) {
+    return static_cast<int>(std::clamp<std::int64_t>(place, 0, static_cast<std::int64_t>(scale) * 65536 - 1) >> 16);
 }
 
 /// x / 255 rounded, for x up to 255².
@@ -126,6 +132,27 @@ Color MaterialColor(const Material& material) {
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
+/// The brush's coverage (its red × alpha) times the tint's alpha, a byte a texel. The stamps of a
+/// move share their brush and tint, so the last table is kept while its brush's pixels stay as they were.
+const std::uint8_t* BrushCoverage(const Texture2D& brush, int tintAlpha) {
+    struct Table {
+        std::uint64_t revision = 0;
+        int tintAlpha = -1;
+        std::vector<std::uint8_t> bytes;
+    };
+    thread_local Table table;
+    if (table.revision != brush.Revision() || table.tintAlpha != tintAlpha) {
+        const Color32* texels = brush.Pixels().data();
+        std::vector<std::uint8_t>& bytes = table.bytes;
+        bytes.resize(brush.Pixels().size());
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(Div255(Div255(texels[i].r * texels[i].a) * tintAlpha));
+        table.revision = brush.Revision();
+        table.tintAlpha = tintAlpha;
+    }
+    return table.bytes.data();
+}
+
 }  // namespace
 
 void BlendTintedBrush(const ShaderDraw& draw) {
@@ -135,18 +162,27 @@ void BlendTintedBrush(const ShaderDraw& draw) {
     const auto* brush = draw.material.MainTexture().get();
     const int bw = brush ? brush->Width() : 0, bh = brush ? brush->Height() : 0;
     const bool sampled = bw > 0 && bh > 0 && brush->Pixels().size() == static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh);
-    const int tr = ToByte(tint.r), tg = ToByte(tint.g), tb = ToByte(tint.b), ta = ToByte(tint.a);
-    const Color32* texels = sampled ? brush->Pixels().data() : nullptr;
-    ForEachCovered(draw, q, sampled ? bw : 1, sampled ? bh : 1, [&](Color32& out, int tx, int ty) {
-        // The brush's coverage: its red × alpha.
-        const Color32* texel = texels ? texels + ty * bw + tx : nullptr;
-        const int alpha = Div255((texel ? Div255(texel->r * texel->a) : 255) * ta);
-        if (alpha == 0) return;
-        const int keep = 255 - alpha;
-        out.r = static_cast<std::uint8_t>(Div255(tr * alpha + out.r * keep));
-        out.g = static_cast<std::uint8_t>(Div255(tg * alpha + out.g * keep));
-        out.b = static_cast<std::uint8_t>(Div255(tb * alpha + out.b * keep));
-        out.a = static_cast<std::uint8_t>(alpha + Div255(out.a * keep));
+    const int ta = ToByte(tint.a);
+    // The alpha channel blends like a colour of 255: 255·α + out·(255 − α) over 255 is α + out·(255 − α) / 255.
+    const int tints[4] = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), 255};
+    const std::uint8_t* cover = sampled ? BrushCoverage(*brush, ta) : nullptr;
+    ForEachCoveredRun(draw, q, sampled ? bw : 1, sampled ? bh : 1, [&](Color32* run, int count, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) {
+        constexpr int Chunk = 256;
+        std::uint8_t alphas[Chunk];
+        for (int start = 0; start < count; start += Chunk) {
+            const int n = std::min(Chunk, count - start);
+            if (cover != nullptr) {
+                for (int i = 0; i < n; ++i, u += du, v += dv) alphas[i] = cover[Clamped(v, bh) * bw + Clamped(u, bw)];
+            } else {
+                std::fill_n(alphas, n, static_cast<std::uint8_t>(ta));
+            }
+            // The blend of every channel; a coverage of 0 leaves the pixel exactly as it was.
+            auto* bytes = reinterpret_cast<std::uint8_t*>(run + start);
+            for (int i = 0; i < n; ++i) {
+                const int alpha = alphas[i], keep = 255 - alpha;
+                for (int c = 0; c < 4; ++c) bytes[4 * i + c] = static_cast<std::uint8_t>(Div255(tints[c] * alpha + bytes[4 * i + c] * keep));
+            }
+        }
     });
 }
 
@@ -154,7 +190,7 @@ void FillSolidColor(const ShaderDraw& draw) {
     Footprint q;
     if (!Measure(draw, q)) return;
     const Color32 value(MaterialColor(draw.material));
-    ForEachCovered(draw, q, 1, 1, [&](Color32& out, int, int) { out = value; });
+    ForEachCoveredRun(draw, q, 1, 1, [&](Color32* run, int count, std::int64_t, std::int64_t, std::int64_t, std::int64_t) { std::fill_n(run, count, value); });
 }
 
 std::shared_ptr<Texture2D> RoundBrush(int size) {

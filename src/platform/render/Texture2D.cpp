@@ -1,5 +1,6 @@
 #include "platform/render/Texture2D.h"
 
+#include <atomic>
 #include <png.h>
 
 #include <algorithm>
@@ -14,6 +15,11 @@
 #include "platform/storage/Resources.h"
 
 namespace Platform {
+
+std::uint64_t Texture2D::NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 Texture2D::Texture2D(int width, int height)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<std::size_t>(_width) * _height) {}
@@ -60,6 +66,7 @@ void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (!_blocks.empty() || x < 0 || y < 0 || x >= _width || y >= _height) return;
     if (_format == TextureFormat::RGB24) color.a = 255;
     _pixels[static_cast<std::size_t>(y) * _width + x] = color;
+    Changed();
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
@@ -84,6 +91,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
             const auto* p = &rgba[(static_cast<std::size_t>(_height - 1 - y) * _width + x) * 4];
             _pixels[static_cast<std::size_t>(y) * _width + x] = Color32{p[0], p[1], p[2], p[3]};
         }
+    Changed();
     return true;
 }
 
@@ -143,6 +151,7 @@ void Texture2D::Compress(bool highQuality) {
     const bool alpha = HasAlpha(_format);
     _blocks = BlockCompression::Encode(_pixels, _width, _height, alpha, highQuality);
     _pixels = BlockCompression::Decode(_blocks, _width, _height, alpha);
+    Changed();
     _format = alpha ? TextureFormat::BC3 : TextureFormat::BC1;
 }
 
@@ -166,6 +175,7 @@ void Texture2D::LoadRawTextureData(std::span<const std::uint8_t> bytes) {
                                     std::to_string(expected) + ".",
                                 "data");
     const bool alpha = HasAlpha(_format);
+    Changed();
     if (IsCompressed(_format)) {
         _blocks.assign(bytes.begin(), bytes.end());
         _pixels = BlockCompression::Decode(_blocks, _width, _height, alpha);
@@ -179,6 +189,7 @@ void Texture2D::LoadRawTextureData(std::span<const std::uint8_t> bytes) {
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    Changed();
     const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
     const auto& target = RenderTexture::Active();

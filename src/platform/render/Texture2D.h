@@ -40,6 +40,9 @@ public:
     /// Ignored by a compressed texture (its blocks are what it holds).
     void SetPixel(int x, int y, Color32 color);
     const std::vector<Color32>& Pixels() const { return _pixels; }
+    /// A stamp of these pixels, unique in the process: a new one whenever they may have changed
+    /// (a copy keeps its original's until either changes), so work derived from them can be kept.
+    std::uint64_t Revision() const { return _revision; }
 
     /// Decodes a PNG file's bytes into this texture, which takes the image's size; false (the
     /// texture unchanged) when the bytes are no image.
@@ -65,6 +68,10 @@ public:
     std::shared_ptr<Texture2D> Copy() const;
 
 private:
+    static std::uint64_t NextRevision();
+    void Changed() { _revision = NextRevision(); }
+
+    std::uint64_t _revision = NextRevision();
     int _width;
     int _height;
     TextureFormat _format = TextureFormat::RGBA32;

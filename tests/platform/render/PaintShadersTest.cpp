@@ -75,6 +75,11 @@ TEST_F(PaintShadersTest, AStampBlendsItsTintByTheBrushCoverageAndRepeatedStampsA
     Draw(brush, 0.4f, {0, 0});
     EXPECT_EQ(target->GetPixel(45, 50), Color32(255, 0, 0, 255)) << "full coverage takes the tint";
     EXPECT_EQ(target->GetPixel(55, 50), Color32(0, 0, 255, 255)) << "no coverage leaves the pixel";
+    // The brush picture changed between stamps: the next stamp reads its new pixels.
+    picture->SetPixel(1, 0, Color32(255, 255, 255, 255));
+    Draw(brush, 0.4f, {0, 0});
+    EXPECT_EQ(target->GetPixel(55, 50), Color32(255, 0, 0, 255)) << "the changed half covers now";
+    picture->SetPixel(1, 0, Color32(255, 255, 255, 0));
 
     // Half the tint's alpha over a transparent target, twice.
     target->Fill(Color32(0, 0, 0, 0));
