@@ -400,17 +400,21 @@ bool AutoPlayer::PlayCell() {
     return false;
 }
 
-bool AutoPlayer::WaitForStory() {
-    if (auto* dialogs = NarrativeDialogsScreen::Current()) {
-        // A tap on the screen's full-screen area once it takes one.
-        auto* area = dialogs->_fullScreenSkipButton.Get();
-        const auto* rect = area ? area->GetComponent<Platform::RectTransform>() : nullptr;
-        if (rect && dialogs->Interactable() && dialogs->IsSkipAvailable() && (!_touches || _touches->Finished())) {
-            Platform::Console::Log("AutoPlayer: tapping the dialog");
-            Tap(*rect);
-        }
-        return true;
+bool AutoPlayer::PlayDialog() {
+    auto* dialogs = NarrativeDialogsScreen::Current();
+    if (!dialogs) return false;
+    // A tap on the screen's full-screen area once it takes one.
+    auto* area = dialogs->_fullScreenSkipButton.Get();
+    const auto* rect = area ? area->GetComponent<Platform::RectTransform>() : nullptr;
+    if (rect && dialogs->Interactable() && dialogs->IsSkipAvailable() && (!_touches || _touches->Finished())) {
+        Platform::Console::Log("AutoPlayer: tapping the dialog");
+        Tap(*rect);
     }
+    return true;
+}
+
+bool AutoPlayer::WaitForStory() {
+    if (PlayDialog()) return true;
     auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
     if (!actions || (!actions->ActiveAction() && actions->LocationActions().empty())) return false;
     // The map's own actions run first; a tutorial that highlights a control waits for its tap:
@@ -596,6 +600,8 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         --_levelRest;
         return;
     }
+    // A dialog over the level (a tutorial's) is tapped through first.
+    if (PlayDialog()) return;
     if (auto* home = dynamic_cast<HomeLevel*>(level); home && PlayHouse(*home)) return;
     auto* hud = level->Hud();
     auto* camera = level->HudRoomCamera();
@@ -922,7 +928,9 @@ void AutoPlayer::DragItem(const Platform::Camera& camera, const Stuff& item, Pla
         const auto at = camera.WorldToScreenPoint(world);
         return Platform::Vector2{at.x, at.y};
     };
-    const Platform::Vector3 from = item.GetTransform().Position();
+    // The finger goes down on the middle of what shows of the item (its pivot may lie on its bottom edge).
+    const auto* collider = item.GetComponent<Platform::Collider>();
+    const Platform::Vector3 from = collider && collider->Enabled() ? collider->Bounds().center : item.GetTransform().Position();
     const Platform::Vector3 to = target - fingerOffset;
     _touches = std::make_unique<Platform::InputScript>();
     _touches->Touch({{0, screen(from), Platform::TouchPhase::Began}}).Next();

@@ -63,6 +63,8 @@ private:
     /// while it does.
     bool PlaySaveSelection(GameManager& game);
     /// Plays the story's dialogs and waits for the map's queued actions; true while it does.
+    /// A narrative dialog on the screen is tapped through; false when none shows.
+    bool PlayDialog();
     bool WaitForStory();
     /// A finger down on the rectangle's centre, then up: a tap through the input and the event system.
     void Tap(const Platform::RectTransform& target);
