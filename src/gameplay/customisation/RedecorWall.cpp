@@ -321,7 +321,8 @@ void RedecorWall::OnPinClicked() {
         OpenSelectorFromPin();
         return;
     }
-    if (PanelOpenedFlag() || !AllowEdit() || IsEditing()) return;
+    auto* selector = LevelSelector();
+    if (PanelOpenedFlag() || !AllowEdit() || IsEditing() || (selector && selector->GetGameObject().ActiveSelf())) return;
     _wasCompletedBeforeEdit = IsCompleted();
     auto* stage = Stage();
     if (stage && stage->IsHouseLevel())
@@ -690,7 +691,7 @@ void RedecorWall::ShowNextButtonIfNeeded() {
                 if (!wall) return;
                 wall->ForceExit();
                 wall->AutoSellMaterialBoxes();
-                wall->Complete();
+                wall->RaiseOnCompleted();
             });
         }
         return;
@@ -824,7 +825,7 @@ void RedecorWall::AutoComplete(Platform::KeyCode key) {
         return;
     }
     if (IsEditing()) ForceExit();
-    Complete();
+    RaiseOnCompleted();
 }
 
 // --- design data ---
