@@ -35,8 +35,10 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
 #include "screens/NoticePopups.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/InventoryPackType.h"
 #include "state/LevelData.h"
 
 namespace Game {
@@ -511,8 +513,25 @@ void RedecorWall::OnPreviewObject(const std::shared_ptr<RedecorLibraryObject>& o
 void RedecorWall::OnSelectObject(const std::shared_ptr<RedecorLibraryObject>& /*previous*/, const std::shared_ptr<RedecorLibraryObject>& selected) {
     _purchasedLibraryObject = selected;
     UserSelectedObject(selected.get());
-    if (!UsesSelectorFrom3() && selected)
-        if (auto* save = GameSaveData::Instance()) save->Inventory.RemoveFurniture(selected->GuidHash());
+    if (!selected) return;
+    auto* level = Level::Current();
+    if (level && level->UseSelectorFrom3()) {
+        std::vector<std::optional<std::string>> offered;
+        for (const auto& variant : _variants)
+            offered.push_back(variant ? std::optional<std::string>(variant->AnalyticsName()) : std::nullopt);
+        Wendax::Analytics::AnalyticsHelper::TrackVariantChoose(GetVariantIndex(selected.get()) + 1, GetGameObject().Name(), offered,
+                                                              level->LevelSceneName());
+        return;
+    }
+    if (auto* save = GameSaveData::Instance()) save->Inventory.RemoveFurniture(selected->GuidHash());
+    std::optional<Wendax::Analytics::AnalyticsHelper::NumberMap> packs;
+    if (_packsForAnalytics) {
+        packs.emplace();
+        for (const auto& [type, count] : *_packsForAnalytics) packs->emplace_back(InventoryPackTypeInfo::Name(type), count);
+    }
+    auto* stage = Stage();
+    const std::string location = stage ? stage->GetLocationForAnalytics(GetGameObject().Name()) : GetGameObject().Name();
+    Wendax::Analytics::AnalyticsHelper::TrackItemUsed(selected->AnalyticsName(), location, _catalogSizeForAnalytics, packs);
 }
 
 void RedecorWall::EndPreview() {
