@@ -555,6 +555,12 @@ void RedecorWall::OnCloseUIPanel() {
     HideTutorialAndRememberActionTime();
     PanelOpenedFlag() = false;
     EndPreview();
+    // The edit ended while the panel was open (the stage left it): nothing goes on.
+    if (!IsEditing()) {
+        ShowOverlays(false);
+        _purchasedLibraryObject.reset();
+        return;
+    }
     if (!_purchasedLibraryObject && NoMoreMaterialBoxes()) {
         ForceExit();
         return;

@@ -147,6 +147,7 @@ TEST_F(ShippedWallTest, Level2sWallPaintedByFingersComesBackTheSameAfterARestart
     const auto paint = Entry(*wall, "Wall_Paint");
     ASSERT_TRUE(paint && paint->IsPaint());
     const std::string worn = Look(*wall, 0);
+    ASSERT_NE(worn, "wall_paint") << "the walls generator's worn skin over the authored material";
 
     // Every normal tile the finger reaches past the trash still in the room.
     ChooseAndTapBox(level, paint);
@@ -180,6 +181,10 @@ TEST_F(ShippedWallTest, Level2sWallPaintedByFingersComesBackTheSameAfterARestart
     Wait(300);
     EXPECT_TRUE(box->GetGameObject().ActiveSelf());
     EXPECT_EQ(wall->SelectedBox(), box);
+
+    // The replay starts from the worn look the level began with, not the authored one.
+    wall->PrepareForReplay();
+    EXPECT_EQ(Look(*wall, 0), worn);
     AssetSystem::Release(level.load);
 }
 

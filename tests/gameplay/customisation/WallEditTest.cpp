@@ -451,6 +451,21 @@ TEST_F(WallEditTest, APanelOpenIgnoresAnotherWallsPinAndAPreviewShowsOnTheBestCo
     EXPECT_TRUE(wall.IsPainting());
 }
 
+TEST_F(WallEditTest, AnEditEndedWhileThePanelIsOpenTakesNoChoiceWhenThePanelCloses) {
+    auto& wall = Wall();
+    wall.OnPinClicked();
+    ASSERT_TRUE(RedecorWall::PanelOpened());
+    wall.ForceExit();  // the stage leaves the edit, as a task row's tap does
+    wall.OnSelectObject(nullptr, Shared("blue"));
+    if (auto* selector = Game::ObjectWithPinAndV3Selector::LevelSelector()) selector->GetGameObject().SetActive(false);
+    wall.OnCloseUIPanel();
+    Wait(600);
+    EXPECT_FALSE(RedecorWall::PanelOpened());
+    EXPECT_TRUE(wall.PaintBoxes().empty());
+    EXPECT_FALSE(wall.IsPainting());
+    EXPECT_FALSE(Overlay(wall, 0).GetGameObject().ActiveSelf());
+}
+
 TEST_F(WallEditTest, TheLastSixTilesShowTheirOutlinesAndNextEndsTheEditAndCompletes) {
     auto& wall = Wall();
     int completed = 0, ended = 0;
