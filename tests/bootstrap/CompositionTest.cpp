@@ -1495,7 +1495,7 @@ TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesTh
     }
 
     // The walls: the pin, a paint or wallpaper of the variant panel, the box that drops in tapped,
-    // then each tile rubbed (paint) or tapped (wallpaper) at its middle.
+    // then each tile rubbed (paint) or tapped (wallpaper, a column at a time) at its middle.
     const auto walls = stage->GetLevelObjects<Game::RedecorWall>();
     ASSERT_EQ(walls.size(), 1u);
     auto* wall = walls.front();
@@ -1531,13 +1531,22 @@ TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesTh
         }
         EXPECT_EQ(wall->Tiles[i].Object, box->LibraryObject.get()) << tile.placeholder->GetGameObject().Name();
     }
+    for (int t = 0; t < 600; t += 20) Platform::FrameLoop::Instance().Advance(20);  // the last plank passes
     EXPECT_TRUE(wall->IsCompleted());
     for (std::size_t i = 0; i < wall->WallTiles().size(); ++i)
         EXPECT_TRUE(wall->Tiles[i].Object) << "the hard tile copies its neighbour: " << wall->WallTiles()[i].placeholder->GetGameObject().Name();
     EXPECT_FALSE(box->GetGameObject().ActiveSelf()) << "sold";
 
+    // The wall's Next ends its edit; then the level's Complete.
     auto* hud = Platform::SceneManager::FindFirstObjectByType<Game::LevelUI>();
     ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        auto* next = hud->NextButton();
+        return next && next->Button() && next->Button()->GetGameObject().ActiveInHierarchy() && next->Button()->IsInteractable();
+    })) << "Next shows once every tile is done";
+    EXPECT_TRUE(wall->IsEditing());
+    ASSERT_TRUE(TouchButton(*hud->NextButton()->Button()));
+    EXPECT_FALSE(wall->IsEditing());
     ASSERT_TRUE(RunUntil([&] {
         auto* complete = hud->CompleteButton();
         return complete && complete->Button() && complete->Button()->GetGameObject().ActiveInHierarchy() && complete->Button()->IsInteractable();

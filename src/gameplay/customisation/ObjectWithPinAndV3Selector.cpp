@@ -240,15 +240,15 @@ RedecorSelector* ObjectWithPinAndV3Selector::LevelSelector() {
     return hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
 }
 
-void ObjectWithPinAndV3Selector::PrepareForStageRun(const std::optional<std::string>& objTag) {
+bool ObjectWithPinAndV3Selector::PrepareForStageRun(const std::optional<std::string>& objTag) {
     const Platform::ObjectRef<ObjectWithPinAndV3Selector> self(*this);
     if (!_uiPin)
         InitPin(
             [self] {
-                if (auto* object = self.Get()) object->OpenSelectorFromPin();
+                if (auto* object = self.Get()) object->OnPinClicked();
             },
             GetPinIcon(CategoryType()));
-    InitVariantsIfNeeded(CategoryType(), objTag);
+    return InitVariantsIfNeeded(CategoryType(), objTag);
 }
 
 void ObjectWithPinAndV3Selector::OpenSelectorFromPin() {

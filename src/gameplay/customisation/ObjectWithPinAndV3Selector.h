@@ -90,9 +90,12 @@ protected:
     ObjectWithPinAndV3Selector() = default;
     ObjectWithPinAndV3Selector(const ObjectWithPinAndV3Selector& other);
 
-    /// The pin made once (with the category's icon and OpenSelectorFromPin) and the variants
-    /// drawn, as the stage starts running. `objTag` as for InitVariantsIfNeeded.
-    void PrepareForStageRun(const std::optional<std::string>& objTag);
+    /// The pin made once (with the category's icon and OnPinClicked) and the variants drawn, as
+    /// the stage starts running; true when they were drawn now. `objTag` as for
+    /// InitVariantsIfNeeded.
+    bool PrepareForStageRun(const std::optional<std::string>& objTag);
+    /// The pin's tap: OpenSelectorFromPin unless the kind edits in its own way.
+    virtual void OnPinClicked() { OpenSelectorFromPin(); }
     /// The player confirmed `chosen` (null: nothing chosen) in the selector.
     virtual void OnObjectChosen(RedecorLibraryObject* /*chosen*/) {}
     /// The selector closed: the edit ends unless the kind goes on with it.

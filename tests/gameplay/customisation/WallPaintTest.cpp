@@ -9,6 +9,8 @@
 #include <tuple>
 #include <utility>
 
+#include "app/AppHost.h"
+#include "app/CommonAppHostBuilder.h"
 #include "decor/RedecorLibrary.h"
 #include "game/level/FXManager.h"
 #include "platform/animation/ParticleSystem.h"
@@ -236,6 +238,9 @@ class PaintedWallTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
         FrameLoopTest::SetUp();
+        // The feedbacks of finished tiles reach the haptics through the host.
+        _host = Vornis::AppHost::CreateDefault()->Build();
+        Vornis::AppHost::AttachAppHost(_host);
         Game::WallBrushTile::RegisterShaders();
         auto& wallObject = Platform::GameObject::Create("wall");
         for (const auto& [name, x, y, hard] : {std::tuple{"left", 0.0f, 0.0f, false}, std::tuple{"right", 1.0f, 0.0f, false},
@@ -276,6 +281,7 @@ protected:
     }
 
     Game::RedecorWall* wall = nullptr;
+    std::shared_ptr<Vornis::IAppHost> _host;
     std::shared_ptr<RedecorLibraryObject> paint = std::make_shared<RedecorLibraryObject>();
     std::shared_ptr<RedecorLibraryObject> wallpaper = std::make_shared<RedecorLibraryObject>();
 };
@@ -322,13 +328,13 @@ TEST_F(PaintedWallTest, APaintedTilesCellIsItsColourAndAWallpaperedOneIsTranspar
     EXPECT_EQ(wall->Tiles[2].Object, wallpaper.get());
     EXPECT_EQ(CellMiddle(2).a, 0) << "the wallpaper of the tile item shows through";
 
-    // Both normal tiles done: the hard one copies its nearest, the boxes are sold.
+    // Both normal tiles done: the hard one has copied its nearest; the edit lasts until it ends.
     EXPECT_TRUE(wall->IsCompleted());
     EXPECT_EQ(wall->Tiles[1].Object, paint.get());
     EXPECT_EQ(wall->WallTiles()[1].placeholder->CurrentMaterial(), paintBox.PaintColorMaterial);
     EXPECT_TRUE(wall->TilesArePainted()) << "1 of 2";
     EXPECT_TRUE(wall->TilesAreWallpaped());
-    EXPECT_FALSE(wall->HasSelectedBox());
+    wall->ForceExit();
     EXPECT_FALSE(Overlay(0).GetGameObject().ActiveSelf());
 
     // A new edit clears the mask and fills the finished cells again.

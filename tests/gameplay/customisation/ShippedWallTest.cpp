@@ -1,0 +1,191 @@
+// The shipped second level's wall from the built content, played by fingers: the box of the
+// chosen paint tapped and the tiles rubbed, then the level restarted: the same wall, the box
+// hidden where it stood until the next edit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppHost.h"
+#include "app/CommonAppHostBuilder.h"
+#include "framework/DeferredBehaviour.h"
+#include "framework/records/WenGameSaveData.h"
+#include "game/camera/RoomCamera.h"
+#include "game/level/Level.h"
+#include "gameplay/customisation/AbstractRedecorItem.h"
+#include "gameplay/customisation/MaterialBox.h"
+#include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/WallBrushTile.h"
+#include "gameplay/renovation/generators/RenovationGenerator.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
+#include "gameplay/unpacking/shelves/BuiltContentFixture.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/input/Input.h"
+#include "platform/input/Touch.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Camera.h"
+#include "state/GameSaveData.h"
+#include "state/LevelData.h"
+
+namespace {
+
+using Platform::Assets::AssetSystem;
+using Platform::Assets::AsyncOperationStatus;
+using Platform::Vector3;
+
+class ShippedWallTest : public ShelvesTest::BuiltContentTest {
+protected:
+    void SetUp() override {
+        BuiltContentTest::SetUp();
+        Game::RenovationLinks::Install({.Generators = Game::RenovationGenerators::CreateAll});
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        // The feedbacks of finished tiles reach the haptics through the host.
+        _host = Vornis::AppHost::CreateDefault()->Build();
+        Vornis::AppHost::AttachAppHost(_host);
+        // The template objects the boxes and planks are made from, as the game layer loads them.
+        _templates = AssetSystem::LoadSceneAsync("PrefabTemplates", {Platform::LoadSceneMode::Additive});
+        Pump(_templates);
+        ASSERT_EQ(_templates.Status(), AsyncOperationStatus::Succeeded);
+    }
+    void TearDown() override {
+        Game::RenovationLinks::Install({});
+        BuiltContentTest::TearDown();
+    }
+    /// A downloaded wall entry with the tag, as the panel offers it.
+    static std::shared_ptr<Game::RedecorLibraryObject> Entry(Game::RedecorWall& wall, const std::string& tag) {
+        const auto& candidates = wall.GetAllPossiblePinObjects(Game::RedecorCategoryType::Wall, tag);
+        return candidates.empty() ? nullptr : candidates.front();
+    }
+    Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> _templates;
+    std::shared_ptr<Vornis::IAppHost> _host;
+
+    struct Started {
+        Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> load;
+        Game::Level* level = nullptr;
+        Game::RedecorWall* wall = nullptr;
+    };
+    Started StartLevel(const std::string& name) {
+        Started started;
+        auto scene = LoadLevelScene(name);
+        started.load = scene.load;
+        if (!scene.root) return started;
+        started.level = scene.root->GetComponent<Game::Level>();
+        Wendax::DeferredBehaviour::InvokeDeferredEvents();
+        RunFrames(2);
+        const auto walls = scene.root->GetComponentsInChildren<Game::RedecorWall>();
+        if (walls.size() == 1) started.wall = walls.front();
+        return started;
+    }
+    void Restart(Started& started, const std::string& name) {
+        auto unload = AssetSystem::UnloadSceneAsync(started.load);
+        Pump(unload);
+        RunFrames(1);
+        started = StartLevel(name);
+    }
+    Platform::Camera& Camera(const Started& started) { return *started.level->GetRoomCamera()->GetComponent<Platform::Camera>(); }
+    /// A finger on the screen's point of a world point, one frame of 20 ms.
+    void Touch(const Platform::Camera& camera, Vector3 world, Platform::TouchPhase phase) {
+        const Vector3 p = camera.WorldToScreenPoint(world);
+        Platform::Input::SetTouches({{0, {p.x, p.y}, phase}});
+        Advance(20);
+        if (phase == Platform::TouchPhase::Ended) Platform::Input::SetTouches({});
+    }
+    void Tap(const Platform::Camera& camera, Vector3 world) {
+        Touch(camera, world, Platform::TouchPhase::Began);
+        Touch(camera, world, Platform::TouchPhase::Ended);
+        Wait(200);
+    }
+    /// Strokes across the tile's overlay.
+    void Rub(const Platform::Camera& camera, const Game::WallBrushTile& tile) {
+        const auto at = [&](float x, float y) { return tile.GetTransform().TransformPoint({x, y, 0.0f}); };
+        for (float y : {-0.3f, 0.0f, 0.3f}) {
+            Touch(camera, at(-0.4f, y), Platform::TouchPhase::Began);
+            for (float x = -0.2f; x <= 0.41f; x += 0.2f) Touch(camera, at(x, y), Platform::TouchPhase::Moved);
+            Touch(camera, at(0.4f, y), Platform::TouchPhase::Ended);
+        }
+        Wait(200);
+    }
+    void Wait(int ms) {
+        for (int t = 0; t < ms; t += 20) Advance(20);
+    }
+    void Download(const std::string& name) {
+        auto download = AssetSystem::DownloadDependenciesAsync(name);
+        Pump(download);
+        ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
+        AssetSystem::Release(download);
+    }
+    /// The box of the panel's choice lands and is tapped.
+    void ChooseAndTapBox(const Started& started, const std::shared_ptr<Game::RedecorLibraryObject>& chosen) {
+        started.wall->StartOrContinueWallEdit(chosen);
+        ASSERT_EQ(started.wall->PaintBoxes().size(), 1u);
+        auto* box = started.wall->PaintBoxes().front().Get();
+        ASSERT_TRUE(box && box->Collider());
+        for (int t = 0; t < 5000 && !box->IsInPlace; t += 20) Advance(20);
+        ASSERT_TRUE(box->IsInPlace) << "the box drops in";
+        Wait(200);
+        Tap(Camera(started), box->Collider()->Bounds().center);
+        EXPECT_EQ(started.wall->SelectedBox(), box);
+        EXPECT_GT(box->CapacityOnFinger, 0) << "the tap picked its paint";
+    }
+    static std::string Look(const Game::RedecorWall& wall, std::size_t tile) {
+        auto* item = wall.WallTiles().at(tile).placeholder.Get();
+        auto material = item ? item->CurrentMaterial() : nullptr;
+        return material ? material->Name() : "";
+    }
+};
+
+TEST_F(ShippedWallTest, Level2sWallPaintedByFingersComesBackTheSameAfterARestart) {
+    Download("Level_2");
+    auto level = StartLevel("Level_2");
+    ASSERT_TRUE(level.level && level.wall);
+    auto* wall = level.wall;
+    ASSERT_EQ(wall->WallTiles().size(), 10u);
+    const auto paint = Entry(*wall, "Wall_Paint");
+    ASSERT_TRUE(paint && paint->IsPaint());
+    const std::string worn = Look(*wall, 0);
+    ASSERT_NE(worn, "wall_paint") << "the walls generator's worn skin over the authored material";
+
+    // Every normal tile the finger reaches past the trash still in the room.
+    ChooseAndTapBox(level, paint);
+    for (std::size_t tile = 0; tile < 10; ++tile)
+        if (!wall->WallTiles()[tile].hardToPaint) Rub(Camera(level), *wall->WallTiles()[tile].paintTile.Get());
+    std::vector<bool> done;
+    for (const auto& tile : wall->Tiles) done.push_back(tile.Object != nullptr);
+    ASSERT_GE(wall->CompletedTilesCount(), 3);
+    const std::string painted = Look(*wall, 0);
+    ASSERT_TRUE(done[0]);
+    EXPECT_NE(painted, worn);
+    const auto capacity = wall->PaintBoxes().front()->CurrentCapacity;
+    const auto place = wall->PaintBoxes().front()->GetTransform().Position();
+
+    Restart(level, "Level_2");
+    ASSERT_TRUE(level.level && level.wall);
+    wall = level.wall;
+    for (std::size_t tile = 0; tile < 10; ++tile) {
+        SCOPED_TRACE(wall->WallTiles()[tile].placeholder->GetGameObject().Name());
+        EXPECT_EQ(wall->Tiles[tile].Object != nullptr, done[tile]) << "the wall survives the restart";
+        EXPECT_EQ(Look(*wall, tile), done[tile] ? painted : worn);
+    }
+    ASSERT_EQ(wall->PaintBoxes().size(), 1u);
+    auto* box = wall->PaintBoxes().front().Get();
+    EXPECT_FALSE(box->GetGameObject().ActiveSelf()) << "until the next edit";
+    EXPECT_EQ(box->CurrentCapacity, capacity);
+    EXPECT_EQ(box->GetTransform().Position(), place);
+
+    // The next edit brings the box back where it stood, and the finger goes on with it.
+    wall->StartOrContinueWallEdit(nullptr);
+    Wait(300);
+    EXPECT_TRUE(box->GetGameObject().ActiveSelf());
+    EXPECT_EQ(wall->SelectedBox(), box);
+
+    // The replay starts from the worn look the level began with, not the authored one.
+    wall->PrepareForReplay();
+    EXPECT_EQ(Look(*wall, 0), worn);
+    AssetSystem::Release(level.load);
+}
+
+}  // namespace
