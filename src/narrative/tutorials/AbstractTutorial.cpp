@@ -4,6 +4,7 @@
 #include "game/camera/RoomCamera.h"
 #include "game/level/Level.h"
 #include "narrative/TutorialController.h"
+#include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -21,6 +22,13 @@ void AbstractTutorial::HideAllHints() {
 }
 
 void AbstractTutorial::Update() {
+    if (!_referencesChecked) {
+        _referencesChecked = true;
+        const auto missing = MissingReferences();
+        for (const auto& field : missing)
+            Platform::Console::LogError("Tutorial step " + GetGameObject().Name() + ": " + field + " names no object of the level.");
+        if (!missing.empty()) return GetGameObject().SetActive(false);
+    }
     auto* overlay = GameFlowLinks::Tutorials();
     auto* level = RunningLevel();
     if (!overlay || !level) return;

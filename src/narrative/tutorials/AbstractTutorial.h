@@ -35,8 +35,8 @@ public:
     void ShowEmoji(Platform::Vector3 position);
     bool AlreadyShown() const { return _alreadyShown; }
 
-    /// The steps' short name and the objects it is wired to that are missing, one message each
-    /// (an empty list: the step has what it needs).
+    /// "<step>.<field>" for each object the step must be wired to and is not (none: it has what
+    /// it needs).
     virtual std::vector<std::string> MissingReferences() const { return {}; }
 
     /// The overlay, when it is the game's controller; null otherwise.
@@ -48,7 +48,8 @@ protected:
     AbstractTutorial() = default;
     AbstractTutorial(const AbstractTutorial& other) : Component(other) {}
 
-    /// The driver.
+    /// The driver. On its first frame a step wired to a missing object logs each missing field
+    /// as an error and deactivates: it never runs.
     void Update() override;
     void OnDestroy() override;
 
@@ -67,6 +68,7 @@ protected:
 private:
     std::vector<Platform::Subscription> _subscriptions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    bool _referencesChecked = false;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "game/camera/RoomCamera.h"
 #include "game/level/Level.h"
 #include "game/level/LevelHudPanels.h"
+#include "game/level/LevelNeighbours.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
@@ -661,9 +662,9 @@ std::vector<std::string> Tutorial_SortingDragStuff::MissingReferences() const {
 
 bool Tutorial_SortingUIScreen::IsTimeToShow() {
     auto* level = RunningLevel();
-    auto* hud = level ? level->Hud() : nullptr;
-    auto* stars = hud ? hud->RoomStarsProgress() : nullptr;
-    return !stars || stars->Progress() <= 0.0f;
+    auto* hud = level ? level->LevelUI() : nullptr;
+    const auto stars = hud ? hud->StarsProgress() : std::nullopt;
+    return !stars || *stars <= 0.0f;
 }
 
 void Tutorial_SortingUIScreen::Show() {

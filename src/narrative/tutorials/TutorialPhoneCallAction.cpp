@@ -8,7 +8,7 @@
 #include "framework/Random.h"
 #include "game/camera/RoomCamera.h"
 #include "game/level/Level.h"
-#include "game/level/LevelUI.h"
+#include "game/level/LevelNeighbours.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/items/Stuff.h"
@@ -28,7 +28,8 @@ float Normalised(float degrees) {
     return wrapped < 0 ? wrapped + 360.0f : wrapped;
 }
 
-void PlayFeedback(FeedbacksLibrary::Feedback* (FeedbacksLibrary::*slot)()) {
+void PlayFeedback(const char* name, FeedbacksLibrary::Feedback* (FeedbacksLibrary::*slot)()) {
+    Platform::Console::Log(std::string("Phone call: the ") + name + " feedback");
     auto* library = FeedbacksLibrary::Instance();
     if (!library) return;
     if (auto* feedback = (library->*slot)()) feedback->Play(nullptr, true);
@@ -46,7 +47,7 @@ void TutorialPhoneCallAction::Start() {
 
 void TutorialPhoneCallAction::HideLevelButtons() const {
     auto* level = Level::Current();
-    auto* hud = level ? level->Hud() : nullptr;
+    auto* hud = level ? level->LevelUI() : nullptr;
     if (!hud) return;
     hud->HideCompleteButton();
     hud->HideNextButton();
@@ -88,8 +89,9 @@ void TutorialPhoneCallAction::Ring(Stuff& phone) {
         });
 
     if (auto* library = FeedbacksLibrary::Instance()) library->FadeOutBgMusic(0.5f);
-    Platform::Tweening::Tweens::DelayedCall(VibroDelay, [] { PlayFeedback(&FeedbacksLibrary::PhoneVibro); }).SetTarget(this);
-    Platform::Tweening::Tweens::DelayedCall(MessageDelay, [] { PlayFeedback(&FeedbacksLibrary::PhoneMessage); }).SetTarget(this);
+    Platform::Tweening::Tweens::DelayedCall(VibroDelay, [] { PlayFeedback("PhoneVibro", &FeedbacksLibrary::PhoneVibro); }).SetTarget(this);
+    Platform::Tweening::Tweens::DelayedCall(MessageDelay, [] { PlayFeedback("PhoneMessage", &FeedbacksLibrary::PhoneMessage); })
+        .SetTarget(this);
 
     if (auto* camera = level->GetRoomCamera()) {
         camera->StaticCamera = false;

@@ -1,0 +1,281 @@
+// The in-level tutorial steps over a running level: the driver's one-second start, the zoom
+// lesson's threshold, the content check of a step's wiring, the phone finale and what a destroyed
+// step leaves behind.
+#include "narrative/tutorials/LevelTutorials.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "OverlayTestSupport.h"
+#include "framework/DeferredBehaviour.h"
+#include "game/GameFlowLinks.h"
+#include "game/camera/RoomCamera.h"
+#include "game/level/Level.h"
+#include "game/level/LevelNeighbours.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "narrative/tutorials/TutorialPhoneCallAction.h"
+#include "narrative/tutorials/TutorialSceneTypes.h"
+#include "platform/core/Console.h"
+#include "platform/render/AmbientOcclusion.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Camera.h"
+#include "state/GameSaveData.h"
+#include "state/TutorialsData.h"
+
+namespace {
+
+using namespace Game;
+using Platform::GameObject;
+
+class CompletionFlow final : public ILevelGameFlow {
+public:
+    const LevelSettings* CurrentLevel() const override { return nullptr; }
+    void CompleteLevel(const LevelCompletion&) override { ++completions; }
+    void CompleteLiveOpsLevel(const LiveOpsEventPtr&, std::shared_ptr<const RoomDesign>, std::shared_ptr<Platform::Sprite>,
+                              std::shared_ptr<Platform::Sprite>) override {}
+    int completions = 0;
+};
+
+class ButtonsUI final : public Platform::Component, public ILevelUI {
+public:
+    std::optional<float> StarsProgress() const override { return 0.0f; }
+    void InitStarsProgress(float) override {}
+    void SetStarsProgress(float, bool) override {}
+    void SetStarsBarVisible(bool) override {}
+    void HideCompleteButton() override { ++hides; }
+    void HideNextButton() override { ++hides; }
+    int hides = 0;
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<ButtonsUI>(*this); }
+};
+
+/// A step whose condition the test sets; it notes when it was asked and started.
+class ProbeStep final : public AbstractTutorial {
+public:
+    bool ready = false;
+    int asked = 0;
+    double startedAt = -1.0;
+    bool IsTimeToShow() override {
+        ++asked;
+        return ready;
+    }
+    void Show() override { startedAt = Level::Current()->TimeSinceLevelStarted; }
+    void UpdateVisibleTutorial() override {}
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ProbeStep>(*this); }
+};
+
+class LevelTutorialsTest : public OverlayTests::OverlayTest {
+protected:
+    void SetUp() override {
+        OverlayTest::SetUp();
+        Wendax::WenGameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
+        ASSERT_NE(GameSaveData::Instance(), nullptr);
+        GameFlowLinks::Install({.Tutorials = std::shared_ptr<TutorialController>(std::shared_ptr<void>{}, &_tutorials)});
+        Level::SetGameFlow(_flow);
+        Wendax::DeferredBehaviour::InvokeDeferredEvents();
+        auto& scene = Platform::SceneManager::CreateScene("tutorial_level");
+        Platform::SceneManager::SetActiveScene(scene);
+        _levelRoot = &GameObject::Create("Level", scene);
+        _levelRoot->CreateChild("ROOM");
+        auto& cameraObject = _levelRoot->CreateChild("RoomCamera");
+        _camera = &cameraObject.AddComponent<Platform::Camera>();
+        _camera->SetOrthographic(true);
+        _camera->SetOrthographicSize(5.0f);
+        cameraObject.AddComponent<Platform::AmbientOcclusion>();
+        cameraObject.AddComponent<RoomCamera>();
+        _ui = &GameObject::Create("HUD", scene).AddComponent<ButtonsUI>();
+        _level = &_levelRoot->AddComponent<Level>();
+        Step();
+    }
+    void TearDown() override {
+        Platform::Tweening::Tweens::KillAll();
+        GameFlowLinks::Install({});
+        OverlayTest::TearDown();
+    }
+    TutorialsData& Flags() { return GameSaveData::Instance()->Tutorials(); }
+    /// Steps until `done` or `limit` seconds of the level; the level time then.
+    template <class F>
+    double LevelTimeWhen(F done, double limit = 20.0) {
+        while (!done() && _level->TimeSinceLevelStarted < limit) Step();
+        return done() ? _level->TimeSinceLevelStarted : -1.0;
+    }
+
+    std::shared_ptr<CompletionFlow> _flow = std::make_shared<CompletionFlow>();
+    GameObject* _levelRoot = nullptr;
+    Platform::Camera* _camera = nullptr;
+    ButtonsUI* _ui = nullptr;
+    Level* _level = nullptr;
+};
+
+TEST_F(LevelTutorialsTest, AStepWhoseConditionHoldsAtLoadStartsOnceAtTheFirstFrameAfterOneSecond) {
+    auto& step = _levelRoot->CreateChild("Tutorials").AddComponent<ProbeStep>();
+    step.ready = true;
+    const double started = LevelTimeWhen([&] { return step.startedAt >= 0.0; });
+    EXPECT_GE(started, 1.0);
+    EXPECT_LT(started, 1.0 + 0.011);
+    EXPECT_EQ(step.asked, 1) << "asked only from 1 s on, and not again once it started";
+    EXPECT_TRUE(step.AlreadyShown());
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(step.asked, 1);
+}
+
+TEST_F(LevelTutorialsTest, WithoutTheOverlayTheDriverWaits) {
+    auto& step = _levelRoot->CreateChild("Tutorials").AddComponent<ProbeStep>();
+    step.ready = true;
+    GameFlowLinks::Install({});
+    LevelTimeWhen([] { return false; }, 1.5);
+    EXPECT_EQ(step.asked, 0);
+    GameFlowLinks::Install({.Tutorials = std::shared_ptr<TutorialController>(std::shared_ptr<void>{}, &_tutorials)});
+    Step();
+    EXPECT_EQ(step.asked, 1);
+    EXPECT_GE(step.startedAt, 1.5);
+}
+
+TEST_F(LevelTutorialsTest, TheHouseZoomLessonEndsOnAZoomOfMoreThanOneOnly) {
+    struct Case {
+        float size;
+        bool ends;
+    };
+    for (const Case& c : {Case{6.0f, false}, Case{4.0f, false}, Case{6.01f, true}}) {
+        SCOPED_TRACE(c.size);
+        Flags().ShowZoomTutorial = true;
+        _camera->SetOrthographicSize(5.0f);
+        auto& stage = _levelRoot->CreateChild("Stage").AddComponent<RenovationStage>();
+        stage.IsActiveStage = true;
+        auto& step = stage.GetGameObject().CreateChild("Tutorials").AddComponent<Tutorial_HouseZoom>();
+        const double start = _level->TimeSinceLevelStarted;
+        LevelTimeWhen([&] { return step.AlreadyShown(); }, start + 2.0);
+        ASSERT_TRUE(step.AlreadyShown());
+        EXPECT_TRUE(_overlay.Zoom->IsVisible());
+        _camera->SetOrthographicSize(c.size);
+        for (int i = 0; i < 3; ++i) Step();
+        EXPECT_EQ(!step.GetGameObject().ActiveSelf(), c.ends);
+        EXPECT_EQ(!Flags().ShowZoomTutorial, c.ends);
+        EXPECT_EQ(_overlay.Zoom->IsVisible(), !c.ends);
+        Platform::Object::Destroy(&stage.GetGameObject());
+        _tutorials.HideAllImmediate();
+        Step();
+    }
+}
+
+TEST_F(LevelTutorialsTest, AStepWiredToAMissingObjectIsAContentErrorAndNeverRuns) {
+    Platform::ConsoleCapture console;
+    auto& step = _levelRoot->CreateChild("BoxTutorial").AddComponent<Tutorial_Box>();
+    EXPECT_EQ(TutorialSceneTypes::MissingReferences(*_levelRoot), (std::vector<std::string>{"Level/BoxTutorial: Tutorial_Box.box"}));
+    Step();
+    EXPECT_EQ(console.Count("Tutorial step BoxTutorial: Tutorial_Box.box names no object of the level."), 1u);
+    EXPECT_FALSE(step.GetGameObject().ActiveSelf());
+    LevelTimeWhen([] { return false; }, 1.5);
+    EXPECT_FALSE(step.AlreadyShown());
+}
+
+class PhoneCallTest : public LevelTutorialsTest {
+protected:
+    void SetUp() override {
+        LevelTutorialsTest::SetUp();
+        auto& object = _levelRoot->CreateChild("phone");
+        object.GetTransform().SetPosition({1, 0.5f, 2});
+        object.GetTransform().SetEulerAngles({0, 370, 0});
+        _phone = &object.AddComponent<Stuff>();
+        _action = &object.AddComponent<TutorialPhoneCallAction>();
+        Step();
+    }
+    Stuff* _phone = nullptr;
+    TutorialPhoneCallAction* _action = nullptr;
+};
+
+TEST_F(PhoneCallTest, PlacingThePhoneRingsItShakesWholeDegreesAndCompletesTheLevelAfterThreeSeconds) {
+    Platform::ConsoleCapture console;
+    _phone->Snapped.Raise(*_phone, true);
+    const double snapped = Now();
+    ASSERT_TRUE(_action->IsRinging());
+    EXPECT_FALSE(_level->IsUserInputEnable());
+    EXPECT_NEAR(_action->RestAngles().y, 10.0f, 1e-3f) << "normalised to 0 .. 360";
+    EXPECT_GE(_ui->hides, 2);
+
+    double vibro = -1, message = -1;
+    bool shookWholeDegreesOnTheVerticalAxisOnly = true;
+    while (_flow->completions == 0 && Now() - snapped < 5.0) {
+        Step();
+        const auto angles = _phone->GetTransform().EulerAngles();
+        const float shake = std::remainder(angles.y - _action->RestAngles().y, 360.0f);
+        if (std::abs(shake - std::round(shake)) > 1e-3f || shake < -7.0f - 1e-3f || shake > 6.0f + 1e-3f ||
+            std::abs(std::remainder(angles.x, 360.0f)) > 1e-3f || std::abs(std::remainder(angles.z, 360.0f)) > 1e-3f)
+            shookWholeDegreesOnTheVerticalAxisOnly = false;
+        if (vibro < 0 && console.Count("Phone call: the PhoneVibro feedback")) vibro = Now() - snapped;
+        if (message < 0 && console.Count("Phone call: the PhoneMessage feedback")) message = Now() - snapped;
+    }
+    EXPECT_TRUE(shookWholeDegreesOnTheVerticalAxisOnly);
+    EXPECT_NEAR(vibro, 0.25, 0.011);
+    EXPECT_NEAR(message, 1.75, 0.011);
+    // The completion reaches the game flow in the frame after the delayed call.
+    EXPECT_NEAR(Now() - snapped, 3.0, 0.021) << "the level completes while the 6 s jump still runs";
+    EXPECT_EQ(_flow->completions, 1);
+    EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(_action)) << "the ring goes on";
+}
+
+TEST_F(PhoneCallTest, ADestroyedPhoneStopsItsRingAndNeverCompletesTheLevel) {
+    _phone->Snapped.Raise(*_phone, true);
+    for (int i = 0; i < 50; ++i) Step();
+    ASSERT_TRUE(Platform::Tweening::Tweens::IsTweening(_action));
+    const TutorialPhoneCallAction* gone = _action;
+    Platform::Object::Destroy(_action);
+    Step();
+    EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(gone));
+    const auto angles = _phone->GetTransform().EulerAngles();
+    while (Now() < 6.0) Step();
+    EXPECT_EQ(_flow->completions, 0);
+    EXPECT_EQ(_phone->GetTransform().EulerAngles(), angles) << "no shake after it is gone";
+}
+
+/// A step that asks for a dialog a while after it starts, as the pack-box step does.
+class DialogAskingStep final : public AbstractTutorial {
+public:
+    int closedSeen = 0;
+    bool IsTimeToShow() override { return true; }
+    void Show() override {
+        Later(1.0f, [this] {
+            LevelTutorialDialogs::Open(NarrativeActionStepSettings{}, WhileAlive([this] { ++closedSeen; }));
+        });
+    }
+    void UpdateVisibleTutorial() override {}
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<DialogAskingStep>(*this); }
+};
+
+TEST_F(LevelTutorialsTest, ADestroyedStepsDelayedCallsDieWithItAndLateCloseCallbacksTouchNothing) {
+    int opened = 0;
+    std::function<void()> close;
+    LevelTutorialDialogs::SetOpener([&](const NarrativeActionStepSettings&, std::function<void()> closed) {
+        ++opened;
+        close = std::move(closed);
+    });
+    // Destroyed before its delayed call: the dialog never opens.
+    auto* early = &_levelRoot->CreateChild("Early").AddComponent<DialogAskingStep>();
+    LevelTimeWhen([&] { return early->AlreadyShown(); });
+    Platform::Object::Destroy(&early->GetGameObject());
+    for (int i = 0; i < 150; ++i) Step();
+    EXPECT_EQ(opened, 0);
+
+    // Destroyed while its dialog is open: the close that comes later finds nothing to touch.
+    auto* late = &_levelRoot->CreateChild("Late").AddComponent<DialogAskingStep>();
+    for (int i = 0; i < 150 && opened == 0; ++i) Step();
+    ASSERT_EQ(opened, 1);
+    Platform::Object::Destroy(&late->GetGameObject());
+    Step();
+    close();  // under the sanitizers a touch of the freed step fails the test
+    Step();
+}
+
+}  // namespace
