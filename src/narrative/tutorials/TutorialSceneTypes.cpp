@@ -40,9 +40,6 @@ std::string PathOf(const Platform::GameObject& object) {
 }  // namespace
 
 void Register() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     ComponentTypes::Register<Tutorial_Box>("Tutorial_Box", [](Members<Tutorial_Box>& m) { m.Field("box", &Tutorial_Box::box); });
     ComponentTypes::Register<Tutorial_Stuff>("Tutorial_Stuff", [](Members<Tutorial_Stuff>& m) {
         m.Field("box", &Tutorial_Stuff::box).Field("stuff", &Tutorial_Stuff::stuff).Field("stuffTarget", &Tutorial_Stuff::stuffTarget);

@@ -12,7 +12,7 @@ namespace Game::TutorialSceneTypes {
 
 inline constexpr const char* SortingScreenDocument = "assets/Local/SortingTutorialScreen.json";
 
-/// Once per process.
+/// At start-up (again after a process reset).
 void Register();
 /// The sorting screen's components on its document's tree.
 void BuildSortingScreen(Platform::GameObject& root);
