@@ -21,6 +21,7 @@
 #include "narrative/tutorials/TutorialPhoneCallAction.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "platform/core/Console.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/render/AmbientOcclusion.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -276,6 +277,103 @@ TEST_F(LevelTutorialsTest, ADestroyedStepsDelayedCallsDieWithItAndLateCloseCallb
     Step();
     close();  // under the sanitizers a touch of the freed step fails the test
     Step();
+}
+
+}  // namespace
+
+namespace {
+
+/// A pack box with two items in its content node, an old piece of furniture, and the step
+/// wired to the box before it wakes.
+class PackBoxTutorialTest : public LevelTutorialsTest {
+protected:
+    void SetUp() override {
+        LevelTutorialsTest::SetUp();
+        auto& boxObject = _levelRoot->CreateChild("tbox");
+        auto& content = boxObject.CreateChild("content");
+        _items = {&content.CreateChild("newspaper").AddComponent<Stuff>(), &content.CreateChild("bottle").AddComponent<Stuff>()};
+        _box = &boxObject.AddComponent<PackBox>();
+        _box->contentContainer = &content;
+        _furniture = &_levelRoot->CreateChild("old_wardrobe").AddComponent<RecycleFurniture>();
+        auto& stepObject = _levelRoot->CreateChild("PackBoxTutorial");
+        stepObject.SetActive(false);
+        _step = &stepObject.AddComponent<Tutorial_PackBox>();
+        _step->box = _box;
+        stepObject.SetActive(true);
+        LevelTutorialDialogs::SetOpener([this](const NarrativeActionStepSettings&, std::function<void()> closed) {
+            _dialogsAt.push_back(Now());
+            _closeDialog = std::move(closed);
+        });
+        ASSERT_GE(LevelTimeWhen([&] { return _step->TutorialShown(); }), 1.0);
+        ASSERT_EQ(_step->ShownStuffHint(), _items[0]);
+    }
+    /// The item goes into the box, as the box hides what it packs.
+    void Pack(Stuff& item) {
+        SnapResult snap;
+        snap.shelf = _box;
+        item.SetCurrentSnap(snap);
+        item.Snapped.Raise(item, true);
+        item.GetGameObject().SetActive(false);
+    }
+    double UntilHint(double limit = 20.0) {
+        const double from = Now();
+        while (!_step->TutorialShown() && Now() - from < limit) Step();
+        return _step->TutorialShown() ? Now() - from : -1.0;
+    }
+
+    std::vector<Stuff*> _items;
+    PackBox* _box = nullptr;
+    RecycleFurniture* _furniture = nullptr;
+    Tutorial_PackBox* _step = nullptr;
+    std::vector<double> _dialogsAt;
+    std::function<void()> _closeDialog;
+};
+
+TEST_F(PackBoxTutorialTest, AfterAPackTheNextItemIsHintedFiveSecondsLaterAndADragStartPostponesIt) {
+    Pack(*_items[0]);
+    EXPECT_FALSE(_step->TutorialShown());
+    EXPECT_NEAR(UntilHint(), 5.0, 0.011);
+    EXPECT_EQ(_step->ShownStuffHint(), _items[1]);
+
+    // The hint goes with a furniture step (the flag cleared already), then a drag starts 2 s in.
+    Flags().ShowRecycleResourcesDialog = false;
+    _furniture->StartRecyclingStep().Raise(*_furniture);
+    StepUntil(Now() + 2.0);
+    _items[1]->DragStarted.Raise(*_items[1]);
+    EXPECT_NEAR(UntilHint(), 5.0, 0.011) << "five seconds from the drag's start";
+}
+
+TEST_F(PackBoxTutorialTest, TheFirstFurnitureStepOpensTheRecycleDialogASecondLaterOnceAndItsCloseClearsTheHint) {
+    Flags().ShowRecycleResourcesDialog = true;
+    const double stepAt = Now();
+    _furniture->StartRecyclingStep().Raise(*_furniture);
+    EXPECT_FALSE(Flags().ShowRecycleResourcesDialog) << "cleared at once";
+    EXPECT_TRUE(_step->TutorialShown()) << "the item hint stays until the dialog closes";
+    StepUntil(Now() + 1.5);
+    ASSERT_EQ(_dialogsAt.size(), 1u);
+    EXPECT_NEAR(_dialogsAt[0] - stepAt, 1.0, 0.011);
+    _closeDialog();
+    EXPECT_FALSE(_step->TutorialShown());
+    EXPECT_NEAR(_step->ShowNextTutorialTime() - Platform::FrameLoop::Instance().Time(), 5.0, 1e-6);
+
+    _furniture->StartRecyclingStep().Raise(*_furniture);
+    StepUntil(Now() + 1.5);
+    EXPECT_EQ(_dialogsAt.size(), 1u) << "a second furniture step only hides the hint";
+}
+
+TEST_F(PackBoxTutorialTest, NoHintShowsWhileTheZoomHintIsVisibleAndTheStepEndsWithNothingLeft) {
+    Pack(*_items[0]);
+    _overlay.Zoom->Show();
+    StepUntil(Now() + 6.0);
+    EXPECT_FALSE(_step->TutorialShown());
+    _overlay.Zoom->Hide();
+    Step();
+    EXPECT_EQ(_step->ShownStuffHint(), _items[1]);
+
+    // The last item packed and the furniture with no steps (done): nothing is left to hint.
+    Pack(*_items[1]);
+    StepUntil(Now() + 5.1);
+    EXPECT_FALSE(_step->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
