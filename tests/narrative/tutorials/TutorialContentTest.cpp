@@ -66,18 +66,20 @@ protected:
 };
 
 TEST_F(TutorialContentTest, EveryStepOfTheShippedLevelsNamesObjectsTheLevelHas) {
-    for (const char* key : {"Level_Tutorial", "Level_1", "Level_2", "Level_3"}) {
+    for (const char* key : {"Level_Tutorial", "Level_SortingTutorial", "Level_1", "Level_2", "Level_3"}) {
         SCOPED_TRACE(key);
         auto* level = Load(key);
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(Game::TutorialSceneTypes::MissingReferences(*level), std::vector<std::string>{});
     }
-    auto* tutorial = Platform::SceneManager::GetSceneByName("Level_Tutorial");
-    ASSERT_NE(tutorial, nullptr);
-    std::vector<Game::AbstractTutorial*> steps;
-    for (auto* root : tutorial->GetRootGameObjects())
-        for (auto* step : root->GetComponentsInChildren<Game::AbstractTutorial>(true)) steps.push_back(step);
-    EXPECT_FALSE(steps.empty()) << "the tutorial level carries its steps";
+    for (const char* key : {"Level_Tutorial", "Level_SortingTutorial"}) {
+        auto* tutorial = Platform::SceneManager::GetSceneByName(key);
+        ASSERT_NE(tutorial, nullptr);
+        std::vector<Game::AbstractTutorial*> steps;
+        for (auto* root : tutorial->GetRootGameObjects())
+            for (auto* step : root->GetComponentsInChildren<Game::AbstractTutorial>(true)) steps.push_back(step);
+        EXPECT_FALSE(steps.empty()) << key << " carries its steps";
+    }
 }
 
 TEST_F(TutorialContentTest, AStepNamingAnObjectTheLevelLacksIsReportedWithItsPath) {
