@@ -197,7 +197,8 @@ void Tutorial_Hint::Show() {
     auto* b = box.Get();
     auto* item = tutorialStuff.Get();
     if (!b || !item) return;
-    if (item->GetGameObject().ActiveInHierarchy() && !b->IsOpened()) return ShowArc();
+    // Shown already when the chain reaches it: the arc at once.
+    if (b->IsOpened() && item->GetGameObject().ActiveInHierarchy()) return ShowArc();
     Listen(b->StuffShown.Subscribe([this](Box&, Stuff& shown) {
         if (&shown != tutorialStuff.Get()) return;
         UnsubscribeAll();
@@ -537,7 +538,6 @@ void Tutorial_SellFurniture::Show() {
     auto* model = p ? p->LoadedRedecorModel() : nullptr;
     if (!model) return;
     ShowHand(*model);
-    Platform::ObjectRef<RedecorModel> ref(model);
     Listen(model->StartTapAndHold.Subscribe([](RedecorModel&) { HideAllHints(); }));
     Listen(model->CancelTapAndHold.Subscribe([this](RedecorModel& m) { ShowHand(m); }));
     Listen(model->TapAndHold.Subscribe([this](RedecorModel&) {
