@@ -21,6 +21,7 @@
 #include "narrative/tutorials/TutorialPhoneCallAction.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "platform/core/Console.h"
+#include "platform/physics/Collider.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/render/AmbientOcclusion.h"
 #include "platform/scene/GameObject.h"
@@ -374,6 +375,45 @@ TEST_F(PackBoxTutorialTest, NoHintShowsWhileTheZoomHintIsVisibleAndTheStepEndsWi
     Pack(*_items[1]);
     StepUntil(Now() + 5.1);
     EXPECT_FALSE(_step->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTutorialsTest, WhileTheDrawerStepRunsOnlyItsDrawerTakesTapsAndItsMoveStartsTheNextStep) {
+    std::vector<Door*> doors;
+    for (const char* name : {"drawer", "cabinet_door", "glass_door"}) {
+        auto& object = _levelRoot->CreateChild(name);
+        object.AddComponent<Platform::BoxCollider>();
+        doors.push_back(&object.AddComponent<Door>());
+        doors.back()->EnableTaps();
+    }
+    const auto taps = [&] {
+        std::vector<bool> enabled;
+        for (auto* door : doors) enabled.push_back(door->Collider()->Enabled());
+        return enabled;
+    };
+    auto& tutorials = _levelRoot->CreateChild("Tutorials");
+    auto& next = tutorials.CreateChild("Next").AddComponent<ProbeStep>();
+    auto& step = tutorials.CreateChild("OpenDrawer").AddComponent<Tutorial_SortingOpenDrawer>();
+    step._drawer = doors[0];
+    step._nextTutorial = &next;
+    LevelTimeWhen([] { return false; }, 1.5);
+    EXPECT_FALSE(step.AlreadyShown()) << "a chained step never starts by itself";
+
+    step.Show();
+    EXPECT_TRUE(step.AlreadyShown());
+    EXPECT_TRUE(_overlay.Click->IsVisible());
+    EXPECT_EQ(taps(), (std::vector<bool>{true, false, false}));
+    doors[0]->OnDoorClick.Raise();
+    EXPECT_EQ(next.startedAt, -1.0) << "a click alone does not end it";
+
+    doors[0]->OnStateChanged.Raise(*doors[0]);
+    EXPECT_EQ(taps(), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(step.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(_overlay.Click->IsVisible());
+    EXPECT_GE(next.startedAt, 1.5) << "the next step of the chain starts";
 }
 
 }  // namespace
