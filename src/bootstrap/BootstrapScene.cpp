@@ -77,6 +77,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "narrative/tutorials/TutorialSceneTypes.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/CloudSaveContent.h"
@@ -289,6 +290,15 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
     environment.PrepareProgressContainerForTutorial = [] {
         if (auto* hud = GameHudManager::Instance()) hud->PrepareProgressContainerForTutorial();
     };
+    environment.ShowCounter = [](Currency currency, std::int32_t balance) {
+        if (auto* hud = GameHudManager::Instance()) {
+            hud->SetCurrencyVisibility(currency, true);
+            hud->SetCurrency(currency, balance, 0.5f);
+        }
+    };
+    environment.SetRecyclingControlVisible = [](bool visible, bool animated) {
+        if (auto* hud = GameHudManager::Instance()) hud->SetRecyclingControlVisible(visible, animated);
+    };
     environment.ShowProgressContainer = [](std::function<void()> shown) {
         if (auto* hud = GameHudManager::Instance()) hud->ShowProgressContainer(std::move(shown));
         else if (shown) shown();
@@ -386,6 +396,7 @@ Platform::Scene& Load() {
     VotePopupContent::Register();
     RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) { LiveopsStripContent::Build(hub.GetGameObject()); });
     NarrativeDialogsContent::Register();
+    TutorialSceneTypes::Register();
     // The city map's world scene with the hub, loaded by the screen framework for each visit to the map.
     RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);
     PopupsContent::Register();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
@@ -17,6 +18,39 @@ enum class RecyclingObjectState : std::int32_t {
     Processing = 2,
     ReadyToClaim = 3,
     Locked = 4,
+};
+
+/// One slot of an order: a resource and its count.
+struct RecyclingSlot {
+    Currency Resource = Currency::None;
+    std::int32_t Count = 0;
+};
+
+/// A recycling object and its order, as the tutorials read it.
+struct RecyclingObjectInfo {
+    std::string Id;
+    RecyclingObjectState State = RecyclingObjectState::Locked;
+    /// The order is one of the predefined tutorial orders.
+    bool IsPredefined = false;
+    std::vector<RecyclingSlot> TargetResources;
+    /// Parallel to TargetResources: what has been loaded of each.
+    std::vector<RecyclingSlot> LoadedResources;
+    /// The tools the order gives, one per tool slot.
+    std::vector<Currency> Tools;
+    /// Indices of the claimed tool slots.
+    std::vector<std::int32_t> ClaimedTools;
+
+    bool IsToolClaimed(std::int32_t slot) const {
+        for (auto claimed : ClaimedTools)
+            if (claimed == slot) return true;
+        return false;
+    }
+    /// The loaded amount of a target slot is below its count (false for a slot the order lacks).
+    bool IsSlotBelowTarget(std::size_t slot) const {
+        if (slot >= TargetResources.size()) return false;
+        const auto loaded = slot < LoadedResources.size() ? LoadedResources[slot].Count : 0;
+        return loaded < TargetResources[slot].Count;
+    }
 };
 
 /// The recycling controller of the game layer. Main thread.
@@ -42,6 +76,35 @@ public:
     virtual void OpenRecyclingScreen(std::function<void()> closed) {
         if (closed) closed();
     }
+
+    // The recycling objects. The pointers stay valid until the next call that changes objects.
+    /// The first object neither None nor Locked, or null.
+    virtual const RecyclingObjectInfo* GetFirstOrDefaultUnlockedRecyclingObject() const { return nullptr; }
+    /// The first object in `state`, or null.
+    virtual const RecyclingObjectInfo* GetFirstOrDefaultRecyclingObject(RecyclingObjectState) const { return nullptr; }
+    /// The object of the id, or null.
+    virtual const RecyclingObjectInfo* GetRecyclingObject(const std::string&) const { return nullptr; }
+    /// Some object is not Locked.
+    virtual bool IsRecyclingUnlocked() const { return false; }
+    /// Gives the object a new order; an unknown id does nothing.
+    virtual void ForcePrepareRecyclingObject(const std::string&) {}
+
+    // The recycling screen's tutorial parts. Each `done` reports true once the player did the
+    // highlighted action, false at once when the screen is not open or the target is not in the
+    // needed state. The callbacks run on the main thread, at most once each.
+    /// Highlights the HUD's recycling button; `opened` when the player opens the screen.
+    virtual void ShowOpenRecyclingScreenTutorial(std::function<void()> /*opened*/) {}
+    virtual void ShowLoadResourceTutorial(std::int32_t /*objectIndex*/, std::int32_t /*slotIndex*/, std::function<void(bool)> done) {
+        if (done) done(false);
+    }
+    /// `grant(skipPrice)` runs before the skip is highlighted, so that the player can pay it.
+    virtual void ShowProcessingSkipTutorial(std::function<void(std::int32_t)> /*grant*/, std::function<void(bool)> done) {
+        if (done) done(false);
+    }
+    virtual void ShowClaimToolTutorial(std::int32_t /*objectIndex*/, std::int32_t /*slotIndex*/, std::function<void(bool)> done) {
+        if (done) done(false);
+    }
+    virtual void ForceCloseRecyclingScreen() {}
 
     /// The recycling objects the player's progress makes available (what a level's old
     /// furniture drops is sized by it); 0 without recycling levels.

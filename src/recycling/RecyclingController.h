@@ -1,7 +1,10 @@
 #pragma once
-// Recycling orders. Until recycling is built there are no recycling objects or orders, unlocking
-// changes nothing and a sync has no deadline to re-check; what levels ask of it (the available
-// objects, resources collected in a level, the free gem, their report) is answered.
+// Recycling orders. Until recycling is built the controller stands in with one recycling object,
+// "recycling_1", whose first order is the predefined tutorial order (paper 4, plastic 6; the tools
+// a saw and a hammer), kept in memory only; a sync has no deadline to re-check. A stand-in
+// recycling screen takes the player's acts (open, load a slot, skip, claim a tool, close) and
+// answers the screen's tutorial parts. What levels ask of it (the available objects, resources
+// collected in a level, the free gem, their report) is answered.
 #include "economy/IRecycling.h"
 #include "services/time/ITimedControllers.h"
 
@@ -21,8 +24,39 @@ public:
     std::int32_t CompletedOrdersCount() const override;
     std::int32_t CompletedPredefinedOrdersCount() const override;
     std::int32_t GetPredefinedRecyclingOrdersCount() const override;
-    std::int32_t GetRecyclingObjectsCount(RecyclingObjectState, const StateComparison&) const override;
-    void UnlockRecyclingObject(const std::string&) override;
+    static constexpr const char* TutorialObjectId = "recycling_1";
+    /// Gems the stand-in's processing skip costs.
+    static constexpr std::int32_t SkipPrice = 10;
+
+    std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison) const override;
+    /// The known object, while Locked, goes to Loading with the tutorial order.
+    void UnlockRecyclingObject(const std::string& objectId) override;
+    const RecyclingObjectInfo* GetFirstOrDefaultUnlockedRecyclingObject() const override;
+    const RecyclingObjectInfo* GetFirstOrDefaultRecyclingObject(RecyclingObjectState state) const override;
+    const RecyclingObjectInfo* GetRecyclingObject(const std::string& objectId) const override;
+    bool IsRecyclingUnlocked() const override;
+    /// A generated (not predefined) order of the same slots and tools, Loading.
+    void ForcePrepareRecyclingObject(const std::string& objectId) override;
+    /// The slots and tools every later prepared order has (the tutorial order's by default).
+    void SetOrder(std::vector<RecyclingSlot> targets, std::vector<Currency> tools);
+
+    void ShowOpenRecyclingScreenTutorial(std::function<void()> opened) override;
+    void ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) override;
+    void ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant, std::function<void(bool)> done) override;
+    void ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) override;
+    void ForceCloseRecyclingScreen() override;
+
+    // The stand-in screen's acts, as its buttons would do them. Each answers whether it acted.
+    bool OpenScreen();
+    bool IsScreenOpen() const { return _screenOpen; }
+    /// Loads the slot's missing amount from the player's holding (all of it must be there); the
+    /// last slot filled starts processing.
+    bool LoadSlot(std::int32_t objectIndex, std::int32_t slotIndex);
+    /// Pays SkipPrice gems and makes the processing object ReadyToClaim.
+    bool SkipProcessing(std::int32_t objectIndex);
+    /// Gives the slot's tool; the last claimed completes the order (the object goes to None).
+    bool ClaimTool(std::int32_t objectIndex, std::int32_t slotIndex);
+    void CloseScreen();
     /// 0 without levels; else, with c the completed missions, the objects of the first level
     /// before the last whose missions count is above c, else of the last.
     std::int32_t GetAvailableRecyclingObjectsCount() const override;
@@ -49,6 +83,19 @@ public:
     const RecyclingSettings* Settings() const { return _settings; }
 
 private:
+    RecyclingObjectInfo* ObjectAt(std::int32_t index);
+    void SetState(RecyclingObjectInfo& object, RecyclingObjectState state);
+    void PrepareOrder(RecyclingObjectInfo& object, bool predefined);
+    /// Runs and drops a pending tutorial callback.
+    static void Report(std::function<void(bool)>& pending, bool result);
+
+    std::vector<RecyclingObjectInfo> _objects = {RecyclingObjectInfo{.Id = TutorialObjectId}};
+    std::vector<RecyclingSlot> _orderTargets = {{Currency::Paper, 4}, {Currency::Plastic, 6}};
+    std::vector<Currency> _orderTools = {Currency::Saw, Currency::Hammer};
+    bool _screenOpen = false;
+    std::function<void()> _opened;
+    std::function<void(bool)> _loadDone, _skipDone, _claimDone;
+    std::int32_t _loadSlot = -1, _claimSlot = -1;
     RecyclingData* _data = nullptr;
     const RecyclingSettings* _settings = nullptr;
     bool _disposed = false;

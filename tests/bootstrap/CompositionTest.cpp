@@ -550,7 +550,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
-        {"NarrativeEnvironment.ShowCounter", "game flow: the HUD counters' animation to a balance"},
         {"NarrativeEnvironment.SubscribeContestsTutorial",
          "design contests with the scripted player: the contest tutorial holds the map's queue until a contest level is played"},
     };
@@ -642,6 +641,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"OpenDialogs", Installed(story.OpenDialogs)},
            {"PrepareProgressContainerForTutorial", Installed(story.PrepareProgressContainerForTutorial)},
            {"ShowProgressContainer", Installed(story.ShowProgressContainer)}, {"ShowCounter", Installed(story.ShowCounter)},
+           {"SetRecyclingControlVisible", Installed(story.SetRecyclingControlVisible)},
            {"OpenEnergyTutorialPopup", Installed(story.OpenEnergyTutorialPopup)},
            {"OpenAdsInformationPopup", Installed(story.OpenAdsInformationPopup)},
            {"ShowEventScreen", Installed(story.ShowEventScreen)}, {"OpenBundleOfferScreen", Installed(story.OpenBundleOfferScreen)},

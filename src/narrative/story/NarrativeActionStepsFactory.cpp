@@ -8,6 +8,7 @@
 #include "narrative/missions/GlobalMissionsHandler.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "narrative/story/NarrativeMap.h"
+#include "narrative/story/RecyclingTutorialSteps.h"
 #include "map/InputsHelper.h"
 #include "platform/core/Console.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -82,12 +83,6 @@ void ShowHudElements(DeedStep& step) {
     if (!map) return;
     if (auto& show = NarrativeEnvironment::Current().ShowProgressContainer) show({});
     map->ShowButtonsPanel(step.CompleteCallback());
-}
-
-/// The recycling walkthroughs are not built: they complete at once, as without a recycling object.
-void RecyclingStep(DeedStep& step) {
-    Platform::Console::Log("Narrative " + step.Name() + ": the recycling walkthrough is not built; the step completes.");
-    step.Complete();
 }
 
 void UnlockMapObject(DeedStep& step) {
@@ -347,8 +342,6 @@ const Kinds& AllKinds() {
         {{T::MainCharacterArrival, MainCharacterArrival},
          {T::MapObjectPinClick, MapObjectPinClick},
          {T::ShowHUDElements, ShowHudElements},
-         {T::PreRecyclingTutorial, RecyclingStep},
-         {T::RecyclingTutorial, RecyclingStep},
          {T::UnlockMapObject, UnlockMapObject},
          {T::RenovateMapObjectTutorial, RenovateMapObjectTutorial},
          {T::UnlockMission, UnlockMission},
@@ -360,11 +353,7 @@ const Kinds& AllKinds() {
          {T::AnimatedUnlockMapObject, AnimatedUnlockMapObject},
          {T::StartLevel, StartLevel},
          {T::HideHUDElements, HideHudElements},
-         {T::PlayButtonTutorial, PlayButtonTutorial},
-         {T::UnlockRecyclingObject, RecyclingStep},
-         {T::LoadRecyclingResources, RecyclingStep},
-         {T::ClaimRecyclingTools, RecyclingStep},
-         {T::NextRecyclingOrder, RecyclingStep}},
+         {T::PlayButtonTutorial, PlayButtonTutorial}},
         {{T::RecyclingTutorial, [] { return std::make_shared<NarrativeActionRecyclingTutorialStepData>(); }},
          {T::UnlockMission, [] { return std::make_shared<NarrativeActionUnlockMissionStepStepData>(); }},
          {T::PurchaseHouse, [] { return std::make_shared<NarrativeActionPurchaseHouseStepData>(); }},
@@ -378,6 +367,8 @@ NarrativeActionStepPtr NarrativeActionStepsFactory::CreateStep(const NarrativeAc
                                                                NarrativeActionStepDataPtr stepData) {
     if (stepSettings.StepType == NarrativeActionStepType::Dialog)
         return std::make_shared<NarrativeActionDialogsStep>(&stepSettings, std::move(stepData));
+    if (RecyclingTutorialStep::IsRecyclingKind(stepSettings.StepType))
+        return std::make_shared<RecyclingTutorialStep>(&stepSettings, std::move(stepData));
     const auto& steps = AllKinds().steps;
     auto kind = steps.find(stepSettings.StepType);
     if (kind == steps.end()) return nullptr;

@@ -41,6 +41,8 @@ struct NarrativeEnvironment {
     // The HUD.
     std::function<void()> PrepareProgressContainerForTutorial;
     std::function<void(std::function<void()> shown)> ShowProgressContainer;
+    /// Shows or hides the HUD's recycling button.
+    std::function<void(bool visible, bool animated)> SetRecyclingControlVisible;
     /// Makes the currency's counter visible and animates it to `balance` over 0.5 s.
     std::function<void(Currency currency, std::int32_t balance)> ShowCounter;
     // The screens the action kinds open; each calls `closed` once the screen has closed.

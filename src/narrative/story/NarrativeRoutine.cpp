@@ -7,17 +7,22 @@
 namespace Game {
 
 NarrativeRoutine& NarrativeRoutine::Wait(double seconds) {
-    _stages.push_back({seconds, {}, {}});
+    _stages.push_back({seconds, {}, {}, {}});
+    return *this;
+}
+
+NarrativeRoutine& NarrativeRoutine::Wait(std::function<double()> seconds) {
+    _stages.push_back({0.0, std::move(seconds), {}, {}});
     return *this;
 }
 
 NarrativeRoutine& NarrativeRoutine::WaitUntil(std::function<bool()> condition) {
-    _stages.push_back({0.0, std::move(condition), {}});
+    _stages.push_back({0.0, {}, std::move(condition), {}});
     return *this;
 }
 
 NarrativeRoutine& NarrativeRoutine::Do(std::function<void()> deed) {
-    _stages.push_back({0.0, {}, std::move(deed)});
+    _stages.push_back({0.0, {}, {}, std::move(deed)});
     return *this;
 }
 
@@ -25,6 +30,10 @@ bool NarrativeRoutine::Step(State& state) {
     const double now = Platform::FrameLoop::Instance().Time();
     while (!state.stopped && state.next < state.stages.size()) {
         auto& stage = state.stages[state.next];
+        if (stage.secondsOf) {
+            stage.seconds = stage.secondsOf();
+            stage.secondsOf = nullptr;
+        }
         if (stage.seconds > 0.0) {
             if (state.deadline < 0.0) state.deadline = state.mark + stage.seconds;
             if (now < state.deadline) return true;

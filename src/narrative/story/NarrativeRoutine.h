@@ -13,6 +13,8 @@ namespace Game {
 class NarrativeRoutine {
 public:
     NarrativeRoutine& Wait(double seconds);
+    /// A wait whose seconds are asked when the stage is reached (0 or less: none).
+    NarrativeRoutine& Wait(std::function<double()> seconds);
     NarrativeRoutine& WaitUntil(std::function<bool()> condition);
     NarrativeRoutine& Do(std::function<void()> deed);
 
@@ -25,6 +27,7 @@ public:
 private:
     struct Stage {
         double seconds = 0.0;
+        std::function<double()> secondsOf;
         std::function<bool()> condition;
         std::function<void()> deed;
     };

@@ -1,6 +1,7 @@
 #include "platform/tween/Tweens.h"
 
 #include "platform/core/Errors.h"
+#include "platform/tween/JumpTween.h"
 #include "platform/tween/PathTween.h"
 #include "platform/tween/SequenceCore.h"
 
@@ -17,6 +18,16 @@ Tween Tweens::ToPath(std::function<Vector3()> getter, std::function<void(Vector3
     if (!setter) throw ArgumentNullException("setter");
     return TweenEngine::Instance().Add(
         std::make_unique<PathTween>(std::move(getter), std::move(setter), std::move(waypoints), duration));
+}
+
+Tween Tweens::Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float height,
+                   int jumps, float duration) {
+    CheckDuration(duration);
+    if (!getter) throw ArgumentNullException("getter");
+    if (!setter) throw ArgumentNullException("setter");
+    if (jumps < 1) throw ArgumentOutOfRangeException("jumps");
+    return TweenEngine::Instance().Add(
+        std::make_unique<JumpTween>(std::move(getter), std::move(setter), end, height, jumps, duration));
 }
 
 Sequence Tweens::CreateSequence() { return TweenEngine::Instance().AddSequence(std::make_unique<SequenceCore>()); }

@@ -48,6 +48,12 @@ public:
     static Tween ToPath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                         std::vector<Vector3> waypoints, float duration);
 
+    /// Moves the value behind getter/setter from where it is when the tween starts to `end` in
+    /// `jumps` arcs of `height` on the vertical axis (JumpTween); OnUpdate runs at every step.
+    /// Same errors as To, and ArgumentOutOfRangeException("jumps") for fewer than 1.
+    static Tween Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float height,
+                      int jumps, float duration);
+
     /// An empty sequence; fill it in the same frame.
     static Sequence CreateSequence();
     /// Calls `callback` once `seconds` have passed (at the first update for 0 or less). The

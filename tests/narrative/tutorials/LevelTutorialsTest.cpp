@@ -1,0 +1,419 @@
+// The in-level tutorial steps over a running level: the driver's one-second start, the zoom
+// lesson's threshold, the content check of a step's wiring, the phone finale and what a destroyed
+// step leaves behind.
+#include "narrative/tutorials/LevelTutorials.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "OverlayTestSupport.h"
+#include "framework/DeferredBehaviour.h"
+#include "game/GameFlowLinks.h"
+#include "game/camera/RoomCamera.h"
+#include "game/level/Level.h"
+#include "game/level/LevelNeighbours.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "narrative/tutorials/TutorialPhoneCallAction.h"
+#include "narrative/tutorials/TutorialSceneTypes.h"
+#include "platform/core/Console.h"
+#include "platform/physics/Collider.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/render/AmbientOcclusion.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Camera.h"
+#include "state/GameSaveData.h"
+#include "state/TutorialsData.h"
+
+namespace {
+
+using namespace Game;
+using Platform::GameObject;
+
+class CompletionFlow final : public ILevelGameFlow {
+public:
+    const LevelSettings* CurrentLevel() const override { return nullptr; }
+    void CompleteLevel(const LevelCompletion&) override { ++completions; }
+    void CompleteLiveOpsLevel(const LiveOpsEventPtr&, std::shared_ptr<const RoomDesign>, std::shared_ptr<Platform::Sprite>,
+                              std::shared_ptr<Platform::Sprite>) override {}
+    int completions = 0;
+};
+
+class ButtonsUI final : public Platform::Component, public ILevelUI {
+public:
+    std::optional<float> StarsProgress() const override { return 0.0f; }
+    void InitStarsProgress(float) override {}
+    void SetStarsProgress(float, bool) override {}
+    void SetStarsBarVisible(bool) override {}
+    void HideCompleteButton() override { ++hides; }
+    void HideNextButton() override { ++hides; }
+    int hides = 0;
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<ButtonsUI>(*this); }
+};
+
+/// A step whose condition the test sets; it notes when it was asked and started.
+class ProbeStep final : public AbstractTutorial {
+public:
+    bool ready = false;
+    int asked = 0;
+    double startedAt = -1.0;
+    bool IsTimeToShow() override {
+        ++asked;
+        return ready;
+    }
+    void Show() override { startedAt = Level::Current()->TimeSinceLevelStarted; }
+    void UpdateVisibleTutorial() override {}
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ProbeStep>(*this); }
+};
+
+class LevelTutorialsTest : public OverlayTests::OverlayTest {
+protected:
+    void SetUp() override {
+        OverlayTest::SetUp();
+        Wendax::WenGameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
+        ASSERT_NE(GameSaveData::Instance(), nullptr);
+        GameFlowLinks::Install({.Tutorials = std::shared_ptr<TutorialController>(std::shared_ptr<void>{}, &_tutorials)});
+        Level::SetGameFlow(_flow);
+        Wendax::DeferredBehaviour::InvokeDeferredEvents();
+        auto& scene = Platform::SceneManager::CreateScene("tutorial_level");
+        Platform::SceneManager::SetActiveScene(scene);
+        _levelRoot = &GameObject::Create("Level", scene);
+        _levelRoot->CreateChild("ROOM");
+        auto& cameraObject = _levelRoot->CreateChild("RoomCamera");
+        _camera = &cameraObject.AddComponent<Platform::Camera>();
+        _camera->SetOrthographic(true);
+        _camera->SetOrthographicSize(5.0f);
+        cameraObject.AddComponent<Platform::AmbientOcclusion>();
+        cameraObject.AddComponent<RoomCamera>();
+        _ui = &GameObject::Create("HUD", scene).AddComponent<ButtonsUI>();
+        _level = &_levelRoot->AddComponent<Level>();
+        Step();
+    }
+    void TearDown() override {
+        Platform::Tweening::Tweens::KillAll();
+        GameFlowLinks::Install({});
+        OverlayTest::TearDown();
+    }
+    TutorialsData& Flags() { return GameSaveData::Instance()->Tutorials(); }
+    /// Steps until `done` or `limit` seconds of the level; the level time then.
+    template <class F>
+    double LevelTimeWhen(F done, double limit = 20.0) {
+        while (!done() && _level->TimeSinceLevelStarted < limit) Step();
+        return done() ? _level->TimeSinceLevelStarted : -1.0;
+    }
+
+    std::shared_ptr<CompletionFlow> _flow = std::make_shared<CompletionFlow>();
+    GameObject* _levelRoot = nullptr;
+    Platform::Camera* _camera = nullptr;
+    ButtonsUI* _ui = nullptr;
+    Level* _level = nullptr;
+};
+
+TEST_F(LevelTutorialsTest, AStepWhoseConditionHoldsAtLoadStartsOnceAtTheFirstFrameAfterOneSecond) {
+    auto& step = _levelRoot->CreateChild("Tutorials").AddComponent<ProbeStep>();
+    step.ready = true;
+    const double started = LevelTimeWhen([&] { return step.startedAt >= 0.0; });
+    EXPECT_GE(started, 1.0);
+    EXPECT_LT(started, 1.0 + 0.011);
+    EXPECT_EQ(step.asked, 1) << "asked only from 1 s on, and not again once it started";
+    EXPECT_TRUE(step.AlreadyShown());
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(step.asked, 1);
+}
+
+TEST_F(LevelTutorialsTest, WithoutTheOverlayTheDriverWaits) {
+    auto& step = _levelRoot->CreateChild("Tutorials").AddComponent<ProbeStep>();
+    step.ready = true;
+    GameFlowLinks::Install({});
+    LevelTimeWhen([] { return false; }, 1.5);
+    EXPECT_EQ(step.asked, 0);
+    GameFlowLinks::Install({.Tutorials = std::shared_ptr<TutorialController>(std::shared_ptr<void>{}, &_tutorials)});
+    Step();
+    EXPECT_EQ(step.asked, 1);
+    EXPECT_GE(step.startedAt, 1.5);
+}
+
+TEST_F(LevelTutorialsTest, TheHouseZoomLessonEndsOnAZoomOfMoreThanOneOnly) {
+    struct Case {
+        float size;
+        bool ends;
+    };
+    for (const Case& c : {Case{6.0f, false}, Case{4.0f, false}, Case{6.01f, true}}) {
+        SCOPED_TRACE(c.size);
+        Flags().ShowZoomTutorial = true;
+        _camera->SetOrthographicSize(5.0f);
+        auto& stage = _levelRoot->CreateChild("Stage").AddComponent<RenovationStage>();
+        stage.IsActiveStage = true;
+        auto& step = stage.GetGameObject().CreateChild("Tutorials").AddComponent<Tutorial_HouseZoom>();
+        const double start = _level->TimeSinceLevelStarted;
+        LevelTimeWhen([&] { return step.AlreadyShown(); }, start + 2.0);
+        ASSERT_TRUE(step.AlreadyShown());
+        EXPECT_TRUE(_overlay.Zoom->IsVisible());
+        _camera->SetOrthographicSize(c.size);
+        for (int i = 0; i < 3; ++i) Step();
+        EXPECT_EQ(!step.GetGameObject().ActiveSelf(), c.ends);
+        EXPECT_EQ(!Flags().ShowZoomTutorial, c.ends);
+        EXPECT_EQ(_overlay.Zoom->IsVisible(), !c.ends);
+        Platform::Object::Destroy(&stage.GetGameObject());
+        _tutorials.HideAllImmediate();
+        Step();
+    }
+}
+
+TEST_F(LevelTutorialsTest, AStepWiredToAMissingObjectIsAContentErrorAndNeverRuns) {
+    Platform::ConsoleCapture console;
+    auto& step = _levelRoot->CreateChild("BoxTutorial").AddComponent<Tutorial_Box>();
+    EXPECT_EQ(TutorialSceneTypes::MissingReferences(*_levelRoot), (std::vector<std::string>{"Level/BoxTutorial: Tutorial_Box.box"}));
+    Step();
+    EXPECT_EQ(console.Count("Tutorial step BoxTutorial: Tutorial_Box.box names no object of the level."), 1u);
+    EXPECT_FALSE(step.GetGameObject().ActiveSelf());
+    LevelTimeWhen([] { return false; }, 1.5);
+    EXPECT_FALSE(step.AlreadyShown());
+}
+
+class PhoneCallTest : public LevelTutorialsTest {
+protected:
+    void SetUp() override {
+        LevelTutorialsTest::SetUp();
+        auto& object = _levelRoot->CreateChild("phone");
+        object.GetTransform().SetPosition({1, 0.5f, 2});
+        object.GetTransform().SetEulerAngles({0, 370, 0});
+        _phone = &object.AddComponent<Stuff>();
+        _action = &object.AddComponent<TutorialPhoneCallAction>();
+        Step();
+    }
+    Stuff* _phone = nullptr;
+    TutorialPhoneCallAction* _action = nullptr;
+};
+
+TEST_F(PhoneCallTest, PlacingThePhoneRingsItShakesWholeDegreesAndCompletesTheLevelAfterThreeSeconds) {
+    Platform::ConsoleCapture console;
+    _phone->Snapped.Raise(*_phone, true);
+    const double snapped = Now();
+    ASSERT_TRUE(_action->IsRinging());
+    EXPECT_FALSE(_level->IsUserInputEnable());
+    EXPECT_NEAR(_action->RestAngles().y, 10.0f, 1e-3f) << "normalised to 0 .. 360";
+    EXPECT_GE(_ui->hides, 2);
+
+    double vibro = -1, message = -1;
+    bool shookWholeDegreesOnTheVerticalAxisOnly = true;
+    while (_flow->completions == 0 && Now() - snapped < 5.0) {
+        Step();
+        const auto angles = _phone->GetTransform().EulerAngles();
+        const float shake = std::remainder(angles.y - _action->RestAngles().y, 360.0f);
+        if (std::abs(shake - std::round(shake)) > 1e-3f || shake < -7.0f - 1e-3f || shake > 6.0f + 1e-3f ||
+            std::abs(std::remainder(angles.x, 360.0f)) > 1e-3f || std::abs(std::remainder(angles.z, 360.0f)) > 1e-3f)
+            shookWholeDegreesOnTheVerticalAxisOnly = false;
+        if (vibro < 0 && console.Count("Phone call: the PhoneVibro feedback")) vibro = Now() - snapped;
+        if (message < 0 && console.Count("Phone call: the PhoneMessage feedback")) message = Now() - snapped;
+    }
+    EXPECT_TRUE(shookWholeDegreesOnTheVerticalAxisOnly);
+    EXPECT_NEAR(vibro, 0.25, 0.011);
+    EXPECT_NEAR(message, 1.75, 0.011);
+    // The completion reaches the game flow in the frame after the delayed call.
+    EXPECT_NEAR(Now() - snapped, 3.0, 0.021) << "the level completes while the 6 s jump still runs";
+    EXPECT_EQ(_flow->completions, 1);
+    EXPECT_TRUE(Platform::Tweening::Tweens::IsTweening(_action)) << "the ring goes on";
+}
+
+TEST_F(PhoneCallTest, ADestroyedPhoneStopsItsRingAndNeverCompletesTheLevel) {
+    _phone->Snapped.Raise(*_phone, true);
+    for (int i = 0; i < 50; ++i) Step();
+    ASSERT_TRUE(Platform::Tweening::Tweens::IsTweening(_action));
+    const TutorialPhoneCallAction* gone = _action;
+    Platform::Object::Destroy(_action);
+    Step();
+    EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(gone));
+    const auto angles = _phone->GetTransform().EulerAngles();
+    while (Now() < 6.0) Step();
+    EXPECT_EQ(_flow->completions, 0);
+    EXPECT_EQ(_phone->GetTransform().EulerAngles(), angles) << "no shake after it is gone";
+}
+
+/// A step that asks for a dialog a while after it starts, as the pack-box step does.
+class DialogAskingStep final : public AbstractTutorial {
+public:
+    int closedSeen = 0;
+    bool IsTimeToShow() override { return true; }
+    void Show() override {
+        Later(1.0f, [this] {
+            LevelTutorialDialogs::Open(NarrativeActionStepSettings{}, WhileAlive([this] { ++closedSeen; }));
+        });
+    }
+    void UpdateVisibleTutorial() override {}
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<DialogAskingStep>(*this); }
+};
+
+TEST_F(LevelTutorialsTest, ADestroyedStepsDelayedCallsDieWithItAndLateCloseCallbacksTouchNothing) {
+    int opened = 0;
+    std::function<void()> close;
+    LevelTutorialDialogs::SetOpener([&](const NarrativeActionStepSettings&, std::function<void()> closed) {
+        ++opened;
+        close = std::move(closed);
+    });
+    // Destroyed before its delayed call: the dialog never opens.
+    auto* early = &_levelRoot->CreateChild("Early").AddComponent<DialogAskingStep>();
+    LevelTimeWhen([&] { return early->AlreadyShown(); });
+    Platform::Object::Destroy(&early->GetGameObject());
+    for (int i = 0; i < 150; ++i) Step();
+    EXPECT_EQ(opened, 0);
+
+    // Destroyed while its dialog is open: the close that comes later finds nothing to touch.
+    auto* late = &_levelRoot->CreateChild("Late").AddComponent<DialogAskingStep>();
+    for (int i = 0; i < 150 && opened == 0; ++i) Step();
+    ASSERT_EQ(opened, 1);
+    Platform::Object::Destroy(&late->GetGameObject());
+    Step();
+    close();  // under the sanitizers a touch of the freed step fails the test
+    Step();
+}
+
+}  // namespace
+
+namespace {
+
+/// A pack box with two items in its content node, an old piece of furniture, and the step
+/// wired to the box before it wakes.
+class PackBoxTutorialTest : public LevelTutorialsTest {
+protected:
+    void SetUp() override {
+        LevelTutorialsTest::SetUp();
+        auto& boxObject = _levelRoot->CreateChild("tbox");
+        auto& content = boxObject.CreateChild("content");
+        _items = {&content.CreateChild("newspaper").AddComponent<Stuff>(), &content.CreateChild("bottle").AddComponent<Stuff>()};
+        _box = &boxObject.AddComponent<PackBox>();
+        _box->contentContainer = &content;
+        _furniture = &_levelRoot->CreateChild("old_wardrobe").AddComponent<RecycleFurniture>();
+        auto& stepObject = _levelRoot->CreateChild("PackBoxTutorial");
+        stepObject.SetActive(false);
+        _step = &stepObject.AddComponent<Tutorial_PackBox>();
+        _step->box = _box;
+        stepObject.SetActive(true);
+        LevelTutorialDialogs::SetOpener([this](const NarrativeActionStepSettings&, std::function<void()> closed) {
+            _dialogsAt.push_back(Now());
+            _closeDialog = std::move(closed);
+        });
+        ASSERT_GE(LevelTimeWhen([&] { return _step->TutorialShown(); }), 1.0);
+        ASSERT_EQ(_step->ShownStuffHint(), _items[0]);
+    }
+    /// The item goes into the box, as the box hides what it packs.
+    void Pack(Stuff& item) {
+        SnapResult snap;
+        snap.shelf = _box;
+        item.SetCurrentSnap(snap);
+        item.Snapped.Raise(item, true);
+        item.GetGameObject().SetActive(false);
+    }
+    double UntilHint(double limit = 20.0) {
+        const double from = Now();
+        while (!_step->TutorialShown() && Now() - from < limit) Step();
+        return _step->TutorialShown() ? Now() - from : -1.0;
+    }
+
+    std::vector<Stuff*> _items;
+    PackBox* _box = nullptr;
+    RecycleFurniture* _furniture = nullptr;
+    Tutorial_PackBox* _step = nullptr;
+    std::vector<double> _dialogsAt;
+    std::function<void()> _closeDialog;
+};
+
+TEST_F(PackBoxTutorialTest, AfterAPackTheNextItemIsHintedFiveSecondsLaterAndADragStartPostponesIt) {
+    Pack(*_items[0]);
+    EXPECT_FALSE(_step->TutorialShown());
+    EXPECT_NEAR(UntilHint(), 5.0, 0.011);
+    EXPECT_EQ(_step->ShownStuffHint(), _items[1]);
+
+    // The hint goes with a furniture step (the flag cleared already), then a drag starts 2 s in.
+    Flags().ShowRecycleResourcesDialog = false;
+    _furniture->StartRecyclingStep().Raise(*_furniture);
+    StepUntil(Now() + 2.0);
+    _items[1]->DragStarted.Raise(*_items[1]);
+    EXPECT_NEAR(UntilHint(), 5.0, 0.011) << "five seconds from the drag's start";
+}
+
+TEST_F(PackBoxTutorialTest, TheFirstFurnitureStepOpensTheRecycleDialogASecondLaterOnceAndItsCloseClearsTheHint) {
+    Flags().ShowRecycleResourcesDialog = true;
+    const double stepAt = Now();
+    _furniture->StartRecyclingStep().Raise(*_furniture);
+    EXPECT_FALSE(Flags().ShowRecycleResourcesDialog) << "cleared at once";
+    EXPECT_TRUE(_step->TutorialShown()) << "the item hint stays until the dialog closes";
+    StepUntil(Now() + 1.5);
+    ASSERT_EQ(_dialogsAt.size(), 1u);
+    EXPECT_NEAR(_dialogsAt[0] - stepAt, 1.0, 0.011);
+    _closeDialog();
+    EXPECT_FALSE(_step->TutorialShown());
+    EXPECT_NEAR(_step->ShowNextTutorialTime() - Platform::FrameLoop::Instance().Time(), 5.0, 1e-6);
+
+    _furniture->StartRecyclingStep().Raise(*_furniture);
+    StepUntil(Now() + 1.5);
+    EXPECT_EQ(_dialogsAt.size(), 1u) << "a second furniture step only hides the hint";
+}
+
+TEST_F(PackBoxTutorialTest, NoHintShowsWhileTheZoomHintIsVisibleAndTheStepEndsWithNothingLeft) {
+    Pack(*_items[0]);
+    _overlay.Zoom->Show();
+    StepUntil(Now() + 6.0);
+    EXPECT_FALSE(_step->TutorialShown());
+    _overlay.Zoom->Hide();
+    Step();
+    EXPECT_EQ(_step->ShownStuffHint(), _items[1]);
+
+    // The last item packed and the furniture with no steps (done): nothing is left to hint.
+    Pack(*_items[1]);
+    StepUntil(Now() + 5.1);
+    EXPECT_FALSE(_step->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTutorialsTest, WhileTheDrawerStepRunsOnlyItsDrawerTakesTapsAndItsMoveStartsTheNextStep) {
+    std::vector<Door*> doors;
+    for (const char* name : {"drawer", "cabinet_door", "glass_door"}) {
+        auto& object = _levelRoot->CreateChild(name);
+        object.AddComponent<Platform::BoxCollider>();
+        doors.push_back(&object.AddComponent<Door>());
+        doors.back()->EnableTaps();
+    }
+    const auto taps = [&] {
+        std::vector<bool> enabled;
+        for (auto* door : doors) enabled.push_back(door->Collider()->Enabled());
+        return enabled;
+    };
+    auto& tutorials = _levelRoot->CreateChild("Tutorials");
+    auto& next = tutorials.CreateChild("Next").AddComponent<ProbeStep>();
+    auto& step = tutorials.CreateChild("OpenDrawer").AddComponent<Tutorial_SortingOpenDrawer>();
+    step._drawer = doors[0];
+    step._nextTutorial = &next;
+    LevelTimeWhen([] { return false; }, 1.5);
+    EXPECT_FALSE(step.AlreadyShown()) << "a chained step never starts by itself";
+
+    step.Show();
+    EXPECT_TRUE(step.AlreadyShown());
+    EXPECT_TRUE(_overlay.Click->IsVisible());
+    EXPECT_EQ(taps(), (std::vector<bool>{true, false, false}));
+    doors[0]->OnDoorClick.Raise();
+    EXPECT_EQ(next.startedAt, -1.0) << "a click alone does not end it";
+
+    doors[0]->OnStateChanged.Raise(*doors[0]);
+    EXPECT_EQ(taps(), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(step.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(_overlay.Click->IsVisible());
+    EXPECT_GE(next.startedAt, 1.5) << "the next step of the chain starts";
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The shipped level documents: every tutorial step they carry is wired to objects the level has.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "framework/DeferredBehaviour.h"
+#include "gameplay/GameplaySceneTypes.h"
+#include "narrative/tutorials/AbstractTutorial.h"
+#include "narrative/tutorials/TutorialSceneTypes.h"
+#include "platform/assets/Asset.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/physics/PhysicsMaterial.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneFields.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "support/ContentFile.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+class TutorialContentTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        Game::GameplaySceneTypes::RegisterWithLowerLayers();
+        Game::TutorialSceneTypes::Register();
+        Wendax::DeferredBehaviour::SetDeferredFlag();
+    }
+    /// The meshes, materials, surfaces and sounds the document names, which the asset system
+    /// gives the running game, as plain stand-ins: this test is about the document's objects.
+    static void RegisterNamedResources(const std::string& text) {
+        const std::regex single(R"re("(Mesh|Material)": "([^"]+)")re");
+        for (std::sregex_iterator it(text.begin(), text.end(), single), end; it != end; ++it) {
+            const auto name = (*it)[2].str();
+            if ((*it)[1] == "Mesh") Platform::SceneResources::Register("Mesh", name, std::make_shared<Platform::Mesh>(name));
+            else Platform::SceneResources::Register("PhysicsMaterial", name, std::make_shared<Platform::PhysicsMaterial>());
+        }
+        const std::regex list(R"re("(Materials|Clips)": \[([^\]]*)\])re");
+        const std::regex item(R"re("([^"]+)")re");
+        for (std::sregex_iterator it(text.begin(), text.end(), list), end; it != end; ++it) {
+            const auto kind = (*it)[1].str();
+            const auto names = (*it)[2].str();
+            for (std::sregex_iterator n(names.begin(), names.end(), item); n != end; ++n) {
+                const auto name = (*n)[1].str();
+                if (kind == "Materials") Platform::SceneResources::Register("Material", name, std::make_shared<Platform::Material>(name));
+                else Platform::SceneResources::Register("AudioClip", name, std::make_shared<Platform::AudioClip>(name, 0.0f));
+            }
+        }
+    }
+    /// The level root of the shipped document, made in a scene of its own.
+    Platform::GameObject* Load(const std::string& key) {
+        const auto text = TestSupport::ContentFile("assets/Scenes_1/" + key + ".json");
+        EXPECT_FALSE(text.empty()) << key;
+        RegisterNamedResources(text);
+        Platform::Assets::SceneAsset asset(key, std::vector<std::uint8_t>(text.begin(), text.end()));
+        auto& scene = Platform::SceneManager::CreateScene(key);
+        for (auto* root : asset.CreateRoots(scene))
+            if (root->Name() == "Level") return root;
+        return nullptr;
+    }
+};
+
+TEST_F(TutorialContentTest, EveryStepOfTheShippedLevelsNamesObjectsTheLevelHas) {
+    for (const char* key : {"Level_Tutorial", "Level_SortingTutorial", "Level_1", "Level_2", "Level_3"}) {
+        SCOPED_TRACE(key);
+        auto* level = Load(key);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(Game::TutorialSceneTypes::MissingReferences(*level), std::vector<std::string>{});
+    }
+    for (const char* key : {"Level_Tutorial", "Level_SortingTutorial"}) {
+        auto* tutorial = Platform::SceneManager::GetSceneByName(key);
+        ASSERT_NE(tutorial, nullptr);
+        std::vector<Game::AbstractTutorial*> steps;
+        for (auto* root : tutorial->GetRootGameObjects())
+            for (auto* step : root->GetComponentsInChildren<Game::AbstractTutorial>(true)) steps.push_back(step);
+        EXPECT_FALSE(steps.empty()) << key << " carries its steps";
+    }
+}
+
+TEST_F(TutorialContentTest, AStepNamingAnObjectTheLevelLacksIsReportedWithItsPath) {
+    auto* level = Load("Level_Tutorial");
+    ASSERT_NE(level, nullptr);
+    auto* box = level->Find("Stage/ubox_1");
+    ASSERT_NE(box, nullptr);
+    Platform::Object::DestroyImmediate(box);
+    const auto missing = Game::TutorialSceneTypes::MissingReferences(*level);
+    EXPECT_EQ(missing, (std::vector<std::string>{"Level/Tutorials/BoxTutorial: Tutorial_Box.box",
+                                                 "Level/Tutorials/FirstItemTutorial: Tutorial_Stuff.box"}));
+}
+
+}  // namespace
