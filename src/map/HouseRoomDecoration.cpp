@@ -188,9 +188,8 @@ DecorationControls* HouseRoomDecoration::Controls() {
     return hud ? dynamic_cast<DecorationControls*>(hud->DecorationControls()) : nullptr;
 }
 
-void HouseRoomDecoration::BindControls() {
+void HouseRoomDecoration::BindControls(DecorationControls* controls) {
     _controlsSubscriptions.clear();
-    auto* controls = Controls();
     if (!controls) return;
     controls->SetVisible(true);
     controls->HideAllButtons();
@@ -223,6 +222,7 @@ void HouseRoomDecoration::Activate() {
             cardboard->OccupyShelfArea();
         }
     }
+    _activated = true;
     BindControls();
     ShowNeededDecorationButtons();
     if (auto* stage = GetGameObject().GetComponentInParent<RenovationStage>(true)) stage->EnableAllDoorsTaps();
@@ -232,10 +232,13 @@ void HouseRoomDecoration::EnableEdit(bool enableEdit, bool /*showEditPin*/) {
     _editing = enableEdit;
     _boxSubscriptions.clear();
     if (!enableEdit) {
+        // A room left or finished no longer answers the row, which the next room takes over.
+        _controlsSubscriptions.clear();
         _buttons = {};
         if (auto* controls = Controls()) controls->HideAllButtons();
         return;
     }
+    if (_activated && _controlsSubscriptions.empty()) BindControls();
     for (const auto& ref : _boxes)
         if (auto* box = ref.Get()) SubscribeBox(*box);
     ShowNeededDecorationButtons();

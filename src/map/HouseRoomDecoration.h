@@ -81,6 +81,9 @@ public:
     bool CanShowHint() const override { return false; }
     void Activate() override;
     void EnableEdit(bool enableEdit, bool showEditPin) override;
+    /// Takes the clicks of the HUD's decoration row (the running level's when none is given) until
+    /// the room's edit is switched off: only the room being decorated answers them.
+    void BindControls(DecorationControls* controls = Controls());
 
     /// The enclosing room among the parents (its own object included), kept; null in contest rooms.
     Game::HomeRoom* HomeRoom() const;
@@ -130,7 +133,6 @@ private:
     void OnBoxChanged();
     /// The HUD's decoration row of the running level, or null.
     static DecorationControls* Controls();
-    void BindControls();
     /// Every item of every slot made into the box's content, in order; one record per item.
     std::vector<GeneratedStuffData> GenerateStuffForTheBox(const DecorationUICatalogBox& catalogBox, DecorationBox& box);
     /// The closest place on the room's floor shelves for the box, none when there is none.
@@ -138,6 +140,8 @@ private:
     void SubscribeBox(DecorationBox& box);
 
     mutable Platform::ObjectRef<Game::HomeRoom> _homeRoomInternal;
+    // Whether the decoration phase was opened, so an edit switched on again takes the HUD's row back.
+    bool _activated = false;
     std::vector<Platform::ObjectRef<DecorationBox>> _boxes;
     Buttons _buttons;
     bool _editing = false;

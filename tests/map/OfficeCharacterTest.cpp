@@ -217,9 +217,10 @@ TEST_F(OfficeCharacterTest, TurnsRunAtThreeHundredDegreesASecond) {
             const bool more = turn();
             if (!more) break;
             const float seconds = static_cast<float>(steps++) * 0.01f;
-            if (std::abs(seconds - c.seconds / 2) < 0.004f)
+            if (std::abs(seconds - c.seconds / 2) < 0.004f) {
                 EXPECT_NEAR(Quaternion::Angle(Quaternion::identity, character.GetTransform().LocalRotation()), std::abs(c.yaw) / 2, 0.5f)
                     << "halfway through the time, halfway round";
+            }
             ASSERT_LT(steps, 200);
         }
         EXPECT_NEAR(static_cast<float>(steps) * 0.01f, c.seconds, 0.011f);

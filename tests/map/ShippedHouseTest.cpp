@@ -11,6 +11,7 @@
 #include "framework/records/WenGameSaveData.h"
 #include "game/level/Level.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
+#include "gameplay/renovation/hud/RoomEditControls.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
@@ -191,6 +192,26 @@ TEST_F(ShippedHouseTest, TheKitchensDecorationButtonFillsOneBoxThatTheRoomRecord
     decoration->AutoComplete({});
     EXPECT_EQ(decoration->GetCompletedBoxesCount(), 1);
     EXPECT_TRUE(decoration->ShownButtons().Finish);
+}
+
+TEST_F(ShippedHouseTest, OnlyTheRoomBeingDecoratedAnswersTheDecorationButton) {
+    Save().Tutorials().ShowUnlockRoomTutorial = false;
+    auto* level = Open();
+    ASSERT_NE(level, nullptr);
+    auto* house = level->HomeStage();
+    auto* kitchen = house->Rooms()[0]->GetGameObject().GetComponentInChildren<Game::HouseRoomDecoration>(true);
+    auto* bathroom = house->Rooms()[1]->GetGameObject().GetComponentInChildren<Game::HouseRoomDecoration>(true);
+    ASSERT_TRUE(kitchen && bathroom);
+    auto& controls = Platform::GameObject::Create("DecorationControls").AddComponent<Game::DecorationControls>();
+
+    // The kitchen decorated, then left: its edit goes off and the bathroom takes the row.
+    kitchen->BindControls(&controls);
+    kitchen->EnableEdit(false, false);
+    bathroom->BindControls(&controls);
+    bathroom->EnableEdit(true, false);
+    controls.OnAddDecorClick.Raise();
+    EXPECT_TRUE(kitchen->Boxes().empty()) << "a room left makes no box for another's click";
+    EXPECT_EQ(bathroom->Boxes().size(), 1u);
 }
 
 }  // namespace
