@@ -40,12 +40,9 @@ void FloatArrayConverter::Read(Platform::ValueReader& reader, Platform::Vector3&
     Platform::Vector3 read = value;
     float* components[] = {&read.x, &read.y, &read.z};
     reader.BeginArray();
-    std::size_t index = 0;
-    auto scope = ctx.Index(0);
-    for (float component = 0; Platform::ReadNumberItem(reader, component, ctx, scope, index); component = 0) {
+    Platform::ReadNumberItems<float>(reader, ctx, [&](std::size_t index, float component) {
         if (index < 3) *components[index] = component;
-        ++index;
-    }
+    });
     value = read;
 }
 

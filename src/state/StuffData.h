@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/InlineVector.h"
 #include "platform/data/RecordCodec.h"
 #include "platform/math/Vector3.h"
 #include "state/SavedTransform.h"
@@ -41,7 +42,7 @@ public:
     bool HasGuidHash() const { return _i.size() > 5; }
     std::int32_t ParentIDHash() const { return _h; }
     void SetParentIDHash(std::int32_t value) { _h = value; }
-    const std::vector<std::int32_t>& Cells() const { return _i; }
+    std::vector<std::int32_t> Cells() const { return {_i.begin(), _i.end()}; }
 
     static void Describe(Platform::Members<StuffData>& m);
 
@@ -52,7 +53,8 @@ private:
 
     std::int32_t _h = 0;
     SavedTransform _transform;
-    std::vector<std::int32_t> _i = std::vector<std::int32_t>(6, 0);
+    // Six entries as a rule: kept inside the record, so reading thousands of them allocates none.
+    Platform::InlineVector<std::int32_t, 6> _i = Platform::InlineVector<std::int32_t, 6>(6, 0);
 };
 
 }  // namespace Game

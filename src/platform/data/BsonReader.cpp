@@ -72,7 +72,9 @@ ValueKind BsonReader::Kind() {
 void BsonReader::Unsupported() {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", _type);
-    Fail(_elementAt, "element '" + std::string(_name) + "' has the unsupported type " + hex);
+    // The element's name follows its type byte, already checked to end inside its document.
+    const char* name = reinterpret_cast<const char*>(_bytes.data() + _elementAt + 1);
+    Fail(_elementAt, "element '" + std::string(name) + "' has the unsupported type " + hex);
 }
 
 bool BsonReader::TryReadInteger(std::int64_t& value) {
@@ -166,40 +168,43 @@ void BsonReader::Open(bool isArray) {
 
 void BsonReader::NameNotTerminated() const { Fail(_pos, "element name is not terminated"); }
 
-bool BsonReader::Next(std::string_view& name) {
+std::string_view BsonReader::Next() {
     std::size_t end = _frames.back().end;
     if (_pending) Skip();
     if (_pos >= end) {
         _pos = end + 1;
         _frames.pop_back();
         _limit = _frames.empty() ? _bytes.size() : _frames.back().end;
-        return false;
+        return {};
     }
     _elementAt = _pos;
     _type = _bytes[_pos++];
     if (_type == 0) Fail(_elementAt, "document ends before its declared length");
-    name = _name = CString(end);
+    std::string_view name = CString(end);
     _limit = end;
     _pending = true;
-    return true;
+    return name;
 }
 
-bool BsonReader::NextMember(std::string_view& name) { return Next(name); }
+std::string_view BsonReader::NextName() { return Next(); }
 
-bool BsonReader::NextItem() {
-    std::string_view ignored;
-    return Next(ignored);
-}
+bool BsonReader::NextItem() { return Next().data() != nullptr; }
 
 // The class is final: the calls below are direct, and inlined.
-ValueReader::Item BsonReader::NextInteger(std::int64_t& value) {
-    if (std::string_view ignored; !Next(ignored)) return Item::End;
-    return TryReadInteger(value) ? Item::Read : Item::Other;
+ValueReader::Item BsonReader::ReadIntegers(std::int64_t* values, std::size_t room, std::size_t& count) {
+    for (count = 0; count < room; ++count) {
+        if (Next().data() == nullptr) return Item::End;
+        if (!TryReadInteger(values[count])) return Item::Other;
+    }
+    return Item::Read;
 }
 
-ValueReader::Item BsonReader::NextNumber(double& value) {
-    if (std::string_view ignored; !Next(ignored)) return Item::End;
-    return TryReadNumber(value) ? Item::Read : Item::Other;
+ValueReader::Item BsonReader::ReadNumbers(double* values, std::size_t room, std::size_t& count) {
+    for (count = 0; count < room; ++count) {
+        if (Next().data() == nullptr) return Item::End;
+        if (!TryReadNumber(values[count])) return Item::Other;
+    }
+    return Item::Read;
 }
 
 void BsonReader::Skip() {
@@ -213,8 +218,7 @@ void BsonReader::Skip() {
         case ValueKind::Object:
         case ValueKind::Array: {
             Open(Kind() == ValueKind::Array);
-            std::string_view name;
-            while (Next(name)) Skip();
+            while (Next().data() != nullptr) Skip();
             return;
         }
         default: break;

@@ -28,14 +28,14 @@ public:
     std::string_view ReadString() override;
     std::int64_t ReadDate() override;
     void BeginObject() override { Open(false); }
-    bool NextMember(std::string_view& name) override;
+    std::string_view NextName() override;
     void BeginArray() override { Open(true); }
     bool NextItem() override;
     void Skip() override;
     bool TryReadInteger(std::int64_t& value) override;
     bool TryReadNumber(double& value) override;
-    Item NextInteger(std::int64_t& value) override;
-    Item NextNumber(double& value) override;
+    Item ReadIntegers(std::int64_t* values, std::size_t room, std::size_t& count) override;
+    Item ReadNumbers(double* values, std::size_t room, std::size_t& count) override;
     bool ReportsRepeatedNames() const override { return true; }
 
     /// After the root document: InvalidDataException when bytes follow it.
@@ -47,7 +47,8 @@ private:
     };
 
     void Open(bool isArray);
-    bool Next(std::string_view& name);
+    /// The next element's name, or a view of no data at the end of the document.
+    std::string_view Next();
     std::uint8_t Type(ValueKind kind);
     [[noreturn]] void WrongKind(ValueKind kind);
     [[noreturn]] void Unsupported();
@@ -80,12 +81,12 @@ private:
 
     std::span<const std::uint8_t> _bytes;
     std::size_t _pos = 0;
-    // The value the cursor stands before: its type byte, where its element starts and its name
-    // (for messages), and the end of the document holding it.
+    // The value the cursor stands before: its type byte, where its element starts (its name
+    // follows, for messages), and the end of the document holding it. The name itself is not
+    // kept: storing it beside the caller's copy cost a stalled reload on every element.
     std::uint8_t _type;
     bool _pending = true;
     std::size_t _elementAt = 0;
-    std::string_view _name;
     std::size_t _limit;
     std::vector<Frame> _frames;
 };

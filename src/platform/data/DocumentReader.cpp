@@ -55,18 +55,17 @@ std::int64_t DocumentReader::ReadDate() { return Bson::DateTimeMilliseconds(Expe
 void DocumentReader::BeginObject() { _frames.push_back({&Expect(ValueKind::Object), 0}); }
 void DocumentReader::BeginArray() { _frames.push_back({&Expect(ValueKind::Array), 0}); }
 
-bool DocumentReader::NextMember(std::string_view& name) {
+std::string_view DocumentReader::NextName() {
     Frame& frame = _frames.back();
     const auto& items = frame.container->get_ref<const JsonValue::object_t&>();
     if (frame.next == items.size()) {
         _frames.pop_back();
         _current = nullptr;
-        return false;
+        return {};
     }
     const auto& [key, value] = *(items.begin() + static_cast<std::ptrdiff_t>(frame.next++));
-    name = key;
     _current = &value;
-    return true;
+    return key;
 }
 
 bool DocumentReader::NextItem() {

@@ -24,7 +24,7 @@ public:
     std::string_view ReadString() override;
     std::int64_t ReadDate() override;
     void BeginObject() override;
-    bool NextMember(std::string_view& name) override;
+    std::string_view NextName() override;
     void BeginArray() override;
     bool NextItem() override;
     void Skip() override { Take(); }

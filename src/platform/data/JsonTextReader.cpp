@@ -446,31 +446,37 @@ bool JsonTextReader::Advance(char close) {
     return true;
 }
 
-bool JsonTextReader::NextMember(std::string_view& name) {
-    if (!Advance('}')) return false;
+std::string_view JsonTextReader::NextName() {
+    if (!Advance('}')) return {};
     SkipBlanks();
     if (_pos >= _text.size() || _text[_pos] != '"') Syntax();
     std::size_t level = _frames.size() - 1;
     if (_names.size() <= level) _names.resize(level + 1);
     if (!_names[level]) _names[level] = std::make_unique<std::string>();
-    name = ScanString(*_names[level]);
+    std::string_view name = ScanString(*_names[level]);
     SkipBlanks();
     if (_pos >= _text.size() || _text[_pos] != ':') Syntax();
     ++_pos;
-    return true;
+    return name;
 }
 
 bool JsonTextReader::NextItem() { return Advance(']'); }
 
 // The class is final: the calls below are direct, and inlined.
-ValueReader::Item JsonTextReader::NextInteger(std::int64_t& value) {
-    if (!Advance(']')) return Item::End;
-    return TryReadInteger(value) ? Item::Read : Item::Other;
+ValueReader::Item JsonTextReader::ReadIntegers(std::int64_t* values, std::size_t room, std::size_t& count) {
+    for (count = 0; count < room; ++count) {
+        if (!Advance(']')) return Item::End;
+        if (!TryReadInteger(values[count])) return Item::Other;
+    }
+    return Item::Read;
 }
 
-ValueReader::Item JsonTextReader::NextNumber(double& value) {
-    if (!Advance(']')) return Item::End;
-    return TryReadNumber(value) ? Item::Read : Item::Other;
+ValueReader::Item JsonTextReader::ReadNumbers(double* values, std::size_t room, std::size_t& count) {
+    for (count = 0; count < room; ++count) {
+        if (!Advance(']')) return Item::End;
+        if (!TryReadNumber(values[count])) return Item::Other;
+    }
+    return Item::Read;
 }
 
 void JsonTextReader::Skip() {

@@ -34,14 +34,14 @@ public:
     std::string_view ReadString() override;
     std::int64_t ReadDate() override;
     void BeginObject() override;
-    bool NextMember(std::string_view& name) override;
+    std::string_view NextName() override;
     void BeginArray() override;
     bool NextItem() override;
     void Skip() override;
     bool TryReadInteger(std::int64_t& value) override;
     bool TryReadNumber(double& value) override;
-    Item NextInteger(std::int64_t& value) override;
-    Item NextNumber(double& value) override;
+    Item ReadIntegers(std::int64_t* values, std::size_t room, std::size_t& count) override;
+    Item ReadNumbers(double* values, std::size_t room, std::size_t& count) override;
     bool ReportsRepeatedNames() const override { return true; }
 
     /// After the value: only blanks and comments may follow.

@@ -213,6 +213,31 @@ public:
         }
         return {Append(key, std::forward<Value>(value)), true};
     }
+    /// For readers of many entries: a default value appended without looking its key up or
+    /// indexing it, so no lookup and no growing index per entry. Until IndexAppended the map may
+    /// hold the key twice and must not be searched or changed otherwise.
+    V& AppendUnindexed(const K& key) {
+        return _items.emplace(_items.end(), std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
+            ->second;
+    }
+    /// Indexes every entry in one table of its final size. A key appended more than once keeps its
+    /// first place with the last value, as assigning to it again would (the later entries go).
+    void IndexAppended() {
+        SizeIndex();
+        std::size_t mask = _slots.size() - 1;
+        for (auto it = _items.begin(); it != _items.end();) {
+            std::size_t tag = Tag(it->first);
+            std::size_t i = Home(tag);
+            while (_slots[i].tag != 0 && !(_slots[i].tag == tag && Equal{}(_slots[i].position->first, it->first)))
+                i = (i + 1) & mask;
+            if (_slots[i].tag == 0) {
+                _slots[i] = {tag, it++};
+            } else {
+                _slots[i].position->second = std::move(it->second);
+                it = _items.erase(it);
+            }
+        }
+    }
     /// Throws DuplicateKeyException when the key is present.
     void Add(const K& key, V value) {
         if (contains(key)) throw DuplicateKeyException(KeyText(key));
@@ -305,12 +330,17 @@ private:
         return it;
     }
 
-    void Reindex() {
+    // An empty index with room for every entry (none for an empty map).
+    void SizeIndex() {
         _slots.clear();
         if (_items.empty()) return;
         std::size_t size = 8;
         while (size * 3 < _items.size() * 4) size *= 2;
         _slots.resize(size);
+    }
+
+    void Reindex() {
+        SizeIndex();
         for (auto it = _items.begin(); it != _items.end(); ++it) Place(Tag(it->first), it);
     }
 

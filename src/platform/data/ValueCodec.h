@@ -13,7 +13,7 @@
 // shortest round-trip text; NaN and infinities as the strings "NaN", "Infinity", "-Infinity" in
 // text); enums as their integer; std::string (null reads as empty); DateTime (text: ISO "o" form,
 // binary: BSON UTC date, whole milliseconds); TimeSpan as its "[-][d.]hh:mm:ss[.fffffff]" text;
-// std::optional (null when empty); std::vector and std::list as an array; OrderedMap and std::map as an object
+// std::optional (null when empty); std::vector, std::list and InlineVector as an array; OrderedMap and std::map as an object
 // whose member names are the keys (MapKey<K>); JsonValue as itself.
 //
 // Reading a list or map builds the new collection aside and swaps it in, so a failed read leaves
@@ -37,6 +37,7 @@
 #include "platform/data/DateTime.h"
 #include "platform/data/DocumentReader.h"
 #include "platform/data/FloatFormat.h"
+#include "platform/data/InlineVector.h"
 #include "platform/data/JsonValue.h"
 #include "platform/data/OrderedMap.h"
 #include "platform/data/SerializationContext.h"
@@ -234,40 +235,60 @@ struct ValueCodec<std::optional<V>> {
     }
 };
 
-/// The next item of an array of numbers into `item`: false at the end of the array. An item the
-/// cursor reads in the same step as moving to it (an integer, or a number for floats) takes no
-/// further call; any other goes through the item's codec, with the index scope set either way.
-template <class V>
-[[gnu::always_inline]] inline bool ReadNumberItem(ValueReader& reader, V& item, ReadContext& ctx,
-                                                  ReadContext::Scope& scope, std::size_t index) {
-    ValueReader::Item step;
-    if constexpr (PlainInteger<V>) {
-        std::int64_t v;
-        step = reader.NextInteger(v);
-        if (step == ValueReader::Item::End) return false;
-        scope.SetIndex(index);
-        if (step == ValueReader::Item::Read) {
-            if (!std::in_range<V>(v)) [[unlikely]]
-                Detail::IntegerOutOfRange<V>(std::to_string(v), ctx);
-            item = static_cast<V>(v);
-            return true;
+/// The items of an array of numbers (the cursor just past BeginArray), each handed to
+/// `put(index, item)`. The items the cursor reads in runs (integers for integer items, any number
+/// for floats) come a run at a time, in one call of the cursor; any other goes through the item's
+/// codec. An error names the item's index.
+template <class V, class Put>
+[[gnu::always_inline]] inline void ReadNumberItems(ValueReader& reader, ReadContext& ctx, Put&& put) {
+    constexpr std::size_t Run = 16;
+    auto scope = ctx.Index(0);
+    std::size_t index = 0;
+    for (;;) {
+        ValueReader::Item step;
+        std::size_t count = 0;
+        if constexpr (PlainInteger<V>) {
+            std::int64_t values[Run];
+            step = reader.ReadIntegers(values, Run, count);
+            for (std::size_t k = 0; k < count; ++k, ++index) {
+                if (!std::in_range<V>(values[k])) [[unlikely]] {
+                    scope.SetIndex(index);
+                    Detail::IntegerOutOfRange<V>(std::to_string(values[k]), ctx);
+                }
+                put(index, static_cast<V>(values[k]));
+            }
+        } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
+            double values[Run];
+            step = reader.ReadNumbers(values, Run, count);
+            for (std::size_t k = 0; k < count; ++k, ++index) {
+                V item;
+                if constexpr (std::is_same_v<V, float>) {
+                    scope.SetIndex(index);
+                    ValueCodec<float>::FromNumber(values[k], item, ctx);
+                } else {
+                    item = values[k];
+                }
+                put(index, item);
+            }
+        } else {
+            step = reader.NextItem() ? ValueReader::Item::Other : ValueReader::Item::End;
         }
-    } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
-        double v;
-        step = reader.NextNumber(v);
-        if (step == ValueReader::Item::End) return false;
-        scope.SetIndex(index);
-        if (step == ValueReader::Item::Read) {
-            if constexpr (std::is_same_v<V, float>) ValueCodec<float>::FromNumber(v, item, ctx);
-            else item = v;
-            return true;
+        if (step == ValueReader::Item::End) return;
+        if (step == ValueReader::Item::Other) {
+            scope.SetIndex(index);
+            V item{};
+            ValueCodec<V>::Read(reader, item, ctx);
+            put(index++, item);
         }
-    } else {
-        if (!reader.NextItem()) return false;
-        scope.SetIndex(index);
     }
-    ValueCodec<V>::Read(reader, item, ctx);
-    return true;
+}
+
+/// A list's items as an array.
+template <class List>
+void WriteArrayItems(const List& list, ValueWriter& writer) {
+    writer.BeginArray();
+    for (const auto& item : list) ValueCodec<typename List::value_type>::Write(item, writer);
+    writer.EndArray();
 }
 
 /// Reads an array's items onto the end of a list (null: nothing).
@@ -287,15 +308,20 @@ void AppendArrayItems(ValueReader& reader, List& items, ReadContext& ctx) {
     }
 }
 
+/// The overlay's items appended to a copy of the list, which replaces the list once they all read.
+template <class List>
+void MergeAppending(const JsonValue& json, List& list, ReadContext& ctx) {
+    List items = list;
+    DocumentReader reader(json, ctx.Format());
+    AppendArrayItems(reader, items, ctx);
+    list = std::move(items);
+}
+
 template <class V, class A>
 struct ValueCodec<std::vector<V, A>> {
     using List = std::vector<V, A>;
 
-    static void Write(const List& list, ValueWriter& writer) {
-        writer.BeginArray();
-        for (const auto& item : list) ValueCodec<V>::Write(item, writer);
-        writer.EndArray();
-    }
+    static void Write(const List& list, ValueWriter& writer) { WriteArrayItems(list, writer); }
     static void Read(ValueReader& reader, List& list, ReadContext& ctx) {
         if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
             // Numbers (positions, cells) are gathered on the stack and copied into the list's own
@@ -310,25 +336,22 @@ struct ValueCodec<std::vector<V, A>> {
             std::array<V, 16> head;
             List rest;
             std::size_t count = 0;
-            auto scope = ctx.Index(0);
-            for (V item{}; ReadNumberItem(reader, item, ctx, scope, count); ++count, item = V{}) {
-                if (count < head.size()) head[count] = item;
+            ReadNumberItems<V>(reader, ctx, [&](std::size_t index, V item) {
+                if (index < head.size()) head[index] = item;
                 else rest.push_back(item);
-            }
+                count = index + 1;
+            });
             list.assign(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(std::min(count, head.size())));
             list.insert(list.end(), rest.begin(), rest.end());
         } else {
             List items;
-            AppendItems(reader, items, ctx);
+            AppendArrayItems(reader, items, ctx);
             list = std::move(items);
         }
     }
     static void Merge(const JsonValue& json, List& list, ReadContext& ctx, MergePolicy policy) {
         if (policy == MergePolicy::Append && !json.is_null()) {
-            List items = list;
-            DocumentReader reader(json, ctx.Format());
-            AppendItems(reader, items, ctx);
-            list = std::move(items);
+            MergeAppending(json, list, ctx);
         } else if (policy == MergePolicy::Join && json.is_array()) {
             JoinItems(json, list, ctx);
         } else {
@@ -337,7 +360,6 @@ struct ValueCodec<std::vector<V, A>> {
     }
 
 private:
-    static void AppendItems(ValueReader& reader, List& items, ReadContext& ctx) { AppendArrayItems(reader, items, ctx); }
     static void JoinItems(const JsonValue& json, List& list, ReadContext& ctx) {
         if (json.size() != list.size())
             ctx.Fail("the remote array has " + std::to_string(json.size()) + " items but the local one has " +
@@ -351,35 +373,46 @@ private:
     }
 };
 
+/// A short list of numbers kept inside its owner; stored as an array. Merging replaces it.
+template <class V, std::size_t N>
+    requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>)
+struct ValueCodec<InlineVector<V, N>> : ReplacingMerge<InlineVector<V, N>> {
+    using List = InlineVector<V, N>;
+
+    static void Write(const List& list, ValueWriter& writer) { WriteArrayItems(list, writer); }
+    static void Read(ValueReader& reader, List& list, ReadContext& ctx) {
+        const ValueKind kind = reader.Kind();
+        if (kind == ValueKind::Null) {
+            reader.ReadNull();
+            return list.clear();
+        }
+        if (kind != ValueKind::Array) ctx.Expected("an array", kind);
+        reader.BeginArray();
+        List items;
+        ReadNumberItems<V>(reader, ctx, [&](std::size_t, V item) { items.push_back(item); });
+        list = std::move(items);
+    }
+};
+
 /// A list whose items keep their addresses while others come and go; stored as an array.
 /// Merging replaces it, or appends to it with MergePolicy::Append.
 template <class V, class A>
 struct ValueCodec<std::list<V, A>> {
     using List = std::list<V, A>;
 
-    static void Write(const List& list, ValueWriter& writer) {
-        writer.BeginArray();
-        for (const auto& item : list) ValueCodec<V>::Write(item, writer);
-        writer.EndArray();
-    }
+    static void Write(const List& list, ValueWriter& writer) { WriteArrayItems(list, writer); }
     static void Read(ValueReader& reader, List& list, ReadContext& ctx) {
         List items;
-        AppendItems(reader, items, ctx);
+        AppendArrayItems(reader, items, ctx);
         list = std::move(items);
     }
     static void Merge(const JsonValue& json, List& list, ReadContext& ctx, MergePolicy policy) {
         if (policy == MergePolicy::Append && !json.is_null()) {
-            List items = list;
-            DocumentReader reader(json, ctx.Format());
-            AppendItems(reader, items, ctx);
-            list = std::move(items);
+            MergeAppending(json, list, ctx);
         } else {
             ReadFromDocument(json, list, ctx);
         }
     }
-
-private:
-    static void AppendItems(ValueReader& reader, List& items, ReadContext& ctx) { AppendArrayItems(reader, items, ctx); }
 };
 
 /// Map keys as member names. Specialize for a key type to change its text (for example an enum
@@ -448,11 +481,17 @@ struct MapCodec {
     static void Read(ValueReader& reader, Map& map, ReadContext& ctx) {
         Map entries;
         // Each value is read in its place; a key given twice starts again from a fresh value.
-        Entries(reader, ctx, [&](Key key) {
-            auto [at, added] = entries.try_emplace(std::move(key));
-            if (!added) at->second = Value{};
-            ValueCodec<Value>::Read(reader, at->second, ctx);
-        });
+        if constexpr (requires(const Key& key) { entries.AppendUnindexed(key); }) {
+            // Indexed once at the end, which keeps the same outcome for a key given twice.
+            Entries(reader, ctx, [&](const Key& key) { ValueCodec<Value>::Read(reader, entries.AppendUnindexed(key), ctx); });
+            entries.IndexAppended();
+        } else {
+            Entries(reader, ctx, [&](Key key) {
+                auto [at, added] = entries.try_emplace(std::move(key));
+                if (!added) at->second = Value{};
+                ValueCodec<Value>::Read(reader, at->second, ctx);
+            });
+        }
         map = std::move(entries);
     }
     static void Merge(const JsonValue& json, Map& map, ReadContext& ctx, MergePolicy policy) {

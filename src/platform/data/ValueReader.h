@@ -38,7 +38,15 @@ public:
     virtual std::int64_t ReadDate() = 0;
     virtual void BeginObject() = 0;
     /// The next member's name (valid while its value is read), or false at the end of the object.
-    virtual bool NextMember(std::string_view& name) = 0;
+    bool NextMember(std::string_view& name) {
+        name = NextName();
+        return name.data() != nullptr;
+    }
+    /// The same in one value: the next member's name, or a view of no data at the end of the
+    /// object (a name, even an empty one, points into the document or the cursor's buffer). A
+    /// view handed back comes in registers; one written through a parameter by a virtual call
+    /// had to be read back from memory before it was stored, which stalled every member.
+    virtual std::string_view NextName() = 0;
     virtual void BeginArray() = 0;
     /// Whether another item follows; false at the end of the array.
     virtual bool NextItem() = 0;
@@ -61,19 +69,26 @@ public:
             default: return false;
         }
     }
-    /// What NextInteger and NextNumber found: an item read, an item of another kind (the cursor
-    /// stands before it), or the end of the array (left, as NextItem leaves it).
+    /// Where ReadIntegers and ReadNumbers stopped: with `room` items read (more may follow), before
+    /// an item of another kind (the cursor stands before it, as after NextItem), or at the end of
+    /// the array (left, as NextItem leaves it).
     enum class Item : std::uint8_t { Read, Other, End };
-    /// NextItem and TryReadInteger in one call, for arrays of numbers (the forms' cursors take the
-    /// step without calling themselves again).
-    virtual Item NextInteger(std::int64_t& value) {
-        if (!NextItem()) return Item::End;
-        return TryReadInteger(value) ? Item::Read : Item::Other;
+    /// NextItem and TryReadInteger over the items of an array while they succeed, into `values`,
+    /// `count` of them: arrays of numbers (cells, positions) in one call, with no call per item.
+    virtual Item ReadIntegers(std::int64_t* values, std::size_t room, std::size_t& count) {
+        for (count = 0; count < room; ++count) {
+            if (!NextItem()) return Item::End;
+            if (!TryReadInteger(values[count])) return Item::Other;
+        }
+        return Item::Read;
     }
-    /// NextItem and TryReadNumber in one call.
-    virtual Item NextNumber(double& value) {
-        if (!NextItem()) return Item::End;
-        return TryReadNumber(value) ? Item::Read : Item::Other;
+    /// The same with TryReadNumber.
+    virtual Item ReadNumbers(double* values, std::size_t room, std::size_t& count) {
+        for (count = 0; count < room; ++count) {
+            if (!NextItem()) return Item::End;
+            if (!TryReadNumber(values[count])) return Item::Other;
+        }
+        return Item::Read;
     }
     /// The value as a document of its own, as the form's parser builds it: a name repeated in
     /// an object keeps its first place and takes the last value.

@@ -143,4 +143,33 @@ TEST(OrderedMap, LookupsHoldThroughManyInsertsAndErases) {
     for (int key : expected) EXPECT_EQ(copy.at(key), key);
 }
 
+// Entries appended unindexed, then indexed in one go: repeated keys keep their first place with
+// the last value, and the map behaves as one filled entry by entry (lookups, then changes).
+TEST(OrderedMap, AppendedEntriesIndexedAtOnceKeepTheFirstPlaceAndTheLastValue) {
+    OrderedMap<int, std::string> map;
+    std::vector<std::pair<int, std::string>> appended;
+    for (int i = 0; i < 300; ++i) appended.push_back({(i * 37) % 250, "v" + std::to_string(i)});
+    std::vector<int> expectedOrder;
+    OrderedMap<int, std::string> oneByOne;
+    for (const auto& [key, value] : appended) {
+        map.AppendUnindexed(key) = value;
+        if (oneByOne.insert_or_assign(key, value).second) expectedOrder.push_back(key);
+    }
+    map.IndexAppended();
+    ASSERT_EQ(map.size(), 250u);
+    EXPECT_EQ(Keys(map), expectedOrder);
+    EXPECT_EQ(map, oneByOne);
+    for (const auto& [key, value] : oneByOne) EXPECT_EQ(map.at(key), value) << key;
+    EXPECT_FALSE(map.contains(250));
+    EXPECT_EQ(map.erase(0), 1u);
+    map.insert_or_assign(1000, "new");
+    EXPECT_EQ(map.at(1000), "new");
+    EXPECT_FALSE(map.contains(0));
+
+    OrderedMap<int, std::string> empty;
+    empty.IndexAppended();
+    EXPECT_TRUE(empty.empty());
+    EXPECT_FALSE(empty.contains(1));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -253,6 +254,78 @@ TEST(StoredFormCursors, RecordsReadStraightFromTextAndBytesWithoutStartingOver) 
     }
     EXPECT_EQ(fromText, e);
     EXPECT_EQ(fromBytes, e);
+}
+
+// A map key given twice: the first place keeps the last value, read from a fresh one (nothing of
+// the first value stays), in text, in bytes and in their document alike.
+TEST(StoredFormCursors, AMapKeyGivenTwiceKeepsItsFirstPlaceAndTheLastValue) {
+    const char* text = R"({"points":{"7":{"x":1,"y":5},"3":{"x":2},"7":{"y":9}},"counters":{"b":1,"a":2,"b":3}})";
+    JsonValue document = JsonText::Parse(text);
+    auto fromText = RecordSerializer::FromJson<Everything>(text);
+    auto fromBytes = RecordSerializer::FromBson<Everything>(Bson::Encode(document));
+    Everything fromDocument;
+    RecordSerializer::Populate(document, fromDocument);
+    for (const Everything* read : {&*fromText, &*fromBytes, &fromDocument}) {
+        ASSERT_EQ(read->points.size(), 2u);
+        EXPECT_EQ(read->points.begin()->first, 7);
+        EXPECT_EQ(read->points.at(7), (Point{0, 9}));
+        EXPECT_EQ(read->points.at(3), (Point{2, 0}));
+        ASSERT_EQ(read->counters.size(), 2u);
+        EXPECT_EQ(read->counters.begin()->first, "b");
+        EXPECT_EQ(read->counters.at("b"), 3);
+        EXPECT_EQ(read->counters.at("a"), 2);
+    }
+}
+
+// Arrays of numbers are read in runs: long ones (past a run's room), items of another kind in
+// between (floats where integers are due, null), and items out of range, named by their index.
+TEST(StoredFormCursors, NumberArraysReadInRunsAsItemByItem) {
+    std::string longList;
+    for (int i = 0; i < 40; ++i) longList += (i ? "," : "") + std::to_string(i * 3 - 50);
+    const std::string text = R"({"levels":[)" + longList + R"(],"grid":[[1,2.5,-3],[],[1e3,0,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22]]})";
+    const std::string mixed = R"({"levels":[1,2.0,3,4.0,5]})";
+    for (bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "BSON" : "text");
+        // Straight from the cursor, so a failure is its own and not a read through the document.
+        auto read = [&](const std::string& json) {
+            auto record = std::make_unique<Everything>();
+            if (binary) {
+                auto bytes = Bson::Encode(JsonText::Parse(json));
+                Platform::BsonReader reader(bytes);
+                ReadContext ctx(Platform::DataFormat::Binary);
+                Platform::ValueCodec<Everything>::Read(reader, *record, ctx);
+                reader.Finish();
+            } else {
+                Platform::JsonTextReader reader(json);
+                ReadContext ctx(Platform::DataFormat::Text);
+                Platform::ValueCodec<Everything>::Read(reader, *record, ctx);
+                reader.Finish();
+            }
+            return record;
+        };
+        auto e = read(text);
+        ASSERT_EQ(e->levels.size(), 40u);
+        for (int i = 0; i < 40; ++i) EXPECT_EQ(e->levels[i], i * 3 - 50) << i;
+        ASSERT_EQ(e->grid.size(), 3u);
+        EXPECT_EQ(e->grid[0], (std::vector<float>{1, 2.5f, -3}));
+        EXPECT_TRUE(e->grid[1].empty());
+        ASSERT_EQ(e->grid[2].size(), 18u);
+        EXPECT_EQ(e->grid[2][0], 1000.0f);
+        EXPECT_EQ(e->grid[2][17], 22.0f);
+        EXPECT_EQ(read(mixed)->levels, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+        try {
+            read(R"({"levels":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,4294967296]})");
+            ADD_FAILURE() << "a level beyond int32 was read";
+        } catch (const Platform::SerializationException& error) {
+            EXPECT_NE(std::string(error.what()).find("levels[18]"), std::string::npos) << error.what();
+        }
+        try {
+            read(R"({"levels":[1,2,2.5]})");
+            ADD_FAILURE() << "a fraction was read as a level";
+        } catch (const Platform::SerializationException& error) {
+            EXPECT_NE(std::string(error.what()).find("levels[2]"), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace
