@@ -208,10 +208,17 @@ void RedecorFloor::ApplyLevelStartLibraryObject(LibraryObject& object) {
     auto material = library ? library->LoadMaterial(object) : nullptr;
     if (!material) return;
     BuildFloorTiles();
-    for (const auto& column : FloorGrid())
-        for (auto* tile : column) tile->ApplyMaterial(material);
-    for (auto& ref : _floorTiles)
-        if (auto* tile = ref.Get()) tile->levelStartMaterial = material;
+    if (_floorTiles.empty()) {
+        for (const auto& column : FloorGrid())
+            for (auto* tile : column) tile->ApplyMaterial(material);
+        return;
+    }
+    // A tile already covered (loaded from the save) keeps its covering's look.
+    for (std::size_t i = 0; i < _floorTiles.size(); ++i)
+        if (auto* tile = TileAt(i)) {
+            tile->levelStartMaterial = material;
+            if (auto* slot = tile->placeholder.Get(); slot && !TileObjects[i]) slot->ApplyMaterial(material);
+        }
 }
 
 // --- coverings ---
@@ -453,7 +460,10 @@ void RedecorFloor::OnPinClick() {
     if (auto* stage = Stage())
         for (auto* slot : stage->GetGameObject().GetComponentsInChildren<RenovationPlaceholder>(true)) {
             if (!RedecorLibraryCategory::ShouldHideWhileFloorEdit(slot->CategoryType())) continue;
-            if (auto* model = slot->LoadedRedecorModel(); model && model->GetGameObject().ActiveSelf()) {
+            auto* model = slot->LoadedRedecorModel();
+            // A slot's own stand-in is the slot itself: it stays.
+            if (!model || &model->GetGameObject() == &slot->GetGameObject()) continue;
+            if (model->GetGameObject().ActiveSelf()) {
                 _hiddenModels.emplace_back(&model->GetGameObject());
                 model->GetGameObject().SetActive(false);
             }
@@ -652,7 +662,8 @@ void RedecorFloor::PlayFloorAnimation(std::size_t tile, const std::shared_ptr<Pl
         done();
         return;
     }
-    Platform::Tweening::Tweens::DelayedCall(duration, std::move(done)).SetId(this);
+    // The plank's own id: leaving the edit does not cut a laid tile's change short.
+    Platform::Tweening::Tweens::DelayedCall(duration, std::move(done)).SetId(plank);
 }
 
 void RedecorFloor::ShowOutlines() {
@@ -722,10 +733,7 @@ void RedecorFloor::ForceExit() {
     for (auto& ref : _hiddenModels)
         if (auto* model = ref.Get()) model->SetActive(true);
     _hiddenModels.clear();
-    if (auto* hud = Hud()) {
-        hud->HideOpenRedecorCatalogButton();
-        hud->HideNextButton();
-    }
+    if (auto* hud = Hud()) hud->HideOpenRedecorCatalogButton();
     HideTutorials();
     const bool wasLaying = _laying;
     _laying = false;

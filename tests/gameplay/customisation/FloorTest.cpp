@@ -254,6 +254,9 @@ TEST_F(FloorTest, NextFillsTheTilesThatDoNotCountSellsTheBoxesAndSavesOneEntry) 
     EXPECT_EQ(box->CurrentCapacity, 0);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(floor.TileAt(0)->Enabled()) << "the edit is over";
+    Wait(static_cast<int>(ClipLength * 1000) + 20);
+    EXPECT_EQ(MaterialOn(floor, 0), box->PaintColorMaterial) << "Next during the plank's clip: the tile still changes";
+    EXPECT_FALSE(floor.PlankAt(0)->ActiveSelf());
     const auto* record = Record(floor);
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->IsCompleted);
