@@ -57,7 +57,6 @@ public:
 
     /// The covering laid on it, or none.
     const RedecorLibraryObject* AppliedLibraryObject() const;
-    RedecorFloor* Floor() const { return _floor; }
     /// The tile and its collider on or off: off, it stays out of the room's touches and rays.
     void SetTouchable(bool touchable);
 
@@ -229,8 +228,6 @@ public:
     const std::vector<Platform::ObjectRef<MaterialBox>>& FloorBoxes() const { return _floorBoxes; }
     /// Whether a tile takes the selected box's covering: a shown box with units whose covering differs.
     bool CanTileBeReplaced(const FloorTile& tile) const;
-    bool TutorialVisible() const { return _tutorialVisible; }
-    std::int32_t TutorialsShownCount() const { return _tutorialsShownCount; }
     FloorTile* PreviewTile() const { return _previewTile.Get(); }
 
 protected:
