@@ -635,6 +635,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     if (!camera) return;
     // A wall of tiles is painted by its own routine; the other pins and the sale by theirs.
     if (PlayWalls(*level, *camera)) return;
+    if (PlayFloors(*level, *camera)) return;
     if (PlayRenovationPins(*level, *camera)) return;
 
     std::vector<Stuff*> items;

@@ -120,6 +120,11 @@ private:
     /// its box once landed, then its unfinished tiles; false when no wall needs one.
     bool PlayWalls(Level& level, const Platform::Camera& camera);
 
+    // --- floors (AutoPlayerFloor.cpp) ---
+    /// One touch of a floor of tiles still to lay: its pin, its box once landed, then a sweep over
+    /// its bare counted tiles; false when no floor needs one (or the variant panel is open).
+    bool PlayFloors(Level& level, const Platform::Camera& camera);
+
     std::int32_t _levels;
     bool _quitWhenDone;
     double _guardSeconds;

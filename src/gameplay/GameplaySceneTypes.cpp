@@ -578,8 +578,10 @@ void RegisterRenovation() {
     ComponentTypes::Register<RedecorFloor>("RedecorFloor", [](Members<RedecorFloor>& m) {
         DescribePinObject(m);
         m.Property<std::int32_t>("TilesCount", &RedecorFloor::TilesCount, &RedecorFloor::SetTilesCount)
-            .Field("CategoryType", &RedecorFloor::_categoryType);
+            .Field("CategoryType", &RedecorFloor::_categoryType)
+            .Field("KeepPredefinedFloor", &RedecorFloor::KeepPredefinedFloor);
     });
+    ComponentTypes::Register<FloorTile>("FloorTile");
     ComponentTypes::Register<RenovationPlaceholder>("RenovationPlaceholder", [](Members<RenovationPlaceholder>& m) {
         DescribePinObject(m);
         m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell)

@@ -42,7 +42,7 @@ namespace Game::GameplaySceneTypes {
 ///   RedecorCategorySettings "CaterogyType", "ShowInCatalog", "IsObjectShadowAvailable"
 ///   RedecorSubcategoriesSettings "_subcategories"
 ///   RandomVersion, RecyclePlaceholder "_forbiddenPrefixes"
-///   RemovableStain   "Orientation"; FloorPlaceholder "DoNotCountForCompletion"
+///   RemovableStain   "Orientation"; FloorPlaceholder "DoNotCountForCompletion"; FloorTile
 ///   RecycleFurniture "Resource", "FreeGemReward", "_enableOccupyShelfs"
 ///   DirtyWindow; DirtyWindowTile "_wallShelf" (a grid shelf); DirtyWindowTexture "tileWidth",
 ///                    "tileHeight", "paddingX", "paddingY", "marginX", "marginY", "tiles":
