@@ -56,7 +56,9 @@ TEST_F(VoteWidgetsTest, AFullStarShowsOnlyItsCompleteImage) {
         star.SetProgressImmediate(progress);
         EXPECT_EQ(full, complete.GetGameObject().ActiveSelf());
         EXPECT_EQ(!full, fill.GetGameObject().ActiveSelf());
-        if (!full) EXPECT_FLOAT_EQ(progress, fill.FillAmount());
+        if (!full) {
+            EXPECT_FLOAT_EQ(progress, fill.FillAmount());
+        }
     }
 }
 

@@ -235,9 +235,33 @@ void ObjectWithPinAndV3Selector::OpenInventorySelector(const std::shared_ptr<Red
 }
 
 RedecorSelector* ObjectWithPinAndV3Selector::LevelSelector() {
-    auto* level = Level::Current();
-    auto* hud = level ? level->Hud() : nullptr;
+    auto* hud = LevelHud();
     return hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
+}
+
+bool ObjectWithPinAndV3Selector::LevelUsesSelectorFrom3() {
+    auto* level = Level::Current();
+    return level && level->UseSelectorFrom3();
+}
+
+LevelUI* ObjectWithPinAndV3Selector::LevelHud() {
+    auto* level = Level::Current();
+    return level ? level->Hud() : nullptr;
+}
+
+void ObjectWithPinAndV3Selector::OpenEditPanel(const std::shared_ptr<RedecorSelectorShowOptions>& options) {
+    if (auto* stage = Stage()) {
+        options->roomType = stage->GetRoomType();
+        options->AnalyticsSource = stage->GetLocationForAnalytics(GetGameObject().Name());
+    }
+    if (LevelUsesSelectorFrom3())
+        OpenVariantsSelector(options);
+    else
+        OpenInventorySelector(options);
+    if (auto* hud = LevelHud()) {
+        hud->HideNextButton();
+        hud->HideOpenRedecorCatalogButton();
+    }
 }
 
 bool ObjectWithPinAndV3Selector::PrepareForStageRun(const std::optional<std::string>& objTag) {

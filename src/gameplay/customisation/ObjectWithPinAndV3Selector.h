@@ -22,6 +22,7 @@ namespace Game {
 class RenovationObjectData;
 class RedecorWallData;
 struct NarrativeActionStepSettings;
+class LevelUI;
 
 /// Scene component; main thread.
 class ObjectWithPinAndV3Selector : public ObjectWithPin {
@@ -94,6 +95,14 @@ protected:
     /// the stage starts running; true when they were drawn now. `objTag` as for
     /// InitVariantsIfNeeded.
     bool PrepareForStageRun(const std::optional<std::string>& objTag);
+    /// Whether the running level shows the three-variant panel.
+    static bool LevelUsesSelectorFrom3();
+    /// The running level's HUD, or null.
+    static LevelUI* LevelHud();
+    /// Opens the panel of a kind's own edit (a wall's, a floor's) with `options`, which carry the
+    /// kind's callbacks: the stage's room type and analytics source added, the variant panel on
+    /// levels with it, else the inventory selector; the HUD's Next and catalogue buttons hidden.
+    void OpenEditPanel(const std::shared_ptr<RedecorSelectorShowOptions>& options);
     /// The pin's tap: OpenSelectorFromPin unless the kind edits in its own way.
     virtual void OnPinClicked() { OpenSelectorFromPin(); }
     /// The player confirmed `chosen` (null: nothing chosen) in the selector.

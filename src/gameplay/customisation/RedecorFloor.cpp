@@ -54,11 +54,6 @@ std::int32_t MaxVisibleBoxes() {
     return settings ? settings->MaxVisibleFloorBoxes : 5;
 }
 
-bool UsesSelectorFrom3() {
-    auto* level = Level::Current();
-    return level && level->UseSelectorFrom3();
-}
-
 /// The room camera's camera of the running level, or null.
 Platform::Camera* RoomViewCamera() {
     auto* level = Level::Current();
@@ -381,7 +376,7 @@ void RedecorFloor::AutoComplete(Platform::KeyCode key) {
         return;
     }
     RedecorLibraryObject* chosen = nullptr;
-    if (UsesSelectorFrom3()) {
+    if (LevelUsesSelectorFrom3()) {
         const int index = Utils::GetPredefinedVariantIndexForKey(key);
         if (auto variant = GetVariantObject(static_cast<std::size_t>(std::max(0, index)))) chosen = variant.get();
     } else {
@@ -432,11 +427,6 @@ std::function<bool()> RedecorFloor::Replay() {
 }
 
 // --- the edit ---
-
-LevelUI* RedecorFloor::Hud() const {
-    auto* level = Level::Current();
-    return level ? level->Hud() : nullptr;
-}
 
 float RedecorFloor::Now() const { return static_cast<float>(Platform::FrameLoop::Instance().Time()); }
 
@@ -507,8 +497,8 @@ void RedecorFloor::StartOrContinueEdit(const std::shared_ptr<RedecorLibraryObjec
         if (box != made) box->Show();
         ++_visibleBoxes;
     }
-    if (_visibleBoxes < MaxVisibleBoxes() && !UsesSelectorFrom3())
-        if (auto* hud = Hud()) {
+    if (_visibleBoxes < MaxVisibleBoxes() && !LevelUsesSelectorFrom3())
+        if (auto* hud = LevelHud()) {
             const Platform::ObjectRef<RedecorFloor> self(*this);
             hud->ShowOpenRedecorCatalogButton([self] {
                 if (auto* floor = self.Get()) floor->OpenUIPanel();
@@ -621,7 +611,7 @@ void RedecorFloor::OnFloorTileClick(FloorTile& tile) {
         box->Hide();
         AutoselectNextBox(box);
         --_visibleBoxes;
-        auto* hud = Hud();
+        auto* hud = LevelHud();
         if (_visibleBoxes < MaxVisibleBoxes() && hud && !hud->OpenRedecorCatalogButtonIsVisible()) {
             const Platform::ObjectRef<RedecorFloor> self(*this);
             hud->ShowOpenRedecorCatalogButton([self] {
@@ -677,7 +667,7 @@ void RedecorFloor::ShowOutlines() {
 
 void RedecorFloor::ShowNextButtonIfNeeded() {
     const std::int32_t unfinished = UnfinishedTilesCount();
-    auto* hud = Hud();
+    auto* hud = LevelHud();
     if (unfinished > 0) {
         if (unfinished <= 3) ShowOutlines();
         if (hud) hud->HideNextButton();
@@ -685,7 +675,7 @@ void RedecorFloor::ShowNextButtonIfNeeded() {
     }
     for (auto& ref : _floorTiles)
         if (auto* tile = ref.Get(); tile && tile->outline) tile->outline->Hide();
-    if (UsesSelectorFrom3() && !_wasCompletedBeforeEdit) AutoSellMaterialBoxes();
+    if (LevelUsesSelectorFrom3() && !_wasCompletedBeforeEdit) AutoSellMaterialBoxes();
     if (hud) {
         const Platform::ObjectRef<RedecorFloor> self(*this);
         hud->ShowNextButton([self] {
@@ -733,7 +723,7 @@ void RedecorFloor::ForceExit() {
     for (auto& ref : _hiddenModels)
         if (auto* model = ref.Get()) model->SetActive(true);
     _hiddenModels.clear();
-    if (auto* hud = Hud()) hud->HideOpenRedecorCatalogButton();
+    if (auto* hud = LevelHud()) hud->HideOpenRedecorCatalogButton();
     HideTutorials();
     const bool wasLaying = _laying;
     _laying = false;
@@ -767,18 +757,7 @@ void RedecorFloor::OpenUIPanel() {
     options->closeCallback = [self] {
         if (auto* floor = self.Get()) floor->OnCloseUIPanel();
     };
-    if (auto* stage = Stage()) {
-        options->roomType = stage->GetRoomType();
-        options->AnalyticsSource = stage->GetLocationForAnalytics(GetGameObject().Name());
-    }
-    if (UsesSelectorFrom3())
-        OpenVariantsSelector(options);
-    else
-        OpenInventorySelector(options);
-    if (auto* hud = Hud()) {
-        hud->HideNextButton();
-        hud->HideOpenRedecorCatalogButton();
-    }
+    OpenEditPanel(options);
     _purchasedLibraryObject.reset();
     HideTutorials();
 }
@@ -865,7 +844,7 @@ void RedecorFloor::ShowTutorialIfNeeded(bool forceShow) {
     if (!tutorials) return;
     tutorials->HideAll();
     if (NoMoreMaterialBoxes()) {
-        auto* hud = Hud();
+        auto* hud = LevelHud();
         auto* button = hud ? hud->OpenRedecorCatalogButton() : nullptr;
         if (!button) return;
         tutorials->ShowClickHandAtUiObject(&button->GetTransform(), {0.0f, -30.0f, 0.0f}, 0.0f);

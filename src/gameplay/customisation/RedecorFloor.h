@@ -243,7 +243,6 @@ private:
     void HideTutorials();
     void ShowOutlines();
     float Now() const;
-    LevelUI* Hud() const;
 
     bool _built = false;
     std::vector<Platform::ObjectRef<FloorTile>> _floorTiles;

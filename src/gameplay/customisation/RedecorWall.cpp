@@ -61,16 +61,6 @@ const Platform::Vector3 CatalogHintOffset{0.0f, -30.0f, 0.0f};
 
 float GameTime() { return static_cast<float>(Platform::FrameLoop::Instance().Time()); }
 
-LevelUI* Hud() {
-    auto* level = Level::Current();
-    return level ? level->Hud() : nullptr;
-}
-
-bool UsesSelectorFrom3() {
-    auto* level = Level::Current();
-    return level && level->UseSelectorFrom3();
-}
-
 /// A saved guid: its downloaded entry; an unknown one the first downloaded wall entry; "" none.
 RedecorLibraryObject* SavedObject(const std::string& guid) {
     auto* library = RedecorLibrary::Instance();
@@ -372,8 +362,8 @@ void RedecorWall::StartOrContinueWallEdit(const std::shared_ptr<RedecorLibraryOb
     ShowOverlays(true);
     for (auto& ref : _paintBoxes)
         if (auto* box = ref.Get(); box && box != made && box->CurrentCapacity > 0) box->Show();
-    if (!UsesSelectorFrom3())
-        if (auto* hud = Hud()) {
+    if (!LevelUsesSelectorFrom3())
+        if (auto* hud = LevelHud()) {
             const Platform::ObjectRef<RedecorWall> self(*this);
             hud->ShowOpenRedecorCatalogButton([self] {
                 if (auto* wall = self.Get()) wall->OpenUIPanel();
@@ -481,18 +471,7 @@ void RedecorWall::OpenUIPanel() {
     options->closeCallback = [self] {
         if (auto* wall = self.Get()) wall->OnCloseUIPanel();
     };
-    if (auto* stage = Stage()) {
-        options->roomType = stage->GetRoomType();
-        options->AnalyticsSource = stage->GetLocationForAnalytics(GetGameObject().Name());
-    }
-    if (UsesSelectorFrom3())
-        OpenVariantsSelector(options);
-    else
-        OpenInventorySelector(options);
-    if (auto* hud = Hud()) {
-        hud->HideNextButton();
-        hud->HideOpenRedecorCatalogButton();
-    }
+    OpenEditPanel(options);
     _purchasedLibraryObject.reset();
     HideTutorialAndRememberActionTime();
 }
@@ -705,10 +684,10 @@ void RedecorWall::HideOutlines() {
 
 void RedecorWall::ShowNextButtonIfNeeded() {
     const auto left = UnfinishedTilesCount();
-    auto* hud = Hud();
+    auto* hud = LevelHud();
     if (left == 0) {
         HideOutlines();
-        if (UsesSelectorFrom3() && !_wasCompletedBeforeEdit) AutoSellMaterialBoxes();
+        if (LevelUsesSelectorFrom3() && !_wasCompletedBeforeEdit) AutoSellMaterialBoxes();
         if (hud) {
             const Platform::ObjectRef<RedecorWall> self(*this);
             hud->ShowNextButton([self] {
@@ -740,7 +719,7 @@ void RedecorWall::ForceExit() {
     for (auto& ref : _hiddenModels)
         if (auto* model = ref.Get()) model->GetGameObject().SetActive(true);
     _hiddenModels.clear();
-    if (auto* hud = Hud()) hud->HideOpenRedecorCatalogButton();
+    if (auto* hud = LevelHud()) hud->HideOpenRedecorCatalogButton();
     if (auto* box = SelectedBox()) box->Deselect();
     _painting = false;
     if (auto* tutorials = GameFlowLinks::Tutorials(); tutorials && _tutorialVisible) tutorials->HideAll();
@@ -782,7 +761,7 @@ void RedecorWall::ShowTutorialIfNeeded(bool force) {
     if (!tutorials) return;
     tutorials->HideAll();
     if (NoMoreMaterialBoxes()) {
-        auto* hud = Hud();
+        auto* hud = LevelHud();
         auto* button = hud ? hud->OpenRedecorCatalogButton() : nullptr;
         tutorials->ShowClickHandAtUiObject(button ? &button->GetTransform() : nullptr, CatalogHintOffset, 0.0f);
     } else {
@@ -819,7 +798,7 @@ void RedecorWall::AutoComplete(Platform::KeyCode key) {
     }
     RedecorLibraryObject* chosen = nullptr;
     const int digit = static_cast<int>(key) - static_cast<int>(Platform::KeyCode::Alpha1);
-    if (UsesSelectorFrom3() && !_variants.empty()) {
+    if (LevelUsesSelectorFrom3() && !_variants.empty()) {
         const auto count = std::min<std::size_t>(_variants.size(), 3);
         const auto pick = digit >= 0 && static_cast<std::size_t>(digit) < count
                               ? static_cast<std::size_t>(digit)
