@@ -563,7 +563,7 @@ void RedecorFloor::AutoselectNextBox(const MaterialBox* previous) {
             same = box;
             break;
         }
-    SelectBox(same ? same : FirstNotEmptyBox());
+    if (auto* next = same ? same : FirstNotEmptyBox()) SelectBox(next);
 }
 
 MaterialBox* RedecorFloor::FirstNotEmptyBox() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decor/RedecorLibrary.h"
+#include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "game/camera/RoomCamera.h"
 #include "game/level/Level.h"
@@ -35,6 +36,39 @@ public:
 protected:
     void DeferredAwake() override {}
     void DeferredStart() override {}
+};
+
+/// The hints shown: how many, where and of which kind.
+class Hands final : public Game::ITutorialFlow {
+public:
+    void HideAll() override { visible = false; }
+    void HideAllImmediate() override { visible = false; }
+    void SetGameCamera(Platform::Camera*) override {}
+    Platform::Camera* GameCamera() const override { return nullptr; }
+    void ShowClickHandAtWorld(const Platform::Vector3& position, const Platform::Vector3&, float) override {
+        Shown(position, false);
+    }
+    void ShowRubHand(Platform::Transform* target, const Platform::Vector3&, float) override {
+        Shown(target ? target->Position() : Platform::Vector3{}, true);
+    }
+    void ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3&, float) override {
+        Shown({}, false);
+        uiTarget = target;
+    }
+    bool visible = false;
+    int shown = 0;
+    bool rub = false;
+    Platform::Vector3 at;
+    Platform::Transform* uiTarget = nullptr;
+
+private:
+    void Shown(Platform::Vector3 position, bool rubbing) {
+        visible = true;
+        ++shown;
+        at = position;
+        rub = rubbing;
+        uiTarget = nullptr;
+    }
 };
 
 template <class Base>

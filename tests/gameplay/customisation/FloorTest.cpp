@@ -1,13 +1,15 @@
 // The floor in a level with the shipped canvas: its grid, a floor without tiles, laying by a
 // touch and a sweep from a floor box with the plank, the taps that lay nothing, the selector's
-// preview undone on close, Next with the outlines, the fill of the tiles that do not count and
+// preview undone on close, Next with the outlines, the idle hints, boxes that run out, the fill of the tiles that do not count and
 // the sale of the boxes, the saved record and its reload, the room-design data, the price and the
 // replay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CustomisationTestSupport.h"
@@ -16,13 +18,17 @@
 #include "decor/RedecorController.h"
 #include "economy/PrefabTemplates.h"
 #include "framework/records/WenGameSaveData.h"
+#include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
+#include "game/camera/ObjectOutline.h"
+#include "game/level/FXManager.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/assets/AssetSystemTestSupport.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
@@ -34,7 +40,10 @@
 #include "platform/scene/SceneFields.h"
 #include "platform/scene/Transform.h"
 #include "state/GameSaveData.h"
+#include "state/RedecorSaveData.h"
+#include "state/RedecorSettings.h"
 #include "state/RedecorWallData.h"
+#include "ui/kit/Vfx.h"
 
 namespace {
 
@@ -94,6 +103,8 @@ protected:
         }
         Build({{"Local", false, local}});
         Initialize();
+        // The outlines' creation runs on the game controller, which counts the coverings used.
+        GameObject::Create("GameManager").AddComponent<Game::GameManager>().DecorObjectsController().Initialize(_decorSettings, _decorSave);
         library = &CustomisationTests::UseFurniture({CustomisationTests::Category("Floor", RedecorCategoryType::Floor, entries)});
         stage = &level->GetGameObject().CreateChild("Room").AddComponent<Game::RenovationStage>();
         stage->AwakeStage(level);
@@ -105,8 +116,15 @@ protected:
         auto& plank = templates.CreateChild("plank_template");
         plank.AddComponent<Platform::Animation>();
         plank.CreateChild("plank").AddComponent<Platform::SkinnedMeshRenderer>();
+        auto& outline = templates.CreateChild(Game::ObjectOutline::Green_Outline);
+        outline.AddComponent<Platform::MeshFilter>();
+        outline.AddComponent<Platform::MeshRenderer>();
         templates.AddComponent<Game::PrefabTemplates>();
         _templates = &templates;
+        hands = std::make_shared<CustomisationTests::Hands>();
+        Game::GameFlowLinks::Subsystems links;
+        links.Tutorials = hands;
+        Game::GameFlowLinks::Install(links);
         auto& feedbacks = Game::RedecorFeedbacks::Instance();
         _feedbacks = feedbacks;
         feedbacks.FloorPlank = "plank_template";
@@ -116,6 +134,7 @@ protected:
                                            std::make_shared<Platform::AnimationClip>(Platform::AnimationClip{"floor_clip", ClipLength}));
     }
     void TearDown() override {
+        Game::GameFlowLinks::Install({});
         Game::RedecorFeedbacks::Instance() = _feedbacks;
         Platform::Object::DestroyImmediate(_templates);
         Game::RedecorLibrary::SetInstance(nullptr);
@@ -129,7 +148,7 @@ protected:
         for (std::size_t i = 0; i < tiles; ++i) {
             auto& tile = object.CreateChild("tile_" + std::to_string(i));
             tile.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
-            tile.AddComponent<Platform::MeshFilter>();
+            tile.AddComponent<Platform::MeshFilter>().SetSharedMesh(quad);
             tile.AddComponent<Platform::MeshRenderer>().SetSharedMaterial(worn);
             tile.AddComponent<Platform::BoxCollider>();
             tile.AddComponent<Game::RedecorMaterial>();
@@ -158,13 +177,37 @@ protected:
     void Wait(int ms) {
         for (int t = 0; t < ms; t += 10) Advance(10);
     }
+    /// A press on the tile and the finger lifted.
+    static void Lay(RedecorFloor& floor, std::size_t tile) {
+        floor.TileAt(tile)->OnTouchStart({}, {}, {});
+        floor.TileAt(tile)->OnTouchStop();
+    }
+    /// Another covering chosen through the open catalogue; its box selected once it landed.
+    MaterialBox* ChooseAnother(RedecorFloor& floor, const std::string& guid) {
+        floor.OpenUIPanel();
+        floor.OnSelectObject(nullptr, Shared(guid));
+        floor.OnCloseUIPanel();
+        Wait(600);
+        return floor.SelectedBox();
+    }
 
     Game::RedecorLibrary* library = nullptr;
     Game::RenovationStage* stage = nullptr;
+    std::shared_ptr<CustomisationTests::Hands> hands;
     std::shared_ptr<Platform::Material> worn = std::make_shared<Platform::Material>("worn");
+    /// A tile's mesh: a flat square, as the outlines need one.
+    std::shared_ptr<Platform::Mesh> quad = [] {
+        auto mesh = std::make_shared<Platform::Mesh>("quad");
+        mesh->SetVertices({{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}});
+        mesh->SetNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        return mesh;
+    }();
     std::shared_ptr<Vornis::IAppHost> _host;
     GameObject* _templates = nullptr;
     Game::RedecorFeedbacks _feedbacks;
+    Game::RedecorSettings _decorSettings;
+    Game::RedecorSaveData _decorSave;
 };
 
 TEST_F(FloorTest, APressAndAMoveOverTwoTilesLayThreeWithTheirPlanksAndTapsThatChangeNothingLayNothing) {
@@ -376,6 +419,120 @@ TEST_F(FloorTest, TheReplayShowsTheLevelStartLookAndLaysOneTileAFrameWithItsPlan
     EXPECT_EQ(more, (std::vector<bool>{true, true, false}));
     Wait(static_cast<int>(ClipLength * 1000) + 20);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(MaterialOn(floor, i), oak) << i;
+}
+
+TEST_F(FloorTest, OnlyTheLastThreeBareCountedTilesShowTheirOutlines) {
+    level->selectorFrom3 = false;
+    auto& floor = Floor("floor", 6, {5});
+    ASSERT_TRUE(ChooseCovering(floor, "oak"));
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto ready = [&] {
+        for (std::size_t i = 0; i < 6; ++i)
+            if (!floor.TileAt(i)->outline || !floor.TileAt(i)->outline->IsReady()) return false;
+        return true;
+    };
+    while (!ready() && std::chrono::steady_clock::now() < guard) RunFrames(1);
+    ASSERT_TRUE(ready()) << "every bare tile gets its outline at the edit's start";
+    const auto outlined = [&] {
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < 6; ++i)
+            if (floor.TileAt(i)->outline->GO()->ActiveSelf()) shown.push_back(i);
+        return shown;
+    };
+    const struct {
+        std::size_t laid;
+        std::vector<std::size_t> shown;
+        const char* why;
+    } steps[] = {{0, {}, "four counted tiles left"},
+                 {1, {2, 3, 4}, "three left: theirs, not the one that does not count"},
+                 {3, {2, 4}, "a laid tile's outline goes"},
+                 {2, {4}, ""},
+                 {4, {}, "none left"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.why);
+        Lay(floor, step.laid);
+        EXPECT_EQ(outlined(), step.shown);
+    }
+    EXPECT_TRUE(hud->NextButton()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(FloorTest, TheFirstTwoHintsWaitThreeSecondsLaterOnesFiveEachOnTheBareTileNearestTheMiddle) {
+    auto& floor = Floor("floor", 5, {2});
+    floor.OnPinClick();
+    floor.OnSelectObject(nullptr, Shared("tile"));
+    floor.OnCloseUIPanel();
+    Wait(900);
+    // This room has no bounds: after the pin's zoom the view is put back, centred on the last tile.
+    camera->SetOrthographicSize(10);
+    camera->GetTransform().SetPosition({4, 0, -10});
+    EXPECT_EQ(hands->shown, 0);
+    Wait(200);
+    EXPECT_EQ(hands->shown, 1) << "the only box: forced 0.5 s after it was picked";
+    EXPECT_EQ(hands->at, Vector3(4, 0, 0)) << "the camera looks at tile 4";
+
+    // Tile 2 does not count: the hint skips it.
+    for (const auto& [tile, delay, next] : {std::tuple{4u, 3000, 3.0f}, std::tuple{3u, 5000, 1.0f}, std::tuple{1u, 5000, 0.0f}}) {
+        const int before = hands->shown;
+        Lay(floor, tile);
+        EXPECT_FALSE(hands->visible) << "a laid tile hides the hint";
+        Wait(delay - 200);
+        EXPECT_EQ(hands->shown, before) << "hint " << before + 1 << " not before " << delay << " ms";
+        Wait(400);
+        ASSERT_EQ(hands->shown, before + 1) << "hint " << before + 1 << " after " << delay << " ms";
+        EXPECT_FALSE(hands->rub);
+        EXPECT_EQ(hands->at, Vector3(next, 0, 0));
+    }
+    Lay(floor, 0);
+    ASSERT_TRUE(floor.IsCompleted());
+    Wait(6000);
+    EXPECT_FALSE(hands->visible) << "no hint on a finished floor";
+}
+
+TEST_F(FloorTest, AnEmptiedBoxPoofsHandsOverToABoxOfItsCoveringThenToAnyAndBringsTheCatalogueBack) {
+    auto& fx = GameObject::Create("FXManager");
+    auto& poof = fx.CreateChild("poof").CreateChild("poof_0");
+    poof.AddComponent<Platform::ParticleSystem>();
+    poof.AddComponent<Wendax::UI::Vfx>();
+    fx.AddComponent<Game::FXManager>();
+
+    auto& floor = Floor("floor", 5);
+    MaterialBox* boxes[] = {ChooseCovering(floor, "oak"), ChooseAnother(floor, "tile"), ChooseAnother(floor, "oak")};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(boxes[i]);
+        boxes[i]->EndlessBox = false;
+        boxes[i]->TotalCapacity = boxes[i]->CurrentCapacity = 1;
+        boxes[i]->GetTransform().SetPosition({static_cast<float>(i), 0.0f, -2.0f});
+    }
+    EXPECT_FALSE(hud->OpenRedecorCatalogButtonIsVisible()) << "a one-of-three level offers no catalogue while boxes stand";
+    floor.SelectBox(boxes[0]);
+    const struct {
+        std::size_t tile;
+        MaterialBox* emptied;
+        MaterialBox* next;
+        const char* why;
+    } steps[] = {{0, boxes[0], boxes[2], "the later box of the same covering before the other covering"},
+                 {1, boxes[2], boxes[1], "no oak left: any box with tiles"},
+                 {2, boxes[1], boxes[1], "none left: the selection stays"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.why);
+        ASSERT_FALSE(RedecorFloor::PanelOpened());
+        const auto* covering = step.emptied->LibraryObject.get();
+        Lay(floor, step.tile);
+        ASSERT_EQ(floor.TileObjects[step.tile], covering);
+        EXPECT_FALSE(step.emptied->GetGameObject().ActiveSelf());
+        const auto effects = fx.GetComponentsInChildren<Wendax::UI::Vfx>(true);
+        EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [&](const Wendax::UI::Vfx* effect) {
+            return effect->GetTransform().Position() == step.emptied->GetTransform().Position();
+        })) << "a poof plays at the box";
+        EXPECT_EQ(floor.SelectedBox(), step.next);
+        if (!RedecorFloor::PanelOpened()) {
+            EXPECT_TRUE(hud->OpenRedecorCatalogButtonIsVisible()) << "fewer boxes than the most the floor shows";
+        }
+    }
+    EXPECT_TRUE(floor.NoMoreMaterialBoxes());
+    EXPECT_TRUE(RedecorFloor::PanelOpened()) << "the floor is unfinished and no box has tiles: the catalogue opens";
+    floor.OnCloseUIPanel();
+    EXPECT_FALSE(floor.IsLaying()) << "closed without a choice and no box left: the edit ends";
 }
 
 }  // namespace

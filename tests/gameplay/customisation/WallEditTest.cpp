@@ -4,6 +4,7 @@
 // its reload, the design data and the replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "framework/records/WenGameSaveData.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
+#include "game/level/FXManager.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/MaterialBox.h"
@@ -26,6 +28,7 @@
 #include "gameplay/customisation/WallPlaceholder.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/assets/AssetSystemTestSupport.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/physics/Collider.h"
@@ -37,6 +40,7 @@
 #include "platform/scene/Transform.h"
 #include "state/GameSaveData.h"
 #include "state/RedecorWallData.h"
+#include "ui/kit/Vfx.h"
 
 namespace {
 
@@ -50,31 +54,6 @@ std::string WallEntry(const std::string& guid, const std::string& tag) {
     return R"({"_assetRef": ")" + guid + R"(", "_guidString": ")" + guid + R"(", "_bundleID": 1, "_categoryType": 101, "_tier": 0, "_tags": [")" +
            tag + R"("]})";
 }
-
-/// Records the hands the wall asks for.
-class Hands final : public Game::ITutorialFlow {
-public:
-    void HideAll() override { visible = false; }
-    void HideAllImmediate() override { visible = false; }
-    void SetGameCamera(Platform::Camera*) override {}
-    Platform::Camera* GameCamera() const override { return nullptr; }
-    void ShowClickHandAtWorld(const Vector3& position, const Vector3&, float) override {
-        visible = true;
-        ++shown;
-        at = position;
-        rub = false;
-    }
-    void ShowRubHand(Platform::Transform* target, const Vector3&, float) override {
-        visible = true;
-        ++shown;
-        at = target ? target->Position() : Vector3{};
-        rub = true;
-    }
-    bool visible = false;
-    int shown = 0;
-    bool rub = false;
-    Vector3 at;
-};
 
 /// The wall "walls" below the stage: four columns of three tiles at z = 5, x = 0 … 3, y = 0 … 2;
 /// the top tiles of the first and last columns are hard to paint (tiles 2 and 11 of 12). Paints
@@ -108,7 +87,7 @@ protected:
         MakeTemplates(true);
         stage = &level->GetGameObject().CreateChild("Room").AddComponent<Game::RenovationStage>();
         stage->AwakeStage(level);
-        hands = std::make_shared<Hands>();
+        hands = std::make_shared<CustomisationTests::Hands>();
         Game::GameFlowLinks::Subsystems links;
         links.Tutorials = hands;
         Game::GameFlowLinks::Install(links);
@@ -234,7 +213,7 @@ protected:
 
     Game::RedecorLibrary* library = nullptr;
     Game::RenovationStage* stage = nullptr;
-    std::shared_ptr<Hands> hands;
+    std::shared_ptr<CustomisationTests::Hands> hands;
     std::shared_ptr<Platform::Material> worn = std::make_shared<Platform::Material>("worn");
     std::shared_ptr<Vornis::IAppHost> _host;
     Game::RedecorFeedbacks _savedFeedbacks;
@@ -534,6 +513,56 @@ TEST_F(WallEditTest, TheFirstTwoHintsWaitThreeSecondsAndLaterOnesFive) {
         EXPECT_EQ(hands->shown, before + 1) << "hint " << before + 1 << " after " << delay << " ms";
     }
     EXPECT_EQ(wall.TutorialsShownCount(), 4);
+}
+
+TEST_F(WallEditTest, AnEmptiedBoxPoofsAndHandsOverToABoxOfItsPaintThenToAnyThenToTheCatalogue) {
+    auto& fx = GameObject::Create("FXManager");
+    auto& poof = fx.CreateChild("poof").CreateChild("poof_0");
+    poof.AddComponent<Platform::ParticleSystem>();
+    poof.AddComponent<Wendax::UI::Vfx>();
+    fx.AddComponent<Game::FXManager>();
+
+    auto& wall = Wall();
+    MaterialBox* boxes[] = {&EditWith(wall, "blue"), &EditWith(wall, "green"), &EditWith(wall, "blue")};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i]->EndlessBox = false;
+        boxes[i]->TotalCapacity = boxes[i]->CurrentCapacity = 1;
+        boxes[i]->GetTransform().SetPosition({static_cast<float>(i), 0.0f, 2.0f});
+    }
+    wall.SelectBox(boxes[0]);
+    // Each emptied box: its poof where it stood, hidden, the next one picked.
+    const struct {
+        std::size_t tile;
+        MaterialBox* emptied;
+        MaterialBox* next;
+        const char* why;
+    } steps[] = {{0, boxes[0], boxes[2], "the later box of the same paint before the other paint"},
+                 {1, boxes[2], boxes[1], "no blue left: any box with paint"},
+                 {3, boxes[1], boxes[1], "none left: the selection stays"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.why);
+        ASSERT_FALSE(RedecorWall::PanelOpened());
+        const auto* paint = step.emptied->LibraryObject.get();
+        for (int touch = 0; touch < 5 && !wall.Tiles[step.tile].Object; ++touch)
+            Overlay(wall, step.tile).OnTouchStart({}, Overlay(wall, step.tile).GetTransform().Position(), {0, 0, -1});
+        ASSERT_EQ(wall.Tiles[step.tile].Object, paint);
+        EXPECT_EQ(step.emptied->CurrentCapacity, 0);
+        EXPECT_FALSE(step.emptied->GetGameObject().ActiveSelf());
+        const auto effects = fx.GetComponentsInChildren<Wendax::UI::Vfx>(true);
+        EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [&](const Wendax::UI::Vfx* effect) {
+            return effect->GetTransform().Position() == step.emptied->GetTransform().Position();
+        })) << "a poof plays at the box";
+        EXPECT_EQ(wall.SelectedBox(), step.next);
+    }
+    EXPECT_TRUE(wall.NoMoreMaterialBoxes());
+    EXPECT_TRUE(RedecorWall::PanelOpened()) << "the wall is unfinished and no box has paint: the catalogue opens";
+
+    // Closed without a choice while no box has paint: the edit ends, no hint waits.
+    if (auto* selector = Game::ObjectWithPinAndV3Selector::LevelSelector()) selector->GetGameObject().SetActive(false);
+    wall.OnCloseUIPanel();
+    EXPECT_FALSE(wall.IsEditing());
+    Wait(5200);
+    EXPECT_EQ(hands->shown, 0);
 }
 
 TEST_F(WallEditTest, TheAutomaticCompletionTakesAVariantAndWithoutAnyEntryChangesNothing) {
