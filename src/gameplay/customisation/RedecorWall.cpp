@@ -682,6 +682,12 @@ void RedecorWall::HideOutlines() {
         if (tile.outline) tile.outline->Hide();
 }
 
+void RedecorWall::FinishEdit() {
+    ForceExit();
+    AutoSellMaterialBoxes();
+    RaiseOnCompleted();
+}
+
 void RedecorWall::ShowNextButtonIfNeeded() {
     const auto left = UnfinishedTilesCount();
     auto* hud = LevelHud();
@@ -691,11 +697,7 @@ void RedecorWall::ShowNextButtonIfNeeded() {
         if (hud) {
             const Platform::ObjectRef<RedecorWall> self(*this);
             hud->ShowNextButton([self] {
-                auto* wall = self.Get();
-                if (!wall) return;
-                wall->ForceExit();
-                wall->AutoSellMaterialBoxes();
-                wall->RaiseOnCompleted();
+                if (auto* wall = self.Get()) wall->FinishEdit();
             });
         }
         return;

@@ -139,6 +139,8 @@ public:
     /// None left: Next (which ends the edit, sells the boxes and completes the wall); up to six
     /// left: their outlines; more: the outlines as they are. Next hides until none is left.
     void ShowNextButtonIfNeeded();
+    /// Next: the edit left, the boxes sold, complete.
+    void FinishEdit();
     /// Every box whose entry is in the scene sold; the wall saved.
     void AutoSellMaterialBoxes();
     /// A tile was finished with `box`: the tile item takes its material and entry (a wallpaper

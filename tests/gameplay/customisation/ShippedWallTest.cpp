@@ -1,6 +1,7 @@
-// The shipped second level's wall from the built content, played by fingers: the box of the
-// chosen paint tapped and the tiles rubbed, then the level restarted: the same wall, the box
-// hidden where it stood until the next edit.
+// The shipped levels' walls and floor from the built content, played by fingers: the second
+// level's box of the chosen paint tapped and the tiles rubbed, the third level's wallpaper tapped
+// on column by column and its floor swept; then the level restarted: the same wall and floor,
+// the boxes hidden where they stood until the next edit (or sold once Next ended it).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/level/Level.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/MaterialBox.h"
+#include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/WallBrushTile.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
@@ -67,6 +69,7 @@ protected:
         Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> load;
         Game::Level* level = nullptr;
         Game::RedecorWall* wall = nullptr;
+        Game::RedecorFloor* floor = nullptr;
     };
     Started StartLevel(const std::string& name) {
         Started started;
@@ -78,6 +81,8 @@ protected:
         RunFrames(2);
         const auto walls = scene.root->GetComponentsInChildren<Game::RedecorWall>();
         if (walls.size() == 1) started.wall = walls.front();
+        const auto floors = scene.root->GetComponentsInChildren<Game::RedecorFloor>();
+        if (floors.size() == 1) started.floor = floors.front();
         return started;
     }
     void Restart(Started& started, const std::string& name) {
@@ -119,6 +124,14 @@ protected:
         AssetSystem::Release(download);
     }
     /// The box of the panel's choice lands and is tapped.
+    /// The box lands where the floor has room and a finger taps it.
+    void TapWhenLanded(const Started& started, Game::MaterialBox* box) {
+        ASSERT_TRUE(box && box->Collider());
+        for (int t = 0; t < 5000 && !box->IsInPlace; t += 20) Advance(20);
+        ASSERT_TRUE(box->IsInPlace) << "the box drops in";
+        Wait(200);
+        Tap(Camera(started), box->Collider()->Bounds().center);
+    }
     void ChooseAndTapBox(const Started& started, const std::shared_ptr<Game::RedecorLibraryObject>& chosen) {
         started.wall->StartOrContinueWallEdit(chosen);
         ASSERT_EQ(started.wall->PaintBoxes().size(), 1u);
@@ -185,6 +198,89 @@ TEST_F(ShippedWallTest, Level2sWallPaintedByFingersComesBackTheSameAfterARestart
     // The replay starts from the worn look the level began with, not the authored one.
     wall->PrepareForReplay();
     EXPECT_EQ(Look(*wall, 0), worn);
+    AssetSystem::Release(level.load);
+}
+
+TEST_F(ShippedWallTest, Level3sWallpaperAndFloorLaidByFingersEndWithNextAndComeBackTheSameAfterARestart) {
+    Download("Level_3");
+    auto level = StartLevel("Level_3");
+    ASSERT_TRUE(level.level && level.wall && level.floor);
+    auto& camera = Camera(level);
+
+    // The wall: its pin, a wallpaper chosen, its box tapped, then a tap on each column.
+    auto* wall = level.wall;
+    const auto wallpaper = Entry(*wall, "Wall_Wallpaper");
+    ASSERT_TRUE(wallpaper && !wallpaper->IsPaint());
+    // The stage's phase of the walls and floor, after the unpacking, lets their pins edit.
+    wall->SetAllowEdit(true);
+    level.floor->SetAllowEdit(true);
+    wall->OnPinClicked();
+    Wait(600);
+    wall->OnSelectObject(nullptr, wallpaper);
+    wall->OnCloseUIPanel();
+    ASSERT_EQ(wall->PaintBoxes().size(), 1u);
+    TapWhenLanded(level, wall->PaintBoxes().front().Get());
+    ASSERT_EQ(wall->SelectedBox(), wall->PaintBoxes().front().Get());
+    for (std::size_t i = 0; i < wall->WallTiles().size(); ++i) {
+        const auto& tile = wall->WallTiles()[i];
+        if (tile.hardToPaint || wall->Tiles[i].Object) continue;
+        Tap(camera, tile.paintTile->GetTransform().Position());
+        EXPECT_EQ(wall->Tiles[i].Object, wallpaper.get()) << "the finger reaches " << tile.placeholder->GetGameObject().Name();
+    }
+    Wait(600);  // the last plank passes
+    ASSERT_TRUE(wall->IsCompleted());
+    const std::string papered = Look(*wall, 0);
+    int wallCompletions = 0;
+    auto wallCompleted = wall->OnCompleted().Subscribe([&](auto&) { ++wallCompletions; });
+    wall->FinishEdit();
+    EXPECT_EQ(wallCompletions, 1) << "Next completes the wall";
+    EXPECT_FALSE(wall->IsEditing());
+    EXPECT_FALSE(wall->PaintBoxes().front()->GetGameObject().ActiveSelf()) << "sold";
+
+    // The floor: its pin, a covering chosen, its box tapped, then one sweep over the tiles.
+    auto* floor = level.floor;
+    const auto& coverings = floor->GetAllPossiblePinObjects(Game::RedecorCategoryType::Floor, std::nullopt);
+    ASSERT_FALSE(coverings.empty());
+    const auto covering = coverings.front();
+    floor->OnPinClick();
+    Wait(600);
+    floor->OnSelectObject(nullptr, covering);
+    floor->OnCloseUIPanel();
+    ASSERT_EQ(floor->FloorBoxes().size(), 1u);
+    TapWhenLanded(level, floor->FloorBoxes().front().Get());
+    ASSERT_EQ(floor->SelectedBox(), floor->FloorBoxes().front().Get());
+    std::vector<Vector3> path;
+    for (std::size_t i = 0; floor->TileAt(i); ++i)
+        if (floor->IsCountedTile(i)) path.push_back(floor->TileAt(i)->GetTransform().Position());
+    ASSERT_GE(path.size(), 2u);
+    Touch(camera, path.front(), Platform::TouchPhase::Began);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        for (int step = 1; step <= 4; ++step) Touch(camera, Vector3::Lerp(path[i - 1], path[i], step / 4.0f), Platform::TouchPhase::Moved);
+    Touch(camera, path.back(), Platform::TouchPhase::Ended);
+    Wait(1000);  // the planks pass
+    for (std::size_t i = 0; floor->TileAt(i); ++i)
+        if (floor->IsCountedTile(i)) EXPECT_EQ(floor->TileObjects[i], covering.get()) << "the sweep lays tile " << i;
+    ASSERT_TRUE(floor->IsCompleted());
+    floor->FinishEdit();
+    std::vector<const Game::RedecorLibraryObject*> laid(floor->TileObjects.begin(), floor->TileObjects.end());
+    for (const auto* entry : laid) EXPECT_EQ(entry, covering.get()) << "Next fills the tile that does not count";
+    const auto floorLook = floor->TileAt(0)->placeholder->CurrentMaterial()->Name();
+
+    Restart(level, "Level_3");
+    ASSERT_TRUE(level.level && level.wall && level.floor);
+    wall = level.wall;
+    EXPECT_TRUE(wall->IsCompleted()) << "the wall survives the restart";
+    for (std::size_t i = 0; i < wall->WallTiles().size(); ++i) {
+        EXPECT_EQ(wall->Tiles[i].Object, wallpaper.get()) << i;
+        EXPECT_EQ(Look(*wall, i), papered) << i;
+    }
+    floor = level.floor;
+    EXPECT_TRUE(floor->IsCompleted()) << "the floor survives the restart";
+    for (std::size_t i = 0; floor->TileAt(i); ++i) {
+        EXPECT_EQ(floor->TileObjects[i], covering.get()) << i;
+        EXPECT_EQ(floor->TileAt(i)->placeholder->CurrentMaterial()->Name(), floorLook) << i;
+    }
+    for (const auto& box : floor->FloorBoxes()) EXPECT_FALSE(box->GetGameObject().ActiveSelf()) << "sold boxes stay away";
     AssetSystem::Release(level.load);
 }
 
