@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "PublisherTestSupport.h"
 #include "backend/publisher/HttpRequestExtensions.h"
 #include "platform/gamebackend/ApiErrors.h"
@@ -101,8 +103,9 @@ TEST_F(StandardSend, TheRequestsRetriesReplaceTheClientsUnlessBothAreBelowOne) {
                 Advance(1);
             }
             // A due retry may take a few frames to be sent (the resumed awaiter, then its delay of
-            // no time); the clock stays where it is.
-            for (int pass = 0; pass < 20 && Received().size() - before == tries; ++pass) Settle();
+            // no time, on a busy machine more); the clock stays where it is. A minute is the hang guard.
+            const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (Received().size() - before == tries && std::chrono::steady_clock::now() < guard) Settle();
             EXPECT_EQ(Received().size() - before, tries + 1);
         }
         EXPECT_EQ(ApiErrorOf(FailureOf(sending)).StatusCode(), 503);
