@@ -1,6 +1,7 @@
 #pragma once
 // A level that only wakes, with the shipped level canvas (pin manager and templates installed as
 // the game installs them) and an orthographic room camera; a furniture library from a document.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,14 @@
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "game/camera/RoomCamera.h"
+#include "game/level/FXManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelCanvasTemplate.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/PinManager.h"
 #include "gameplay/customisation/SelectorFrom3Template.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/assets/SceneObjectResources.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -22,6 +26,7 @@
 #include "platform/ui/Camera.h"
 #include "state/LevelData.h"
 #include "support/FrameLoopFixture.h"
+#include "ui/kit/Vfx.h"
 
 namespace CustomisationTests {
 
@@ -69,6 +74,42 @@ private:
         rub = rubbing;
         uiTarget = nullptr;
     }
+};
+
+/// The running scene's effects with one poof; copies join it as more play at once.
+class PoofEffects {
+public:
+    PoofEffects() : _fx(Platform::GameObject::Create("FXManager")) {
+        auto& poof = _fx.CreateChild("poof").CreateChild("poof_0");
+        poof.AddComponent<Platform::ParticleSystem>();
+        poof.AddComponent<Wendax::UI::Vfx>();
+        _fx.AddComponent<Game::FXManager>();
+    }
+    bool PlayedAt(Platform::Vector3 position) const {
+        const auto effects = _fx.GetComponentsInChildren<Wendax::UI::Vfx>(true);
+        return std::any_of(effects.begin(), effects.end(),
+                           [&](const Wendax::UI::Vfx* effect) { return effect->GetTransform().Position() == position; });
+    }
+
+private:
+    Platform::GameObject& _fx;
+};
+
+/// Boxes of one unit each, set apart along x at `z`.
+inline void OneUnitEach(const std::vector<Game::MaterialBox*>& boxes, float z) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->EndlessBox = false;
+        boxes[i]->TotalCapacity = boxes[i]->CurrentCapacity = 1;
+        boxes[i]->GetTransform().SetPosition({static_cast<float>(i), 0.0f, z});
+    }
+}
+
+/// A tile finished with `emptied`'s last unit, and the box picked after it.
+struct EmptiedBox {
+    std::size_t tile;
+    Game::MaterialBox* emptied;
+    Game::MaterialBox* next;
+    const char* why;
 };
 
 template <class Base>

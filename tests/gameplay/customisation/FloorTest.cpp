@@ -21,14 +21,12 @@
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
 #include "game/camera/ObjectOutline.h"
-#include "game/level/FXManager.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "platform/animation/Animation.h"
-#include "platform/animation/ParticleSystem.h"
 #include "platform/assets/AssetSystemTestSupport.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
@@ -43,7 +41,6 @@
 #include "state/RedecorSaveData.h"
 #include "state/RedecorSettings.h"
 #include "state/RedecorWallData.h"
-#include "ui/kit/Vfx.h"
 
 namespace {
 
@@ -489,28 +486,15 @@ TEST_F(FloorTest, TheFirstTwoHintsWaitThreeSecondsLaterOnesFiveEachOnTheBareTile
 }
 
 TEST_F(FloorTest, AnEmptiedBoxPoofsHandsOverToABoxOfItsCoveringThenToAnyAndBringsTheCatalogueBack) {
-    auto& fx = GameObject::Create("FXManager");
-    auto& poof = fx.CreateChild("poof").CreateChild("poof_0");
-    poof.AddComponent<Platform::ParticleSystem>();
-    poof.AddComponent<Wendax::UI::Vfx>();
-    fx.AddComponent<Game::FXManager>();
+    const CustomisationTests::PoofEffects poofs;
 
     auto& floor = Floor("floor", 5);
     MaterialBox* boxes[] = {ChooseCovering(floor, "oak"), ChooseAnother(floor, "tile"), ChooseAnother(floor, "oak")};
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(boxes[i]);
-        boxes[i]->EndlessBox = false;
-        boxes[i]->TotalCapacity = boxes[i]->CurrentCapacity = 1;
-        boxes[i]->GetTransform().SetPosition({static_cast<float>(i), 0.0f, -2.0f});
-    }
+    for (auto* box : boxes) ASSERT_TRUE(box);
+    CustomisationTests::OneUnitEach({boxes[0], boxes[1], boxes[2]}, -2.0f);
     EXPECT_FALSE(hud->OpenRedecorCatalogButtonIsVisible()) << "a one-of-three level offers no catalogue while boxes stand";
     floor.SelectBox(boxes[0]);
-    const struct {
-        std::size_t tile;
-        MaterialBox* emptied;
-        MaterialBox* next;
-        const char* why;
-    } steps[] = {{0, boxes[0], boxes[2], "the later box of the same covering before the other covering"},
+    const CustomisationTests::EmptiedBox steps[] = {{0, boxes[0], boxes[2], "the later box of the same covering before the other covering"},
                  {1, boxes[2], boxes[1], "no oak left: any box with tiles"},
                  {2, boxes[1], boxes[1], "none left: the selection stays"}};
     for (const auto& step : steps) {
@@ -520,10 +504,7 @@ TEST_F(FloorTest, AnEmptiedBoxPoofsHandsOverToABoxOfItsCoveringThenToAnyAndBring
         Lay(floor, step.tile);
         ASSERT_EQ(floor.TileObjects[step.tile], covering);
         EXPECT_FALSE(step.emptied->GetGameObject().ActiveSelf());
-        const auto effects = fx.GetComponentsInChildren<Wendax::UI::Vfx>(true);
-        EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [&](const Wendax::UI::Vfx* effect) {
-            return effect->GetTransform().Position() == step.emptied->GetTransform().Position();
-        })) << "a poof plays at the box";
+        EXPECT_TRUE(poofs.PlayedAt(step.emptied->GetTransform().Position()));
         EXPECT_EQ(floor.SelectedBox(), step.next);
         if (!RedecorFloor::PanelOpened()) {
             EXPECT_TRUE(hud->OpenRedecorCatalogButtonIsVisible()) << "fewer boxes than the most the floor shows";

@@ -19,7 +19,6 @@
 #include "framework/records/WenGameSaveData.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
-#include "game/level/FXManager.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/MaterialBox.h"
@@ -28,7 +27,6 @@
 #include "gameplay/customisation/WallPlaceholder.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "platform/animation/Animation.h"
-#include "platform/animation/ParticleSystem.h"
 #include "platform/assets/AssetSystemTestSupport.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/physics/Collider.h"
@@ -40,7 +38,6 @@
 #include "platform/scene/Transform.h"
 #include "state/GameSaveData.h"
 #include "state/RedecorWallData.h"
-#include "ui/kit/Vfx.h"
 
 namespace {
 
@@ -516,27 +513,14 @@ TEST_F(WallEditTest, TheFirstTwoHintsWaitThreeSecondsAndLaterOnesFive) {
 }
 
 TEST_F(WallEditTest, AnEmptiedBoxPoofsAndHandsOverToABoxOfItsPaintThenToAnyThenToTheCatalogue) {
-    auto& fx = GameObject::Create("FXManager");
-    auto& poof = fx.CreateChild("poof").CreateChild("poof_0");
-    poof.AddComponent<Platform::ParticleSystem>();
-    poof.AddComponent<Wendax::UI::Vfx>();
-    fx.AddComponent<Game::FXManager>();
+    const CustomisationTests::PoofEffects poofs;
 
     auto& wall = Wall();
     MaterialBox* boxes[] = {&EditWith(wall, "blue"), &EditWith(wall, "green"), &EditWith(wall, "blue")};
-    for (int i = 0; i < 3; ++i) {
-        boxes[i]->EndlessBox = false;
-        boxes[i]->TotalCapacity = boxes[i]->CurrentCapacity = 1;
-        boxes[i]->GetTransform().SetPosition({static_cast<float>(i), 0.0f, 2.0f});
-    }
+    CustomisationTests::OneUnitEach({boxes[0], boxes[1], boxes[2]}, 2.0f);
     wall.SelectBox(boxes[0]);
     // Each emptied box: its poof where it stood, hidden, the next one picked.
-    const struct {
-        std::size_t tile;
-        MaterialBox* emptied;
-        MaterialBox* next;
-        const char* why;
-    } steps[] = {{0, boxes[0], boxes[2], "the later box of the same paint before the other paint"},
+    const CustomisationTests::EmptiedBox steps[] = {{0, boxes[0], boxes[2], "the later box of the same paint before the other paint"},
                  {1, boxes[2], boxes[1], "no blue left: any box with paint"},
                  {3, boxes[1], boxes[1], "none left: the selection stays"}};
     for (const auto& step : steps) {
@@ -548,10 +532,7 @@ TEST_F(WallEditTest, AnEmptiedBoxPoofsAndHandsOverToABoxOfItsPaintThenToAnyThenT
         ASSERT_EQ(wall.Tiles[step.tile].Object, paint);
         EXPECT_EQ(step.emptied->CurrentCapacity, 0);
         EXPECT_FALSE(step.emptied->GetGameObject().ActiveSelf());
-        const auto effects = fx.GetComponentsInChildren<Wendax::UI::Vfx>(true);
-        EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [&](const Wendax::UI::Vfx* effect) {
-            return effect->GetTransform().Position() == step.emptied->GetTransform().Position();
-        })) << "a poof plays at the box";
+        EXPECT_TRUE(poofs.PlayedAt(step.emptied->GetTransform().Position()));
         EXPECT_EQ(wall.SelectedBox(), step.next);
     }
     EXPECT_TRUE(wall.NoMoreMaterialBoxes());
