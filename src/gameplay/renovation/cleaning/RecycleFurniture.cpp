@@ -34,6 +34,7 @@ namespace {
 constexpr float HitEffectTowardCamera = 5.0f;
 constexpr float HintZoom = 10.0f;
 constexpr float HintZoomTime = 0.5f;
+constexpr float DropPhysicsDelay = 0.1f;
 
 bool ContainsIgnoringCase(const std::string& text, const char* part) {
     std::string lower = text, wanted = part;
@@ -50,36 +51,135 @@ bool UnderExcluded(const Platform::GameObject& object, const Platform::GameObjec
     return false;
 }
 
-void PlayHit(Platform::Vector3 point) {
+}  // namespace
+
+// --- what both kinds share ---
+
+Game::RedecorModel* OldFurnitureBase::RedecorModel() const {
+    if (!_model) _model = GetComponent<Game::RedecorModel>();
+    return _model.Get();
+}
+
+const HashedString& OldFurnitureBase::ID() const {
+    if (!_id) _id.emplace(Utils::GetObjectPath<Level, Stuff>(GetGameObject()));
+    return *_id;
+}
+
+bool OldFurnitureBase::IsDoor() const {
+    const auto* model = RedecorModel();
+    return Resource == Currency::Wood && model && ContainsIgnoringCase(model->Guid(), "Door");
+}
+
+bool OldFurnitureBase::IsBrickWall() const {
+    const auto* model = RedecorModel();
+    return Resource == Currency::Brick && model && ContainsIgnoringCase(model->Guid(), "Wall");
+}
+
+void OldFurnitureBase::Activate() {
+    if (!IsCompleted()) OccupyShelfArea();
+}
+
+void OldFurnitureBase::OccupyShelfArea() {
+    if (!_enableOccupyShelfs) return;
+    if (auto* furniture = GetComponent<Furniture>()) furniture->OccupyShelfs();
+}
+
+void OldFurnitureBase::FreeShelfArea() {
+    if (!_enableOccupyShelfs) return;
+    if (auto* furniture = GetComponent<Furniture>()) furniture->FreeShelfs();
+}
+
+void OldFurnitureBase::Skip() {
+    _skipInProgress = true;
+    AutoComplete(Platform::KeyCode::None);
+}
+
+bool OldFurnitureBase::DropItems(Platform::GameObject& holder) {
+    const auto items = holder.GetComponentsInChildren<Stuff>(false);
+    if (items.empty()) return false;
+    Platform::Transform* stageTransform = Stage() ? &Stage()->GetTransform() : nullptr;
+    std::vector<Platform::ObjectRef<Stuff>> dropped;
+    for (auto* item : items) {
+        item->GetTransform().SetParent(stageTransform, true);
+        item->SetCurrentSnap(std::nullopt);
+        dropped.emplace_back(item);
+    }
+    Platform::Vector3 impulse;
+    float torque = 0.0f;
+    if (const auto* settings = GameSettings::NullableInstance()) {
+        impulse = settings->RecycleSettings().GetTrashStuffAwakeImpulse();
+        torque = settings->RecycleSettings().GetTrashStuffAwakeTorque();
+    }
+    const auto* model = RedecorModel();
+    const Platform::Vector3 spin = (!model || model->IsDefaultRotated() ? GetTransform().Forward() : GetTransform().Right()) * torque;
+    Utils::DelayedCall(DropPhysicsDelay, [dropped, impulse, spin] {
+        for (const auto& ref : dropped) {
+            Stuff* item = ref.Get();
+            if (!item) continue;
+            item->EnablePhysics();
+            item->ShowAsInvalid();
+            if (auto* body = item->GetComponent<Platform::Rigidbody>()) {
+                body->AddForce(impulse, Platform::ForceMode::Acceleration);
+                // The physics turns bodies by their angular velocity only: the torque starts it.
+                body->SetAngularVelocity(body->AngularVelocity() + spin);
+            }
+        }
+    });
+    return true;
+}
+
+void OldFurnitureBase::CreditStep(Platform::Vector3 at, Platform::Vector3 gemAt) {
+    auto* stage = Stage();
+    if (!stage) return;
+    stage->AddRecycleResource(Resource, at);
+    if (FreeGemReward) {
+        const auto* settings = GameSettings::NullableInstance();
+        stage->AddFreeGemWhileRecycling(settings ? settings->RecycleSettings().FreeGemsCount : 1, gemAt);
+    }
+}
+
+void OldFurnitureBase::PlayHit(Platform::Vector3 point) {
     auto* fx = FXManager::Instance();
     if (!fx) return;
     if (auto* level = Level::Current()) point = point - level->CameraDirection() * HitEffectTowardCamera;
     fx->PlayEffect(point, FXType::Hit, 0.0f, true);
 }
 
-}  // namespace
-
-Game::RedecorModel* RecycleFurniture::RedecorModel() const {
-    if (!_model) _model = GetComponent<Game::RedecorModel>();
-    return _model.Get();
+void OldFurnitureBase::ShowHintAt(Platform::Vector3 point, bool autohint) {
+    _shownHintStepIdx = _currentStep;
+    if (auto* tutorials = GameFlowLinks::Tutorials()) {
+        tutorials->HideAll();
+        tutorials->ShowClickHandAtWorld(point, {}, 0.0f);
+    }
+    _hintSubscription = StartRecyclingStep().Subscribe([this](IRenovationObject& object) { HideHint(object); });
+    if (autohint) return;
+    if (auto* level = Level::Current())
+        if (auto* camera = level->GetRoomCamera()) camera->LookAtAndZoomWithAnimation(point, HintZoom, HintZoomTime);
 }
 
-const HashedString& RecycleFurniture::ID() const {
-    if (!_id) _id.emplace(Utils::GetObjectPath<Level, Stuff>(GetGameObject()));
-    return *_id;
+void OldFurnitureBase::HideHint(IRenovationObject& /*object*/) {
+    _hintSubscription.Reset();
+    _shownHintStepIdx = -1;
+    AbstractRenovationObject::HideHint();
 }
 
-bool RecycleFurniture::IsDoor() const {
-    const auto* model = RedecorModel();
-    return Resource == Currency::Wood && model && ContainsIgnoringCase(model->Guid(), "Door");
+void OldFurnitureBase::SaveStepCount() {
+    auto* saveable = dynamic_cast<const ISaveable*>(this);
+    auto* level = Level::Current();
+    if (auto* save = level && saveable ? level->GetSaveData(*saveable) : nullptr) save->PlayData.IntDictionary[ID().HashCode()] = _currentStep;
 }
 
-bool RecycleFurniture::IsBrickWall() const {
-    const auto* model = RedecorModel();
-    return Resource == Currency::Brick && model && ContainsIgnoringCase(model->Guid(), "Wall");
+bool OldFurnitureBase::LoadStepCount(std::int32_t steps) {
+    auto* saveable = dynamic_cast<const ISaveable*>(this);
+    auto* level = Level::Current();
+    auto* save = level && saveable ? level->GetSaveData(*saveable) : nullptr;
+    const std::int32_t* stored = save ? save->PlayData.IntDictionary.TryGetValue(ID().HashCode()) : nullptr;
+    if (!stored) return false;
+    _currentStep = std::clamp(*stored, 0, steps);
+    return true;
 }
 
-// --- set-up and editing ---
+// --- removing furniture part by part: set-up and editing ---
 
 void RecycleFurniture::InitAfterGeneration() {
     CollectSteps();
@@ -100,10 +200,6 @@ void RecycleFurniture::CollectSteps() {
     if (own && own->Enabled()) _steps.emplace_back(own);
 }
 
-void RecycleFurniture::Activate() {
-    if (!IsCompleted()) OccupyShelfArea();
-}
-
 void RecycleFurniture::EnableEdit(bool enableEdit, bool /*showEditPin*/) {
     SetEnableTouches(enableEdit);
     for (auto* door : GetGameObject().GetComponentsInChildren<Door>(true)) door->SetEnabled(false);
@@ -115,16 +211,6 @@ void RecycleFurniture::SetEnableTouches(bool enable) {
         if (&door->GetGameObject() == &GetGameObject()) continue;
         if (auto* collider = door->GetComponent<Platform::Collider>()) collider->SetEnabled(!enable);
     }
-}
-
-void RecycleFurniture::OccupyShelfArea() {
-    if (!_enableOccupyShelfs) return;
-    if (auto* furniture = GetComponent<Furniture>()) furniture->OccupyShelfs();
-}
-
-void RecycleFurniture::FreeShelfArea() {
-    if (!_enableOccupyShelfs) return;
-    if (auto* furniture = GetComponent<Furniture>()) furniture->FreeShelfs();
 }
 
 // --- removing ---
@@ -151,38 +237,6 @@ Platform::Vector3 RecycleFurniture::GetTargetMovePos(const Platform::Transform& 
     return from + (turned ? Platform::Vector3(0.0f, 0.0f, -SideDistance) : Platform::Vector3(-SideDistance, 0.0f, 0.0f));
 }
 
-void RecycleFurniture::DropItems(Platform::GameObject& part) {
-    const auto items = part.GetComponentsInChildren<Stuff>(false);
-    if (items.empty()) return;
-    Platform::Transform* stageTransform = Stage() ? &Stage()->GetTransform() : nullptr;
-    std::vector<Platform::ObjectRef<Stuff>> dropped;
-    for (auto* item : items) {
-        item->GetTransform().SetParent(stageTransform, true);
-        item->SetCurrentSnap(std::nullopt);
-        dropped.emplace_back(item);
-    }
-    Platform::Vector3 impulse;
-    float torque = 0.0f;
-    if (const auto* settings = GameSettings::NullableInstance()) {
-        impulse = settings->RecycleSettings().GetTrashStuffAwakeImpulse();
-        torque = settings->RecycleSettings().GetTrashStuffAwakeTorque();
-    }
-    const auto* model = RedecorModel();
-    const Platform::Vector3 spin = (!model || model->IsDefaultRotated() ? GetTransform().Forward() : GetTransform().Right()) * torque;
-    Utils::DelayedCall(DropPhysicsDelay, [dropped, impulse, spin] {
-        for (const auto& ref : dropped) {
-            Stuff* item = ref.Get();
-            if (!item) continue;
-            item->EnablePhysics();
-            item->ShowAsInvalid();
-            if (auto* body = item->GetComponent<Platform::Rigidbody>()) {
-                body->AddForce(impulse, Platform::ForceMode::Acceleration);
-                body->SetAngularVelocity(body->AngularVelocity() + spin);
-            }
-        }
-    });
-}
-
 void RecycleFurniture::RemoveStep(Platform::MeshRenderer* stepRenderer) {
     if (!stepRenderer) return;
     auto& part = stepRenderer->GetGameObject();
@@ -199,14 +253,7 @@ void RecycleFurniture::RemoveStep(Platform::MeshRenderer* stepRenderer) {
         .OnComplete([self, partRef] {
             if (auto* piece = self.Get()) piece->FlightEnded(partRef.Get());
         });
-    const auto at = t.Position();
-    if (auto* stage = Stage()) {
-        stage->AddRecycleResource(Resource, at);
-        if (FreeGemReward) {
-            const auto* settings = GameSettings::NullableInstance();
-            stage->AddFreeGemWhileRecycling(settings ? settings->RecycleSettings().FreeGemsCount : 1, at);
-        }
-    }
+    CreditStep(t.Position(), t.Position());
     RaiseGoodUserActionEvent();
     RaiseOnProgressChangedEvent();
     StartRecyclingStep().Raise(*this);
@@ -227,33 +274,13 @@ void RecycleFurniture::AutoComplete(Platform::KeyCode /*key*/) {
     while (!IsCompleted()) RemoveStep(GetNextRecycleStep());
 }
 
-void RecycleFurniture::Skip() {
-    _skipInProgress = true;
-    AutoComplete(Platform::KeyCode::None);
-}
-
 // --- hint ---
 
 void RecycleFurniture::ShowHint(bool autohint) {
     if (IsCompleted() || IsHintShown()) return;
     auto* part = _steps[static_cast<std::size_t>(_currentStep)].Get();
     if (!part) return;
-    _shownHintStepIdx = _currentStep;
-    const auto point = part->Bounds().center;
-    if (auto* tutorials = GameFlowLinks::Tutorials()) {
-        tutorials->HideAll();
-        tutorials->ShowClickHandAtWorld(point, {}, 0.0f);
-    }
-    _hintSubscription = StartRecyclingStep().Subscribe([this](IRenovationObject& object) { HideHint(object); });
-    if (autohint) return;
-    if (auto* level = Level::Current())
-        if (auto* camera = level->GetRoomCamera()) camera->LookAtAndZoomWithAnimation(point, HintZoom, HintZoomTime);
-}
-
-void RecycleFurniture::HideHint(IRenovationObject& /*object*/) {
-    _hintSubscription.Reset();
-    _shownHintStepIdx = -1;
-    AbstractRenovationObject::HideHint();
+    ShowHintAt(part->Bounds().center, autohint);
 }
 
 // --- replay ---
@@ -295,19 +322,8 @@ std::function<bool()> RecycleFurniture::Replay() {
 
 // --- the save ---
 
-std::optional<SaveDataKey> RecycleFurniture::SaveDataRecordKey() const { return SaveDataKey{"IntDictionary", ID().HashCode()}; }
-
-void RecycleFurniture::SaveToSaveData() {
-    auto* level = Level::Current();
-    if (auto* save = level ? level->GetSaveData(*this) : nullptr) save->PlayData.IntDictionary[ID().HashCode()] = _currentStep;
-}
-
 bool RecycleFurniture::TryLoadFromSaveData() {
-    auto* level = Level::Current();
-    auto* save = level ? level->GetSaveData(*this) : nullptr;
-    const std::int32_t* stored = save ? save->PlayData.IntDictionary.TryGetValue(ID().HashCode()) : nullptr;
-    if (!stored) return false;
-    _currentStep = std::clamp(*stored, 0, RecycleStepsCount());
+    if (!LoadStepCount(RecycleStepsCount())) return false;
     for (std::int32_t i = 0; i < _currentStep; ++i)
         if (auto* part = _steps[static_cast<std::size_t>(i)].Get()) part->GetGameObject().SetActive(false);
     if (IsCompleted()) {

@@ -46,30 +46,16 @@ public:
     AnimatedRecycleFurniture(const AnimatedRecycleFurniture& other);
 
     // Authored.
-    Currency Resource = Currency::Paper;
     std::vector<BreakStep> _steps;
     float _animationSpeed = 1.0f;
-    bool _enableOccupyShelfs = true;
-    /// Every step also offers the stage's free gem (the stage marks one piece).
-    bool FreeGemReward = false;
-
-    /// Raised with the piece after each step it breaks.
-    RenovationObjectEvent& StartRecyclingStep() { return OnRecyclingStepStarted(); }
 
     // --- queries ---
     const std::vector<BreakStep>& Steps() const { return _steps; }
     std::int32_t RecycleStepsCount() const { return static_cast<std::int32_t>(_steps.size()); }
-    std::int32_t CurrentStep() const { return _currentStep; }
-    Game::RedecorModel* RedecorModel() const;
     /// The clip player on the piece's object, found on first use; null without one.
     Platform::Animation* AnimationPlayer() const;
-    const HashedString& ID() const;
     /// Paper, with a model of the category "Wallpapers".
     bool IsWallpaper() const;
-    /// Wood, with a model whose guid holds "Door" in any letter case.
-    bool IsDoor() const;
-    /// Brick, with a model whose guid holds "Wall" in any letter case.
-    bool IsBrickWall() const;
 
     // --- breaking ---
     /// The step at the current count, counted as done; none once all are.
@@ -80,35 +66,24 @@ public:
     void OnLateClick(Platform::Vector2 screenPos, Platform::Vector3 hitPoint);
     bool EnableTouches() const { return Enabled(); }
     void SetEnableTouches(bool enable);
-    void OccupyShelfArea();
-    void FreeShelfArea();
     /// Every active renderer below the piece.
     void EnableRenders(bool enable);
 
     // IRenovationObject
     bool IsCompleted() const override { return _currentStep >= RecycleStepsCount(); }
-    bool NeedsUserConfirmation() const override { return false; }
     void InitAfterGeneration() override;
     void AutoComplete(Platform::KeyCode key) override;
-    void Activate() override;
     void EnableEdit(bool enableEdit, bool showEditPin) override;
     void MemorizeForReplay() override {}
     void PrepareForReplay() override;
     std::function<bool()> Replay() override;
-    bool AllowAutohint() const override { return true; }
-    bool CanShowHint() const override { return !IsCompleted() && _shownHintStepIdx == -1; }
-    bool CanSkip() const override { return !_skipInProgress && !IsCompleted(); }
-    bool IsHintShown() const override { return _shownHintStepIdx == _currentStep; }
     void ShowHint(bool autohint) override;
-    void HideHint(IRenovationObject& object);
-    void Skip() override;
     std::int32_t StepsCount() const override { return RecycleStepsCount(); }
-    std::int32_t CompletedStepsCount() const override { return _currentStep; }
 
     // ISaveable
     Platform::Transform& Transform() const override { return GetTransform(); }
     std::int32_t LoadingPriority() const override { return SaveableLoadingPriority::Environment; }
-    void SaveToSaveData() override;
+    void SaveToSaveData() override { SaveStepCount(); }
     /// The stored count, limited to the steps: the done steps show their end poses at once and a
     /// completed piece is hidden. Nothing is dropped, switched off or credited: the dropped items
     /// come back through their own records.
@@ -116,13 +91,12 @@ public:
     /// False without a record.
     bool TryLoadFromSaveData();
     void AfterEverythingIsLoadedFromSave() override {}
-    std::optional<SaveDataKey> SaveDataRecordKey() const override;
+    std::optional<SaveDataKey> SaveDataRecordKey() const override { return SaveDataKey{"IntDictionary", ID().HashCode()}; }
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override;
     void RemapReferences(const Platform::ObjectRemap& remap) override;
     void Awake() override;
-    void OnDisable() override { FreeShelfArea(); }
 
 private:
     /// Drops the active items below `t` as physics items; with any, every collider left below it
@@ -131,15 +105,9 @@ private:
     Platform::Vector3 ModelCenter() const;
 
     mutable Platform::ObjectRef<Platform::Animation> _animationPlayer;
-    mutable Platform::ObjectRef<Game::RedecorModel> _model;
     std::vector<Platform::ObjectRef<LateClickHandler>> _clickHandlers;
     std::vector<Platform::Subscription> _clickSubscriptions;
-    Platform::Subscription _hintSubscription;
-    std::int32_t _currentStep = 0;
     double _lastClickTime = -1.0;
-    mutable std::optional<HashedString> _id;
-    bool _skipInProgress = false;
-    std::int32_t _shownHintStepIdx = -1;
 };
 
 }  // namespace Game
