@@ -249,6 +249,20 @@ LevelUI* ObjectWithPinAndV3Selector::LevelHud() {
     return level ? level->Hud() : nullptr;
 }
 
+bool ObjectWithPinAndV3Selector::ShowHintOnCatalogueButton() {
+    auto* hud = LevelHud();
+    auto* button = hud ? hud->OpenRedecorCatalogButton() : nullptr;
+    auto* tutorials = GameFlowLinks::Tutorials();
+    if (!button || !tutorials) return false;
+    tutorials->ShowClickHandAtUiObject(&button->GetTransform(), {0.0f, -30.0f, 0.0f}, 0.0f);
+    return true;
+}
+
+std::shared_ptr<Platform::Material> ObjectWithPinAndV3Selector::MaterialOf(const RedecorLibraryObject& entry) {
+    auto* library = RedecorLibrary::Instance();
+    return library ? library->LoadMaterial(const_cast<RedecorLibraryObject&>(entry)) : nullptr;
+}
+
 void ObjectWithPinAndV3Selector::OpenEditPanel(const std::shared_ptr<RedecorSelectorShowOptions>& options) {
     if (auto* stage = Stage()) {
         options->roomType = stage->GetRoomType();

@@ -15,6 +15,7 @@
 #include "decor/RedecorLibrary.h"
 #include "decor/RedecorSelector.h"
 #include "gameplay/customisation/ObjectWithPin.h"
+#include "platform/scene/ObjectRef.h"
 #include "state/InventoryPackType.h"
 
 namespace Game {
@@ -103,6 +104,28 @@ protected:
     /// kind's callbacks: the stage's room type and analytics source added, the variant panel on
     /// levels with it, else the inventory selector; the HUD's Next and catalogue buttons hidden.
     void OpenEditPanel(const std::shared_ptr<RedecorSelectorShowOptions>& options);
+    /// OpenEditPanel with the panel's preview, choice and close going to `edited`'s
+    /// OnPreviewObject, OnSelectObject and OnCloseUIPanel while it lives.
+    template <class Edited>
+    void OpenEditPanelFor(Edited& edited, const std::shared_ptr<RedecorSelectorShowOptions>& options) {
+        const Platform::ObjectRef<Edited> self(edited);
+        options->previewObjectCallback = [self](const ObjectPtr& object) {
+            if (auto* alive = self.Get()) alive->OnPreviewObject(object);
+        };
+        options->selectObjectCallback = [self](const ObjectPtr& previous, const ObjectPtr& selected) {
+            if (auto* alive = self.Get()) alive->OnSelectObject(previous, selected);
+        };
+        options->closeCallback = [self] {
+            if (auto* alive = self.Get()) alive->OnCloseUIPanel();
+        };
+        OpenEditPanel(options);
+    }
+    /// The click hand on the HUD's open-catalogue button, a little below it; false without the
+    /// button or a tutorial flow.
+    static bool ShowHintOnCatalogueButton();
+    /// A wall's or floor's entry's material, loaded by the library (which keeps its handle on the
+    /// entry); null without a library.
+    static std::shared_ptr<Platform::Material> MaterialOf(const RedecorLibraryObject& entry);
     /// The pin's tap: OpenSelectorFromPin unless the kind edits in its own way.
     virtual void OnPinClicked() { OpenSelectorFromPin(); }
     /// The player confirmed `chosen` (null: nothing chosen) in the selector.

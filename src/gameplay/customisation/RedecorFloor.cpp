@@ -44,11 +44,6 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<Platform::Material> MaterialOf(const RedecorLibraryObject& entry) {
-    auto* library = RedecorLibrary::Instance();
-    return library ? library->LoadMaterial(const_cast<RedecorLibraryObject&>(entry)) : nullptr;
-}
-
 std::int32_t MaxVisibleBoxes() {
     const auto* settings = GameSettings::NullableInstance();
     return settings ? settings->MaxVisibleFloorBoxes : 5;
@@ -747,17 +742,7 @@ void RedecorFloor::OpenUIPanel() {
     auto options = std::make_shared<RedecorSelectorShowOptions>();
     options->objectDeltaRotation = Platform::Vector3::zero;
     options->isTapClosingAvailable = false;
-    const Platform::ObjectRef<RedecorFloor> self(*this);
-    options->previewObjectCallback = [self](const ObjectPtr& object) {
-        if (auto* floor = self.Get()) floor->OnPreviewObject(object);
-    };
-    options->selectObjectCallback = [self](const ObjectPtr& previous, const ObjectPtr& object) {
-        if (auto* floor = self.Get()) floor->OnSelectObject(previous, object);
-    };
-    options->closeCallback = [self] {
-        if (auto* floor = self.Get()) floor->OnCloseUIPanel();
-    };
-    OpenEditPanel(options);
+    OpenEditPanelFor(*this, options);
     _purchasedLibraryObject.reset();
     HideTutorials();
 }
@@ -844,10 +829,7 @@ void RedecorFloor::ShowTutorialIfNeeded(bool forceShow) {
     if (!tutorials) return;
     tutorials->HideAll();
     if (NoMoreMaterialBoxes()) {
-        auto* hud = LevelHud();
-        auto* button = hud ? hud->OpenRedecorCatalogButton() : nullptr;
-        if (!button) return;
-        tutorials->ShowClickHandAtUiObject(&button->GetTransform(), {0.0f, -30.0f, 0.0f}, 0.0f);
+        if (!ShowHintOnCatalogueButton()) return;
     } else {
         auto* camera = RoomViewCamera();
         FloorTile* visible = nullptr;

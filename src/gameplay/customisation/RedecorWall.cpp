@@ -56,8 +56,6 @@ Platform::Vector3 At(const RedecorMaterial* tile) { return tile->GetTransform().
 /// only box that much later again; a box left from earlier is picked after the short delay.
 constexpr float SelectNewBoxDelay = 0.5f;
 constexpr float SelectOldBoxDelay = 0.1f;
-/// The hint on the catalogue button stands this far below it.
-const Platform::Vector3 CatalogHintOffset{0.0f, -30.0f, 0.0f};
 
 float GameTime() { return static_cast<float>(Platform::FrameLoop::Instance().Time()); }
 
@@ -65,13 +63,6 @@ float GameTime() { return static_cast<float>(Platform::FrameLoop::Instance().Tim
 RedecorLibraryObject* SavedObject(const std::string& guid) {
     auto* library = RedecorLibrary::Instance();
     return library ? library->GetObjectOrFirstObjectInCategory(guid, RedecorCategoryType::Wall, true) : nullptr;
-}
-
-/// The tiles hold the library's entries as read-only; loading keeps the material's handle on the
-/// entry, which the library owns.
-std::shared_ptr<Platform::Material> MaterialOf(const RedecorLibraryObject& entry) {
-    auto* library = RedecorLibrary::Instance();
-    return library ? library->LoadMaterial(const_cast<RedecorLibraryObject&>(entry)) : nullptr;
 }
 
 }  // namespace
@@ -461,17 +452,7 @@ void RedecorWall::OpenUIPanel() {
     for (auto& tile : _wallTiles)
         if (auto* item = tile.placeholder.Get()) tile.materialBeforeOpenPanel = item->CurrentMaterial();
     auto options = std::make_shared<RedecorSelectorShowOptions>();
-    const Platform::ObjectRef<RedecorWall> self(*this);
-    options->previewObjectCallback = [self](const ObjectPtr& object) {
-        if (auto* wall = self.Get()) wall->OnPreviewObject(object);
-    };
-    options->selectObjectCallback = [self](const ObjectPtr& previous, const ObjectPtr& selected) {
-        if (auto* wall = self.Get()) wall->OnSelectObject(previous, selected);
-    };
-    options->closeCallback = [self] {
-        if (auto* wall = self.Get()) wall->OnCloseUIPanel();
-    };
-    OpenEditPanel(options);
+    OpenEditPanelFor(*this, options);
     _purchasedLibraryObject.reset();
     HideTutorialAndRememberActionTime();
 }
@@ -763,9 +744,7 @@ void RedecorWall::ShowTutorialIfNeeded(bool force) {
     if (!tutorials) return;
     tutorials->HideAll();
     if (NoMoreMaterialBoxes()) {
-        auto* hud = LevelHud();
-        auto* button = hud ? hud->OpenRedecorCatalogButton() : nullptr;
-        tutorials->ShowClickHandAtUiObject(button ? &button->GetTransform() : nullptr, CatalogHintOffset, 0.0f);
+        if (!ShowHintOnCatalogueButton()) return;
     } else {
         const bool wallpaper = box->IsWallpaperBox();
         const auto at = HintPosition(wallpaper);

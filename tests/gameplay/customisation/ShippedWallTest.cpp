@@ -258,8 +258,11 @@ TEST_F(ShippedWallTest, Level3sWallpaperAndFloorLaidByFingersEndWithNextAndComeB
         for (int step = 1; step <= 4; ++step) Touch(camera, Vector3::Lerp(path[i - 1], path[i], step / 4.0f), Platform::TouchPhase::Moved);
     Touch(camera, path.back(), Platform::TouchPhase::Ended);
     Wait(1000);  // the planks pass
-    for (std::size_t i = 0; floor->TileAt(i); ++i)
-        if (floor->IsCountedTile(i)) EXPECT_EQ(floor->TileObjects[i], covering.get()) << "the sweep lays tile " << i;
+    for (std::size_t i = 0; floor->TileAt(i); ++i) {
+        if (floor->IsCountedTile(i)) {
+            EXPECT_EQ(floor->TileObjects[i], covering.get()) << "the sweep lays tile " << i;
+        }
+    }
     ASSERT_TRUE(floor->IsCompleted());
     floor->FinishEdit();
     std::vector<const Game::RedecorLibraryObject*> laid(floor->TileObjects.begin(), floor->TileObjects.end());
