@@ -33,15 +33,9 @@ const GameSettings& SettingsOrDefaults() {
 
 }  // namespace
 
-BasePackBox::BasePackBox(const BasePackBox& other)
-    : AbstractTargetPlace(other),
-      IShelf(other),
-      IDragable(other),
-      _insideMaxY(other._insideMaxY),
-      _insideMinY(other._insideMinY),
-      openInside(other.openInside) {}
+BasePackBox::BasePackBox(const BasePackBox& other) : PackingShelf(other) {}
 
-void BasePackBox::RemapReferences(const Platform::ObjectRemap& remap) { remap.Remap(openInside); }
+void BasePackBox::RemapReferences(const Platform::ObjectRemap& remap) { PackingShelf::RemapReferences(remap); }
 
 void BasePackBox::Awake() {
     _insideMinY *= GetTransform().LocalScale().y;
@@ -85,39 +79,7 @@ bool BasePackBox::IsAllTargetStuffPacked() const {
     return std::all_of(targets.begin(), targets.end(), [](const Stuff* item) { return !item->GetGameObject().ActiveInHierarchy(); });
 }
 
-Stuff* BasePackBox::InvalidStuff() const { return _foreignStuff.Get(); }
-
 // --- the shelf ---
-
-const HashedString& BasePackBox::ID() const {
-    if (!_id) _id.emplace(Utils::GetObjectPath<Level, Stuff>(GetGameObject()));
-    return *_id;
-}
-
-Platform::Collider* BasePackBox::Collider() const { return GetComponent<Platform::Collider>(); }
-
-std::optional<SnapResult> BasePackBox::LookForSnap(Vector3, IStuff& stuff, const SnapSettings&) {
-    Stuff* item = Stuff::From(&stuff);
-    if (!item || item->PossibleRotations.empty()) return std::nullopt;
-    SnapResult result;
-    result.shelf = this;
-    result.rotation = item->CurrentSnap() && item->CurrentSnap()->rotation ? *item->CurrentSnap()->rotation : item->PossibleRotations.front();
-    result.snapRotation = result.rotation->angles;
-    Platform::Bounds box(GetTransform().Position(), Vector3::zero);
-    if (const auto* collider = Collider()) box = collider->Bounds();
-    const float itemHalfHeight = item->GetSnappingBounds().extents.y;
-    const Vector3 c = box.center;
-    const float e = box.extents.y;
-    result.snapPosition = {c.x, c.y + e + itemHalfHeight + 0.1f, c.z};
-    result.positionForHint = {c.x, c.y + e, c.z};
-    result.cellsArea = {{0, 0}, {1, 1}};
-    return result;
-}
-
-std::optional<SnapResult> BasePackBox::FindHintSnapping(Stuff& stuff, bool, bool) {
-    if (!IsValidShelfForStuff(stuff, nullptr)) return std::nullopt;
-    return LookForSnap(stuff.GetTransform().Position(), stuff, SnapSettings::LookForHint());
-}
 
 bool BasePackBox::CanReceiveStuff(IStuff&) {
     if (_foreignStuff.Blocks()) return false;
@@ -144,19 +106,6 @@ void BasePackBox::OccupyCells(const SnapResult&, IStuff* stuff) {
     _foreignStuff.Remember(*item, *this, loading);
 }
 
-// --- floor cells ---
-
-void BasePackBox::OccupyShelfArea() {
-    const auto* collider = Collider();
-    const Platform::Bounds bounds = collider ? collider->Bounds() : Platform::Bounds(GetTransform().Position(), Vector3::zero);
-    _currentSnap = GridShelf::TryToOccupyAreaInCloseShelf(GetTransform(), bounds, OccupyRadius).value_or(SnapResult{});
-}
-
-void BasePackBox::FreeShelfArea() {
-    TryToFreeArea(_currentSnap);
-    _currentSnap = SnapResult{};
-}
-
 // --- hiding the items ---
 
 float BasePackBox::InsideY() const { return _insideMinY + (_insideMaxY - _insideMinY) * BoxProgress(); }
@@ -167,8 +116,7 @@ void BasePackBox::HideStuffInsideBoxWithAnimation(Stuff& stuff) {
     BoxBounce();
     Utils::DelayedCall(GameSettings::ShowStuffTime * 0.1f, [] { PlayUnpackingFeedback(&FeedbacksLibrary::BoxPackStuff); });
 
-    const auto* collider = Collider();
-    const Platform::Bounds box = collider ? collider->Bounds() : Platform::Bounds(GetTransform().Position(), Vector3::zero);
+    const Platform::Bounds box = ColliderBounds();
     const Vector3 c = box.center;
     const float e = box.extents.y;
     const Vector3 o = stuff.GetCenterOffset();

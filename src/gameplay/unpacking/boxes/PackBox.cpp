@@ -71,13 +71,9 @@ Platform::Tweening::Tween TweenTransform(Platform::GameObject& object, Vector3 (
 }  // namespace
 
 PackBox::PackBox(const PackBox& other)
-    : AbstractTargetPlace(other),
-      IShelf(other),
+    : PackingShelf(other),
       contentContainer(other.contentContainer),
       _outlineTargetStuff(other._outlineTargetStuff),
-      _insideMaxY(other._insideMaxY),
-      _insideMinY(other._insideMinY),
-      openInside(other.openInside),
       _labelTexts(other._labelTexts),
       _labelIcons(other._labelIcons),
       covers(other.covers),
@@ -87,8 +83,8 @@ PackBox::PackBox(const PackBox& other)
 std::unique_ptr<Platform::Component> PackBox::Clone() const { return std::make_unique<PackBox>(*this); }
 
 void PackBox::RemapReferences(const Platform::ObjectRemap& remap) {
+    PackingShelf::RemapReferences(remap);
     remap.Remap(contentContainer);
-    remap.Remap(openInside);
     for (auto& text : _labelTexts) remap.Remap(text);
     for (auto& icon : _labelIcons) remap.Remap(icon);
     for (auto& cover : covers) remap.Remap(cover);
@@ -181,40 +177,6 @@ void PackBox::OpenWithoutAnimation(bool openCovers) {
 
 // --- the shelf of one cell ---
 
-const HashedString& PackBox::ID() const {
-    if (!_id) _id.emplace(Utils::GetObjectPath<Level, Stuff>(GetGameObject()));
-    return *_id;
-}
-
-Platform::Collider* PackBox::Collider() const { return GetComponent<Platform::Collider>(); }
-
-Platform::Bounds PackBox::ColliderBounds() const {
-    if (const auto* collider = Collider()) return collider->Bounds();
-    return Platform::Bounds(GetTransform().Position(), Vector3::zero);
-}
-
-std::optional<SnapResult> PackBox::LookForSnap(Vector3, IStuff& stuff, const SnapSettings&) {
-    Stuff* item = Stuff::From(&stuff);
-    if (!item || item->PossibleRotations.empty()) return std::nullopt;
-    SnapResult result;
-    result.shelf = this;
-    result.rotation = item->CurrentSnap() && item->CurrentSnap()->rotation ? *item->CurrentSnap()->rotation : item->PossibleRotations.front();
-    result.snapRotation = result.rotation->angles;
-    const Platform::Bounds box = ColliderBounds();
-    const float itemHalfHeight = item->GetSnappingBounds().extents.y;
-    const Vector3 c = box.center;
-    const float e = box.extents.y;
-    result.snapPosition = {c.x, c.y + e + itemHalfHeight + 0.1f, c.z};
-    result.positionForHint = {c.x, c.y + e, c.z};
-    result.cellsArea = {{0, 0}, {1, 1}};
-    return result;
-}
-
-std::optional<SnapResult> PackBox::FindHintSnapping(Stuff& stuff, bool, bool) {
-    if (!IsValidShelfForStuff(stuff, nullptr)) return std::nullopt;
-    return LookForSnap(stuff.GetTransform().Position(), stuff, SnapSettings::LookForHint());
-}
-
 bool PackBox::CanReceiveStuff(IStuff&) {
     if (_foreignStuff.Blocks()) return false;
     // A box without flaps never closes.
@@ -249,8 +211,6 @@ void PackBox::OccupyCells(const SnapResult&, IStuff* stuff) {
     }
     _foreignStuff.Remember(*item, *this, loading);
 }
-
-Stuff* PackBox::InvalidStuff() const { return _foreignStuff.Get(); }
 
 // --- progress ---
 
@@ -524,17 +484,6 @@ void PackBox::LoadFromSaveData() {
 
 // --- floor cells ---
 
-void PackBox::OccupyShelfArea() {
-    if (auto snap = GridShelf::TryToOccupyAreaInCloseShelf(GetTransform(), ColliderBounds(), 0.5f))
-        _currentSnap = *snap;
-    else
-        _currentSnap = {};
-}
-
-void PackBox::FreeShelfArea() {
-    GridShelf::TryToFreeArea(_currentSnap);
-    _currentSnap = {};
-}
 
 // --- authoring aids ---
 

@@ -15,8 +15,7 @@
 #include "game/input/GestureTargets.h"
 #include "game/level/ISaveable.h"
 #include "gameplay/unpacking/boxes/PackBoxLabels.h"
-#include "gameplay/unpacking/boxes/ForeignStuffOnBox.h"
-#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
+#include "gameplay/unpacking/boxes/PackingShelf.h"
 #include "platform/core/Event.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector3.h"
@@ -39,7 +38,7 @@ class UiPin;
 /// Scene component on the box's object, on the "Box" layer; main thread. It owns none of its items
 /// (scene objects of their own): an item names its box (Stuff::PackBox), the box lists its targets
 /// and the ones packed so far; it frees its tape pin when it goes.
-class PackBox : public AbstractTargetPlace, public IShelf, public IClickable, public ISaveable, public IDragable {
+class PackBox : public PackingShelf, public IClickable, public ISaveable {
 public:
     /// What the final animation's state is called in the box's animator.
     static constexpr const char* PackingState = "Packing";
@@ -55,11 +54,6 @@ public:
     /// The node whose active items become the targets when none were assigned.
     Platform::ObjectRef<Platform::GameObject> contentContainer;
     bool _outlineTargetStuff = false;
-    /// Local y of the inside for a full and an empty box (the empty one is scaled by the box's y
-    /// scale when it wakes).
-    float _insideMaxY = 0.0f;
-    float _insideMinY = 0.0f;
-    Platform::ObjectRef<Platform::GameObject> openInside;
     std::vector<Platform::ObjectRef<Platform::Text>> _labelTexts;
     std::vector<Platform::ObjectRef<Platform::Image>> _labelIcons;
     /// The flaps and each one's open local Euler angles.
@@ -88,31 +82,13 @@ public:
     void OpenWithoutAnimation(bool openCovers);
 
     // --- the shelf of one cell ---
-    /// The object's path (from just below the level), hashed; made on first use and kept.
-    const HashedString& ID() const override;
-    Platform::Transform& Transform() const override { return GetTransform(); }
-    CellAddress SizeInCells() const override { return {1, 1}; }
-    float ShelfCellSize() const override { return 1.0f; }
-    bool UseBounceAnimation() const override { return false; }
-    bool AllowStuffChildShelfs() const override { return false; }
-    /// Never none for an item: on this box whatever the position and settings, in the item's
-    /// current snap rotation (its first without a snap), centred over the box's collider and
-    /// lifted by the item's snapping half height and 0.1; the hint point is the collider's top
-    /// centre; cells (0, 0)-(1, 1).
-    std::optional<SnapResult> LookForSnap(Platform::Vector3 pos, IStuff& stuff, const SnapSettings& settings) override;
     /// Packs an item of this box (and those of its items standing on it; items of other packing
     /// boxes are told to theirs); remembers a foreign one.
     void OccupyCells(const SnapResult& result, IStuff* stuff) override;
-    void FreeCells(const SnapResult&, IStuff*) override {}
     /// False while a remembered foreign item is active, or once every flap is closed.
     bool CanReceiveStuff(IStuff& stuff) override;
     /// The item is one of this box's.
     bool IsValidShelfForStuff(IStuff& stuff, const SnapResult* result) override;
-    bool LockedByDoors() const override { return false; }
-    bool RespectesVisibility() const override { return false; }
-    bool ContainsArea(const CellsArea&) const override { return true; }
-    /// The box's snap at the item's position for an item of this box; none otherwise.
-    std::optional<SnapResult> FindHintSnapping(Stuff& stuff, bool checkVisibilty, bool checkFreeSpace) override;
 
     // --- progress ---
     /// Counts the item as packed when it is one of this box's (packed into another box); the
@@ -130,8 +106,6 @@ public:
     float BoxProgress() const;
     /// Every target counted as packed (true without a target).
     bool IsAllTargetStuffPacked() const;
-    /// The last foreign item dropped on the box, while it is remembered; null otherwise.
-    Stuff* InvalidStuff() const;
     float InsideLocalY() const;
 
     // --- covers, pin and the final animation ---
@@ -155,7 +129,6 @@ public:
     void ShowBoxAndContent();
     /// Local y scale to `ShowStuffBoxBounceScale` of the default, then back.
     void BoxBounce();
-    Platform::Bounds ColliderBounds() const;
 
     // IClickable
     void OnPointerDown(Platform::Vector2) override {}
@@ -164,23 +137,12 @@ public:
     /// Every target packed and the component enabled.
     bool CanBeClicked() const override;
     // ISaveable: 1 under the box's id hash once packed and removed, else 0.
+    /// The box's own, for the shelf and the save alike.
+    Platform::Transform& Transform() const override { return GetTransform(); }
     std::int32_t LoadingPriority() const override { return SaveableLoadingPriority::PackBoxes; }
     void SaveToSaveData() override;
     void LoadFromSaveData() override;
     void AfterEverythingIsLoadedFromSave() override {}
-    // IDragable
-    Platform::Collider* Collider() const override;
-    const SnapResult& CurrentSnap() const override { return _currentSnap; }
-    void SetCurrentSnap(const SnapResult& snap) override { _currentSnap = snap; }
-    const SnapSettings* LookForSnapSettings() const override { return &SnapSettings::LookForIDraggableSnap(); }
-    void OnStartDrag() override {}
-    void OnUpdateDrag() override {}
-    void OnStopDrag() override {}
-    bool CanBeDragged() const override { return true; }
-    /// Reserves the floor cells near the box for its collider's bounds (within 0.5).
-    void OccupyShelfArea();
-    void FreeShelfArea();
-
     // Authoring aids.
     void SaveCoverOpenRotations();
     void CreateContentNode();
@@ -203,13 +165,10 @@ private:
     Platform::Animator* AnimatorInternal() const;
 
     PackBoxLabels::LabelID _labelID = PackBoxLabels::LabelID::Paper;
-    mutable std::optional<HashedString> _id;
     mutable Platform::ObjectRef<Platform::Animator> _animatorInternal;
     std::vector<Platform::ObjectRef<Platform::Component>> _targetStuff;
     std::vector<Platform::ObjectRef<Platform::Component>> _packedStuff;
-    ForeignStuffOnBox _foreignStuff;
     Platform::ObjectRef<Platform::Component> _skotchPin;
-    SnapResult _currentSnap;
     std::int32_t _closedCovers = 0;
     Platform::Vector3 _defaultScale = Platform::Vector3::one;
 };
