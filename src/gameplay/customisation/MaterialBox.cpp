@@ -18,6 +18,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "gameplay/SettingsOrDefaults.h"
 #include "state/GameSettings.h"
 #include "ui/kit/Vfx.h"
 
@@ -31,12 +32,6 @@ using Platform::Tweening::Tweens;
 constexpr float FromSkyHeight = 30.0f;
 constexpr float DropPause = 0.5f;
 constexpr float PaintLevelTime = 0.5f;
-
-const GameSettings& Settings() {
-    static const GameSettings defaults;
-    const auto* settings = GameSettings::NullableInstance();
-    return settings ? *settings : defaults;
-}
 
 template <class Kind>
 Kind* MakeFromTemplate(const char* name, Platform::Transform& parent) {
@@ -226,7 +221,7 @@ void PaintBox::RemapReferences(const Platform::ObjectRemap& remap) {
 PaintBox* PaintBox::CreatePaintBox(Platform::Transform& parent) { return MakeFromTemplate<PaintBox>(TemplateName, parent); }
 
 void PaintBox::Awake() {
-    InitCapacity(Settings().PaintBoxCapacity);
+    InitCapacity(SettingsOrDefaults().PaintBoxCapacity);
     UpdatePaintLevel();
 }
 
@@ -261,7 +256,7 @@ void PaintBox::UpdatePaintLevel() {
 WallpaperBox* WallpaperBox::CreateWallpaperBox(Platform::Transform& parent) { return MakeFromTemplate<WallpaperBox>(TemplateName, parent); }
 
 void WallpaperBox::Awake() {
-    InitCapacity(Settings().WallpaperBoxCapacity);
+    InitCapacity(SettingsOrDefaults().WallpaperBoxCapacity);
     _wallpapers = RenderersBelow(GetGameObject());
     UpdateMaterialTiles();
 }
@@ -283,7 +278,7 @@ void WallpaperBox::UpdateMaterialTiles() {
 FloorBox* FloorBox::Create(Platform::Transform& parent) { return MakeFromTemplate<FloorBox>(TemplateName, parent); }
 
 void FloorBox::Awake() {
-    InitCapacity(Settings().FloorBoxCapacity);
+    InitCapacity(SettingsOrDefaults().FloorBoxCapacity);
     _floorMaterials = RenderersBelow(GetGameObject());
     UpdateMaterialTiles();
 }

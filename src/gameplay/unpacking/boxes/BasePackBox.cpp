@@ -15,6 +15,7 @@
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "gameplay/SettingsOrDefaults.h"
 #include "state/GameSettings.h"
 
 namespace Game {
@@ -22,16 +23,6 @@ namespace Game {
 using Platform::Vector3;
 using Platform::Tweening::Ease;
 using Platform::Tweening::Tweens;
-
-namespace {
-
-const GameSettings& SettingsOrDefaults() {
-    static const GameSettings defaults;
-    const GameSettings* settings = GameSettings::NullableInstance();
-    return settings ? *settings : defaults;
-}
-
-}  // namespace
 
 BasePackBox::BasePackBox(const BasePackBox& other) : PackingShelf(other) {}
 

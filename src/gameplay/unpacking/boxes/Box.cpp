@@ -17,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "gameplay/SettingsOrDefaults.h"
 #include "state/GameSettings.h"
 
 namespace Game {
@@ -38,12 +39,6 @@ std::vector<T*> Alive(const std::vector<Platform::ObjectRef<Platform::Component>
     for (const auto& ref : refs)
         if (T* item = ref.As<T>()) items.push_back(item);
     return items;
-}
-
-const GameSettings& Settings() {
-    static const GameSettings defaults;
-    const GameSettings* settings = GameSettings::NullableInstance();
-    return settings ? *settings : defaults;
 }
 
 }  // namespace
@@ -87,7 +82,7 @@ void Box::Awake() {
     _collider = GetComponent<Platform::Collider>();
     GetGameObject().SetLayer(Platform::LayerMask::NameToLayer(FurnitureBox ? "FurnitureBox" : "Box"));
     SaveDefaultScale();
-    const auto& settings = Settings();
+    const auto& settings = SettingsOrDefaults();
     if (settings.EnableBoxesNewPositions() && PremiumBox && _newPosition.SqrMagnitude() > 0.0f) {
         const auto& excluded = settings.ExcludedBoxesNewPositionsLevels();
         if (std::find(excluded.begin(), excluded.end(), GetGameObject().GetScene().Name()) == excluded.end())

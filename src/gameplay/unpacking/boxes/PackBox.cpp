@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/localization/LocalizedTextModule.h"
+#include "gameplay/SettingsOrDefaults.h"
 #include "state/GameSettings.h"
 #include "state/LevelData.h"
 
@@ -37,12 +38,6 @@ constexpr float InsideMoveTime = 0.4f;
 constexpr float CoverInterval = 0.25f;
 constexpr float SkotchFeedbackDelay = 0.3f;
 constexpr float RemoveDelay = 1.7f;
-
-const GameSettings& Settings() {
-    static const GameSettings defaults;
-    const GameSettings* settings = GameSettings::NullableInstance();
-    return settings ? *settings : defaults;
-}
 
 template <class T>
 std::vector<T*> Alive(const std::vector<Platform::ObjectRef<Platform::Component>>& refs) {
@@ -275,7 +270,7 @@ void PackBox::BoxBounce() {
 }
 
 void PackBox::HideStuffInsideBoxWithAnimation(Stuff& stuff) {
-    const auto& settings = Settings();
+    const auto& settings = SettingsOrDefaults();
     stuff.EmulateBottomPivot = false;
     BoxBounce();
     Tweens::DelayedCall(GameSettings::ShowStuffTime * 0.1f, [] { PlayUnpackingFeedback(&FeedbacksLibrary::BoxPackStuff); });
