@@ -9,29 +9,18 @@
 
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
-#include "framework/DeferredBehaviour.h"
-#include "framework/records/WenGameSaveData.h"
-#include "game/camera/RoomCamera.h"
-#include "game/level/Level.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/WallBrushTile.h"
-#include "gameplay/renovation/generators/RenovationGenerator.h"
-#include "gameplay/renovation/stage/RenovationLinks.h"
-#include "gameplay/unpacking/shelves/BuiltContentFixture.h"
+#include "gameplay/unpacking/shelves/ShippedLevelFixture.h"
 #include "platform/assets/AssetSystem.h"
-#include "platform/input/Input.h"
-#include "platform/input/Touch.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Camera.h"
-#include "state/GameSaveData.h"
-#include "state/LevelData.h"
 
 namespace {
 
@@ -39,12 +28,10 @@ using Platform::Assets::AssetSystem;
 using Platform::Assets::AsyncOperationStatus;
 using Platform::Vector3;
 
-class ShippedWallTest : public ShelvesTest::BuiltContentTest {
+class ShippedWallTest : public ShelvesTest::ShippedLevelTest {
 protected:
     void SetUp() override {
-        BuiltContentTest::SetUp();
-        Game::RenovationLinks::Install({.Generators = Game::RenovationGenerators::CreateAll});
-        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        ShippedLevelTest::SetUp();
         // The feedbacks of finished tiles reach the haptics through the host.
         _host = Vornis::AppHost::CreateDefault()->Build();
         Vornis::AppHost::AttachAppHost(_host);
@@ -52,10 +39,6 @@ protected:
         _templates = AssetSystem::LoadSceneAsync("PrefabTemplates", {Platform::LoadSceneMode::Additive});
         Pump(_templates);
         ASSERT_EQ(_templates.Status(), AsyncOperationStatus::Succeeded);
-    }
-    void TearDown() override {
-        Game::RenovationLinks::Install({});
-        BuiltContentTest::TearDown();
     }
     /// A downloaded wall entry with the tag, as the panel offers it.
     static std::shared_ptr<Game::RedecorLibraryObject> Entry(Game::RedecorWall& wall, const std::string& tag) {
@@ -65,44 +48,23 @@ protected:
     Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> _templates;
     std::shared_ptr<Vornis::IAppHost> _host;
 
-    struct Started {
-        Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> load;
-        Game::Level* level = nullptr;
+    /// The level with its one wall and one floor, when it has them.
+    struct Started : StartedLevel {
         Game::RedecorWall* wall = nullptr;
         Game::RedecorFloor* floor = nullptr;
     };
     Started StartLevel(const std::string& name) {
-        Started started;
-        auto scene = LoadLevelScene(name);
-        started.load = scene.load;
-        if (!scene.root) return started;
-        started.level = scene.root->GetComponent<Game::Level>();
-        Wendax::DeferredBehaviour::InvokeDeferredEvents();
-        RunFrames(2);
-        const auto walls = scene.root->GetComponentsInChildren<Game::RedecorWall>();
+        Started started{StartLevelScene(name)};
+        if (!started.root) return started;
+        const auto walls = started.root->GetComponentsInChildren<Game::RedecorWall>();
         if (walls.size() == 1) started.wall = walls.front();
-        const auto floors = scene.root->GetComponentsInChildren<Game::RedecorFloor>();
+        const auto floors = started.root->GetComponentsInChildren<Game::RedecorFloor>();
         if (floors.size() == 1) started.floor = floors.front();
         return started;
     }
     void Restart(Started& started, const std::string& name) {
-        auto unload = AssetSystem::UnloadSceneAsync(started.load);
-        Pump(unload);
-        RunFrames(1);
+        UnloadLevelScene(started);
         started = StartLevel(name);
-    }
-    Platform::Camera& Camera(const Started& started) { return *started.level->GetRoomCamera()->GetComponent<Platform::Camera>(); }
-    /// A finger on the screen's point of a world point, one frame of 20 ms.
-    void Touch(const Platform::Camera& camera, Vector3 world, Platform::TouchPhase phase) {
-        const Vector3 p = camera.WorldToScreenPoint(world);
-        Platform::Input::SetTouches({{0, {p.x, p.y}, phase}});
-        Advance(20);
-        if (phase == Platform::TouchPhase::Ended) Platform::Input::SetTouches({});
-    }
-    void Tap(const Platform::Camera& camera, Vector3 world) {
-        Touch(camera, world, Platform::TouchPhase::Began);
-        Touch(camera, world, Platform::TouchPhase::Ended);
-        Wait(200);
     }
     /// Strokes across the tile's overlay.
     void Rub(const Platform::Camera& camera, const Game::WallBrushTile& tile) {
@@ -114,33 +76,20 @@ protected:
         }
         Wait(200);
     }
-    void Wait(int ms) {
-        for (int t = 0; t < ms; t += 20) Advance(20);
-    }
-    void Download(const std::string& name) {
-        auto download = AssetSystem::DownloadDependenciesAsync(name);
-        Pump(download);
-        ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
-        AssetSystem::Release(download);
-    }
-    /// The box of the panel's choice lands and is tapped.
     /// The box lands where the floor has room and a finger taps it.
     void TapWhenLanded(const Started& started, Game::MaterialBox* box) {
         ASSERT_TRUE(box && box->Collider());
         for (int t = 0; t < 5000 && !box->IsInPlace; t += 20) Advance(20);
         ASSERT_TRUE(box->IsInPlace) << "the box drops in";
         Wait(200);
-        Tap(Camera(started), box->Collider()->Bounds().center);
+        Tap(Camera(started), box->Collider()->Bounds().center, 200);
     }
+    /// The box of the panel's choice lands and is tapped.
     void ChooseAndTapBox(const Started& started, const std::shared_ptr<Game::RedecorLibraryObject>& chosen) {
         started.wall->StartOrContinueWallEdit(chosen);
         ASSERT_EQ(started.wall->PaintBoxes().size(), 1u);
         auto* box = started.wall->PaintBoxes().front().Get();
-        ASSERT_TRUE(box && box->Collider());
-        for (int t = 0; t < 5000 && !box->IsInPlace; t += 20) Advance(20);
-        ASSERT_TRUE(box->IsInPlace) << "the box drops in";
-        Wait(200);
-        Tap(Camera(started), box->Collider()->Bounds().center);
+        TapWhenLanded(started, box);
         EXPECT_EQ(started.wall->SelectedBox(), box);
         EXPECT_GT(box->CapacityOnFinger, 0) << "the tap picked its paint";
     }
@@ -224,7 +173,7 @@ TEST_F(ShippedWallTest, Level3sWallpaperAndFloorLaidByFingersEndWithNextAndComeB
     for (std::size_t i = 0; i < wall->WallTiles().size(); ++i) {
         const auto& tile = wall->WallTiles()[i];
         if (tile.hardToPaint || wall->Tiles[i].Object) continue;
-        Tap(camera, tile.paintTile->GetTransform().Position());
+        Tap(camera, tile.paintTile->GetTransform().Position(), 200);
         EXPECT_EQ(wall->Tiles[i].Object, wallpaper.get()) << "the finger reaches " << tile.placeholder->GetGameObject().Name();
     }
     Wait(600);  // the last plank passes

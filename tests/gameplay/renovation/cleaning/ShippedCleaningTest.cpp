@@ -3,84 +3,27 @@
 // chair apart; a restart of the level shows all three done.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "framework/DeferredBehaviour.h"
-#include "framework/records/WenGameSaveData.h"
-#include "game/camera/RoomCamera.h"
-#include "game/level/Level.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
-#include "gameplay/renovation/generators/RenovationGenerator.h"
-#include "gameplay/renovation/stage/RenovationLinks.h"
-#include "gameplay/unpacking/shelves/BuiltContentFixture.h"
+#include "gameplay/unpacking/shelves/ShippedLevelFixture.h"
 #include "platform/assets/AssetSystem.h"
-#include "platform/input/Input.h"
-#include "platform/input/Touch.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Camera.h"
-#include "state/GameSaveData.h"
 
 namespace {
 
 using Platform::Assets::AssetSystem;
-using Platform::Assets::AsyncOperationStatus;
 using Platform::Vector3;
 
-class ShippedCleaningTest : public ShelvesTest::BuiltContentTest {
+class ShippedCleaningTest : public ShelvesTest::ShippedLevelTest {
 protected:
-    void SetUp() override {
-        BuiltContentTest::SetUp();
-        Game::RenovationLinks::Install({.Generators = Game::RenovationGenerators::CreateAll});
-        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    }
-    void TearDown() override {
-        Game::RenovationLinks::Install({});
-        BuiltContentTest::TearDown();
-    }
-
-    struct Started {
-        Platform::Assets::AsyncOperationHandle<Platform::Assets::SceneInstance> load;
-        Game::Level* level = nullptr;
-        Platform::GameObject* root = nullptr;
-    };
-    Started StartLevel() {
-        Started started;
-        auto scene = LoadLevelScene("Level_2");
-        started.load = scene.load;
-        started.root = scene.root;
-        if (!started.root) return started;
-        started.level = started.root->GetComponent<Game::Level>();
-        Wendax::DeferredBehaviour::InvokeDeferredEvents();
-        RunFrames(2);
-        return started;
-    }
-    Platform::Camera& Camera(const Started& started) { return *started.level->GetRoomCamera()->GetComponent<Platform::Camera>(); }
-    /// A finger on the screen's point of a world point, one frame of 20 ms.
-    void Touch(const Platform::Camera& camera, Vector3 world, Platform::TouchPhase phase) {
-        const Vector3 p = camera.WorldToScreenPoint(world);
-        Platform::Input::SetTouches({{0, {p.x, p.y}, phase}});
-        Advance(20);
-        if (phase == Platform::TouchPhase::Ended) Platform::Input::SetTouches({});
-    }
-    void Tap(const Platform::Camera& camera, Vector3 world) {
-        Touch(camera, world, Platform::TouchPhase::Began);
-        Touch(camera, world, Platform::TouchPhase::Ended);
-    }
-    void Wait(int ms) {
-        for (int t = 0; t < ms; t += 20) Advance(20);
-    }
+    StartedLevel StartLevel() { return StartLevelScene("Level_2"); }
 };
 
 TEST_F(ShippedCleaningTest, FingersRubTheWallStainAwayCleanTheWindowAndBreakTheChairAndARestartKeepsThemDone) {
-    auto download = AssetSystem::DownloadDependenciesAsync("Level_2");
-    Pump(download);
-    ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
-    AssetSystem::Release(download);
+    Download("Level_2");
     auto level = StartLevel();
     ASSERT_TRUE(level.level);
     auto* stain = level.root->Find("Stage/stain_wall")->GetComponent<Game::RemovableStain>();
@@ -135,9 +78,7 @@ TEST_F(ShippedCleaningTest, FingersRubTheWallStainAwayCleanTheWindowAndBreakTheC
     EXPECT_FALSE(chair->GetGameObject().ActiveSelf());
 
     // The level again.
-    auto unload = AssetSystem::UnloadSceneAsync(level.load);
-    Pump(unload);
-    RunFrames(1);
+    UnloadLevelScene(level);
     auto again = StartLevel();
     ASSERT_TRUE(again.level);
     auto* stainAgain = again.root->Find("Stage/stain_wall")->GetComponent<Game::RemovableStain>();
