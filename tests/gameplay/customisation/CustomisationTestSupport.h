@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/AppHost.h"
+#include "app/CommonAppHostBuilder.h"
 #include "decor/RedecorLibrary.h"
+#include "framework/records/WenGameSaveData.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "game/camera/RoomCamera.h"
@@ -14,16 +17,20 @@
 #include "game/level/Level.h"
 #include "game/level/LevelCanvasTemplate.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/customisation/MaterialBox.h"
+#include "gameplay/customisation/ObjectWithPinAndV3Selector.h"
 #include "gameplay/customisation/PinManager.h"
 #include "gameplay/customisation/SelectorFrom3Template.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/assets/AssetSystemTestSupport.h"
 #include "platform/assets/SceneObjectResources.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Camera.h"
+#include "state/GameSaveData.h"
 #include "state/LevelData.h"
 #include "support/FrameLoopFixture.h"
 #include "ui/kit/Vfx.h"
@@ -147,6 +154,22 @@ protected:
 };
 
 class LevelWithHudTest : public LevelWithHud<TestSupport::FrameLoopTest> {};
+
+/// A room of the level with its HUD over assets built by the test: the scene types, the host (the
+/// feedbacks reach the haptics through it), the save provider and no cached variants.
+class RoomWithHudTest : public LevelWithHud<AssetTests::AssetSystemTest> {
+protected:
+    void SetUp() override {
+        LevelWithHud::SetUp();
+        Game::GameplaySceneTypes::RegisterWithLowerLayers();
+        _host = Vornis::AppHost::CreateDefault()->Build();
+        Vornis::AppHost::AttachAppHost(_host);
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        Game::ObjectWithPinAndV3Selector::ClearCachedVariants();
+    }
+
+    std::shared_ptr<Vornis::IAppHost> _host;
+};
 
 /// {"_guidString", "_bundleID": 1 (on the device), "_tier", "_tags"}.
 inline std::string LocalObject(const std::string& guid, int tier = 0, const std::string& tags = "") {

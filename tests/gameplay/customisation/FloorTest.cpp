@@ -83,15 +83,10 @@ std::string Entry(const std::string& guid, int price) {
            std::to_string(price) + "}";
 }
 
-class FloorTest : public CustomisationTests::LevelWithHud<AssetTests::AssetSystemTest> {
+class FloorTest : public CustomisationTests::RoomWithHudTest {
 protected:
     void SetUp() override {
-        LevelWithHud::SetUp();
-        Game::GameplaySceneTypes::RegisterWithLowerLayers();
-        _host = Vornis::AppHost::CreateDefault()->Build();
-        Vornis::AppHost::AttachAppHost(_host);
-        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-        Game::ObjectWithPinAndV3Selector::ClearCachedVariants();
+        RoomWithHudTest::SetUp();
         std::vector<AssetTests::SourceAsset> local;
         std::vector<std::string> entries;
         for (const char* guid : {"oak", "tile", "marble"}) {
@@ -135,7 +130,7 @@ protected:
         Game::RedecorFeedbacks::Instance() = _feedbacks;
         Platform::Object::DestroyImmediate(_templates);
         Game::RedecorLibrary::SetInstance(nullptr);
-        LevelWithHud::TearDown();
+        RoomWithHudTest::TearDown();
     }
 
     /// A floor of the stage with a tile at each x along z = 0 (1 apart: one row), the ones named
@@ -200,7 +195,6 @@ protected:
         mesh->SetTriangles({0, 1, 2, 0, 2, 3});
         return mesh;
     }();
-    std::shared_ptr<Vornis::IAppHost> _host;
     GameObject* _templates = nullptr;
     Game::RedecorFeedbacks _feedbacks;
     Game::RedecorSettings _decorSettings;

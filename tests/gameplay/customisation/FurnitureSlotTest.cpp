@@ -76,16 +76,11 @@ const std::vector<Piece>& Pieces() {
     return pieces;
 }
 
-class FurnitureSlotTest : public CustomisationTests::LevelWithHud<AssetTests::AssetSystemTest> {
+class FurnitureSlotTest : public CustomisationTests::RoomWithHudTest {
 protected:
     void SetUp() override {
-        LevelWithHud::SetUp();
-        Game::GameplaySceneTypes::RegisterWithLowerLayers();
-        _host = Vornis::AppHost::CreateDefault()->Build();
-        Vornis::AppHost::AttachAppHost(_host);
-        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        RoomWithHudTest::SetUp();
         Game::RedecorUIContentItemsPool::Instance().Clear();
-        Game::ObjectWithPinAndV3Selector::ClearCachedVariants();
         std::vector<AssetTests::SourceAsset> local;
         std::vector<std::string> sofas, chairs, lamps;
         for (const auto& piece : Pieces()) {
@@ -107,7 +102,7 @@ protected:
     }
     void TearDown() override {
         Game::RedecorLibrary::SetInstance(nullptr);
-        LevelWithHud::TearDown();
+        RoomWithHudTest::TearDown();
     }
 
     /// A slot of the stage at `position` whose stand-in is `size` (a RedecorModel and collider
@@ -138,7 +133,6 @@ protected:
     Game::RedecorLibrary* library = nullptr;
     Game::RenovationStage* stage = nullptr;
     Game::GameSaveData* save = nullptr;
-    std::shared_ptr<Vornis::IAppHost> _host;
 };
 
 TEST_F(FurnitureSlotTest, AnInventoryChoiceTakesThePieceAndGivesTheOldOneBackAndAPreviewIsUndoneOnClose) {

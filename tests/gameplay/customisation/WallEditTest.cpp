@@ -56,15 +56,10 @@ std::string WallEntry(const std::string& guid, const std::string& tag) {
 /// the top tiles of the first and last columns are hard to paint (tiles 2 and 11 of 12). Paints
 /// "blue" and "green" and the wallpaper "roses" are material assets; the box, plank and outline
 /// templates are plain objects.
-class WallEditTest : public CustomisationTests::LevelWithHud<AssetTests::AssetSystemTest> {
+class WallEditTest : public CustomisationTests::RoomWithHudTest {
 protected:
     void SetUp() override {
-        LevelWithHud::SetUp();
-        Game::GameplaySceneTypes::RegisterWithLowerLayers();
-        _host = Vornis::AppHost::CreateDefault()->Build();
-        Vornis::AppHost::AttachAppHost(_host);
-        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-        Game::ObjectWithPinAndV3Selector::ClearCachedVariants();
+        RoomWithHudTest::SetUp();
         Game::WallBrushTile::RegisterShaders();
         Platform::MaterialAsset::RegisterAssetType();
         Build({{"Local",
@@ -93,7 +88,7 @@ protected:
         Game::GameFlowLinks::Install({});
         Game::RedecorFeedbacks::Instance() = _savedFeedbacks;
         Game::RedecorLibrary::SetInstance(nullptr);
-        LevelWithHud::TearDown();
+        RoomWithHudTest::TearDown();
     }
 
     void MakeTemplates(bool withPlank) {
@@ -212,7 +207,6 @@ protected:
     Game::RenovationStage* stage = nullptr;
     std::shared_ptr<CustomisationTests::Hands> hands;
     std::shared_ptr<Platform::Material> worn = std::make_shared<Platform::Material>("worn");
-    std::shared_ptr<Vornis::IAppHost> _host;
     Game::RedecorFeedbacks _savedFeedbacks;
     Platform::ObjectRef<GameObject> _templates;
 };
