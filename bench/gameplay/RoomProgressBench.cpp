@@ -8,20 +8,12 @@
 
 #include <string>
 
-#include "game/level/Level.h"
-#include "gameplay/customisation/RedecorFloor.h"
-#include "gameplay/customisation/RedecorWall.h"
-#include "gameplay/customisation/RenovationPlaceholder.h"
-#include "gameplay/renovation/cleaning/DirtyWindow.h"
+#include "StageBenchSupport.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/hud/HouseRoomProgress.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
-#include "gameplay/unpacking/boxes/PackBox.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
-#include "gameplay/unpacking/boxes/UnpackingBox.h"
-#include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -31,16 +23,7 @@ using namespace Platform;
 
 namespace {
 
-class BenchLevel : public Game::Level {};
-
 constexpr int Objects = 300;
-
-template <class T>
-T& Add(Game::RenovationStage& stage, int index) {
-    auto& object = GameObject::Create("object" + std::to_string(index));
-    object.GetTransform().SetParent(&stage.GetTransform());
-    return object.AddComponent<T>();
-}
 
 GameObject& Ui(GameObject& parent, const std::string& name) {
     auto& object = parent.CreateChild(name);
@@ -49,29 +32,9 @@ GameObject& Ui(GameObject& parent, const std::string& name) {
 }
 
 void BM_UpdateRoomProgress(benchmark::State& state) {
-    FrameLoop::Reset();
-    auto& root = GameObject::Create("Level");
-    auto& level = root.AddComponent<BenchLevel>();
-    auto& stageObject = GameObject::Create("Stage");
-    stageObject.GetTransform().SetParent(&root.GetTransform());
-    auto& stage = stageObject.AddComponent<Game::RenovationStage>();
-    for (int i = 0; i < Objects; ++i) {
-        switch (i % 7) {
-            case 0: Add<Game::TrashBox>(stage, i).GetGameObject().template AddComponent<Game::PackBox>(); break;
-            case 1: Add<Game::RemovableStain>(stage, i); break;
-            case 2: {
-                auto& window = Add<Game::DirtyWindow>(stage, i);
-                for (int tile = 0; tile < 6; ++tile)
-                    window.GetGameObject().CreateChild("tile" + std::to_string(tile)).template AddComponent<Game::DirtyWindowTile>()
-                        .GetTransform().SetLocalPosition({0.0f, static_cast<float>(tile), 0.0f});
-                break;
-            }
-            case 3: Add<Game::RedecorWall>(stage, i).Tiles = {{false, Game::RedecorWall::TileLook::Paint}}; break;
-            case 4: Add<Game::RedecorFloor>(stage, i); break;
-            case 5: Add<Game::RenovationPlaceholder>(stage, i); break;
-            default: Add<Game::UnpackingBox>(stage, i); break;
-        }
-    }
+    const StageBench::MixedStage mixed(Objects, false);
+    auto& stage = *mixed.stage;
+    auto& level = *mixed.level;
     stage._tasks = Game::RenovationTaskType::Default;
     level.InitStages();
     Game::LevelGenerationData gen;
