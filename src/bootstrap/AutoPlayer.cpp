@@ -115,6 +115,7 @@ void AutoPlayer::Update() {
                     return;
                 }
             }
+            if (_settingsTried && PlayProfile(*map)) return;
             if (!map->CanPlay()) return Finish("no mission left to play");
             // The play button is pressed as a player would: a touch at its point on the screen.
             auto* button = map->_playButton.Get();

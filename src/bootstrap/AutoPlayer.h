@@ -29,6 +29,7 @@ namespace Game {
 class GameManager;
 class HomeLevel;
 class Level;
+class RenovationMapScreen;
 class SettingsScreen;
 class Stuff;
 
@@ -168,6 +169,14 @@ private:
     bool PlayVotePopup();
     /// Frames the popup's pictures have been waited for.
     int _voteFrames = 0;
+
+    // --- the profile (AutoPlayerProfile.cpp) ---
+    /// Opens the profile from the map once and closes it; true while it is under way.
+    bool PlayProfile(RenovationMapScreen& map);
+    enum class ProfileStep { NotTried, Opening, Closing, Done };
+    ProfileStep _profileStep = ProfileStep::NotTried;
+    int _profileFrames = 0;
+    // --- end of the profile block ---
 };
 
 }  // namespace Game

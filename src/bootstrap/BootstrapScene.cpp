@@ -27,6 +27,7 @@
 #include "contests/liveops/LiveOpsScreensContent.h"
 #include "contests/liveops/UILiveopsController.h"
 #include "contests/profile/ProfileHandler.h"
+#include "contests/profile/ProfileScreen.h"
 #include "contests/rooms/RoomScreenshot.h"
 #include "contests/vote/VotePopup.h"
 #include "assets/AddressableUtils.h"
@@ -51,6 +52,7 @@
 #include "map/MapObjectsController.h"
 #include "map/MapObjectsLink.h"
 #include "map/ProductsUnlockHandler.h"
+#include "map/ui/MapButtons.h"
 #include "map/RenovationMapScreen.h"
 #include "map/UIHouseOffersController.h"
 #include "map/office/OfficeLinks.h"
@@ -394,6 +396,8 @@ Platform::Scene& Load() {
     LeaderboardScreenContent::Register();
     LiveOpsScreenshotPreviewContent::Register();
     VotePopupContent::Register();
+    ProfileScreenContent::Register();
+    RenovationMapProfileButton::SetProfileScreenOpener([] { ProfileScreen::Open({}); });
     RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) { LiveopsStripContent::Build(hub.GetGameObject()); });
     NarrativeDialogsContent::Register();
     TutorialSceneTypes::Register();
@@ -406,7 +410,7 @@ Platform::Scene& Load() {
     SettingsContent::Register([](Platform::GameObject& row) -> ILanguageSelector* {
         auto& selector = row.AddComponent<LocalizationServiceElementWrapper>();
         selector._selector = &row;
-        if (auto* current = row.Find("Current")) selector._currentLanguage = current->GetComponent<Platform::Text>();
+        selector._element = &LanguageSelectionContent::Build(row);
         return &selector;
     });
     DecorGameLayer::SetInvalidPackPopupOpener(InvalidBoosterPopup::Open);

@@ -10,7 +10,7 @@ void LocalizationServiceElementWrapper::Initialize(const std::shared_ptr<Localiz
     auto* view = _selector.Get() ? _selector.Get() : &GetGameObject();
     view->SetActive(available);
     if (!available) return;
-    if (auto* text = _currentLanguage.Get()) text->SetText(handler->CurrentCulture().NativeName());
+    if (auto* element = _element.Get()) element->Initialize(handler);
 }
 
 }  // namespace Game

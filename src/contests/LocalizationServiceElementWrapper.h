@@ -2,20 +2,20 @@
 // The settings screen's language selector.
 #include <memory>
 
+#include "contests/LanguageSelectionController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
-#include "platform/ui/Text.h"
 #include "screens/SettingsScreen.h"
 
 namespace Game {
 
-/// Shown only while the player may switch the language; it then names the current language.
-/// The list to pick another from comes with the language choice's screen. Main thread.
+/// Shown only while the player may switch the language; only then is its element started.
+/// Main thread.
 class LocalizationServiceElementWrapper final : public Platform::Component, public ILanguageSelector {
 public:
-    /// The selector's view, hidden when switching is not available.
+    /// The selector's view, hidden when switching is not available (its own object without one).
     Platform::ObjectRef<Platform::GameObject> _selector;
-    Platform::ObjectRef<Platform::Text> _currentLanguage;
+    Platform::ObjectRef<LocalizationServiceElement> _element;
 
     void Initialize(const std::shared_ptr<LocalizationServiceHandler>& handler) override;
 };

@@ -27,8 +27,13 @@ public:
 
     const Platform::CultureInfo* DefaultCulture() const override { return _service->DefaultCulture(); }
     const Platform::CultureInfo& CurrentCulture() const override { return _service->CurrentCulture(); }
-    bool SetCurrentCulture(std::string_view cultureName) override { return _service->SetCurrentCulture(cultureName); }
+    /// False, and nothing changed, while the service is not running yet.
+    bool SetCurrentCulture(std::string_view cultureName) override {
+        return _service->IsReady() && _service->SetCurrentCulture(cultureName);
+    }
+    /// None while the service is not running yet.
     std::vector<const Platform::CultureInfo*> GetSupportedCultures() const override {
+        if (!_service->IsReady()) return {};
         return _service->GetSupportedCultures();
     }
 

@@ -22,7 +22,10 @@
 #include "backend/client/BackendBaseClient.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
+#include "contests/LanguageSelectionController.h"
 #include "contests/liveops/LiveOpsLevelTimer.h"
+#include "contests/profile/ProfileHandler.h"
+#include "contests/profile/ProfileScreen.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "backend/CloudSaveGameLinks.h"
@@ -79,6 +82,7 @@
 #include "map/NotEnoughToolsPopup.h"
 #include "map/InputsHelper.h"
 #include "map/RenovationMapScreen.h"
+#include "map/ui/MapButtons.h"
 #include "map/scene/MapCameraController.h"
 #include "map/scene/RenovationMap.h"
 #include "map/scene/RenovationMapInputController.h"
@@ -1169,6 +1173,41 @@ TEST_F(CompositionTest, TheMapsCameraShowsTheCitysObjectsInTheirMaterialsColours
 
 /// The HUD's counters on the map: each one shown is drawn inside its rectangle and nowhere else
 /// (the frame with the counter hidden differs from the frame with it only there).
+TEST_F(CompositionTest, TheMapsProfileButtonOpensTheProfileAndTheSettingsScreenShowsTheLanguageCarousel) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* map = Game::RenovationMapScreen::Current();
+    auto* profileButton = map->GetGameObject().GetComponentInChildren<Game::RenovationMapProfileButton>(true);
+    ASSERT_NE(profileButton, nullptr);
+    ASSERT_NE(profileButton->_button.Get(), nullptr);
+    // A new player's map is held by the opening dialog: the button's click is raised as its press would.
+    profileButton->_button->OnClick().Raise();
+    Game::ProfileScreen* profile = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        profile = Platform::SceneManager::FindFirstObjectByType<Game::ProfileScreen>();
+        return profile && profile->Interactable();
+    })) << "the profile's scene through the screen framework";
+    EXPECT_EQ(profile->_nameField->_inputField->GetText(), Game::ProfileHandler::Instance().UserName());
+    EXPECT_EQ(profile->_designsText->GetText(), Game::ProfileScreen::PlaceholderText) << "a new player has no finished contest";
+    EXPECT_FALSE(profile->_gallery->Items().empty()) << "the viewport's cells, locked";
+    EXPECT_FALSE(profile->_gallery->_itemTemplate->_cupSprites.empty()) << "the shipped cell's cups";
+    profile->_closeButton->Press();
+    ASSERT_TRUE(RunUntil([] { return Platform::SceneManager::FindFirstObjectByType<Game::ProfileScreen>() == nullptr; }));
+
+    auto* settingsButton = manager->HudManager() ? manager->HudManager()->SettingsButton() : nullptr;
+    ASSERT_NE(settingsButton, nullptr);
+    settingsButton->OnClick().Raise();
+    Game::LanguageCultureSelectionControl* carousel = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        carousel = Platform::SceneManager::FindFirstObjectByType<Game::LanguageCultureSelectionControl>();
+        return carousel && carousel->ElementsCount() > 0;
+    })) << "the settings screen's language row";
+    EXPECT_TRUE(carousel->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(carousel->SelectedIndex(), 0) << "the current language, the first offered";
+    EXPECT_EQ(_console.Count("LocalizationServiceResourcesLibrary"), 0u) << "the shipped icons read whole";
+}
+
 TEST_F(CompositionTest, TheShownMapIsTheOneScreenOfTheLayout) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);

@@ -75,9 +75,19 @@ void RenovationMapCatalogButton::InvokeAction() {
     Platform::Console::Log("Map: ItemsCatalogScreen (not built yet: closed at once)");
 }
 
+namespace {
+std::function<void()>& ProfileScreenOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
+}  // namespace
+
+void RenovationMapProfileButton::SetProfileScreenOpener(std::function<void()> opener) { ProfileScreenOpener() = std::move(opener); }
+
 void RenovationMapProfileButton::InvokeAction() {
-    Platform::Console::Log("Map: ProfileScreen (not built yet: closed at once)");
     ReportActivity("profile", *this);
+    if (const auto& open = ProfileScreenOpener()) open();
+    else Platform::Console::Log("Map: no profile screen to open.");
 }
 
 void RenovationMapVoteButton::InvokeAction() {

@@ -2,6 +2,7 @@
 // The buttons of the map hub's panels: store, catalogue, profile and vote share a base with a lock
 // mark; the inbox button only hints that it is not available yet; the vote button's availability
 // follows the vote settings; a small animator selects a button's background.
+#include <functional>
 #include <optional>
 
 #include "map/ui/MapPins.h"
@@ -63,10 +64,11 @@ public:
     void InvokeAction() override;
 };
 
-/// Opens the player's profile.
+/// Opens the player's profile through the opener the composition root installs.
 class RenovationMapProfileButton final : public MapUiCopyable<RenovationMapProfileButton, RenovationMapButton> {
 public:
     void InvokeAction() override;
+    static void SetProfileScreenOpener(std::function<void()> opener);
 };
 
 /// Opens the vote popup through the hub screen.

@@ -196,6 +196,8 @@ public:
                                        const std::vector<std::int32_t>& variants, std::int32_t selectedVariant);
     static void TrackProfileChangeLogo(Text oldAvatar, Text newAvatar);
     static void TrackProfileChangeName(OptionalText oldName, Text newName);
+    /// "profile_open" with the profile screen's record, indented.
+    static void TrackProfileOpen(const Platform::JsonValue& record);
     static void TrackAdsInformationPopupShown(std::int32_t level);
     static void TrackAdsInformationPopupSelected(std::int32_t level, Text button);
 

@@ -200,6 +200,8 @@ void AnalyticsHelper::TrackProfileChangeName(OptionalText oldName, Text newName)
         "change_name", AnalyticsJson::Indented(JsonValue{{"name_old", oldName.value_or("")}, {"name_new", newName}}));
 }
 
+void AnalyticsHelper::TrackProfileOpen(const JsonValue& record) { Zentrik::trackEvent("profile_open", AnalyticsJson::Indented(record)); }
+
 void AnalyticsHelper::TrackAdsInformationPopupShown(std::int32_t level) {
     Zentrik::trackEvent("ads_information_show", AnalyticsJson::Indented(JsonValue{{"level", level}}));
 }

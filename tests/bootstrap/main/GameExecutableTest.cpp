@@ -294,6 +294,10 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
     }
+    // The profile opened by the map's profile button and closed by its own.
+    for (const char* line : {"AutoPlayer: touching the map's profile button", "AutoPlayer: the profile screen shows",
+                             "AutoPlayer: the profile screen closed"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     const auto save = ReadSave(_folder / "gamesave.json");
     EXPECT_EQ(save["CompletedLevelsCount"], 3);
     EXPECT_EQ(save["LevelNumber"], 4);
