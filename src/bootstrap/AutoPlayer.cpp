@@ -93,6 +93,7 @@ void AutoPlayer::Update() {
             // A result screen over the map (a level-up's progress) is gone through first.
             if (ResultScreen::Current()) return PlayResultScreen();
             if (PlayVotePopup()) return;
+            if (PlayHouseSale()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
@@ -367,7 +368,8 @@ bool AutoPlayer::PlayDialog() {
 bool AutoPlayer::WaitForStory() {
     if (PlayDialog()) return true;
     auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
-    if (!actions || (!actions->ActiveAction() && actions->LocationActions().empty())) return false;
+    // A queue stopped after a final action (actions wait for the next visit) holds nothing up.
+    if (!actions || (!actions->ActiveAction() && (actions->LocationActions().empty() || !actions->IsRunning()))) return false;
     // The map's own actions run first; a tutorial that highlights a control waits for its tap:
     // the play button lets the player on, any other is tapped where the hint points.
     auto* map = RenovationMapScreen::Current();

@@ -126,6 +126,10 @@ private:
     bool PlayHouseDecoration(HomeRoom& room, const Platform::Camera& camera);
     /// An item of a decoration box: it is done once it is put down anywhere in its room.
     static bool IsDecorationItem(const Stuff& item);
+    /// A house sale's screen over the map, answered as a player would: the renovation reward
+    /// claimed, an offer accepted, the put-up confirmed, the wait for a buyer closed; true while
+    /// one is open.
+    bool PlayHouseSale();
     /// Back on the map from the house: a house the map shows renovated counts as a level played.
     void LeaveHouse();
     /// The map id of the house whose pin was touched.

@@ -16,6 +16,7 @@
 #include "game/level/LevelUI.h"
 #include "map/HomeRoom.h"
 #include "map/HouseRoomDecoration.h"
+#include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
 #include "map/houses/HomeLevel.h"
@@ -112,6 +113,24 @@ bool AutoPlayer::PlayHousePin() {
         _step = Step::Level;
         return true;
     }
+    return false;
+}
+
+bool AutoPlayer::PlayHouseSale() {
+    const auto press = [this](const Platform::Button* button, bool interactable, const std::string& what) {
+        if (!interactable || !Touchable(button) || (_touches && !_touches->Finished())) return true;
+        Platform::Console::Log("AutoPlayer: touching " + what);
+        Tap(*button->GetComponent<Platform::RectTransform>());
+        return true;
+    };
+    if (auto* reward = HouseRenovationRewardScreen::Current())
+        return press(reward->_claimButton.Get(), reward->Interactable(), "the claim button of the house's renovation reward");
+    if (auto* offer = HouseOnSaleOfferPopup::Current())
+        return press(offer->_acceptButton.Get(), offer->Interactable(), "the accept button of the buyer's offer");
+    if (auto* putUp = HouseOnSalePopup::Current())
+        return press(putUp->_putUpOnAuctionButton.Get(), putUp->Interactable(), "the put-up button of the house's sale");
+    if (auto* waiting = HouseOnSaleWaitingOfferPopup::Current())
+        return press(waiting->_closeButton.Get(), waiting->Interactable(), "the close button of the wait for a buyer");
     return false;
 }
 
