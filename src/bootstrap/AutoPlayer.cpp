@@ -25,18 +25,12 @@
 #include "gameplay/renovation/cleaning/DirtyWindowTile.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
-#include "gameplay/renovation/hud/RoomEditControls.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
-#include "map/HomeRoom.h"
-#include "map/MapObjectsController.h"
 #include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
 #include "map/scene/MapObjects.h"
 #include "map/ui/MapPins.h"
 #include "map/houses/HomeLevel.h"
-#include "map/houses/HomeRenovationStage.h"
-#include "map/houses/HomeRoomPin.h"
-#include "map/houses/HouseControls.h"
 #include "map/ui/ReconstructionPopup.h"
 #include "platform/device/Screen.h"
 #include "narrative/actions/IngameActionsScheduler.h"
@@ -99,6 +93,7 @@ void AutoPlayer::Update() {
             // A result screen over the map (a level-up's progress) is gone through first.
             if (ResultScreen::Current()) return PlayResultScreen();
             if (PlayVotePopup()) return;
+            if (PlayHouseSale()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
@@ -147,8 +142,7 @@ void AutoPlayer::Update() {
                 if (RenovationMapScreen::Current() && !game->IsLevelTransitionBusy()) {
                     // A completed house goes back to the map.
                     if (_housePinTouched) {
-                        Platform::Console::Log("AutoPlayer: back on the map from the house");
-                        _housePinTouched = false;
+                        LeaveHouse();
                         _step = Step::Map;
                         return;
                     }
@@ -256,48 +250,6 @@ bool AutoPlayer::DragMapToward(Platform::Vector2 at, const std::string& what) {
     _touches->Play();
     _settleFrames = 60;
     return true;
-}
-
-bool AutoPlayer::PlayHousePin() {
-    if (_touches && !_touches->Finished()) return true;
-    auto* screen = RenovationMapScreen::Current();
-    if (!screen || screen->TutorialTapTarget() || _houseFrames > 1200) return false;
-    if (_settleFrames > 0) {
-        --_settleFrames;
-        return true;
-    }
-    for (const auto& [id, ref] : screen->PinContainers()) {
-        auto* pins = ref.Get();
-        // A house's own pins (the office has a kind of its own).
-        if (!pins || pins->ContainerType() != MapPinContainerType::House || !pins->GetGameObject().ActiveInHierarchy()) continue;
-        // Only a house whose plot is bought.
-        const auto* model = MapObjectsController::Current();
-        const auto plot = model ? model->GetObjectState(id) : MapObjectStateType::None;
-        if (plot != MapObjectStateType::Reconstructing && plot != MapObjectStateType::Reconstructed) continue;
-        Platform::Button* button = nullptr;
-        if (pins->ActivePin() == static_cast<std::int32_t>(MapBuildingStateType::Renovating))
-            for (const auto& pin : pins->_pins)
-                if (pin && pin->_pinType == pins->ActivePin()) button = pin->_button.Get();
-        const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
-        if (!rect || !button->GetGameObject().ActiveInHierarchy()) continue;
-        if (++_houseFrames > 1200) {
-            Platform::Console::LogWarning("AutoPlayer: the pin of the house " + id + " could not be touched; going on");
-            return false;
-        }
-        const auto at = Platform::RectTransformUtility::PixelCenter(*rect);
-        if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
-        if (DragMapToward(*at, id + "'s pin")) return true;
-        if (!Touchable(button)) return true;
-        Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the house " +
-                               id + ": touching its pin");
-        Tap(*rect);
-        _housePinTouched = true;
-        _houseFrames = 0;
-        _houseTaps.clear();
-        _step = Step::Level;
-        return true;
-    }
-    return false;
 }
 
 bool AutoPlayer::PlayCell() {
@@ -417,7 +369,8 @@ bool AutoPlayer::PlayDialog() {
 bool AutoPlayer::WaitForStory() {
     if (PlayDialog()) return true;
     auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
-    if (!actions || (!actions->ActiveAction() && actions->LocationActions().empty())) return false;
+    // A queue stopped after a final action (actions wait for the next visit) holds nothing up.
+    if (!actions || (!actions->ActiveAction() && (actions->LocationActions().empty() || !actions->IsRunning()))) return false;
     // The map's own actions run first; a tutorial that highlights a control waits for its tap:
     // the play button lets the player on, any other is tapped where the hint points.
     auto* map = RenovationMapScreen::Current();
@@ -578,7 +531,8 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     if (_levelStartedAt < 0) _levelStartedAt = now;
     const std::string levelId = game.CurrentLevel().Id();
     if (ResultScreen::Current()) {
-        ++_completed;
+        // A house room's result screen is not the level's: the house counts once it is renovated.
+        if (!dynamic_cast<HomeLevel*>(Level::Current())) ++_completed;
         _step = Step::Result;
         _levelStartedAt = -1;
         _levelRest = 0;
@@ -601,9 +555,11 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         --_levelRest;
         return;
     }
-    // A dialog over the level (a tutorial's) is tapped through first.
+    // A notice over a house (which can stand over a dialog), then a dialog over the level (a tutorial's).
+    auto* home = dynamic_cast<HomeLevel*>(level);
+    if (home && PlayHouseNotice()) return;
     if (PlayDialog()) return;
-    if (auto* home = dynamic_cast<HomeLevel*>(level); home && PlayHouse(*home)) return;
+    if (home && PlayHouse(*home)) return;
     auto* hud = level->Hud();
     auto* camera = level->HudRoomCamera();
     auto& root = level->GetGameObject();
@@ -785,7 +741,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
 
     // An item out on an invalid place goes where the game's hint search points.
     for (auto* item : items) {
-        if (item->PackBox) continue;
+        if (item->PackBox || IsDecorationItem(*item)) continue;
         if (item->IsOnValidPlace() || InItsKeyHole(*item, root)) continue;
         int& tries = _itemTries[item->GetGameObject().Name()];
         if (tries >= MostItemTries) continue;
@@ -820,66 +776,6 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     }
 }
 
-bool AutoPlayer::PlayHouse(HomeLevel& level) {
-    auto* house = level.HomeStage();
-    auto* hud = level.Hud();
-    if (!house || !hud) return false;
-    const auto tap = [this](const Platform::Button& button, const std::string& what) {
-        Platform::Console::Log("AutoPlayer: touching " + what);
-        Tap(*button.GetComponent<Platform::RectTransform>());
-        _levelRest = RestAfterTap;
-        return true;
-    };
-    if (auto* room = house->EditRoom()) {
-        // The room is finished once its own work is done and its finish button shows.
-        auto* controls = dynamic_cast<DecorationControls*>(hud->DecorationControls());
-        auto* finish = controls ? controls->finishRoomButton.Get() : nullptr;
-        if (Touchable(finish)) return tap(*finish, "the finish button of the room " + room->GetGameObject().Name());
-        // The decoration phase starts with a box filled from the catalogue.
-        if (auto* decorate = controls ? controls->decorationsButton.Get() : nullptr; Touchable(decorate))
-            return tap(*decorate, "the decoration button of the room " + room->GetGameObject().Name());
-        return false;
-    }
-    auto* controls = dynamic_cast<HouseControls*>(hud->HomeControls());
-    if (controls) {
-        if (auto* complete = controls->_completeHouseButton.Get(); Touchable(complete)) return tap(*complete, "the complete-house button");
-        for (std::size_t i = 0; i < controls->_outfitVariantButtons.size(); ++i)
-            if (auto* variant = controls->_outfitVariantButtons[i].Get(); Touchable(variant))
-                return tap(*variant, "outfit " + std::to_string(i));
-        if (auto* finish = controls->_finishRenovationButton.Get(); Touchable(finish)) return tap(*finish, "the finish-renovation button");
-    }
-    // From the outside view the exterior button goes in.
-    if (house->OutsideIsVisible()) {
-        if (auto* exterior = controls ? controls->_exteriorButton.Get() : nullptr; Touchable(exterior))
-            return tap(*exterior, "the exterior button to go inside");
-        return true;
-    }
-    // The next room to do: its pin, or first its floor's button.
-    for (const auto& ref : house->Rooms()) {
-        auto* room = ref.Get();
-        if (!room || room->IsRoomCompleted()) continue;
-        const std::string name = room->GetGameObject().Name();
-        auto* pin = room->Pin();
-        auto* view = pin ? pin->View() : nullptr;
-        if (view && view->GetGameObject().ActiveInHierarchy() && view->CanClick() && !room->IsLocked()) {
-            if (_houseTaps[name]++ >= MostBoxTaps) return true;
-            Platform::Console::Log("AutoPlayer: touching the pin of the room " + name);
-            Tap(*view->Root());
-            _levelRest = RestAfterBoxTap;
-            return true;
-        }
-        const auto floor = house->FindFloorIndex(*room);
-        auto* selector = controls ? controls->_floorSelector.Get() : nullptr;
-        if (selector && floor != house->SelectedFloorIndex() && floor >= 0 && static_cast<std::size_t>(floor) < selector->_elements.size()) {
-            auto* element = selector->_elements[static_cast<std::size_t>(floor)].Get();
-            if (auto* button = element ? element->_button.Get() : nullptr; Touchable(button))
-                return tap(*button, "the button of floor " + std::to_string(floor) + " for the room " + name);
-        }
-        break;
-    }
-    return true;
-}
-
 std::string AutoPlayer::LevelLeftovers(Level& level) const {
     auto& root = level.GetGameObject();
     std::string left;
@@ -887,7 +783,8 @@ std::string AutoPlayer::LevelLeftovers(Level& level) const {
     for (auto* box : root.GetComponentsInChildren<Box>())
         if (!box->IsEmpty()) add("box " + box->GetGameObject().Name() + " not empty");
     for (auto* item : root.GetComponentsInChildren<Stuff>())
-        if (!item->PackBox && !item->IsOnValidPlace() && !InItsKeyHole(*item, root)) add(item->GetGameObject().Name() + " not on a valid place");
+        if (!item->PackBox && !IsDecorationItem(*item) && !item->IsOnValidPlace() && !InItsKeyHole(*item, root))
+            add(item->GetGameObject().Name() + " not on a valid place");
     for (auto* box : root.GetComponentsInChildren<PackBox>())
         if (!box->IsPackedAndRemoved) add("box " + box->GetGameObject().Name() + " not packed away");
     for (auto* piece : root.GetComponentsInChildren<AnimatedRecycleFurniture>())

@@ -28,6 +28,7 @@ namespace Game {
 
 class GameManager;
 class HomeLevel;
+class HomeRoom;
 class Level;
 class RenovationMapScreen;
 class SettingsScreen;
@@ -81,16 +82,9 @@ private:
     /// popup's purchase for each missing tool, renovate); true while it is at it.
     bool PlayCell();
     void PlayPause();
-    /// On a free map: the pin of a house being renovated is touched (the map dragged until it is
-    /// in view); true while it is at it.
-    bool PlayHousePin();
     /// A drag of the map that moves the screen point `at` towards the middle, when it lies near an
     /// edge; whether it dragged.
     bool DragMapToward(Platform::Vector2 at, const std::string& what);
-    /// One touch of a house level outside its rooms (a room's pin, a floor button, the finish,
-    /// outfit and complete buttons) or the finish button of the room open; false when the room
-    /// open is played as a level.
-    bool PlayHouse(HomeLevel& level);
     /// One touch of the level a player would make next: the HUD's Complete or Next button, a
     /// closed door (or its key into its key hole), an item out on an invalid place dragged to
     /// the place its hint search finds, a box tapped for its next item.
@@ -115,6 +109,33 @@ private:
     /// One finger down at each stroke's first point, through its points, and up: the strokes one
     /// after the other.
     void Rub(const Platform::Camera& camera, const std::vector<std::vector<Platform::Vector3>>& strokes);
+
+    // --- houses (AutoPlayerHouse.cpp) ---
+    /// On a free map: the pin of a house being renovated is touched (the map dragged until it is
+    /// in view); true while it is at it.
+    bool PlayHousePin();
+    /// One touch of a house level outside its rooms (a floor button, a room's pin, the
+    /// finish-renovation button, the first outfit, the complete button), or in the room open its
+    /// finish or decoration button or the decoration item its box shows; false when the room open
+    /// is played as a level.
+    bool PlayHouse(HomeLevel& level);
+    /// The notice a house shows on a wall's first edit, closed by its button once it takes
+    /// touches; true while it is up.
+    bool PlayHouseNotice();
+    /// The item a decoration box of the room shows, dragged onto a place of the room its rules
+    /// take, else onto any spot of the room that holds it; whether it dragged.
+    bool PlayHouseDecoration(HomeRoom& room, const Platform::Camera& camera);
+    /// An item of a decoration box: it is done once it is put down anywhere in its room.
+    static bool IsDecorationItem(const Stuff& item);
+    /// A house sale's screen over the map, answered as a player would: the renovation reward
+    /// claimed, an offer accepted, the put-up confirmed, the wait for a buyer closed; true while
+    /// one is open.
+    bool PlayHouseSale();
+    /// Back on the map from the house: a house the map shows renovated counts as a level played.
+    void LeaveHouse();
+    /// The map id of the house whose pin was touched.
+    std::string _houseId;
+    // --- end of the house block ---
 
     // --- walls (AutoPlayerWalls.cpp) ---
     /// One touch of a wall still to paint: its pin, a variant and the select button of the panel,

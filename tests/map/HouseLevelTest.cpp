@@ -409,6 +409,29 @@ TEST_F(HouseCompletionTest, ARecompletedHouseIsNeitherSoldNorRewardedTwiceAndNoO
     EXPECT_EQ(_offers->GetHouseOfferData("h"), nullptr) << "no sale record with the auction off";
 }
 
+TEST_F(HouseCompletionTest, ACompletedHouseOpensAgainInItsOutfitAndItsRoomsTakeNoMoreWork) {
+    UseOffers(false);
+    Finish(*a);
+    Finish(*b);
+    Finish(*c);
+    auto& record = Record();
+    record.IsCompleted = true;
+    record.OutfitVariant = 2;
+    record.RoomsCount = record.CompletedRoomsCount = 3;
+    Start();
+    EXPECT_FALSE(level->AllowHouseEdit);
+    EXPECT_EQ(house->CurrentOutfit(), house->Outfits()[2].Get());
+    EXPECT_FALSE(controls->IsVisible(Game::HouseControls::Element::FinishRenovation));
+
+    house->OnSelectFloor(0, false);
+    a->Pin()->Click();
+    Wait(0.6);
+    ASSERT_EQ(house->EditRoom(), a);
+    EXPECT_FALSE(a->RenovationStage()->IsActiveStage) << "a room of a completed house is only looked at";
+    EXPECT_FLOAT_EQ(a->HomeRoomProgress(), 1.0f);
+    EXPECT_TRUE(_levelFlow->completions.empty());
+}
+
 TEST_F(HouseLevelTest, ARoomWithoutSurfacesOrAStrayLockIsAContentErrorThatLeavesTheSaveAsItWas) {
     EXPECT_EQ(Game::HomeLevel::FindContentError(level->GetGameObject(), "h"), "");
     auto& bare = Room(house->GetGameObject(), "Bare", 0);

@@ -1,12 +1,15 @@
 // The shipped house "house_2" from the built content: a house of the map and of the sale, its
 // rooms in order on their floors with their outfits, the first room entered by its pin and
 // finished, the house opened again on that room's floor with the work kept; the kitchen's
-// decoration button fills one box from the player's decoration slots, which the room's record keeps.
+// decoration button fills one box from the player's decoration slots, which the room's record keeps;
+// every decoration item has a place its rules take in every room; the house panel's outfit chooser
+// shows over the button group it hides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "decor/StuffLibrary.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/records/WenGameSaveData.h"
 #include "game/level/Level.h"
@@ -16,14 +19,19 @@
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/items/StuffTargetPlaces.h"
+#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "map/HomeRoom.h"
 #include "map/HouseRoomDecoration.h"
 #include "map/houses/HomeLevel.h"
 #include "map/houses/HomeRenovationStage.h"
 #include "map/houses/HomeRoomPin.h"
+#include "map/houses/HouseControls.h"
 #include "map/scene/MapSceneTypes.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/assets/SceneObjectResources.h"
 #include "platform/scene/GameObject.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -212,6 +220,53 @@ TEST_F(ShippedHouseTest, OnlyTheRoomBeingDecoratedAnswersTheDecorationButton) {
     controls.OnAddDecorClick.Raise();
     EXPECT_TRUE(kitchen->Boxes().empty()) << "a room left makes no box for another's click";
     EXPECT_EQ(bathroom->Boxes().size(), 1u);
+}
+
+TEST_F(ShippedHouseTest, EveryDecorationItemHasAPlaceItsRulesTakeInEveryRoom) {
+    auto* level = Open();
+    ASSERT_NE(level, nullptr);
+    auto* library = Game::StuffLibrary::Instance();
+    ASSERT_NE(library, nullptr);
+    // A box takes the player's owned slots of any kind before the room's own, so every slot counts.
+    const auto slots = library->GetAllDecorationSlots(Game::DecorationCategoryType::Special_All);
+    ASSERT_FALSE(slots.empty());
+    auto* house = level->HomeStage();
+    for (const auto& ref : house->Rooms()) {
+        auto& room = ref->GetGameObject();
+        // A room's places are live while its floor is shown.
+        house->OnSelectFloor(house->FindFloorIndex(*ref), false);
+        auto places = room.GetComponentsInChildren<Game::AbstractTargetPlace>(false);
+        for (const auto& slot : slots)
+            for (const auto& info : slot->StuffInfos()) {
+                // An item whose pack is not on the device is never put in a box.
+                if (!library->GetStuffObject(info.StuffGuid(), true)) continue;
+                auto* object = library->CreateStuffObject(info.StuffGuid(), "probe_" + info.StuffGuid(), &room.GetTransform());
+                auto* item = object ? object->GetComponent<Game::Stuff>() : nullptr;
+                ASSERT_NE(item, nullptr) << info.StuffGuid();
+                const auto snap = item->TargetPlaces().FindValidSnap(*item, &places, false, true);
+                EXPECT_TRUE(snap && snap->shelf) << info.StuffGuid() << " has no place in " << room.Name();
+                Platform::Object::DestroyImmediate(object);
+            }
+    }
+}
+
+TEST_F(ShippedHouseTest, TheOutfitChooserAndItsCompleteButtonShowWhileTheHousesButtonsAreHidden) {
+    auto& hud = Platform::Assets::SceneObjectResources::Instantiate("level_ui/HouseHud");
+    auto* controls = hud.GetComponentInChildren<Game::HouseControls>(true);
+    ASSERT_NE(controls, nullptr);
+    controls->Show();
+    auto& first = Platform::GameObject::Create("Outfit_1");
+    auto& second = Platform::GameObject::Create("Outfit_2");
+    // The finish-renovation button's routine: the button group away, the variants shown.
+    controls->SetButtonsVisible(false);
+    controls->ShowOutfitVariants({&first, &second});
+    ASSERT_EQ(controls->_outfitVariantButtons.size(), 3u);
+    EXPECT_TRUE(controls->_outfitVariantButtons[0]->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(controls->_outfitVariantButtons[1]->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(controls->_outfitVariantButtons[2]->GetGameObject().ActiveInHierarchy()) << "two variants";
+    ASSERT_NE(controls->_completeHouseButton.Get(), nullptr);
+    EXPECT_TRUE(controls->_completeHouseButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(controls->_mapButton->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace

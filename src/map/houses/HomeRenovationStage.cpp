@@ -254,7 +254,10 @@ void HomeRenovationStage::OnRunStage() {
                 break;
             }
     if (lastRoom) {
-        OnSelectFloor(FindFloorIndex(*lastRoom), false);
+        const auto floor = FindFloorIndex(*lastRoom);
+        Platform::Console::Log("House: " + (_level ? _level->LevelSceneName() : std::string()) + " opens on floor " + std::to_string(floor) +
+                               " at its last room " + lastRoom->GetGameObject().Name());
+        OnSelectFloor(floor, false);
         if (auto* camera = _level ? _level->GetRoomCamera() : nullptr)
             camera->LookAtWithAnimation(lastRoom->Bounds.center, 0.5f, Ease::OutQuad);
     } else {

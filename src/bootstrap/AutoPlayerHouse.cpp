@@ -1,0 +1,260 @@
+// The scripted player's house: the house's pin on the map, then inside the house the next room's
+// floor button and pin, the room's finish and decoration buttons, the decoration box's items put
+// down in the room, and once every room is done the finish-renovation button, the first outfit and
+// the complete-house button.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bootstrap/AutoPlayer.h"
+#include "game/level/LevelUI.h"
+#include "gameplay/renovation/hud/RoomEditControls.h"
+#include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/DecorationBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/items/StuffTargetPlaces.h"
+#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
+#include "map/HomeRoom.h"
+#include "map/HouseRoomDecoration.h"
+#include "map/HouseSalePopups.h"
+#include "map/MapObjectsController.h"
+#include "map/RenovationMapScreen.h"
+#include "map/houses/HomeLevel.h"
+#include "map/houses/HomeRenovationStage.h"
+#include "map/houses/HomeRoomPin.h"
+#include "map/houses/HouseControls.h"
+#include "map/ui/MapPins.h"
+#include "platform/core/Console.h"
+#include "platform/input/InputScript.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/NoticePopups.h"
+#include "ui/screens/UIScreenLayout.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int RestAfterTap = 30;
+constexpr int RestAfterPinTap = 60;
+constexpr int RestAfterDrop = 30;
+constexpr int RestAfterRoomFinish = 180;
+/// Touches of one room's pin, and drops of one decoration item, before the player leaves it be.
+constexpr int MostPinTaps = 24;
+constexpr int MostDrops = 3;
+/// Frames spent looking for the house's pin on the map before going on without it.
+constexpr int MostPinFrames = 1200;
+
+bool Touchable(const Platform::Button* button) {
+    return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
+           Platform::CanvasGroup::InteractableInHierarchy(button->GetGameObject());
+}
+
+/// Where the item may go down in the room: a place its rules take, else any spot of the room a
+/// place can hold it on (the floor first); none when the room has no room for it.
+std::optional<Platform::Vector3> DecorationTarget(Stuff& item, HomeRoom& room) {
+    auto places = room.GetGameObject().GetComponentsInChildren<AbstractTargetPlace>(false);
+    if (const auto snap = item.TargetPlaces().FindValidSnap(item, &places, true, true); snap && snap->shelf) return snap->positionForHint;
+    for (const bool floor : {true, false})
+        for (auto* place : places)
+            if (place->IsFloorShelf() == floor)
+                if (const auto snap = place->FindHintSnapping(item, true, true); snap && snap->shelf) return snap->positionForHint;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool AutoPlayer::IsDecorationItem(const Stuff& item) {
+    const auto* box = item.Box.Get();
+    return box && box->GetComponent<DecorationBox>();
+}
+
+bool AutoPlayer::PlayHousePin() {
+    if (_touches && !_touches->Finished()) return true;
+    auto* screen = RenovationMapScreen::Current();
+    if (!screen || screen->TutorialTapTarget() || _houseFrames > MostPinFrames) return false;
+    if (_settleFrames > 0) {
+        --_settleFrames;
+        return true;
+    }
+    for (const auto& [id, ref] : screen->PinContainers()) {
+        auto* pins = ref.Get();
+        // A house's own pins (the office has a kind of its own).
+        if (!pins || pins->ContainerType() != MapPinContainerType::House || !pins->GetGameObject().ActiveInHierarchy()) continue;
+        // Only a house whose plot is bought.
+        const auto* model = MapObjectsController::Current();
+        const auto plot = model ? model->GetObjectState(id) : MapObjectStateType::None;
+        if (plot != MapObjectStateType::Reconstructing && plot != MapObjectStateType::Reconstructed) continue;
+        Platform::Button* button = nullptr;
+        if (pins->ActivePin() == static_cast<std::int32_t>(MapBuildingStateType::Renovating))
+            for (const auto& pin : pins->_pins)
+                if (pin && pin->_pinType == pins->ActivePin()) button = pin->_button.Get();
+        const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+        if (!rect || !button->GetGameObject().ActiveInHierarchy()) continue;
+        if (++_houseFrames > MostPinFrames) {
+            Platform::Console::LogWarning("AutoPlayer: the pin of the house " + id + " could not be touched; going on");
+            return false;
+        }
+        const auto at = Platform::RectTransformUtility::PixelCenter(*rect);
+        if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
+        if (DragMapToward(*at, id + "'s pin")) return true;
+        if (!Touchable(button)) return true;
+        Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the house " +
+                               id + ": touching its pin");
+        Tap(*rect);
+        _housePinTouched = true;
+        _houseId = id;
+        _houseFrames = 0;
+        _houseTaps.clear();
+        _step = Step::Level;
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::PlayHouseSale() {
+    const auto press = [this](const Platform::Button* button, bool interactable, const std::string& what) {
+        if (!interactable || !Touchable(button) || (_touches && !_touches->Finished())) return true;
+        Platform::Console::Log("AutoPlayer: touching " + what);
+        Tap(*button->GetComponent<Platform::RectTransform>());
+        return true;
+    };
+    if (auto* reward = HouseRenovationRewardScreen::Current())
+        return press(reward->_claimButton.Get(), reward->Interactable(), "the claim button of the house's renovation reward");
+    if (auto* offer = HouseOnSaleOfferPopup::Current())
+        return press(offer->_acceptButton.Get(), offer->Interactable(), "the accept button of the buyer's offer");
+    if (auto* putUp = HouseOnSalePopup::Current())
+        return press(putUp->_putUpOnAuctionButton.Get(), putUp->Interactable(), "the put-up button of the house's sale");
+    if (auto* waiting = HouseOnSaleWaitingOfferPopup::Current())
+        return press(waiting->_closeButton.Get(), waiting->Interactable(), "the close button of the wait for a buyer");
+    return false;
+}
+
+void AutoPlayer::LeaveHouse() {
+    const auto* model = MapObjectsController::Current();
+    const bool renovated = model && !_houseId.empty() && model->GetBuildingState(_houseId) >= MapBuildingStateType::Renovated;
+    Platform::Console::Log("AutoPlayer: back on the map from the house " + _houseId + (renovated ? ", renovated" : ""));
+    if (renovated) ++_completed;
+    _housePinTouched = false;
+    _houseId.clear();
+}
+
+bool AutoPlayer::PlayHouseNotice() {
+    auto* notice = Wendax::UIScreenLayout::FindScreen<WallPaintingInfoPopup>();
+    if (!notice) return false;
+    auto* close = notice->_closeButton.Get();
+    if (notice->Interactable() && !Platform::Tweening::Tweens::IsTweening(notice) && Touchable(close)) {
+        Platform::Console::Log("AutoPlayer: closing the wall painting notice");
+        Tap(*close->GetComponent<Platform::RectTransform>());
+        _levelRest = RestAfterTap;
+    }
+    return true;
+}
+
+bool AutoPlayer::PlayHouseDecoration(HomeRoom& room, const Platform::Camera& camera) {
+    auto& root = room.GetGameObject();
+    if (auto* dropped = dynamic_cast<Stuff*>(_droppedItem.Get()); dropped && IsDecorationItem(*dropped)) {
+        _droppedItem = nullptr;
+        const auto* parent = dropped->GetTransform().Parent();
+        if (dropped->IsSnapped() && parent)
+            Platform::Console::Log("AutoPlayer: put " + dropped->GetGameObject().Name() + " down on " + parent->GetGameObject().Name());
+        else if (_itemTries[dropped->GetGameObject().Name()] >= MostDrops)
+            Platform::Console::LogWarning("AutoPlayer: " + dropped->GetGameObject().Name() + " could not be put down in " + root.Name());
+    }
+    // The item a box shows waits to be put down before the box gives the next.
+    for (auto* decoration : root.GetComponentsInChildren<HouseRoomDecoration>())
+        for (const auto& ref : decoration->Boxes()) {
+            auto* box = ref.Get() ? ref.Get()->Box() : nullptr;
+            auto* item = box ? box->LastShownStuff() : nullptr;
+            if (!item || item->IsDragged() || item->IsSnapped() || item->DisableDrag) continue;
+            int& tries = _itemTries[item->GetGameObject().Name()];
+            if (tries >= MostDrops) continue;
+            const auto target = DecorationTarget(*item, room);
+            if (!target) continue;
+            ++tries;
+            DragItem(camera, *item, *target);
+            _droppedItem = item;
+            _levelRest = RestAfterDrop;
+            return true;
+        }
+    return false;
+}
+
+bool AutoPlayer::PlayHouse(HomeLevel& level) {
+    auto* house = level.HomeStage();
+    auto* hud = level.Hud();
+    if (!house || !hud) return false;
+    const auto tap = [this](const Platform::Button& button, const std::string& what) {
+        Platform::Console::Log("AutoPlayer: touching " + what);
+        Tap(*button.GetComponent<Platform::RectTransform>());
+        _levelRest = RestAfterTap;
+        return true;
+    };
+    if (auto* room = house->EditRoom()) {
+        // The room is finished once its own work is done and its finish button shows.
+        auto* controls = dynamic_cast<DecorationControls*>(hud->DecorationControls());
+        auto* finish = controls ? controls->finishRoomButton.Get() : nullptr;
+        if (Touchable(finish)) {
+            tap(*finish, "the finish button of the room " + room->GetGameObject().Name());
+            // The button stays up through the room's finishing effect and wait.
+            _levelRest = RestAfterRoomFinish;
+            return true;
+        }
+        // The decoration phase starts with a box filled from the catalogue.
+        if (auto* decorate = controls ? controls->decorationsButton.Get() : nullptr; Touchable(decorate))
+            return tap(*decorate, "the decoration button of the room " + room->GetGameObject().Name());
+        auto* camera = level.HudRoomCamera();
+        return camera && PlayHouseDecoration(*room, *camera);
+    }
+    auto* controls = dynamic_cast<HouseControls*>(hud->HomeControls());
+    if (controls) {
+        // The chooser: the first outfit, then the complete button (which waits for a choice).
+        const bool chosen = !controls->CompleteHouseLabelKey().empty();
+        if (!chosen)
+            for (std::size_t i = 0; i < controls->_outfitVariantButtons.size(); ++i)
+                if (auto* variant = controls->_outfitVariantButtons[i].Get(); Touchable(variant))
+                    return tap(*variant, "outfit " + std::to_string(i) + " of the chooser");
+        if (auto* complete = controls->_completeHouseButton.Get(); chosen && Touchable(complete))
+            return tap(*complete, "the complete-house button");
+        if (auto* finish = controls->_finishRenovationButton.Get(); Touchable(finish)) return tap(*finish, "the finish-renovation button");
+    }
+    // From the outside view the exterior button goes in.
+    if (house->OutsideIsVisible()) {
+        if (auto* exterior = controls ? controls->_exteriorButton.Get() : nullptr; Touchable(exterior))
+            return tap(*exterior, "the exterior button to go inside");
+        return true;
+    }
+    // The next room to do: its pin, or first its floor's button.
+    for (const auto& ref : house->Rooms()) {
+        auto* room = ref.Get();
+        if (!room || room->IsRoomCompleted()) continue;
+        const std::string name = room->GetGameObject().Name();
+        const auto floor = house->FindFloorIndex(*room);
+        auto* selector = controls ? controls->_floorSelector.Get() : nullptr;
+        if (selector && floor != house->SelectedFloorIndex() && floor >= 0 && static_cast<std::size_t>(floor) < selector->_elements.size()) {
+            auto* element = selector->_elements[static_cast<std::size_t>(floor)].Get();
+            if (auto* button = element ? element->_button.Get() : nullptr; Touchable(button))
+                return tap(*button, "the button of floor " + std::to_string(floor) + " for the room " + name);
+        }
+        auto* pin = room->Pin();
+        auto* view = pin ? pin->View() : nullptr;
+        if (view && view->GetGameObject().ActiveInHierarchy() && view->CanClick() && !room->IsLocked()) {
+            if (_houseTaps[name]++ >= MostPinTaps) return true;
+            Platform::Console::Log("AutoPlayer: touching the pin of the room " + name);
+            // The rooms' boxes and items share names: each room counts its own touches.
+            _boxTaps.clear();
+            _itemTries.clear();
+            Tap(*view->Root());
+            _levelRest = RestAfterPinTap;
+            return true;
+        }
+        break;
+    }
+    return true;
+}
+
+}  // namespace Game
