@@ -136,6 +136,7 @@ void AutoPlayer::Update() {
             _itemTries.clear();
             _doorTries.clear();
             _boxTaps.clear();
+            _hintTries.clear();
             _step = Step::Level;
             return;
         case Step::Level: {
@@ -148,6 +149,14 @@ void AutoPlayer::Update() {
                     if (_housePinTouched) {
                         Platform::Console::Log("AutoPlayer: back on the map from the house");
                         _housePinTouched = false;
+                        _step = Step::Map;
+                        return;
+                    }
+                    // A level that completes without its result screen (a tutorial's finale).
+                    if (_levelPlayed) {
+                        ++_completed;
+                        Platform::Console::Log("AutoPlayer: the level completed without a result screen; back on the map");
+                        ForgetLevel();
                         _step = Step::Map;
                         return;
                     }
@@ -579,15 +588,11 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     if (ResultScreen::Current()) {
         ++_completed;
         _step = Step::Result;
-        _levelStartedAt = -1;
-        _levelRest = 0;
-        _droppedItem = nullptr;
-        _itemTries.clear();
-        _doorTries.clear();
-        _boxTaps.clear();
+        ForgetLevel();
         return;
     }
     auto* level = Level::Current();
+    _levelPlayed = true;
     if (_guardSeconds > 0 && now - _levelStartedAt > _guardSeconds / std::max(1, _levels)) {
         Platform::Console::LogError("AutoPlayer: " + levelId + " is not finished after " +
                                     std::to_string(static_cast<int>(_guardSeconds / std::max(1, _levels))) +
@@ -600,8 +605,9 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         --_levelRest;
         return;
     }
-    // A dialog over the level (a tutorial's) is tapped through first.
+    // A dialog over the level (a tutorial's) is tapped through first, then a tutorial's hand followed.
     if (PlayDialog()) return;
+    if (PlayTutorialHint(*level, level->HudRoomCamera())) return;
     if (auto* home = dynamic_cast<HomeLevel*>(level); home && PlayHouse(*home)) return;
     auto* hud = level->Hud();
     auto* camera = level->HudRoomCamera();
@@ -645,7 +651,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     // A closed door is opened: by a tap, or, while its key hole waits for its key, by the key.
     for (auto* door : root.GetComponentsInChildren<Door>()) {
         auto* collider = door->Collider();
-        if (door->IsOpen() || door->IsMovingRightNow() || !collider || !collider->Enabled()) continue;
+        if (door->IsOpen() || door->IsMovingRightNow() || !collider || !collider->Enabled() || TutorialHoldsDoor(*door)) continue;
         const std::string name = PathBelow(root, door->GetGameObject());
         int& tries = _doorTries[name];
         if (tries >= MostDoorTries) continue;
@@ -940,6 +946,17 @@ void AutoPlayer::DragItem(const Platform::Camera& camera, const Stuff& item, Pla
         _touches->Touch({{0, screen(Platform::Vector3::Lerp(from, to, static_cast<float>(step) / Moves)), Platform::TouchPhase::Moved}}).Next();
     _touches->Touch({{0, screen(to), Platform::TouchPhase::Ended}}).Next().Touch({});
     _touches->Play();
+}
+
+void AutoPlayer::ForgetLevel() {
+    _levelPlayed = false;
+    _levelStartedAt = -1;
+    _levelRest = 0;
+    _droppedItem = nullptr;
+    _itemTries.clear();
+    _doorTries.clear();
+    _boxTaps.clear();
+    _hintTries.clear();
 }
 
 void AutoPlayer::TimeIsUp() {

@@ -265,12 +265,15 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     auto run = RunGame("--autoplay-levels 3 --seconds 300 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
-    for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_1 (play_button)",
-                             "Tutorial step 030_1lvl_start", "AutoPlayer: opening box ubox_1", "AutoPlayer: placed ",
-                             "AutoPlayer: opening box ubox_2", "AutoPlayer: touching the Complete button of Level_1",
-                             "Level completed: Level_1, 1 level(s) completed", "Result screen: 3 stars, CurrencyRewards, GiftRewards",
-                             "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage", "result_reward",
-                             "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
+    // The first mission's level is the tutorial: its hands followed to the phone, no result screen.
+    for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_Tutorial (play_button)",
+                             "Tutorial step 030_1lvl_start", "Tutorial step 040_tap_unpacking",
+                             "AutoPlayer: the tutorial's hand taps at", "touching ubox_1", "Tutorial step 050_first_object",
+                             "AutoPlayer: the tutorial's hand slides from book_01: dragging it to the end of its hint",
+                             "AutoPlayer: placed book_01 on ", "AutoPlayer: opening box ubox_2", "Tutorial step 060_open_drawer",
+                             "touching drawer", "Tutorial step phone_call: the phone rings", "Tutorial step phone_call: the level completes",
+                             "Level completed: Level_Tutorial, 1 level(s) completed",
+                             "AutoPlayer: the level completed without a result screen; back on the map", "Map shown",
                              "Level start: Level_2 (play_button)", "Tutorial step 090_2lvl_start",
                              "AutoPlayer: breaking Stage/wardrobe_spot_old_wardrobe_01 at front_doors (step 1 of 3)",
                              "AutoPlayer: breaking Stage/wardrobe_spot_old_wardrobe_01 at back_panel (step 3 of 3)",
@@ -278,7 +281,10 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
                              "AutoPlayer: tapping the taped box tbox_metal", "AutoPlayer: touching the pin of the wall walls",
                              "AutoPlayer: choosing a paint for the wall walls in the variant panel", "AutoPlayer: tapping the paint box of the wall walls",
                              "AutoPlayer: painting the wall walls", "AutoPlayer: touching the Next button of Level_2",
-                             "AutoPlayer: touching the Complete button of Level_2", "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen", "Map shown",
+                             "AutoPlayer: touching the Complete button of Level_2", "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen",
+                             "Result screen: 3 stars, CurrencyRewards, GiftRewards",
+                             "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage", "result_reward",
+                             "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
                              "Level start: Level_3 (play_button)", "AutoPlayer: touching the pin of the wall walls",
                              "AutoPlayer: tapping the wallpaper box of the wall walls", "AutoPlayer: wallpapering the column of back_0_0 of the wall walls",
                              "AutoPlayer: wallpapering the column of back_1_0 of the wall walls", "AutoPlayer: touching the Next button of Level_3",
@@ -421,11 +427,13 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto shots = _root / "shots";
-    auto run = RunGame("--autoplay-levels 1 --seconds 60 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " + DataDir());
+    // The tutorial level closes without a result screen; the second level shows it.
+    auto run = RunGame("--autoplay-levels 2 --seconds 120 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto pictures = Pictures(shots);
     const auto moments = Moments(pictures);
-    for (const char* moment : {"map", "level-start-Level_1", "level-complete-Level_1", "screen-ResultScreen"})
+    for (const char* moment : {"map", "level-start-Level_Tutorial", "level-complete-Level_Tutorial", "level-start-Level_2",
+                               "level-complete-Level_2", "screen-ResultScreen"})
         EXPECT_EQ(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
     EXPECT_NE(run.output.find("Screenshots: " + std::to_string(pictures.size()) + " written to " + shots.string()), std::string::npos)
         << run.output;
@@ -435,7 +443,7 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
         EXPECT_EQ(picture->Height(), 1920) << file;
         // The level's start is its room, not the background alone: the middle of the picture, below
         // the HUD and above the bottom buttons, holds several colours.
-        if (file.find("-level-start-Level_1") == std::string::npos) continue;
+        if (file.find("-level-start-Level_") == std::string::npos) continue;
         std::set<std::uint32_t> colours;
         for (int y = 600; y <= 1400; y += 40)
             for (int x = 100; x <= 980; x += 40) {
