@@ -169,9 +169,10 @@ private:
 
     // --- the in-level tutorials (AutoPlayerTutorial.cpp) ---
     /// One touch where a tutorial's hand points: the sliding hand's item dragged along its hint,
-    /// a tap where the tapping hand shows (the HUD element it stands beside). A new level with
-    /// tutorial steps is watched until its first step could start. Whether it touched (or waits);
-    /// each hint is followed twice at most, then left to the ordinary play.
+    /// a tap where the tapping hand shows (the HUD element it stands beside), the sorting tutorial
+    /// screen tapped once it invites the tap. A new level with tutorial steps is watched until its
+    /// first step could start. Whether it touched (or waits); each hint is followed a few times at
+    /// most, then left to the ordinary play.
     bool PlayTutorialHint(Level& level, const Platform::Camera* camera);
     /// Whether the door is left shut because a tutorial step will point at it.
     bool TutorialHoldsDoor(const Door& door) const;

@@ -14,18 +14,21 @@
 #include "narrative/TutorialController.h"
 #include "narrative/tutorials/AbstractTutorial.h"
 #include "narrative/tutorials/LevelTutorials.h"
+#include "narrative/tutorials/SortingTutorialScreen.h"
 #include "narrative/tutorials/SurfacePoints.h"
 #include "platform/core/Console.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Game {
 
 namespace {
 
-/// Touches of one hint before the player leaves it to the level's ordinary play.
+/// Touches of one hint before the player leaves it to the level's ordinary play (a box the hand
+/// points at opens over a few taps).
 constexpr int MostHintTries = 4;
 /// Level seconds a level with tutorial steps is watched before the first touch: its first step
 /// starts at 1 s.
@@ -78,6 +81,19 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
     if (!overlay || steps.empty()) return false;
     // A new level's first hint is waited for, as a player looks before touching.
     if (level.TimeSinceLevelStarted < FirstHintWait) return true;
+    // The sorting tutorial screen is watched to its end: once its text invites a tap, a tap closes it.
+    if (auto* screen = SortingTutorialScreen::Current()) {
+        auto* text = screen->_closeText.Get();
+        const auto* rect = screen->GetComponent<Platform::RectTransform>();
+        if (rect && text && text->GetGameObject().ActiveInHierarchy() && screen->Interactable() && screen->CurrentItem() < 0 &&
+            _hintTries["the sorting screen"]++ < MostHintTries) {
+            Platform::Console::Log("AutoPlayer: the sorting tutorial screen invites a tap: touching it");
+            Tap(*rect);
+            // Its fade out takes a moment: a second tap only on a screen still there after it.
+            _levelRest = 60;
+        }
+        return true;
+    }
     auto* surface = overlay->Surface();
     if (!surface) return false;
     const auto pixelOf = [surface](Platform::Vector2 local) { return SurfacePoints::LocalToPixel(*surface, local); };
