@@ -1,6 +1,7 @@
 // The in-level tutorial steps over a running level: the driver's one-second start, the zoom
 // lesson's threshold, the content check of a step's wiring, the phone finale and what a destroyed
-// step leaves behind; the trash, skip-button and stain steps over a running renovation stage.
+// step leaves behind, the hidden box's step; the trash, skip-button and stain steps over a running
+// renovation stage.
 #include "narrative/tutorials/LevelTutorials.h"
 
 #include <gtest/gtest.h>
@@ -421,6 +422,63 @@ TEST_F(LevelTutorialsTest, WhileTheDrawerStepRunsOnlyItsDrawerTakesTapsAndItsMov
     EXPECT_FALSE(step.GetGameObject().ActiveSelf());
     EXPECT_FALSE(_overlay.Click->IsVisible());
     EXPECT_GE(next.startedAt, 1.5) << "the next step of the chain starts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTutorialsTest, TheHiddenBoxStepSlidesTheFirstItemOutToItsBoxAndEndsWhenOneGoesIn) {
+    auto& boxObject = _levelRoot->CreateChild("hidden_box");
+    boxObject.AddComponent<Platform::BoxCollider>();
+    auto& box = boxObject.AddComponent<HiddenStuffBox>();
+    std::vector<Stuff*> items;
+    for (const char* name : {"vase", "clock"}) {
+        auto& object = _levelRoot->CreateChild(name);
+        object.AddComponent<Platform::BoxCollider>();
+        items.push_back(&object.AddComponent<Stuff>());
+    }
+    box.SetTargetStuff(items);
+    items[0]->GetGameObject().SetActive(false);
+    auto& step = _levelRoot->CreateChild("HiddenTutorial").AddComponent<Tutorial_Hidden>();
+    step.box = &box;
+    EXPECT_GE(LevelTimeWhen([&] { return step.AlreadyShown(); }), 1.0);
+    Step();
+    // The first item out of sight is passed over: the hand slides from the clock to the box.
+    ASSERT_TRUE(_overlay.Slide->IsVisible());
+    auto* hand = dynamic_cast<SlideTutorial::BindToObjectsPair*>(_overlay.Slide->CurrentParams());
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->Source.Target.Get(), &items[1]->GetTransform());
+    EXPECT_EQ(hand->Destination.Target.Get(), &boxObject.GetTransform());
+
+    // A snap elsewhere keeps it; one into the box ends it, and the other item is hinted no more.
+    SnapResult elsewhere;
+    items[1]->SetCurrentSnap(elsewhere);
+    items[1]->Snapped.Raise(*items[1], true);
+    EXPECT_TRUE(_overlay.Slide->IsVisible());
+    SnapResult in;
+    in.shelf = &box;
+    items[1]->SetCurrentSnap(in);
+    items[1]->Snapped.Raise(*items[1], true);
+    EXPECT_FALSE(_overlay.Slide->IsVisible());
+    items[0]->GetGameObject().SetActive(true);
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_FALSE(_overlay.Slide->IsVisible());
+}
+
+TEST_F(LevelTutorialsTest, TheHiddenBoxStepNeverStartsOnceAnItemIsInTheBox) {
+    auto& boxObject = _levelRoot->CreateChild("hidden_box");
+    auto& box = boxObject.AddComponent<HiddenStuffBox>();
+    auto& item = _levelRoot->CreateChild("vase").AddComponent<Stuff>();
+    box.SetTargetStuff({&item});
+    SnapResult in;
+    in.shelf = &box;
+    item.SetCurrentSnap(in);
+    auto& step = _levelRoot->CreateChild("HiddenTutorial").AddComponent<Tutorial_Hidden>();
+    step.box = &box;
+    LevelTimeWhen([] { return false; }, 2.0);
+    EXPECT_FALSE(step.AlreadyShown());
+    EXPECT_FALSE(_overlay.Slide->IsVisible());
 }
 
 }  // namespace
