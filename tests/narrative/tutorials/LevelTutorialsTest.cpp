@@ -1,6 +1,6 @@
 // The in-level tutorial steps over a running level: the driver's one-second start, the zoom
 // lesson's threshold, the content check of a step's wiring, the phone finale and what a destroyed
-// step leaves behind, the hidden box's step; the trash, skip-button and stain steps over a running
+// step leaves behind, the hidden box's and the sell steps; the trash, skip-button and stain steps over a running
 // renovation stage.
 #include "narrative/tutorials/LevelTutorials.h"
 
@@ -464,6 +464,49 @@ TEST_F(LevelTutorialsTest, TheHiddenBoxStepSlidesTheFirstItemOutToItsBoxAndEndsW
     items[0]->GetGameObject().SetActive(true);
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_FALSE(_overlay.Slide->IsVisible());
+}
+
+TEST_F(LevelTutorialsTest, TheSellStepHoldsItsHandOnTheOldPieceUntilItSells) {
+    struct Case {
+        const char* what;
+        bool flag, sold;
+        bool shows;
+    };
+    for (const Case& c : {Case{"a piece to sell", true, false, true}, Case{"the lesson learnt", false, false, false},
+                          Case{"sold already", true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        Flags().ShowSellFurnitureTutorial = c.flag;
+        // The placeholder's old piece as the level document places it, below the pin.
+        auto& pin = _levelRoot->CreateChild("pin_sofa");
+        auto& placeholder = pin.AddComponent<RenovationPlaceholder>();
+        placeholder.WasSold = c.sold;
+        auto& piece = pin.CreateChild("old_sofa");
+        piece.GetTransform().SetPosition({2.0f, 0.0f, 1.0f});
+        piece.AddComponent<Platform::BoxCollider>();
+        auto& model = piece.AddComponent<RedecorModel>();
+        auto& step = _levelRoot->CreateChild("SellTutorial").AddComponent<Tutorial_SellFurniture>();
+        step.placeholder = &placeholder;
+        LevelTimeWhen([&] { return step.AlreadyShown(); }, _level->TimeSinceLevelStarted + 2.0);
+        EXPECT_EQ(step.AlreadyShown(), c.shows);
+        EXPECT_EQ(_overlay.TapAndHold->IsVisible(), c.shows);
+        if (c.shows) {
+            auto* hand = dynamic_cast<TapAndHoldTutorial::BindToWorldPosition*>(_overlay.TapAndHold->CurrentParams());
+            ASSERT_NE(hand, nullptr);
+            EXPECT_EQ(hand->Position, model.Bounds().center);
+            // The hold hides the hand, a hold let go early brings it back, a full hold ends the lesson.
+            model.StartTapAndHold.Raise(model);
+            EXPECT_FALSE(_overlay.TapAndHold->IsVisible());
+            model.CancelTapAndHold.Raise(model);
+            EXPECT_TRUE(_overlay.TapAndHold->IsVisible());
+            model.TapAndHold.Raise(model);
+            EXPECT_FALSE(_overlay.TapAndHold->IsVisible());
+            EXPECT_FALSE(Flags().ShowSellFurnitureTutorial);
+            EXPECT_FALSE(step.GetGameObject().ActiveSelf());
+        }
+        Platform::Object::DestroyImmediate(&step.GetGameObject());
+        Platform::Object::DestroyImmediate(&pin);
+        _tutorials.HideAllImmediate();
+    }
 }
 
 TEST_F(LevelTutorialsTest, TheHiddenBoxStepNeverStartsOnceAnItemIsInTheBox) {
