@@ -132,6 +132,7 @@ void AutoPlayer::Update() {
             _itemTries.clear();
             _doorTries.clear();
             _boxTaps.clear();
+            _hintTries.clear();
             _step = Step::Level;
             return;
         case Step::Level: {
@@ -143,6 +144,14 @@ void AutoPlayer::Update() {
                     // A completed house goes back to the map.
                     if (_housePinTouched) {
                         LeaveHouse();
+                        _step = Step::Map;
+                        return;
+                    }
+                    // A level that completes without its result screen (a tutorial's finale).
+                    if (_levelPlayed) {
+                        ++_completed;
+                        Platform::Console::Log("AutoPlayer: the level completed without a result screen; back on the map");
+                        ForgetLevel();
                         _step = Step::Map;
                         return;
                     }
@@ -534,15 +543,11 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         // A house room's result screen is not the level's: the house counts once it is renovated.
         if (!dynamic_cast<HomeLevel*>(Level::Current())) ++_completed;
         _step = Step::Result;
-        _levelStartedAt = -1;
-        _levelRest = 0;
-        _droppedItem = nullptr;
-        _itemTries.clear();
-        _doorTries.clear();
-        _boxTaps.clear();
+        ForgetLevel();
         return;
     }
     auto* level = Level::Current();
+    _levelPlayed = true;
     if (_guardSeconds > 0 && now - _levelStartedAt > _guardSeconds / std::max(1, _levels)) {
         Platform::Console::LogError("AutoPlayer: " + levelId + " is not finished after " +
                                     std::to_string(static_cast<int>(_guardSeconds / std::max(1, _levels))) +
@@ -555,10 +560,12 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         --_levelRest;
         return;
     }
-    // A notice over a house (which can stand over a dialog), then a dialog over the level (a tutorial's).
+    // A notice over a house (which can stand over a dialog), then a dialog over the level (a
+    // tutorial's), then a tutorial's hand followed.
     auto* home = dynamic_cast<HomeLevel*>(level);
     if (home && PlayHouseNotice()) return;
     if (PlayDialog()) return;
+    if (PlayTutorialHint(*level, level->HudRoomCamera())) return;
     if (home && PlayHouse(*home)) return;
     auto* hud = level->Hud();
     auto* camera = level->HudRoomCamera();
@@ -602,7 +609,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     // A closed door is opened: by a tap, or, while its key hole waits for its key, by the key.
     for (auto* door : root.GetComponentsInChildren<Door>()) {
         auto* collider = door->Collider();
-        if (door->IsOpen() || door->IsMovingRightNow() || !collider || !collider->Enabled()) continue;
+        if (door->IsOpen() || door->IsMovingRightNow() || !collider || !collider->Enabled() || TutorialHoldsDoor(*door)) continue;
         const std::string name = PathBelow(root, door->GetGameObject());
         int& tries = _doorTries[name];
         if (tries >= MostDoorTries) continue;
@@ -838,6 +845,17 @@ void AutoPlayer::DragItem(const Platform::Camera& camera, const Stuff& item, Pla
         _touches->Touch({{0, screen(Platform::Vector3::Lerp(from, to, static_cast<float>(step) / Moves)), Platform::TouchPhase::Moved}}).Next();
     _touches->Touch({{0, screen(to), Platform::TouchPhase::Ended}}).Next().Touch({});
     _touches->Play();
+}
+
+void AutoPlayer::ForgetLevel() {
+    _levelPlayed = false;
+    _levelStartedAt = -1;
+    _levelRest = 0;
+    _droppedItem = nullptr;
+    _itemTries.clear();
+    _doorTries.clear();
+    _boxTaps.clear();
+    _hintTries.clear();
 }
 
 void AutoPlayer::TimeIsUp() {

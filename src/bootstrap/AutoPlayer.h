@@ -26,6 +26,7 @@ class RectTransform;
 
 namespace Game {
 
+class Door;
 class GameManager;
 class HomeLevel;
 class HomeRoom;
@@ -100,6 +101,10 @@ private:
     double _sellHoldStarted = -1;
     // --- end of the customisation block ---
 
+    /// Forgets the level just played: its touches, tries and timing.
+    void ForgetLevel();
+    /// The level was seen running since its start was touched.
+    bool _levelPlayed = false;
     /// What is left of the level, for the log of a level not finished.
     std::string LevelLeftovers(Level& level) const;
     /// The finger takes the item and lets it go over the target, which it aims below by the
@@ -183,6 +188,18 @@ private:
     std::map<std::string, int> _houseTaps;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;
+
+    // --- the in-level tutorials (AutoPlayerTutorial.cpp) ---
+    /// One touch where a tutorial's hand points: the sliding hand's item dragged along its hint,
+    /// a tap where the tapping hand shows (the HUD element it stands beside), the sorting tutorial
+    /// screen tapped once it invites the tap. A new level with tutorial steps is watched until its
+    /// first step could start. Whether it touched (or waits); each hint is followed a few times at
+    /// most, then left to the ordinary play.
+    bool PlayTutorialHint(Level& level, const Platform::Camera* camera);
+    /// Whether the door is left shut because a tutorial step will point at it.
+    bool TutorialHoldsDoor(const Door& door) const;
+    std::map<std::string, int> _hintTries;
+    // --- end of the tutorials block ---
 
     // The contests (AutoPlayerContests.cpp).
     /// Plays the voting popup while it is open (its tutorial away, a vote for the first design of

@@ -826,7 +826,7 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         std::vector<Game::ResultScreenStageType> stages;
     };
     using T = Game::ResultScreenStageType;
-    for (const Case& c : {Case{"Level_1", 0, "08(Clone)", {.Hint = false, .Skip = false}, {T::CurrencyRewards, T::GiftRewards}},
+    for (const Case& c : {Case{"Level_Tutorial", 0, "08(Clone)", {.Hint = false, .Skip = false}, {T::CurrencyRewards, T::GiftRewards}},
                           Case{"Level_2", 1, "08(Clone)", {.Hint = false, .Skip = false}, {T::CurrencyRewards, T::GiftRewards}},
                           Case{"Level_3", 2, "06(Clone)", {.Hint = false, .Skip = true},
                                {T::CurrencyRewards, T::Reward, T::GiftRewards}}}) {
@@ -852,11 +852,9 @@ TEST_F(CompositionTest, TheFirstMissionsPlayTheirLevelsWithTheirBackgroundsAndBo
         }
         EXPECT_EQ(Game::IInputLevel::Current(), level) << "the level is its input's level";
         ExpectTheTaskMenuOfTheStage(*hud);
-        if (std::string(c.scene) != "Level_1") {
-            auto* stage = Platform::SceneManager::FindFirstObjectByType<Game::RenovationStage>();
-            ASSERT_NE(stage, nullptr);
-            EXPECT_FALSE(stage->RenovationTasks().empty()) << "the shipped rooms have their mission's tasks";
-        }
+        auto* stage = Platform::SceneManager::FindFirstObjectByType<Game::RenovationStage>();
+        ASSERT_NE(stage, nullptr);
+        EXPECT_FALSE(stage->RenovationTasks().empty()) << "the shipped rooms have their mission's tasks";
         // The room panels of the level canvas's renovation document; the stars bar is started.
         for (const auto* panel : {hud->DecorationControls(), hud->MoveControls(), hud->HouseRoomProgress()}) EXPECT_NE(panel, nullptr);
         auto* stars = dynamic_cast<Game::RoomStarsProgress*>(hud->RoomStarsProgress());

@@ -48,15 +48,16 @@ TEST_F(GameSettingsTest, TheShippedHubHasEveryBlockAndLoadsCleanly) {
     EXPECT_TRUE(hub->DevelopmentBuildSettings().IsDevConsoleEnabled());
 }
 
-TEST_F(GameSettingsTest, TheShippedMissionsStartWithTheEmptyTestLevelsOnTheDefaultObject) {
+TEST_F(GameSettingsTest, TheShippedMissionsStartWithTheTutorialLevelOnTheDefaultObject) {
     UseShippedContent();
     const auto& missions = GameSettings::Instance()->MissionsSettings();
     ASSERT_GE(missions.PredefinedMissions().size(), 1u);
     const auto& first = missions.PredefinedMissions().front();
     EXPECT_EQ(first.missionType, MissionType::CompleteLevel);
-    EXPECT_EQ(first.config.levelSettings.PredefinedScene, "Level_1");
+    EXPECT_EQ(first.config.levelSettings.PredefinedScene, "Level_Tutorial");
     EXPECT_EQ(first.config.mapObjectId, missions.DefaultObject());
-    EXPECT_EQ(missions.GetMissionIndexBySceneName("Level_1"), 0);
+    EXPECT_EQ(missions.GetMissionIndexBySceneName("Level_Tutorial"), 0);
+    EXPECT_EQ(missions.GetMissionIndexBySceneName("Level_2"), 1);
 }
 
 TEST_F(GameSettingsTest, AHubWithoutContentHasTheDefaultsAndNoBlocks) {

@@ -534,8 +534,10 @@ void Tutorial_SellFurniture::ShowHand(RedecorModel& model) {
 }
 
 void Tutorial_SellFurniture::Show() {
+    // The piece the condition saw: the loaded one, else the old piece the level places below the pin.
     auto* p = placeholder.Get();
-    auto* model = p ? p->LoadedRedecorModel() : nullptr;
+    auto* piece = p ? p->LoadedModel() : nullptr;
+    auto* model = piece ? piece->GetComponent<RedecorModel>() : nullptr;
     if (!model) return;
     ShowHand(*model);
     Listen(model->StartTapAndHold.Subscribe([](RedecorModel&) { HideAllHints(); }));

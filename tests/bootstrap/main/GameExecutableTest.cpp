@@ -209,6 +209,19 @@ void WriteSave(const std::filesystem::path& file, const Platform::JsonValue& doc
     Platform::FileSystem::WriteAllBytes(file.string(), Platform::Bson::Encode(document));
 }
 
+/// Every string `from` in the document becomes `to`; how many did.
+int RenameScene(Platform::JsonValue& document, const std::string& from, const std::string& to) {
+    if (document.is_string()) {
+        if (document.get<std::string>() != from) return 0;
+        document = to;
+        return 1;
+    }
+    int renamed = 0;
+    if (document.is_structured())
+        for (auto& child : document) renamed += RenameScene(child, from, to);
+    return renamed;
+}
+
 }  // namespace
 
 TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
@@ -265,12 +278,15 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     auto run = RunGame("--autoplay-levels 3 --seconds 300 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
-    for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_1 (play_button)",
-                             "Tutorial step 030_1lvl_start", "AutoPlayer: opening box ubox_1", "AutoPlayer: placed ",
-                             "AutoPlayer: opening box ubox_2", "AutoPlayer: touching the Complete button of Level_1",
-                             "Level completed: Level_1, 1 level(s) completed", "Result screen: 3 stars, CurrencyRewards, GiftRewards",
-                             "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage", "result_reward",
-                             "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
+    // The first mission's level is the tutorial: its hands followed to the phone, no result screen.
+    for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_Tutorial (play_button)",
+                             "Tutorial step 030_1lvl_start", "Tutorial step 040_tap_unpacking",
+                             "AutoPlayer: the tutorial's hand taps at", "touching ubox_1", "Tutorial step 050_first_object",
+                             "AutoPlayer: the tutorial's hand slides from book_01: dragging it to the end of its hint",
+                             "AutoPlayer: placed book_01 on ", "AutoPlayer: opening box ubox_2", "Tutorial step 060_open_drawer",
+                             "touching drawer", "Tutorial step phone_call: the phone rings", "Tutorial step phone_call: the level completes",
+                             "Level completed: Level_Tutorial, 1 level(s) completed", "Map shown",
+                             "AutoPlayer: the level completed without a result screen; back on the map",
                              "Level start: Level_2 (play_button)", "Tutorial step 090_2lvl_start",
                              "AutoPlayer: breaking Stage/wardrobe_spot_old_wardrobe_01 at front_doors (step 1 of 3)",
                              "AutoPlayer: breaking Stage/wardrobe_spot_old_wardrobe_01 at back_panel (step 3 of 3)",
@@ -278,7 +294,10 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
                              "AutoPlayer: tapping the taped box tbox_metal", "AutoPlayer: touching the pin of the wall walls",
                              "AutoPlayer: choosing a paint for the wall walls in the variant panel", "AutoPlayer: tapping the paint box of the wall walls",
                              "AutoPlayer: painting the wall walls", "AutoPlayer: touching the Next button of Level_2",
-                             "AutoPlayer: touching the Complete button of Level_2", "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen", "Map shown",
+                             "AutoPlayer: touching the Complete button of Level_2", "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen",
+                             "Result screen: 3 stars, CurrencyRewards, GiftRewards",
+                             "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage", "result_reward",
+                             "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
                              "Level start: Level_3 (play_button)", "AutoPlayer: touching the pin of the wall walls",
                              "AutoPlayer: tapping the wallpaper box of the wall walls", "AutoPlayer: wallpapering the column of back_0_0 of the wall walls",
                              "AutoPlayer: wallpapering the column of back_1_0 of the wall walls", "AutoPlayer: touching the Next button of Level_3",
@@ -309,15 +328,16 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     const auto bytes = Platform::FileSystem::ReadAllBytes(photo.string());
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
-    // Each level counted towards the first gift (of four levels) and paid its bucks by the claim button.
+    // Each level with a result screen (not the tutorial's) counted towards the first gift (of four
+    // levels) and paid its bucks by the claim button.
     EXPECT_EQ(save["GiftRewardNumber"], 0);
-    EXPECT_EQ(save["GiftRewardProgression"], 3);
+    EXPECT_EQ(save["GiftRewardProgression"], 2);
     EXPECT_EQ(run.output.find("double_result_reward"), std::string::npos) << "the plain amount was claimed";
 
     auto restart = RunGame("--frames 30 " + DataDir());
     ASSERT_EQ(restart.exitCode, 0) << restart.output;
     const auto again = ReadSave(_folder / "gamesave.json");
-    EXPECT_EQ(again["GiftRewardProgression"], 3);
+    EXPECT_EQ(again["GiftRewardProgression"], 2);
     EXPECT_EQ(again["_currencies"], save["_currencies"]) << "the bucks, stars and keys the screens paid are kept";
 }
 
@@ -326,21 +346,49 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInt
     server.Start();
     auto first = RunGame("--frames 30 " + DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    // A data folder left in the middle of the first mission's level.
+    // A data folder left in the middle of the first mission's level, the tutorial: played to its phone.
     auto save = ReadSave(_folder / "gamesave.json");
-    save["LevelName"] = "Level_1";
+    save["LevelName"] = "Level_Tutorial";
     WriteSave(_folder / "gamesave.json", save);
 
     auto run = RunGame("--autoplay-levels 1 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
-    for (const char* line : {"Level start: Level_1 (game_start)", "AutoPlayer: level 1 of 1, the level in progress",
-                             "AutoPlayer: touching the Complete button of Level_1", "Level completed: Level_1, 1 level(s) completed",
+    for (const char* line : {"Level start: Level_Tutorial (game_start)", "AutoPlayer: level 1 of 1, the level in progress",
+                             "Tutorial step phone_call: the level completes", "Level completed: Level_Tutorial, 1 level(s) completed",
+                             "AutoPlayer: the level completed without a result screen; back on the map",
                              "AutoPlayer: 1 level(s) completed, played"}) {
         const auto found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
     }
+}
+
+TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheSortingTutorialChainByItsHints) {
+    // No mission plays the sorting tutorial level yet: the first mission of a new data folder is
+    // given its scene, and the folder left in it, so the game opens straight into it.
+    Server::LocalServer server({.contentDir = BuildGameContent()});
+    server.Start();
+    auto first = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto save = ReadSave(_folder / "gamesave.json");
+    ASSERT_GT(RenameScene(save["MissionsData"], "Level_Tutorial", "Level_SortingTutorial"), 0) << save["MissionsData"].dump();
+    save["LevelName"] = "Level_SortingTutorial";
+    WriteSave(_folder / "gamesave.json", save);
+
+    auto run = RunGame("--autoplay-levels 1 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    // The screen's pictures, its tap, then the drawer's hand and the key's slide, in the chain's order.
+    for (const char* line : {"Level start: Level_SortingTutorial (game_start)", "AutoPlayer: the sorting tutorial screen invites a tap: touching it",
+                             "AutoPlayer: the tutorial's hand taps at", "touching drawer",
+                             "AutoPlayer: the tutorial's hand slides from key_01: dragging it to the end of its hint",
+                             "Level completed: Level_SortingTutorial", "AutoPlayer: 1 level(s) completed, played"}) {
+        const auto found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        at = found + 1;
+    }
+    EXPECT_EQ(run.output.find("names no object of the level"), std::string::npos) << run.output;
 }
 
 namespace {
@@ -425,11 +473,13 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto shots = _root / "shots";
-    auto run = RunGame("--autoplay-levels 1 --seconds 60 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " + DataDir());
+    // The tutorial level closes without a result screen; the second level shows it.
+    auto run = RunGame("--autoplay-levels 2 --seconds 120 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto pictures = Pictures(shots);
     const auto moments = Moments(pictures);
-    for (const char* moment : {"map", "level-start-Level_1", "level-complete-Level_1", "screen-ResultScreen"})
+    for (const char* moment : {"map", "level-start-Level_Tutorial", "level-complete-Level_Tutorial", "level-start-Level_2",
+                               "level-complete-Level_2", "screen-ResultScreen"})
         EXPECT_EQ(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
     EXPECT_NE(run.output.find("Screenshots: " + std::to_string(pictures.size()) + " written to " + shots.string()), std::string::npos)
         << run.output;
@@ -439,7 +489,7 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
         EXPECT_EQ(picture->Height(), 1920) << file;
         // The level's start is its room, not the background alone: the middle of the picture, below
         // the HUD and above the bottom buttons, holds several colours.
-        if (file.find("-level-start-Level_1") == std::string::npos) continue;
+        if (file.find("-level-start-Level_") == std::string::npos) continue;
         std::set<std::uint32_t> colours;
         for (int y = 600; y <= 1400; y += 40)
             for (int x = 100; x <= 980; x += 40) {

@@ -1,6 +1,7 @@
 // The in-level tutorial steps over a running level: the driver's one-second start, the zoom
 // lesson's threshold, the content check of a step's wiring, the phone finale and what a destroyed
-// step leaves behind.
+// step leaves behind, the hidden box's and the sell steps; the trash, skip-button and stain steps over a running
+// renovation stage.
 #include "narrative/tutorials/LevelTutorials.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include "game/camera/RoomCamera.h"
 #include "game/level/Level.h"
 #include "game/level/LevelNeighbours.h"
+#include "game/level/LevelUI.h"
+#include "gameplay/renovation/stage/RenovationTask.h"
+#include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "narrative/tutorials/TutorialPhoneCallAction.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
@@ -28,8 +32,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "state/GameSaveData.h"
+#include "state/LevelGenerationData.h"
 #include "state/TutorialsData.h"
+#include "ui/kit/ButtonPieces.h"
+#include "ui/kit/WenButton.h"
 
 namespace {
 
@@ -414,6 +422,292 @@ TEST_F(LevelTutorialsTest, WhileTheDrawerStepRunsOnlyItsDrawerTakesTapsAndItsMov
     EXPECT_FALSE(step.GetGameObject().ActiveSelf());
     EXPECT_FALSE(_overlay.Click->IsVisible());
     EXPECT_GE(next.startedAt, 1.5) << "the next step of the chain starts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTutorialsTest, TheHiddenBoxStepSlidesTheFirstItemOutToItsBoxAndEndsWhenOneGoesIn) {
+    auto& boxObject = _levelRoot->CreateChild("hidden_box");
+    boxObject.AddComponent<Platform::BoxCollider>();
+    auto& box = boxObject.AddComponent<HiddenStuffBox>();
+    std::vector<Stuff*> items;
+    for (const char* name : {"vase", "clock"}) {
+        auto& object = _levelRoot->CreateChild(name);
+        object.AddComponent<Platform::BoxCollider>();
+        items.push_back(&object.AddComponent<Stuff>());
+    }
+    box.SetTargetStuff(items);
+    items[0]->GetGameObject().SetActive(false);
+    auto& step = _levelRoot->CreateChild("HiddenTutorial").AddComponent<Tutorial_Hidden>();
+    step.box = &box;
+    EXPECT_GE(LevelTimeWhen([&] { return step.AlreadyShown(); }), 1.0);
+    Step();
+    // The first item out of sight is passed over: the hand slides from the clock to the box.
+    ASSERT_TRUE(_overlay.Slide->IsVisible());
+    auto* hand = dynamic_cast<SlideTutorial::BindToObjectsPair*>(_overlay.Slide->CurrentParams());
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->Source.Target.Get(), &items[1]->GetTransform());
+    EXPECT_EQ(hand->Destination.Target.Get(), &boxObject.GetTransform());
+
+    // A snap elsewhere keeps it; one into the box ends it, and the other item is hinted no more.
+    SnapResult elsewhere;
+    items[1]->SetCurrentSnap(elsewhere);
+    items[1]->Snapped.Raise(*items[1], true);
+    EXPECT_TRUE(_overlay.Slide->IsVisible());
+    SnapResult in;
+    in.shelf = &box;
+    items[1]->SetCurrentSnap(in);
+    items[1]->Snapped.Raise(*items[1], true);
+    EXPECT_FALSE(_overlay.Slide->IsVisible());
+    items[0]->GetGameObject().SetActive(true);
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_FALSE(_overlay.Slide->IsVisible());
+}
+
+TEST_F(LevelTutorialsTest, TheSellStepHoldsItsHandOnTheOldPieceUntilItSells) {
+    struct Case {
+        const char* what;
+        bool flag, sold;
+        bool shows;
+    };
+    for (const Case& c : {Case{"a piece to sell", true, false, true}, Case{"the lesson learnt", false, false, false},
+                          Case{"sold already", true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        Flags().ShowSellFurnitureTutorial = c.flag;
+        // The placeholder's old piece as the level document places it, below the pin.
+        auto& pin = _levelRoot->CreateChild("pin_sofa");
+        auto& placeholder = pin.AddComponent<RenovationPlaceholder>();
+        placeholder.WasSold = c.sold;
+        auto& piece = pin.CreateChild("old_sofa");
+        piece.GetTransform().SetPosition({2.0f, 0.0f, 1.0f});
+        piece.AddComponent<Platform::BoxCollider>();
+        auto& model = piece.AddComponent<RedecorModel>();
+        auto& step = _levelRoot->CreateChild("SellTutorial").AddComponent<Tutorial_SellFurniture>();
+        step.placeholder = &placeholder;
+        LevelTimeWhen([&] { return step.AlreadyShown(); }, _level->TimeSinceLevelStarted + 2.0);
+        EXPECT_EQ(step.AlreadyShown(), c.shows);
+        EXPECT_EQ(_overlay.TapAndHold->IsVisible(), c.shows);
+        if (c.shows) {
+            auto* hand = dynamic_cast<TapAndHoldTutorial::BindToWorldPosition*>(_overlay.TapAndHold->CurrentParams());
+            ASSERT_NE(hand, nullptr);
+            EXPECT_EQ(hand->Position, model.Bounds().center);
+            // The hold hides the hand, a hold let go early brings it back, a full hold ends the lesson.
+            model.StartTapAndHold.Raise(model);
+            EXPECT_FALSE(_overlay.TapAndHold->IsVisible());
+            model.CancelTapAndHold.Raise(model);
+            EXPECT_TRUE(_overlay.TapAndHold->IsVisible());
+            model.TapAndHold.Raise(model);
+            EXPECT_FALSE(_overlay.TapAndHold->IsVisible());
+            EXPECT_FALSE(Flags().ShowSellFurnitureTutorial);
+            EXPECT_FALSE(step.GetGameObject().ActiveSelf());
+        }
+        Platform::Object::DestroyImmediate(&step.GetGameObject());
+        Platform::Object::DestroyImmediate(&pin);
+        _tutorials.HideAllImmediate();
+    }
+}
+
+TEST_F(LevelTutorialsTest, TheHiddenBoxStepNeverStartsOnceAnItemIsInTheBox) {
+    auto& boxObject = _levelRoot->CreateChild("hidden_box");
+    auto& box = boxObject.AddComponent<HiddenStuffBox>();
+    auto& item = _levelRoot->CreateChild("vase").AddComponent<Stuff>();
+    box.SetTargetStuff({&item});
+    SnapResult in;
+    in.shelf = &box;
+    item.SetCurrentSnap(in);
+    auto& step = _levelRoot->CreateChild("HiddenTutorial").AddComponent<Tutorial_Hidden>();
+    step.box = &box;
+    LevelTimeWhen([] { return false; }, 2.0);
+    EXPECT_FALSE(step.AlreadyShown());
+    EXPECT_FALSE(_overlay.Slide->IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+/// A level whose renovation stage runs the trash and stains tasks: two trash boxes of two items
+/// each and a stain, and a HUD whose free skip button shows. The steps go under "Tutorials".
+class StageTutorialsTest : public OverlayTests::OverlayTest {
+protected:
+    void SetUp() override {
+        OverlayTest::SetUp();
+        Wendax::WenGameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
+        ASSERT_NE(GameSaveData::Instance(), nullptr);
+        GameFlowLinks::Install({.Tutorials = std::shared_ptr<TutorialController>(std::shared_ptr<void>{}, &_tutorials)});
+        Level::SetGameFlow(_flow);
+        Wendax::DeferredBehaviour::InvokeDeferredEvents();
+        auto& scene = Platform::SceneManager::CreateScene("stage_tutorials");
+        Platform::SceneManager::SetActiveScene(scene);
+
+        auto& hudObject = GameObject::Create("HUD", scene);
+        auto& skipObject = hudObject.CreateChild("FreeSkipButton");
+        skipObject.AddComponent<Platform::RectTransform>();
+        _skip = &skipObject.AddComponent<Wendax::UI::WenButton>();
+        auto& counter = skipObject.AddComponent<Wendax::UI::ButtonWithCounter>();
+        hudObject.AddComponent<LevelUI>().SetParts({.FreeSkipButton = &counter});
+
+        _levelRoot = &GameObject::Create("Level", scene);
+        _levelRoot->CreateChild("ROOM");
+        auto& cameraObject = _levelRoot->CreateChild("RoomCamera");
+        _camera = &cameraObject.AddComponent<Platform::Camera>();
+        _camera->SetOrthographic(true);
+        _camera->SetOrthographicSize(5.0f);
+        cameraObject.AddComponent<Platform::AmbientOcclusion>();
+        cameraObject.AddComponent<RoomCamera>();
+        _stage = &_levelRoot->CreateChild("Stage").AddComponent<RenovationStage>();
+        for (const char* name : {"tbox_paper", "tbox_metal"}) _trash.push_back(&Trash(name));
+        auto& stainObject = _stage->GetGameObject().CreateChild("stain");
+        stainObject.GetTransform().SetPosition({1.0f, 0.5f, 2.0f});
+        stainObject.AddComponent<Platform::BoxCollider>();
+        _stain = &stainObject.AddComponent<RemovableStain>();
+        _tutorials_ = &_levelRoot->CreateChild("Tutorials");
+        _level = &_levelRoot->AddComponent<Level>();
+        ASSERT_EQ(_level->Hud() ? _level->Hud()->FreeSkipButton() : nullptr, &counter);
+
+        _stage->_tasks = RenovationTaskType::Trash | RenovationTaskType::Stains;
+        _level->InitStages();
+        LevelGenerationData generation;
+        _stage->GenerateOrLoad(generation);
+        _stage->WasLoadedFromSave(true);
+        _stage->RunStage();
+        Step();
+        // The skip booster shown, as a later mission's HUD shows it.
+        _skip->GetGameObject().SetActive(true);
+        Step();
+        ASSERT_TRUE(_skip->GetGameObject().ActiveInHierarchy());
+    }
+    void TearDown() override {
+        Platform::Tweening::Tweens::KillAll();
+        GameFlowLinks::Install({});
+        OverlayTest::TearDown();
+    }
+
+    TrashBox& Trash(const std::string& name) {
+        auto& object = _stage->GetGameObject().CreateChild(name);
+        object.AddComponent<Platform::BoxCollider>();
+        auto& content = _stage->GetGameObject().CreateChild(name + "_content");
+        for (int i = 0; i < 2; ++i) {
+            auto& item = content.CreateChild(name + "_item_" + std::to_string(i));
+            item.AddComponent<Platform::BoxCollider>();
+            item.AddComponent<Stuff>();
+        }
+        object.AddComponent<PackBox>().contentContainer = &content;
+        return object.AddComponent<TrashBox>();
+    }
+    /// The next item not yet packed goes into its box.
+    void PackNext() {
+        for (auto* trash : _trash)
+            for (auto* item : trash->PackBox()->TargetStuff())
+                if (!trash->PackBox()->IsPacked(*item)) return trash->PackBox()->AddPackedStuff(*item);
+        FAIL() << "every item is packed";
+    }
+    int Packed() const {
+        int packed = 0;
+        for (auto* trash : _trash) packed += trash->PackedStuffCount();
+        return packed;
+    }
+    template <class T>
+    T& AddStep(const char* name) {
+        return _tutorials_->CreateChild(name).AddComponent<T>();
+    }
+    /// Frames until the level has run `seconds` more.
+    void Run(double seconds) {
+        const double until = _level->TimeSinceLevelStarted + seconds;
+        while (_level->TimeSinceLevelStarted < until) Step();
+    }
+    TutorialsData& Flags() { return GameSaveData::Instance()->Tutorials(); }
+
+    std::shared_ptr<CompletionFlow> _flow = std::make_shared<CompletionFlow>();
+    GameObject* _levelRoot = nullptr;
+    GameObject* _tutorials_ = nullptr;
+    Platform::Camera* _camera = nullptr;
+    Wendax::UI::WenButton* _skip = nullptr;
+    RenovationStage* _stage = nullptr;
+    std::vector<TrashBox*> _trash;
+    RemovableStain* _stain = nullptr;
+    Level* _level = nullptr;
+};
+
+TEST_F(StageTutorialsTest, TheZoomLessonStartsAtTheSecondPackedItemAndTheSkipButtonAtTheThirdOnceTheZoomIsLearnt) {
+    Flags().ShowZoomTutorial = true;
+    Flags().ShowSkipTrashButtonTutorial = true;
+    auto& zoom = AddStep<Tutorial_Zoom>("Zoom");
+    auto& skip = AddStep<Tutorial_SkipButton>("SkipButton");
+    Run(1.5);
+    struct Seen {
+        bool zoom, skip;
+    };
+    const auto seen = [&] { return Seen{zoom.AlreadyShown(), skip.AlreadyShown()}; };
+    EXPECT_FALSE(seen().zoom || seen().skip) << "nothing packed yet";
+    PackNext();
+    Run(0.1);
+    EXPECT_FALSE(seen().zoom || seen().skip) << "one item packed";
+    PackNext();
+    Run(0.1);
+    EXPECT_TRUE(seen().zoom);
+    EXPECT_TRUE(_overlay.Zoom->IsVisible());
+    EXPECT_FALSE(seen().skip) << "the skip button waits for the zoom lesson";
+    PackNext();
+    Run(0.1);
+    EXPECT_FALSE(seen().skip) << "three packed, the zoom lesson still open";
+
+    // A zoom of more than one unit ends the lesson; the skip button's step starts with three packed.
+    _camera->SetOrthographicSize(6.5f);
+    Run(0.1);
+    EXPECT_FALSE(Flags().ShowZoomTutorial);
+    EXPECT_FALSE(_overlay.Zoom->IsVisible());
+    EXPECT_TRUE(seen().skip);
+    EXPECT_TRUE(_tutorials.ShadeIsActive()) << "the shade over the skip button";
+    EXPECT_TRUE(_overlay.Click->IsVisible()) << "and the hand beside it";
+    EXPECT_TRUE(Flags().ShowSkipTrashButtonTutorial);
+    ASSERT_TRUE(_skip->Press());
+    EXPECT_FALSE(Flags().ShowSkipTrashButtonTutorial) << "a press is the lesson learnt";
+    EXPECT_FALSE(skip.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(_overlay.Click->IsVisible());
+}
+
+TEST_F(StageTutorialsTest, TheSkipButtonStepWaitsForItsFlagsAndAThirdPackedItem) {
+    struct Case {
+        const char* what;
+        bool zoomFlag, skipFlag;
+        int packed;
+        bool shows;
+    };
+    // In the order of the items packed so far.
+    for (const Case& c : {Case{"two packed", false, true, 2, false}, Case{"the zoom lesson still to come", true, true, 3, false},
+                          Case{"the lesson learnt before", false, false, 3, false}, Case{"three packed", false, true, 3, true}}) {
+        SCOPED_TRACE(c.what);
+        Flags().ShowZoomTutorial = c.zoomFlag;
+        Flags().ShowSkipTrashButtonTutorial = c.skipFlag;
+        while (Packed() < c.packed) PackNext();
+        auto& skip = AddStep<Tutorial_SkipButton>("SkipButton");
+        Run(1.5);
+        EXPECT_EQ(skip.AlreadyShown(), c.shows);
+        EXPECT_EQ(_tutorials.ShadeIsActive(), c.shows);
+        Platform::Object::DestroyImmediate(&skip.GetGameObject());
+        _tutorials.HideAllImmediate();
+    }
+}
+
+TEST_F(StageTutorialsTest, TheStainStepPointsAtItsStainWhileTheStainsTaskIsCurrent) {
+    auto* task = _stage->GetTask(RenovationTaskType::Stains);
+    ASSERT_NE(task, nullptr);
+    auto& step = AddStep<Tutorial_Stain>("Stain");
+    step.stain = _stain;
+    Run(1.5);
+    ASSERT_FALSE(task->IsCurrent()) << "the trash comes first";
+    EXPECT_FALSE(step.AlreadyShown());
+
+    for (auto* trash : _trash) trash->Skip();
+    Run(1.0);
+    ASSERT_TRUE(task->IsCurrent());
+    EXPECT_TRUE(step.AlreadyShown());
+    auto* hand = dynamic_cast<ClickTutorial::BindToWorldPosition*>(_overlay.Click->CurrentParams());
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->Position, _stain->GetTransform().Position());
 }
 
 }  // namespace
