@@ -170,15 +170,16 @@ private:
     /// contest tutorial's screen, the panel, the start popup, then (its room played as a level and
     /// its design submitted on the result screen) voting through the map's vote button while the
     /// design is voted on, the panel once its results are ready, the leaderboard's continue and
-    /// claim. While the contest tutorial holds the map the contest is played also once every
-    /// level is. True while it is at it.
+    /// claim. The contest room is one of the levels to play; with every level played, the contest
+    /// tutorial holding the map ends the play. True while it is at it.
     bool PlayContests(GameManager& game);
     /// In the contest room: when its panel offers nothing to choose, the panel is closed and the
     /// room left through the pause screen's home button. Whether it touched (or waits).
     bool PlayContestRoom(Level& level);
     bool _leavingContestRoom = false;
-    /// The contest room ended without its result screen (the game sent the player back to the
-    /// map): the play goes on on the map, voting without a design of its own. Whether it did.
+    /// The contest room ended without its result screen (left by the player, or the game sent the
+    /// player back to the map): it counts as played, and the play goes on on the map, voting
+    /// without a design of its own. Whether it did.
     bool ContestRoomLeft();
     /// The touch on the contest screen on top of the others (tutorial, start popup, leaderboard,
     /// reward); false when the top screen is none of them.

@@ -102,10 +102,8 @@ bool AutoPlayer::PlayContests(GameManager& game) {
     // The contest's room is played as a level, and its result screen as any other.
     if (game.IsLevelRunning()) {
         if (_contestStep != ContestStep::Entering || !Level::Current() || game.IsLevelTransitionBusy()) return false;
-        Platform::Console::Log("AutoPlayer: " +
-                               (_completed < _levels ? "level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", "
-                                                     : std::string("with the levels played, the contest tutorial's room: ")) +
-                               "the contest room " + game.CurrentLevel().Id());
+        Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
+                               ", the contest room " + game.CurrentLevel().Id());
         _contestStep = ContestStep::Level;
         _step = Step::Level;
         return true;
@@ -122,10 +120,13 @@ bool AutoPlayer::PlayContests(GameManager& game) {
 
     switch (_contestStep) {
         case ContestStep::None: {
-            // The contest tutorial holds the map until a contest room is played, so it is played
-            // also once the levels are; without it a contest is entered only for a level left.
+            // A contest room takes one of the levels to play; with them played, a contest
+            // tutorial holding the map (until a contest room is played) ends the play.
             const bool held = ContestTutorialHoldsTheMap();
-            if (!held && _completed >= _levels) return false;
+            if (_completed >= _levels) {
+                if (held) Finish("played");
+                return held;
+            }
             // The tutorial's panel takes a touch once its hand points at it.
             auto* tutorials = GameFlowLinks::Tutorials();
             if (!strip || !strip->GetGameObject().ActiveInHierarchy() || !InputsHelper::IsInputEnabled(InputType::UI) ||
@@ -225,6 +226,8 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
 
 bool AutoPlayer::ContestRoomLeft() {
     if (_contestStep != ContestStep::Level) return false;
+    // The room took its level of the play.
+    ++_completed;
     Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished (its panels offered nothing to "
                                   "choose); back on the map without a design to submit");
     _contestStep = ContestStep::Voting;
