@@ -228,8 +228,8 @@ bool AutoPlayer::ContestRoomLeft() {
     if (_contestStep != ContestStep::Level) return false;
     // The room took its level of the play.
     ++_completed;
-    Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished (its panels offered nothing to "
-                                  "choose); back on the map without a design to submit");
+    Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished; back on the map without a design to "
+                                  "submit");
     _contestStep = ContestStep::Voting;
     _contestFrames = 0;
     _step = Step::Map;

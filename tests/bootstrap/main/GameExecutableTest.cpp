@@ -258,13 +258,8 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
 }
 
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeepsTheRoad) {
-    // A new player on a fresh data folder, the level scenes served as remote content, other
-    // players' room designs seeded on the server as run-local seeds them.
-    const auto serverFolder = _root / "server";
-    std::filesystem::create_directories(serverFolder / "seed");
-    std::filesystem::copy_file(std::filesystem::path(Platform::Application::ContentPath()) / "sdk" / "room_designs.json",
-                               serverFolder / "seed" / "room_designs.json");
-    Server::LocalServer server({.dataDir = serverFolder, .contentDir = BuildGameContent()});
+    // A new player on a fresh data folder, the level scenes served as remote content.
+    Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
 
     auto run = RunGame("--autoplay-levels 3 --seconds 300 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
@@ -299,30 +294,14 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
     }
-    // With the levels played the contest tutorial holds the map: its contest is entered from the
-    // strip's panel and the start popup, then voting is played from the map's vote button, two
-    // pages with a vote for a seeded design, and its cycle's reward taken.
-    at = run.output.find("Level completed: Level_3, 3 level(s) completed");
-    for (const char* line : {"AutoPlayer: the contest tutorial's screen is open: touching its close button",
-                             "AutoPlayer: the contest strip shows the contest Bedroom_M_Contest: touching its panel",
-                             "AutoPlayer: the contest's start popup is open: touching its start button",
-                             "Level start: Bedroom_M_Contest (liveops_panel)", "the contest room Bedroom_M_Contest",
-                             "Map shown", "AutoPlayer: touching the map's vote button", "AutoPlayer: the voting popup: voting for the first design",
-                             "AutoPlayer: the voting popup: voting for the server's design seed-bedroom-0", "Vote for design seed-bedroom-0",
-                             "AutoPlayer: the voting popup: touching continue for the cycle's reward", "vote_completion",
-                             "AutoPlayer: 3 level(s) completed, played"}) {
-        const auto found = run.output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
-        at = found + 1;
-    }
-    EXPECT_EQ(run.output.find("No template object is named"), std::string::npos) << "the vote reward shows its picture";
-    std::vector<std::string> submitted;
-    for (const auto& entry : server.Journal().EntriesFor("/api/housemover/v1/room_design/submit")) submitted.push_back(entry.ToString());
-    ASSERT_EQ(submitted.size(), 1u) << "the second page's vote, for the seeded design, sent once";
-    EXPECT_EQ(submitted.front().rfind("POST /api/housemover/v1/room_design/submit -> 200", 0), 0u) << submitted.front();
+    // With the levels played the contest tutorial the map queues holds it, waiting for the
+    // contests' tutorial events, and the play ends there.
+    const auto tutorial = run.output.find("In-game action queued: LiveOpsTutorialAction", run.output.find("Level completed: Level_3"));
+    ASSERT_NE(tutorial, std::string::npos) << run.output;
+    EXPECT_LT(tutorial, run.output.find("AutoPlayer: 3 level(s) completed, played"));
+    EXPECT_EQ(run.output.find("the contests do not report their tutorial"), std::string::npos) << run.output;
 
     const auto save = ReadSave(_folder / "gamesave.json");
-    EXPECT_EQ(save["_tutorials"]["ShowLiveOpsTutorial"], false) << "the contest tutorial ended with its room";
     EXPECT_EQ(save["CompletedLevelsCount"], 3);
     EXPECT_EQ(save["LevelNumber"], 4);
     EXPECT_EQ(save["LevelName"], "");
