@@ -80,6 +80,7 @@ void AutoPlayer::Update() {
     if (!game->IsInited()) return;
     switch (_step) {
         case Step::Map: {
+            if (PlayContests(*game)) return;
             if (game->IsLevelRunning() && ILevelScene::Current()) {
                 if (_completed >= _levels) return Finish("played");
                 // The game opened straight into the level in progress (a saved level): it is played first.
@@ -155,6 +156,7 @@ void AutoPlayer::Update() {
                         _step = Step::Map;
                         return;
                     }
+                    if (ContestRoomLeft()) return;
                     // A start that was refused (short energy) leaves the map up.
                     return Finish("the level did not start");
                 }
@@ -372,6 +374,13 @@ bool AutoPlayer::PlayDialog() {
         Platform::Console::Log("AutoPlayer: tapping the dialog");
         Tap(*rect);
     }
+    // A dialog with a reward goes on by its take button.
+    for (auto* take : {dialogs->_takeRewardButton.Get(), dialogs->_takePacksButton.Get()})
+        if (take && dialogs->Interactable() && dialogs->IsRewardAvailable() && Touchable(take) && (!_touches || _touches->Finished())) {
+            Platform::Console::Log("AutoPlayer: touching the dialog's take button");
+            Tap(*take->GetComponent<Platform::RectTransform>());
+            break;
+        }
     return true;
 }
 
@@ -565,6 +574,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     auto* home = dynamic_cast<HomeLevel*>(level);
     if (home && PlayHouseNotice()) return;
     if (PlayDialog()) return;
+    if (PlayContestRoom(*level)) return;
     if (PlayTutorialHint(*level, level->HudRoomCamera())) return;
     if (home && PlayHouse(*home)) return;
     auto* hud = level->Hud();

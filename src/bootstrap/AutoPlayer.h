@@ -201,12 +201,41 @@ private:
     std::map<std::string, int> _hintTries;
     // --- end of the tutorials block ---
 
-    // The contests (AutoPlayerContests.cpp).
-    /// Plays the voting popup while it is open (its tutorial away, a vote for the first design of
-    /// each page, the cycle's reward, wait in a cooldown); true while it is open.
+    // --- the contests (AutoPlayerContests.cpp) ---
+    /// Plays the voting popup while it is open (its tutorial away, a vote for a server's design of
+    /// each page, else the first, the cycle's reward, wait in a cooldown); true while it is open.
     bool PlayVotePopup();
+    /// Plays one design contest of the map's strip per run, while a level is left to play: the
+    /// contest tutorial's screen, the panel, the start popup, then (its room played as a level and
+    /// its design submitted on the result screen) voting through the map's vote button while the
+    /// design is voted on, the panel once its results are ready, the leaderboard's continue and
+    /// claim. The contest room is one of the levels to play; with every level played, the contest
+    /// tutorial holding the map ends the play. True while it is at it.
+    bool PlayContests(GameManager& game);
+    /// In the contest room: when its panel offers nothing to choose, the panel is closed and the
+    /// room left through the pause screen's home button. Whether it touched (or waits).
+    bool PlayContestRoom(Level& level);
+    bool _leavingContestRoom = false;
+    /// The contest room ended without its result screen (left by the player, or the game sent the
+    /// player back to the map): it counts as played, and the play goes on on the map, voting
+    /// without a design of its own. Whether it did.
+    bool ContestRoomLeft();
+    /// The touch on the contest screen on top of the others (tutorial, start popup, leaderboard,
+    /// reward); false when the top screen is none of them.
+    bool PlayContestScreens();
+    /// The contest of this run: none yet, its room being entered, played, voted on, its results
+    /// open, done (or given up).
+    enum class ContestStep { None, Entering, Level, Voting, Results, Done };
+    ContestStep _contestStep = ContestStep::None;
+    int _contestFrames = 0;
+    /// The contest room's design was submitted; the map's vote button was touched, and the voting
+    /// cycle's reward taken, this run.
+    bool _contestSubmitted = false;
+    bool _voteOpened = false;
+    bool _voteCycleTaken = false;
     /// Frames the popup's pictures have been waited for.
     int _voteFrames = 0;
+    // --- end of the contests block ---
 
     // --- the profile (AutoPlayerProfile.cpp) ---
     /// Opens the profile from the map once and closes it; true while it is under way.

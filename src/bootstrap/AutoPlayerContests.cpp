@@ -1,19 +1,282 @@
-// The scripted player on the voting popup, by touches only: it touches the tutorial overlay away,
-// votes for the first design of each page once its picture is there, takes the cycle's reward
-// and leaves a cooldown by its wait button; pictures that do not come are left by the back button.
+// The scripted player on the design contests, by touches only. On the map it enters one contest a
+// run through its strip panel and start popup (the contest tutorial's screen touched away first),
+// plays the room as a level, submits the design on the result screen, votes through the map's vote
+// button while the design is voted on (a vote for a server's design of each page, else the first,
+// then the cycle's reward; a cooldown left by its wait button), touches the panel once its results
+// are ready, and goes through the leaderboard's continue and claim.
 #include <string>
 
 #include "bootstrap/AutoPlayer.h"
+#include "contests/liveops/LeaderboardScreen.h"
+#include "contests/liveops/LiveOpsScreens.h"
+#include "contests/liveops/LiveOpsScreenshotPreview.h"
+#include "contests/liveops/LiveOpsStartPopup.h"
+#include "contests/liveops/UILiveopsController.h"
 #include "contests/vote/VotePopup.h"
 #include "contests/vote/VoteVariant.h"
+#include "decor/RedecorSelector.h"
+#include "game/GameFlowLinks.h"
+#include "game/GameManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "map/InputsHelper.h"
+#include "map/RenovationMapScreen.h"
+#include "map/ui/MapButtons.h"
+#include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/ResultScreen.h"
+#include "screens/SettingsScreen.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
+
+namespace {
+
+using Contests::State;
+
+/// Whether a player could press the button now: shown, interactable, its canvas groups too, at
+/// its full size and not moving.
+bool Pressable(const Platform::Button* button) {
+    if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable() ||
+        !Platform::CanvasGroup::InteractableInHierarchy(button->GetGameObject()))
+        return false;
+    // Below its canvas (whose scale fits the screen) nothing is shrunk, as while a view moves in.
+    for (const auto* at = &button->GetTransform(); at && !at->GetGameObject().GetComponent<Platform::Canvas>(); at = at->Parent())
+        if (at->LocalScale().x < 0.99f) return false;
+    return true;
+}
+
+/// The map tutorial of the contests holds the map's queue.
+bool ContestTutorialHoldsTheMap() {
+    auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
+    auto* active = actions ? actions->ActiveAction() : nullptr;
+    return active && active->Name() == "LiveOpsTutorialAction";
+}
+
+/// The strip's panel whose contest shows `state` and takes a touch now, or null.
+UILiveopsPanel* PanelShowing(const UILiveopsController& strip, State state) {
+    if (strip.SlotUpdateInProgress()) return nullptr;
+    for (auto* panel : strip.Panels()) {
+        auto* slot = panel->Slot();
+        const auto& contest = slot ? slot->CurrentEvent() : nullptr;
+        if (!contest || contest->PreviousUIState != state || contest->CurrentState() != state) continue;
+        auto* button = panel->_panelButtonStart.Get();
+        if (!Pressable(button) || Platform::Tweening::Tweens::IsTweening(panel)) continue;
+        return panel;
+    }
+    return nullptr;
+}
+
+std::string RoomOf(const UILiveopsPanel& panel) {
+    const auto* slot = panel.Slot();
+    const auto& contest = slot ? slot->CurrentEvent() : nullptr;
+    return contest ? contest->roomName : std::string("?");
+}
+
+/// The map's vote button a player could press, or null.
+Platform::Button* VoteButton() {
+    for (auto* vote : Platform::SceneManager::FindObjectsByType<RenovationMapVoteButton>())
+        if (auto* button = vote->_button.Get(); Pressable(button)) return button;
+    return nullptr;
+}
+
+/// Frames a contest step waits for the game before the player gives it up.
+constexpr int MostContestFrames = 60 * 150;
+
+}  // namespace
+
+bool AutoPlayer::PlayContests(GameManager& game) {
+    if (_touches && !_touches->Finished()) return _contestStep != ContestStep::None && _contestStep != ContestStep::Done;
+    // The screen on top takes the touch: a contest screen here, a result screen over the map (a
+    // level-up's progress) by the result screen's routine.
+    if (PlayContestScreens()) return true;
+    if (ResultScreen::Current()) return false;
+    // The contest's room is played as a level, and its result screen as any other.
+    if (game.IsLevelRunning()) {
+        if (_contestStep != ContestStep::Entering || !Level::Current() || game.IsLevelTransitionBusy()) return false;
+        Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
+                               ", the contest room " + game.CurrentLevel().Id());
+        _contestStep = ContestStep::Level;
+        _step = Step::Level;
+        return true;
+    }
+    auto* map = RenovationMapScreen::Current();
+    if (!map || Wendax::UIScreenLayout::FindScreen<VotePopup>() || game.IsLevelTransitionBusy()) return false;
+    auto* strip = Platform::SceneManager::FindFirstObjectByType<UILiveopsController>();
+    const auto giveUp = [this](const std::string& what) {
+        if (++_contestFrames <= MostContestFrames) return false;
+        Platform::Console::LogWarning("AutoPlayer: " + what + "; going on without the contest");
+        _contestStep = ContestStep::Done;
+        return true;
+    };
+
+    switch (_contestStep) {
+        case ContestStep::None: {
+            // A contest room takes one of the levels to play; with them played, a contest
+            // tutorial holding the map (until a contest room is played) ends the play.
+            const bool held = ContestTutorialHoldsTheMap();
+            if (_completed >= _levels) {
+                if (held) Finish("played");
+                return held;
+            }
+            // The tutorial's panel takes a touch once its hand points at it.
+            auto* tutorials = GameFlowLinks::Tutorials();
+            if (!strip || !strip->GetGameObject().ActiveInHierarchy() || !InputsHelper::IsInputEnabled(InputType::UI) ||
+                (held && !(tutorials && tutorials->SomeTutorialIsVisible())))
+                return held;
+            auto* panel = PanelShowing(*strip, State::WaitingUserToEnterEvent);
+            if (!panel) panel = PanelShowing(*strip, State::EventIsInProgress);
+            if (!panel) return held;
+            Platform::Console::Log("AutoPlayer: the contest strip shows the contest " + RoomOf(*panel) + ": touching its panel");
+            Tap(*panel->_panelButtonStart->GetComponent<Platform::RectTransform>());
+            _contestStep = ContestStep::Entering;
+            _contestFrames = 0;
+            return true;
+        }
+        case ContestStep::Entering:
+            // The start popup, then the level's start; a start refused leaves the map up.
+            return !giveUp("the contest did not start");
+        case ContestStep::Level:
+            // Back on the map through the room's result screen: the design is submitted and voted on.
+            Platform::Console::Log(std::string("AutoPlayer: back on the map from the contest room; the design is voted on until its results "
+                                               "are ready") +
+                                   (Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() ? " (its picture is over the map)" : ""));
+            _contestSubmitted = true;
+            _contestStep = ContestStep::Voting;
+            _contestFrames = 0;
+            return true;
+        case ContestStep::Voting: {
+            // The others' designs are voted on through the map's vote button (while the player's
+            // own is voted on).
+            if (!_voteOpened && !_voteCycleTaken) {
+                auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
+                const bool mapBusy = (actions && (actions->ActiveAction() || !actions->LocationActions().empty())) ||
+                                     !InputsHelper::IsInputEnabled(InputType::UI);
+                if (auto* vote = VoteButton(); vote && !mapBusy && !map->TutorialTapTarget()) {
+                    Platform::Console::Log("AutoPlayer: touching the map's vote button");
+                    Tap(*vote->GetComponent<Platform::RectTransform>());
+                    _voteOpened = true;
+                    _contestFrames = 0;
+                    return true;
+                }
+                if (!_contestSubmitted) return !giveUp("the map shows no vote button");
+            }
+            // The popup opens a moment after the touch; its cycle is played by its own routine.
+            if (_voteOpened && !_voteCycleTaken && ++_contestFrames < 600) return true;
+            if (!_contestSubmitted) {
+                _contestStep = ContestStep::Done;
+                return false;
+            }
+            auto* panel = strip ? PanelShowing(*strip, State::EventsResultReady) : nullptr;
+            if (!panel) return !giveUp("the contest's results did not come");
+            Platform::Console::Log("AutoPlayer: the results of the contest " + RoomOf(*panel) + " are ready: touching its panel");
+            Tap(*panel->_panelButtonStart->GetComponent<Platform::RectTransform>());
+            _contestStep = ContestStep::Results;
+            _contestFrames = 0;
+            return true;
+        }
+        case ContestStep::Results:
+            // The leaderboard is played by the screens' routine; its claim ends the contest.
+            return !giveUp("the leaderboard did not open");
+        case ContestStep::Done: return false;
+    }
+    return false;
+}
+
+bool AutoPlayer::PlayContestRoom(Level& level) {
+    if (_contestStep != ContestStep::Level || !level.IsLiveOpsLevel()) return false;
+    if (!_leavingContestRoom) {
+        // The room's panel offers nothing to choose (no owned item of its kind, no pack): the
+        // player can only leave the room.
+        auto* hud = level.Hud();
+        auto* panel = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
+        if (!panel || !panel->GetGameObject().ActiveInHierarchy()) return false;
+        for (const auto& cell : panel->Variants())
+            if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
+        for (const auto& cell : panel->Packs())
+            if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
+        if (!Pressable(panel->_backButton.Get())) return true;
+        Platform::Console::LogWarning("AutoPlayer: the contest room's panel offers nothing to choose: touching its back button to "
+                                      "leave the room through the pause screen");
+        Tap(*panel->_backButton->GetComponent<Platform::RectTransform>());
+        _leavingContestRoom = true;
+        _levelRest = 60;
+        return true;
+    }
+    auto* screen = Wendax::UIScreenLayout::FindScreen<Game::SettingsScreen>();
+    if (!screen) {
+        if (!TapSettingsButton("the contest room's pause button")) _contestStep = ContestStep::Done;
+        _levelRest = 30;
+        return true;
+    }
+    if (!screen->Interactable() || !Pressable(screen->_homeButton.Get())) return true;
+    Platform::Console::Log("AutoPlayer: the pause screen is open in the contest room: touching its home button");
+    Tap(*screen->_homeButton->GetComponent<Platform::RectTransform>());
+    _levelRest = 60;
+    return true;
+}
+
+bool AutoPlayer::ContestRoomLeft() {
+    if (_contestStep != ContestStep::Level) return false;
+    // The room took its level of the play.
+    ++_completed;
+    Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished; back on the map without a design to "
+                                  "submit");
+    _contestStep = ContestStep::Voting;
+    _contestFrames = 0;
+    _step = Step::Map;
+    return true;
+}
+
+bool AutoPlayer::PlayContestScreens() {
+    const auto touch = [this](Wendax::UI::WenButton* button, const std::string& what) {
+        if (!Pressable(button)) return;
+        Platform::Console::Log("AutoPlayer: " + what);
+        Tap(*button->GetComponent<Platform::RectTransform>());
+    };
+    const auto& screens = Wendax::UIScreenLayout::Screens();
+    auto* top = screens.empty() ? nullptr : screens.back();
+    if (auto* rules = dynamic_cast<LiveOpsTutorialScreen*>(top)) {
+        if (rules->Interactable()) touch(rules->_closeButton.Get(), "the contest tutorial's screen is open: touching its close button");
+        return true;
+    }
+    if (auto* start = dynamic_cast<LiveopsEventStartPopup*>(top)) {
+        if (!start->Interactable()) return true;
+        auto* button = Pressable(start->_freeStartEventButton.Get()) ? start->_freeStartEventButton.Get() : start->_priceStartEventButton.Get();
+        if (!Pressable(button)) return true;
+        touch(button, "the contest's start popup is open: touching its start button");
+        _contestStep = ContestStep::Entering;
+        _contestFrames = 0;
+        return true;
+    }
+    if (auto* board = dynamic_cast<LeaderboardScreen*>(top)) {
+        if (!board->Interactable()) return true;
+        const auto* rewards = board->_rewardState.Get();
+        if (rewards && rewards->GetGameObject().ActiveInHierarchy()) {
+            if (Pressable(board->_claimButton.Get())) {
+                touch(board->_claimButton.Get(), "the contest's leaderboard shows its rewards: touching claim");
+                _contestStep = ContestStep::Done;
+            }
+        } else if (!board->RowsPicturesLoading() || _contestFrames > 600) {
+            touch(board->_continueButton.Get(), "the contest's leaderboard is open: touching continue");
+        }
+        ++_contestFrames;
+        return true;
+    }
+    if (auto* reward = dynamic_cast<LiveOpsRewardScreen*>(top)) {
+        if (reward->Interactable()) touch(reward->_continueButton.Get(), "the contest's reward screen is open: touching continue");
+        return true;
+    }
+    return false;
+}
 
 bool AutoPlayer::PlayVotePopup() {
     auto* popup = Wendax::UIScreenLayout::FindScreen<VotePopup>();
@@ -25,11 +288,12 @@ bool AutoPlayer::PlayVotePopup() {
     ++_voteFrames;
     const auto touch = [this](const Platform::ObjectRef<Wendax::UI::WenButton>& button, const std::string& what) {
         auto* pressed = button.Get();
-        if (!pressed || !pressed->IsInteractable() || !pressed->GetGameObject().ActiveInHierarchy()) return;
+        if (!pressed || !pressed->IsInteractable() || !pressed->GetGameObject().ActiveInHierarchy()) return false;
         const auto* rect = pressed->GetComponent<Platform::RectTransform>();
-        if (!rect) return;
+        if (!rect) return false;
         Platform::Console::Log("AutoPlayer: the voting popup: " + what);
         Tap(*rect);
+        return true;
     };
     if (auto* tutorial = popup->_tutorial.Get(); tutorial && tutorial->GetGameObject().ActiveInHierarchy()) {
         if (!tutorial->_continueButtons.empty()) touch(tutorial->_continueButtons.front(), "touching its tutorial away");
@@ -37,9 +301,16 @@ bool AutoPlayer::PlayVotePopup() {
     }
     switch (popup->Stage()) {
         case VoteVariantStage::Select: {
-            auto* card = popup->Cards().empty() ? nullptr : popup->Cards().front();
-            if (card && !card->IsLoading()) {
-                touch(card->_button, "voting for the first design");
+            // A design of the server's when the page has one (only those votes are sent), else the first.
+            VoteVariant* card = nullptr;
+            for (auto* each : popup->Cards())
+                if (each && each->IsServerDesign()) card = each;
+            if (!card && !popup->Cards().empty()) card = popup->Cards().front();
+            bool loading = !card;
+            for (auto* each : popup->Cards()) loading = loading || !each || each->IsLoading();
+            if (!loading) {
+                touch(card->_button, card->IsServerDesign() ? "voting for the server's design " + card->ServerDesignId()
+                                                            : std::string("voting for the first design"));
                 _voteFrames = 0;
             } else if (_voteFrames > 1200) {
                 touch(popup->_backButton, "the pictures did not come: touching its back button");
@@ -47,7 +318,9 @@ bool AutoPlayer::PlayVotePopup() {
             return true;
         }
         case VoteVariantStage::Result: return true;
-        case VoteVariantStage::Reward: touch(popup->_continueButton, "touching continue for the cycle's reward"); return true;
+        case VoteVariantStage::Reward:
+            if (touch(popup->_continueButton, "touching continue for the cycle's reward")) _voteCycleTaken = true;
+            return true;
         case VoteVariantStage::CoolDown: touch(popup->_waitButton, "in its cooldown: touching wait"); return true;
     }
     return true;

@@ -326,6 +326,9 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
         if (auto* offers = HouseOffersController::Current()) offers->OpenHouseOnSaleWaitingOfferScreen(houseId, std::move(closed));
         else if (closed) closed();
     };
+    environment.SubscribeContestsTutorial = [](std::int32_t tutorial, std::function<void()> done) {
+        return LiveOpsManager::Instance()->SubscribeTutorialCompleted(tutorial, std::move(done));
+    };
     NarrativeEnvironment::Install(std::move(environment));
 }
 

@@ -554,8 +554,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
-        {"NarrativeEnvironment.SubscribeContestsTutorial",
-         "design contests with the scripted player: the contest tutorial holds the map's queue until a contest level is played"},
     };
     return rows;
 }

@@ -385,4 +385,34 @@ TEST_F(LiveOpsMapStripTest, TheTutorialShowsTheFirstSlotOfEachQueueThenPointsAtT
     EXPECT_FLOAT_EQ(0.1f, _tutorials->handDelay);
 }
 
+TEST_F(LiveOpsMapStripTest, EndingATutorialClearsItsFlagAlsoWhenTheMapsActionWaitingForItIsGone) {
+    // The map's action is dropped when the map is left for the contest room: the flag must not
+    // wait for it, or the tutorial starts again on every return to the map.
+    auto& manager = *Game::LiveOpsManager::Instance();
+    auto& tutorials = Game::GameSaveData::Instance()->Tutorials();
+    struct Case {
+        std::int32_t tutorial;
+        bool Game::TutorialsData::*flag;
+        void (Game::LiveOpsManager::*complete)();
+    };
+    for (const auto& [tutorial, flag, complete] :
+         {Case{1, &Game::TutorialsData::ShowLiveOpsTutorial, &Game::LiveOpsManager::CompleteLiveOpsTutorial},
+          Case{0, &Game::TutorialsData::ShowLiveOpsCheckResultsTutorial, &Game::LiveOpsManager::CompleteLiveOpsCheckResultsTutorial}}) {
+        SCOPED_TRACE("tutorial " + std::to_string(tutorial));
+        tutorials.*flag = true;
+        (manager.*complete)();
+        EXPECT_FALSE(tutorials.*flag) << "no listener";
+
+        tutorials.*flag = true;
+        int heard = 0;
+        auto listener = manager.SubscribeTutorialCompleted(tutorial, [&] {
+            EXPECT_FALSE(tutorials.*flag) << "cleared before the listeners hear of it";
+            ++heard;
+        });
+        (manager.*complete)();
+        EXPECT_EQ(1, heard);
+        EXPECT_FALSE(tutorials.*flag);
+    }
+}
+
 }  // namespace

@@ -121,6 +121,16 @@ bool LiveOpsManager::HasCompletedContestEvent() const {
     return save && !save->LiveOps.CompletedEvents().empty();
 }
 
+void LiveOpsManager::CompleteLiveOpsTutorial() {
+    if (auto* save = GameSaveData::Instance()) save->Tutorials().ShowLiveOpsTutorial = false;
+    LiveOpsTutorialCompleted.Raise();
+}
+
+void LiveOpsManager::CompleteLiveOpsCheckResultsTutorial() {
+    if (auto* save = GameSaveData::Instance()) save->Tutorials().ShowLiveOpsCheckResultsTutorial = false;
+    LiveOpsCheckResultsCompleted.Raise();
+}
+
 std::shared_ptr<void> LiveOpsManager::SubscribeTutorialCompleted(std::int32_t tutorial, std::function<void()> done) {
     Platform::Event<>* event = tutorial == 0 ? &LiveOpsCheckResultsCompleted : tutorial == 1 ? &LiveOpsTutorialCompleted : nullptr;
     if (!event || !done) return nullptr;

@@ -88,8 +88,10 @@ public:
     void UploadUserVotes(std::vector<Galvora::RoomDesignVote> votes);
 
     void StartLiveOpsTutorial() { LiveOpsTutorialStarted.Raise(); }
-    void CompleteLiveOpsTutorial() { LiveOpsTutorialCompleted.Raise(); }
-    void CompleteLiveOpsCheckResultsTutorial() { LiveOpsCheckResultsCompleted.Raise(); }
+    /// The save's flag of the tutorial is cleared, then its event raised: the map's action that
+    /// waits for it is gone once the map is left for the contest's room.
+    void CompleteLiveOpsTutorial();
+    void CompleteLiveOpsCheckResultsTutorial();
     /// The save holds a submitted contest (a contest level is the tutorial's until then).
     bool HasCompletedContestEvent() const;
     /// `done` whenever the check-results (0) or contest (1) tutorial completes, while the

@@ -589,7 +589,7 @@ void VotePopupContent::BuildPopup(Platform::GameObject& root) {
     Stretch(parts["Reward/Container/Reward"]);
     Stretch(parts["Reward/Container/RewardImage"]);
     auto& container = parts["Reward/Container"].AddComponent<RewardContainerHandler>();
-    container._rewardRoot = &parts["Reward/Container/Reward"];
+    // The reward shows its picture: the game has no reward models to put under "Reward".
     container._rewardImage = &parts["Reward/Container/RewardImage"].AddComponent<Platform::Image>();
     Place(parts["Reward/Container/Amount"], {0, -270}, {320, 90});
     container._amountText = &parts["Reward/Container/Amount"].AddComponent<Platform::Text>();

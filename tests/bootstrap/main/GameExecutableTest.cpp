@@ -317,6 +317,13 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     for (const char* line : {"AutoPlayer: touching the map's profile button", "AutoPlayer: the profile screen shows",
                              "AutoPlayer: the profile screen closed"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    // With the levels played the contest tutorial the map queues holds it, waiting for the
+    // contests' tutorial events, and the play ends there.
+    const auto tutorial = run.output.find("In-game action queued: LiveOpsTutorialAction", run.output.find("Level completed: Level_3"));
+    ASSERT_NE(tutorial, std::string::npos) << run.output;
+    EXPECT_LT(tutorial, run.output.find("AutoPlayer: 3 level(s) completed, played"));
+    EXPECT_EQ(run.output.find("the contests do not report their tutorial"), std::string::npos) << run.output;
+
     const auto save = ReadSave(_folder / "gamesave.json");
     EXPECT_EQ(save["CompletedLevelsCount"], 3);
     EXPECT_EQ(save["LevelNumber"], 4);
