@@ -84,7 +84,9 @@ protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ProbeStep>(*this); }
 };
 
-class LevelTutorialsTest : public OverlayTests::OverlayTest {
+/// A level's tutorials over the overlay's controller: the player's save, the tutorial link and
+/// the level's completion flow installed; tweens, the link and the overlay undone after.
+class TutorialLevelTest : public OverlayTests::OverlayTest {
 protected:
     void SetUp() override {
         OverlayTest::SetUp();
@@ -93,6 +95,21 @@ protected:
         GameFlowLinks::Install({.Tutorials = std::shared_ptr<TutorialController>(std::shared_ptr<void>{}, &_tutorials)});
         Level::SetGameFlow(_flow);
         Wendax::DeferredBehaviour::InvokeDeferredEvents();
+    }
+    void TearDown() override {
+        Platform::Tweening::Tweens::KillAll();
+        GameFlowLinks::Install({});
+        OverlayTest::TearDown();
+    }
+    TutorialsData& Flags() { return GameSaveData::Instance()->Tutorials(); }
+
+    std::shared_ptr<CompletionFlow> _flow = std::make_shared<CompletionFlow>();
+};
+
+class LevelTutorialsTest : public TutorialLevelTest {
+protected:
+    void SetUp() override {
+        TutorialLevelTest::SetUp();
         auto& scene = Platform::SceneManager::CreateScene("tutorial_level");
         Platform::SceneManager::SetActiveScene(scene);
         _levelRoot = &GameObject::Create("Level", scene);
@@ -107,12 +124,6 @@ protected:
         _level = &_levelRoot->AddComponent<Level>();
         Step();
     }
-    void TearDown() override {
-        Platform::Tweening::Tweens::KillAll();
-        GameFlowLinks::Install({});
-        OverlayTest::TearDown();
-    }
-    TutorialsData& Flags() { return GameSaveData::Instance()->Tutorials(); }
     /// Steps until `done` or `limit` seconds of the level; the level time then.
     template <class F>
     double LevelTimeWhen(F done, double limit = 20.0) {
@@ -120,7 +131,6 @@ protected:
         return done() ? _level->TimeSinceLevelStarted : -1.0;
     }
 
-    std::shared_ptr<CompletionFlow> _flow = std::make_shared<CompletionFlow>();
     GameObject* _levelRoot = nullptr;
     Platform::Camera* _camera = nullptr;
     ButtonsUI* _ui = nullptr;
@@ -530,15 +540,10 @@ namespace {
 
 /// A level whose renovation stage runs the trash and stains tasks: two trash boxes of two items
 /// each and a stain, and a HUD whose free skip button shows. The steps go under "Tutorials".
-class StageTutorialsTest : public OverlayTests::OverlayTest {
+class StageTutorialsTest : public TutorialLevelTest {
 protected:
     void SetUp() override {
-        OverlayTest::SetUp();
-        Wendax::WenGameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
-        ASSERT_NE(GameSaveData::Instance(), nullptr);
-        GameFlowLinks::Install({.Tutorials = std::shared_ptr<TutorialController>(std::shared_ptr<void>{}, &_tutorials)});
-        Level::SetGameFlow(_flow);
-        Wendax::DeferredBehaviour::InvokeDeferredEvents();
+        TutorialLevelTest::SetUp();
         auto& scene = Platform::SceneManager::CreateScene("stage_tutorials");
         Platform::SceneManager::SetActiveScene(scene);
 
@@ -579,11 +584,6 @@ protected:
         Step();
         ASSERT_TRUE(_skip->GetGameObject().ActiveInHierarchy());
     }
-    void TearDown() override {
-        Platform::Tweening::Tweens::KillAll();
-        GameFlowLinks::Install({});
-        OverlayTest::TearDown();
-    }
 
     TrashBox& Trash(const std::string& name) {
         auto& object = _stage->GetGameObject().CreateChild(name);
@@ -618,9 +618,7 @@ protected:
         const double until = _level->TimeSinceLevelStarted + seconds;
         while (_level->TimeSinceLevelStarted < until) Step();
     }
-    TutorialsData& Flags() { return GameSaveData::Instance()->Tutorials(); }
 
-    std::shared_ptr<CompletionFlow> _flow = std::make_shared<CompletionFlow>();
     GameObject* _levelRoot = nullptr;
     GameObject* _tutorials_ = nullptr;
     Platform::Camera* _camera = nullptr;
