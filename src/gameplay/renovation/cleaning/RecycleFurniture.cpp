@@ -163,16 +163,14 @@ void OldFurnitureBase::HideHint(IRenovationObject& /*object*/) {
     AbstractRenovationObject::HideHint();
 }
 
-void OldFurnitureBase::SaveStepCount() {
-    auto* saveable = dynamic_cast<const ISaveable*>(this);
+void OldFurnitureBase::SaveStepCount(const ISaveable& self) {
     auto* level = Level::Current();
-    if (auto* save = level && saveable ? level->GetSaveData(*saveable) : nullptr) save->PlayData.IntDictionary[ID().HashCode()] = _currentStep;
+    if (auto* save = level ? level->GetSaveData(self) : nullptr) save->PlayData.IntDictionary[ID().HashCode()] = _currentStep;
 }
 
-bool OldFurnitureBase::LoadStepCount(std::int32_t steps) {
-    auto* saveable = dynamic_cast<const ISaveable*>(this);
+bool OldFurnitureBase::LoadStepCount(const ISaveable& self, std::int32_t steps) {
     auto* level = Level::Current();
-    auto* save = level && saveable ? level->GetSaveData(*saveable) : nullptr;
+    auto* save = level ? level->GetSaveData(self) : nullptr;
     const std::int32_t* stored = save ? save->PlayData.IntDictionary.TryGetValue(ID().HashCode()) : nullptr;
     if (!stored) return false;
     _currentStep = std::clamp(*stored, 0, steps);
@@ -323,7 +321,7 @@ std::function<bool()> RecycleFurniture::Replay() {
 // --- the save ---
 
 bool RecycleFurniture::TryLoadFromSaveData() {
-    if (!LoadStepCount(RecycleStepsCount())) return false;
+    if (!LoadStepCount(*this, RecycleStepsCount())) return false;
     for (std::int32_t i = 0; i < _currentStep; ++i)
         if (auto* part = _steps[static_cast<std::size_t>(i)].Get()) part->GetGameObject().SetActive(false);
     if (IsCompleted()) {

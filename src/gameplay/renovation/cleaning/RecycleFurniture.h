@@ -76,9 +76,10 @@ protected:
     static void PlayHit(Platform::Vector3 point);
     /// The click hand at `point`, gone with the next step; the camera zooms there unless `autohint`.
     void ShowHintAt(Platform::Vector3 point, bool autohint);
-    void SaveStepCount();
+    /// The steps done into the level's record of `self` (the piece as a saveable).
+    void SaveStepCount(const ISaveable& self);
     /// The stored count, limited to `steps`, becomes the current one; false without a record.
-    bool LoadStepCount(std::int32_t steps);
+    bool LoadStepCount(const ISaveable& self, std::int32_t steps);
     void OnDisable() override { FreeShelfArea(); }
 
     std::int32_t _currentStep = 0;
@@ -142,7 +143,7 @@ public:
     // ISaveable
     Platform::Transform& Transform() const override { return GetTransform(); }
     std::int32_t LoadingPriority() const override { return SaveableLoadingPriority::Environment; }
-    void SaveToSaveData() override { SaveStepCount(); }
+    void SaveToSaveData() override { SaveStepCount(*this); }
     void LoadFromSaveData() override { TryLoadFromSaveData(); }
     /// False without a record; the stored count limited to the parts: the removed parts hidden,
     /// a complete piece hidden.

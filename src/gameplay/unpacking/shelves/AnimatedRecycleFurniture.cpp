@@ -180,7 +180,7 @@ std::function<bool()> AnimatedRecycleFurniture::Replay() {
 // --- the save ---
 
 bool AnimatedRecycleFurniture::TryLoadFromSaveData() {
-    if (!LoadStepCount(RecycleStepsCount())) return false;
+    if (!LoadStepCount(*this, RecycleStepsCount())) return false;
     auto* player = AnimationPlayer();
     for (std::int32_t i = 0; i < _currentStep; ++i) {
         const BreakStep& step = _steps[static_cast<std::size_t>(i)];

@@ -83,7 +83,7 @@ public:
     // ISaveable
     Platform::Transform& Transform() const override { return GetTransform(); }
     std::int32_t LoadingPriority() const override { return SaveableLoadingPriority::Environment; }
-    void SaveToSaveData() override { SaveStepCount(); }
+    void SaveToSaveData() override { SaveStepCount(*this); }
     /// The stored count, limited to the steps: the done steps show their end poses at once and a
     /// completed piece is hidden. Nothing is dropped, switched off or credited: the dropped items
     /// come back through their own records.
