@@ -95,6 +95,7 @@ void AutoPlayer::Update() {
             if (ResultScreen::Current()) return PlayResultScreen();
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
+            if (PlayPurchasePopup()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");

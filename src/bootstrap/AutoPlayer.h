@@ -199,6 +199,10 @@ private:
     /// Whether the door is left shut because a tutorial step will point at it.
     bool TutorialHoldsDoor(const Door& door) const;
     std::map<std::string, int> _hintTries;
+    /// The house purchase popup over the map: its purchase button touched once it takes touches
+    /// (a few times at most); true while it is open.
+    bool PlayPurchasePopup();
+    int _purchaseTaps = 0;
     // --- end of the tutorials block ---
 
     // --- the contests (AutoPlayerContests.cpp) ---

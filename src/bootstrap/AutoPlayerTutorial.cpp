@@ -1,4 +1,5 @@
-// The scripted player in a level whose tutorial shows its hands: it touches where they point.
+// The scripted player in a level whose tutorial shows its hands: it touches where they point; and
+// the house purchase popup the map's purchase tutorial opens, bought by its button.
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -11,17 +12,20 @@
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/items/StuffHint.h"
+#include "map/HouseSalePopups.h"
 #include "narrative/TutorialController.h"
 #include "narrative/tutorials/AbstractTutorial.h"
 #include "narrative/tutorials/LevelTutorials.h"
 #include "narrative/tutorials/SortingTutorialScreen.h"
 #include "narrative/tutorials/SurfacePoints.h"
 #include "platform/core/Console.h"
+#include "platform/input/InputScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/WenButton.h"
 
 namespace Game {
 
@@ -154,6 +158,23 @@ bool AutoPlayer::TutorialHoldsDoor(const Door& door) const {
         if (door.IsDrawer() == step->onlyForDrawers && item && !item->GetGameObject().ActiveInHierarchy()) return true;
     }
     return false;
+}
+
+bool AutoPlayer::PlayPurchasePopup() {
+    auto* popup = PurchaseHousePopup::Current();
+    if (!popup) return false;
+    if (_touches && !_touches->Finished()) return true;
+    // The button once the popup takes touches and stands at its full size (a tutorial purchase
+    // shows its hand on it first).
+    auto* button = popup->_purchaseButton.Get();
+    const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+    if (!rect || popup->IsClosing() || !popup->Interactable() || !button->IsInteractable() ||
+        !button->GetGameObject().ActiveInHierarchy() || button->GetTransform().LossyScale().x < 0.99f)
+        return true;
+    if (_purchaseTaps++ >= MostHintTries) return true;
+    Platform::Console::Log("AutoPlayer: the purchase popup of " + popup->Parameters().HouseId + " is open: touching its purchase button");
+    Tap(*rect);
+    return true;
 }
 
 }  // namespace Game

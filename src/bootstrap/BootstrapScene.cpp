@@ -81,6 +81,7 @@
 #include "platform/scene/SceneManager.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "recycling/RecyclingController.h"
+#include "recycling/RecyclingScreenView.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/CloudSaveContent.h"
 #include "screens/ResultScreen.h"
@@ -408,6 +409,7 @@ Platform::Scene& Load() {
     RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);
     PopupsContent::Register();
     MapPopupsContent::Register();
+    RecyclingScreenView::Register();
     CloudSaveContent::Register();
     CloudSaveGameLinks::SetGameLayer(&CloudSaveGameLayer::Shared());
     SettingsContent::Register([](Platform::GameObject& row) -> ILanguageSelector* {

@@ -605,6 +605,8 @@ void RenovationMapScreen::OnUnlockedHouseSelected(const std::string& objectId) {
         RunOnce(_houseUnlockTutorialCallback);
         return;
     }
+    // The awaited tap has come: the step now waits for the popup, not for the pin.
+    _tutorialTarget = nullptr;
     Platform::ObjectRef<RenovationMapScreen> self(this);
     OpenPurchaseHousePopup(objectId, static_cast<bool>(_houseUnlockTutorialCallback), [self] {
         if (auto* screen = self.Get()) RunOnce(screen->_houseUnlockTutorialCallback);

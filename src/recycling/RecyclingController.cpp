@@ -5,13 +5,25 @@
 
 #include "economy/EconomyLinks.h"
 #include "economy/IMissions.h"
+#include "game/GameFlowLinks.h"
+#include "map/InputsHelper.h"
 #include "platform/core/Console.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "recycling/RecyclingScreenView.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "state/RecyclingData.h"
 #include "state/RecyclingSettings.h"
 
 namespace Game {
+
+RecyclingController::~RecyclingController() {
+    if (auto* view = _view.Get()) view->Close();
+}
+
+RecyclingScreenView* RecyclingController::View() const { return _view.Get(); }
 
 std::int32_t RecyclingController::CompletedOrdersCount() const { return 0; }
 std::int32_t RecyclingController::CompletedPredefinedOrdersCount() const { return 0; }
@@ -82,7 +94,32 @@ RecyclingObjectInfo* RecyclingController::ObjectAt(std::int32_t index) {
 }
 
 void RecyclingController::Report(std::function<void(bool)>& pending, bool result) {
-    if (auto callback = std::exchange(pending, nullptr)) callback(result);
+    auto callback = std::exchange(pending, nullptr);
+    if (!callback) return;
+    if (std::exchange(_highlighted, false)) {
+        if (auto* view = _view.Get()) Platform::Tweening::Tweens::Kill(view);
+        InputsHelper::SetInputsEnabled(InputType::UI, false);
+        if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
+    }
+    callback(result);
+}
+
+void RecyclingController::Highlight(Platform::RectTransform* element) {
+    auto* view = _view.Get();
+    if (!view || !element) return;
+    _highlighted = true;
+    const Platform::ObjectRef<Platform::GameObject> held(&element->GetGameObject());
+    Platform::Tweening::Tweens::DelayedCall(HighlightDelay, [held] {
+        auto* object = held.Get();
+        auto* tutorials = GameFlowLinks::Tutorials();
+        if (object && tutorials) tutorials->ShowShadeOver(&object->GetTransform(), {});
+        InputsHelper::SetInputsEnabled(InputType::UI, true);
+    }).SetId(view);
+    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->ShowClickHandAtUiObject(&element->GetTransform(), {0, -30, 0}, HighlightDelay);
+}
+
+void RecyclingController::ShowState() {
+    if (auto* view = _view.Get(); view && !_objects.empty()) view->Show(_objects.front(), SkipPrice);
 }
 
 void RecyclingController::ShowOpenRecyclingScreenTutorial(std::function<void()> opened) {
@@ -104,6 +141,7 @@ void RecyclingController::ShowLoadResourceTutorial(std::int32_t objectIndex, std
     Platform::Console::Log("Recycling: slot " + std::to_string(slotIndex) + " is highlighted");
     _loadSlot = slotIndex;
     _loadDone = std::move(done);
+    if (auto* view = _view.Get()) Highlight(view->LoadSlot(slotIndex));
 }
 
 void RecyclingController::ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant, std::function<void(bool)> done) {
@@ -115,6 +153,7 @@ void RecyclingController::ShowProcessingSkipTutorial(std::function<void(std::int
     if (grant) grant(SkipPrice);
     Platform::Console::Log("Recycling: the processing skip is highlighted");
     _skipDone = std::move(done);
+    if (auto* view = _view.Get()) Highlight(view->Skip());
 }
 
 void RecyclingController::ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) {
@@ -127,6 +166,7 @@ void RecyclingController::ShowClaimToolTutorial(std::int32_t objectIndex, std::i
     Platform::Console::Log("Recycling: tool " + std::to_string(slotIndex) + " is highlighted");
     _claimSlot = slotIndex;
     _claimDone = std::move(done);
+    if (auto* view = _view.Get()) Highlight(view->Tool(slotIndex));
 }
 
 void RecyclingController::ForceCloseRecyclingScreen() { CloseScreen(); }
@@ -135,6 +175,11 @@ bool RecyclingController::OpenScreen() {
     if (_screenOpen) return false;
     _screenOpen = true;
     Platform::Console::Log("Recycling: the recycling screen is open");
+    _view = RecyclingScreenView::Open({.Load = [this](std::int32_t slot) { (void)LoadSlot(0, slot); },
+                                       .Skip = [this] { (void)SkipProcessing(0); },
+                                       .Claim = [this](std::int32_t slot) { (void)ClaimTool(0, slot); },
+                                       .Close = [this] { CloseScreen(); }});
+    ShowState();
     if (auto opened = std::exchange(_opened, nullptr)) opened();
     return true;
 }
@@ -146,6 +191,8 @@ void RecyclingController::CloseScreen() {
     Report(_loadDone, false);
     Report(_skipDone, false);
     Report(_claimDone, false);
+    if (auto* view = _view.Get()) view->Close();
+    _view = nullptr;
     Platform::Console::Log("Recycling: the recycling screen is closed");
 }
 
@@ -164,6 +211,7 @@ bool RecyclingController::LoadSlot(std::int32_t objectIndex, std::int32_t slotIn
     bool full = true;
     for (std::size_t i = 0; i < object->TargetResources.size(); ++i) full = full && !object->IsSlotBelowTarget(i);
     if (full) SetState(*object, RecyclingObjectState::Processing);
+    ShowState();
     if (_loadSlot == slotIndex) Report(_loadDone, true);
     return true;
 }
@@ -175,6 +223,7 @@ bool RecyclingController::SkipProcessing(std::int32_t objectIndex) {
     if (save->GetCurrency(Currency::Gems) < SkipPrice) return false;
     save->ChangeCurrency(Currency::Gems, -SkipPrice, "recycling_skip");
     SetState(*object, RecyclingObjectState::ReadyToClaim);
+    ShowState();
     Report(_skipDone, true);
     return true;
 }
@@ -191,6 +240,7 @@ bool RecyclingController::ClaimTool(std::int32_t objectIndex, std::int32_t slotI
         if (_data) ++_data->CompletedOrders;
         SetState(*object, RecyclingObjectState::None);
     }
+    ShowState();
     if (_claimSlot == slotIndex) Report(_claimDone, true);
     return true;
 }

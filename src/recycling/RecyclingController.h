@@ -4,9 +4,17 @@
 // a saw and a hammer), kept in memory only; a sync has no deadline to re-check. A stand-in
 // recycling screen takes the player's acts (open, load a slot, skip, claim a tool, close) and
 // answers the screen's tutorial parts. What levels ask of it (the available objects, resources
-// collected in a level, the free gem, their report) is answered.
+// collected in a level, the free gem, their report) is answered. With its document registered
+// the screen shows its view (`RecyclingScreenView`), whose buttons do the acts and whose elements
+// the tutorial parts highlight.
 #include "economy/IRecycling.h"
+#include "platform/scene/ObjectRef.h"
+#include "recycling/RecyclingScreenView.h"
 #include "services/time/ITimedControllers.h"
+
+namespace Platform {
+class RectTransform;
+}
 
 namespace Game {
 
@@ -20,6 +28,8 @@ class RecyclingController final : public IRecycling, public Wendax::ITimedContro
 public:
     RecyclingController() = default;
     RecyclingController(RecyclingData& data, const RecyclingSettings& settings) : _data(&data), _settings(&settings) {}
+    /// An open view is closed.
+    ~RecyclingController() override;
 
     std::int32_t CompletedOrdersCount() const override;
     std::int32_t CompletedPredefinedOrdersCount() const override;
@@ -27,6 +37,8 @@ public:
     static constexpr const char* TutorialObjectId = "recycling_1";
     /// Gems the stand-in's processing skip costs.
     static constexpr std::int32_t SkipPrice = 10;
+    /// Seconds after a tutorial part's request before its shade shows and UI input is on.
+    static constexpr float HighlightDelay = 0.1f;
 
     std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison) const override;
     /// The known object, while Locked, goes to Loading with the tutorial order.
@@ -49,6 +61,8 @@ public:
     // The stand-in screen's acts, as its buttons would do them. Each answers whether it acted.
     bool OpenScreen();
     bool IsScreenOpen() const { return _screenOpen; }
+    /// The open screen's view, or null (none registered, or the screen closed).
+    RecyclingScreenView* View() const;
     /// Loads the slot's missing amount from the player's holding (all of it must be there); the
     /// last slot filled starts processing.
     bool LoadSlot(std::int32_t objectIndex, std::int32_t slotIndex);
@@ -86,13 +100,21 @@ private:
     RecyclingObjectInfo* ObjectAt(std::int32_t index);
     void SetState(RecyclingObjectInfo& object, RecyclingObjectState state);
     void PrepareOrder(RecyclingObjectInfo& object, bool predefined);
-    /// Runs and drops a pending tutorial callback.
-    static void Report(std::function<void(bool)>& pending, bool result);
+    /// Runs and drops a pending tutorial callback; a highlighted part's overlay goes and UI
+    /// input is off again.
+    void Report(std::function<void(bool)>& pending, bool result);
+    /// The shade over the view's element and the tapping hand 30 units below its centre, both
+    /// after HighlightDelay, and UI input on then for its touch; nothing without a view.
+    void Highlight(Platform::RectTransform* element);
+    /// The view shows the tutorial object as it is now.
+    void ShowState();
 
     std::vector<RecyclingObjectInfo> _objects = {RecyclingObjectInfo{.Id = TutorialObjectId}};
     std::vector<RecyclingSlot> _orderTargets = {{Currency::Paper, 4}, {Currency::Plastic, 6}};
     std::vector<Currency> _orderTools = {Currency::Saw, Currency::Hammer};
     bool _screenOpen = false;
+    Platform::ObjectRef<RecyclingScreenView> _view;
+    bool _highlighted = false;
     std::function<void()> _opened;
     std::function<void(bool)> _loadDone, _skipDone, _claimDone;
     std::int32_t _loadSlot = -1, _claimSlot = -1;

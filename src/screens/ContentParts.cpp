@@ -1,10 +1,13 @@
 #include "screens/ContentParts.h"
 
+#include <algorithm>
+
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "services/localization/LocalizedTextModule.h"
@@ -12,6 +15,7 @@
 #include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/ScreenDocument.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace Game::ContentParts {
 
@@ -26,6 +30,13 @@ void ScreenRoot(GameObject& root) {
     scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution({1080, 1920});
     root.AddComponent<Platform::CanvasGroup>();
+}
+
+void AboveTheScreens(GameObject& root) {
+    int highest = Wendax::UIScreenLayout::Order();
+    for (const auto* screen : Wendax::UIScreenLayout::Screens()) highest = std::max(highest, screen->Order());
+    if (auto* canvas = root.GetComponent<Platform::Canvas>()) canvas->SetSortingOrder(highest + 1);
+    if (!root.GetComponent<Platform::GraphicRaycaster>()) root.AddComponent<Platform::GraphicRaycaster>();
 }
 
 void Stretch(GameObject& object) {

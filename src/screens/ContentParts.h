@@ -31,6 +31,11 @@ Wendax::Localization::LocalizedTextModule& LocalizedText(Platform::GameObject& o
 /// A button with an image; a label child with the key unless it is empty.
 Wendax::UI::WenButton& Button(Platform::GameObject& object, const std::string& labelKey);
 
+/// A root canvas opened over the shown screens by itself (not through the screen layout): sorted
+/// above every screen of the layout and raycast, so that touches reach its buttons and not what
+/// lies below.
+void AboveTheScreens(Platform::GameObject& root);
+
 /// A popup's shade (alpha 0.7) and its window of that size in the middle, the window's canvas
 /// group faded and scaled in and out by the sequence put on the root.
 Wendax::UI::UIAnimatedElementsSequence& PopupWindow(Platform::GameObject& root, Platform::GameObject& shade,

@@ -70,6 +70,7 @@
 #include "economy/RewardsHelper.h"
 #include "game/ControllerFeature.h"
 #include "map/HouseOffersController.h"
+#include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/UIHouseOffersController.h"
 #include "map/office/OfficeLinks.h"
@@ -1377,6 +1378,51 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     EXPECT_FALSE(panel->IsActive());
     EXPECT_TRUE(RunUntil([&] { return pins->ActivePin() == static_cast<std::int32_t>(Game::MapObjectStateType::Reconstructing); }))
         << "the pin turns to the reconstruction timer";
+}
+
+TEST_F(CompositionTest, TheStoryUnlocksTheSecondHouseWhosePurchasePopupTheTutorialOpensAndATouchBuys) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    // Two missions played: the story's second house is due on the map.
+    for (int mission = 0; mission < 2; ++mission) {
+        SCOPED_TRACE(mission);
+        ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+        ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
+        ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+        ASSERT_TRUE(RunUntil([&] {
+            auto* scene = Game::ILevelScene::Current();
+            return !scene || scene->TryCompleteOnDemand() || Game::ResultScreen::Current();
+        }));
+        LeaveTheResultScreenByTouches();
+    }
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the second house's dialog did not close";
+    auto* map = RunningMap(*manager);
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_TRUE(map && screen);
+    // The hand on the house's pin once the camera is on it.
+    Platform::RectTransform* pin = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (pin = screen->TutorialTapTarget()) != nullptr; })) << "the purchase tutorial points at the house";
+    ASSERT_EQ(map->GetObjectState("house_2"), Game::MapObjectStateType::Unlocked);
+    EXPECT_EQ(Game::PurchaseHousePopup::Current(), nullptr) << "nothing is bought before the tap";
+    ASSERT_TRUE(TouchButton(*pin));
+    auto* popup = Game::PurchaseHousePopup::Current();
+    ASSERT_NE(popup, nullptr) << "the pin's touch opens the purchase popup";
+    EXPECT_EQ(popup->Parameters().HouseId, "house_2");
+    EXPECT_TRUE(popup->Parameters().IsTutorialPurchase);
+    EXPECT_EQ(screen->TutorialTapTarget(), nullptr) << "the step waits for the popup now, not for the pin";
+    EXPECT_FALSE(popup->Interactable()) << "a tutorial purchase waits before its hand";
+    ASSERT_TRUE(RunUntil([&] { return popup->Interactable(); }));
+    auto* tutorials = dynamic_cast<Game::TutorialController*>(Game::GameFlowLinks::Tutorials());
+    ASSERT_NE(tutorials, nullptr);
+    EXPECT_TRUE(tutorials->ShadeIsActive()) << "the shade over the purchase button";
+    ASSERT_TRUE(TouchButton(*popup->_purchaseButton));
+    EXPECT_EQ(_console.Count("PurchaseHousePopup: house_2 bought"), 1u);
+    ASSERT_TRUE(RunUntil([&] { return !Game::PurchaseHousePopup::Current(); })) << "the popup closes after the purchase";
+    EXPECT_NE(map->GetObjectState("house_2"), Game::MapObjectStateType::Unlocked) << "the house is owned";
+    EXPECT_TRUE(RunUntil([&] { return _console.Count("Narrative action second_house completed") > 0; }))
+        << "the story goes on once the popup has closed";
+    EXPECT_FALSE(tutorials->ShadeIsActive());
 }
 
 /// A finger on the screen's point of a world point, in frames of 20 ms of game time.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/EnergyController.h"
+#include "game/GameHudManager.h"
 #include "map/MapTestSupport.h"
 #include "map/ui/MapButtons.h"
 #include "platform/scene/GameObject.h"
@@ -146,6 +147,27 @@ TEST_F(MapHudWidgetsTest, AnUnavailableMapButtonShowsItsLockAndIgnoresTaps) {
     mapButton.SetAvailable(true);
     EXPECT_FALSE(mapButton._lock->ActiveSelf());
     EXPECT_TRUE(mapButton.Interactable());
+}
+
+TEST_F(MapHudWidgetsTest, AHouseOfTheMapIsBeingRenovatedOnlyOnceItsPlotIsBoughtAndItsPurchaseShowsTheControl) {
+    _map = MapBlock(R"({"_mapScene": "RenovationMap", "_unlockedObjects": ["h"], "_objects": ["h"], "_houses": [{"id": "h", "houseScene": "h_scene"}]})");
+    _products = ProductsBlock(R"({"_priceDescriptors": [{"id": "h", "price": [{"currency": 3, "value": 300}]}]})");
+    auto& map = Build();
+    // The map shows the house's building from the start, which counts it as being renovated.
+    map.StartBuildingRenovating("h");
+    ASSERT_EQ(map.GetObjectState("h"), Game::MapObjectStateType::Unlocked);
+    EXPECT_FALSE(Game::ActiveHousesController::FirstRenovatedHouse()) << "a plot still to buy";
+    auto& controller = Game::ActiveHouseTemplate::Build(*_root);
+    RunFrames(1);
+    auto& control = *controller._activeHouseControl.Get();
+    EXPECT_FALSE(control.GetGameObject().ActiveSelf());
+    EXPECT_EQ(Game::GameHudManager::Instance() ? Game::GameHudManager::Instance()->ActiveHouseButtonRect() : nullptr, nullptr)
+        << "no unfinished house to hold a purchase back";
+
+    ASSERT_TRUE(map.TryReconstructObject("h", true, false));
+    EXPECT_EQ(Game::ActiveHousesController::FirstRenovatedHouse(), "h");
+    EXPECT_EQ(controller.ActiveHouse(), "h") << "the purchase shows the house at once";
+    EXPECT_TRUE(control.GetGameObject().ActiveSelf());
 }
 
 TEST_F(MapHudWidgetsTest, TheActiveHouseIsTheFirstRealHouseBeingRenovatedNeverASimpleHouseOrTheOffice) {

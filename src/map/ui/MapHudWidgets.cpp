@@ -246,9 +246,15 @@ void ActiveHouseControl::Hide(std::function<void()> callback) {
 std::optional<std::string> ActiveHousesController::FirstRenovatedHouse() {
     auto* model = MapObjectsController::Current();
     if (!model) return std::nullopt;
-    // Only the houses of the map settings' list count: a simple house being renovated is skipped.
-    for (const auto& house : model->GetAllHouses())
-        if (!model->IsDefaultBuilding(house) && model->GetBuildingState(house) == MapBuildingStateType::Renovating) return house;
+    // Only the houses of the map settings' list count: a simple house being renovated is skipped;
+    // so is a house whose plot on the map is not bought yet, though its building may already
+    // count as being renovated once it is shown.
+    for (const auto& house : model->GetAllHouses()) {
+        if (model->IsDefaultBuilding(house) || model->GetBuildingState(house) != MapBuildingStateType::Renovating) continue;
+        const auto plot = model->GetObjectState(house);
+        if (model->IsObjectAvailable(house) && (plot == MapObjectStateType::Locked || plot == MapObjectStateType::Unlocked)) continue;
+        return house;
+    }
     return std::nullopt;
 }
 
@@ -261,6 +267,10 @@ void ActiveHousesController::Start() {
         _changed.value = model->BuildingStateChanged().Subscribe([self](MapObjectsController&, const std::string& id) {
             if (auto* controller = self.Get()) controller->OnBuildingStateChanged(id);
         });
+        // A house's plot bought makes the house one being renovated, also while a story step runs.
+        _plotChanged.value = model->ObjectStateChanged().Subscribe([self](MapObjectsController&, const std::string&, bool) {
+            if (auto* controller = self.Get()) controller->OnPlotChanged();
+        });
     }
     _activeRenovatedHouse = FirstRenovatedHouse().value_or(std::string());
     if (_activeRenovatedHouse.empty()) return;
@@ -272,10 +282,19 @@ void ActiveHousesController::OnBuildingStateChanged(const std::string& buildingI
     auto* actions = GameFlowLinks::Actions();
     if (actions && actions->IsNarrativeActionActive()) return;
     if (buildingId == _activeRenovatedHouse) return;
+    ShowHouse(FirstRenovatedHouse().value_or(std::string()));
+}
+
+void ActiveHousesController::OnPlotChanged() {
+    auto house = FirstRenovatedHouse().value_or(std::string());
+    if (house != _activeRenovatedHouse) ShowHouse(std::move(house));
+}
+
+void ActiveHousesController::ShowHouse(std::string house) {
     auto* control = _activeHouseControl.Get();
     if (!control) return;
     const bool wasShown = !_activeRenovatedHouse.empty();
-    _activeRenovatedHouse = FirstRenovatedHouse().value_or(std::string());
+    _activeRenovatedHouse = std::move(house);
     if (!wasShown) {
         if (_activeRenovatedHouse.empty()) return;
         control->Initialize(_activeRenovatedHouse);

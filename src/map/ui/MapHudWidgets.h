@@ -104,23 +104,30 @@ private:
     NotCopied<Platform::Subscription> _click;
 };
 
-/// Shows the first house being renovated (a real house of the map settings' list) in the control.
+/// Shows the first house being renovated (a real house of the map settings' list whose plot is
+/// bought) in the control.
 class ActiveHousesController final : public MapUiCopyable<ActiveHousesController, Platform::Component> {
 public:
     Platform::ObjectRef<ActiveHouseControl> _activeHouseControl;
     const std::string& ActiveHouse() const { return _activeRenovatedHouse; }
-    /// The first real house being renovated, or none.
+    /// The first real house being renovated whose plot is bought, or none.
     static std::optional<std::string> FirstRenovatedHouse();
 
 protected:
     void Start() override;
-    void OnDestroy() override { _changed.value.Reset(); }
+    void OnDestroy() override {
+        _changed.value.Reset();
+        _plotChanged.value.Reset();
+    }
     void RemapReferences(const Platform::ObjectRemap& remap) override { remap.Remap(_activeHouseControl); }
 
 private:
     void OnBuildingStateChanged(const std::string& buildingId);
+    void OnPlotChanged();
+    /// The control turned to the house (hidden for none).
+    void ShowHouse(std::string house);
     std::string _activeRenovatedHouse;
-    NotCopied<Platform::Subscription> _changed;
+    NotCopied<Platform::Subscription> _changed, _plotChanged;
 };
 
 /// One segment of the house progress bar.

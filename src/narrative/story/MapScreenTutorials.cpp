@@ -64,13 +64,7 @@ void MapScreenTutorials::PreviewUnlockedHouse(const std::string& houseId, Callba
 }
 
 void MapScreenTutorials::ShowUnlockHouseTutorial(const std::string& houseId, Callback closed) {
-    // Until the purchase popup is built the story makes the tutorial purchase itself, as the
-    // popup would, and goes on: the hub's own tutorial waits for a purchase tap it cannot offer.
-    if (auto* objects = NarrativeEnvironment::Current().GetMapObjects()) {
-        const bool bought = objects->TryReconstructObject(houseId, false, false);
-        Say("house purchase of " + houseId + (bought ? ": bought" : ": not bought") + " (no purchase popup yet: done at once)");
-    }
-    if (closed) closed();
+    if (auto* screen = ScreenOr("house purchase of " + houseId, closed)) screen->ShowUnlockHouseTutorial(houseId, std::move(closed));
 }
 
 void MapScreenTutorials::OpenPurchaseHouseInfoPopup(Callback shown, Callback closed) {

@@ -313,6 +313,21 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
     }
+    // Between the second and third missions the story unlocks the second house, its purchase
+    // tutorial points at its pin, and the popup the pin's touch opens buys it by its button.
+    {
+        std::size_t from = run.output.find("Level completed: Level_2");
+        const std::size_t until = run.output.find("Level start: Level_3");
+        for (const char* line : {"Narrative action second_house: step 2, step PurchaseHouse (house_2) starts", "Map tutorial: house purchase of house_2 shown",
+                                 "where the map's tutorial points", "Map: PurchaseHousePopup for house_2 (tutorial purchase)",
+                                 "AutoPlayer: the purchase popup of house_2 is open: touching its purchase button", "PurchaseHousePopup: house_2 bought",
+                                 "Narrative action second_house completed"}) {
+            const auto found = run.output.find(line, from);
+            EXPECT_LT(found, until) << "missing or out of order before the third level: " << line << "\n" << run.output;
+            if (found == std::string::npos) break;
+            from = found + 1;
+        }
+    }
     // The profile opened by the map's profile button and closed by its own.
     for (const char* line : {"AutoPlayer: touching the map's profile button", "AutoPlayer: the profile screen shows",
                              "AutoPlayer: the profile screen closed"})

@@ -690,6 +690,42 @@ TEST_F(StageTutorialsTest, TheSkipButtonStepWaitsForItsFlagsAndAThirdPackedItem)
     }
 }
 
+TEST_F(StageTutorialsTest, TheHouseSkipButtonStepWaitsForItsFlagsAndTheRoomsFirstProgressUnderItsStage) {
+    struct Case {
+        const char* what;
+        bool zoomFlag, skipFlag, progressed, underStage, shows;
+    };
+    // In the order of the room's progress.
+    for (const Case& c : {Case{"nothing done in the room", false, true, false, true, false},
+                          Case{"the zoom lesson still to come", true, true, true, true, false},
+                          Case{"the lesson learnt before", false, false, true, true, false},
+                          Case{"a step outside the room's stage", false, true, true, false, false},
+                          Case{"the room under way", false, true, true, true, true}}) {
+        SCOPED_TRACE(c.what);
+        Flags().ShowZoomTutorial = c.zoomFlag;
+        Flags().ShowSkipTrashButtonTutorial = c.skipFlag;
+        if (c.progressed && !(_stage->HomeRoomProgress() > 0.0f)) {
+            PackNext();
+            _stage->RecalculateHomeRoomProgress(true);
+        }
+        ASSERT_EQ(_stage->HomeRoomProgress() > 0.0f, c.progressed);
+        auto& parent = c.underStage ? _stage->GetGameObject() : *_tutorials_;
+        auto& step = parent.CreateChild("HouseSkipButton").AddComponent<Tutorial_HouseSkipButton>();
+        Run(1.5);
+        EXPECT_EQ(step.AlreadyShown(), c.shows);
+        EXPECT_EQ(_tutorials.ShadeIsActive(), c.shows);
+        EXPECT_EQ(_overlay.Click->IsVisible(), c.shows);
+        if (c.shows) {
+            ASSERT_TRUE(_skip->Press());
+            EXPECT_FALSE(Flags().ShowSkipTrashButtonTutorial) << "a press is the lesson learnt";
+            EXPECT_FALSE(step.GetGameObject().ActiveSelf());
+            EXPECT_FALSE(_overlay.Click->IsVisible());
+        }
+        Platform::Object::DestroyImmediate(&step.GetGameObject());
+        _tutorials.HideAllImmediate();
+    }
+}
+
 TEST_F(StageTutorialsTest, TheStainStepPointsAtItsStainWhileTheStainsTaskIsCurrent) {
     auto* task = _stage->GetTask(RenovationTaskType::Stains);
     ASSERT_NE(task, nullptr);

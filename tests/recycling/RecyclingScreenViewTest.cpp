@@ -1,0 +1,184 @@
+// The stand-in recycling screen with its view from the shipped document: what each tutorial part
+// points at, the touches that do the highlighted acts, and the close.
+#include "recycling/RecyclingScreenView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "economy/EconomyLinks.h"
+#include "game/GameFlowLinks.h"
+#include "map/InputsHelper.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "recycling/RecyclingController.h"
+#include "state/GameSaveData.h"
+#include "state/RecyclingData.h"
+#include "state/RecyclingSettings.h"
+#include "support/FrameLoopFixture.h"
+#include "ui/kit/WenButton.h"
+
+namespace {
+
+using Game::Currency;
+using Game::RecyclingController;
+using Game::RecyclingObjectState;
+using Game::RecyclingScreenView;
+
+/// The overlay's calls: "hand <element> <y offset> <delay ms>", "shade <element>", "hide all".
+class RecordingOverlay final : public Game::ITutorialFlow {
+public:
+    void HideAll() override { calls.push_back("hide all"); }
+    void HideAllImmediate() override {}
+    void SetGameCamera(Platform::Camera*) override {}
+    Platform::Camera* GameCamera() const override { return nullptr; }
+    void ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3& offset, float delay) override {
+        calls.push_back("hand " + target->GetGameObject().Name() + " " + std::to_string(static_cast<int>(offset.y)) + " " +
+                        std::to_string(static_cast<int>(delay * 1000 + 0.5f)));
+    }
+    void ShowShadeOver(Platform::Transform* target, std::function<void()>) override { calls.push_back("shade " + target->GetGameObject().Name()); }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> calls;
+};
+
+class RecyclingScreenViewTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        save = Game::GameSaveData::Instance();
+        ASSERT_NE(save, nullptr);
+        RecyclingScreenView::Register();
+        Game::GameFlowLinks::Install({.Tutorials = overlay});
+        recycling = std::make_unique<RecyclingController>(data, settings);
+        recycling->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
+        save->ChangeCurrency(Currency::Paper, 4, "test");
+        save->ChangeCurrency(Currency::Plastic, 6, "test");
+        save->ChangeCurrency(Currency::Gems, RecyclingController::SkipPrice, "test");
+    }
+    void TearDown() override {
+        recycling.reset();
+        RunFrames(2);
+        Game::GameFlowLinks::Install({});
+        FrameLoopTest::TearDown();
+    }
+    RecyclingScreenView& Open() {
+        EXPECT_TRUE(recycling->OpenScreen());
+        auto* view = recycling->View();
+        if (!view) throw std::runtime_error("the recycling screen opened without its view");
+        return *view;
+    }
+    /// Frames past the highlight's delay.
+    void PastTheDelay() {
+        Advance(static_cast<int>(RecyclingController::HighlightDelay * 1000) + 20);
+        RunFrames(1);
+    }
+    static std::string Text(const Platform::ObjectRef<Platform::Text>& text) { return text ? text->GetText() : "(none)"; }
+    static bool Shown(const Platform::ObjectRef<Wendax::UI::WenButton>& button) {
+        return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
+    }
+    const Game::RecyclingObjectInfo& Object() const { return *recycling->GetRecyclingObject(RecyclingController::TutorialObjectId); }
+
+    Game::RecyclingData data;
+    Game::RecyclingSettings settings;
+    Game::GameSaveData* save = nullptr;
+    std::shared_ptr<RecordingOverlay> overlay = std::make_shared<RecordingOverlay>();
+    std::unique_ptr<RecyclingController> recycling;
+};
+
+TEST_F(RecyclingScreenViewTest, EachTutorialPartPointsAtItsElementAndItsTouchDoesTheAct) {
+    auto& view = Open();
+    ASSERT_EQ(view._slotButtons.size(), 2u);
+    EXPECT_EQ(Text(view._slotCounts[0]), "Paper 0/4");
+    EXPECT_EQ(Text(view._slotCounts[1]), "Plastic 0/6");
+    EXPECT_FALSE(Shown(view._skipButton)) << "nothing processes yet";
+    EXPECT_FALSE(Shown(view._toolButtons[0]));
+
+    struct Part {
+        const char* what;
+        std::function<void(std::function<void(bool)>)> show;
+        std::function<Wendax::UI::WenButton*()> element;
+        RecyclingObjectState after;
+    };
+    const Part parts[] = {
+        {"the first slot", [&](auto done) { recycling->ShowLoadResourceTutorial(0, 0, done); }, [&] { return view._slotButtons[0].Get(); },
+         RecyclingObjectState::Loading},
+        {"the second slot", [&](auto done) { recycling->ShowLoadResourceTutorial(0, 1, done); }, [&] { return view._slotButtons[1].Get(); },
+         RecyclingObjectState::Processing},
+        {"the skip", [&](auto done) { recycling->ShowProcessingSkipTutorial({}, done); }, [&] { return view._skipButton.Get(); },
+         RecyclingObjectState::ReadyToClaim},
+        {"the first tool", [&](auto done) { recycling->ShowClaimToolTutorial(0, 0, done); }, [&] { return view._toolButtons[0].Get(); },
+         RecyclingObjectState::ReadyToClaim},
+        {"the second tool", [&](auto done) { recycling->ShowClaimToolTutorial(0, 1, done); }, [&] { return view._toolButtons[1].Get(); },
+         RecyclingObjectState::None},
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.what);
+        overlay->Take();
+        std::vector<bool> reports;
+        part.show([&](bool done) { reports.push_back(done); });
+        auto* element = part.element();
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->GetGameObject().ActiveInHierarchy()) << "the element shows";
+        const auto name = element->GetGameObject().Name();
+        EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hand " + name + " -30 100"});
+        Game::InputsHelper::SetInputsEnabled(Game::InputType::UI, false);
+        PastTheDelay();
+        EXPECT_EQ(overlay->Take(), std::vector<std::string>{"shade " + name}) << "the shade after the delay";
+        EXPECT_TRUE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI)) << "the element takes its touch";
+        EXPECT_TRUE(reports.empty());
+        ASSERT_TRUE(element->Press());
+        EXPECT_EQ(reports, std::vector<bool>{true});
+        EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hide all"});
+        EXPECT_FALSE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI));
+        EXPECT_EQ(Object().State, part.after);
+    }
+    EXPECT_EQ(save->GetCurrency(Currency::Paper), 0);
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 0) << "the skip's price";
+    EXPECT_EQ(save->GetCurrency(Currency::Saw), 1);
+    EXPECT_EQ(save->GetCurrency(Currency::Hammer), 1);
+    EXPECT_EQ(data.CompletedOrders, 1);
+}
+
+TEST_F(RecyclingScreenViewTest, AFullSlotAndAClaimedToolTakeNoTouchAndTheCloseButtonEndsAPendingPart) {
+    auto& view = Open();
+    ASSERT_TRUE(view._slotButtons[0]->Press());
+    EXPECT_EQ(Text(view._slotCounts[0]), "Paper 4/4");
+    EXPECT_FALSE(view._slotButtons[0]->IsInteractable()) << "a full slot";
+    EXPECT_FALSE(view._slotButtons[0]->Press());
+    ASSERT_TRUE(view._slotButtons[1]->Press());
+    ASSERT_TRUE(view._skipButton->Press());
+    EXPECT_FALSE(Shown(view._slotButtons[0])) << "the order's slots go once it processes";
+    ASSERT_TRUE(view._toolButtons[0]->Press());
+    EXPECT_EQ(Text(view._toolNames[0]), "Saw claimed");
+    EXPECT_FALSE(view._toolButtons[0]->Press()) << "a claimed tool";
+    EXPECT_EQ(save->GetCurrency(Currency::Saw), 1);
+
+    std::vector<bool> reports;
+    recycling->ShowClaimToolTutorial(0, 1, [&](bool done) { reports.push_back(done); });
+    overlay->Take();
+    ASSERT_TRUE(view._closeButton->Press());
+    EXPECT_EQ(reports, std::vector<bool>{false}) << "closed before the tool was claimed";
+    EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hide all"});
+    EXPECT_FALSE(recycling->IsScreenOpen());
+    EXPECT_EQ(recycling->View(), nullptr);
+    RunFrames(2);
+    EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<RecyclingScreenView>(), nullptr) << "its scene is unloaded";
+    PastTheDelay();
+    EXPECT_TRUE(overlay->Take().empty()) << "no shade after the close";
+
+    // Opened again, the view shows the tool still to claim.
+    auto& again = Open();
+    EXPECT_FALSE(Shown(again._toolButtons[0]));
+    EXPECT_TRUE(Shown(again._toolButtons[1]));
+    ASSERT_TRUE(again._touchBlocker->Press());
+    EXPECT_FALSE(recycling->IsScreenOpen()) << "a touch outside the window closes it too";
+}
+
+}  // namespace
