@@ -200,7 +200,7 @@ private:
     bool TutorialHoldsDoor(const Door& door) const;
     std::map<std::string, int> _hintTries;
     /// The house purchase popup over the map: its purchase button touched once it takes touches
-    /// (a few times at most); true while it is open.
+    /// (a few times at most each time it opens); true while it is open.
     bool PlayPurchasePopup();
     int _purchaseTaps = 0;
     // --- end of the tutorials block ---

@@ -162,7 +162,10 @@ bool AutoPlayer::TutorialHoldsDoor(const Door& door) const {
 
 bool AutoPlayer::PlayPurchasePopup() {
     auto* popup = PurchaseHousePopup::Current();
-    if (!popup) return false;
+    if (!popup) {
+        _purchaseTaps = 0;
+        return false;
+    }
     if (_touches && !_touches->Finished()) return true;
     // The button once the popup takes touches and stands at its full size (a tutorial purchase
     // shows its hand on it first).

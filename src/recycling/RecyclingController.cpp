@@ -141,7 +141,7 @@ void RecyclingController::ShowLoadResourceTutorial(std::int32_t objectIndex, std
     Platform::Console::Log("Recycling: slot " + std::to_string(slotIndex) + " is highlighted");
     _loadSlot = slotIndex;
     _loadDone = std::move(done);
-    if (auto* view = _view.Get()) Highlight(view->LoadSlot(slotIndex));
+    Highlight(View() ? View()->LoadSlot(slotIndex) : nullptr);
 }
 
 void RecyclingController::ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant, std::function<void(bool)> done) {
@@ -153,7 +153,7 @@ void RecyclingController::ShowProcessingSkipTutorial(std::function<void(std::int
     if (grant) grant(SkipPrice);
     Platform::Console::Log("Recycling: the processing skip is highlighted");
     _skipDone = std::move(done);
-    if (auto* view = _view.Get()) Highlight(view->Skip());
+    Highlight(View() ? View()->Skip() : nullptr);
 }
 
 void RecyclingController::ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) {
@@ -166,7 +166,7 @@ void RecyclingController::ShowClaimToolTutorial(std::int32_t objectIndex, std::i
     Platform::Console::Log("Recycling: tool " + std::to_string(slotIndex) + " is highlighted");
     _claimSlot = slotIndex;
     _claimDone = std::move(done);
-    if (auto* view = _view.Get()) Highlight(view->Tool(slotIndex));
+    Highlight(View() ? View()->Tool(slotIndex) : nullptr);
 }
 
 void RecyclingController::ForceCloseRecyclingScreen() { CloseScreen(); }

@@ -12,10 +12,6 @@
 #include "recycling/RecyclingScreenView.h"
 #include "services/time/ITimedControllers.h"
 
-namespace Platform {
-class RectTransform;
-}
-
 namespace Game {
 
 class RecyclingData;
