@@ -10,7 +10,7 @@ deps:
 
 build: deps
 	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF >/dev/null
-	@cmake --build build/release -j $(JOBS)
+	@cmake --build build/release -j $(JOBS) --target programs
 
 # The game against the local server on free ports (scripts/run-local); the server stops with it.
 # Pictures of each level start and result and of each screen shown go to build/run/screenshots.

@@ -3,8 +3,9 @@
 # codecs, the JSON library, the standard containers) once instead of once per source.
 #
 # Only sources that cannot change meaning beside the others join a batch's unit: scripts/unity-sources
-# decides at build time, from what each source holds then (no anonymous namespace, static, using,
-# macro or unqualified declaration of its own at namespace scope), and compiles every other source
+# decides at build time, from what each source holds then (the names it declares of its own at
+# namespace scope are used by no other source of the unit and by no project header; no
+# using-directive, macro definition or operator of its own), and compiles every other source
 # alone; an edit that changes a verdict regroups on the next build. Test programs are never unity
 # built.
 option(GAME_UNITY_BUILD "Compile the libraries' sources in batches" ON)
@@ -13,6 +14,33 @@ if(GAME_UNITY_BUILD)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
+# The names the project's headers use unqualified, which no source of a unit may declare of its
+# own; written again when a header changes, and the batches regroup only when the names changed.
+function(game_unity_header_names out_var)
+  set(names ${CMAKE_BINARY_DIR}/unity/header-names.txt)
+  set(${out_var} ${names} PARENT_SCOPE)
+  if(TARGET game_unity_header_names)
+    return()
+  endif()
+  set(roots ${PROJECT_SOURCE_DIR}/src)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/server)
+    list(APPEND roots ${PROJECT_SOURCE_DIR}/server)
+  endif()
+  set(patterns)
+  foreach(root ${roots})
+    list(APPEND patterns ${root}/*.h)
+  endforeach()
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${patterns})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/unity/header-names.stamp
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/unity-sources --header-names-out ${names} ${roots}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/unity/header-names.stamp
+    BYPRODUCTS ${names}
+    DEPENDS ${headers} ${PROJECT_SOURCE_DIR}/scripts/unity-sources
+    COMMENT "Reading the names the headers use"
+    VERBATIM)
+  add_custom_target(game_unity_header_names DEPENDS ${CMAKE_BINARY_DIR}/unity/header-names.stamp)
+endfunction()
+
 # game_unity_sources(<sources variable> <target>): replaces the list with the target's units.
 function(game_unity_sources sources_var target)
   set(sources ${${sources_var}})
@@ -20,6 +48,7 @@ function(game_unity_sources sources_var target)
   if(NOT GAME_UNITY_BUILD OR count LESS 2)
     return()
   endif()
+  game_unity_header_names(header_names)
   list(SORT sources)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
   set(units)
@@ -40,10 +69,11 @@ function(game_unity_sources sources_var target)
       endforeach()
       # Its own target, so the grouping waits for nothing the library waits for (its DEPS).
       add_custom_command(OUTPUT ${dir}/${name}.stamp
-        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/unity-sources --out ${dir} --name ${name} ${batch}
+        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/unity-sources --out ${dir} --name ${name}
+                --header-names ${header_names} ${batch}
         COMMAND ${CMAKE_COMMAND} -E touch ${dir}/${name}.stamp
         BYPRODUCTS ${outputs}
-        DEPENDS ${batch} ${PROJECT_SOURCE_DIR}/scripts/unity-sources
+        DEPENDS ${batch} ${header_names} ${PROJECT_SOURCE_DIR}/scripts/unity-sources
         COMMENT "Grouping the sources of ${target} (batch ${index})"
         VERBATIM)
       list(APPEND stamps ${dir}/${name}.stamp)
@@ -53,6 +83,7 @@ function(game_unity_sources sources_var target)
     endif()
   endforeach()
   add_custom_target(${target}_unity DEPENDS ${stamps})
+  add_dependencies(${target}_unity game_unity_header_names)
   # g++ takes a source included into a unit for a header, and warns of coroutine frames there that
   # it does not warn of in the source compiled alone.
   set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)

@@ -1,7 +1,8 @@
 #pragma once
 // A multicast notification whose listeners are held by RAII subscriptions.
 //
-// Sections: Subscription (the handle), threading policies, BasicEvent, its flavours.
+// Sections: Subscription (the handle), threading policies, the listener list every event shares
+// (compiled once per threading policy), BasicEvent, its flavours.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -87,6 +88,59 @@ struct AnyThread {
 };
 }  // namespace EventThreading
 
+namespace EventDetail {
+
+/// One listener, of whatever signature its event has.
+class Call {
+public:
+    virtual ~Call() = default;
+};
+
+/// Calls one listener with the arguments of a raise: `invoke(context, call)`.
+struct Invoker {
+    void* context;
+    void (*invoke)(void* context, Call& call);
+};
+
+/// The listeners of one event, in the order they were added; Mutex is the threading policy's.
+template <class Mutex>
+class State final : public Source {
+public:
+    static std::shared_ptr<State> Make();
+    ~State() override;
+
+    std::uint64_t Add(std::unique_ptr<Call> call);
+    void Unsubscribe(std::uint64_t id) noexcept override;
+    bool Contains(std::uint64_t id) const noexcept override;
+    void RemoveAll() noexcept;
+    std::size_t Count() const;
+    /// Calls the listeners that were there when the raise began and are still there.
+    void Raise(const Invoker& invoker);
+
+private:
+    struct Slot {
+        std::uint64_t id = 0;
+        std::unique_ptr<Call> call;
+        bool removed = false;
+    };
+
+    void MarkRemoved(Slot& slot) noexcept;
+    void CompactIfIdle(std::unique_lock<Mutex>& lock) noexcept;
+
+    mutable Mutex _mutex;
+    std::vector<std::unique_ptr<Slot>> _slots;
+    std::uint64_t _lastId = 0;
+    std::size_t _live = 0;
+    int _raising = 0;
+    bool _hasRemoved = false;
+    bool _compacting = false;
+};
+
+extern template class State<EventThreading::MainThread::Mutex>;
+extern template class State<EventThreading::AnyThread::Mutex>;
+
+}  // namespace EventDetail
+
 /// Listeners are called in the order they were added, on the raising thread. While the event
 /// raises, listeners may add and remove listeners, raise it again, remove every listener, or
 /// destroy the event's owner (and with it the event): a removed listener is skipped at once, an
@@ -99,7 +153,7 @@ class BasicEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    BasicEvent() : _state(std::make_shared<State>()) {}
+    BasicEvent() : _state(State::Make()) {}
     BasicEvent(BasicEvent&& other) noexcept : _state(std::move(other._state)) {}
     /// The listeners of `other` move over; this event's own are removed.
     BasicEvent& operator=(BasicEvent&& other) noexcept {
@@ -134,123 +188,25 @@ public:
     void Raise(Args... args) const {
         // Held so a listener may destroy this event: only the local reference is used after a call.
         const std::shared_ptr<State> state = _state;
-        if (state) state->Raise(args...);
+        if (!state) return;
+        auto call = [&](EventDetail::Call& listener) { static_cast<Typed&>(listener).listener(args...); };
+        state->Raise({&call, [](void* context, EventDetail::Call& listener) {
+                          (*static_cast<decltype(call)*>(context))(listener);
+                      }});
     }
 
 private:
-    struct Slot {
-        std::uint64_t id;
-        Listener call;
-        bool removed = false;
-    };
+    using State = EventDetail::State<typename Policy::Mutex>;
 
-    class State final : public EventDetail::Source {
-    public:
-        ~State() override = default;
-
-        std::uint64_t Add(Listener listener) {
-            auto slot = std::make_unique<Slot>(Slot{0, std::move(listener)});
-            std::lock_guard lock(_mutex);
-            slot->id = ++_lastId;
-            _slots.push_back(std::move(slot));
-            ++_live;
-            return _lastId;
-        }
-        void Unsubscribe(std::uint64_t id) noexcept override {
-            std::unique_lock lock(_mutex);
-            for (auto& slot : _slots)
-                if (slot->id == id && !slot->removed) {
-                    MarkRemoved(*slot);
-                    break;
-                }
-            CompactIfIdle(lock);
-        }
-        bool Contains(std::uint64_t id) const noexcept override {
-            std::lock_guard lock(_mutex);
-            for (const auto& slot : _slots)
-                if (slot->id == id) return !slot->removed;
-            return false;
-        }
-        void RemoveAll() noexcept {
-            std::unique_lock lock(_mutex);
-            for (auto& slot : _slots)
-                if (!slot->removed) MarkRemoved(*slot);
-            CompactIfIdle(lock);
-        }
-        std::size_t Count() const {
-            std::lock_guard lock(_mutex);
-            return _live;
-        }
-
-        void Raise(Args&... args) {
-            std::unique_lock lock(_mutex);
-            ++_raising;
-            const std::size_t count = _slots.size();
-            lock.unlock();
-            struct EndOfRaise {
-                State& state;
-                std::unique_lock<typename Policy::Mutex>& lock;
-                ~EndOfRaise() {
-                    lock.lock();
-                    --state._raising;
-                    state.CompactIfIdle(lock);
-                }
-            } end{*this, lock};
-            for (std::size_t i = 0; i < count; ++i) {
-                lock.lock();
-                // Slots stay put while any raise runs, and a removed one's function stays alive.
-                Slot* slot = _slots[i].get();
-                const bool call = !slot->removed;
-                lock.unlock();
-                if (call) slot->call(args...);
-            }
-        }
-
-    private:
-        void MarkRemoved(Slot& slot) noexcept {
-            slot.removed = true;
-            --_live;
-            _hasRemoved = true;
-        }
-
-        // Frees removed listeners once no raise runs. Their destruction runs outside the lock and
-        // while the list is whole, since a listener's captures may subscribe or unsubscribe here.
-        void CompactIfIdle(std::unique_lock<typename Policy::Mutex>& lock) noexcept {
-            if (_compacting) return;
-            _compacting = true;
-            while (_hasRemoved && _raising == 0) {
-                _hasRemoved = false;
-                for (std::size_t i = 0; i < _slots.size() && _raising == 0; ++i) {
-                    if (!_slots[i]->removed || !_slots[i]->call) continue;
-                    Listener dead = std::exchange(_slots[i]->call, nullptr);
-                    lock.unlock();
-                    dead = nullptr;
-                    lock.lock();
-                }
-                if (_raising != 0) {
-                    _hasRemoved = true;  // the raise that ends last finishes the job
-                    break;
-                }
-                std::erase_if(_slots, [](const auto& slot) { return slot->removed && !slot->call; });
-                for (const auto& slot : _slots)
-                    if (slot->removed) _hasRemoved = true;
-            }
-            _compacting = false;
-        }
-
-        mutable typename Policy::Mutex _mutex;
-        std::vector<std::unique_ptr<Slot>> _slots;
-        std::uint64_t _lastId = 0;
-        std::size_t _live = 0;
-        int _raising = 0;
-        bool _hasRemoved = false;
-        bool _compacting = false;
+    struct Typed final : EventDetail::Call {
+        explicit Typed(Listener l) : listener(std::move(l)) {}
+        Listener listener;
     };
 
     std::uint64_t Add(Listener listener) {
         if (!listener) return 0;
-        if (!_state) _state = std::make_shared<State>();  // moved from
-        return _state->Add(std::move(listener));
+        if (!_state) _state = State::Make();  // moved from
+        return _state->Add(std::make_unique<Typed>(std::move(listener)));
     }
 
     std::shared_ptr<State> _state;

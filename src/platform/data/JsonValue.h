@@ -4,3 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/JsonValueFwd.h"
+
+// The JSON library's text literals parse with its map-based document, and every unit that includes
+// it would instantiate that parser for them: it is instantiated once, in JsonValue.cpp.
+extern template nlohmann::json nlohmann::json::parse<const char*>(const char*, const char*,
+                                                                  const nlohmann::json::parser_callback_t,
+                                                                  const bool, const bool);

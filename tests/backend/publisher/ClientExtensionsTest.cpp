@@ -95,13 +95,14 @@ TEST_F(StandardSend, TheRequestsRetriesReplaceTheClientsUnlessBothAreBelowOne) {
         auto sending = Probe(nullptr, c.retry)->SendAsync();
         Settle();
         for (double wait : c.waits) {
+            // Retries without a delay are not held by the clock: several may arrive within one
+            // frame, so only their number is checked, once the send has failed.
+            if (wait == 0) continue;
             const auto tries = Received().size() - before;
-            if (wait > 0) {
-                Advance(wait - 1);
-                Settle();
-                EXPECT_EQ(Received().size() - before, tries) << "no try before the delay";
-                Advance(1);
-            }
+            Advance(wait - 1);
+            Settle();
+            EXPECT_EQ(Received().size() - before, tries) << "no try before the delay";
+            Advance(1);
             // A due retry may take a few frames to be sent (the resumed awaiter, then its delay of
             // no time, on a busy machine more); the clock stays where it is. A minute is the hang guard.
             const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
