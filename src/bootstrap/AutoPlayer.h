@@ -151,8 +151,10 @@ private:
     /// When a touch at `at` would reach something above the map pin's button, the map is dragged a
     /// stroke toward the middle; whether it dragged.
     bool DragMapFromCover(const Platform::Button& button, Platform::Vector2 at, const std::string& what);
-    /// Back on the map from the house: a house the map shows renovated counts as a level played.
+    /// Back on the map from the house: a house the map shows renovated counts as a level played;
+    /// a touch of its pin that did not open it is tried again, a few times.
     void LeaveHouse();
+    int _housePinMisses = 0;
     /// The map id of the house whose pin was touched.
     std::string _houseId;
     // --- end of the house block ---

@@ -58,6 +58,8 @@ constexpr int MostPinTaps = 24;
 constexpr int MostDrops = 3;
 /// Frames spent looking for the house's pin on the map before going on without it.
 constexpr int MostPinFrames = 1200;
+/// Touches of a house's pin that do not open it before the player leaves it be.
+constexpr int MostPinMisses = 5;
 /// Touches of one sale screen's button before the player leaves it be.
 constexpr int MostSaleTaps = 5;
 
@@ -282,6 +284,15 @@ bool AutoPlayer::DragMapFromCover(const Platform::Button& button, Platform::Vect
 }
 
 void AutoPlayer::LeaveHouse() {
+    if (!_levelPlayed) {
+        // Something over the pin took the touch: the pin is tried again, a few times.
+        Platform::Console::LogWarning("AutoPlayer: the touch on the pin of the house " + _houseId + " did not open it");
+        if (++_housePinMisses >= MostPinMisses) _houseFrames = MostPinFrames + 1;
+        _housePinTouched = false;
+        _houseId.clear();
+        return;
+    }
+    ForgetLevel();
     const auto* model = MapObjectsController::Current();
     const bool renovated = model && !_houseId.empty() && model->GetBuildingState(_houseId) >= MapBuildingStateType::Renovated;
     Platform::Console::Log("AutoPlayer: back on the map from the house " + _houseId + (renovated ? ", renovated" : ""));
