@@ -873,7 +873,9 @@ void AutoPlayer::TimeIsUp() {
     if (_step == Step::Done) return;
     auto* level = Level::Current();
     Platform::Console::LogError("AutoPlayer: the run ended with " + std::to_string(_completed) + " of " + std::to_string(_levels) +
-                                " level(s) played; left: " + (level ? LevelLeftovers(*level) : std::string("no level running")));
+                                " level(s) played; left: " + (level ? LevelLeftovers(*level)
+                                                    : _saleHouse.empty() ? std::string("no level running")
+                                                                         : "the sale of " + _saleHouse));
     _failed = true;
     Finish("failed");
 }

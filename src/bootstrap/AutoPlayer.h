@@ -19,6 +19,7 @@
 #include "platform/scene/ObjectRef.h"
 
 namespace Platform {
+class Button;
 class Camera;
 class InputScript;
 class RectTransform;
@@ -134,10 +135,26 @@ private:
     static bool IsDecorationItem(const Stuff& item);
     /// A house sale's screen over the map, answered as a player would: the renovation reward
     /// claimed, an offer accepted, the put-up confirmed, the wait for a buyer closed; true while
-    /// one is open.
+    /// one is open (or, without one, while PlayHouseOffer is at it).
     bool PlayHouseSale();
-    /// Back on the map from the house: a house the map shows renovated counts as a level played.
+    /// A house on sale, followed on a free map until it is sold: once a buyer's offer is on the
+    /// table the house's pin is touched (the map dragged until it is in view); while the first
+    /// buyer is awaited, time passes on the map when nothing else is left to play. True while it
+    /// is at it.
+    bool PlayHouseOffer();
+    /// The house scene whose sale is followed; the sale screen touched last and its touches; the
+    /// wait for the first buyer was logged.
+    std::string _saleHouse;
+    Platform::ObjectRef<Platform::Component> _saleScreen;
+    int _saleTaps = 0;
+    bool _saleWaitLogged = false;
+    /// When a touch at `at` would reach something above the map pin's button, the map is dragged a
+    /// stroke toward the middle; whether it dragged.
+    bool DragMapFromCover(const Platform::Button& button, Platform::Vector2 at, const std::string& what);
+    /// Back on the map from the house: a house the map shows renovated counts as a level played;
+    /// a touch of its pin that did not open it is tried again, a few times.
     void LeaveHouse();
+    int _housePinMisses = 0;
     /// The map id of the house whose pin was touched.
     std::string _houseId;
     // --- end of the house block ---

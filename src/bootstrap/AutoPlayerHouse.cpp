@@ -1,12 +1,15 @@
 // The scripted player's house: the house's pin on the map, then inside the house the next room's
 // floor button and pin, the room's finish and decoration buttons, the decoration box's items put
 // down in the room, and once every room is done the finish-renovation button, the first outfit and
-// the complete-house button.
+// the complete-house button. Back on the map, its sale: the wait for a buyer closed, the buyer's
+// offer taken through the house's pin once it has come, and accepted.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bootstrap/AutoPlayer.h"
+#include "game/GameFlowLinks.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/renovation/hud/RoomEditControls.h"
 #include "gameplay/unpacking/boxes/Box.h"
@@ -15,6 +18,8 @@
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "map/HomeRoom.h"
+#include "map/HouseOfferCountdown.h"
+#include "map/HouseOffersController.h"
 #include "map/HouseRoomDecoration.h"
 #include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
@@ -24,15 +29,20 @@
 #include "map/houses/HomeRoomPin.h"
 #include "map/houses/HouseControls.h"
 #include "map/ui/MapPins.h"
+#include "narrative/actions/IngameActionsScheduler.h"
+#include "narrative/story/NarrativeDialogsScreen.h"
 #include "platform/core/Console.h"
+#include "platform/device/Screen.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/NoticePopups.h"
+#include "state/GameSaveData.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
@@ -48,6 +58,10 @@ constexpr int MostPinTaps = 24;
 constexpr int MostDrops = 3;
 /// Frames spent looking for the house's pin on the map before going on without it.
 constexpr int MostPinFrames = 1200;
+/// Touches of a house's pin that do not open it before the player leaves it be.
+constexpr int MostPinMisses = 5;
+/// Touches of one sale screen's button before the player leaves it be.
+constexpr int MostSaleTaps = 5;
 
 bool Touchable(const Platform::Button* button) {
     return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
@@ -64,6 +78,58 @@ std::optional<Platform::Vector3> DecorationTarget(Stuff& item, HomeRoom& room) {
             if (place->IsFloorShelf() == floor)
                 if (const auto snap = place->FindHintSnapping(item, true, true); snap && snap->shelf) return snap->positionForHint;
     return std::nullopt;
+}
+
+/// The house's record of a sale under way (on sale, or just sold), or null.
+const HouseOfferData* SaleRecord(const std::string& houseScene) {
+    auto* offers = HouseOffersController::Current();
+    return offers && !houseScene.empty() ? offers->GetHouseOfferData(houseScene) : nullptr;
+}
+
+/// The first house on sale, or null.
+const HouseOfferData* HouseOnSale() {
+    auto* offers = HouseOffersController::Current();
+    if (!offers) return nullptr;
+    for (const auto& offer : offers->GetHouseOffers())
+        if (offer.State == HouseOfferState::WaitingOffer || offer.State == HouseOfferState::OfferIsReady) return &offer;
+    return nullptr;
+}
+
+/// The button of the container's pin shown now, when it is the pin of that state.
+Platform::Button* ShownPinButton(const MapPinContainer& pins, std::int32_t pinType) {
+    if (pins.ActivePin() != pinType) return nullptr;
+    for (const auto& pin : pins._pins)
+        if (pin && pin->_pinType == pinType) return pin->_button.Get();
+    return nullptr;
+}
+
+std::string Text(const Platform::ObjectRef<Platform::Text>& text) { return text ? text->GetText() : std::string(); }
+
+/// What a touch at the pixel would reach first, or null.
+Platform::GameObject* TouchedAt(Platform::Vector2 at) {
+    auto* events = Platform::EventSystem::Current();
+    if (!events) return nullptr;
+    Platform::PointerEventData data;
+    data.Position = at;
+    const auto hits = events->RaycastAll(data);
+    return hits.empty() ? nullptr : hits.front().Target.Get();
+}
+
+/// Whether the object is the button's or one of its parts.
+bool IsPartOf(const Platform::GameObject* object, const Platform::Button& button) {
+    for (auto* transform = object ? &object->GetTransform() : nullptr; transform; transform = transform->Parent())
+        if (&transform->GetGameObject() == &button.GetGameObject()) return true;
+    return false;
+}
+
+/// A point beyond the screen's edge in the direction of `at` from the middle, so that a drag of
+/// the map toward the middle moves `at` by a full stroke; `at` itself when it is the middle.
+Platform::Vector2 BeyondTheEdge(Platform::Vector2 at) {
+    const Platform::Vector2 middle{Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f};
+    const auto away = at - middle;
+    const float length = away.Magnitude();
+    if (length < 1.0f) return at;
+    return middle + away * (static_cast<float>(Platform::Screen::Width() + Platform::Screen::Height()) / length);
 }
 
 }  // namespace
@@ -89,10 +155,7 @@ bool AutoPlayer::PlayHousePin() {
         const auto* model = MapObjectsController::Current();
         const auto plot = model ? model->GetObjectState(id) : MapObjectStateType::None;
         if (plot != MapObjectStateType::Reconstructing && plot != MapObjectStateType::Reconstructed) continue;
-        Platform::Button* button = nullptr;
-        if (pins->ActivePin() == static_cast<std::int32_t>(MapBuildingStateType::Renovating))
-            for (const auto& pin : pins->_pins)
-                if (pin && pin->_pinType == pins->ActivePin()) button = pin->_button.Get();
+        auto* button = ShownPinButton(*pins, static_cast<std::int32_t>(MapBuildingStateType::Renovating));
         const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
         if (!rect || !button->GetGameObject().ActiveInHierarchy()) continue;
         if (++_houseFrames > MostPinFrames) {
@@ -103,6 +166,7 @@ bool AutoPlayer::PlayHousePin() {
         if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
         if (DragMapToward(*at, id + "'s pin")) return true;
         if (!Touchable(button)) return true;
+        if (DragMapFromCover(*button, *at, id + "'s pin")) return true;
         Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the house " +
                                id + ": touching its pin");
         Tap(*rect);
@@ -117,24 +181,118 @@ bool AutoPlayer::PlayHousePin() {
 }
 
 bool AutoPlayer::PlayHouseSale() {
-    const auto press = [this](const Platform::Button* button, bool interactable, const std::string& what) {
+    // One touch a screen at a time; a screen that does not go after a few is left be.
+    const auto press = [this](Platform::Component& screen, const Platform::Button* button, bool interactable, const std::string& what) {
         if (!interactable || !Touchable(button) || (_touches && !_touches->Finished())) return true;
-        Platform::Console::Log("AutoPlayer: touching " + what);
+        if (_saleScreen.Get() != &screen) {
+            _saleScreen = &screen;
+            _saleTaps = 0;
+        }
+        if (++_saleTaps > MostSaleTaps) {
+            if (_saleTaps == MostSaleTaps + 1)
+                Platform::Console::LogError("AutoPlayer: " + what + " was touched " + std::to_string(MostSaleTaps) +
+                                            " times and its screen is still open; leaving it be");
+            return false;
+        }
+        Platform::Console::Log("AutoPlayer: " + what);
         Tap(*button->GetComponent<Platform::RectTransform>());
         return true;
     };
     if (auto* reward = HouseRenovationRewardScreen::Current())
-        return press(reward->_claimButton.Get(), reward->Interactable(), "the claim button of the house's renovation reward");
-    if (auto* offer = HouseOnSaleOfferPopup::Current())
-        return press(offer->_acceptButton.Get(), offer->Interactable(), "the accept button of the buyer's offer");
+        return press(*reward, reward->_claimButton.Get(), reward->Interactable(), "touching the claim button of the house's renovation reward");
+    if (auto* offer = HouseOnSaleOfferPopup::Current()) {
+        _saleHouse = offer->Parameters().HouseId;
+        if (offer->IsClosing() || !offer->Interactable()) return true;
+        return press(*offer, offer->_acceptButton.Get(), true,
+                     "the buyer's offer for " + _saleHouse + " is " + Text(offer->_offerAmount) + " bucks: touching its accept button");
+    }
     if (auto* putUp = HouseOnSalePopup::Current())
-        return press(putUp->_putUpOnAuctionButton.Get(), putUp->Interactable(), "the put-up button of the house's sale");
-    if (auto* waiting = HouseOnSaleWaitingOfferPopup::Current())
-        return press(waiting->_closeButton.Get(), waiting->Interactable(), "the close button of the wait for a buyer");
-    return false;
+        return press(*putUp, putUp->_putUpOnAuctionButton.Get(), putUp->Interactable(), "touching the put-up button of the house's sale");
+    if (auto* waiting = HouseOnSaleWaitingOfferPopup::Current()) {
+        _saleHouse = waiting->Parameters().HouseId;
+        return press(*waiting, waiting->_closeButton.Get(), waiting->Interactable(),
+                     "the wait for a buyer of " + _saleHouse + " shows " + Text(waiting->_remainingTime) + ": touching its close button");
+    }
+    return PlayHouseOffer();
+}
+
+bool AutoPlayer::PlayHouseOffer() {
+    if (_touches && !_touches->Finished()) return true;
+    // The sale followed ends once its house is sold.
+    if (const auto* sold = SaleRecord(_saleHouse); sold && sold->State == HouseOfferState::OfferAccepted) {
+        auto* save = GameSaveData::Instance();
+        Platform::Console::Log("AutoPlayer: " + _saleHouse + " is sold; back on the map with " +
+                               std::to_string(save ? save->GetCurrency(Currency::Bucks) : 0) + " bucks");
+        _saleHouse.clear();
+        _saleWaitLogged = false;
+        return false;
+    }
+    const auto* offer = HouseOnSale();
+    auto* screen = RenovationMapScreen::Current();
+    if (!offer || !screen) return false;
+    _saleHouse = offer->HouseId;
+    // The story's dialogs and tutorials go first; with nothing else left to play, time passes on
+    // the map until the buyer comes (and while a screen or queued action is in the way).
+    if (NarrativeDialogsScreen::Current() || screen->TutorialTapTarget()) return false;
+    const bool hold = _completed >= _levels;
+    if (offer->State == HouseOfferState::WaitingOffer) {
+        if (hold && !std::exchange(_saleWaitLogged, true))
+            Platform::Console::Log("AutoPlayer: waiting on the map for the first buyer of " + _saleHouse + " (due in " +
+                                   HouseOfferCountdown::Text(HouseOfferCountdown::RemainingTime(offer->OfferTime)) + ")");
+        return hold;
+    }
+    const auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
+    if (Wendax::UIScreenLayout::Screens().size() > 1 || (actions && actions->ActiveAction())) return hold;
+    // A buyer's offer is on the table: the house's pin opens it.
+    const auto* model = MapObjectsController::Current();
+    const auto mapId = model ? model->GetHouseId(_saleHouse) : std::nullopt;
+    auto* entry = mapId ? screen->PinContainers().TryGetValue(*mapId) : nullptr;
+    auto* pins = entry ? entry->Get() : nullptr;
+    auto* button = pins && pins->GetGameObject().ActiveInHierarchy()
+                       ? ShownPinButton(*pins, static_cast<std::int32_t>(MapBuildingStateType::Renovated))
+                       : nullptr;
+    const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+    const auto at = rect && button->GetGameObject().ActiveInHierarchy() ? Platform::RectTransformUtility::PixelCenter(*rect) : std::nullopt;
+    // A pin not (yet) shown holds only a play with nothing else left.
+    if (!at || pins->GetTransform().LocalScale().x < 0.99f) return hold;
+    if (++_houseFrames > MostPinFrames) {
+        if (_houseFrames == MostPinFrames + 1)
+            Platform::Console::LogError("AutoPlayer: the pin of the house " + _saleHouse + " on sale could not be touched");
+        return false;
+    }
+    if (_settleFrames > 0) {
+        --_settleFrames;
+        return true;
+    }
+    if (DragMapToward(*at, _saleHouse + "'s pin")) return true;
+    if (!Touchable(button)) return true;
+    if (DragMapFromCover(*button, *at, _saleHouse + "'s pin")) return true;
+    Platform::Console::Log("AutoPlayer: a buyer's offer for " + _saleHouse + " has come: touching the house's pin");
+    Tap(*rect);
+    _houseFrames = 0;
+    _settleFrames = RestAfterPinTap;
+    return true;
+}
+
+bool AutoPlayer::DragMapFromCover(const Platform::Button& button, Platform::Vector2 at, const std::string& what) {
+    auto* cover = TouchedAt(at);
+    if (IsPartOf(cover, button)) return false;
+    const auto edge = BeyondTheEdge(at);
+    if (edge == at) return false;
+    Platform::Console::Log("AutoPlayer: " + what + " lies under " + (cover ? cover->Name() : std::string("nothing a touch reaches")));
+    return DragMapToward(edge, what);
 }
 
 void AutoPlayer::LeaveHouse() {
+    if (!_levelPlayed) {
+        // Something over the pin took the touch: the pin is tried again, a few times.
+        Platform::Console::LogWarning("AutoPlayer: the touch on the pin of the house " + _houseId + " did not open it");
+        if (++_housePinMisses >= MostPinMisses) _houseFrames = MostPinFrames + 1;
+        _housePinTouched = false;
+        _houseId.clear();
+        return;
+    }
+    ForgetLevel();
     const auto* model = MapObjectsController::Current();
     const bool renovated = model && !_houseId.empty() && model->GetBuildingState(_houseId) >= MapBuildingStateType::Renovated;
     Platform::Console::Log("AutoPlayer: back on the map from the house " + _houseId + (renovated ? ", renovated" : ""));

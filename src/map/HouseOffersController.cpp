@@ -311,6 +311,7 @@ void HouseOffersController::PutUpHouseOnAuction(const std::string& houseId) {
     offer->OfferTime = AfterMinutes(setting->_waitingTime);
     AnalyticsHelper::TrackMapObjectSaleStarted(
         MapHouseId(id), JsonValue{{"price", Bucks(Price(id))}, {"house_id", MapHouseId(id)}, {"is_auction", true}});
+    Platform::Console::Log("House sale: " + id + " is put up for sale; its first buyer comes at " + offer->OfferTime.ToIsoString());
     Sync(true);
     if (auto* record = GetHouseOfferData(id)) _housePutUpOnAuction.Raise(*record);
     TryOpenHouseOnSaleWaitingOfferScreen(id);
@@ -350,6 +351,8 @@ bool HouseOffersController::UpdateOffer(HouseOfferData& offer, HouseOfferUpdateT
                               {"offer_number", offer.SummaryOfferNumber},
                               {"house_id", mapHouseId},
                               {"skip", UpdateWord(updateType)}});
+    Platform::Console::Log("House sale: buyer " + std::to_string(offer.SummaryOfferNumber) + " offers " +
+                           std::to_string(static_cast<std::int64_t>(price) + offer.OfferAmountOffset) + " bucks for " + offer.HouseId);
     const std::string houseId = offer.HouseId;  // handlers may add records and move this one
     _houseOfferReady.Raise(offer);
     if (waitingScreenOpen && !_disposed) OpenHouseOnSaleOfferScreen(houseId, WaitingScreenSource);

@@ -19,7 +19,6 @@
 #include "state/GameSaveData.h"
 #include "state/ProductsSettings.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
-#include "ui/screens/UserInputServiceExtensions.h"
 
 namespace Game {
 
@@ -111,9 +110,9 @@ void HouseOnSaleWaitingOfferPopup::OnOpened() {
     if (offers) SetText(_skipWaitingPrice, std::to_string(offers->GetSkipOfferWaitingPrice().value));
     _countdown.Start(*this, _remainingTime, OfferRecord(Parameters().HouseId), true);
     Platform::ObjectRef<HouseOnSaleWaitingOfferPopup> self(this);
-    // Only its own house's offer ends the wait; another house's leaves it open.
-    _offerReady = SubscribeOfferReady([self](HouseOfferData& offer) {
-        if (!self || offer.HouseId != self->Parameters().HouseId) return;
+    // Any house's offer ends the wait; the controller opens the offer popup of its own house.
+    _offerReady = SubscribeOfferReady([self](HouseOfferData&) {
+        if (!self) return;
         self->_countdown.Stop();
         self->Close();
     });
@@ -251,7 +250,6 @@ void HouseRenovationRewardScreen::OnOpened() {
         _rewards.push_back(std::move(entity));
     }
     OnClick(_claimButton, [](HouseRenovationRewardScreen& screen) { screen.Claim(); });
-    RegisterBackButton(true);
 }
 
 void HouseRenovationRewardScreen::AnimateIn() {
@@ -310,10 +308,7 @@ void HouseRenovationRewardScreen::OnBackButtonPressed(Wendax::IBackButtonPressed
     if (Interactable() && !IsClosing()) Claim();
 }
 
-void HouseRenovationRewardScreen::OnClosing() {
-    _clicks.clear();
-    RegisterBackButton(false);
-}
+void HouseRenovationRewardScreen::OnClosing() { _clicks.clear(); }
 
 void HouseRenovationRewardScreen::AnimateOut(std::function<void()> done) {
     Tweens::Kill(this);
@@ -346,20 +341,8 @@ void HouseRenovationRewardScreen::AnimateOut(std::function<void()> done) {
 }
 
 void HouseRenovationRewardScreen::OnDestroy() {
-    RegisterBackButton(false);
     Tweens::Kill(this);
     HouseSaleScreen::OnDestroy();
-}
-
-void HouseRenovationRewardScreen::RegisterBackButton(bool wanted) {
-    if (_backRegistered == wanted) return;
-    _backRegistered = wanted;
-    auto* input = Wendax::UserInputServiceExtensions::Registered();
-    if (!input) return;
-    if (wanted)
-        Wendax::UserInputServiceExtensions::AddBackButtonHandler(*input, *this);
-    else
-        Wendax::UserInputServiceExtensions::RemoveBackButtonHandler(*input, *this);
 }
 
 // --- buying a house

@@ -1,9 +1,9 @@
 #pragma once
 // The screens around selling and buying houses: the put-on-sale popup, the waiting popup, the
 // offer popup, the renovation reward screen, the purchase popup and the purchase information
-// popup. Each is a scene of its own, made from its content document when its builder is
-// registered (a bare scene holding only its input otherwise), opened at once with its input; its
-// opener's callback hears the result once it has closed.
+// popup. Each is a screen of the layout in a scene of its own, made from its content document
+// when its builder is registered (a bare scene holding only its input otherwise), opened at once
+// with its input; its opener's callback hears the result once it has closed.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/IBackButtonHandler.h"
+#include "platform/core/Console.h"
 #include "platform/core/Event.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Type.h"
@@ -30,7 +31,8 @@
 #include "ui/kit/ComplexButton.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
-
+#include "ui/screens/UIScreenCore.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
 
@@ -38,11 +40,14 @@ class IEntity;
 struct HouseOfferData;
 
 /// The common part: one open screen of each kind at a time (a second Open closes the first at
-/// once with the default result). Opening looks up the screen's animated element, prepares it
-/// and animates it in; closing makes the screen non-interactable, animates it out and then
-/// unloads it. The touch blocker and the close button close with the default result. Main thread.
+/// once with the default result). As a screen of the layout it is drawn and touched above the
+/// screens opened before it, counts as an open screen for the in-game actions and answers the
+/// back button (as its close button). Opening makes it interactable, looks up its animated
+/// element, prepares it and animates it in; closing makes it non-interactable, animates it out
+/// and then unloads it. The touch blocker and the close button close with the default result.
+/// Main thread.
 template <class TScreen, class TInput, class TResult>
-class HouseSaleScreen : public Platform::Component {
+class HouseSaleScreen : public Wendax::UIScreenCore {
 public:
     using Input = TInput;
     using Result = TResult;
@@ -61,7 +66,9 @@ public:
         }
         if (!screen) {
             auto& scene = Platform::SceneManager::CreateScene(TScreen::SceneName);
-            screen = &Platform::GameObject::Create(TScreen::SceneName, scene).template AddComponent<TScreen>();
+            auto& object = Platform::GameObject::Create(TScreen::SceneName, scene);
+            object.template AddComponent<Platform::CanvasGroup>();
+            screen = &object.template AddComponent<TScreen>();
         }
         screen->_input = std::move(input);
         screen->_closed = std::move(closed);
@@ -71,18 +78,19 @@ public:
             base.CloseNow(TResult{});
             return *screen;
         }
+        base.SetInteractable(true);
         base.Wire();
         base.OnOpened();
-        if (Opened() == screen) base.AnimateIn();
+        if (Opened() != screen) return *screen;
+        base.AnimateIn();
+        if (Opened() != screen) return *screen;
+        // Without the sound or haptic service the screen still opens.
+        Platform::Console::Guarded([&base] { base.PlayOpenedFeedback(); });
+        Wendax::UIScreenLayout::OnScreenLoaded<TScreen>();
         return *screen;
     }
 
     const TInput& Parameters() const { return _input; }
-    bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) {
-        _interactable = interactable;
-        if (auto* group = GetGameObject().template GetComponent<Platform::CanvasGroup>()) group->SetInteractable(interactable);
-    }
     bool IsClosing() const { return _closing; }
     /// Closes through the out-animation; a second call does nothing.
     void Close(const TResult& result = TResult{}) {
@@ -105,11 +113,18 @@ public:
         if (closed) closed(result);
     }
 
+    /// Always suppressed; closes with the default result while the screen takes touches.
+    void OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) override {
+        args.SetResult(Wendax::BackButtonPressedEventResult::Suppress);
+        if (Opened() == this && this->Interactable() && !_closing) Close(TResult{});
+    }
+
     Platform::ObjectRef<Wendax::UI::WenButton> _touchBlocker, _closeButton;
     /// Set by the builder when the document lacks an element: the screen closes as it opens.
     bool _contentMissing = false;
 
 protected:
+    const Platform::Type& ScreenType() const override { return Platform::Type::Of<TScreen>(); }
     /// Fills the screen from its input (the animation comes after).
     virtual void OnOpened() {}
     /// Once, when closing starts: stops what the screen runs.
@@ -137,7 +152,7 @@ protected:
         if (!b) return;
         Platform::ObjectRef<TScreen> self(static_cast<TScreen*>(this));
         _clicks.push_back(b->OnClick().Subscribe([self, action = std::move(action)] {
-            if (auto* screen = self.Get(); screen && Opened() == screen && screen->_interactable) action(*screen);
+            if (auto* screen = self.Get(); screen && Opened() == screen && screen->Interactable()) action(*screen);
         }));
     }
     void OnDestroy() override {
@@ -153,6 +168,7 @@ private:
     void NotifyClosing() {
         if (std::exchange(_closing, true)) return;
         OnClosing();
+        Wendax::UIScreenLayout::OnScreenClosing<TScreen>();
     }
     void Wire() {
         const auto close = [](TScreen& screen) { screen.Close(TResult{}); };
@@ -167,7 +183,6 @@ private:
 
     TInput _input;
     ClosedCallback _closed;
-    bool _interactable = true;
     bool _closing = false;
 };
 
@@ -225,7 +240,7 @@ struct HouseOnSaleWaitingOfferPopupInput {
 };
 
 /// Counts down to the first buyer's offer; the wait is skipped for gems or a video. Closes when
-/// its own house's offer arrives.
+/// an offer arrives (of any house).
 class HouseOnSaleWaitingOfferPopup final
     : public HouseSaleScreen<HouseOnSaleWaitingOfferPopup, HouseOnSaleWaitingOfferPopupInput, NoScreenResult> {
 public:
@@ -298,8 +313,7 @@ struct HouseRenovationRewardScreenInput {
 /// The rewards of a renovated house when houses are not sold at auction: shown one by one,
 /// given only by the claim.
 class HouseRenovationRewardScreen final
-    : public HouseSaleScreen<HouseRenovationRewardScreen, HouseRenovationRewardScreenInput, NoScreenResult>,
-      public Wendax::IBackButtonHandler {
+    : public HouseSaleScreen<HouseRenovationRewardScreen, HouseRenovationRewardScreenInput, NoScreenResult> {
 public:
     static constexpr const char* SceneName = "HouseRenovationRewardScreen";
     static constexpr const char* Placement = "house_renovation_reward_screen";
@@ -324,13 +338,11 @@ protected:
 
 private:
     std::vector<Platform::Transform*> Parts() const;
-    void RegisterBackButton(bool wanted);
 
     Platform::Color _shadeColor;
     std::vector<std::shared_ptr<IEntity>> _rewards;
     std::vector<Platform::ObjectRef<RewardItem>> _rewardItems;
     bool _claimed = false;
-    bool _backRegistered = false;
 };
 
 struct PurchaseHousePopupInput {

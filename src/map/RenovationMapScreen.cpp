@@ -626,7 +626,7 @@ void RenovationMapScreen::OnHouseSelected(const std::string& houseSceneId) {
             switch (record->State) {
                 case HouseOfferState::ReadyToPutOn: offers->OpenHouseOnSaleScreen(houseSceneId); return;
                 case HouseOfferState::WaitingOffer: offers->OpenHouseOnSaleWaitingOfferScreen(houseSceneId, {}); return;
-                case HouseOfferState::OfferIsReady: offers->OpenHouseOnSaleOfferScreen(houseSceneId, "map_pin"); return;
+                case HouseOfferState::OfferIsReady: offers->OpenHouseOnSaleOfferScreen(houseSceneId, HouseOffersController::MapPinSource); return;
                 case HouseOfferState::OfferAccepted: break;
                 default: return;
             }

@@ -1051,6 +1051,70 @@ TEST_F(CompositionTest, TheRunningHouseSaleShowsItsButtonsAndMakesADueOfferOnceA
     EXPECT_EQ(OffersReported(seen), 1);
 }
 
+// A new player's house put up for sale once the first level is played: its wait for a buyer shows
+// over the map from the action queue and a touch on its close button closes it (the touch is the
+// popup's, not the map's under it); the buyer's offer, opened from the house on the map once it
+// has come, is taken by a touch on its accept button.
+TEST_F(CompositionTest, TheWaitForABuyerOverTheMapClosesByATouchAndTheBuyersOfferIsTakenByATouch) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+    LeaveTheResultScreenByTouches();
+    auto* clock = Wendax::Timing::DateTimeService::Instance();
+    ASSERT_TRUE(RunUntil([&] { return clock->IsSynchronized() && !manager->IsLevelTransitionBusy(); }));
+    auto* map = Game::RenovationMapScreen::Current();
+    ASSERT_NE(map, nullptr);
+    auto* offers = Game::HouseOffersController::Current();
+    ASSERT_NE(offers, nullptr);
+    // The house is worth the bucks spent in it.
+    Game::GameSaveData::Instance()->GetOrCreateHouseData("house_2").BucksSpent = 1000;
+    offers->AddReadyForSaleHouse("house_2");
+    offers->PutUpHouseOnAuction("house_2");
+    const auto& record = *offers->GetHouseOfferData("house_2");
+    ASSERT_EQ(record.State, Game::HouseOfferState::WaitingOffer);
+
+    using Waiting = Game::HouseOnSaleWaitingOfferPopup;
+    ASSERT_TRUE(RunUntil([] { return Waiting::Current() && Waiting::Current()->Interactable(); })) << "the queued wait did not show";
+    auto* waiting = Waiting::Current();
+    EXPECT_EQ(waiting->Parameters().HouseId, "house_2");
+    EXPECT_EQ(Wendax::UIScreenLayout::Screens(), (std::vector<Wendax::IUIScreen*>{map, waiting})) << "a screen over the map";
+    EXPECT_EQ(offers->WaitingOfferScreenHouseId(), "house_2");
+    ASSERT_TRUE(TouchButton(*waiting->_closeButton.Get()));
+    ASSERT_TRUE(RunUntil([] { return !Waiting::Current(); })) << "the close button's touch did not close the wait";
+    for (int frame = 0; frame < 20; ++frame) Advance(100);
+    EXPECT_EQ(Waiting::Current(), nullptr) << "nothing opened it again";
+    EXPECT_EQ(Wendax::UIScreenLayout::Screens(), (std::vector<Wendax::IUIScreen*>{map}));
+    EXPECT_EQ(offers->WaitingOfferScreenHouseId(), "");
+    EXPECT_EQ(record.State, Game::HouseOfferState::WaitingOffer);
+    const auto& queued = dynamic_cast<Game::IngameActionsScheduler&>(*Game::GameFlowLinks::Actions());
+    EXPECT_EQ(queued.ActiveAction(), nullptr) << "the queued wait completed with its close";
+
+    // The first buyer's time comes: the offer popup, opened as the house's pin opens it.
+    auto* save = Game::GameSaveData::Instance();
+    const auto bucks = save->GetCurrency(Game::Currency::Bucks);
+    offers->GetHouseOfferData("house_2")->OfferTime = clock->UtcNow().AddSeconds(-1);
+    offers->Sync(true);
+    ASSERT_EQ(record.State, Game::HouseOfferState::OfferIsReady);
+    map->OnHouseSelected("house_2");
+    using Offer = Game::HouseOnSaleOfferPopup;
+    ASSERT_TRUE(RunUntil([] { return Offer::Current() && Offer::Current()->Interactable(); }));
+    auto* offer = Offer::Current();
+    EXPECT_EQ(offer->Parameters().Source, "map_object_pin");
+    const auto amount = offer->OfferAmount();
+    EXPECT_GT(amount, 0);
+    EXPECT_EQ(offer->_offerAmount->GetText(), "+" + std::to_string(amount));
+    ASSERT_TRUE(TouchButton(*offer->_acceptButton.Get()));
+    EXPECT_EQ(record.State, Game::HouseOfferState::OfferAccepted) << "the accept button's touch sold the house";
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Bucks), bucks + amount);
+    ASSERT_TRUE(RunUntil([] { return !Offer::Current(); }));
+    EXPECT_EQ(Wendax::UIScreenLayout::Screens(), (std::vector<Wendax::IUIScreen*>{map}));
+    EXPECT_EQ(_console.Count("House sale: house_2 sold for " + std::to_string(amount) + " bucks"), 1u);
+}
+
 }  // namespace
 
 

@@ -23,6 +23,7 @@
 #include "state/MapSettings.h"
 #include "state/ProductsSettings.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace {
 
@@ -196,12 +197,11 @@ TEST_F(HouseSalePopupsTest, SkippingTheWaitForGemsBringsTheOfferPopupOrTheStore)
             EXPECT_EQ(GameSaveData::Instance()->GetGems(), 10);
             EXPECT_EQ(_neighbours->calls, (std::vector<std::string>{"store 2 skip_house_selling_offer_waiting"}));
             EXPECT_FALSE(waiting->IsClosing());
-            // Another house's offer leaves the wait open.
+            // Another house's offer ends the wait too.
             Game::HouseOfferData other{.HouseId = "other", .State = HouseOfferState::OfferIsReady};
             _offers->HouseOfferReady().Raise(other);
-            EXPECT_FALSE(waiting->IsClosing());
-            waiting->_touchBlocker->Press();
             EXPECT_TRUE(waiting->IsClosing());
+            EXPECT_EQ(_offers->GetHouseOfferData("h")->State, HouseOfferState::WaitingOffer);
         }
         EXPECT_TRUE(StepUntil([] { return !Game::HouseOnSaleWaitingOfferPopup::Current(); }));
     }
@@ -223,6 +223,68 @@ TEST_F(HouseSalePopupsTest, ThePutUpPopupShowsThePriceAndOnlyItsButtonPutsTheHou
     popup->_putUpOnAuctionButton->Press();
     EXPECT_TRUE(StepUntil([] { return !Game::HouseOnSalePopup::Current(); }));
     EXPECT_EQ(_offers->GetHouseOfferData("h")->State, HouseOfferState::WaitingOffer);
+}
+
+// Each sale popup is a screen of the layout, drawn above the screens open before it; the back key
+// closes it as its close button does, so the put-up popup puts nothing up, and an offer being
+// accepted waits for its own close.
+TEST_F(HouseSalePopupsTest, TheSalePopupsAreScreensOnTopThatTheBackKeyClosesAsTheirCloseButton) {
+    const auto onTop = [](const Wendax::IUIScreen* screen) {
+        const auto& screens = Wendax::UIScreenLayout::Screens();
+        return !screens.empty() && screens.back() == screen &&
+               std::all_of(screens.begin(), screens.end(), [&](const Wendax::IUIScreen* other) {
+                   return other == screen || other->Order() < screen->Order();
+               });
+    };
+    struct Case {
+        const char* name;
+        std::function<Wendax::UIScreenCore*()> open;
+        HouseOfferState after;
+    };
+    const Case cases[] = {
+        {"put up", [&]() -> Wendax::UIScreenCore* {
+             _offers->AddReadyForSaleHouse("h");
+             _offers->OpenHouseOnSaleScreen("h");
+             return Game::HouseOnSalePopup::Current();
+         }, HouseOfferState::ReadyToPutOn},
+        {"waiting", [&]() -> Wendax::UIScreenCore* {
+             _offers->PutUpHouseOnAuction("h");
+             _offers->OpenHouseOnSaleWaitingOfferScreen("h", {});
+             return Game::HouseOnSaleWaitingOfferPopup::Current();
+         }, HouseOfferState::WaitingOffer},
+        {"offer", [&]() -> Wendax::UIScreenCore* {
+             _offers->UpdateOffer("h", Game::HouseOfferUpdateType::Default);
+             _offers->OpenHouseOnSaleOfferScreen("h", "hud_button");
+             return Game::HouseOnSaleOfferPopup::Current();
+         }, HouseOfferState::OfferIsReady},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* screen = c.open();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(onTop(screen));
+        ASSERT_TRUE(StepUntil([&] { return screen->Interactable(); }));
+        PressBack();
+        EXPECT_TRUE(StepUntil([&] {
+            return Game::HouseOnSalePopup::Current() == nullptr && Game::HouseOnSaleWaitingOfferPopup::Current() == nullptr &&
+                   Game::HouseOnSaleOfferPopup::Current() == nullptr;
+        })) << "the back key closed it";
+        EXPECT_EQ(_offers->GetHouseOfferData("h")->State, c.after);
+        EXPECT_EQ(_offers->WaitingOfferScreenHouseId(), "");
+        EXPECT_EQ(_offers->OfferScreenHouseId(), "");
+    }
+
+    // While an accepted offer pays out, the back key leaves the popup to its own close.
+    _offers->OpenHouseOnSaleOfferScreen("h", "hud_button");
+    auto* offer = Game::HouseOnSaleOfferPopup::Current();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return offer->Interactable(); }));
+    offer->_acceptButton->Press();
+    PressBack();
+    EXPECT_FALSE(offer->IsClosing());
+    const double took = SecondsUntil([&] { return offer->IsClosing(); }, 3.0);
+    EXPECT_NEAR(took, Game::HouseOnSaleOfferPopup::CloseDelay, 0.02);
+    EXPECT_EQ(_offers->GetHouseOfferData("h")->State, HouseOfferState::OfferAccepted);
 }
 
 /// The scale of each of the reward screen's parts first leaves zero at these seconds.

@@ -251,14 +251,14 @@ TEST_F(RenovationMapScreenWorldTest, AHouseTapOpensThePopupOfItsSaleStateAndASol
         std::vector<std::string> popups;
         if (Game::HouseOnSalePopup::Current()) popups.push_back("on sale");
         if (Game::HouseOnSaleWaitingOfferPopup::Current()) popups.push_back("waiting");
-        if (Game::HouseOnSaleOfferPopup::Current()) popups.push_back("offer");
+        if (auto* offer = Game::HouseOnSaleOfferPopup::Current()) popups.push_back("offer from " + offer->Parameters().Source);
         return popups;
     };
     struct Case {
         const char* house;
         std::vector<std::string> popups;
     };
-    const Case cases[] = {{"ready", {"on sale"}}, {"waiting", {"waiting"}}, {"offer", {"offer"}}, {"sold", {}}, {"no record", {}}};
+    const Case cases[] = {{"ready", {"on sale"}}, {"waiting", {"waiting"}}, {"offer", {"offer from map_object_pin"}}, {"sold", {}}, {"no record", {}}};
     for (const auto& c : cases) {
         screen->OnHouseSelected(c.house);
         EXPECT_EQ(opened(), c.popups) << c.house;

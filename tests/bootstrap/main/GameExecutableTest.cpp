@@ -386,6 +386,37 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInt
     }
 }
 
+TEST_F(GameExecutableTest, TheScriptedPlayerTakesTheFirstBuyersOfferOfAHouseOnSaleThroughItsPinAndAcceptsIt) {
+    Server::LocalServer server({.contentDir = BuildGameContent()});
+    server.Start();
+    auto first = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // A data folder whose house was renovated and put up for sale, its first buyer due while the
+    // game was closed.
+    auto save = ReadSave(_folder / "gamesave.json");
+    auto& map = save["MapData"];
+    map["Objects"]["house_2"] = Platform::JsonText::Parse(
+        R"({"StateType": 4, "SpentResources": {}, "ReconstructionStartTime": "2020-01-01T00:00:00.0000000Z"})");
+    map["Buildings"]["house_2"] = Platform::JsonText::Parse(R"({"StateType": 2})");
+    save["HouseOffersData"] = Platform::JsonText::Parse(R"({"HouseOffers": [{"HouseId": "house_2", "State": 1, "IsNew": false,
+        "OfferOwner": 0, "OfferAmountOffset": 0, "OfferTime": "2020-01-01T00:00:00.0000000Z", "SummaryOfferNumber": 0,
+        "PredefinedOfferNumber": 0, "RandomOfferNumber": 0}]})");
+    WriteSave(_folder / "gamesave.json", save);
+
+    auto run = RunGame("--autoplay-levels 1 --seconds 120 --server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line : {"AutoPlayer: a buyer's offer for house_2 has come: touching the house's pin",
+                             "AutoPlayer: the buyer's offer for house_2 is +", "House sale: house_2 sold for ",
+                             "AutoPlayer: house_2 is sold; back on the map with ", "AutoPlayer: 1 level(s) completed, played"}) {
+        const auto found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        at = found + 1;
+    }
+    const auto sold = ReadSave(_folder / "gamesave.json");
+    EXPECT_EQ(sold["HouseOffersData"]["HouseOffers"][0]["State"], 3) << "sold";
+}
+
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheSortingTutorialChainByItsHints) {
     // No mission plays the sorting tutorial level yet: the first mission of a new data folder is
     // given its scene, and the folder left in it, so the game opens straight into it.
