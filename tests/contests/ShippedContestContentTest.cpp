@@ -123,20 +123,17 @@ TEST_F(ShippedContestContentTest, TheContestTutorialsPacksFurnishEveryPinOfTheCo
     ASSERT_NE(library, nullptr);
     auto* bundles = Game::BundlesLibrary::Instance();
     ASSERT_NE(bundles, nullptr);
-    const auto levels = settings->LiveOpsSettings().EnableLiveopsAfterCompletedLevels;
-    // The pack draws only pieces on the device: built in, or fetched before contests open.
+    // The pack draws only pieces on the device; a bundle fetched in the background may not be
+    // there yet (a save restored on a new device), so they are built in.
     const auto onTheDevice = [&](Game::BundleID id) {
-        for (auto& bundle : bundles->Bundles()) {
-            if (bundle.BundleID != id) continue;
-            const auto& when = bundle._downloadCondition;
-            return bundle.AddressableGroup == "Local_Content" || (when._levelCompleted > 0 && when._levelCompleted <= levels);
-        }
+        for (auto& bundle : bundles->Bundles())
+            if (bundle.BundleID == id) return bundle.AddressableGroup == "Local_Content";
         return false;
     };
     for (const auto& guid : settings->InventorySettings().LiveOpsTutorialInventory) {
         const auto* object = library->GetObject(guid, false);
         ASSERT_NE(object, nullptr) << guid << " is a piece of the furniture library";
-        EXPECT_TRUE(onTheDevice(object->BundleID())) << guid << " is on the device when contests open";
+        EXPECT_TRUE(onTheDevice(object->BundleID())) << guid << " is built in";
         EXPECT_TRUE(pins.contains(object->CategoryType())) << guid << " fits a pin of the room";
         given.insert(object->CategoryType());
     }
