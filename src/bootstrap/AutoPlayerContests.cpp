@@ -28,6 +28,7 @@
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
@@ -94,6 +95,8 @@ Platform::Button* VoteButton() {
 
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
+/// Real seconds the contest room is played before the player leaves it.
+constexpr double MostContestRoomSeconds = 100.0;
 
 }  // namespace
 
@@ -200,9 +203,21 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
     if (PlayPackOpening()) return true;
     if (_contestStep != ContestStep::Level || !level.IsLiveOpsLevel()) return false;
     if (_leavingContestRoom) return LeaveContestRoom();
-    // The room's panel offers only packs (no owned item of the pin's kind yet): one is opened.
     auto* hud = level.Hud();
     auto* panel = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
+    // A room the player cannot finish in its time is left, so the run goes on on the map.
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    if (_contestRoomSince < 0) _contestRoomSince = now;
+    if (now - _contestRoomSince > MostContestRoomSeconds) {
+        Platform::Console::LogWarning("AutoPlayer: the contest room is not finished after " + std::to_string(static_cast<int>(MostContestRoomSeconds)) +
+                                      " s: leaving it through the pause screen");
+        _leavingContestRoom = true;
+        if (panel && panel->GetGameObject().ActiveInHierarchy() && Pressable(panel->_backButton.Get()))
+            Tap(*panel->_backButton->GetComponent<Platform::RectTransform>());
+        _levelRest = 60;
+        return true;
+    }
+    // The room's panel offers only packs (no owned item of the pin's kind yet): one is opened.
     if (!panel || !panel->GetGameObject().ActiveInHierarchy()) return false;
     for (const auto& cell : panel->Variants())
         if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
@@ -273,6 +288,7 @@ bool AutoPlayer::LeaveContestRoom() {
 
 bool AutoPlayer::ContestRoomLeft() {
     if (_contestStep != ContestStep::Level) return false;
+    _contestRoomSince = -1;
     // The room took its level of the play.
     ++_completed;
     Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished; back on the map without a design to "
