@@ -96,7 +96,7 @@ Platform::Button* VoteButton() {
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
 /// Real seconds the contest room is played before the player leaves it.
-constexpr double MostContestRoomSeconds = 100.0;
+constexpr double MostContestRoomSeconds = 40.0;
 
 }  // namespace
 
