@@ -233,10 +233,17 @@ private:
     /// claim. The contest room is one of the levels to play; with every level played, the contest
     /// tutorial holding the map ends the play. True while it is at it.
     bool PlayContests(GameManager& game);
-    /// In the contest room: when its panel offers nothing to choose, the panel is closed and the
-    /// room left through the pause screen's home button. Whether it touched (or waits).
+    /// The pack-opening screen over any level; in the contest room, when its panel offers only
+    /// packs, one is opened, and when it offers nothing at all, the panel is closed and the room
+    /// left through the pause screen's home button. Whether it touched (or waits).
     bool PlayContestRoom(Level& level);
+    /// The pack-opening screen while it is open: its open button, then once the items are
+    /// revealed its continue; true while it is open.
+    bool PlayPackOpening();
+    bool LeaveContestRoom();
     bool _leavingContestRoom = false;
+    /// When the contest room was first played (real time), -1 outside it.
+    double _contestRoomSince = -1;
     /// The contest room ended without its result screen (left by the player, or the game sent the
     /// player back to the map): it counts as played, and the play goes on on the map, voting
     /// without a design of its own. Whether it did.

@@ -1,6 +1,7 @@
 // The scripted player on the design contests, by touches only. On the map it enters one contest a
 // run through its strip panel and start popup (the contest tutorial's screen touched away first),
-// plays the room as a level, submits the design on the result screen, votes through the map's vote
+// plays the room as a level (a pack the panel offers opened on the pack-opening screen when the
+// pin has nothing to place yet), submits the design on the result screen, votes through the map's vote
 // button while the design is voted on (a vote for a server's design of each page, else the first,
 // then the cycle's reward; a cooldown left by its wait button), touches the panel once its results
 // are ready, and goes through the leaderboard's continue and claim.
@@ -14,6 +15,8 @@
 #include "contests/liveops/UILiveopsController.h"
 #include "contests/vote/VotePopup.h"
 #include "contests/vote/VoteVariant.h"
+#include "decor/OpenInventoryPackPopup.h"
+#include "decor/PackCells.h"
 #include "decor/RedecorSelector.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
@@ -25,6 +28,7 @@
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
@@ -33,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/ResultScreen.h"
 #include "screens/SettingsScreen.h"
+#include "state/InventoryPackType.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -90,6 +95,8 @@ Platform::Button* VoteButton() {
 
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
+/// Real seconds the contest room is played before the player leaves it.
+constexpr double MostContestRoomSeconds = 40.0;
 
 }  // namespace
 
@@ -192,25 +199,80 @@ bool AutoPlayer::PlayContests(GameManager& game) {
 }
 
 bool AutoPlayer::PlayContestRoom(Level& level) {
+    // The pack-opening screen may open over any level's panel.
+    if (PlayPackOpening()) return true;
     if (_contestStep != ContestStep::Level || !level.IsLiveOpsLevel()) return false;
-    if (!_leavingContestRoom) {
-        // The room's panel offers nothing to choose (no owned item of its kind, no pack): the
-        // player can only leave the room.
-        auto* hud = level.Hud();
-        auto* panel = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
-        if (!panel || !panel->GetGameObject().ActiveInHierarchy()) return false;
-        for (const auto& cell : panel->Variants())
-            if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
-        for (const auto& cell : panel->Packs())
-            if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
-        if (!Pressable(panel->_backButton.Get())) return true;
-        Platform::Console::LogWarning("AutoPlayer: the contest room's panel offers nothing to choose: touching its back button to "
-                                      "leave the room through the pause screen");
-        Tap(*panel->_backButton->GetComponent<Platform::RectTransform>());
+    if (_leavingContestRoom) return LeaveContestRoom();
+    auto* hud = level.Hud();
+    auto* panel = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
+    // A room the player cannot finish in its time is left, so the run goes on on the map.
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    if (_contestRoomSince < 0) _contestRoomSince = now;
+    if (now - _contestRoomSince > MostContestRoomSeconds) {
+        Platform::Console::LogWarning("AutoPlayer: the contest room is not finished after " + std::to_string(static_cast<int>(MostContestRoomSeconds)) +
+                                      " s: leaving it through the pause screen");
         _leavingContestRoom = true;
+        if (panel && panel->GetGameObject().ActiveInHierarchy() && Pressable(panel->_backButton.Get()))
+            Tap(*panel->_backButton->GetComponent<Platform::RectTransform>());
         _levelRest = 60;
         return true;
     }
+    // The room's panel offers only packs (no owned item of the pin's kind yet): one is opened.
+    if (!panel || !panel->GetGameObject().ActiveInHierarchy()) return false;
+    for (const auto& cell : panel->Variants())
+        if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
+    RedecorPackVariant* pack = nullptr;
+    for (const auto& cell : panel->Packs())
+        if (cell && cell->GetGameObject().ActiveInHierarchy() && !cell->IncorrectRoomType()) {
+            pack = cell.Get();
+            break;
+        }
+    if (pack) {
+        if (!Pressable(pack->Button())) return true;
+        Platform::Console::Log("AutoPlayer: the contest room's panel offers the pack " + InventoryPackTypeInfo::Name(pack->PackType()) +
+                               " and nothing to place: touching the pack");
+        Tap(*pack->Button()->GetComponent<Platform::RectTransform>());
+        _levelRest = 30;
+        return true;
+    }
+    // Nothing to choose and no pack to open: the player can only leave the room.
+    if (!Pressable(panel->_backButton.Get())) return true;
+    Platform::Console::LogWarning("AutoPlayer: the contest room's panel offers nothing to choose: touching its back button to "
+                                  "leave the room through the pause screen");
+    Tap(*panel->_backButton->GetComponent<Platform::RectTransform>());
+    _leavingContestRoom = true;
+    _levelRest = 60;
+    return true;
+}
+
+bool AutoPlayer::PlayPackOpening() {
+    auto* screen = Wendax::UIScreenLayout::FindScreen<OpenInventoryPackPopup>();
+    if (!screen) return false;
+    if (!screen->Interactable() || screen->IsRevealing()) return true;
+    // The reveal over: its continue; else the main open button (the fewest packs), or tap-to-open.
+    for (const auto& button : screen->_tapToContinueButtons)
+        if (Pressable(button.Get())) {
+            std::size_t shown = 0;
+            for (const auto& cell : screen->FurnitureCells()) shown += cell && cell->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+            Platform::Console::Log("AutoPlayer: the pack-opening screen shows " + std::to_string(shown) + " received items: touching continue");
+            Tap(*button->GetComponent<Platform::RectTransform>());
+            return true;
+        }
+    const auto* selected = screen->SelectedPack();
+    if (!selected) return true;
+    Wendax::UI::WenButton* open = nullptr;
+    if (auto* buttons = screen->_multipleOpenButtons.Get(); buttons && !buttons->Buttons().empty())
+        if (auto* main = buttons->Buttons().front().Get(); main && Pressable(main->Button())) open = main->Button();
+    for (const auto& button : screen->_tapToOpenButtons)
+        if (!open && Pressable(button.Get())) open = button.Get();
+    if (!open) return true;
+    Platform::Console::Log("AutoPlayer: the pack-opening screen holds " + std::to_string(selected->Count()) + " " +
+                           InventoryPackTypeInfo::Name(selected->PackType()) + " packs: touching open");
+    Tap(*open->GetComponent<Platform::RectTransform>());
+    return true;
+}
+
+bool AutoPlayer::LeaveContestRoom() {
     auto* screen = Wendax::UIScreenLayout::FindScreen<Game::SettingsScreen>();
     if (!screen) {
         if (!TapSettingsButton("the contest room's pause button")) _contestStep = ContestStep::Done;
@@ -226,6 +288,7 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
 
 bool AutoPlayer::ContestRoomLeft() {
     if (_contestStep != ContestStep::Level) return false;
+    _contestRoomSince = -1;
     // The room took its level of the play.
     ++_completed;
     Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished; back on the map without a design to "

@@ -33,6 +33,7 @@
 #include "assets/AddressableUtils.h"
 #include "assets/BundlesLibrary.h"
 #include "decor/InventoryController.h"
+#include "decor/OpenInventoryPackPopupContent.h"
 #include "decor/SeenContentLibraries.h"
 #include "economy/EconomyLinks.h"
 #include "economy/FeedbacksLibrary.h"
@@ -401,6 +402,7 @@ Platform::Scene& Load() {
     LiveOpsScreenshotPreviewContent::Register();
     VotePopupContent::Register();
     ProfileScreenContent::Register();
+    OpenInventoryPackPopupContent::Register();
     RenovationMapProfileButton::SetProfileScreenOpener([] { ProfileScreen::Open({}); });
     RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) { LiveopsStripContent::Build(hub.GetGameObject()); });
     NarrativeDialogsContent::Register();

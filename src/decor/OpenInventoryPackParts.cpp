@@ -7,6 +7,7 @@
 #include "economy/EntityViews.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "services/localization/LocalizationService.h"
 #include "state/GameSaveData.h"
 
@@ -88,6 +89,7 @@ void OpenInventoryPack_OpenButtons::CreateButtons(const std::vector<std::int32_t
         _buttons.emplace_back(&button);
     }
     prototype->GetGameObject().SetActive(false);
+    if (auto* container = _container.Get()) Platform::LayoutRebuilder::MarkLayoutForRebuild(*container);
 }
 
 void OpenInventoryPack_OpenButtons::UpdateButtons(std::int32_t count) {

@@ -12,6 +12,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "ui/kit/UITweens.h"
@@ -173,6 +174,9 @@ bool OpenInventoryPackPopup::RebuildUserPacksSelector() {
         if (!first) first = entry.Get();
         if (!candidate && entry->PackType() == _input.PackType) candidate = entry.Get();
     }
+    // The row's layout places the entries now shown.
+    if (auto* row = _packTemplate ? _packTemplate->GetTransform().Parent() : nullptr)
+        if (auto* rect = row->GetGameObject().GetComponent<Platform::RectTransform>()) Platform::LayoutRebuilder::MarkLayoutForRebuild(*rect);
     if (!candidate) candidate = first;
     if (!candidate) return false;
     SelectPack(*candidate);

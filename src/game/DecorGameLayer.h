@@ -34,7 +34,11 @@ public:
     void ShowHint(const std::string& localizationKey, float seconds) override;
     bool IsEventActive(const std::string&) const override { return false; }
     bool IsRoomsLibraryDebugEnabled() const override { return false; }
-    bool IsTutorialLiveOpsLevelRunning() const override { return false; }
+    /// The running level is the contests' tutorial room (its living-room packs draw the tutorial's pieces).
+    bool IsTutorialLiveOpsLevelRunning() const override {
+        const auto* level = ILevelScene::Current();
+        return level && level->IsTutorialLiveOpsLevel();
+    }
     /// Through the tutorial link's overlay.
     void HideAllTutorials() override;
     void ShowTapHint(Platform::RectTransform& target, Platform::Vector2 offset) override;

@@ -14,6 +14,8 @@ public:
     virtual bool TryCompleteOnDemand() { return false; }
     /// A house level (floors of rooms around one house stage).
     virtual bool IsHouseLevel() const { return false; }
+    /// The contest room of a player who has finished no contest yet (the contests' tutorial).
+    virtual bool IsTutorialLiveOpsLevel() const { return false; }
 
     /// The running level, or null outside a level. Main thread.
     static ILevelScene* Current() { return _current; }

@@ -3,6 +3,9 @@
 // room's own design uses the same furniture again; the contest and profile settings read whole.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "assets/BundlesLibrary.h"
 #include "backend/publisher/BackendApiUtils.h"
 #include "contests/liveops/LiveOpsManager.h"
@@ -14,6 +17,7 @@
 #include "framework/DeferredBehaviour.h"
 #include "framework/records/WenGameSettings.h"
 #include "game/level/Level.h"
+#include "gameplay/customisation/ObjectWithPin.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "platform/core/Console.h"
@@ -22,6 +26,9 @@
 #include "platform/scene/Scene.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "state/InventorySaveData.h"
+#include "state/NarrativeSettings.h"
+#include "state/RoomNames.h"
 #include "state/VoteSettings.h"
 #include "support/ContentFile.h"
 #include "support/TempDataFolder.h"
@@ -44,6 +51,21 @@ protected:
             if (dynamic_cast<const Game::RedecorLibraryObject*>(entry)) guids.push_back(entry->GuidString());
         return guids;
     }
+    /// The built-in contest room loaded on its own, with a new player's save; null when it fails.
+    Game::RenovationStage* LoadContestRoom() {
+        Game::GameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
+        Wendax::DeferredBehaviour::SetDeferredFlag();
+        auto load = AssetSystem::LoadSceneAsync(ContestRoom, {Platform::LoadSceneMode::Additive});
+        Pump(load);
+        if (load.Status() != Platform::Assets::AsyncOperationStatus::Succeeded) return nullptr;
+        Wendax::DeferredBehaviour::InvokeDeferredEvents();
+        RunFrames(2);
+        Game::RenovationStage* stage = nullptr;
+        for (auto* object : load.Result().Scene().Get()->GetRootGameObjects())
+            if (auto* found = object->GetComponentInChildren<Game::RenovationStage>(true)) stage = found;
+        return stage;
+    }
+    static constexpr const char* ContestRoom = "Living_M_Contest";
     TestSupport::TempDataFolder _folder{TestSupport::TestContent::Shipped};
 };
 
@@ -54,23 +76,14 @@ TEST_F(ShippedContestContentTest, EveryPredefinedDesignFurnishesTheBuiltInContes
     EXPECT_EQ(console.Count("left out"), 0u);
     EXPECT_EQ(rooms->GetAllRoomDesigns().size(), 3u);
     ASSERT_NE(Game::BundlesLibrary::Instance(), nullptr);
-    EXPECT_TRUE(Game::BundlesLibrary::Instance()->IsBuiltInScene("Bedroom_M_Contest"));
+    EXPECT_TRUE(Game::BundlesLibrary::Instance()->IsBuiltInScene("Living_M_Contest"));
     EXPECT_EQ(rooms->PredefinedQueue().size(), 2u) << "one voting pair";
 
-    Game::GameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
-    Wendax::DeferredBehaviour::SetDeferredFlag();
-    auto load = AssetSystem::LoadSceneAsync("Bedroom_M_Contest", {Platform::LoadSceneMode::Additive});
-    Pump(load);
-    ASSERT_EQ(load.Status(), Platform::Assets::AsyncOperationStatus::Succeeded);
-    Wendax::DeferredBehaviour::InvokeDeferredEvents();
-    RunFrames(2);
-    Game::RenovationStage* stage = nullptr;
-    for (auto* object : load.Result().Scene().Get()->GetRootGameObjects())
-        if (auto* found = object->GetComponentInChildren<Game::RenovationStage>(true)) stage = found;
+    auto* stage = LoadContestRoom();
     ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->RoomAddressableID(), "Bedroom_M_Contest/Room");
+    EXPECT_EQ(stage->RoomAddressableID(), "Living_M_Contest/Room");
 
-    const auto designs = rooms->GetRoomRandomDesigns("Bedroom_M_Contest/Room", 3);
+    const auto designs = rooms->GetRoomRandomDesigns("Living_M_Contest/Room", 3);
     ASSERT_EQ(designs.size(), 3u);
     for (const auto& design : designs) {
         SCOPED_TRACE("design " + std::to_string(design->designN));
@@ -79,6 +92,53 @@ TEST_F(ShippedContestContentTest, EveryPredefinedDesignFurnishesTheBuiltInContes
         EXPECT_EQ(Furniture(*rooms, *own), Furniture(*rooms, *design));
     }
     EXPECT_EQ(console.Count("Object not found"), 0u) << "every entry the designs name is in the shipped libraries";
+}
+
+// A new player owns nothing of the room's kinds: the contest tutorial's dialog gives the packs, and
+// on the tutorial's room each opened pack holds every tutorial piece of the pin's kind and of one
+// more kind. So the pack must suit the room, the tutorial's pieces must cover every pin of the room
+// (and nothing else), and the packs must be enough for two kinds each.
+TEST_F(ShippedContestContentTest, TheContestTutorialsPacksFurnishEveryPinOfTheContestRoom) {
+    auto* stage = LoadContestRoom();
+    ASSERT_NE(stage, nullptr);
+    auto* settings = Game::GameSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    std::optional<Game::InventoryPackType> pack;
+    std::int32_t packs = 0;
+    for (const auto& dialog : settings->NarrativeSettings().LiveopsPacksTutorial.Dialogs) {
+        if (!dialog.Reward || dialog.Reward->RewardType() != Game::EntityType::ItemsPack) continue;
+        pack = Game::InventoryPackTypeInfo::ParseDefined(dialog.Reward->Id());
+        packs += dialog.Reward->Value();
+    }
+    ASSERT_TRUE(pack) << "the tutorial's dialog gives a pack";
+    EXPECT_EQ(*pack, Game::InventoryPackType::Furniture_Living) << "the pack drawn from the tutorial's pieces";
+    EXPECT_TRUE(Game::InventorySaveData::IsSuitableForRoomType(*pack, Game::RoomNames::GetRoomTypeBySceneName(ContestRoom)))
+        << "not marked invalid in the room";
+
+    std::set<Game::RedecorCategoryType> pins;
+    for (auto* object : stage->GetGameObject().GetComponentsInChildren<Game::ObjectWithPin>(true)) pins.insert(object->CategoryType());
+    ASSERT_FALSE(pins.empty());
+    std::set<Game::RedecorCategoryType> given;
+    auto* library = Game::RedecorLibrary::Instance();
+    ASSERT_NE(library, nullptr);
+    auto* bundles = Game::BundlesLibrary::Instance();
+    ASSERT_NE(bundles, nullptr);
+    // The pack draws only pieces on the device; a bundle fetched in the background may not be
+    // there yet (a save restored on a new device), so they are built in.
+    const auto onTheDevice = [&](Game::BundleID id) {
+        for (auto& bundle : bundles->Bundles())
+            if (bundle.BundleID == id) return bundle.AddressableGroup == "Local_Content";
+        return false;
+    };
+    for (const auto& guid : settings->InventorySettings().LiveOpsTutorialInventory) {
+        const auto* object = library->GetObject(guid, false);
+        ASSERT_NE(object, nullptr) << guid << " is a piece of the furniture library";
+        EXPECT_TRUE(onTheDevice(object->BundleID())) << guid << " is built in";
+        EXPECT_TRUE(pins.contains(object->CategoryType())) << guid << " fits a pin of the room";
+        given.insert(object->CategoryType());
+    }
+    EXPECT_EQ(given, pins) << "every pin of the room gets pieces";
+    EXPECT_GE(2 * packs, static_cast<std::int32_t>(pins.size())) << "packs enough to reach every kind";
 }
 
 TEST_F(ShippedContestContentTest, TheContestAndProfileSettingsReadWhole) {
@@ -133,7 +193,7 @@ TEST_F(ShippedContestContentTest, TheServersSeededDesignsAreDesignsOfTheContestR
         SCOPED_TRACE(record->DesignId());
         const auto item = Game::LiveOpsLeaderboardItem::CreateFromServerData(*record);
         ASSERT_TRUE(item);
-        EXPECT_EQ(item->RoomDesign.roomID, "Bedroom_M_Contest/Room");
+        EXPECT_EQ(item->RoomDesign.roomID, "Living_M_Contest/Room");
         EXPECT_TRUE(Game::RoomsLibrary::CanReadDesignBytes(item->RoomDesign.data, record->DesignId()));
     }
 }

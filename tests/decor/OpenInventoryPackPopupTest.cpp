@@ -2,6 +2,7 @@
 // press that owns the items before the reveal, the reveal's grid and delays, closing during the
 // reveal, a press that cannot draw, and the one-screen-at-a-time flag.
 #include "decor/OpenInventoryPackPopup.h"
+#include "decor/OpenInventoryPackPopupContent.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +107,9 @@ protected:
         Wendax::WenGameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
         DecorTests::UseFurniture(R"({"_categories": [)" + FurnitureCategory("Sofa", C::Sofa, {FurnitureObject("sofa", 19)}) + "," +
                                  FurnitureCategory("Chair", C::Chair, {FurnitureObject("chair", 16)}) + "]}");
-        RegisterScreen<OpenInventoryPackPopup>(BuildScreen);
+        RegisterScene();
     }
+    virtual void RegisterScene() { RegisterScreen<OpenInventoryPackPopup>(BuildScreen); }
     InventorySaveData& Inventory() { return GameSaveData::Instance()->Inventory; }
     void Hold(P type, int count) {
         for (int i = 0; i < count; ++i) Inventory().AddPack(type);
@@ -264,6 +266,51 @@ TEST_F(OpenInventoryPackPopupTest, ANewPlayersOpenedPackIsStillOwnedAfterARestar
     EXPECT_EQ(Inventory().Packs().size(), packs.size() - 1);
     const auto after = Inventory().Packs();
     EXPECT_EQ(std::count(after.begin(), after.end(), P::Furniture_Gray), grays - 1);
+}
+
+/// The scene of the shipped document instead of the test's own.
+class ShippedOpenInventoryPackPopupTest : public OpenInventoryPackPopupTest {
+protected:
+    void RegisterScene() override {
+        TestSupport::TempDataFolder::UseShippedContent();
+        OpenInventoryPackPopupContent::Register();
+    }
+};
+
+TEST_F(ShippedOpenInventoryPackPopupTest, TheSceneOpensAPackByItsButtonsAndClosesByContinue) {
+    Hold(P::Furniture_Green, 3);
+    Platform::ConsoleCapture log;
+    auto& screen = Open(Furniture(P::Furniture_Green));
+    EXPECT_EQ(log.Count("OpenInventoryPackPopup:"), 0u) << "every part of the document is there";
+    ASSERT_NE(screen.SelectedPack(), nullptr);
+    EXPECT_EQ(screen.SelectedPack()->_countText->GetText(), "3");
+    const auto buttons = Buttons(screen);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_TRUE(buttons[0]->Button()->IsInteractable());
+    EXPECT_FALSE(buttons[2]->Button()->IsInteractable()) << "10 of 3 held";
+    EXPECT_FALSE(screen._tapToContinueButtons[0]->GetGameObject().ActiveSelf());
+
+    buttons[0]->Button()->Press();
+    ASSERT_TRUE(screen.IsRevealing());
+    EXPECT_TRUE(screen._furnitureScroll->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return !screen.IsRevealing(); }));
+    std::size_t shown = 0;
+    for (const auto& cell : screen.FurnitureCells()) {
+        if (!cell->GetGameObject().ActiveSelf()) continue;
+        ++shown;
+        EXPECT_NE(cell->Object(), nullptr);
+        EXPECT_EQ(cell->GetTransform().Parent(), &screen._furnitureGrid->GetTransform()) << "revealed in the grid";
+    }
+    EXPECT_EQ(shown, 5u) << "one pack of five";
+    EXPECT_FALSE(screen._animatedPack->GetGameObject().ActiveSelf()) << "the pack moved down and hid";
+    auto& proceed = *screen._tapToContinueButtons[0];
+    ASSERT_TRUE(RunUntil([&] { return proceed.GetGameObject().ActiveInHierarchy() && proceed.IsInteractable() &&
+                                      proceed.GetTransform().LocalScale().x > 0.99f; }));
+    proceed.Press();
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
+    EXPECT_EQ(Inventory().Packs().size(), 2u);
+    EXPECT_EQ(Inventory().Furniture().size(), 5u);
+    EXPECT_EQ(log.Count("OpenInventoryPackPopup"), 0u);
 }
 
 TEST(OpenInventoryPackPopupLayout, GridAndRevealDelaysFollowTheCellCount) {

@@ -81,7 +81,7 @@ public:
     std::string LevelSceneName() const;
     bool IsLiveOpsLevel() const { return _hasLevelSettings && _levelSettings.IsLiveOps(); }
     /// A contest level while the player has completed no contest event yet.
-    bool IsTutorialLiveOpsLevel() const;
+    bool IsTutorialLiveOpsLevel() const override;
     /// The contest-room view of the level's contest event (empty without one).
     Wendax::Analytics::AnalyticsLiveopsEvent ContestEvent() const;
     bool IsLineLevel() const { return LevelType() == Game::LevelType::Default; }

@@ -308,6 +308,11 @@ void ObjectWithPinAndV3Selector::OpenSelectorFromPin() {
     options->closeCallback = [self] {
         if (auto* object = self.Get()) object->OnSelectorClosed();
     };
+    // The room's packs are offered as suiting it, as on every other way into the panel.
+    if (auto* stage = Stage()) {
+        options->roomType = stage->GetRoomType();
+        options->AnalyticsSource = stage->GetLocationForAnalytics(GetGameObject().Name());
+    }
     auto* level = Level::Current();
     if (level && level->UseSelectorFrom3())
         OpenVariantsSelector(options);

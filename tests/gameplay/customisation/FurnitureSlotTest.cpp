@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,12 @@
 #include "economy/PrefabTemplates.h"
 #include "framework/records/WenGameSaveData.h"
 #include "gameplay/GameplaySceneTypes.h"
+#include "decor/PackCells.h"
+#include "decor/RedecorSelector.h"
 #include "gameplay/customisation/LinkedPlaceholders.h"
 #include "gameplay/customisation/RedecorBox.h"
 #include "gameplay/customisation/RedecorModel.h"
+#include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/Door.h"
@@ -184,6 +189,42 @@ TEST_F(FurnitureSlotTest, AnInventoryChoiceTakesThePieceAndGivesTheOldOneBackAnd
         EXPECT_EQ(slot->AppliedRedecorObject(), before);
         EXPECT_EQ(slot->IsCompleted(), before != nullptr);
         EXPECT_EQ(slot->LoadedModel() != nullptr, before != nullptr);
+    }
+}
+
+// The panel marks a held pack that does not suit the stage's room, whether a furniture slot's pin or
+// a wall's without tiles (the pin's own way into the panel) opened it.
+TEST_F(FurnitureSlotTest, EitherPinOpensThePanelMarkingOnlyThePacksThatDoNotSuitTheRoom) {
+    level->selectorFrom3 = false;
+    stage->_roomType = Game::RoomType::Living;
+    for (auto type : {Game::InventoryPackType::Furniture_Living, Game::InventoryPackType::Furniture_Kitchen}) save->Inventory.AddPack(type);
+    auto& slot = Slot("sofa", RedecorCategoryType::Sofa);
+    auto& wall = stage->GetGameObject().CreateChild("wall").AddComponent<Game::RedecorWall>();
+    wall._categoryType = RedecorCategoryType::Wall;
+    wall.SetStage(stage);
+    auto* selector = dynamic_cast<Game::RedecorSelector*>(hud->SelectorFrom3());
+    ASSERT_NE(selector, nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> openers = {
+        {"the slot's pin", [&] { slot.PinOnClicked(); }},
+        {"the wall's pin", [&] {
+             wall.SetAllowEdit(true);
+             wall.OnRunRenovationStage();
+             wall.OnPinClicked();
+         }},
+    };
+    for (const auto& [what, open] : openers) {
+        SCOPED_TRACE(what);
+        open();
+        Wait(600);
+        ASSERT_TRUE(selector->GetGameObject().ActiveSelf());
+        std::map<Game::InventoryPackType, bool> invalid;
+        for (const auto& cell : selector->Packs())
+            if (cell && cell->GetGameObject().ActiveSelf()) invalid[cell->PackType()] = cell->IncorrectRoomType();
+        EXPECT_EQ(invalid, (std::map<Game::InventoryPackType, bool>{{Game::InventoryPackType::Furniture_Living, false},
+                                                                    {Game::InventoryPackType::Furniture_Kitchen, true}}));
+        selector->_backButton->Press();
+        Wait(600);
+        EXPECT_FALSE(selector->GetGameObject().ActiveSelf());
     }
 }
 
