@@ -79,7 +79,7 @@ protected:
         Game::GameFlowLinks::Install({.Result = _result});
         Game::LiveOpsSettings settings;
         Game::LiveOpsQueueSettings queue;
-        queue.EventsSequence.push_back({"Bedroom_M_Contest"});
+        queue.EventsSequence.push_back({"Living_M_Contest"});
         Game::LiveOpsSlotSettings slot;
         slot.DurationMinMinutes = slot.DurationMaxMinutes = 60;
         queue.Slots.push_back(slot);
@@ -210,7 +210,7 @@ TEST_F(LeaderboardScreenTest, ClaimingCompletesTheContestAndOpensTheResultWithTh
 }
 
 TEST_F(LeaderboardScreenTest, ContinueWhileTheRowsPicturesLoadStopsThemAndUnloadsTheRoom) {
-    Leaderboard(5, "Bedroom_M_Contest/Room");
+    Leaderboard(5, "Living_M_Contest/Room");
     auto* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(StepUntil([] { return Game::RoomScreenshot::LoadRoomForScreenshotMode(); })) << "the rows' pictures start";

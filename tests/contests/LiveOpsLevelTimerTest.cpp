@@ -40,7 +40,7 @@ protected:
         Game::LiveOpsScreensContent::Register();
         Game::LiveOpsSettings settings;
         Game::LiveOpsQueueSettings queue;
-        queue.EventsSequence.push_back({"Bedroom_M_Contest"});
+        queue.EventsSequence.push_back({"Living_M_Contest"});
         Game::LiveOpsSlotSettings slot;
         slot.DurationMinMinutes = slot.DurationMaxMinutes = 60;
         queue.Slots.push_back(slot);

@@ -88,7 +88,7 @@ protected:
         save.CompletedLevelsCount = 5;
         save.Tutorials().ShowLiveOpsTutorial = false;
         Game::LiveOpsQueueSettings queue;
-        queue.EventsSequence.push_back({"Bedroom_M_Contest"});
+        queue.EventsSequence.push_back({"Living_M_Contest"});
         Game::LiveOpsSlotSettings slot;
         slot.DurationMinMinutes = slot.DurationMaxMinutes = 60;
         slot.CoolDownSeconds = 60;

@@ -64,7 +64,7 @@ protected:
         Vornis::AppHost::AttachAppHost(_host);
         Save().CompletedLevelsCount = 5;
         Save().Tutorials().ShowVoteVariantsTutorial = false;
-        settings.FreeQueue = Queue({"Bedroom_M_Contest"});
+        settings.FreeQueue = Queue({"Living_M_Contest"});
     }
     void TearDown() override {
         Platform::Network::Reset();
@@ -182,7 +182,7 @@ TEST_F(LiveOpsModelTest, RoomsComeStrictlyThenByScanThenAtRandomAndAnExpiredUnen
 
 TEST_F(LiveOpsModelTest, AQueueWithSlotsAndNoRoomCreatesNothingAndSlotIdsNameTheQueue) {
     settings.PriceQueue = Queue({}, 1);
-    settings.VipQueue = Queue({"Bedroom_M_Contest"}, 2);
+    settings.VipQueue = Queue({"Living_M_Contest"}, 2);
     Platform::ConsoleCapture console;
     Manager();
     EXPECT_EQ(nullptr, Manager().PriceQueue->Slots().front()->CurrentEvent());
@@ -286,7 +286,7 @@ TEST_F(LiveOpsModelTest, LosingTheConnectionDuringVotingKeepsItsStartAndTheWatch
 }
 
 TEST_F(LiveOpsModelTest, ClaimRemovalAndCooldownThenTheNextContest) {
-    settings.FreeQueue = Queue({"Bedroom_M_Contest", "Kitchen_M_Contest"}, 1, 60, 600);
+    settings.FreeQueue = Queue({"Living_M_Contest", "Kitchen_M_Contest"}, 1, 60, 600);
     Manager();
     EnterAndSubmit();
     Advance(2 * Minute);

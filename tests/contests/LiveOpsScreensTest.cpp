@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(LiveOpsScreensTest, RewardsShowInTurnAHiddenOneFirstAsAClosedBoxThenTheScreenCloses) {
-    auto contest = std::make_shared<Game::Contests::LiveOpsEvent>(nullptr, 1, Game::LiveOpsEventSettings{"Bedroom_M_Contest"},
+    auto contest = std::make_shared<Game::Contests::LiveOpsEvent>(nullptr, 1, Game::LiveOpsEventSettings{"Living_M_Contest"},
                                                                  Platform::DateTime::UtcNow(), Platform::TimeSpan::FromMinutes(60));
     contest->SetEventRewards({Reward("Gems", 5, false), Reward("Bucks", 300, true)});
     bool closed = false;
@@ -71,7 +71,7 @@ TEST_F(LiveOpsScreensTest, RewardsShowInTurnAHiddenOneFirstAsAClosedBoxThenTheSc
 }
 
 TEST_F(LiveOpsScreensTest, AContestWithoutRewardsClosesAtTheFirstStep) {
-    auto contest = std::make_shared<Game::Contests::LiveOpsEvent>(nullptr, 1, Game::LiveOpsEventSettings{"Bedroom_M_Contest"},
+    auto contest = std::make_shared<Game::Contests::LiveOpsEvent>(nullptr, 1, Game::LiveOpsEventSettings{"Living_M_Contest"},
                                                                  Platform::DateTime::UtcNow(), Platform::TimeSpan::FromMinutes(60));
     bool closed = false;
     LiveOpsRewardScreen::Open(contest, [&] { closed = true; });

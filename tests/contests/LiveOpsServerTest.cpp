@@ -26,7 +26,7 @@ namespace {
 using Game::LiveOpsManager;
 using Game::Contests::State;
 
-constexpr const char* Room = "Bedroom_M_Contest/Room";
+constexpr const char* Room = "Living_M_Contest/Room";
 
 class LiveOpsServerTest : public BackendClientTests::BackendClientTest {
 protected:
@@ -36,7 +36,7 @@ protected:
         Platform::Resources::RegisterText("GameSettings", R"({"_liveOpsSettings": {"NumberOfPredefinedRoomsPairsForVoting": 10}})");
         if (!Game::GameSaveData::Instance()) Game::GameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
         Save().CompletedLevelsCount = 5;
-        settings.FreeQueue.EventsSequence = {{"Bedroom_M_Contest"}, {"Kitchen_M_Contest"}};
+        settings.FreeQueue.EventsSequence = {{"Living_M_Contest"}, {"Kitchen_M_Contest"}};
         Game::LiveOpsSlotSettings slot;
         slot.DurationMinMinutes = slot.DurationMaxMinutes = 60;
         slot.CoolDownSeconds = 60;
@@ -159,7 +159,7 @@ TEST_F(LiveOpsServerTest, LostPicturesOfSubmittedContestsAreTakenAgainOncePerCon
     // Rooms load through the asset system, of the build's content (with its rooms library).
     ASSERT_NO_FATAL_FAILURE(_assets.Start());
     Game::RoomScreenshotContent::Register();
-    Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
+    Platform::SceneManager::RegisterSceneBuilder("Living_M_Contest", [](Platform::Scene& scene) {
         Platform::GameObject::Create("Level", scene).CreateChild("Room").AddComponent<Game::RenovationStage>();
     });
     Manager();
@@ -184,7 +184,7 @@ TEST_F(LiveOpsServerTest, ARoomWithoutAStageOrAMissingSceneGivesNoPictureToKeep)
     // Rooms load through the asset system, of the build's content (with its rooms library).
     ASSERT_NO_FATAL_FAILURE(_assets.Start());
     Game::RoomScreenshotContent::Register();
-    Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
+    Platform::SceneManager::RegisterSceneBuilder("Living_M_Contest", [](Platform::Scene& scene) {
         Platform::GameObject::Create("Level", scene).CreateChild("Room");
     });
     Manager();

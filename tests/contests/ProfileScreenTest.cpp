@@ -31,7 +31,7 @@ Game::LiveOpsCompletedEventData Contest(const std::string& id, float rating, std
                                        std::optional<Game::UserDesignScreenshotData> picture = std::nullopt) {
     Game::LiveOpsCompletedEventData record;
     record.DesignServerID = id;
-    record.RoomName = "Bedroom_M_Contest";
+    record.RoomName = "Living_M_Contest";
     record.Rating = rating;
     record.Place = place;
     record.Screenshot = std::move(picture);

@@ -42,7 +42,7 @@ public:
     std::int32_t WinVotes() const override { return 0; }
 
 private:
-    std::string _data, _id = "design-1", _room = "Bedroom_M_Contest/Room";
+    std::string _data, _id = "design-1", _room = "Living_M_Contest/Room";
 };
 
 class RoomDesignBytesTest : public ContestsTests::RoomTest {
@@ -175,8 +175,8 @@ TEST_F(RoomDesignBytesTest, ServerDataIsGzipBase64AndPlainOrOversizedDataIsTaken
     EXPECT_EQ(upload.substr(0, 4), "H4sI");
     EXPECT_EQ(Game::RoomDesign::CreateFromServerData(ServerDesign(upload))->data, design.data);
     const auto fromServer = Game::RoomDesign::CreateFromServerData(ServerDesign(upload));
-    EXPECT_EQ(fromServer->roomID, "Bedroom_M_Contest/Room");
-    EXPECT_EQ(fromServer->GetRoomScene(), "Bedroom_M_Contest");
+    EXPECT_EQ(fromServer->roomID, "Living_M_Contest/Room");
+    EXPECT_EQ(fromServer->GetRoomScene(), "Living_M_Contest");
 
     Platform::ConsoleCapture console;
     const auto plain = Game::RoomDesign::CreateFromServerData(ServerDesign("AwAAAAAAAAAAAAAAAAAAAAAAAAA="));

@@ -171,7 +171,7 @@ protected:
         ASSERT_TRUE(task.IsCompletedSuccessfully()) << Platform::FullText(task.Exception());
     }
     static Game::RoomsLibrary::Designs Designs(std::int32_t count) {
-        return Game::RoomsLibrary::Instance()->GetRoomRandomDesigns("Bedroom_M_Contest/Room", count);
+        return Game::RoomsLibrary::Instance()->GetRoomRandomDesigns("Living_M_Contest/Room", count);
     }
     std::vector<Platform::Color32> Picture() {
         auto picture = _room->MakeRoomScreenshot(false).lock();
@@ -201,9 +201,9 @@ TEST_F(RoomPicturesTest, TheLoadedRoomIsInertAndItsPicturesFollowTheDesign) {
     auto load = _room->LoadRoom({designs.begin(), designs.end()});
     EXPECT_TRUE(RoomScreenshot::LoadRoomForScreenshotMode());
     Run(load);
-    EXPECT_EQ(1u, console.Count("Loading room scene Bedroom_M_Contest/Room"));
+    EXPECT_EQ(1u, console.Count("Loading room scene Living_M_Contest/Room"));
     ASSERT_NE(_room->LoadedRoom(), nullptr);
-    EXPECT_EQ("Bedroom_M_Contest", _room->LoadedRoomSceneName());
+    EXPECT_EQ("Living_M_Contest", _room->LoadedRoomSceneName());
     EXPECT_TRUE(_room->RoomSceneIsLoaded());
     EXPECT_TRUE(RoomScreenshot::LoadRoomForScreenshotMode());
     EXPECT_EQ(nullptr, Game::Level::Current()) << "no level becomes current";
@@ -246,10 +246,10 @@ TEST_F(RoomPicturesTest, WithoutARoomEveryPictureIsTheOneBlankTextureAndTheModeE
     EXPECT_FALSE(RoomScreenshot::LoadRoomForScreenshotMode());
 
     // The catalogue's contest room, made here without a stage.
-    Platform::SceneManager::RegisterSceneBuilder("Bedroom_M_Contest", [](Platform::Scene& scene) {
+    Platform::SceneManager::RegisterSceneBuilder("Living_M_Contest", [](Platform::Scene& scene) {
         Platform::GameObject::Create("Level", scene).CreateChild("Nothing");
     });
-    for (const auto* room : {"Nowhere_Contest/Room", "Bedroom_M_Contest/Room"}) {
+    for (const auto* room : {"Nowhere_Contest/Room", "Living_M_Contest/Room"}) {
         SCOPED_TRACE(room);
         Platform::ConsoleCapture console;
         Run(_room->LoadRoom({Design(room)}));

@@ -111,7 +111,7 @@ protected:
             auto data = std::make_shared<Game::VoteVariantPageData>();
             data->InitializeScreenshotPool(2);
             for (std::int32_t i = 0; i < 2; ++i) {
-                data->Screenshots[static_cast<std::size_t>(i)]->SetData("Bedroom_M_Contest/Room", page * 2 + i);
+                data->Screenshots[static_cast<std::size_t>(i)]->SetData("Living_M_Contest/Room", page * 2 + i);
                 data->Screenshots[static_cast<std::size_t>(i)]->SetSprite(
                     Platform::Sprite::FromWholeTexture(std::make_shared<Platform::Texture2D>(8, 8)));
             }
@@ -343,7 +343,7 @@ TEST_F(VotePicturesTest, APageWithoutBothPicturesIsNotKeptAndTheNextOpeningLoads
     ASSERT_TRUE(Closed());
 
     Game::RoomsLibrary::SetInstance(
-        ContestsTests::Library({ContestsTests::Design("Bedroom_M_Contest/Room", 1), ContestsTests::Design("Bedroom_M_Contest/Room", 2)}));
+        ContestsTests::Library({ContestsTests::Design("Living_M_Contest/Room", 1), ContestsTests::Design("Living_M_Contest/Room", 2)}));
     popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(StepUntil([&] { return !popup->Cards()[0]->IsLoading() && !popup->Cards()[1]->IsLoading(); }));
@@ -351,7 +351,7 @@ TEST_F(VotePicturesTest, APageWithoutBothPicturesIsNotKeptAndTheNextOpeningLoads
         const auto& sprite = card->_designImage->GetSprite();
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(1024, sprite->GetTexture()->Width());
-        EXPECT_EQ("Bedroom_M_Contest/Room", card->RoomId());
+        EXPECT_EQ("Living_M_Contest/Room", card->RoomId());
     }
     EXPECT_NE(popup->Cards()[0]->DesignN(), popup->Cards()[1]->DesignN());
     ASSERT_TRUE(StepUntil(RoomGone)) << "the room goes once both pictures are made";
@@ -360,7 +360,7 @@ TEST_F(VotePicturesTest, APageWithoutBothPicturesIsNotKeptAndTheNextOpeningLoads
 
 TEST_F(VotePicturesTest, ClosingWhileAPageLoadsUnloadsTheRoomAndDropsThePage) {
     Game::RoomsLibrary::SetInstance(
-        ContestsTests::Library({ContestsTests::Design("Bedroom_M_Contest/Room", 1), ContestsTests::Design("Bedroom_M_Contest/Room", 2)}));
+        ContestsTests::Library({ContestsTests::Design("Living_M_Contest/Room", 1), ContestsTests::Design("Living_M_Contest/Room", 2)}));
     auto* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(StepUntil([] { return Game::RoomScreenshot::LoadRoomForScreenshotMode(); }));

@@ -218,8 +218,12 @@ TEST_F(FurnitureSlotTest, EitherPinOpensThePanelMarkingOnlyThePacksThatDoNotSuit
         Wait(600);
         ASSERT_TRUE(selector->GetGameObject().ActiveSelf());
         std::map<Game::InventoryPackType, bool> invalid;
+        // Only the two packs added here: the save's starting inventory holds packs of its own.
         for (const auto& cell : selector->Packs())
-            if (cell && cell->GetGameObject().ActiveSelf()) invalid[cell->PackType()] = cell->IncorrectRoomType();
+            if (cell && cell->GetGameObject().ActiveSelf() &&
+                (cell->PackType() == Game::InventoryPackType::Furniture_Living ||
+                 cell->PackType() == Game::InventoryPackType::Furniture_Kitchen))
+                invalid[cell->PackType()] = cell->IncorrectRoomType();
         EXPECT_EQ(invalid, (std::map<Game::InventoryPackType, bool>{{Game::InventoryPackType::Furniture_Living, false},
                                                                     {Game::InventoryPackType::Furniture_Kitchen, true}}));
         selector->_backButton->Press();
