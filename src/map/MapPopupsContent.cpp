@@ -180,7 +180,6 @@ void BuildPurchaseHousePopup(GameObject& root) {
     popup._currencyAmount = &Label(*window->Find("Amount"), {0, 40}, {600, 140});
     Place(*window->Find("PurchaseButton"), {0, -300}, {460, 150});
     popup._purchaseButton = &Button(*window->Find("PurchaseButton"), "purchase_house_buy_key");
-    AboveTheScreens(root);
 }
 
 void BuildPurchaseHouseInfoPopup(GameObject& root) {
@@ -190,7 +189,6 @@ void BuildPurchaseHouseInfoPopup(GameObject& root) {
     LocalizedText(*window->Find("Title"), "purchase_house_info_title_key");
     Place(*window->Find("Body"), {0, 0}, {800, 400});
     LocalizedText(*window->Find("Body"), "purchase_house_info_description_key");
-    AboveTheScreens(root);
 }
 
 }  // namespace Game::MapPopupsContent
