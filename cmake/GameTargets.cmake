@@ -48,9 +48,10 @@ function(game_library)
   game_precompiled_headers(${ARG_NAME} library)
 endfunction()
 
-# The tests of a folder: game_tests(DEPS <targets...>). Each *Test.cpp is compiled as a target of
-# its own, <folder>_<file> (for its definitions and dependencies), and the folder's test files are
-# linked as one program, <folder>_tests in build/tests/; ctest lists each of its tests. A test file
+# The tests of a folder: game_tests(DEPS <targets...>). The folder's test files are linked as one
+# program, <folder>_tests in build/tests/; ctest lists each of its tests. They compile in unity
+# batches (cmake/UnityBuild.cmake) as one target, <folder>_test_files, except a file whose own target,
+# <folder>_<file>, the folder's CMakeLists.txt names (for its definitions and dependencies). A test file
 # that replaces the allocation functions (includes support/CountingAllocator.h) is a program of its
 # own, <folder>_<file>, instead: the rest of the folder keeps the sanitizers' allocator.
 # The folder's *Support.cpp files form one library, <folder>_test_support (for tests/sdk/ads:
@@ -75,20 +76,37 @@ function(game_tests)
   endif()
   set(programs)
   set(merged)
+  set(batched)
+  file(READ ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt folder_list)
   foreach(test ${tests})
     get_filename_component(name ${test} NAME_WE)
     set(target "${prefix}_${name}")
     file(STRINGS ${test} own_allocator REGEX "^[ \t]*#[ \t]*include[ \t]*\"support/CountingAllocator\\.h\"")
+    string(REGEX MATCH "(^|[^A-Za-z0-9_])${target}([^A-Za-z0-9_]|$)" named "${folder_list}")
     if(own_allocator)
       add_executable(${target} ${test})
       list(APPEND programs ${target})
-    else()
+    elseif(named)
       add_library(${target} OBJECT ${test})
       list(APPEND merged ${target})
+    else()
+      list(APPEND batched ${test})
+      continue()
     endif()
     target_link_libraries(${target} PRIVATE ${support_library})
     game_precompiled_headers(${target} test)
   endforeach()
+  if(batched)
+    set(target ${prefix}_test_files)
+    game_unity_sources(batched ${target} HEADERS_FIRST)
+    add_library(${target} OBJECT ${batched})
+    if(TARGET ${target}_unity)
+      add_dependencies(${target} ${target}_unity)
+    endif()
+    target_link_libraries(${target} PRIVATE ${support_library})
+    game_precompiled_headers(${target} test)
+    list(APPEND merged ${target})
+  endif()
   if(merged)
     if(NOT TARGET game_test_program_guard)
       # Defines the symbol support/CountingAllocator.h defines too: a program of several test files

@@ -3,12 +3,16 @@
 # codecs, the JSON library, the standard containers) once instead of once per source.
 #
 # Only sources that cannot change meaning beside the others join a batch's unit: scripts/unity-sources
-# decides at build time, from what each source holds then (the names it declares of its own at
-# namespace scope are used by no other source of the unit and by no project header; no
-# using-directive, macro definition or operator of its own), and compiles every other source
-# alone; an edit that changes a verdict regroups on the next build. Test programs are never unity
-# built.
+# decides at build time, from what each source holds then, and compiles every other source alone;
+# an edit that changes a verdict regroups on the next build. A unit reads the includes of all its
+# sources before their code (so no header sees a source's names); a source joins when the names it
+# declares of its own at namespace scope are found by no unqualified lookup of another source of the
+# unit, and it has no macro definition or operator of its own; the sources that open with the same
+# using-directives share a unit. With GAME_UNITY_HEADERS_FIRST off, a library's unit reads each
+# source's includes where it includes them, and a source joins only when no project header uses its
+# names and it has no using-directive (a test program's files are always grouped the first way).
 option(GAME_UNITY_BUILD "Compile the libraries' sources in batches" ON)
+option(GAME_UNITY_HEADERS_FIRST "A unity unit reads the includes of all its sources first" ON)
 set(GAME_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 if(GAME_UNITY_BUILD)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -41,14 +45,22 @@ function(game_unity_header_names out_var)
   add_custom_target(game_unity_header_names DEPENDS ${CMAKE_BINARY_DIR}/unity/header-names.stamp)
 endfunction()
 
-# game_unity_sources(<sources variable> <target>): replaces the list with the target's units.
+# game_unity_sources(<sources variable> <target> [HEADERS_FIRST]): replaces the list with the
+# target's units.
 function(game_unity_sources sources_var target)
+  cmake_parse_arguments(ARG "HEADERS_FIRST" "" "" ${ARGN})
   set(sources ${${sources_var}})
   list(LENGTH sources count)
   if(NOT GAME_UNITY_BUILD OR count LESS 2)
     return()
   endif()
-  game_unity_header_names(header_names)
+  if(ARG_HEADERS_FIRST OR GAME_UNITY_HEADERS_FIRST)
+    set(mode --headers-first)
+    set(header_names)
+  else()
+    game_unity_header_names(header_names)
+    set(mode --header-names ${header_names})
+  endif()
   list(SORT sources)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
   set(units)
@@ -70,7 +82,7 @@ function(game_unity_sources sources_var target)
       # Its own target, so the grouping waits for nothing the library waits for (its DEPS).
       add_custom_command(OUTPUT ${dir}/${name}.stamp
         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/unity-sources --out ${dir} --name ${name}
-                --header-names ${header_names} ${batch}
+                ${mode} ${batch}
         COMMAND ${CMAKE_COMMAND} -E touch ${dir}/${name}.stamp
         BYPRODUCTS ${outputs}
         DEPENDS ${batch} ${header_names} ${PROJECT_SOURCE_DIR}/scripts/unity-sources
@@ -83,7 +95,9 @@ function(game_unity_sources sources_var target)
     endif()
   endforeach()
   add_custom_target(${target}_unity DEPENDS ${stamps})
-  add_dependencies(${target}_unity game_unity_header_names)
+  if(header_names)
+    add_dependencies(${target}_unity game_unity_header_names)
+  endif()
   # g++ takes a source included into a unit for a header, and warns of coroutine frames there that
   # it does not warn of in the source compiled alone.
   set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
