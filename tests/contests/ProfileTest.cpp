@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "backend/SocialUtilities.h"
 #include "contests/profile/ProfileHandler.h"
 #include "economy/EconomyLinks.h"
 #include "economy/IViewSources.h"

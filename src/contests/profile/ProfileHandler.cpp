@@ -85,19 +85,4 @@ void ProfileAvatar::Show(std::shared_ptr<const Platform::Sprite> sprite) {
     if (auto* image = GetComponent<Wendax::UI::RoundedRectSourceImage>()) image->SetSprite(std::move(sprite));
 }
 
-// --- user ids ---
-
-namespace {
-constexpr std::string_view SocialPrefix = "T:_";
-}  // namespace
-
-std::string SocialUtilities::TrimSocialID(const std::string& id) {
-    return id.starts_with(SocialPrefix) ? id.substr(SocialPrefix.size()) : id;
-}
-
-std::string SocialUtilities::TrimShortSocialID(const std::string& id) {
-    if (id.starts_with(SocialPrefix)) return id.substr(SocialPrefix.size(), 10);
-    return id.size() > 10 ? id.substr(0, 10) : id;
-}
-
 }  // namespace Game

@@ -73,13 +73,4 @@ private:
     std::optional<Platform::Subscription> _subscription;
 };
 
-/// The backend user id as shown to the player.
-class SocialUtilities {
-public:
-    /// Without a leading "T:_"; any other id unchanged.
-    static std::string TrimSocialID(const std::string& id);
-    /// After "T:_", the next 10 characters (or the rest); otherwise the first 10 of a longer id.
-    static std::string TrimShortSocialID(const std::string& id);
-};
-
 }  // namespace Game
