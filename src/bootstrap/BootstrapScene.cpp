@@ -232,7 +232,7 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
 
     auto& hudRoot = Platform::GameObject::Create("HUD", scene);
     GameHudNeighbours neighbours;
-    neighbours.RecyclingControl = &hudRoot.CreateChild("Recycling").AddComponent<UIRecyclingController>();
+    neighbours.RecyclingControl = &UIRecyclingController::Build(hudRoot);
     neighbours.ShadedHint = &TutorialOverlayContent::BuildShadedHint(hudRoot);
     UIHouseOffersTemplate::Build(hudRoot);
     ActiveHouseTemplate::Build(hudRoot);

@@ -6,12 +6,14 @@
 #include "economy/EconomyLinks.h"
 #include "economy/IMissions.h"
 #include "game/GameFlowLinks.h"
+#include "game/GameHudManager.h"
 #include "map/InputsHelper.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "recycling/RecyclingScreenView.h"
+#include "recycling/UIRecyclingController.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "state/RecyclingData.h"
@@ -129,6 +131,9 @@ void RecyclingController::ShowOpenRecyclingScreenTutorial(std::function<void()> 
         return;
     }
     _opened = std::move(opened);
+    auto* hud = GameHudManager::Instance();
+    if (auto* button = hud ? dynamic_cast<UIRecyclingController*>(hud->UIRecyclingController()) : nullptr)
+        button->ShowOpenRecyclingScreenTutorial();
 }
 
 void RecyclingController::ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) {

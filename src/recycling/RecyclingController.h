@@ -48,6 +48,8 @@ public:
     /// The slots and tools every later prepared order has (the tutorial order's by default).
     void SetOrder(std::vector<RecyclingSlot> targets, std::vector<Currency> tools);
 
+    /// `opened` runs when the screen opens (at once when it is open); the HUD's recycling button,
+    /// when there is one, shows the lesson's shade and hand.
     void ShowOpenRecyclingScreenTutorial(std::function<void()> opened) override;
     void ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) override;
     void ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant, std::function<void(bool)> done) override;

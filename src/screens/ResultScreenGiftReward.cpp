@@ -8,6 +8,7 @@
 #include "economy/EntityAnalyticsData.h"
 #include "economy/EntityViews.h"
 #include "economy/PrefabTemplates.h"
+#include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
@@ -133,10 +134,15 @@ void ResultScreenGiftReward::Show(float delay) {
 }
 
 void ResultScreenGiftReward::OpenGift() {
-    if (auto entity = EntitiesHelper::GetEntity(_rewardSettings.first.rewardSettings)) {
+    const auto& reward = _rewardSettings.first.rewardSettings;
+    if (auto entity = EntitiesHelper::GetEntity(reward)) {
         EntityAnalyticsData analytics;
         analytics.placement = Placement;
         entity->Give(&analytics, nullptr);
+        Platform::Console::Log(std::string("Result screen: the gift is opened: ") + reward.Id() + " " + std::to_string(entity->Amount()) +
+                               " placed (" + Placement + ")");
+    } else {
+        Platform::Console::LogError("Result screen: the gift " + reward.Id() + " has no reward to place.");
     }
     PlayFeedback(&FeedbacksLibrary::BoxOpen);
     PlayFeedback(&FeedbacksLibrary::GiftProgressComplete);

@@ -117,6 +117,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
@@ -259,24 +260,27 @@ protected:
         return done();
     }
 
-    /// Until the map is back: each stage of the result screen is left by a touch on its button,
-    /// through the input and the event system. The stages touched, in order.
+    /// Until the map is back: each stage of the result screen is left by touches on its buttons
+    /// (a gift to open takes its open button first), through the input and the event system. The
+    /// stages touched, in order.
     std::vector<Game::ResultScreenStageType> LeaveTheResultScreenByTouches() {
         std::vector<Game::ResultScreenStageType> touched;
         Platform::ObjectRef<Game::ResultScreenStageBase> last;
+        Platform::ObjectRef<Wendax::UI::WenButton> lastButton;
         Platform::InputScript touches;
         const bool back = RunUntil([&] {
             auto* manager = Game::GameManager::Instance();
             if (!Game::ResultScreen::Current())
                 return Game::RenovationMapScreen::Current() && manager && !manager->IsLevelRunning() && !manager->IsLevelTransitionBusy();
             auto* stage = Game::ResultScreen::Current()->ActiveStage();
-            if (!touches.Finished() || !stage || stage == last.Get()) return false;
+            if (!touches.Finished() || !stage || Platform::Tweening::Tweens::IsTweening(stage)) return false;
             auto* button = stage->GetGameObject().GetComponentInChildren<Wendax::UI::WenButton>();
-            if (!button || !button->IsInteractable()) return false;
+            if (!button || !button->IsInteractable() || button == lastButton.Get()) return false;
             const auto at = Platform::RectTransformUtility::PixelCenter(*button->GetComponent<Platform::RectTransform>());
             if (!at) return false;
-            touched.push_back(stage->StageType());
+            if (stage != last.Get()) touched.push_back(stage->StageType());
             last = stage;
+            lastButton = button;
             touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
             touches.Play();
             return false;

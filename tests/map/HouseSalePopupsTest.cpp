@@ -10,6 +10,7 @@
 
 #include "economy/EconomyLinks.h"
 #include "game/GameFlowLinks.h"
+#include "game/RecordingTutorialsSupport.h"
 #include "framework/BackButtonPressedEventResult.h"
 #include "map/HouseOffersController.h"
 #include "map/HouseSalePopups.h"
@@ -30,21 +31,7 @@ namespace {
 using Game::Currency;
 using Game::GameSaveData;
 using Game::HouseOfferState;
-
-/// What the popups ask of the tutorial overlay.
-class RecordingTutorials final : public Game::ITutorialFlow {
-public:
-    void HideAll() override { calls.push_back("hide all"); }
-    void HideAllImmediate() override {}
-    void SetGameCamera(Platform::Camera*) override {}
-    Platform::Camera* GameCamera() const override { return nullptr; }
-    void ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3& offset, float delay) override {
-        calls.push_back("hand " + target->GetGameObject().Name() + " " + std::to_string(static_cast<int>(offset.y)) + " " +
-                        std::to_string(delay));
-    }
-    void ShowShadeOver(Platform::Transform* target, std::function<void()>) override { calls.push_back("shade " + target->GetGameObject().Name()); }
-    std::vector<std::string> calls;
-};
+using GameTests::RecordingTutorials;
 
 /// The house "h" on sale, worth the 1450 bucks spent in it; buyers every 30 minutes; skipping the
 /// wait costs 15 gems. The map's house "house" costs 300 bucks and 2 gems.
@@ -362,7 +349,7 @@ TEST_F(HouseSalePopupsTest, ATutorialPurchaseIgnoresTouchesFirstThenGuidesThePur
     EXPECT_FALSE(popup->Interactable());
     const double live = SecondsUntil([&] { return popup->Interactable(); }, 2.0);
     EXPECT_NEAR(live, Game::PurchaseHousePopup::TutorialDelay, 0.02);
-    EXPECT_EQ(tutorials->calls, (std::vector<std::string>{"shade PurchaseButton", "hand PurchaseButton 50 0.000000"}));
+    EXPECT_EQ(tutorials->calls, (std::vector<std::string>{"shade PurchaseButton", "hand PurchaseButton 50 after 0"}));
     popup->_purchaseButton->Press();
     EXPECT_EQ(tutorials->calls.back(), "hide all");
     EXPECT_EQ(_model->GetObjectState("house"), Game::MapObjectStateType::Reconstructed) << "applied at once";

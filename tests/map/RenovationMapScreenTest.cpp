@@ -8,6 +8,7 @@
 #include "economy/RewardsHelper.h"
 #include "framework/host/UICamera.h"
 #include "game/GameHudManager.h"
+#include "game/RecordingTutorialsSupport.h"
 #include "platform/core/Console.h"
 #include "game/input/DragContracts.h"
 #include "map/HouseOffersController.h"
@@ -296,25 +297,7 @@ TEST_F(RenovationMapScreenWorldTest, AFailedDownloadShowsTheNoInternetNoticeAndT
 
 namespace {
 
-/// Records the hints the hub asks the overlay for, by the target's name.
-class RecordingTutorials final : public Game::ITutorialFlow {
-public:
-    void HideAll() override { calls.push_back("hide all"); }
-    void HideAllImmediate() override {}
-    void SetGameCamera(Platform::Camera*) override {}
-    Platform::Camera* GameCamera() const override { return nullptr; }
-    void ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3& offset, float delay) override {
-        calls.push_back("hand " + target->GetGameObject().Name() + " " + std::to_string(static_cast<int>(offset.y)) + " after " +
-                        std::to_string(static_cast<int>(delay * 1000)));
-    }
-    void ShowShadeOver(Platform::Transform* target, std::function<void()>) override { calls.push_back("shade " + target->GetGameObject().Name()); }
-    void ShowShadeAround(Platform::Transform* target, Platform::Vector2 size, float) override {
-        calls.push_back("shade " + target->GetGameObject().Name() + " " + std::to_string(static_cast<int>(size.x)) + "x" +
-                        std::to_string(static_cast<int>(size.y)));
-    }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
-    std::vector<std::string> calls;
-};
+using GameTests::RecordingTutorials;
 
 class Narrative final : public Game::INarrativeFlow {
 public:

@@ -13,11 +13,13 @@
 
 #include "economy/EconomyLinks.h"
 #include "game/GameFlowLinks.h"
+#include "game/RecordingTutorialsSupport.h"
 #include "map/InputsHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "recycling/RecyclingController.h"
+#include "recycling/UIRecyclingController.h"
 #include "state/GameSaveData.h"
 #include "state/RecyclingData.h"
 #include "state/RecyclingSettings.h"
@@ -30,22 +32,7 @@ using Game::Currency;
 using Game::RecyclingController;
 using Game::RecyclingObjectState;
 using Game::RecyclingScreenView;
-
-/// The overlay's calls: "hand <element> <y offset> <delay ms>", "shade <element>", "hide all".
-class RecordingOverlay final : public Game::ITutorialFlow {
-public:
-    void HideAll() override { calls.push_back("hide all"); }
-    void HideAllImmediate() override {}
-    void SetGameCamera(Platform::Camera*) override {}
-    Platform::Camera* GameCamera() const override { return nullptr; }
-    void ShowClickHandAtUiObject(Platform::Transform* target, const Platform::Vector3& offset, float delay) override {
-        calls.push_back("hand " + target->GetGameObject().Name() + " " + std::to_string(static_cast<int>(offset.y)) + " " +
-                        std::to_string(static_cast<int>(delay * 1000 + 0.5f)));
-    }
-    void ShowShadeOver(Platform::Transform* target, std::function<void()>) override { calls.push_back("shade " + target->GetGameObject().Name()); }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
-    std::vector<std::string> calls;
-};
+using GameTests::RecordingTutorials;
 
 class RecyclingScreenViewTest : public TestSupport::FrameLoopTest {
 protected:
@@ -88,7 +75,7 @@ protected:
     Game::RecyclingData data;
     Game::RecyclingSettings settings;
     Game::GameSaveData* save = nullptr;
-    std::shared_ptr<RecordingOverlay> overlay = std::make_shared<RecordingOverlay>();
+    std::shared_ptr<RecordingTutorials> overlay = std::make_shared<RecordingTutorials>();
     std::unique_ptr<RecyclingController> recycling;
 };
 
@@ -127,7 +114,7 @@ TEST_F(RecyclingScreenViewTest, EachTutorialPartPointsAtItsElementAndItsTouchDoe
         ASSERT_NE(element, nullptr);
         ASSERT_TRUE(element->GetGameObject().ActiveInHierarchy()) << "the element shows";
         const auto name = element->GetGameObject().Name();
-        EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hand " + name + " -30 100"});
+        EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hand " + name + " -30 after 100"});
         Game::InputsHelper::SetInputsEnabled(Game::InputType::UI, false);
         PastTheDelay();
         EXPECT_EQ(overlay->Take(), std::vector<std::string>{"shade " + name}) << "the shade after the delay";
@@ -179,6 +166,84 @@ TEST_F(RecyclingScreenViewTest, AFullSlotAndAClaimedToolTakeNoTouchAndTheCloseBu
     EXPECT_TRUE(Shown(again._toolButtons[1]));
     ASSERT_TRUE(again._touchBlocker->Press());
     EXPECT_FALSE(recycling->IsScreenOpen()) << "a touch outside the window closes it too";
+}
+
+/// The HUD's recycling button as the HUD builds it, over the fixture's controller as the economy
+/// hands it out.
+class RecyclingButtonTest : public RecyclingScreenViewTest {
+protected:
+    void SetUp() override {
+        RecyclingScreenViewTest::SetUp();
+        auto links = Game::EconomyLinks::Current();
+        links.Recycling = std::shared_ptr<Game::IRecycling>(recycling.get(), [](Game::IRecycling*) {});
+        Game::EconomyLinks::Install(links);
+        auto& hud = Platform::GameObject::Create("HUD");
+        control = &Game::UIRecyclingController::Build(hud);
+        control->SetRecyclingButtonVisible(true, false);
+        RunFrames(1);
+        button = control->ButtonObject() ? control->ButtonObject()->GetComponent<Wendax::UI::WenButton>() : nullptr;
+        ASSERT_NE(button, nullptr);
+    }
+    void TearDown() override {
+        auto links = Game::EconomyLinks::Current();
+        links.Recycling = nullptr;
+        Game::EconomyLinks::Install(links);
+        RecyclingScreenViewTest::TearDown();
+    }
+    Game::UIRecyclingController* control = nullptr;
+    Wendax::UI::WenButton* button = nullptr;
+};
+
+TEST_F(RecyclingButtonTest, TheButtonsTouchOpensTheScreenWithItsView) {
+    ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "recycling is unlocked";
+    ASSERT_TRUE(button->Press());
+    EXPECT_TRUE(recycling->IsScreenOpen());
+    ASSERT_NE(recycling->View(), nullptr);
+    EXPECT_EQ(Text(recycling->View()->_slotCounts[0]), "Paper 0/4");
+    EXPECT_TRUE(overlay->Take().empty()) << "no lesson was pending";
+}
+
+TEST_F(RecyclingButtonTest, TheOpenLessonPointsAtTheButtonAndItsTouchEndsIt) {
+    int opened = 0;
+    recycling->ShowOpenRecyclingScreenTutorial([&] { ++opened; });
+    control->ShowOpenRecyclingScreenTutorial();
+    EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hand RecyclingButton 0 after 100"});
+    Game::InputsHelper::SetInputsEnabled(Game::InputType::UI, false);
+    PastTheDelay();
+    EXPECT_EQ(overlay->Take(), std::vector<std::string>{"shade RecyclingButton"});
+    EXPECT_TRUE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI)) << "the button takes its touch";
+    EXPECT_EQ(opened, 0);
+
+    ASSERT_TRUE(button->Press());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(recycling->IsScreenOpen());
+    EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hide all"});
+    EXPECT_FALSE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI));
+
+    // A later touch, with the lesson over, leaves the overlay alone.
+    recycling->CloseScreen();
+    overlay->Take();
+    ASSERT_TRUE(button->Press());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(overlay->Take().empty());
+}
+
+TEST_F(RecyclingButtonTest, ALockedRecyclingKeepsTheButtonHiddenUntilItsUnlock) {
+    Game::RecyclingData lockedData;
+    auto locked = std::make_shared<RecyclingController>(lockedData, settings);
+    auto links = Game::EconomyLinks::Current();
+    links.Recycling = locked;
+    Game::EconomyLinks::Install(links);
+    RunFrames(1);
+    for (int i = 0; i < 10; ++i) Advance(50);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf()) << "locked";
+    locked->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
+    RunFrames(1);
+    EXPECT_TRUE(button->GetGameObject().ActiveSelf()) << "shown once unlocked";
+    for (int i = 0; i < 10; ++i) Advance(50);
+    EXPECT_EQ(Platform::Vector3(1, 1, 1), button->GetTransform().LocalScale()) << "grown in";
+    control->SetRecyclingButtonVisible(false, false);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf()) << "the HUD hides it";
 }
 
 }  // namespace

@@ -2,12 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "economy/EconomyLinks.h"
 #include "platform/scene/GameObject.h"
+#include "recycling/RecyclingController.h"
+#include "state/RecyclingData.h"
+#include "state/RecyclingSettings.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
 
-class UIRecyclingControllerTest : public TestSupport::FrameLoopTest {};
+/// Recycling unlocked, as the economy hands it out.
+class UIRecyclingControllerTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        recycling->UnlockRecyclingObject(Game::RecyclingController::TutorialObjectId);
+        auto links = Game::EconomyLinks::Current();
+        links.Recycling = recycling;
+        Game::EconomyLinks::Install(links);
+    }
+    void TearDown() override {
+        auto links = Game::EconomyLinks::Current();
+        links.Recycling = nullptr;
+        Game::EconomyLinks::Install(links);
+        FrameLoopTest::TearDown();
+    }
+    Game::RecyclingData data;
+    Game::RecyclingSettings settings;
+    std::shared_ptr<Game::RecyclingController> recycling = std::make_shared<Game::RecyclingController>(data, settings);
+};
 
 TEST_F(UIRecyclingControllerTest, TheButtonShowsAndHidesAtOnceOrScaling) {
     auto& hud = Platform::GameObject::Create("Hud");

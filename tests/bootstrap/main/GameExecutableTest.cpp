@@ -297,6 +297,9 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
                              "AutoPlayer: touching the Complete button of Level_2", "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen",
                              "Result screen: 3 stars, CurrencyRewards, GiftRewards",
                              "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage", "result_reward",
+                             // The first gift takes one level: its box is opened by its button and its key placed.
+                             "AutoPlayer: touching OpenButton of the result screen's GiftRewards stage",
+                             "Result screen: the gift is opened: Keys 1 placed (result_gift)", "Tutorial step 170_first_gift",
                              "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
                              "Level start: Level_3 (play_button)", "AutoPlayer: touching the pin of the wall walls",
                              "AutoPlayer: tapping the wallpaper box of the wall walls", "AutoPlayer: wallpapering the column of back_0_0 of the wall walls",
@@ -351,16 +354,16 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     const auto bytes = Platform::FileSystem::ReadAllBytes(photo.string());
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
-    // Each level with a result screen (not the tutorial's) counted towards the first gift (of four
-    // levels) and paid its bucks by the claim button.
-    EXPECT_EQ(save["GiftRewardNumber"], 0);
-    EXPECT_EQ(save["GiftRewardProgression"], 2);
+    // Each level with a result screen (not the tutorial's) counted towards a gift and paid its bucks
+    // by the claim button: the first gift (of one level) was opened, the next (of four) has one.
+    EXPECT_EQ(save["GiftRewardNumber"], 1);
+    EXPECT_EQ(save["GiftRewardProgression"], 1);
     EXPECT_EQ(run.output.find("double_result_reward"), std::string::npos) << "the plain amount was claimed";
 
     auto restart = RunGame("--frames 30 " + DataDir());
     ASSERT_EQ(restart.exitCode, 0) << restart.output;
     const auto again = ReadSave(_folder / "gamesave.json");
-    EXPECT_EQ(again["GiftRewardProgression"], 2);
+    EXPECT_EQ(again["GiftRewardProgression"], 1);
     EXPECT_EQ(again["_currencies"], save["_currencies"]) << "the bucks, stars and keys the screens paid are kept";
 }
 
