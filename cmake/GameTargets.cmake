@@ -60,7 +60,7 @@ endfunction()
 #
 # ctest runs up to GAME_TEST_GROUP_SIZE tests of a suite in one process, since starting a sanitizer
 # build's process costs more than most of its tests; EACH gives each test of the folder a process
-# of its own (for tests that run the game for a minute).
+# of its own, started first (for tests that run the game for a minute or more).
 set(GAME_TEST_GROUP_SIZE 10)
 function(game_tests)
   cmake_parse_arguments(ARG "EACH" "" "DEPS" ${ARGN})
@@ -118,8 +118,10 @@ function(game_tests)
     # share a process, at most GAME_TEST_GROUP_SIZE of them; with EACH each test has its own.
     if(ARG_EACH)
       set(group_size 1)
+      set(cost 60)
     else()
       set(group_size ${GAME_TEST_GROUP_SIZE})
+      set(cost 1)
     endif()
     set(entries ${CMAKE_CURRENT_BINARY_DIR}/${program}_entries.cmake)
     file(WRITE ${entries}
@@ -128,6 +130,7 @@ function(game_tests)
       "set(GAME_TEST_DIRECTORY [==[${CMAKE_BINARY_DIR}]==])\n"
       "set(GAME_TEST_ENVIRONMENT [==[GAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content]==])\n"
       "set(GAME_TEST_GROUP_SIZE ${group_size})\n"
+      "set(GAME_TEST_COST ${cost})\n"
       "include([==[${PROJECT_SOURCE_DIR}/cmake/GameTestEntries.cmake]==])\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${entries})
   endforeach()

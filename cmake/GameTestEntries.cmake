@@ -6,6 +6,8 @@
 #   GAME_TEST_DIRECTORY   the working directory of its tests
 #   GAME_TEST_ENVIRONMENT the environment of its tests
 #   GAME_TEST_GROUP_SIZE  at most this many tests run in one process (1: each in its own)
+#   GAME_TEST_COST        a test's expected seconds: ctest starts the costliest entries first
+#                         until its own measured times are there
 #
 # By default a test suite's tests run in one process, one ctest entry named after the suite
 # ("GameSaveDataTest"); a suite of more tests than GAME_TEST_GROUP_SIZE is cut into entries of
@@ -61,10 +63,11 @@ function(game_test_restore out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-function(game_test_entry name filter cost)
+function(game_test_entry name filter tests)
   game_test_restore(name "${name}")
   game_test_restore(filter "${filter}")
   add_test("${name}" "${GAME_TEST_PROGRAM}" "--gtest_filter=${filter}")
+  math(EXPR cost "${tests} * ${GAME_TEST_COST}")
   set_tests_properties("${name}" PROPERTIES
     WORKING_DIRECTORY "${GAME_TEST_DIRECTORY}"
     ENVIRONMENT "${GAME_TEST_ENVIRONMENT}"
