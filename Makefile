@@ -19,7 +19,9 @@ run: build
 	@scripts/run-local --bin build/release/bin --work build/run --runs 2 --later-args "--autoplay-levels 2" -- --screenshots $(CURDIR)/build/run/screenshots $(RUN_ARGS)
 	@echo "Screenshots: $(CURDIR)/build/run/screenshots"
 
-# The sanitizer tree; `make test-one T=<regex>` builds it and runs only the tests whose names match.
+# The sanitizer tree. `make test` runs the tests of a suite in one process, a ctest entry named after
+# the suite (cmake/GameTestEntries.cmake); `make test-one T=<regex>` runs only the tests whose names
+# match, each in a process of its own. The timeout is each process's hang guard.
 test-build: deps
 	@cmake -S . -B build/debug $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_SHARED_LIBS=ON -DGAME_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/debug -j $(JOBS)
@@ -31,7 +33,7 @@ test: test-build
 
 test-one: test-build
 	@test -n "$(T)" || { echo "usage: make test-one T=<test name regex>"; exit 2; }
-	cd build/debug && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300 -R '$(T)'
+	cd build/debug && GAME_TEST_EACH=1 $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300 -R '$(T)'
 
 # The tests of the saves (storage, records, state), whose file work runs on the save worker, under
 # ThreadSanitizer in their own tree; each program's output is in build/tsan/tests/<program>.log.

@@ -48,18 +48,23 @@ function(game_library)
   game_precompiled_headers(${ARG_NAME} library)
 endfunction()
 
-# The tests of a folder: game_tests(DEPS <targets...>). The folder's test files are linked as one
-# program, <folder>_tests in build/tests/; ctest lists each of its tests. They compile in unity
-# batches (cmake/UnityBuild.cmake) as one target, <folder>_test_files, except a file whose own target,
-# <folder>_<file>, the folder's CMakeLists.txt names (for its definitions and dependencies). A test file
+# The tests of a folder: game_tests([EACH] DEPS <targets...>). The folder's test files are linked as
+# one program, <folder>_tests in build/tests/. They compile in unity batches (cmake/UnityBuild.cmake)
+# as one target, <folder>_test_files, except a file whose own target, <folder>_<file>, the folder's
+# CMakeLists.txt names (for its definitions and dependencies). A test file
 # that replaces the allocation functions (includes support/CountingAllocator.h) is a program of its
 # own, <folder>_<file>, instead: the rest of the folder keeps the sanitizers' allocator.
 # The folder's *Support.cpp files form one library, <folder>_test_support (for tests/sdk/ads:
 # sdk_ads_test_support; an interface library when there are none), compiled once, linked to the
 # folder's programs and available to other test folders through their DEPS. Test headers are
 # included by their path below tests/.
+#
+# ctest runs up to GAME_TEST_GROUP_SIZE tests of a suite in one process, since starting a sanitizer
+# build's process costs more than most of its tests; EACH gives each test of the folder a process
+# of its own, started first (for tests that run the game for a minute or more).
+set(GAME_TEST_GROUP_SIZE 10)
 function(game_tests)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH" "" "DEPS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Support.cpp)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -127,10 +132,25 @@ function(game_tests)
   endif()
   foreach(program ${programs})
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # Listing a sanitizer build's tests can take seconds on a busy machine: the minute-long guard.
-    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "GAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+    # ctest lists the program's tests as it starts (cmake/GameTestEntries.cmake): a suite's tests
+    # share a process, at most GAME_TEST_GROUP_SIZE of them; with EACH each test has its own.
+    if(ARG_EACH)
+      set(group_size 1)
+      set(cost 60)
+    else()
+      set(group_size ${GAME_TEST_GROUP_SIZE})
+      set(cost 1)
+    endif()
+    set(entries ${CMAKE_CURRENT_BINARY_DIR}/${program}_entries.cmake)
+    file(WRITE ${entries}
+      "set(GAME_TEST_PROGRAM [==[${CMAKE_BINARY_DIR}/tests/${program}]==])\n"
+      "set(GAME_TEST_LISTING [==[${CMAKE_CURRENT_BINARY_DIR}/${program}_list.txt]==])\n"
+      "set(GAME_TEST_DIRECTORY [==[${CMAKE_BINARY_DIR}]==])\n"
+      "set(GAME_TEST_ENVIRONMENT [==[GAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content]==])\n"
+      "set(GAME_TEST_GROUP_SIZE ${group_size})\n"
+      "set(GAME_TEST_COST ${cost})\n"
+      "include([==[${PROJECT_SOURCE_DIR}/cmake/GameTestEntries.cmake]==])\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${entries})
   endforeach()
 endfunction()
 
