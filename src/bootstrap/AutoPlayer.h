@@ -253,12 +253,14 @@ private:
     bool PlayContestScreens();
     /// The contest of this run: none yet, its room being entered, played, voted on, its results
     /// open, done (or given up).
-    enum class ContestStep { None, Entering, Level, Voting, Results, Done };
+    enum class ContestStep { None, Entering, Level, Voting, Results, Claimed, Done };
     ContestStep _contestStep = ContestStep::None;
     int _contestFrames = 0;
     /// The contest room's design was submitted; the map's vote button was touched, and the voting
     /// cycle's reward taken, this run.
     bool _contestSubmitted = false;
+    /// The submitted design's picture was over the map (it flies into its panel).
+    bool _contestPictureShown = false;
     bool _voteOpened = false;
     bool _voteCycleTaken = false;
     /// Frames the popup's pictures have been waited for.

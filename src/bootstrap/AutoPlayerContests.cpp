@@ -4,7 +4,7 @@
 // pin has nothing to place yet), submits the design on the result screen, votes through the map's vote
 // button while the design is voted on (a vote for a server's design of each page, else the first,
 // then the cycle's reward; a cooldown left by its wait button), touches the panel once its results
-// are ready, and goes through the leaderboard's continue and claim.
+// are ready, and goes through the leaderboard's continue and claim back to the map.
 #include <string>
 
 #include "bootstrap/AutoPlayer.h"
@@ -96,7 +96,7 @@ Platform::Button* VoteButton() {
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
 /// Real seconds the contest room is played before the player leaves it.
-constexpr double MostContestRoomSeconds = 40.0;
+constexpr double MostContestRoomSeconds = 90.0;
 
 }  // namespace
 
@@ -153,14 +153,21 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             return !giveUp("the contest did not start");
         case ContestStep::Level:
             // Back on the map through the room's result screen: the design is submitted and voted on.
+            _contestPictureShown = Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() != nullptr;
             Platform::Console::Log(std::string("AutoPlayer: back on the map from the contest room; the design is voted on until its results "
                                                "are ready") +
-                                   (Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() ? " (its picture is over the map)" : ""));
+                                   (_contestPictureShown ? " (its picture is over the map)" : ""));
             _contestSubmitted = true;
             _contestStep = ContestStep::Voting;
             _contestFrames = 0;
             return true;
         case ContestStep::Voting: {
+            // The submitted design's picture flies into its panel first.
+            if (_contestPictureShown) {
+                if (Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>()) return !giveUp("the design's picture stays over the map");
+                _contestPictureShown = false;
+                Platform::Console::Log("AutoPlayer: the design's picture flew into its contest panel");
+            }
             // The others' designs are voted on through the map's vote button (while the player's
             // own is voted on).
             if (!_voteOpened && !_voteCycleTaken) {
@@ -193,6 +200,11 @@ bool AutoPlayer::PlayContests(GameManager& game) {
         case ContestStep::Results:
             // The leaderboard is played by the screens' routine; its claim ends the contest.
             return !giveUp("the leaderboard did not open");
+        case ContestStep::Claimed:
+            // The claim's reward screen touched away, the map is back.
+            Platform::Console::Log("AutoPlayer: back on the map after the contest's claim");
+            _contestStep = ContestStep::Done;
+            return true;
         case ContestStep::Done: return false;
     }
     return false;
@@ -326,7 +338,7 @@ bool AutoPlayer::PlayContestScreens() {
         if (rewards && rewards->GetGameObject().ActiveInHierarchy()) {
             if (Pressable(board->_claimButton.Get())) {
                 touch(board->_claimButton.Get(), "the contest's leaderboard shows its rewards: touching claim");
-                _contestStep = ContestStep::Done;
+                _contestStep = ContestStep::Claimed;
             }
         } else if (!board->RowsPicturesLoading() || _contestFrames > 600) {
             touch(board->_continueButton.Get(), "the contest's leaderboard is open: touching continue");
