@@ -244,6 +244,8 @@ private:
     bool _leavingContestRoom = false;
     /// When the contest room was first played (real time), -1 outside it.
     double _contestRoomSince = -1;
+    /// Since when the room has offered nothing to touch (real time), -1 while it offers something.
+    double _contestRoomIdleSince = -1;
     /// The contest room ended without its result screen (left by the player, or the game sent the
     /// player back to the map): it counts as played, and the play goes on on the map, voting
     /// without a design of its own. Whether it did.

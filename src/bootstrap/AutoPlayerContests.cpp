@@ -22,6 +22,7 @@
 #include "game/GameManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/customisation/ObjectWithPin.h"
 #include "map/InputsHelper.h"
 #include "map/RenovationMapScreen.h"
 #include "map/ui/MapButtons.h"
@@ -38,6 +39,7 @@
 #include "screens/ResultScreen.h"
 #include "screens/SettingsScreen.h"
 #include "state/InventoryPackType.h"
+#include "ui/kit/ButtonPieces.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -93,10 +95,22 @@ Platform::Button* VoteButton() {
     return nullptr;
 }
 
+/// Every pin of the level filled and neither its Next nor its Complete button shown.
+bool NothingLeftToTouch(Level& level) {
+    auto* hud = level.Hud();
+    for (const auto* button : {hud ? hud->CompleteButton() : nullptr, hud ? hud->NextButton() : nullptr})
+        if (button && button->GetGameObject().ActiveInHierarchy()) return false;
+    for (auto* object : level.GetGameObject().GetComponentsInChildren<ObjectWithPin>(true))
+        if (!object->IsCompleted()) return false;
+    return true;
+}
+
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
 /// Real seconds the contest room is played before the player leaves it.
 constexpr double MostContestRoomSeconds = 90.0;
+/// Real seconds the room may offer nothing to touch before the player leaves it.
+constexpr double MostContestRoomIdleSeconds = 5.0;
 
 }  // namespace
 
@@ -229,8 +243,21 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
         _levelRest = 60;
         return true;
     }
+    // Every pin filled and neither Next nor Complete shown for a while: nothing is left to touch.
+    if (!panel || !panel->GetGameObject().ActiveInHierarchy()) {
+        if (!NothingLeftToTouch(level)) {
+            _contestRoomIdleSince = -1;
+            return false;
+        }
+        if (_contestRoomIdleSince < 0) _contestRoomIdleSince = now;
+        if (now - _contestRoomIdleSince < MostContestRoomIdleSeconds) return false;
+        Platform::Console::LogWarning("AutoPlayer: every pin of the contest room is filled and it shows neither Next nor Complete: leaving "
+                                      "it through the pause screen");
+        _leavingContestRoom = true;
+        _levelRest = 60;
+        return true;
+    }
     // The room's panel offers only packs (no owned item of the pin's kind yet): one is opened.
-    if (!panel || !panel->GetGameObject().ActiveInHierarchy()) return false;
     for (const auto& cell : panel->Variants())
         if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
     RedecorPackVariant* pack = nullptr;
@@ -300,7 +327,7 @@ bool AutoPlayer::LeaveContestRoom() {
 
 bool AutoPlayer::ContestRoomLeft() {
     if (_contestStep != ContestStep::Level) return false;
-    _contestRoomSince = -1;
+    _contestRoomSince = _contestRoomIdleSince = -1;
     // The room took its level of the play.
     ++_completed;
     Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished; back on the map without a design to "
