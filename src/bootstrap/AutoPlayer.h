@@ -244,6 +244,8 @@ private:
     bool _leavingContestRoom = false;
     /// When the contest room was first played (real time), -1 outside it.
     double _contestRoomSince = -1;
+    /// Since when the room has offered nothing to touch (real time), -1 while it offers something.
+    double _contestRoomIdleSince = -1;
     /// The contest room ended without its result screen (left by the player, or the game sent the
     /// player back to the map): it counts as played, and the play goes on on the map, voting
     /// without a design of its own. Whether it did.
@@ -253,12 +255,14 @@ private:
     bool PlayContestScreens();
     /// The contest of this run: none yet, its room being entered, played, voted on, its results
     /// open, done (or given up).
-    enum class ContestStep { None, Entering, Level, Voting, Results, Done };
+    enum class ContestStep { None, Entering, Level, Voting, Results, Claimed, Done };
     ContestStep _contestStep = ContestStep::None;
     int _contestFrames = 0;
     /// The contest room's design was submitted; the map's vote button was touched, and the voting
     /// cycle's reward taken, this run.
     bool _contestSubmitted = false;
+    /// The submitted design's picture was over the map (it flies into its panel).
+    bool _contestPictureShown = false;
     bool _voteOpened = false;
     bool _voteCycleTaken = false;
     /// Frames the popup's pictures have been waited for.

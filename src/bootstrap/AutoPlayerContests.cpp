@@ -4,7 +4,7 @@
 // pin has nothing to place yet), submits the design on the result screen, votes through the map's vote
 // button while the design is voted on (a vote for a server's design of each page, else the first,
 // then the cycle's reward; a cooldown left by its wait button), touches the panel once its results
-// are ready, and goes through the leaderboard's continue and claim.
+// are ready, and goes through the leaderboard's continue and claim back to the map.
 #include <string>
 
 #include "bootstrap/AutoPlayer.h"
@@ -22,6 +22,7 @@
 #include "game/GameManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
+#include "gameplay/customisation/ObjectWithPin.h"
 #include "map/InputsHelper.h"
 #include "map/RenovationMapScreen.h"
 #include "map/ui/MapButtons.h"
@@ -38,6 +39,7 @@
 #include "screens/ResultScreen.h"
 #include "screens/SettingsScreen.h"
 #include "state/InventoryPackType.h"
+#include "ui/kit/ButtonPieces.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -93,10 +95,22 @@ Platform::Button* VoteButton() {
     return nullptr;
 }
 
+/// Every pin of the level filled and neither its Next nor its Complete button shown.
+bool NothingLeftToTouch(Level& level) {
+    auto* hud = level.Hud();
+    for (const auto* button : {hud ? hud->CompleteButton() : nullptr, hud ? hud->NextButton() : nullptr})
+        if (button && button->GetGameObject().ActiveInHierarchy()) return false;
+    for (auto* object : level.GetGameObject().GetComponentsInChildren<ObjectWithPin>(true))
+        if (!object->IsCompleted()) return false;
+    return true;
+}
+
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
 /// Real seconds the contest room is played before the player leaves it.
-constexpr double MostContestRoomSeconds = 40.0;
+constexpr double MostContestRoomSeconds = 90.0;
+/// Real seconds the room may offer nothing to touch before the player leaves it.
+constexpr double MostContestRoomIdleSeconds = 5.0;
 
 }  // namespace
 
@@ -153,14 +167,21 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             return !giveUp("the contest did not start");
         case ContestStep::Level:
             // Back on the map through the room's result screen: the design is submitted and voted on.
+            _contestPictureShown = Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() != nullptr;
             Platform::Console::Log(std::string("AutoPlayer: back on the map from the contest room; the design is voted on until its results "
                                                "are ready") +
-                                   (Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() ? " (its picture is over the map)" : ""));
+                                   (_contestPictureShown ? " (its picture is over the map)" : ""));
             _contestSubmitted = true;
             _contestStep = ContestStep::Voting;
             _contestFrames = 0;
             return true;
         case ContestStep::Voting: {
+            // The submitted design's picture flies into its panel first.
+            if (_contestPictureShown) {
+                if (Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>()) return !giveUp("the design's picture stays over the map");
+                _contestPictureShown = false;
+                Platform::Console::Log("AutoPlayer: the design's picture flew into its contest panel");
+            }
             // The others' designs are voted on through the map's vote button (while the player's
             // own is voted on).
             if (!_voteOpened && !_voteCycleTaken) {
@@ -193,6 +214,11 @@ bool AutoPlayer::PlayContests(GameManager& game) {
         case ContestStep::Results:
             // The leaderboard is played by the screens' routine; its claim ends the contest.
             return !giveUp("the leaderboard did not open");
+        case ContestStep::Claimed:
+            // The claim's reward screen touched away, the map is back.
+            Platform::Console::Log("AutoPlayer: back on the map after the contest's claim");
+            _contestStep = ContestStep::Done;
+            return true;
         case ContestStep::Done: return false;
     }
     return false;
@@ -217,8 +243,21 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
         _levelRest = 60;
         return true;
     }
+    // Every pin filled and neither Next nor Complete shown for a while: nothing is left to touch.
+    if (!panel || !panel->GetGameObject().ActiveInHierarchy()) {
+        if (!NothingLeftToTouch(level)) {
+            _contestRoomIdleSince = -1;
+            return false;
+        }
+        if (_contestRoomIdleSince < 0) _contestRoomIdleSince = now;
+        if (now - _contestRoomIdleSince < MostContestRoomIdleSeconds) return false;
+        Platform::Console::LogWarning("AutoPlayer: every pin of the contest room is filled and it shows neither Next nor Complete: leaving "
+                                      "it through the pause screen");
+        _leavingContestRoom = true;
+        _levelRest = 60;
+        return true;
+    }
     // The room's panel offers only packs (no owned item of the pin's kind yet): one is opened.
-    if (!panel || !panel->GetGameObject().ActiveInHierarchy()) return false;
     for (const auto& cell : panel->Variants())
         if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
     RedecorPackVariant* pack = nullptr;
@@ -288,7 +327,7 @@ bool AutoPlayer::LeaveContestRoom() {
 
 bool AutoPlayer::ContestRoomLeft() {
     if (_contestStep != ContestStep::Level) return false;
-    _contestRoomSince = -1;
+    _contestRoomSince = _contestRoomIdleSince = -1;
     // The room took its level of the play.
     ++_completed;
     Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished; back on the map without a design to "
@@ -326,7 +365,7 @@ bool AutoPlayer::PlayContestScreens() {
         if (rewards && rewards->GetGameObject().ActiveInHierarchy()) {
             if (Pressable(board->_claimButton.Get())) {
                 touch(board->_claimButton.Get(), "the contest's leaderboard shows its rewards: touching claim");
-                _contestStep = ContestStep::Done;
+                _contestStep = ContestStep::Claimed;
             }
         } else if (!board->RowsPicturesLoading() || _contestFrames > 600) {
             touch(board->_continueButton.Get(), "the contest's leaderboard is open: touching continue");

@@ -12,6 +12,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "services/ads/AdsService.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
@@ -203,6 +204,9 @@ void RedecorSelector::Align() {
     grid->SetPivot(anchor);
     grid->SetAnchors(anchor, anchor);
     grid->SetAnchoredPosition({});
+    // Cells made, shown or moved while the panel is up change no layout by themselves: the row is
+    // laid out again, so each cell is touched where it is drawn.
+    Platform::LayoutRebuilder::MarkLayoutForRebuild(*grid);
 }
 
 void RedecorSelector::Rebuild() {
@@ -333,6 +337,7 @@ void RedecorSelector::OnAddMoreButton() {
         if (!self || !self->_options) return;
         self->BuildPacks();
         self->PlaceAddMore();
+        self->Align();
         const bool anyCell = std::any_of(self->_variants.begin(), self->_variants.end(), [](const auto& cell) { return IsShown(cell); }) ||
                              std::any_of(self->_packs.begin(), self->_packs.end(), [](const auto& cell) { return IsShown(cell); });
         if (!anyCell) self->Hide();

@@ -1,8 +1,10 @@
 // The shipped contest content through the build's asset store: the rooms library reads whole, the
 // contest room is built in, and each predefined design furnishes the loaded room so that the
-// room's own design uses the same furniture again; the contest and profile settings read whole.
+// room's own design uses the same furniture again, its camera has the room's box and no two of
+// its pins stand at one point; the contest and profile settings read whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "decor/StuffLibrary.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/records/WenGameSettings.h"
+#include "game/camera/RoomBounds.h"
 #include "game/level/Level.h"
 #include "gameplay/customisation/ObjectWithPin.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
@@ -139,6 +142,31 @@ TEST_F(ShippedContestContentTest, TheContestTutorialsPacksFurnishEveryPinOfTheCo
     }
     EXPECT_EQ(given, pins) << "every pin of the room gets pieces";
     EXPECT_GE(2 * packs, static_cast<std::int32_t>(pins.size())) << "packs enough to reach every kind";
+}
+
+// Until a piece stands in a slot, each pin stands where the content puts it (a shape without child
+// meshes measures no bounds, so its pin went to the room's origin): two pins at one point are not
+// pushed apart, and the one drawn last takes every touch meant for the other.
+TEST_F(ShippedContestContentTest, NoTwoPinsOfTheContestRoomStandAtOnePoint) {
+    auto* stage = LoadContestRoom();
+    ASSERT_NE(stage, nullptr);
+    std::vector<std::pair<std::string, Platform::Vector3>> pins;
+    for (auto* object : stage->GetGameObject().GetComponentsInChildren<Game::ObjectWithPin>(true))
+        pins.emplace_back(object->GetGameObject().Name(), object->PinPoint());
+    ASSERT_GE(pins.size(), 2u);
+    for (std::size_t i = 0; i < pins.size(); ++i)
+        for (std::size_t j = i + 1; j < pins.size(); ++j)
+            EXPECT_GE(Platform::Vector3::Distance(pins[i].second, pins[j].second), 0.5f) << pins[i].first << " and " << pins[j].first;
+}
+
+// The room camera fits the room's box: without one it shrank to nothing and every pin flew off.
+TEST_F(ShippedContestContentTest, TheContestRoomHasTheBoxItsCameraFits) {
+    auto* stage = LoadContestRoom();
+    ASSERT_NE(stage, nullptr);
+    auto* room = stage->GetGameObject().GetComponent<Game::RoomBounds>();
+    ASSERT_NE(room, nullptr);
+    const auto size = room->Bounds().size();
+    EXPECT_GE(std::min({size.x, size.y, size.z}), 2.0f) << "a box the size of the room";
 }
 
 TEST_F(ShippedContestContentTest, TheContestAndProfileSettingsReadWhole) {

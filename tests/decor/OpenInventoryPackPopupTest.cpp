@@ -1,6 +1,7 @@
 // The pack-opening screen: the held row and the selected type, the multiple-open buttons, the
 // press that owns the items before the reveal, the reveal's grid and delays, closing during the
-// reveal, a press that cannot draw, and the one-screen-at-a-time flag.
+// reveal, a press that cannot draw, the one-screen-at-a-time flag, and the variant panel's row
+// after a pack opened from it.
 #include "decor/OpenInventoryPackPopup.h"
 #include "decor/OpenInventoryPackPopupContent.h"
 
@@ -8,8 +9,14 @@
 
 #include "decor/DecorTestSupport.h"
 #include "decor/InventoryController.h"
+#include "decor/RedecorSelector.h"
 #include "framework/records/WenGameSettings.h"
+#include "platform/device/Screen.h"
+#include "platform/input/InputScript.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "support/TempDataFolder.h"
@@ -311,6 +318,116 @@ TEST_F(ShippedOpenInventoryPackPopupTest, TheSceneOpensAPackByItsButtonsAndClose
     EXPECT_EQ(Inventory().Packs().size(), 2u);
     EXPECT_EQ(Inventory().Furniture().size(), 5u);
     EXPECT_EQ(log.Count("OpenInventoryPackPopup"), 0u);
+}
+
+/// The level's variant panel along the bottom of a screen of 1080 x 1920 as the level canvas lays
+/// it out (a row of cells 260 wide, 30 apart), over the event system and a raycaster, with the
+/// shipped pack-opening screen; every part is touched through the input.
+class PackFromTheVariantPanelTest : public ShippedOpenInventoryPackPopupTest {
+protected:
+    void SetUp() override {
+        ShippedOpenInventoryPackPopupTest::SetUp();
+        Platform::Screen::SetCurrentResolution({1080, 1920, {}});
+        GameObject::Create("EventSystem").AddComponent<Platform::EventSystem>();
+        auto& canvas = GameObject::Create("LevelCanvas");
+        canvas.AddComponent<Platform::RectTransform>().SetSizeDelta({1080.0f, 1920.0f});
+        canvas.AddComponent<Platform::Canvas>();
+        canvas.AddComponent<Platform::GraphicRaycaster>();
+        auto& panel = canvas.CreateChild("Panel");
+        panel.SetActive(false);
+        auto& rect = panel.AddComponent<Platform::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        rect.SetPivot({0.5f, 0.0f});
+        rect.SetSizeDelta({0.0f, 560.0f});
+        _panel = &panel.AddComponent<RedecorSelector>();
+        _panel->_backButton = &Child<Wendax::UI::WenButton>(panel, "Back");
+        _panel->_selectButton = &Child<Wendax::UI::WenButton>(panel, "Select");
+        auto& grid = Child<Platform::HorizontalLayoutGroup>(panel, "Grid");
+        grid.Spacing = 30.0f;
+        grid.ChildForceExpandWidth = grid.ChildForceExpandHeight = false;
+        _panel->_grid = Sized(grid.GetGameObject(), {1000.0f, 260.0f});
+        auto& cell = Child<RedecorVariant>(grid.GetGameObject(), "Variant");
+        cell._root = Sized(cell.GetGameObject(), {260.0f, 260.0f});
+        cell._button = &cell.GetGameObject().AddComponent<Wendax::UI::WenButton>();
+        cell._content = &Child<DecorTests::RecordingPreview>(cell.GetGameObject(), "Preview");
+        cell._selectedOutline = &Child<Platform::Image>(cell.GetGameObject(), "Outline");
+        _panel->_variantTemplate = &cell;
+        auto& pack = Child<RedecorPackVariant>(grid.GetGameObject(), "Pack");
+        pack._root = Sized(pack.GetGameObject(), {260.0f, 260.0f});
+        pack._button = &pack.GetGameObject().AddComponent<Wendax::UI::WenButton>();
+        _panel->_packVariantTemplate = &pack;
+        _panel->_addMoreItems = Sized(Child<Platform::Image>(grid.GetGameObject(), "AddMore").GetGameObject(), {260.0f, 260.0f});
+    }
+    /// Centred in its parent, `size` big, drawn so that a touch meets it.
+    static Platform::RectTransform* Sized(GameObject& object, Platform::Vector2 size) {
+        auto* rect = object.GetComponent<Platform::RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+        if (!object.GetComponent<Platform::Image>()) object.AddComponent<Platform::Image>();
+        return rect;
+    }
+    /// A touch at the middle of the component's rectangle, through the input and the event system.
+    ::testing::AssertionResult Touch(const Platform::Component& target) {
+        const auto* rect = target.GetComponent<Platform::RectTransform>();
+        const auto at = rect ? Platform::RectTransformUtility::PixelCenter(*rect) : std::nullopt;
+        if (!at) return ::testing::AssertionFailure() << target.GetGameObject().Name() << " is not on a canvas";
+        Platform::InputScript touches;
+        touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+        touches.Play();
+        if (!RunUntil([&] { return touches.Finished(); })) return ::testing::AssertionFailure() << "the touch was not played";
+        return ::testing::AssertionSuccess();
+    }
+    static bool Settled(const Wendax::UI::WenButton& button) {
+        return button.GetGameObject().ActiveInHierarchy() && button.IsInteractable() && button.GetTransform().LocalScale().x > 0.99f;
+    }
+
+    RedecorSelector* _panel = nullptr;
+};
+
+// A pin whose kind the player owns nothing of offers only the held pack; once it is opened the
+// received pieces join the panel's row, each where it is drawn, so a touch on one previews that one
+// (they were all left on the template's spot, under the add-more cell).
+TEST_F(PackFromTheVariantPanelTest, ThePiecesOfAPackOpenedFromThePanelAreLaidOutInItsRowAndATouchPreviewsTheOneTouched) {
+    DecorTests::UseFurniture(R"({"_categories": [)" +
+                             FurnitureCategory("Sofa", C::Sofa, {FurnitureObject("sofa_a", 19), FurnitureObject("sofa_b", 19)}) + "]}");
+    Hold(P::Furniture_Green, 1);
+    auto options = std::make_shared<RedecorSelector::ShowOptions>();
+    options->categoryType = C::Sofa;
+    options->showPacks = options->showAddMore = true;
+    std::vector<std::string> previewed;
+    options->previewObjectCallback = [&](const std::shared_ptr<RedecorLibraryObject>& object) { previewed.push_back(object->GuidString()); };
+    _panel->ShowVariants(options);
+    ASSERT_TRUE(RunUntil([&] { return _panel->Packs().size() == 1 && Settled(*_panel->Packs()[0]->Button()); }));
+    EXPECT_TRUE(_panel->Variants().empty()) << "nothing owned of the kind";
+
+    ASSERT_TRUE(Touch(*_panel->Packs()[0]->Button()));
+    OpenInventoryPackPopup* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (screen = Find<OpenInventoryPackPopup>()) && screen->Interactable() && screen->SelectedPack(); }))
+        << "the pack cell opens the pack-opening screen";
+    auto* open = Buttons(*screen)[0]->Button();
+    ASSERT_TRUE(RunUntil([&] { return Settled(*open); }));
+    ASSERT_TRUE(Touch(*open));
+    ASSERT_TRUE(RunUntil([&] { return !screen->IsRevealing() && Settled(*screen->_tapToContinueButtons[0]); }));
+    ASSERT_TRUE(Touch(*screen->_tapToContinueButtons[0]));
+    ASSERT_TRUE(RunUntil([&] { return !Find<OpenInventoryPackPopup>() && !OpenInventoryPackPopup::IsShown(); }));
+
+    std::vector<RedecorVariant*> cells;
+    for (const auto& cell : _panel->Variants())
+        if (cell && cell->GetGameObject().ActiveInHierarchy()) cells.push_back(cell.Get());
+    ASSERT_EQ(cells.size(), Inventory().Furniture().size()) << "a cell for each received sofa";
+    ASSERT_GE(cells.size(), 2u);
+    // Those whose middle is on the screen (the first ones at least); the row runs on past its right edge.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto at = Platform::RectTransformUtility::PixelCenter(*cells[i]->GetComponent<Platform::RectTransform>());
+        ASSERT_TRUE(at);
+        ASSERT_TRUE(i >= 2 || at->x < 1080.0f) << "cell " << i << " at " << at->x;
+        if (at->x > 1080.0f) continue;
+        SCOPED_TRACE("cell " + std::to_string(i) + " at " + std::to_string(at->x));
+        previewed.clear();
+        ASSERT_TRUE(Touch(*cells[i]->Button()));
+        EXPECT_EQ(previewed, std::vector<std::string>{cells[i]->NullableRedecorLibraryObject()->GuidString()});
+        for (std::size_t j = 0; j < cells.size(); ++j) EXPECT_EQ(cells[j]->IsSelected(), j == i) << "cell " << j;
+    }
 }
 
 TEST(OpenInventoryPackPopupLayout, GridAndRevealDelaysFollowTheCellCount) {

@@ -164,16 +164,18 @@ Platform::Bounds ObjectWithPin::GetContentBounds() {
     return bounds ? *bounds : Platform::Bounds{};
 }
 
+Platform::Vector3 ObjectWithPin::PinPoint() {
+    if (OverridePinPosition) return GetTransform().TransformPoint(PinLocalPos);
+    if (auto* authored = GetGameObject().GetComponentInChildren<Pin>(true)) return authored->GetTransform().Position();
+    return GetContentBounds().center;
+}
+
 void ObjectWithPin::InitPin(std::function<void()> onPinClick, std::shared_ptr<const Platform::Sprite> pinIcon) {
     auto* level = Level::Current();
     if (!level) return;
     _pinIcon = pinIcon;
-    Platform::Vector3 point = GetContentBounds().center;
-    if (auto* authored = GetGameObject().GetComponentInChildren<Pin>(true)) {
-        point = authored->GetTransform().Position();
-        authored->GetGameObject().SetActive(false);
-    }
-    if (OverridePinPosition) point = GetTransform().TransformPoint(PinLocalPos);
+    const auto point = PinPoint();
+    if (auto* authored = GetGameObject().GetComponentInChildren<Pin>(true)) authored->GetGameObject().SetActive(false);
     auto* hud = level->Hud();
     auto* manager = hud ? dynamic_cast<PinManager*>(hud->PinManager()) : nullptr;
     auto* pin = manager ? manager->NewUiPin(point) : nullptr;

@@ -86,6 +86,8 @@ public:
     /// Nothing without a running level or a pin manager. The pin stands at the content bounds'
     /// centre, else at an authored Pin (deactivated), else at PinLocalPos when overridden.
     void InitPin(std::function<void()> onPinClick, std::shared_ptr<const Platform::Sprite> pinIcon);
+    /// Where InitPin puts the pin, in world space (the authored Pin is read, not deactivated).
+    Platform::Vector3 PinPoint();
     /// Cached once measured with a size; a RedecorModel's bounds are measured every time.
     Platform::Bounds GetContentBounds();
     static bool IsBoundsNode(const Platform::GameObject& child);
