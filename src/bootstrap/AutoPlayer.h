@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,10 @@ private:
     /// On a free map: the pin of a house being renovated is touched (the map dragged until it is
     /// in view); true while it is at it.
     bool PlayHousePin();
+    /// On a free map: a bought house plot still being rebuilt is skipped by its timer pin's gem
+    /// button once the player holds its price (once per plot); the house's pin then follows.
+    bool PlayHousePlotSkip(RenovationMapScreen& screen);
+    std::set<std::string> _skippedPlots;
     /// One touch of a house level outside its rooms (a floor button, a room's pin, the
     /// finish-renovation button, the first outfit, the complete button), or in the room open its
     /// finish or decoration button or the decoration item its box shows; false when the room open

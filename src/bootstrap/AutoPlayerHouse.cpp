@@ -147,6 +147,8 @@ bool AutoPlayer::PlayHousePin() {
         --_settleFrames;
         return true;
     }
+    // A bought house plot still being rebuilt: its timer's gem skip, when the gems are there.
+    if (PlayHousePlotSkip(*screen)) return true;
     for (const auto& [id, ref] : screen->PinContainers()) {
         auto* pins = ref.Get();
         // A house's own pins (the office has a kind of its own).
@@ -175,6 +177,35 @@ bool AutoPlayer::PlayHousePin() {
         _houseFrames = 0;
         _houseTaps.clear();
         _step = Step::Level;
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::PlayHousePlotSkip(RenovationMapScreen& screen) {
+    const auto* save = GameSaveData::Instance();
+    for (const auto& [id, ref] : screen.PinContainers()) {
+        auto* pins = ref.Get();
+        if (!pins || pins->ContainerType() != MapPinContainerType::MapObjectHouse || !pins->GetGameObject().ActiveInHierarchy()) continue;
+        if (_skippedPlots.contains(id)) continue;
+        const auto reconstructing = static_cast<std::int32_t>(MapObjectStateType::Reconstructing);
+        if (pins->ActivePin() != reconstructing) continue;
+        const RenovatedMapObjectRenovatedPin* timer = nullptr;
+        for (const auto& pin : pins->_pins)
+            if (pin && pin->_pinType == reconstructing) timer = dynamic_cast<const RenovatedMapObjectRenovatedPin*>(pin.Get());
+        auto* skip = timer ? timer->_skipButton.Get() : nullptr;
+        const auto* rect = skip ? skip->GetComponent<Platform::RectTransform>() : nullptr;
+        if (!rect || !save || timer->SkipPrice() <= 0 || save->GetGems() < timer->SkipPrice()) continue;
+        const auto at = Platform::RectTransformUtility::PixelCenter(*rect);
+        if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
+        if (DragMapToward(*at, id + "'s reconstruction timer")) return true;
+        if (!Touchable(skip)) return true;
+        if (DragMapFromCover(*skip, *at, id + "'s reconstruction timer")) return true;
+        Platform::Console::Log("AutoPlayer: the plot of the house " + id + " is being rebuilt: touching its timer's skip for " +
+                               std::to_string(timer->SkipPrice()) + " gems");
+        Tap(*rect);
+        _skippedPlots.insert(id);
+        _settleFrames = RestAfterPinTap;
         return true;
     }
     return false;

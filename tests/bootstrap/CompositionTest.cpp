@@ -1137,6 +1137,9 @@ std::shared_ptr<Platform::RenderTexture> CameraPicture(Platform::Camera& camera,
 TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItTheSameEveryTime) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
+    // The opening dialog covers the map and its play button, its background a blurred picture of
+    // the map: it is read through first, as a player must.
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
     ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
     ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
     ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current(); }));
@@ -1192,8 +1195,8 @@ TEST_F(CompositionTest, ALevelsFirstFrameShowsTheRoomAsItsCameraSeesItTheSameEve
     }
     EXPECT_NE(colours[0], colours[1]) << "the floor and the walls differ";
 
-    // Once the level's opening transition has gone, the screen shows the floor there too (the
-    // story's opening dialog covers the walls' points).
+    // Once the level's opening transition has gone, the screen shows the floor there too, nothing of
+    // the map over it.
     ASSERT_TRUE(RunUntil([&] { return !manager->IsLevelTransitionBusy(); }));
     RunFrames(60);
     const auto shown = Platform::ScreenFrame::Capture(Width, Height);
@@ -1406,20 +1409,31 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     ASSERT_TRUE(ruin && ruin->_button);
     ASSERT_TRUE(RunUntil([&] { return pins->GetTransform().LocalScale().x > 0.99f; })) << "the pin shows";
     EXPECT_EQ(PinsAwayFromTheirObjects(*screen), std::vector<std::string>{}) << "the visit after a level";
-    // The cell lies off the screen's left edge: the map is dragged right until its pin is in view.
-    {
+    // Where the map opens depends on what it centres on: a look at the cell's pin, a drag of the map
+    // towards it when it lies off the screen, and a look again, until it is in view.
+    const auto* button = ruin->_button->GetComponent<Platform::RectTransform>();
+    const float width = static_cast<float>(Platform::Screen::Width()), height = static_cast<float>(Platform::Screen::Height());
+    const auto inView = [&](Platform::Vector2 at) { return at.x > 60.0f && at.x < width - 60.0f && at.y > 60.0f && at.y < height - 60.0f; };
+    for (int look = 0; look < 8; ++look) {
+        const auto at = Platform::RectTransformUtility::PixelCenter(*button);
+        ASSERT_TRUE(at) << "the cell's pin has a place on the screen";
+        if (inView(*at)) break;
+        // The map follows the finger: a drag from the middle brings the pin towards it.
+        const Platform::Vector2 middle{width / 2.0f, height / 2.0f};
+        auto delta = middle - *at;
+        if (delta.Magnitude() > 400.0f) delta = delta * (400.0f / delta.Magnitude());
         Platform::InputScript drag;
-        drag.Touch({{0, {300, 900}, Platform::TouchPhase::Began}}).Next();
-        for (int step = 1; step <= 10; ++step) drag.Touch({{0, {300.0f + 40.0f * step, 900}, Platform::TouchPhase::Moved}}).Next();
-        drag.Touch({{0, {700, 900}, Platform::TouchPhase::Ended}}).Next().Touch({});
+        drag.Touch({{0, middle, Platform::TouchPhase::Began}}).Next();
+        for (int step = 1; step <= 10; ++step)
+            drag.Touch({{0, middle + delta * (static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved}}).Next();
+        drag.Touch({{0, middle + delta, Platform::TouchPhase::Ended}}).Next().Touch({});
         drag.Play();
         ASSERT_TRUE(RunUntil([&] { return drag.Finished(); }));
         for (int frame = 0; frame < 10; ++frame) Advance(100);
+        EXPECT_EQ(PinsAwayFromTheirObjects(*screen), std::vector<std::string>{}) << "after a drag";
     }
-    EXPECT_EQ(PinsAwayFromTheirObjects(*screen), std::vector<std::string>{}) << "after the drag";
-    const auto* button = ruin->_button->GetComponent<Platform::RectTransform>();
     const auto whole = Platform::RectTransformUtility::PixelCenter(*button);
-    ASSERT_TRUE(whole && whole->x > 60.0f) << "the cell's pin came into view";
+    ASSERT_TRUE(whole && inView(*whole)) << "the cell's pin came into view";
     ASSERT_TRUE(TouchButton(*ruin->_button));
     auto* panel = screen->_expansionPopup.Get();
     ASSERT_TRUE(panel && panel->IsActive()) << "the cell's pin opens the expansion panel";

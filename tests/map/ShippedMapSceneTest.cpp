@@ -1,6 +1,7 @@
 // The shipped city map scene: its stored neighbours, parents and limits are what the authoring
-// step computes, it opens over the shipped settings with every object in its saved state, and a
-// layout that does not fit the scene kinds is refused with the document and member named.
+// step computes, it opens over the shipped settings with every object in its saved state, a
+// house's building stands only on its rebuilt plot, and a layout that does not fit the scene
+// kinds is refused with the document and member named.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +70,38 @@ TEST_F(ShippedMapSceneTest, TheShippedMapOpensWithEveryObjectInItsSavedState) {
     const auto limits = map->GetMapCameraController()->_cameraLimits;
     EXPECT_GT(limits.width, 0);
     EXPECT_GT(limits.height, 0);
+}
+
+TEST_F(ShippedMapSceneTest, AHousesBuildingAndItsPinShowOnlyOnItsRebuiltPlot) {
+    auto& hub = *Game::GameSettings::Instance();
+    _controller = Game::MapObjectsController::Create(Game::GameFeatureContext{Save(), hub});
+    ASSERT_NE(_controller, nullptr);
+    auto& model = *_controller;
+    auto& scene = Platform::SceneManager::CreateScene(model.GetActiveWorldSceneName());
+    Game::MapSceneContent::Build(scene, Game::MapSceneContent::LayoutDocument);
+    auto* map = Game::RenovationMap::Instance();
+    ASSERT_NE(map, nullptr);
+    map->OnLoaded(std::nullopt);
+    const auto& houses = hub.MapSettings().Houses();
+    ASSERT_GE(houses.size(), 2u);
+    for (const auto& house : houses) {
+        SCOPED_TRACE(house.id);
+        ASSERT_TRUE(map->Houses().contains(house.id));
+        const bool rebuilt = model.GetObjectState(house.id) == MapObjectStateType::Reconstructed;
+        EXPECT_EQ(map->Houses().at(house.id)->GetGameObject().ActiveInHierarchy(), rebuilt);
+        // The map screen gives a house its own pin, in place of its plot's, once its building runs.
+        EXPECT_EQ(model.IsBuildingActive(house.id), rebuilt);
+    }
+    EXPECT_EQ(model.GetObjectState(houses[0].id), MapObjectStateType::Reconstructed) << "the office stands from the start";
+
+    // The second house's plot rebuilt: its building comes up and starts its renovation.
+    const auto& second = houses[1].id;
+    ASSERT_NE(model.GetObjectState(second), MapObjectStateType::Reconstructed);
+    model.CompleteObjectReconstruction(second, false, false);
+    for (int i = 0; i < 40 && !model.IsBuildingActive(second); ++i) Advance(50);
+    EXPECT_TRUE(map->Houses().at(second)->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(model.IsBuildingActive(second));
+    EXPECT_EQ(map->Houses().at(second)->StateType(), Game::MapBuildingStateType::Renovating);
 }
 
 TEST_F(ShippedMapSceneTest, ALayoutThatDoesNotFitIsRefusedAndLeavesNothing) {
