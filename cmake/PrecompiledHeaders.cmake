@@ -25,12 +25,43 @@ set(GAME_PCH_STANDARD_HEADERS
   <stdexcept> <string> <string_view> <thread> <tuple> <type_traits> <typeindex> <unordered_map>
   <unordered_set> <utility> <variant> <vector>)
 
-# ccache caches units that use a precompiled header only with this sloppiness; the launcher sets it
-# for the build's compiles alone.
-function(game_ccache_launcher ccache)
-  set(launcher ${CMAKE_BINARY_DIR}/ccache-launcher)
+# The launcher of the build's compiles (set for every tree). A unity unit that holds comments only
+# (a slot of cmake/UnityBuild.cmake whose source compiled elsewhere) compiles without the
+# precompiled header, whose loading is nearly all the time such a unit takes. ccache, when present,
+# caches units that use a precompiled header only with this sloppiness; the launcher sets it for
+# the build's compiles alone. Its path is part of every compile command: it keeps the name it had
+# when it only ran ccache, so trees built before do not compile again.
+function(game_compile_launcher ccache)
+  if(ccache)
+    set(launcher ${CMAKE_BINARY_DIR}/ccache-launcher)
+    set(run "CCACHE_SLOPPINESS=\${CCACHE_SLOPPINESS:+\$CCACHE_SLOPPINESS,}pch_defines,time_macros exec '${ccache}' \"$@\"")
+  else()
+    set(launcher ${CMAKE_BINARY_DIR}/compile-launcher)
+    set(run "exec \"$@\"")
+  endif()
   file(CONFIGURE OUTPUT ${launcher} CONTENT "#!/bin/sh
-CCACHE_SLOPPINESS=\${CCACHE_SLOPPINESS:+\$CCACHE_SLOPPINESS,}pch_defines,time_macros exec '${ccache}' \"$@\"
+for source do :; done
+case $source in
+*/unity/*.cpp)
+  if ! grep -q -v '^//' \"$source\"; then
+    held=
+    for arg do
+      shift
+      if [ -n \"$held\" ]; then
+        case $arg in
+        */cmake_pch.hxx) ;;
+        *) set -- \"$@\" \"$held\" \"$arg\" ;;
+        esac
+        held=
+      elif [ \"$arg\" = -include ]; then
+        held=$arg
+      else
+        set -- \"$@\" \"$arg\"
+      fi
+    done
+  fi ;;
+esac
+@run@
 " @ONLY)
   file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
        WORLD_READ WORLD_EXECUTE)

@@ -11,6 +11,12 @@
 # using-directives share a unit. With GAME_UNITY_HEADERS_FIRST off, a library's unit reads each
 # source's includes where it includes them, and a source joins only when no project header uses its
 # names and it has no using-directive (a test program's files are always grouped the first way).
+#
+# A batch of N sources has N + 1 units, fixed when CMake runs: the shared unit and one per source,
+# which compiles the source when it does not join (or the unit of its using-directives) and holds
+# a comment otherwise. A regrouping thus needs no reconfigure; a unit of comments only compiles
+# without the precompiled header (the launcher of cmake/PrecompiledHeaders.cmake), in a few
+# hundredths of a second.
 option(GAME_UNITY_BUILD "Compile the libraries' sources in batches" ON)
 option(GAME_UNITY_HEADERS_FIRST "A unity unit reads the includes of all its sources first" ON)
 set(GAME_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
