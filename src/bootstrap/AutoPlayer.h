@@ -135,7 +135,7 @@ private:
     bool PlayHouseNotice();
     /// The item a decoration box of the room shows, dragged onto a place of the room its rules
     /// take, else onto any spot of the room that holds it; whether it dragged.
-    bool PlayHouseDecoration(HomeRoom& room, const Platform::Camera& camera);
+    bool PlayHouseDecoration(Platform::GameObject& root, const Platform::Camera& camera);
     /// An item of a decoration box: it is done once it is put down anywhere in its room.
     static bool IsDecorationItem(const Stuff& item);
     /// A house sale's screen over the map, answered as a player would: the renovation reward

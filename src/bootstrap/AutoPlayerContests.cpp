@@ -23,6 +23,8 @@
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/customisation/ObjectWithPin.h"
+#include "gameplay/renovation/hud/RoomEditControls.h"
+#include "map/HouseRoomDecoration.h"
 #include "map/InputsHelper.h"
 #include "map/RenovationMapScreen.h"
 #include "map/ui/MapButtons.h"
@@ -95,14 +97,30 @@ Platform::Button* VoteButton() {
     return nullptr;
 }
 
-/// Every pin of the level filled and neither its Next nor its Complete button shown.
+/// The room's decoration row, or null.
+DecorationControls* RoomDecorationControls(Level& level) {
+    auto* hud = level.Hud();
+    return hud ? dynamic_cast<DecorationControls*>(hud->DecorationControls()) : nullptr;
+}
+
+/// Every pin of the level filled and neither its Next, its Complete nor a decoration button shown.
 bool NothingLeftToTouch(Level& level) {
     auto* hud = level.Hud();
+    auto* controls = RoomDecorationControls(level);
     for (const auto* button : {hud ? hud->CompleteButton() : nullptr, hud ? hud->NextButton() : nullptr})
+        if (button && button->GetGameObject().ActiveInHierarchy()) return false;
+    for (const auto* button : {controls ? controls->decorationsButton.Get() : nullptr, controls ? controls->finishRoomButton.Get() : nullptr})
         if (button && button->GetGameObject().ActiveInHierarchy()) return false;
     for (auto* object : level.GetGameObject().GetComponentsInChildren<ObjectWithPin>(true))
         if (!object->IsCompleted()) return false;
     return true;
+}
+
+/// Whether a decoration box of the level still holds items.
+bool DecorationBoxLeft(Level& level) {
+    for (auto* decoration : level.GetGameObject().GetComponentsInChildren<HouseRoomDecoration>())
+        if (decoration->GetUncompletedBox()) return true;
+    return false;
 }
 
 /// Frames a contest step waits for the game before the player gives it up.
@@ -111,6 +129,8 @@ constexpr int MostContestFrames = 60 * 150;
 constexpr double MostContestRoomSeconds = 90.0;
 /// Real seconds the room may offer nothing to touch before the player leaves it.
 constexpr double MostContestRoomIdleSeconds = 5.0;
+/// Real seconds a decoration box may give no item to put down before the player leaves the room.
+constexpr double MostDecorationBoxIdleSeconds = 20.0;
 
 }  // namespace
 
@@ -243,14 +263,33 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
         _levelRest = 60;
         return true;
     }
-    // Every pin filled and neither Next nor Complete shown for a while: nothing is left to touch.
     if (!panel || !panel->GetGameObject().ActiveInHierarchy()) {
+        // The room ends with its decoration: a box filled from the catalogue, its items put down
+        // in the room, then the finish button.
+        if (auto* controls = RoomDecorationControls(level)) {
+            for (auto* button : {controls->finishRoomButton.Get(), controls->decorationsButton.Get()}) {
+                if (!button || !button->GetGameObject().ActiveInHierarchy()) continue;
+                if (!Pressable(button)) return true;
+                const bool finish = button == controls->finishRoomButton.Get();
+                Platform::Console::Log(std::string("AutoPlayer: touching the ") + (finish ? "finish" : "decoration") + " button of the contest room");
+                Tap(*button->GetComponent<Platform::RectTransform>());
+                _contestRoomIdleSince = -1;
+                _levelRest = finish ? 240 : 60;
+                return true;
+            }
+        }
+        if (auto* camera = level.HudRoomCamera(); camera && PlayHouseDecoration(level.GetGameObject(), *camera)) {
+            _contestRoomIdleSince = -1;
+            return true;
+        }
+        // Every pin filled and no button of the room shown for a while: nothing is left to touch.
         if (!NothingLeftToTouch(level)) {
             _contestRoomIdleSince = -1;
             return false;
         }
         if (_contestRoomIdleSince < 0) _contestRoomIdleSince = now;
-        if (now - _contestRoomIdleSince < MostContestRoomIdleSeconds) return false;
+        // Meanwhile a box left in the room is opened and tapped for its items.
+        if (now - _contestRoomIdleSince < (DecorationBoxLeft(level) ? MostDecorationBoxIdleSeconds : MostContestRoomIdleSeconds)) return false;
         Platform::Console::LogWarning("AutoPlayer: every pin of the contest room is filled and it shows neither Next nor Complete: leaving "
                                       "it through the pause screen");
         _leavingContestRoom = true;

@@ -70,8 +70,8 @@ bool Touchable(const Platform::Button* button) {
 
 /// Where the item may go down in the room: a place its rules take, else any spot of the room a
 /// place can hold it on (the floor first); none when the room has no room for it.
-std::optional<Platform::Vector3> DecorationTarget(Stuff& item, HomeRoom& room) {
-    auto places = room.GetGameObject().GetComponentsInChildren<AbstractTargetPlace>(false);
+std::optional<Platform::Vector3> DecorationTarget(Stuff& item, Platform::GameObject& room) {
+    auto places = room.GetComponentsInChildren<AbstractTargetPlace>(false);
     if (const auto snap = item.TargetPlaces().FindValidSnap(item, &places, true, true); snap && snap->shelf) return snap->positionForHint;
     for (const bool floor : {true, false})
         for (auto* place : places)
@@ -344,8 +344,7 @@ bool AutoPlayer::PlayHouseNotice() {
     return true;
 }
 
-bool AutoPlayer::PlayHouseDecoration(HomeRoom& room, const Platform::Camera& camera) {
-    auto& root = room.GetGameObject();
+bool AutoPlayer::PlayHouseDecoration(Platform::GameObject& root, const Platform::Camera& camera) {
     if (auto* dropped = dynamic_cast<Stuff*>(_droppedItem.Get()); dropped && IsDecorationItem(*dropped)) {
         _droppedItem = nullptr;
         const auto* parent = dropped->GetTransform().Parent();
@@ -362,7 +361,7 @@ bool AutoPlayer::PlayHouseDecoration(HomeRoom& room, const Platform::Camera& cam
             if (!item || item->IsDragged() || item->IsSnapped() || item->DisableDrag) continue;
             int& tries = _itemTries[item->GetGameObject().Name()];
             if (tries >= MostDrops) continue;
-            const auto target = DecorationTarget(*item, room);
+            const auto target = DecorationTarget(*item, root);
             if (!target) continue;
             ++tries;
             DragItem(camera, *item, *target);
@@ -397,7 +396,7 @@ bool AutoPlayer::PlayHouse(HomeLevel& level) {
         if (auto* decorate = controls ? controls->decorationsButton.Get() : nullptr; Touchable(decorate))
             return tap(*decorate, "the decoration button of the room " + room->GetGameObject().Name());
         auto* camera = level.HudRoomCamera();
-        return camera && PlayHouseDecoration(*room, *camera);
+        return camera && PlayHouseDecoration(room->GetGameObject(), *camera);
     }
     auto* controls = dynamic_cast<HouseControls*>(hud->HomeControls());
     if (controls) {
