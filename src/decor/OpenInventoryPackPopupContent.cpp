@@ -61,6 +61,15 @@ void Place(GameObject& object, Vector2 position, Vector2 size) {
     rect.SetSizeDelta(size);
 }
 
+/// Lays the object's children out in a centred row, each at its own size.
+void CentredRow(GameObject& object, float spacing) {
+    auto& layout = object.AddComponent<Platform::HorizontalLayoutGroup>();
+    layout.Spacing = spacing;
+    layout.ChildForceExpandWidth = false;
+    layout.ChildForceExpandHeight = false;
+    layout.ChildAlignment = Platform::TextAnchor::MiddleCenter;
+}
+
 void Stretch(GameObject& object) {
     auto& rect = Rect(object);
     rect.SetAnchors(Vector2::zero, Vector2::one);
@@ -130,11 +139,7 @@ void BuildPack(OpenInventoryPackPopup& screen, GameObject& pack, GameObject& mod
 void BuildRow(OpenInventoryPackPopup& screen, GameObject& view, GameObject& row, GameObject& entry, GameObject& icon, GameObject& count) {
     Place(view, {0, 620}, {1000, 220});
     Place(row, {0, 0}, {1000, 220});
-    auto& layout = row.AddComponent<Platform::HorizontalLayoutGroup>();
-    layout.Spacing = 20.0f;
-    layout.ChildForceExpandWidth = false;
-    layout.ChildForceExpandHeight = false;
-    layout.ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    CentredRow(row, 20.0f);
     screen._packsScroll = &Scroll(view, row, true);
     Place(entry, {}, {180, 200});
     auto& info = entry.AddComponent<OpenPack_PackInfo>();
@@ -152,11 +157,7 @@ void BuildOpenButtons(OpenInventoryPackPopup& screen, GameObject& buttons, GameO
                       GameObject& text, GameObject& fade) {
     Place(buttons, {0, -420}, {1000, 140});
     Place(container, {0, 0}, {1000, 140});
-    auto& layout = container.AddComponent<Platform::HorizontalLayoutGroup>();
-    layout.Spacing = 30.0f;
-    layout.ChildForceExpandWidth = false;
-    layout.ChildForceExpandHeight = false;
-    layout.ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    CentredRow(container, 30.0f);
     auto& open = buttons.AddComponent<OpenInventoryPack_OpenButtons>();
     open._container = &Rect(container);
     Place(prototype, {}, {380, 130});
