@@ -1,12 +1,14 @@
 // The shipped contest content through the build's asset store: the rooms library reads whole, the
 // contest room is built in, and each predefined design furnishes the loaded room so that the
 // room's own design uses the same furniture again, its camera has the room's box and no two of
-// its pins stand at one point; the contest and profile settings read whole.
+// its pins stand at one point, and its decoration has a floor and a wall to go down on; the contest
+// and profile settings read whole, and each cup a contest's place wins has a template showing its icon.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "assets/BundlesLibrary.h"
 #include "backend/publisher/BackendApiUtils.h"
@@ -22,11 +24,18 @@
 #include "game/level/Level.h"
 #include "gameplay/customisation/ObjectWithPin.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "gameplay/unpacking/shelves/BuiltContentFixture.h"
+#include "gameplay/unpacking/shelves/GridShelf.h"
+#include "platform/assets/Asset.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Image.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "state/InventorySaveData.h"
@@ -169,6 +178,37 @@ TEST_F(ShippedContestContentTest, TheContestRoomHasTheBoxItsCameraFits) {
     EXPECT_GE(std::min({size.x, size.y, size.z}), 2.0f) << "a box the size of the room";
 }
 
+// The room ends with its decoration box unpacked: without a place in the room its items could go
+// nowhere and the room could not be finished.
+TEST_F(ShippedContestContentTest, TheContestRoomsDecorationHasAFloorAndAWallToGoDownOn) {
+    auto* stage = LoadContestRoom();
+    ASSERT_NE(stage, nullptr);
+    auto* box = stage->GetComponent<Platform::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const auto room = box->Bounds();
+    bool floor = false;
+    bool wall = false;
+    for (auto* place : stage->GetGameObject().GetComponentsInChildren<Game::AbstractTargetPlace>(false)) {
+        if (!place->IsFloorShelf() && !place->IsWallShelf()) continue;
+        SCOPED_TRACE(place->GetGameObject().Name());
+        floor = floor || place->IsFloorShelf();
+        wall = wall || place->IsWallShelf();
+        // An item of one cell finds a free spot on it, inside the room.
+        auto* shelf = dynamic_cast<Game::GridShelf*>(place);
+        ASSERT_NE(shelf, nullptr);
+        const auto snap = shelf->FindAnySnapping(Platform::Bounds({}, {0.25f, 0.25f, 0.25f}));
+        ASSERT_TRUE(snap.has_value());
+        for (const auto& [at, low, high] : {std::tuple{snap->positionForHint.x, room.min().x, room.max().x},
+                                            std::tuple{snap->positionForHint.y, room.min().y, room.max().y},
+                                            std::tuple{snap->positionForHint.z, room.min().z, room.max().z}}) {
+            EXPECT_GE(at, low);
+            EXPECT_LE(at, high);
+        }
+    }
+    EXPECT_TRUE(floor) << "a floor place";
+    EXPECT_TRUE(wall) << "a wall place";
+}
+
 TEST_F(ShippedContestContentTest, TheContestAndProfileSettingsReadWhole) {
     Platform::ConsoleCapture console;
     auto* settings = Game::GameSettings::Instance();
@@ -189,6 +229,26 @@ TEST_F(ShippedContestContentTest, TheContestAndProfileSettingsReadWhole) {
     for (const auto& preview : contests.RoomTypePreviews)
         for (const auto& id : preview.Strings) EXPECT_EQ(events->GetViewSettingsByEventId(id)->Id, id);
     EXPECT_EQ(console.Count("GameSettings:"), 0u) << "no member of the hub fails to read";
+}
+
+// The result screen's cup stage clones the cup's template by name: one missing shows no cup.
+TEST_F(ShippedContestContentTest, EachCupHasATemplateShowingItsIcon) {
+    auto* cups = Game::CupLibrary::Instance();
+    ASSERT_NE(cups, nullptr);
+    ASSERT_FALSE(cups->_cups.empty());
+    const auto bytes = Platform::Resources::LoadBytes("assets/Local/PrefabTemplates");
+    ASSERT_TRUE(bytes.has_value());
+    const Platform::Assets::SceneAsset asset("PrefabTemplates", *bytes);
+    const auto roots = asset.CreateRoots(Platform::SceneManager::CreateScene("Templates"));
+    ASSERT_EQ(roots.size(), 1u);
+    for (const auto& cup : cups->_cups) {
+        SCOPED_TRACE(cup._object3D);
+        auto* object = roots.front()->Find(cup._object3D);
+        ASSERT_NE(object, nullptr);
+        auto* image = object->GetComponentInChildren<Platform::Image>(true);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->SpriteName(), cup._bigIcon);
+    }
 }
 
 TEST_F(ShippedContestContentTest, VotingsSettingsAndNicknamesReadWhole) {
