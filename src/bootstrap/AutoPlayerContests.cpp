@@ -126,7 +126,7 @@ bool DecorationBoxLeft(Level& level) {
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
 /// Real seconds the contest room is played before the player leaves it.
-constexpr double MostContestRoomSeconds = 90.0;
+constexpr double MostContestRoomSeconds = 120.0;
 /// Real seconds the room may offer nothing to touch before the player leaves it.
 constexpr double MostContestRoomIdleSeconds = 5.0;
 /// Real seconds a decoration box may give no item to put down before the player leaves the room.
