@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/PrefabTemplates.h"
+#include "economy/RewardViews.h"
 #include "game/level/LevelSceneTypes.h"
 #include "gameplay/customisation/AbstractRedecorItem.h"
 #include "gameplay/customisation/MaterialBox.h"
@@ -375,6 +376,7 @@ void RegisterItems() {
             .Field("_textureSt", &StuffHint::_textureSt);
     });
     ComponentTypes::Register<PrefabTemplates>("PrefabTemplates");
+    ComponentTypes::Register<AvatarRewardView>("AvatarRewardView", [](Members<AvatarRewardView>& m) { m.Field("_avatar", &AvatarRewardView::_avatar); });
     ComponentTypes::Register<StuffLine>("StuffLine");
     ComponentTypes::Register<SkipMarker>("SkipMarker");
     ComponentTypes::Register<SkipForBounds>("SkipForBounds");

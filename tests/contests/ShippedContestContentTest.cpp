@@ -2,7 +2,9 @@
 // contest room is built in, and each predefined design furnishes the loaded room so that the
 // room's own design uses the same furniture again, its camera has the room's box and no two of
 // its pins stand at one point, and its decoration has a floor and a wall to go down on; the contest
-// and profile settings read whole, and each cup a contest's place wins has a template showing its icon.
+// and profile settings read whole, and each cup a contest's place wins has a template showing its icon;
+// every template a content document names is in the shipped templates, and an avatar reward shows
+// its picture through its template.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +14,19 @@
 
 #include "assets/BundlesLibrary.h"
 #include "backend/publisher/BackendApiUtils.h"
-#include "contests/liveops/LiveOpsManager.h"
-#include "contests/vote/VotingUsersNicknamesLibrary.h"
 #include "contests/ContestViewLibraries.h"
+#include "contests/liveops/LiveOpsManager.h"
 #include "contests/rooms/RoomsLibrary.h"
+#include "contests/vote/VotingUsersNicknamesLibrary.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
+#include "economy/EconomyLinks.h"
+#include "economy/Entities.h"
+#include "economy/EntitiesHelper.h"
+#include "economy/EntityViews.h"
+#include "economy/IViewSources.h"
+#include "economy/PrefabTemplates.h"
+#include "economy/RewardViews.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/records/WenGameSettings.h"
 #include "game/camera/RoomBounds.h"
@@ -36,18 +45,48 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "state/InventorySaveData.h"
 #include "state/NarrativeSettings.h"
+#include "state/RewardSettings.h"
 #include "state/RoomNames.h"
 #include "state/VoteSettings.h"
 #include "support/ContentFile.h"
 #include "support/TempDataFolder.h"
+#include "ui/kit/RoundedRectImage.h"
 
 namespace {
 
 using Platform::Assets::AssetSystem;
+
+// Every string the document holds under `key`, at any depth.
+void CollectStrings(const Platform::JsonValue& value, const std::string& key, std::vector<std::string>& found) {
+    if (value.is_object()) {
+        for (const auto& [name, member] : value.items()) {
+            if (name == key && member.is_string()) found.push_back(member.get<std::string>());
+            else CollectStrings(member, key, found);
+        }
+    } else if (value.is_array()) {
+        for (const auto& member : value) CollectStrings(member, key, found);
+    }
+}
+
+// The avatars' pictures as the game gives them: the shipped library's sprite and reward template.
+class ShippedAvatarViews final : public Game::IViewSources {
+public:
+    std::shared_ptr<Game::IItemIconLoad> LoadFurnitureIcon(const Game::LibraryObject&) override { return nullptr; }
+    std::shared_ptr<Game::IItemIconLoad> GetSlotIcon(const Game::DecorationSlot&) override { return nullptr; }
+    void LoadSlotIconIfNeeded(Game::IItemIconLoad&) override {}
+    std::optional<Game::PictureViewSettings> GetAvatarView(const std::string& avatarId) const override {
+        const auto* library = Game::ProfileAvatarViewsLibrary::Instance();
+        const auto* settings = library ? library->ViewSettingsByEventId(avatarId) : nullptr;
+        if (!settings) return std::nullopt;
+        return Game::PictureViewSettings{Game::NamedSprite(settings->_view), library->RewardView()};
+    }
+    std::optional<Game::PictureViewSettings> GetCupDescriptor(std::int32_t) const override { return std::nullopt; }
+};
 
 class ShippedContestContentTest : public ShelvesTest::BuiltContentTest {
 protected:
@@ -76,6 +115,13 @@ protected:
         for (auto* object : load.Result().Scene().Get()->GetRootGameObjects())
             if (auto* found = object->GetComponentInChildren<Game::RenovationStage>(true)) stage = found;
         return stage;
+    }
+    /// The shipped template scene, loaded as the game's start loads it; its templates, or null.
+    Game::PrefabTemplates* LoadTemplates() {
+        auto load = AssetSystem::LoadSceneAsync("PrefabTemplates", {Platform::LoadSceneMode::Additive});
+        Pump(load);
+        if (load.Status() != Platform::Assets::AsyncOperationStatus::Succeeded) return nullptr;
+        return Game::PrefabTemplates::Instance();
     }
     static constexpr const char* ContestRoom = "Living_M_Contest";
     TestSupport::TempDataFolder _folder{TestSupport::TestContent::Shipped};
@@ -249,6 +295,70 @@ TEST_F(ShippedContestContentTest, EachCupHasATemplateShowingItsIcon) {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->SpriteName(), cup._bigIcon);
     }
+}
+
+// Reward cells, the reward container, the result screen and the room's renovation feedbacks clone
+// templates by the names these fields give: a name no template bears shows nothing.
+TEST_F(ShippedContestContentTest, EveryTemplateTheContentNamesIsAShippedTemplate) {
+    auto* templates = LoadTemplates();
+    ASSERT_NE(templates, nullptr);
+    struct Case {
+        const char* document;
+        const char* field;
+    };
+    for (const auto& c : {Case{"ResourcesLibrary.json", "resource2DObject"}, Case{"ResourcesLibrary.json", "resource3DObject"},
+                          Case{"EnergyLibrary.json", "_view3DObject"}, Case{"assets/Local/EntityViewsLibrary.json", "_entity2DView"},
+                          Case{"CupLibrary.json", "_object3D"}, Case{"ProfileAvatarViewsLibrary.json", "_rewardView"},
+                          Case{"RedecorFeedbacks.json", "FloorPlank"}, Case{"RedecorFeedbacks.json", "WallPlank"},
+                          Case{"RedecorFeedbacks.json", "WindowsAnimation"}}) {
+        SCOPED_TRACE(std::string(c.document) + " " + c.field);
+        const auto text = TestSupport::ContentFile(c.document);
+        ASSERT_FALSE(text.empty());
+        std::vector<std::string> names;
+        CollectStrings(Platform::JsonText::Parse(text), c.field, names);
+        EXPECT_FALSE(names.empty()) << "the field is still where the document names its templates";
+        for (const auto& name : names) {
+            if (name.empty()) continue;
+            EXPECT_NE(templates->FindTemplate(name), nullptr) << name;
+        }
+    }
+}
+
+// An avatar won in a contest or bought is shown by a reward cell: the cell clones the avatar's
+// template, stretches it over itself and hands it the avatar's view, whose picture the template's
+// own image takes.
+TEST_F(ShippedContestContentTest, AnAvatarRewardShowsItsPictureInItsTemplate) {
+    ASSERT_NE(LoadTemplates(), nullptr);
+    Game::EconomyLinks::Install({.ViewSources = std::make_shared<ShippedAvatarViews>()});
+    auto* avatars = Game::ProfileAvatarViewsLibrary::Instance();
+    ASSERT_NE(avatars, nullptr);
+    ASSERT_FALSE(avatars->_viewSettings.empty());
+    Platform::ConsoleCapture console;
+    for (const auto& avatar : avatars->_viewSettings) {
+        SCOPED_TRACE(avatar._eventId);
+        auto entity = Game::EntitiesHelper::GetEntity(Game::RewardSettings::Create(Game::EntityType::Avatar, avatar._eventId, 1));
+        ASSERT_NE(entity, nullptr);
+        auto& root = Platform::GameObject::Create("cell");
+        root.AddComponent<Platform::RectTransform>().SetSizeDelta({240.0f, 200.0f});
+        auto& cell = root.AddComponent<Game::RewardItem>();
+        auto& view = root.CreateChild("view").AddComponent<Platform::RectTransform>();
+        view.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        view.SetSizeDelta({});
+        cell._view = &view;
+        cell.Initialize(*entity, 1);
+
+        auto* script = root.GetComponentInChildren<Game::AvatarRewardView>(false);
+        ASSERT_NE(script, nullptr) << "the template is cloned into the cell";
+        auto* image = script->_avatar.Get();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image, script->GetGameObject().GetComponentInChildren<Wendax::UI::RoundedRectSourceImage>(false)) << "the clone's own image";
+        EXPECT_EQ(image->SpriteName(), avatar._view);
+        auto* picture = image->GetComponent<Platform::RectTransform>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetRect().width, 240.0f) << "the picture fills the cell";
+        EXPECT_EQ(picture->GetRect().height, 200.0f);
+    }
+    EXPECT_EQ(console.Count("No template object"), 0u);
 }
 
 TEST_F(ShippedContestContentTest, VotingsSettingsAndNicknamesReadWhole) {

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSceneTypes.h"
 #include "platform/scene/ComponentTypes.h"
 #include "ui/kit/GoodJobHandler.h"
+#include "ui/kit/RoundedRectImage.h"
 #include "ui/kit/ScreenTapDetector.h"
 #include "ui/kit/UILayoutHelpers.h"
 #include "ui/kit/Vfx.h"
@@ -16,6 +17,10 @@ void Register() {
     });
     Platform::ComponentTypes::Register<GoodJobHandler>("GoodJobHandler", [](Platform::Members<GoodJobHandler>& m) {
         m.Field("caption", &GoodJobHandler::caption).Field("captionKeys", &GoodJobHandler::captionKeys).Field("smiles", &GoodJobHandler::smiles).Field("confetti", &GoodJobHandler::confetti);
+    });
+    Platform::ComponentTypes::Register<RoundedRectSourceImage>("RoundedRectSourceImage", [](Platform::Members<RoundedRectSourceImage>& m) {
+        m.Property<bool>("RaycastTarget", &RoundedRectSourceImage::RaycastTarget, &RoundedRectSourceImage::SetRaycastTarget)
+            .Property<bool>("PreserveAspect", &RoundedRectSourceImage::PreserveAspect, &RoundedRectSourceImage::SetPreserveAspect);
     });
     Platform::ComponentTypes::Register<ScreenTapDetector>("ScreenTapDetector");
     Platform::ComponentTypes::Register<WenButton>("WenButton", [](Platform::Members<WenButton>& m) {
