@@ -73,6 +73,7 @@ namespace {
 
 using Platform::ComponentTypes;
 using Platform::Members;
+using Platform::ReadOnlyMembers;
 
 /// A container slot as authored: the slot object and the name of its mesh (empty: the mesh the
 /// object shows, taken when the shelf is created).
@@ -112,7 +113,7 @@ struct DirtTileEntry {
 };
 
 template <class T>
-void DescribeBox(Members<T>& m) {
+void DescribeBox(ReadOnlyMembers<T>& m) {
     m.Field("OpenAnimations", &T::OpenAnimations)
         .Field("CloseAnimation", &T::CloseAnimation)
         .Field("IdleAnimation", &T::IdleAnimation)
@@ -131,7 +132,7 @@ void DescribeBox(Members<T>& m) {
 }
 
 template <class T>
-void DescribeCard(Members<T>& m) {
+void DescribeCard(ReadOnlyMembers<T>& m) {
     m.Field("MissionType", &T::missionType)
         .Field("root", &T::root)
         .Field("touchBlocker", &T::touchBlocker)
@@ -142,7 +143,7 @@ void DescribeCard(Members<T>& m) {
 }
 
 template <class T>
-void DescribeRedecorItem(Members<T>& m) {
+void DescribeRedecorItem(ReadOnlyMembers<T>& m) {
     m.Field("_tier", &T::_tier)
         .Field("_bundleID", &T::_bundleID)
         .Field("_useTag", &T::_useTag)
@@ -158,23 +159,23 @@ void DescribeRedecorItem(Members<T>& m) {
 
 /// Walls, floors and furniture slots: the pin's point and the designer's variants.
 template <class T>
-void DescribePinObject(Members<T>& m) {
+void DescribePinObject(ReadOnlyMembers<T>& m) {
     m.Field("OverridePinPosition", &T::OverridePinPosition).Field("PinLocalPos", &T::PinLocalPos).Field("_predefinedVariants", &T::_predefinedVariants);
 }
 
 template <class T>
-void DescribePlace(Members<T>& m) {
+void DescribePlace(ReadOnlyMembers<T>& m) {
     m.Field("AllowTags", &AbstractTargetPlace::AllowTags);
 }
 
 template <class T>
-void DescribeShelf(Members<T>& m) {
+void DescribeShelf(ReadOnlyMembers<T>& m) {
     DescribePlace(m);
     m.Field("RespectVisibilty", &AbstractShelf::RespectVisibilty).Field("LockedWhileDoorIsClosed", &AbstractShelf::LockedWhileDoorIsClosed);
 }
 
 void RegisterShelves() {
-    ComponentTypes::Register<GridShelf>("GridShelf", [](Members<GridShelf>& m) {
+    ComponentTypes::Register<GridShelf>("GridShelf", [](ReadOnlyMembers<GridShelf>& m) {
         DescribeShelf(m);
         m.Property<std::vector<std::string>>(
              "StackableMeshes",
@@ -198,7 +199,7 @@ void RegisterShelves() {
             .Field("ManuallyVerified", &GridShelf::ManuallyVerified)
             .Field("CantBeOccupied", &GridShelf::CantBeOccupied);
     });
-    ComponentTypes::Register<PointShelf>("PointShelf", [](Members<PointShelf>& m) {
+    ComponentTypes::Register<PointShelf>("PointShelf", [](ReadOnlyMembers<PointShelf>& m) {
         DescribeShelf(m);
         m.Field("StuffTag", &PointShelf::StuffTag)
             .Field("ForOrientation", &PointShelf::ForOrientation)
@@ -207,14 +208,14 @@ void RegisterShelves() {
             .Field("CheckOverlaps", &PointShelf::CheckOverlaps)
             .Field("MaximumStuffSize", &PointShelf::MaximumStuffSize);
     });
-    ComponentTypes::Register<LineShelf>("LineShelf", [](Members<LineShelf>& m) {
+    ComponentTypes::Register<LineShelf>("LineShelf", [](ReadOnlyMembers<LineShelf>& m) {
         DescribeShelf(m);
         m.Field("SideOrientation", &LineShelf::SideOrientation).Field("cellLength", &LineShelf::cellLength);
     });
-    ComponentTypes::Register<ShelfArea>("ShelfArea", [](Members<ShelfArea>& m) { DescribeShelf(m); });
+    ComponentTypes::Register<ShelfArea>("ShelfArea", [](ReadOnlyMembers<ShelfArea>& m) { DescribeShelf(m); });
     ComponentTypes::Register<ShelfHole>("ShelfHole");
     ComponentTypes::Register<TrashShelf>("TrashShelf");
-    ComponentTypes::Register<ContainerShelf>("ContainerShelf", [](Members<ContainerShelf>& m) {
+    ComponentTypes::Register<ContainerShelf>("ContainerShelf", [](ReadOnlyMembers<ContainerShelf>& m) {
         DescribeShelf(m);
         m.Field("FX", &ContainerShelf::FX)
             .Field("StuffCountToPlayFx", &ContainerShelf::StuffCountToPlayFx)
@@ -242,22 +243,22 @@ void RegisterShelves() {
                 for (auto& entry : groups) shelf.qualtyGroups.push_back({std::move(entry.Slots), entry.Type, entry.AllGroupValidationMode});
             });
     });
-    ComponentTypes::Register<PhysicsContainerShelf>("PhysicsContainerShelf", [](Members<PhysicsContainerShelf>& m) {
+    ComponentTypes::Register<PhysicsContainerShelf>("PhysicsContainerShelf", [](ReadOnlyMembers<PhysicsContainerShelf>& m) {
         DescribeShelf(m);
         m.Field("Quality_SameMesh", &PhysicsContainerShelf::Quality_SameMesh);
     });
 }
 
 void RegisterFurniture() {
-    ComponentTypes::Register<Furniture>("Furniture", [](Members<Furniture>& m) {
+    ComponentTypes::Register<Furniture>("Furniture", [](ReadOnlyMembers<Furniture>& m) {
         DescribePlace(m);
         m.Field("_occupyShelf", &Furniture::_occupyShelf)
             .Field("_occupyWallShelf", &Furniture::_occupyWallShelf)
             .Field("_occupyUsingSelfCollider", &Furniture::_occupyUsingSelfCollider);
     });
     ComponentTypes::Register<StaticFurniture>("StaticFurniture",
-                                              [](Members<StaticFurniture>& m) { m.Field("Orientation", &StaticFurniture::Orientation); });
-    ComponentTypes::Register<Door>("Door", [](Members<Door>& m) {
+                                              [](ReadOnlyMembers<StaticFurniture>& m) { m.Field("Orientation", &StaticFurniture::Orientation); });
+    ComponentTypes::Register<Door>("Door", [](ReadOnlyMembers<Door>& m) {
         m.Field("closePosition", &Door::closePosition)
             .Field("closeRotation", &Door::closeRotation)
             .Field("closeScale", &Door::closeScale)
@@ -282,7 +283,7 @@ void RegisterFurniture() {
             .Property<Platform::ObjectRef<ContainerShelf>>("_keyHole", nullptr,
                                                            [](Door& door, Platform::ObjectRef<ContainerShelf> keyHole) { door.SetKeyHole(keyHole.Get()); });
     });
-    ComponentTypes::Register<RedecorModel>("RedecorModel", [](Members<RedecorModel>& m) {
+    ComponentTypes::Register<RedecorModel>("RedecorModel", [](ReadOnlyMembers<RedecorModel>& m) {
         DescribeRedecorItem(m);
         m.Field("verticalAlignment", &RedecorModel::verticalAlignment)
             .Field("horizontalAlignment", &RedecorModel::horizontalAlignment)
@@ -290,31 +291,31 @@ void RegisterFurniture() {
             .Field("_defaultScale", &RedecorModel::_defaultScale)
             .Field("EnableTapAndHold", &RedecorModel::EnableTapAndHold);
     });
-    ComponentTypes::Register<RedecorMaterial>("RedecorMaterial", [](Members<RedecorMaterial>& m) {
+    ComponentTypes::Register<RedecorMaterial>("RedecorMaterial", [](ReadOnlyMembers<RedecorMaterial>& m) {
         DescribeRedecorItem(m);
         m.Field("TileColumn", &RedecorMaterial::TileColumn).Field("TileRow", &RedecorMaterial::TileRow);
     });
-    ComponentTypes::Register<WallPlaceholder>("WallPlaceholder", [](Members<WallPlaceholder>& m) {
+    ComponentTypes::Register<WallPlaceholder>("WallPlaceholder", [](ReadOnlyMembers<WallPlaceholder>& m) {
         m.Field("DoNotCountForCompletion", &WallPlaceholder::DoNotCountForCompletion)
             .Field("ManuallyVerified", &WallPlaceholder::ManuallyVerified)
             .Field("InternalWall", &WallPlaceholder::InternalWall);
     });
-    ComponentTypes::Register<FloorPlaceholder>("FloorPlaceholder", [](Members<FloorPlaceholder>& m) {
+    ComponentTypes::Register<FloorPlaceholder>("FloorPlaceholder", [](ReadOnlyMembers<FloorPlaceholder>& m) {
         m.Field("DoNotCountForCompletion", &FloorPlaceholder::DoNotCountForCompletion);
     });
-    ComponentTypes::Register<RedecorSprite>("RedecorSprite", [](Members<RedecorSprite>& m) { DescribeRedecorItem(m); });
-    ComponentTypes::Register<RedecorCategorySettings>("RedecorCategorySettings", [](Members<RedecorCategorySettings>& m) {
+    ComponentTypes::Register<RedecorSprite>("RedecorSprite", [](ReadOnlyMembers<RedecorSprite>& m) { DescribeRedecorItem(m); });
+    ComponentTypes::Register<RedecorCategorySettings>("RedecorCategorySettings", [](ReadOnlyMembers<RedecorCategorySettings>& m) {
         m.Field("CaterogyType", &RedecorCategorySettings::CaterogyType)
             .Field("ShowInCatalog", &RedecorCategorySettings::ShowInCatalog)
             .Field("IsObjectShadowAvailable", &RedecorCategorySettings::IsObjectShadowAvailable);
     });
-    ComponentTypes::Register<RedecorSubcategoriesSettings>("RedecorSubcategoriesSettings", [](Members<RedecorSubcategoriesSettings>& m) {
+    ComponentTypes::Register<RedecorSubcategoriesSettings>("RedecorSubcategoriesSettings", [](ReadOnlyMembers<RedecorSubcategoriesSettings>& m) {
         m.Field("_subcategories", &RedecorSubcategoriesSettings::_subcategories);
     });
 }
 
 void RegisterItems() {
-    ComponentTypes::Register<Stuff>("Stuff", [](Members<Stuff>& m) {
+    ComponentTypes::Register<Stuff>("Stuff", [](ReadOnlyMembers<Stuff>& m) {
         m.Field("_tier", &Stuff::_tier)
             .Field("_bundleID", &Stuff::_bundleID)
             .Field("_useTag", &Stuff::_useTag)
@@ -346,7 +347,7 @@ void RegisterItems() {
             .Field("DisableDrag", &Stuff::DisableDrag)
             .Field("DraggedWithRootStuff", &Stuff::DraggedWithRootStuffFlag);
     });
-    ComponentTypes::Register<StuffTargetPlaces>("StuffTargetPlaces", [](Members<StuffTargetPlaces>& m) {
+    ComponentTypes::Register<StuffTargetPlaces>("StuffTargetPlaces", [](ReadOnlyMembers<StuffTargetPlaces>& m) {
         m.Field("shelves", &StuffTargetPlaces::Shelves)
             .Field("forbiddenShelves", &StuffTargetPlaces::ForbiddenShelves)
             .Field("_qualitySameMeshStack", &StuffTargetPlaces::Quality_SameMeshStack)
@@ -354,12 +355,12 @@ void RegisterItems() {
             .Field("_pair", &StuffTargetPlaces::Pair)
             .Field("_group", &StuffTargetPlaces::Group);
     });
-    ComponentTypes::Register<StuffView>("StuffView", [](Members<StuffView>& m) {
+    ComponentTypes::Register<StuffView>("StuffView", [](ReadOnlyMembers<StuffView>& m) {
         m.Field("UseColliderForVisibleBounds", &StuffView::UseColliderForVisibleBounds).Field("IsYellowOutline", &StuffView::IsYellowOutline);
     });
-    ComponentTypes::Register<HangableStuff>("HangableStuff", [](Members<HangableStuff>& m) { m.Field("HangerOffset", &HangableStuff::HangerOffset); });
+    ComponentTypes::Register<HangableStuff>("HangableStuff", [](ReadOnlyMembers<HangableStuff>& m) { m.Field("HangerOffset", &HangableStuff::HangerOffset); });
     ComponentTypes::Register<PhysicsStuff>("PhysicsStuff");
-    ComponentTypes::Register<StackableStuff>("StackableStuff", [](Members<StackableStuff>& m) {
+    ComponentTypes::Register<StackableStuff>("StackableStuff", [](ReadOnlyMembers<StackableStuff>& m) {
         m.Field("_maxStackSize", &StackableStuff::_maxStackSize)
             .Field("StackableType", &StackableStuff::StackableType)
             .Field("StackToCenter", &StackableStuff::StackToCenter)
@@ -368,7 +369,7 @@ void RegisterItems() {
             .Field("Quality_SameMeshStack", &StackableStuff::Quality_SameMeshStack)
             .Field("Quality_SameMaterialStack", &StackableStuff::Quality_SameMaterialStack);
     });
-    ComponentTypes::Register<StuffHint>("StuffHint", [](Members<StuffHint>& m) {
+    ComponentTypes::Register<StuffHint>("StuffHint", [](ReadOnlyMembers<StuffHint>& m) {
         m.Field("hintMark", &StuffHint::hintMark)
             .Field("animationSpeed", &StuffHint::animationSpeed)
             .Field("curvePoints", &StuffHint::curvePoints)
@@ -376,19 +377,19 @@ void RegisterItems() {
             .Field("_textureSt", &StuffHint::_textureSt);
     });
     ComponentTypes::Register<PrefabTemplates>("PrefabTemplates");
-    ComponentTypes::Register<AvatarRewardView>("AvatarRewardView", [](Members<AvatarRewardView>& m) { m.Field("_avatar", &AvatarRewardView::_avatar); });
+    ComponentTypes::Register<AvatarRewardView>("AvatarRewardView", [](ReadOnlyMembers<AvatarRewardView>& m) { m.Field("_avatar", &AvatarRewardView::_avatar); });
     ComponentTypes::Register<StuffLine>("StuffLine");
     ComponentTypes::Register<SkipMarker>("SkipMarker");
     ComponentTypes::Register<SkipForBounds>("SkipForBounds");
     ComponentTypes::Register<NoColliderMarker>("NoColliderMarker");
     ComponentTypes::Register<DecorationCategoryInfo>("DecorationCategoryInfo",
-                                                     [](Members<DecorationCategoryInfo>& m) { m.Field("CategoryType", &DecorationCategoryInfo::CategoryType); });
-    ComponentTypes::Register<Box>("Box", [](Members<Box>& m) { DescribeBox(m); });
-    ComponentTypes::Register<RedecorBox>("RedecorBox", [](Members<RedecorBox>& m) {
+                                                     [](ReadOnlyMembers<DecorationCategoryInfo>& m) { m.Field("CategoryType", &DecorationCategoryInfo::CategoryType); });
+    ComponentTypes::Register<Box>("Box", [](ReadOnlyMembers<Box>& m) { DescribeBox(m); });
+    ComponentTypes::Register<RedecorBox>("RedecorBox", [](ReadOnlyMembers<RedecorBox>& m) {
         DescribeBox(m);
         m.Field("_planksSteps", &RedecorBox::_planksSteps).Field("_boxRenderer", &RedecorBox::_boxRenderer);
     });
-    ComponentTypes::Register<PackBox>("PackBox", [](Members<PackBox>& m) {
+    ComponentTypes::Register<PackBox>("PackBox", [](ReadOnlyMembers<PackBox>& m) {
         m.Field("contentContainer", &PackBox::contentContainer)
             .Property<PackBoxLabels::LabelID>("_labelID", &PackBox::BoxLabel, &PackBox::SetBoxLabel)
             .Field("_outlineTargetStuff", &PackBox::_outlineTargetStuff)
@@ -400,7 +401,7 @@ void RegisterItems() {
             .Field("covers", &PackBox::covers)
             .Field("coversOpenRotation", &PackBox::coversOpenRotation);
     });
-    ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox", [](Members<HiddenStuffBox>& m) {
+    ComponentTypes::Register<HiddenStuffBox>("HiddenStuffBox", [](ReadOnlyMembers<HiddenStuffBox>& m) {
         m.Field("_insideMaxY", &BasePackBox::_insideMaxY)
             .Field("_insideMinY", &BasePackBox::_insideMinY)
             .Field("openInside", &BasePackBox::openInside)
@@ -412,12 +413,12 @@ void RegisterItems() {
 }
 
 void RegisterRenovation() {
-    ComponentTypes::Register<RenovationStage>("RenovationStage", [](Members<RenovationStage>& m) {
+    ComponentTypes::Register<RenovationStage>("RenovationStage", [](ReadOnlyMembers<RenovationStage>& m) {
         m.Field("_tasks", &RenovationStage::_tasks).Field("HideTasksMenu", &RenovationStage::HideTasksMenu);
     });
     ComponentTypes::Register<ActivateAfterFloorAndWalls>("ActivateAfterFloorAndWalls");
     ComponentTypes::Register<RenovationTasksMenu>("RenovationTasksMenu");
-    ComponentTypes::Register<RenovationTaskUI>("RenovationTaskUI", [](Members<RenovationTaskUI>& m) {
+    ComponentTypes::Register<RenovationTaskUI>("RenovationTaskUI", [](ReadOnlyMembers<RenovationTaskUI>& m) {
         m.Field("button", &RenovationTaskUI::button)
             .Field("background", &RenovationTaskUI::background)
             .Field("iconBackground", &RenovationTaskUI::iconBackground)
@@ -432,16 +433,16 @@ void RegisterRenovation() {
             .Field("shortViewBackgroundSize", &RenovationTaskUI::shortViewBackgroundSize);
     });
     ComponentTypes::Register<RenovationTaskCompletionsUIController>("RenovationTaskCompletionsUIController");
-    ComponentTypes::Register<RenovationRoomProgressItem>("RenovationRoomProgressItem", [](Members<RenovationRoomProgressItem>& m) {
+    ComponentTypes::Register<RenovationRoomProgressItem>("RenovationRoomProgressItem", [](ReadOnlyMembers<RenovationRoomProgressItem>& m) {
         m.Field("fillImage", static_cast<Platform::ObjectRef<Platform::Image> RenovationRoomProgressItem::*>(&RenovationRoomProgressItem::_fillImage));
     });
-    ComponentTypes::Register<RoomStarsProgress>("RoomStarsProgress", [](Members<RoomStarsProgress>& m) {
+    ComponentTypes::Register<RoomStarsProgress>("RoomStarsProgress", [](ReadOnlyMembers<RoomStarsProgress>& m) {
         using Bar = RoomStarsProgress;
         m.Field("itemsRoot", static_cast<Platform::ObjectRef<Platform::RectTransform> Bar::*>(&Bar::_progressItemsRoot))
             .Field("itemTemplate", static_cast<Platform::ObjectRef<Wendax::UI::StarsProgressItem> Bar::*>(&Bar::_progressItemTemplate))
             .Field("itemsCount", static_cast<std::int32_t Bar::*>(&Bar::_itemsCount));
     });
-    ComponentTypes::Register<HouseRoom_TaskProgress>("HouseRoom_TaskProgress", [](Members<HouseRoom_TaskProgress>& m) {
+    ComponentTypes::Register<HouseRoom_TaskProgress>("HouseRoom_TaskProgress", [](ReadOnlyMembers<HouseRoom_TaskProgress>& m) {
         m.Field("trashIcon", &HouseRoom_TaskProgress::trashIcon)
             .Field("trashTitle", &HouseRoom_TaskProgress::trashTitle)
             .Field("stainIcon", &HouseRoom_TaskProgress::stainIcon)
@@ -449,42 +450,42 @@ void RegisterRenovation() {
             .Field("fill", &HouseRoom_TaskProgress::fill)
             .Field("percentage", &HouseRoom_TaskProgress::percentage);
     });
-    ComponentTypes::Register<HouseRoom_FurnitureProgress>("HouseRoom_FurnitureProgress", [](Members<HouseRoom_FurnitureProgress>& m) {
+    ComponentTypes::Register<HouseRoom_FurnitureProgress>("HouseRoom_FurnitureProgress", [](ReadOnlyMembers<HouseRoom_FurnitureProgress>& m) {
         m.Field("finishBackground", &HouseRoom_FurnitureProgress::finishBackground)
             .Field("roomIcon", &HouseRoom_FurnitureProgress::roomIcon)
             .Field("percentage", &HouseRoom_FurnitureProgress::percentage)
             .Field("bar", &HouseRoom_FurnitureProgress::bar)
             .Field("fullWidth", &HouseRoom_FurnitureProgress::fullWidth);
     });
-    ComponentTypes::Register<HouseRoom_DecorationProgress>("HouseRoom_DecorationProgress", [](Members<HouseRoom_DecorationProgress>& m) {
+    ComponentTypes::Register<HouseRoom_DecorationProgress>("HouseRoom_DecorationProgress", [](ReadOnlyMembers<HouseRoom_DecorationProgress>& m) {
         m.Field("fill", &HouseRoom_DecorationProgress::fill)
             .Field("checkMark", &HouseRoom_DecorationProgress::checkMark)
             .Field("extraFill", &HouseRoom_DecorationProgress::extraFill)
             .Field("extraCheckMark", &HouseRoom_DecorationProgress::extraCheckMark);
     });
-    ComponentTypes::Register<HouseRoomProgress>("HouseRoomProgress", [](Members<HouseRoomProgress>& m) {
+    ComponentTypes::Register<HouseRoomProgress>("HouseRoomProgress", [](ReadOnlyMembers<HouseRoomProgress>& m) {
         m.Field("taskProgress", &HouseRoomProgress::taskProgress)
             .Field("furnitureProgress", &HouseRoomProgress::furnitureProgress)
             .Field("decorationProgress", &HouseRoomProgress::decorationProgress)
             .Field("liveopsTimer", &HouseRoomProgress::liveopsTimer);
     });
-    ComponentTypes::Register<DecorationControls>("DecorationControls", [](Members<DecorationControls>& m) {
+    ComponentTypes::Register<DecorationControls>("DecorationControls", [](ReadOnlyMembers<DecorationControls>& m) {
         m.Field("decorationsButton", &DecorationControls::decorationsButton)
             .Field("addDecorButton", &DecorationControls::addDecorButton)
             .Field("finishRoomButton", &DecorationControls::finishRoomButton)
             .Field("padding", &DecorationControls::padding)
             .Field("goodJob", &DecorationControls::goodJob);
     });
-    ComponentTypes::Register<MoveFurnitureControls>("MoveFurnitureControls", [](Members<MoveFurnitureControls>& m) {
+    ComponentTypes::Register<MoveFurnitureControls>("MoveFurnitureControls", [](ReadOnlyMembers<MoveFurnitureControls>& m) {
         m.Field("leftButton", &MoveFurnitureControls::leftButton)
             .Field("rightButton", &MoveFurnitureControls::rightButton)
             .Field("closeButton", &MoveFurnitureControls::closeButton)
             .Field("doneButton", &MoveFurnitureControls::doneButton);
     });
-    ComponentTypes::Register<InvalidStuffBadge>("InvalidStuffBadge", [](Members<InvalidStuffBadge>& m) {
+    ComponentTypes::Register<InvalidStuffBadge>("InvalidStuffBadge", [](ReadOnlyMembers<InvalidStuffBadge>& m) {
         m.Field("image", &InvalidStuffBadge::image).Field("text", &InvalidStuffBadge::text).Field("tapDetector", &InvalidStuffBadge::tapDetector);
     });
-    ComponentTypes::Register<RenovationStageBudgetUI>("RenovationStageBudgetUI", [](Members<RenovationStageBudgetUI>& m) {
+    ComponentTypes::Register<RenovationStageBudgetUI>("RenovationStageBudgetUI", [](ReadOnlyMembers<RenovationStageBudgetUI>& m) {
         using B = RenovationStageBudgetUI;
         m.Field("screenRoot", &B::screenRoot)
             .Field("shade", &B::shade)
@@ -504,9 +505,9 @@ void RegisterRenovation() {
             .Field("notEnoughColor", &B::notEnoughColor);
     });
     ComponentTypes::Register<MissionViews>("MissionViews");
-    ComponentTypes::Register<MissionTaskView>("MissionTaskView", [](Members<MissionTaskView>& m) { m.Field("icon", &MissionTaskView::icon); });
-    ComponentTypes::Register<MissionSortingFullView>("MissionSortingFullView", [](Members<MissionSortingFullView>& m) { DescribeCard(m); });
-    ComponentTypes::Register<MissionDefaultFullView>("MissionDefaultFullView", [](Members<MissionDefaultFullView>& m) {
+    ComponentTypes::Register<MissionTaskView>("MissionTaskView", [](ReadOnlyMembers<MissionTaskView>& m) { m.Field("icon", &MissionTaskView::icon); });
+    ComponentTypes::Register<MissionSortingFullView>("MissionSortingFullView", [](ReadOnlyMembers<MissionSortingFullView>& m) { DescribeCard(m); });
+    ComponentTypes::Register<MissionDefaultFullView>("MissionDefaultFullView", [](ReadOnlyMembers<MissionDefaultFullView>& m) {
         DescribeCard(m);
         m.Field("icon", &MissionDefaultFullView::icon)
             .Field("title", &MissionDefaultFullView::title)
@@ -515,12 +516,12 @@ void RegisterRenovation() {
             .Field("tasksRoot", &MissionDefaultFullView::tasksRoot)
             .Field("taskTemplate", &MissionDefaultFullView::taskTemplate);
     });
-    ComponentTypes::Register<RenovationTaskItemsListUI>("RenovationTaskItemsListUI", [](Members<RenovationTaskItemsListUI>& m) {
+    ComponentTypes::Register<RenovationTaskItemsListUI>("RenovationTaskItemsListUI", [](ReadOnlyMembers<RenovationTaskItemsListUI>& m) {
         m.Field("scrollView", &RenovationTaskItemsListUI::scrollView)
             .Field("grid", &RenovationTaskItemsListUI::grid)
             .Field("cellTemplate", &RenovationTaskItemsListUI::cellTemplate);
     });
-    ComponentTypes::Register<RenovationTaskGridItemUI>("RenovationTaskGridItemUI", [](Members<RenovationTaskGridItemUI>& m) {
+    ComponentTypes::Register<RenovationTaskGridItemUI>("RenovationTaskGridItemUI", [](ReadOnlyMembers<RenovationTaskGridItemUI>& m) {
         m.Field("roundedBackground", &RenovationTaskGridItemUI::roundedBackground)
             .Field("iconRect", &RenovationTaskGridItemUI::iconRect)
             .Field("completedIcon", &RenovationTaskGridItemUI::completedIcon)
@@ -528,17 +529,17 @@ void RegisterRenovation() {
             .Field("completedColor", &RenovationTaskGridItemUI::completedColor);
     });
     ComponentTypes::Register<TrashBox>("TrashBox");
-    ComponentTypes::Register<UnpackingBox>("UnpackingBox", [](Members<UnpackingBox>& m) { m.Field("BoxIndex", &UnpackingBox::BoxIndex); });
-    ComponentTypes::Register<DecorationBox>("DecorationBox", [](Members<DecorationBox>& m) {
+    ComponentTypes::Register<UnpackingBox>("UnpackingBox", [](ReadOnlyMembers<UnpackingBox>& m) { m.Field("BoxIndex", &UnpackingBox::BoxIndex); });
+    ComponentTypes::Register<DecorationBox>("DecorationBox", [](ReadOnlyMembers<DecorationBox>& m) {
         m.Field("BoxIndex", &DecorationBox::BoxIndex).Field("DecorSlotsCount", &DecorationBox::DecorSlotsCount);
     });
-    ComponentTypes::Register<RemovableStain>("RemovableStain", [](Members<RemovableStain>& m) { m.Field("Orientation", &RemovableStain::Orientation); });
-    ComponentTypes::Register<RecycleFurniture>("RecycleFurniture", [](Members<RecycleFurniture>& m) {
+    ComponentTypes::Register<RemovableStain>("RemovableStain", [](ReadOnlyMembers<RemovableStain>& m) { m.Field("Orientation", &RemovableStain::Orientation); });
+    ComponentTypes::Register<RecycleFurniture>("RecycleFurniture", [](ReadOnlyMembers<RecycleFurniture>& m) {
         m.Field("Resource", &RecycleFurniture::Resource)
             .Field("FreeGemReward", &RecycleFurniture::FreeGemReward)
             .Field("_enableOccupyShelfs", &RecycleFurniture::_enableOccupyShelfs);
     });
-    ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture", [](Members<AnimatedRecycleFurniture>& m) {
+    ComponentTypes::Register<AnimatedRecycleFurniture>("AnimatedRecycleFurniture", [](ReadOnlyMembers<AnimatedRecycleFurniture>& m) {
         m.Field("Resource", &AnimatedRecycleFurniture::Resource)
             .Field("_animationSpeed", &AnimatedRecycleFurniture::_animationSpeed)
             .Field("_enableOccupyShelfs", &AnimatedRecycleFurniture::_enableOccupyShelfs)
@@ -548,8 +549,8 @@ void RegisterRenovation() {
             });
     });
     ComponentTypes::Register<DirtyWindow>("DirtyWindow");
-    ComponentTypes::Register<DirtyWindowTile>("DirtyWindowTile", [](Members<DirtyWindowTile>& m) { m.Field("_wallShelf", &DirtyWindowTile::_wallShelf); });
-    ComponentTypes::Register<DirtyWindowTexture>("DirtyWindowTexture", [](Members<DirtyWindowTexture>& m) {
+    ComponentTypes::Register<DirtyWindowTile>("DirtyWindowTile", [](ReadOnlyMembers<DirtyWindowTile>& m) { m.Field("_wallShelf", &DirtyWindowTile::_wallShelf); });
+    ComponentTypes::Register<DirtyWindowTexture>("DirtyWindowTexture", [](ReadOnlyMembers<DirtyWindowTexture>& m) {
         m.Field("tileWidth", &DirtyWindowTexture::tileWidth)
             .Field("tileHeight", &DirtyWindowTexture::tileHeight)
             .Field("paddingX", &DirtyWindowTexture::paddingX)
@@ -564,7 +565,7 @@ void RegisterRenovation() {
     CleanBrush::RegisterShader();
     WallBrushTile::RegisterShaders();
     ComponentTypes::Register<WallBrushTile>("WallBrushTile");
-    ComponentTypes::Register<PaintBox>("PaintBox", [](Members<PaintBox>& m) {
+    ComponentTypes::Register<PaintBox>("PaintBox", [](ReadOnlyMembers<PaintBox>& m) {
         m.Field("_boxColor", &PaintBox::_boxColor)
             .Field("_paintColor", &PaintBox::_paintColor)
             .Field("_maxBoxPaintLevel", &PaintBox::_maxBoxPaintLevel)
@@ -572,19 +573,19 @@ void RegisterRenovation() {
     });
     ComponentTypes::Register<WallpaperBox>("WallpaperBox");
     ComponentTypes::Register<FloorBox>("FloorBox");
-    ComponentTypes::Register<RedecorWall>("RedecorWall", [](Members<RedecorWall>& m) {
+    ComponentTypes::Register<RedecorWall>("RedecorWall", [](ReadOnlyMembers<RedecorWall>& m) {
         DescribePinObject(m);
         m.Property<std::int32_t>("TilesCount", &RedecorWall::TilesCount, &RedecorWall::SetTilesCount)
             .Field("CategoryType", &RedecorWall::_categoryType);
     });
-    ComponentTypes::Register<RedecorFloor>("RedecorFloor", [](Members<RedecorFloor>& m) {
+    ComponentTypes::Register<RedecorFloor>("RedecorFloor", [](ReadOnlyMembers<RedecorFloor>& m) {
         DescribePinObject(m);
         m.Property<std::int32_t>("TilesCount", &RedecorFloor::TilesCount, &RedecorFloor::SetTilesCount)
             .Field("CategoryType", &RedecorFloor::_categoryType)
             .Field("KeepPredefinedFloor", &RedecorFloor::KeepPredefinedFloor);
     });
     ComponentTypes::Register<FloorTile>("FloorTile");
-    ComponentTypes::Register<RenovationPlaceholder>("RenovationPlaceholder", [](Members<RenovationPlaceholder>& m) {
+    ComponentTypes::Register<RenovationPlaceholder>("RenovationPlaceholder", [](ReadOnlyMembers<RenovationPlaceholder>& m) {
         DescribePinObject(m);
         m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell)
             .Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject)
@@ -599,7 +600,7 @@ void RegisterRenovation() {
     ComponentTypes::Register<SequencePlaceholders>("SequencePlaceholders");
     ComponentTypes::Register<RandomVersion>("RandomVersion");
     ComponentTypes::Register<RecyclePlaceholder>("RecyclePlaceholder",
-                                                 [](Members<RecyclePlaceholder>& m) { m.Field("_forbiddenPrefixes", &RecyclePlaceholder::_forbiddenPrefixes); });
+                                                 [](ReadOnlyMembers<RecyclePlaceholder>& m) { m.Field("_forbiddenPrefixes", &RecyclePlaceholder::_forbiddenPrefixes); });
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace Game::LevelSceneTypes {
 
 void Register() {
     using Platform::ComponentTypes;
-    using Platform::Members;
-    ComponentTypes::Register<Level>("Level", [](Members<Level>& m) {
+    using Platform::ReadOnlyMembers;
+    ComponentTypes::Register<Level>("Level", [](ReadOnlyMembers<Level>& m) {
         m.Field("CellSize", &Level::CellSize)
             .Field("_bgMusicPlaylist", &Level::_bgMusicPlaylist)
             .Field("_bgMusicLoopCount", &Level::_bgMusicLoopCount)
@@ -25,7 +25,7 @@ void Register() {
     });
     ComponentTypes::Register<EmptyStage>("EmptyStage");
     ComponentTypes::Register<RoomBounds>("RoomBounds");
-    ComponentTypes::Register<RoomCamera>("RoomCamera", [](Members<RoomCamera>& m) {
+    ComponentTypes::Register<RoomCamera>("RoomCamera", [](ReadOnlyMembers<RoomCamera>& m) {
         m.Field("distanceFromRoomCenter", &RoomCamera::distanceFromRoomCenter)
             .Field("StaticCamera", &RoomCamera::StaticCamera)
             .Field("AdaptToFixWidth", &RoomCamera::AdaptToFixWidth)
@@ -36,13 +36,13 @@ void Register() {
                 "_realCamera", [](const RoomCamera& camera) { return Platform::ObjectRef<Platform::Camera>(camera.RealCamera()); },
                 [](RoomCamera& camera, Platform::ObjectRef<Platform::Camera> real) { camera.SetRealCamera(real.Get()); });
     });
-    ComponentTypes::Register<UserInputController>("UserInputController", [](Members<UserInputController>& m) {
+    ComponentTypes::Register<UserInputController>("UserInputController", [](ReadOnlyMembers<UserInputController>& m) {
         m.Field("camera", &UserInputController::camera)
             .Field("EnableTouchBlockers", &UserInputController::EnableTouchBlockers)
             .Field("ShowSponge", &UserInputController::ShowSponge);
     });
     ComponentTypes::Register<FXManager>("FXManager");
-    ComponentTypes::Register<LateClickHandler>("LateClickHandler", [](Members<LateClickHandler>& m) {
+    ComponentTypes::Register<LateClickHandler>("LateClickHandler", [](ReadOnlyMembers<LateClickHandler>& m) {
         m.Field("EnableLateClick", &LateClickHandler::EnableLateClick);
     });
 }

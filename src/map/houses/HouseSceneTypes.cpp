@@ -17,18 +17,18 @@ namespace Game::HouseSceneTypes {
 
 void Register() {
     using Platform::ComponentTypes;
-    using Platform::Members;
-    ComponentTypes::Register<HomeLevel>("HomeLevel", [](Members<HomeLevel>& m) {
+    using Platform::ReadOnlyMembers;
+    ComponentTypes::Register<HomeLevel>("HomeLevel", [](ReadOnlyMembers<HomeLevel>& m) {
         m.Field("CellSize", static_cast<float HomeLevel::*>(&Level::CellSize))
             .Field("AllowHouseEdit", static_cast<bool HomeLevel::*>(&Level::AllowHouseEdit))
             .Field("_noOutfits", &HomeLevel::_noOutfits);
     });
-    ComponentTypes::Register<HomeRenovationStage>("HomeRenovationStage", [](Members<HomeRenovationStage>& m) {
+    ComponentTypes::Register<HomeRenovationStage>("HomeRenovationStage", [](ReadOnlyMembers<HomeRenovationStage>& m) {
         m.Field("_environment", &HomeRenovationStage::_environment).Field("_unlockRoomsInOrder", &HomeRenovationStage::_unlockRoomsInOrder);
     });
     ComponentTypes::Register<HomeFloor>("HomeFloor");
     ComponentTypes::Register<HouseOutfit>("HouseOutfit");
-    ComponentTypes::Register<HomeRoom>("HomeRoom", [](Members<HomeRoom>& m) {
+    ComponentTypes::Register<HomeRoom>("HomeRoom", [](ReadOnlyMembers<HomeRoom>& m) {
         m.Field("_roomIcon", &HomeRoom::_roomIcon).Field("_minimumDecorItems", &HomeRoom::_minimumDecorItems);
     });
     ComponentTypes::Register<HouseRoomLock>("HouseRoomLock");
@@ -36,14 +36,14 @@ void Register() {
     ComponentTypes::Register<HomeRoomPin>("HomeRoomPin");
     ComponentTypes::Register<RoomShade>("RoomShade");
     ComponentTypes::Register<HouseRoomDecoration>("HouseRoomDecoration");
-    ComponentTypes::Register<HouseFloorElement>("HouseFloorElement", [](Members<HouseFloorElement>& m) {
+    ComponentTypes::Register<HouseFloorElement>("HouseFloorElement", [](ReadOnlyMembers<HouseFloorElement>& m) {
         m.Field("_button", &HouseFloorElement::_button)
             .Field("_activeState", &HouseFloorElement::_activeState)
             .Field("_inactiveState", &HouseFloorElement::_inactiveState);
     });
     ComponentTypes::Register<HouseFloorSelector>("HouseFloorSelector",
-                                                 [](Members<HouseFloorSelector>& m) { m.Field("_elements", &HouseFloorSelector::_elements); });
-    ComponentTypes::Register<HouseControls>("HouseControls", [](Members<HouseControls>& m) {
+                                                 [](ReadOnlyMembers<HouseFloorSelector>& m) { m.Field("_elements", &HouseFloorSelector::_elements); });
+    ComponentTypes::Register<HouseControls>("HouseControls", [](ReadOnlyMembers<HouseControls>& m) {
         m.Field("_buttons", &HouseControls::_buttons)
             .Field("_topButtonsContainer", &HouseControls::_topButtonsContainer)
             .Field("_mapButton", &HouseControls::_mapButton)

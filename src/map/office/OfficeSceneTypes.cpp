@@ -21,6 +21,7 @@ namespace {
 
 using Platform::ComponentTypes;
 using Platform::Members;
+using Platform::ReadOnlyMembers;
 using Platform::Vector2;
 using Platform::Vector3;
 
@@ -37,7 +38,7 @@ struct GeometryBox {
 };
 
 void RegisterNavigation() {
-    ComponentTypes::Register<Platform::NavMeshSurface>("NavMeshSurface", [](Members<Platform::NavMeshSurface>& m) {
+    ComponentTypes::Register<Platform::NavMeshSurface>("NavMeshSurface", [](ReadOnlyMembers<Platform::NavMeshSurface>& m) {
         m.Property<float>(
              "AgentRadius", [](const Platform::NavMeshSurface& s) { return s.BuildSettings().agentRadius; },
              [](Platform::NavMeshSurface& s, float value) {
@@ -53,7 +54,7 @@ void RegisterNavigation() {
                     s.SetBuildSettings(settings);
                 });
     });
-    ComponentTypes::Register<Platform::NavMeshGeometry>("NavMeshGeometry", [](Members<Platform::NavMeshGeometry>& m) {
+    ComponentTypes::Register<Platform::NavMeshGeometry>("NavMeshGeometry", [](ReadOnlyMembers<Platform::NavMeshGeometry>& m) {
         m.Property<std::vector<GeometryQuad>>("Quads", nullptr,
                                               [](Platform::NavMeshGeometry& g, std::vector<GeometryQuad> quads) {
                                                   for (const auto& quad : quads) g.AddQuad(quad.Center, quad.Size.x, quad.Size.y);
@@ -62,7 +63,7 @@ void RegisterNavigation() {
                 for (const auto& box : boxes) g.AddBox(box.Center, box.Size);
             });
     });
-    ComponentTypes::Register<Platform::OffMeshLink>("OffMeshLink", [](Members<Platform::OffMeshLink>& m) {
+    ComponentTypes::Register<Platform::OffMeshLink>("OffMeshLink", [](ReadOnlyMembers<Platform::OffMeshLink>& m) {
         m.Property<Vector3>(
              "Start", [](const Platform::OffMeshLink& l) { return l.Start(); },
              [](Platform::OffMeshLink& l, Vector3 start) { l.SetEndPoints(start, l.End()); })
@@ -84,7 +85,7 @@ void RegisterNavigation() {
 
 void Register() {
     RegisterNavigation();
-    ComponentTypes::Register<UserOfficeLevel>("UserOfficeLevel", [](Members<UserOfficeLevel>& m) {
+    ComponentTypes::Register<UserOfficeLevel>("UserOfficeLevel", [](ReadOnlyMembers<UserOfficeLevel>& m) {
         m.Field("CellSize", static_cast<float UserOfficeLevel::*>(&Level::CellSize))
             .Field("AllowHouseEdit", static_cast<bool UserOfficeLevel::*>(&Level::AllowHouseEdit))
             .Field("_noOutfits", static_cast<bool UserOfficeLevel::*>(&HomeLevel::_noOutfits))
@@ -92,8 +93,8 @@ void Register() {
             .Field("_tutorialRoom", &UserOfficeLevel::_tutorialRoom);
     });
     ComponentTypes::Register<OfficeCharactersController>("OfficeCharactersController");
-    ComponentTypes::Register<OfficePoint>("OfficePoint", [](Members<OfficePoint>& m) { m.Field("_isSittingPoint", &OfficePoint::_isSittingPoint); });
-    ComponentTypes::Register<OfficeCharacter>("OfficeCharacter", [](Members<OfficeCharacter>& m) {
+    ComponentTypes::Register<OfficePoint>("OfficePoint", [](ReadOnlyMembers<OfficePoint>& m) { m.Field("_isSittingPoint", &OfficePoint::_isSittingPoint); });
+    ComponentTypes::Register<OfficeCharacter>("OfficeCharacter", [](ReadOnlyMembers<OfficeCharacter>& m) {
         m.Field("_navSpeed", &OfficeCharacter::_navSpeed)
             .Field("_navRadius", &OfficeCharacter::_navRadius)
             .Field("_navHeight", &OfficeCharacter::_navHeight)

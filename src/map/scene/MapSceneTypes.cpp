@@ -21,6 +21,7 @@ namespace {
 
 using Platform::ComponentTypes;
 using Platform::Members;
+using Platform::ReadOnlyMembers;
 using Platform::ObjectRef;
 
 /// An animation clip as a document names it.
@@ -33,21 +34,21 @@ struct ClipEntry {
 
 template <class TState>
 void RegisterStateView(const char* name) {
-    ComponentTypes::Register<TState>(name, [](Members<TState>& m) {
+    ComponentTypes::Register<TState>(name, [](ReadOnlyMembers<TState>& m) {
         m.Field("_state", &TState::_state).Field("_unlockFeedback", &TState::_unlockFeedback);
     });
 }
 
 template <class TController>
 void RegisterStatesController(const char* name) {
-    ComponentTypes::Register<TController>(name, [](Members<TController>& m) {
+    ComponentTypes::Register<TController>(name, [](ReadOnlyMembers<TController>& m) {
         m.Field("_states", &TController::_states).Field("_switchingStatesDelay", &TController::_switchingStatesDelay);
     });
 }
 
 void RegisterObjects() {
-    ComponentTypes::Register<EntityId>("EntityId", [](Members<EntityId>& m) { m.Field("_id", &EntityId::_id); });
-    ComponentTypes::Register<MapObject>("MapObject", [](Members<MapObject>& m) {
+    ComponentTypes::Register<EntityId>("EntityId", [](ReadOnlyMembers<EntityId>& m) { m.Field("_id", &EntityId::_id); });
+    ComponentTypes::Register<MapObject>("MapObject", [](ReadOnlyMembers<MapObject>& m) {
         m.Field("_entityId", &MapObject::_entityId)
             .Field("_type", &MapObject::_type)
             .Field("_pivot", &MapObject::_pivot)
@@ -58,15 +59,15 @@ void RegisterObjects() {
                 [](MapObject& o, ObjectRef<MapObject> parent) { o.SetParent(parent.Get()); })
             .Field("_neighbours", &MapObject::_neighbours);
     });
-    ComponentTypes::Register<MapHouse>("MapHouse", [](Members<MapHouse>& m) {
+    ComponentTypes::Register<MapHouse>("MapHouse", [](ReadOnlyMembers<MapHouse>& m) {
         m.Field("_entityId", &MapHouse::_entityId).Field("_pivot", &MapHouse::_pivot).Field("_statesController", &MapHouse::_statesController);
     });
-    ComponentTypes::Register<MapSimpleHouse>("MapSimpleHouse", [](Members<MapSimpleHouse>& m) {
+    ComponentTypes::Register<MapSimpleHouse>("MapSimpleHouse", [](ReadOnlyMembers<MapSimpleHouse>& m) {
         m.Field("_entityId", &MapSimpleHouse::_entityId).Field("_pivot", &MapSimpleHouse::_pivot);
     });
     ComponentTypes::Register<ActivityObserver>("ActivityObserver",
-                                               [](Members<ActivityObserver>& m) { m.Field("_observers", &ActivityObserver::_observers); });
-    ComponentTypes::Register<MapObjectSkinsController>("MapObjectSkinsController", [](Members<MapObjectSkinsController>& m) {
+                                               [](ReadOnlyMembers<ActivityObserver>& m) { m.Field("_observers", &ActivityObserver::_observers); });
+    ComponentTypes::Register<MapObjectSkinsController>("MapObjectSkinsController", [](ReadOnlyMembers<MapObjectSkinsController>& m) {
         m.Field("_house", &MapObjectSkinsController::_house).Field("_skins", &MapObjectSkinsController::_skins);
     });
     RegisterStateView<MapObjectState>("MapObjectState");
@@ -76,13 +77,13 @@ void RegisterObjects() {
 }
 
 void RegisterFeedbacks() {
-    ComponentTypes::Register<MapObjectTweenUnlockFeedback>("MapObjectTweenUnlockFeedback", [](Members<MapObjectTweenUnlockFeedback>& m) {
+    ComponentTypes::Register<MapObjectTweenUnlockFeedback>("MapObjectTweenUnlockFeedback", [](ReadOnlyMembers<MapObjectTweenUnlockFeedback>& m) {
         m.Field("_delay", &MapObjectTweenUnlockFeedback::_delay)
             .Field("_vfxRoot", &MapObjectTweenUnlockFeedback::_vfxRoot)
             .Field("_vfxTypes", &MapObjectTweenUnlockFeedback::_vfxTypes);
     });
     using AnimationFeedback = MapObjectAnimationPlayerUnlockFeedback;
-    ComponentTypes::Register<AnimationFeedback>("MapObjectAnimationPlayerUnlockFeedback", [](Members<AnimationFeedback>& m) {
+    ComponentTypes::Register<AnimationFeedback>("MapObjectAnimationPlayerUnlockFeedback", [](ReadOnlyMembers<AnimationFeedback>& m) {
         m.Field("_delay", &AnimationFeedback::_delay)
             .Field("_animationPlayer", &AnimationFeedback::_animationPlayer)
             .Property<ClipEntry>(
@@ -91,12 +92,12 @@ void RegisterFeedbacks() {
             .Field("_vfxRoot", &AnimationFeedback::_vfxRoot)
             .Field("_vfxType", &AnimationFeedback::_vfxType);
     });
-    ComponentTypes::Register<MapVfx>("MapVfx", [](Members<MapVfx>& m) { m.Field("_vfxType", &MapVfx::_vfxType).Field("_lifeTime", &MapVfx::_lifeTime); });
-    ComponentTypes::Register<MapVfxFactory>("MapVfxFactory", [](Members<MapVfxFactory>& m) { m.Field("_vfxes", &MapVfxFactory::_vfxes); });
+    ComponentTypes::Register<MapVfx>("MapVfx", [](ReadOnlyMembers<MapVfx>& m) { m.Field("_vfxType", &MapVfx::_vfxType).Field("_lifeTime", &MapVfx::_lifeTime); });
+    ComponentTypes::Register<MapVfxFactory>("MapVfxFactory", [](ReadOnlyMembers<MapVfxFactory>& m) { m.Field("_vfxes", &MapVfxFactory::_vfxes); });
 }
 
 void RegisterRoot() {
-    ComponentTypes::Register<MapCameraController>("MapCameraController", [](Members<MapCameraController>& m) {
+    ComponentTypes::Register<MapCameraController>("MapCameraController", [](ReadOnlyMembers<MapCameraController>& m) {
         m.Field("_camera", &MapCameraController::_camera)
             .Field("_distanceFromCenter", &MapCameraController::_distanceFromCenter)
             .Field("_minOrthoSize", &MapCameraController::_minOrthoSize)
@@ -114,11 +115,11 @@ void RegisterRoot() {
                 },
                 [](MapCameraController& c, Platform::Vector4 v) { c._cameraLimits = Platform::Rect(v.x, v.y, v.z, v.w); });
     });
-    ComponentTypes::Register<RenovationMapInputController>("RenovationMapInputController", [](Members<RenovationMapInputController>& m) {
+    ComponentTypes::Register<RenovationMapInputController>("RenovationMapInputController", [](ReadOnlyMembers<RenovationMapInputController>& m) {
         m.Field("EnableTouchBlockers", &RenovationMapInputController::EnableTouchBlockers);
     });
     ComponentTypes::Register<RenovationMap>("RenovationMap",
-                                            [](Members<RenovationMap>& m) { m.Field("_shadowsDistance", &RenovationMap::_shadowsDistance); });
+                                            [](ReadOnlyMembers<RenovationMap>& m) { m.Field("_shadowsDistance", &RenovationMap::_shadowsDistance); });
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace Game::TutorialSceneTypes {
 namespace {
 
 using Platform::ComponentTypes;
-using Platform::Members;
+using Platform::ReadOnlyMembers;
 
 constexpr const char* ScreenOwner = "SortingTutorialScreen";
 
@@ -40,47 +40,47 @@ std::string PathOf(const Platform::GameObject& object) {
 }  // namespace
 
 void Register() {
-    ComponentTypes::Register<Tutorial_Box>("Tutorial_Box", [](Members<Tutorial_Box>& m) { m.Field("box", &Tutorial_Box::box); });
-    ComponentTypes::Register<Tutorial_Stuff>("Tutorial_Stuff", [](Members<Tutorial_Stuff>& m) {
+    ComponentTypes::Register<Tutorial_Box>("Tutorial_Box", [](ReadOnlyMembers<Tutorial_Box>& m) { m.Field("box", &Tutorial_Box::box); });
+    ComponentTypes::Register<Tutorial_Stuff>("Tutorial_Stuff", [](ReadOnlyMembers<Tutorial_Stuff>& m) {
         m.Field("box", &Tutorial_Stuff::box).Field("stuff", &Tutorial_Stuff::stuff).Field("stuffTarget", &Tutorial_Stuff::stuffTarget);
     });
-    ComponentTypes::Register<Tutorial_Hint>("Tutorial_Hint", [](Members<Tutorial_Hint>& m) {
+    ComponentTypes::Register<Tutorial_Hint>("Tutorial_Hint", [](ReadOnlyMembers<Tutorial_Hint>& m) {
         m.Field("box", &Tutorial_Hint::box)
             .Field("tutorialStuff", &Tutorial_Hint::tutorialStuff)
             .Field("tutorialTarget", &Tutorial_Hint::tutorialTarget);
     });
-    ComponentTypes::Register<Tutorial_PackBox>("Tutorial_PackBox", [](Members<Tutorial_PackBox>& m) {
+    ComponentTypes::Register<Tutorial_PackBox>("Tutorial_PackBox", [](ReadOnlyMembers<Tutorial_PackBox>& m) {
         m.Field("box", &Tutorial_PackBox::box)
             .Field("handOffset", &Tutorial_PackBox::handOffset)
             .Field("boxHandOffset", &Tutorial_PackBox::boxHandOffset)
             .Field("delayPerTutorial", &Tutorial_PackBox::delayPerTutorial)
             .Field("ShownHand", &Tutorial_PackBox::ShownHand);
     });
-    ComponentTypes::Register<Tutorial_Hidden>("Tutorial_Hidden", [](Members<Tutorial_Hidden>& m) {
+    ComponentTypes::Register<Tutorial_Hidden>("Tutorial_Hidden", [](ReadOnlyMembers<Tutorial_Hidden>& m) {
         m.Field("box", &Tutorial_Hidden::box)
             .Field("handOffset", &Tutorial_Hidden::handOffset)
             .Field("boxHandOffset", &Tutorial_Hidden::boxHandOffset)
             .Field("ShownHand", &Tutorial_Hidden::ShownHand);
     });
-    ComponentTypes::Register<Tutorial_Drawer>("Tutorial_Drawer", [](Members<Tutorial_Drawer>& m) {
+    ComponentTypes::Register<Tutorial_Drawer>("Tutorial_Drawer", [](ReadOnlyMembers<Tutorial_Drawer>& m) {
         m.Field("tutorialStuff", &Tutorial_Drawer::tutorialStuff)
             .Field("onlyForDrawers", &Tutorial_Drawer::onlyForDrawers)
             .Field("_analyticsEvent", &Tutorial_Drawer::_analyticsEvent);
     });
-    ComponentTypes::Register<Tutorial_SkipButton>("Tutorial_SkipButton", [](Members<Tutorial_SkipButton>&) {});
-    ComponentTypes::Register<Tutorial_HouseSkipButton>("Tutorial_HouseSkipButton", [](Members<Tutorial_HouseSkipButton>&) {});
-    ComponentTypes::Register<Tutorial_Zoom>("Tutorial_Zoom", [](Members<Tutorial_Zoom>&) {});
-    ComponentTypes::Register<Tutorial_HouseZoom>("Tutorial_HouseZoom", [](Members<Tutorial_HouseZoom>&) {});
-    ComponentTypes::Register<Tutorial_SellFurniture>("Tutorial_SellFurniture", [](Members<Tutorial_SellFurniture>& m) {
+    ComponentTypes::Register<Tutorial_SkipButton>("Tutorial_SkipButton", [](ReadOnlyMembers<Tutorial_SkipButton>&) {});
+    ComponentTypes::Register<Tutorial_HouseSkipButton>("Tutorial_HouseSkipButton", [](ReadOnlyMembers<Tutorial_HouseSkipButton>&) {});
+    ComponentTypes::Register<Tutorial_Zoom>("Tutorial_Zoom", [](ReadOnlyMembers<Tutorial_Zoom>&) {});
+    ComponentTypes::Register<Tutorial_HouseZoom>("Tutorial_HouseZoom", [](ReadOnlyMembers<Tutorial_HouseZoom>&) {});
+    ComponentTypes::Register<Tutorial_SellFurniture>("Tutorial_SellFurniture", [](ReadOnlyMembers<Tutorial_SellFurniture>& m) {
         m.Field("placeholder", &Tutorial_SellFurniture::placeholder).Field("offset", &Tutorial_SellFurniture::offset);
     });
-    ComponentTypes::Register<Tutorial_Stain>("Tutorial_Stain", [](Members<Tutorial_Stain>& m) { m.Field("stain", &Tutorial_Stain::stain); });
-    ComponentTypes::Register<Tutorial_SortingOpenDrawer>("Tutorial_SortingOpenDrawer", [](Members<Tutorial_SortingOpenDrawer>& m) {
+    ComponentTypes::Register<Tutorial_Stain>("Tutorial_Stain", [](ReadOnlyMembers<Tutorial_Stain>& m) { m.Field("stain", &Tutorial_Stain::stain); });
+    ComponentTypes::Register<Tutorial_SortingOpenDrawer>("Tutorial_SortingOpenDrawer", [](ReadOnlyMembers<Tutorial_SortingOpenDrawer>& m) {
         m.Field("_drawer", &Tutorial_SortingOpenDrawer::_drawer)
             .Field("_nextTutorial", &Tutorial_SortingOpenDrawer::_nextTutorial)
             .Field("_pointerOffset", &Tutorial_SortingOpenDrawer::_pointerOffset);
     });
-    ComponentTypes::Register<Tutorial_SortingDragStuff>("Tutorial_SortingDragStuff", [](Members<Tutorial_SortingDragStuff>& m) {
+    ComponentTypes::Register<Tutorial_SortingDragStuff>("Tutorial_SortingDragStuff", [](ReadOnlyMembers<Tutorial_SortingDragStuff>& m) {
         m.Field("_stuff", &Tutorial_SortingDragStuff::_stuff)
             .Field("_target", &Tutorial_SortingDragStuff::_target)
             .Field("_targetPosition", &Tutorial_SortingDragStuff::_targetPosition)
@@ -89,10 +89,10 @@ void Register() {
             .Field("_nextTutorial", &Tutorial_SortingDragStuff::_nextTutorial)
             .Field("ShowEmojiOnComplete", &Tutorial_SortingDragStuff::ShowEmojiOnComplete);
     });
-    ComponentTypes::Register<Tutorial_SortingUIScreen>("Tutorial_SortingUIScreen", [](Members<Tutorial_SortingUIScreen>& m) {
+    ComponentTypes::Register<Tutorial_SortingUIScreen>("Tutorial_SortingUIScreen", [](ReadOnlyMembers<Tutorial_SortingUIScreen>& m) {
         m.Field("_tutorialType", &Tutorial_SortingUIScreen::_tutorialType).Field("_nextTutorial", &Tutorial_SortingUIScreen::_nextTutorial);
     });
-    ComponentTypes::Register<TutorialPhoneCallAction>("TutorialPhoneCallAction", [](Members<TutorialPhoneCallAction>&) {});
+    ComponentTypes::Register<TutorialPhoneCallAction>("TutorialPhoneCallAction", [](ReadOnlyMembers<TutorialPhoneCallAction>&) {});
     Wendax::ScreenDocument::RegisterScene(SortingTutorialScreen::SceneName, SortingScreenDocument, BuildSortingScreen);
 }
 

@@ -81,7 +81,7 @@ void Register() {
         SceneResources::Register(SceneResourceKind<AnimationClip>::Name, name, empty);
         return empty;
     });
-    ComponentTypes::Register<Animator>("Animator", [](Members<Animator>& m) {
+    ComponentTypes::Register<Animator>("Animator", [](ReadOnlyMembers<Animator>& m) {
         m.Property<std::vector<AnimatorStateEntry>>("States", nullptr,
                                                     [](Animator& animator, std::vector<AnimatorStateEntry> states) {
                                                         for (const auto& state : states) animator.AddState(state.Name, state.Length);
@@ -95,13 +95,13 @@ void Register() {
                 for (const auto& [name, value] : values) animator.SetBool(name, value);
             });
     });
-    ComponentTypes::Register<Animation>("Animation", [](Members<Animation>& m) {
+    ComponentTypes::Register<Animation>("Animation", [](ReadOnlyMembers<Animation>& m) {
         m.Property<std::vector<ClipEntry>>("Clips", nullptr, [](Animation& animation, std::vector<ClipEntry> clips) {
             for (const auto& clip : clips) animation.AddClip({clip.Name, clip.Length, clip.Wrap});
         });
     });
     ComponentTypes::Register<AnimationPlayer>("AnimationPlayer");
-    ComponentTypes::Register<ParticleSystem>("ParticleSystem", [](Members<ParticleSystem>& m) {
+    ComponentTypes::Register<ParticleSystem>("ParticleSystem", [](ReadOnlyMembers<ParticleSystem>& m) {
         m.Field("Duration", &ParticleSystem::Duration)
             .Field("Loop", &ParticleSystem::Loop)
             .Field("StartLifetime", &ParticleSystem::StartLifetime)

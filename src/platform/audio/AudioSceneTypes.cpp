@@ -18,7 +18,7 @@ void Register() {
             return nullptr;
         }
     });
-    ComponentTypes::Register<AudioSource>("AudioSource", [](Members<AudioSource>& m) {
+    ComponentTypes::Register<AudioSource>("AudioSource", [](ReadOnlyMembers<AudioSource>& m) {
         m.Property<std::shared_ptr<AudioClip>>("Clip", &AudioSource::Clip, &AudioSource::SetClip)
             .Property<bool>("Loop", &AudioSource::Loop, &AudioSource::SetLoop)
             .Property<float>("Volume", &AudioSource::Volume, &AudioSource::SetVolume)

@@ -15,10 +15,13 @@
 // Members left out of Describe are neither stored nor merged. Member order is the order of the
 // written document. Describe runs once, on first use, for the whole process.
 //
-// Sections: MemberEntry (the type-erased member), access to fields and properties, MemberBuilder
-// (the chained options), Members (the list).
+// Sections: MemberState and MemberCall (a member's type-erased calls), MemberEntry, access to
+// fields and properties, MemberCalls (the calls of one kind of member), MemberBuilder (the chained
+// options), MemberList with its two kinds Members and ReadOnlyMembers.
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,15 +39,97 @@ namespace Platform {
 template <class T>
 concept DescribedRecord = std::is_class_v<T> && requires(Members<T>& m) { T::Describe(m); };
 
-/// One declared member of record T. Empty functions mean "not written" / "not read".
+/// The state a member's calls were declared with (where the member is, its converter), of a type
+/// only those calls know. Small trivially copyable states, such as a field's member pointer with a
+/// stateless converter, are held in place; others are shared between copies.
+class MemberState {
+public:
+    MemberState() = default;
+
+    template <class S>
+    static MemberState Of(S state) {
+        MemberState held;
+        if constexpr (InPlace<S>) {
+            ::new (static_cast<void*>(held._inPlace)) S(std::move(state));
+        } else {
+            held._shared = Share(new Shared<S>(std::move(state)));
+        }
+        return held;
+    }
+    /// The state as the type it was made of.
+    template <class S>
+    const S& As() const {
+        if constexpr (InPlace<S>) {
+            return *std::launder(reinterpret_cast<const S*>(_inPlace));
+        } else {
+            return static_cast<const Shared<S>&>(*_shared).value;
+        }
+    }
+
+private:
+    static constexpr std::size_t InPlaceSize = 16;
+    template <class S>
+    static constexpr bool InPlace = std::is_trivially_copyable_v<S> && sizeof(S) <= InPlaceSize &&
+                                    alignof(S) <= alignof(std::max_align_t);
+
+    struct SharedBase {
+        virtual ~SharedBase() = default;
+    };
+    template <class S>
+    struct Shared final : SharedBase {
+        explicit Shared(S s) : value(std::move(s)) {}
+        S value;
+    };
+    // One owner type for every state, so a state type adds no shared pointer of its own.
+    static std::shared_ptr<const SharedBase> Share(const SharedBase* state) {
+        return std::shared_ptr<const SharedBase>(state);
+    }
+
+    alignas(std::max_align_t) unsigned char _inPlace[InPlaceSize] = {};
+    std::shared_ptr<const SharedBase> _shared;
+};
+
+/// One call of a member (its writing, reading or merging): a plain function and the member's
+/// state. Empty means "not written" / "not read".
+template <class Signature>
+class MemberCall;
+
+template <class R, class... A>
+class MemberCall<R(A...)> {
+public:
+    using Function = R (*)(const MemberState&, A...);
+
+    MemberCall() = default;
+    MemberCall(std::nullptr_t) {}
+    MemberCall(Function function, MemberState state) : _function(function), _state(std::move(state)) {}
+    /// Calls `f`, which the call holds.
+    template <class F>
+    static MemberCall Of(F f) {
+        return MemberCall(&Invoke<F>, MemberState::Of(std::move(f)));
+    }
+
+    explicit operator bool() const { return _function != nullptr; }
+    R operator()(A... args) const { return _function(_state, std::forward<A>(args)...); }
+
+private:
+    template <class F>
+    static R Invoke(const MemberState& state, A... args) {
+        return state.template As<F>()(std::forward<A>(args)...);
+    }
+
+    Function _function = nullptr;
+    MemberState _state;
+};
+
+/// One declared member of record T. Empty calls mean "not written" / "not read".
 template <class T>
 struct MemberEntry {
     std::string name;
     std::vector<std::string> legacyNames;
     MergePolicy policy = MergePolicy::None;
-    std::function<void(const T&, ValueWriter&)> write;
-    std::function<void(ValueReader&, T&, ReadContext&)> read;
-    std::function<void(const JsonValue&, T&, ReadContext&, MergePolicy)> merge;
+    MemberCall<void(const T&, ValueWriter&)> write;
+    MemberCall<void(ValueReader&, T&, ReadContext&)> read;
+    MemberCall<void(const JsonValue&, T&, ReadContext&, MergePolicy)> merge;
     /// Written only when this says so (empty: always).
     std::function<bool(const T&)> writeIf;
     /// Applied after a read of a document that lacks the member.
@@ -53,10 +138,13 @@ struct MemberEntry {
 
 template <class Owner, class V>
 struct FieldAccess {
+    /// The value is reached in place, with no copy.
+    static constexpr bool InPlace = true;
     V Owner::*field;
     bool CanGet() const { return true; }
     bool CanSet() const { return true; }
     const V& Get(const Owner& record) const { return record.*field; }
+    V& Ref(Owner& record) const { return record.*field; }
     void Set(Owner& record, const V& value) const { record.*field = value; }
     template <class F>
     void Modify(Owner& record, F&& f) const { f(record.*field); }
@@ -66,6 +154,7 @@ struct FieldAccess {
 /// and hands the result to the setter.
 template <class T, class V>
 struct PropertyAccess {
+    static constexpr bool InPlace = false;
     std::function<V(const T&)> get;
     std::function<void(T&, V)> set;
     bool CanGet() const { return static_cast<bool>(get); }
@@ -146,11 +235,49 @@ bool HoldsValue(const V&) {
     return true;
 }
 
+/// The calls of the members of record T whose value V is reached through Access and coded by
+/// converter C. The value's own codec (through C) is compiled once per value type, whatever the
+/// number of members of that type.
+template <class T, class V, class Access, class C>
+struct MemberCalls {
+    struct State {
+        Access access;
+        [[no_unique_address]] C converter;
+    };
+
+    static void Write(const MemberState& state, const T& record, ValueWriter& writer) {
+        const State& s = state.As<State>();
+        WriteThrough(s.converter, s.access.Get(record), writer);
+    }
+    static void Read(const MemberState& state, ValueReader& reader, T& record, ReadContext& ctx) {
+        const State& s = state.As<State>();
+        if constexpr (Access::InPlace) {
+            ReadThrough(s.converter, reader, s.access.Ref(record), ctx);
+        } else {
+            s.access.Modify(record, [&](V& value) { ReadThrough(s.converter, reader, value, ctx); });
+        }
+    }
+    static void Merge(const MemberState& state, const JsonValue& json, T& record, ReadContext& ctx,
+                      MergePolicy policy) {
+        const State& s = state.As<State>();
+        if constexpr (Access::InPlace) {
+            MergeThrough(s.converter, json, s.access.Ref(record), ctx, policy);
+        } else {
+            s.access.Modify(record, [&](V& value) { MergeThrough(s.converter, json, value, ctx, policy); });
+        }
+    }
+};
+
+/// What a member list compiles of each member: writing, reading and merging, or reading only.
+enum class MemberUses { All, ReadOnly };
+
 /// Options of the member just declared; the declaration goes on with Field or Property.
-template <class T, class V, class Access, class Converter>
+template <class List, class V, class Access, class Converter>
 class MemberBuilder {
 public:
-    MemberBuilder(Members<T>& members, std::size_t index, Access access, Converter converter)
+    using T = typename List::Record;
+
+    MemberBuilder(List& members, std::size_t index, Access access, Converter converter)
         : _members(&members), _index(index), _access(std::move(access)), _converter(std::move(converter)) {}
 
     /// An older element name, read when present and never written.
@@ -185,12 +312,13 @@ public:
     }
     /// Merging reads the overlay's value through the converter and stores merge(local, remote).
     MemberBuilder& CustomMerge(std::function<V(const V& local, const V& remote)> merge) {
-        Entry().merge = [access = _access, converter = _converter, merge = std::move(merge)](
-                            const JsonValue& json, T& record, ReadContext& ctx, MergePolicy) {
-            V remote{};
-            ReadDocumentThrough(converter, json, remote, ctx);
-            access.Modify(record, [&](V& local) { local = merge(local, remote); });
-        };
+        Entry().merge =
+            decltype(Entry().merge)::Of([access = _access, converter = _converter, merge = std::move(merge)](
+                                            const JsonValue& json, T& record, ReadContext& ctx, MergePolicy) {
+                V remote{};
+                ReadDocumentThrough(converter, json, remote, ctx);
+                access.Modify(record, [&](V& local) { local = merge(local, remote); });
+            });
         return *this;
     }
 
@@ -206,44 +334,69 @@ public:
 private:
     MemberEntry<T>& Entry() { return _members->Entries()[_index]; }
 
-    Members<T>* _members;
+    List* _members;
     std::size_t _index;
     Access _access;
     Converter _converter;
 };
 
-/// The member list a record's Describe fills.
-template <class T>
-class Members {
+/// The member list a Describe fills; Members and ReadOnlyMembers below are its two kinds.
+template <class T, MemberUses Uses>
+class MemberList {
 public:
+    using Record = T;
+
     /// A data member of T or of one of its bases.
     template <class V, class Owner, class C = DefaultConverter<V>>
-    MemberBuilder<T, V, FieldAccess<Owner, V>, C> Field(std::string name, V Owner::*field, C converter = C{}) {
+    MemberBuilder<MemberList, V, FieldAccess<Owner, V>, C> Field(std::string name, V Owner::*field, C converter = C{}) {
         static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the record or one of its bases");
         return Add<V>(std::move(name), FieldAccess<Owner, V>{field}, std::move(converter));
     }
     /// A member reached through a getter and a setter; without a setter it is only written,
     /// without a getter only read.
     template <class V, class C = DefaultConverter<V>>
-    MemberBuilder<T, V, PropertyAccess<T, V>, C> Property(std::string name, std::function<V(const T&)> get,
-                                                          std::function<void(T&, V)> set, C converter = C{}) {
+    MemberBuilder<MemberList, V, PropertyAccess<T, V>, C> Property(std::string name, std::function<V(const T&)> get,
+                                                                   std::function<void(T&, V)> set, C converter = C{}) {
         if (!get && !set) throw InvalidOperationException("The property '" + name + "' has neither a getter nor a setter.");
         return Add<V>(std::move(name), PropertyAccess<T, V>{std::move(get), std::move(set)}, std::move(converter));
     }
     /// Appends the members of a described base class, in its order.
     template <class B>
-    Members& Base() {
+    MemberList& Base() {
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B> needs a base class of the record");
-        // Functions taking the base accept the record, so the base's entries carry over as they are.
         for (const auto& base : RecordDescriptor<B>::Get().Entries()) {
-            _entries.push_back({base.name, base.legacyNames, base.policy, base.write, base.read, base.merge, base.writeIf,
-                                base.applyDefault});
+            MemberEntry<T> entry;
+            entry.name = base.name;
+            entry.legacyNames = base.legacyNames;
+            entry.policy = base.policy;
+            // Calls taking the base accept the record.
+            if (base.read) {
+                entry.read =
+                    decltype(entry.read)::Of([read = base.read](ValueReader& reader, T& record, ReadContext& ctx) {
+                        read(reader, record, ctx);
+                    });
+            }
+            if constexpr (Uses == MemberUses::All) {
+                if (base.write) {
+                    entry.write = decltype(entry.write)::Of(
+                        [write = base.write](const T& record, ValueWriter& writer) { write(record, writer); });
+                }
+                if (base.merge) {
+                    entry.merge = decltype(entry.merge)::Of(
+                        [merge = base.merge](const JsonValue& json, T& record, ReadContext& ctx, MergePolicy policy) {
+                            merge(json, record, ctx, policy);
+                        });
+                }
+                entry.writeIf = base.writeIf;
+            }
+            entry.applyDefault = base.applyDefault;
+            _entries.push_back(std::move(entry));
         }
         return *this;
     }
     /// Drops a member declared so far (typically one of a base). Throws InvalidOperationException
     /// when there is none of that name.
-    Members& Exclude(std::string_view name) {
+    MemberList& Exclude(std::string_view name) {
         for (auto it = _entries.begin(); it != _entries.end(); ++it) {
             if (it->name == name) {
                 _entries.erase(it);
@@ -257,28 +410,34 @@ public:
 
 private:
     template <class V, class Access, class C>
-    MemberBuilder<T, V, Access, C> Add(std::string name, Access access, C converter) {
+    MemberBuilder<MemberList, V, Access, C> Add(std::string name, Access access, C converter) {
+        using Calls = MemberCalls<T, V, Access, C>;
         MemberEntry<T> entry;
         entry.name = std::move(name);
-        if (access.CanGet()) {
-            entry.write = [access, converter](const T& record, ValueWriter& writer) {
-                WriteThrough(converter, access.Get(record), writer);
-            };
-        }
-        if (access.CanSet()) {
-            entry.read = [access, converter](ValueReader& reader, T& record, ReadContext& ctx) {
-                access.Modify(record, [&](V& value) { ReadThrough(converter, reader, value, ctx); });
-            };
-            entry.merge = [access, converter](const JsonValue& json, T& record, ReadContext& ctx, MergePolicy policy) {
-                access.Modify(record, [&](V& value) { MergeThrough(converter, json, value, ctx, policy); });
-            };
+        const bool canGet = access.CanGet();
+        const bool canSet = access.CanSet();
+        const MemberState state = MemberState::Of(typename Calls::State{access, converter});
+        if (canSet) entry.read = {&Calls::Read, state};
+        if constexpr (Uses == MemberUses::All) {
+            if (canGet) entry.write = {&Calls::Write, state};
+            if (canSet) entry.merge = {&Calls::Merge, state};
         }
         _entries.push_back(std::move(entry));
-        return MemberBuilder<T, V, Access, C>(*this, _entries.size() - 1, std::move(access), std::move(converter));
+        return MemberBuilder<MemberList, V, Access, C>(*this, _entries.size() - 1, std::move(access),
+                                                       std::move(converter));
     }
 
     std::vector<MemberEntry<T>> _entries;
 };
+
+/// The member list of a record: each member written, read and merged.
+template <class T>
+class Members : public MemberList<T, MemberUses::All> {};
+
+/// The member list of a type that documents only ever set (the fields of a scene component): the
+/// same declarations as Members, whose entries carry only their reading, so only that is compiled.
+template <class T>
+class ReadOnlyMembers : public MemberList<T, MemberUses::ReadOnly> {};
 
 }  // namespace Platform
 

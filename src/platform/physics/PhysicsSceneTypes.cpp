@@ -27,13 +27,13 @@ struct PhysicsMaterialDocument {
 };
 
 template <class C>
-void DescribeCollider(Members<C>& m) {
+void DescribeCollider(ReadOnlyMembers<C>& m) {
     m.template Property<bool>("IsTrigger", &C::IsTrigger, &C::SetIsTrigger)
         .template Property<std::shared_ptr<PhysicsMaterial>>("Material", &C::SharedMaterial, &C::SetSharedMaterial);
 }
 
 template <class C>
-void DescribeCentered(Members<C>& m) {
+void DescribeCentered(ReadOnlyMembers<C>& m) {
     DescribeCollider(m);
     m.template Property<Vector3>("Center", &C::Center, &C::SetCenter);
 }
@@ -61,21 +61,21 @@ void Register() {
             return nullptr;
         }
     });
-    ComponentTypes::Register<BoxCollider>("BoxCollider", [](Members<BoxCollider>& m) {
+    ComponentTypes::Register<BoxCollider>("BoxCollider", [](ReadOnlyMembers<BoxCollider>& m) {
         DescribeCentered(m);
         m.Property<Vector3>("Size", &BoxCollider::Size, &BoxCollider::SetSize);
     });
-    ComponentTypes::Register<SphereCollider>("SphereCollider", [](Members<SphereCollider>& m) {
+    ComponentTypes::Register<SphereCollider>("SphereCollider", [](ReadOnlyMembers<SphereCollider>& m) {
         DescribeCentered(m);
         m.Property<float>("Radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
     });
-    ComponentTypes::Register<CapsuleCollider>("CapsuleCollider", [](Members<CapsuleCollider>& m) {
+    ComponentTypes::Register<CapsuleCollider>("CapsuleCollider", [](ReadOnlyMembers<CapsuleCollider>& m) {
         DescribeCentered(m);
         m.Property<float>("Radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
             .Property<float>("Height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
             .Property<int>("Direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
     });
-    ComponentTypes::Register<MeshCollider>("MeshCollider", [](Members<MeshCollider>& m) {
+    ComponentTypes::Register<MeshCollider>("MeshCollider", [](ReadOnlyMembers<MeshCollider>& m) {
         DescribeCollider(m);
         m.Property<std::shared_ptr<Mesh>>("Mesh", &MeshCollider::SharedMesh, &MeshCollider::SetSharedMesh);
     });

@@ -27,7 +27,7 @@ std::shared_ptr<A> StoreAsset(const std::string& key) {
 }
 
 template <class R>
-void DescribeRenderer(Members<R>& m) {
+void DescribeRenderer(ReadOnlyMembers<R>& m) {
     m.template Property<std::vector<std::shared_ptr<Material>>>(
          "Materials", [](const R& r) { return r.SharedMaterials(); }, [](R& r, std::vector<std::shared_ptr<Material>> v) { r.SetSharedMaterials(std::move(v)); })
         .template Property<int>("SortingOrder", &R::SortingOrder, &R::SetSortingOrder)
@@ -53,21 +53,21 @@ void Register() {
         return asset ? asset->Mesh() : nullptr;
     });
 
-    ComponentTypes::Register<MeshFilter>("MeshFilter", [](Members<MeshFilter>& m) {
+    ComponentTypes::Register<MeshFilter>("MeshFilter", [](ReadOnlyMembers<MeshFilter>& m) {
         m.Property<std::shared_ptr<Mesh>>("Mesh", &MeshFilter::SharedMesh, &MeshFilter::SetSharedMesh);
     });
-    ComponentTypes::Register<MeshRenderer>("MeshRenderer", [](Members<MeshRenderer>& m) { DescribeRenderer(m); });
-    ComponentTypes::Register<LineRenderer>("LineRenderer", [](Members<LineRenderer>& m) {
+    ComponentTypes::Register<MeshRenderer>("MeshRenderer", [](ReadOnlyMembers<MeshRenderer>& m) { DescribeRenderer(m); });
+    ComponentTypes::Register<LineRenderer>("LineRenderer", [](ReadOnlyMembers<LineRenderer>& m) {
         DescribeRenderer(m);
         m.Property<float>("Width", &LineRenderer::Width, &LineRenderer::SetWidth);
     });
-    ComponentTypes::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", [](Members<SkinnedMeshRenderer>& m) {
+    ComponentTypes::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", [](ReadOnlyMembers<SkinnedMeshRenderer>& m) {
         m.Property<std::shared_ptr<Mesh>>("Mesh", &SkinnedMeshRenderer::SharedMesh, &SkinnedMeshRenderer::SetSharedMesh);
         DescribeRenderer(m);
         m.Property<Bounds>("Bounds", [](const SkinnedMeshRenderer& r) { return r.LocalBounds().value_or(Bounds()); },
                            &SkinnedMeshRenderer::SetLocalBounds);
     });
-    ComponentTypes::Register<SpriteRenderer>("SpriteRenderer", [](Members<SpriteRenderer>& m) {
+    ComponentTypes::Register<SpriteRenderer>("SpriteRenderer", [](ReadOnlyMembers<SpriteRenderer>& m) {
         m.Property<std::string>(
              "Sprite", [](const SpriteRenderer& r) { return r.Sprite() ? r.Sprite()->Name() : std::string(); },
              [](SpriteRenderer& r, std::string name) { r.SetSprite(name.empty() ? nullptr : std::make_shared<const Sprite>(std::move(name))); })
@@ -76,7 +76,7 @@ void Register() {
             .Property<bool>("FlipY", &SpriteRenderer::FlipY, &SpriteRenderer::SetFlipY);
         DescribeRenderer(m);
     });
-    ComponentTypes::Register<AmbientOcclusion>("AmbientOcclusion", [](Members<AmbientOcclusion>& m) {
+    ComponentTypes::Register<AmbientOcclusion>("AmbientOcclusion", [](ReadOnlyMembers<AmbientOcclusion>& m) {
         m.Property<bool>("EffectEnabled", &AmbientOcclusion::EffectEnabled, &AmbientOcclusion::SetEffectEnabled);
     });
 }

@@ -31,13 +31,15 @@ const ComponentField* ComponentKind::FindField(std::string_view name) const {
     return found == _byName.end() ? nullptr : &_fields[found->second];
 }
 
-void ComponentTypes::Add(std::shared_ptr<const ComponentKind> kind) {
+void ComponentTypes::Add(std::string name, const Type& type, Component& (*add)(GameObject&),
+                         std::vector<ComponentField> fields) {
+    auto kind = std::make_shared<const ComponentKind>(std::move(name), type, add, std::move(fields));
     auto& kinds = Kinds();
     if (const auto found = kinds.find(kind->Name()); found != kinds.end() && found->second->ComponentType() != kind->ComponentType())
         throw InvalidOperationException("The component type name '" + kind->Name() + "' is registered for " +
                                         found->second->ComponentType().FullName() + ", not for " + kind->ComponentType().FullName() + ".");
-    std::string name = kind->Name();
-    kinds[std::move(name)] = std::move(kind);
+    std::string key = kind->Name();
+    kinds[std::move(key)] = std::move(kind);
 }
 
 std::shared_ptr<const ComponentKind> ComponentTypes::Find(std::string_view name) {

@@ -1,9 +1,10 @@
 #pragma once
 // The component kinds scene documents name: each is registered once, by the library that defines
-// it, with its type name and its fields as a member list (platform/data/Members.h), the one used
-// for records. A document's component {"Type": "BoxCollider", "Size": [1, 2, 1]} is made from it.
+// it, with its type name and its fields as a member list (platform/data/Members.h), declared as
+// for records; documents only set them, so the list compiles only their reading. A document's
+// component {"Type": "BoxCollider", "Size": [1, 2, 1]} is made from it.
 //
-//     ComponentTypes::Register<BoxCollider>("BoxCollider", [](Members<BoxCollider>& m) {
+//     ComponentTypes::Register<BoxCollider>("BoxCollider", [](ReadOnlyMembers<BoxCollider>& m) {
 //         m.Property<Vector3>("Size", &BoxCollider::Size, &BoxCollider::SetSize);
 //     });
 //
@@ -26,7 +27,7 @@ namespace Platform {
 /// One field of a component kind: its element name and how a document's value is read into it.
 struct ComponentField {
     std::string name;
-    std::function<void(ValueReader&, Component&, ReadContext&)> read;
+    MemberCall<void(ValueReader&, Component&, ReadContext&)> read;
 };
 
 /// A component kind a document can name: adds its component to an object and reads its fields.
@@ -59,39 +60,45 @@ private:
 /// library's registration runs again (the composition root calls them at start-up).
 class ComponentTypes {
 public:
+    /// Registers T under `name` with the fields `describe(ReadOnlyMembers<T>&)` declares (none
+    /// without it). Registering a name again for the same type replaces it;
+    /// InvalidOperationException for another type, or for a field name declared twice.
+    template <class T, class Describe>
+    static void Register(std::string name, Describe&& describe);
     template <class T>
-    using Describe = std::function<void(Members<T>&)>;
-
-    /// Registers T under `name` with the fields `describe` declares (none without it). Registering
-    /// a name again for the same type replaces it; InvalidOperationException for another type, or
-    /// for a field name declared twice.
-    template <class T>
-    static void Register(std::string name, const Describe<T>& describe = {});
+    static void Register(std::string name) {
+        Register<T>(std::move(name), [](ReadOnlyMembers<T>&) {});
+    }
     /// The kind of a type name, or null. Documents read earlier keep the kind they found.
     static std::shared_ptr<const ComponentKind> Find(std::string_view name);
     /// Every registered type name, sorted.
     static std::vector<std::string> Names();
 
 private:
-    static void Add(std::shared_ptr<const ComponentKind> kind);
+    static void Add(std::string name, const Type& type, Component& (*add)(GameObject&),
+                    std::vector<ComponentField> fields);
+    template <class T>
+    static Component& AddComponent(GameObject& object) {
+        return object.AddComponent<T>();
+    }
 };
 
-template <class T>
-void ComponentTypes::Register(std::string name, const Describe<T>& describe) {
+template <class T, class Describe>
+void ComponentTypes::Register(std::string name, Describe&& describe) {
     static_assert(std::is_base_of_v<Component, T>, "component kinds are components");
-    Members<T> members;
-    if (describe) describe(members);
+    ReadOnlyMembers<T> members;
+    describe(members);
     std::vector<ComponentField> fields;
     for (auto& entry : members.Entries()) {
         if (!entry.read) continue;
-        auto read = [read = entry.read](ValueReader& reader, Component& component, ReadContext& ctx) {
-            read(reader, static_cast<T&>(component), ctx);
-        };
+        auto read = decltype(ComponentField::read)::Of(
+            [read = std::move(entry.read)](ValueReader& reader, Component& component, ReadContext& ctx) {
+                read(reader, static_cast<T&>(component), ctx);
+            });
         fields.push_back({entry.name, read});
         for (auto& legacy : entry.legacyNames) fields.push_back({legacy, read});
     }
-    Add(std::make_shared<const ComponentKind>(
-        std::move(name), Type::Of<T>(), [](GameObject& object) -> Component& { return object.AddComponent<T>(); }, std::move(fields)));
+    Add(std::move(name), Type::Of<T>(), &AddComponent<T>, std::move(fields));
 }
 
 }  // namespace Platform

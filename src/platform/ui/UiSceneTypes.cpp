@@ -15,7 +15,7 @@
 namespace Platform::UiSceneTypes {
 
 void Register() {
-    ComponentTypes::Register<Camera>("Camera", [](Members<Camera>& m) {
+    ComponentTypes::Register<Camera>("Camera", [](ReadOnlyMembers<Camera>& m) {
         m.Property<bool>("Orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
             .Property<float>("OrthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
             .Property<float>("FieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
@@ -27,15 +27,15 @@ void Register() {
             .Property<Color>("BackgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
             .Property<bool>("Main", &Camera::IsMain, &Camera::SetMain);
     });
-    ComponentTypes::Register<RectMask2D>("RectMask2D", [](Members<RectMask2D>&) {});
-    ComponentTypes::Register<RectTransform>("RectTransform", [](Members<RectTransform>& m) {
+    ComponentTypes::Register<RectMask2D>("RectMask2D", [](ReadOnlyMembers<RectMask2D>&) {});
+    ComponentTypes::Register<RectTransform>("RectTransform", [](ReadOnlyMembers<RectTransform>& m) {
         m.Property<Vector2>("AnchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
             .Property<Vector2>("AnchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
             .Property<Vector2>("Pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
             .Property<Vector2>("SizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
             .Property<Vector2>("AnchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
     });
-    ComponentTypes::Register<Image>("Image", [](Members<Image>& m) {
+    ComponentTypes::Register<Image>("Image", [](ReadOnlyMembers<Image>& m) {
         m.Property<std::string>("Sprite", &Image::SpriteName,
                                 [](Image& image, std::string name) {
                                     image.SetSprite(name.empty() ? nullptr : std::make_shared<const Sprite>(std::move(name)));
@@ -44,21 +44,21 @@ void Register() {
             .Property<bool>("RaycastTarget", &Image::RaycastTarget, &Image::SetRaycastTarget)
             .Property<bool>("PreserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect);
     });
-    ComponentTypes::Register<Text>("Text", [](Members<Text>& m) {
+    ComponentTypes::Register<Text>("Text", [](ReadOnlyMembers<Text>& m) {
         m.Property<std::string>("Text", [](const Text& text) { return text.GetText(); }, &Text::SetText)
             .Property<int>("FontSize", &Text::FontSize, &Text::SetFontSize)
             .Property<Color>("Color", &Text::GetColor, &Text::SetColor)
             .Property<bool>("RaycastTarget", &Text::RaycastTarget, &Text::SetRaycastTarget);
     });
-    ComponentTypes::Register<CanvasGroup>("CanvasGroup", [](Members<CanvasGroup>& m) {
+    ComponentTypes::Register<CanvasGroup>("CanvasGroup", [](ReadOnlyMembers<CanvasGroup>& m) {
         m.Property<float>("Alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
             .Property<bool>("Interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
             .Property<bool>("BlocksRaycasts", &CanvasGroup::BlocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
     });
-    ComponentTypes::Register<Button>("Button", [](Members<Button>& m) {
+    ComponentTypes::Register<Button>("Button", [](ReadOnlyMembers<Button>& m) {
         m.Property<bool>("Interactable", &Button::Interactable, &Button::SetInteractable);
     });
-    ComponentTypes::Register<LayoutElement>("LayoutElement", [](Members<LayoutElement>& m) {
+    ComponentTypes::Register<LayoutElement>("LayoutElement", [](ReadOnlyMembers<LayoutElement>& m) {
         m.Field("MinWidth", &LayoutElement::MinWidth)
             .Field("MinHeight", &LayoutElement::MinHeight)
             .Field("PreferredWidth", &LayoutElement::PreferredWidth)
@@ -67,7 +67,7 @@ void Register() {
             .Field("FlexibleHeight", &LayoutElement::FlexibleHeight)
             .Field("IgnoreLayout", &LayoutElement::IgnoreLayout);
     });
-    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](Members<HorizontalLayoutGroup>& m) {
+    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](ReadOnlyMembers<HorizontalLayoutGroup>& m) {
         m.Field("Spacing", &HorizontalLayoutGroup::Spacing)
             .Field("ChildControlWidth", &HorizontalLayoutGroup::ChildControlWidth)
             .Field("ChildControlHeight", &HorizontalLayoutGroup::ChildControlHeight)
@@ -75,14 +75,14 @@ void Register() {
             .Field("ChildForceExpandHeight", &HorizontalLayoutGroup::ChildForceExpandHeight)
             .Field("ChildAlignment", &HorizontalLayoutGroup::ChildAlignment);
     });
-    ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup", [](Members<GridLayoutGroup>& m) {
+    ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup", [](ReadOnlyMembers<GridLayoutGroup>& m) {
         m.Field("CellSize", &GridLayoutGroup::CellSize)
             .Field("Spacing", &GridLayoutGroup::Spacing)
             .Field("Constraint", &GridLayoutGroup::GridConstraint)
             .Field("ConstraintCount", &GridLayoutGroup::ConstraintCount)
             .Field("ChildAlignment", &GridLayoutGroup::ChildAlignment);
     });
-    ComponentTypes::Register<ScrollRect>("ScrollRect", [](Members<ScrollRect>& m) {
+    ComponentTypes::Register<ScrollRect>("ScrollRect", [](ReadOnlyMembers<ScrollRect>& m) {
         m.Property<ObjectRef<RectTransform>>(
              "Content", [](const ScrollRect& scroll) { return ObjectRef<RectTransform>(scroll.Content()); },
              [](ScrollRect& scroll, ObjectRef<RectTransform> rect) { scroll.SetContent(rect.Get()); })

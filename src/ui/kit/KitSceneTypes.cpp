@@ -12,21 +12,21 @@
 namespace Wendax::UI::KitSceneTypes {
 
 void Register() {
-    Platform::ComponentTypes::Register<Vfx>("Vfx", [](Platform::Members<Vfx>& m) {
+    Platform::ComponentTypes::Register<Vfx>("Vfx", [](Platform::ReadOnlyMembers<Vfx>& m) {
         m.Property<std::vector<std::shared_ptr<Platform::AudioClip>>>("Clips", &Vfx::Clips, &Vfx::SetClips);
     });
-    Platform::ComponentTypes::Register<GoodJobHandler>("GoodJobHandler", [](Platform::Members<GoodJobHandler>& m) {
+    Platform::ComponentTypes::Register<GoodJobHandler>("GoodJobHandler", [](Platform::ReadOnlyMembers<GoodJobHandler>& m) {
         m.Field("caption", &GoodJobHandler::caption).Field("captionKeys", &GoodJobHandler::captionKeys).Field("smiles", &GoodJobHandler::smiles).Field("confetti", &GoodJobHandler::confetti);
     });
-    Platform::ComponentTypes::Register<RoundedRectSourceImage>("RoundedRectSourceImage", [](Platform::Members<RoundedRectSourceImage>& m) {
+    Platform::ComponentTypes::Register<RoundedRectSourceImage>("RoundedRectSourceImage", [](Platform::ReadOnlyMembers<RoundedRectSourceImage>& m) {
         m.Property<bool>("RaycastTarget", &RoundedRectSourceImage::RaycastTarget, &RoundedRectSourceImage::SetRaycastTarget)
             .Property<bool>("PreserveAspect", &RoundedRectSourceImage::PreserveAspect, &RoundedRectSourceImage::SetPreserveAspect);
     });
     Platform::ComponentTypes::Register<ScreenTapDetector>("ScreenTapDetector");
-    Platform::ComponentTypes::Register<WenButton>("WenButton", [](Platform::Members<WenButton>& m) {
+    Platform::ComponentTypes::Register<WenButton>("WenButton", [](Platform::ReadOnlyMembers<WenButton>& m) {
         m.Property<bool>("Interactable", &WenButton::Interactable, &WenButton::SetInteractable);
     });
-    Platform::ComponentTypes::Register<HorizontalDynamicPadding>("HorizontalDynamicPadding", [](Platform::Members<HorizontalDynamicPadding>& m) {
+    Platform::ComponentTypes::Register<HorizontalDynamicPadding>("HorizontalDynamicPadding", [](Platform::ReadOnlyMembers<HorizontalDynamicPadding>& m) {
         m.Field("singleElementPadding", &HorizontalDynamicPadding::singleElementPadding)
             .Field("multipleElementsPadding", &HorizontalDynamicPadding::multipleElementsPadding);
     });

@@ -43,8 +43,14 @@ using Platform::Assets::SceneAsset;
 /// A component a reference may name.
 class Lamp : public Platform::Component {};
 
-/// A component with a field of each scene kind; it notes what it saw when it woke.
-class Probe : public Platform::Component {
+/// A base ahead of the component's own, so a component starts where its Component part does not.
+struct Labelled {
+    std::string Label;
+};
+
+/// A component with a field of each scene kind, a field of another base, a property with only a
+/// setter and a field of an older name; it notes what it saw when it woke.
+class Probe : public Labelled, public Platform::Component {
 public:
     float Speed = 1;
     std::vector<std::string> Tags;
@@ -54,6 +60,7 @@ public:
     ObjectRef<GameObject> Target;
     ObjectRef<Lamp> Peer;
     std::shared_ptr<Swatch> Paint;
+    std::size_t LevelCount = 0;
 
     bool awake = false;
     bool targetSetWhenAwake = false;
@@ -69,7 +76,7 @@ protected:
 
 void RegisterProbe() {
     Platform::ComponentTypes::Register<Lamp>("Lamp");
-    Platform::ComponentTypes::Register<Probe>("Probe", [](Platform::Members<Probe>& m) {
+    Platform::ComponentTypes::Register<Probe>("Probe", [](Platform::ReadOnlyMembers<Probe>& m) {
         m.Field("Speed", &Probe::Speed)
             .Field("Tags", &Probe::Tags)
             .Field("Offset", &Probe::Offset)
@@ -77,7 +84,12 @@ void RegisterProbe() {
             .Field("Box", &Probe::Box)
             .Field("Target", &Probe::Target)
             .Field("Peer", &Probe::Peer)
-            .Field("Paint", &Probe::Paint);
+            .Field("Paint", &Probe::Paint)
+            .Field("Label", &Labelled::Label)
+            .Legacy("Caption")
+            .Property<std::vector<std::int32_t>>("Levels", nullptr, [](Probe& probe, std::vector<std::int32_t> levels) {
+                probe.LevelCount = levels.size();
+            });
     });
 }
 
@@ -105,8 +117,9 @@ TEST_F(SceneDocumentTest, ObjectsReadBackWithTheirTransformsLayersComponentsAndR
         {"Name": "shelf", "Rotation": [0, 90, 0], "Scale": [2, 1, 1], "Layer": "Shelf",
          "Components": [{"Type": "Probe", "Speed": 4.5, "Tags": ["wood", "top"], "Offset": [0, 1, 0],
                          "Tint": [1, 0.5, 0], "Box": {"Center": [0, 1, 0], "Size": [2, 2, 2]},
-                         "Target": "Room/lamp", "Peer": "Room/lamp", "Paint": "teal"}]},
-        {"Name": "lamp", "Active": false, "Components": [{"Type": "Lamp"}, {"Type": "Probe", "Enabled": false, "Target": "Room"}]}]})");
+                         "Target": "Room/lamp", "Peer": "Room/lamp", "Paint": "teal", "Label": "top shelf", "Levels": [3, 4]}]},
+        {"Name": "lamp", "Active": false, "Components": [{"Type": "Lamp"},
+                                                         {"Type": "Probe", "Enabled": false, "Target": "Room", "Caption": "old"}]}]})");
 
     EXPECT_EQ(Vector3(1, 2, 3), root.GetTransform().LocalPosition());
     auto* shelf = root.Find("shelf");
@@ -130,6 +143,8 @@ TEST_F(SceneDocumentTest, ObjectsReadBackWithTheirTransformsLayersComponentsAndR
     EXPECT_EQ(lamp, probe->Target.Get());
     EXPECT_EQ(lamp->GetComponent<Lamp>(), probe->Peer.Get());
     EXPECT_EQ(teal, probe->Paint);
+    EXPECT_EQ("top shelf", probe->Label);
+    EXPECT_EQ(2u, probe->LevelCount);
     // Fields are in place before anything wakes, including references to objects made later.
     EXPECT_TRUE(probe->awake);
     EXPECT_TRUE(probe->targetSetWhenAwake);
@@ -139,6 +154,8 @@ TEST_F(SceneDocumentTest, ObjectsReadBackWithTheirTransformsLayersComponentsAndR
     ASSERT_NE(nullptr, lampProbe);
     EXPECT_FALSE(lampProbe->Enabled());
     EXPECT_EQ(&root, lampProbe->Target.Get());
+    EXPECT_EQ("old", lampProbe->Label);
+    EXPECT_EQ(0u, lampProbe->LevelCount);
     EXPECT_FALSE(lampProbe->awake);  // its object is inactive
 }
 
