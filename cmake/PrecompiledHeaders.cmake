@@ -17,6 +17,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   set(pch_default OFF)
 endif()
 option(GAME_PRECOMPILED_HEADERS "Precompile the heavy external headers once per build tree" ${pch_default})
+# clang records the headers' times in a precompiled header, which ccache cannot cache.
+if(GAME_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 set(GAME_PCH_STANDARD_HEADERS
   <algorithm> <any> <array> <atomic> <charconv> <chrono> <cmath> <concepts> <condition_variable>
@@ -27,7 +31,9 @@ set(GAME_PCH_STANDARD_HEADERS
 
 # The launcher of the build's compiles (set for every tree). A unity unit that holds comments only
 # (a slot of cmake/UnityBuild.cmake whose source compiled elsewhere) compiles without the
-# precompiled header, whose loading is nearly all the time such a unit takes. ccache, when present,
+# precompiled header, whose loading is nearly all the time such a unit takes: the launcher drops
+# g++'s `-include <header>` and clang's `-Xclang -include-pch -Xclang <pch> -Xclang -include
+# -Xclang <header>` (options it holds back until the word after them shows what they go with). ccache, when present,
 # caches units that use a precompiled header only with this sloppiness; the launcher sets it for
 # the build's compiles alone. Its path is part of every compile command: it keeps the name it had
 # when it only ran ccache, so trees built before do not compile again.
@@ -47,18 +53,13 @@ case $source in
     held=
     for arg do
       shift
-      if [ -n \"$held\" ]; then
-        case $arg in
-        */cmake_pch.hxx) ;;
-        *) set -- \"$@\" \"$held\" \"$arg\" ;;
-        esac
-        held=
-      elif [ \"$arg\" = -include ]; then
-        held=$arg
-      else
-        set -- \"$@\" \"$arg\"
-      fi
+      case $arg in
+      -include|-include-pch|-Xclang) held=\"$held $arg\" ;;
+      */cmake_pch.hxx|*/cmake_pch.hxx.pch) held= ;;
+      *) set -- \"$@\" $held \"$arg\"; held= ;;
+      esac
     done
+    set -- \"$@\" $held
   fi ;;
 esac
 @run@
