@@ -1,13 +1,16 @@
 # Precompiled headers: the standard library and, for tests, GoogleTest are parsed once per build
-# tree instead of once per unit. The JSON library stays out: a precompiled header costs every unit
-# that takes it the instantiations its headers leave pending, and most units never use the JSON
-# library (headers that only name its document include platform/data/JsonValueFwd.h).
+# tree instead of once per unit. Under g++ the JSON library stays out: its precompiled header costs
+# every unit that takes it the instantiations the JSON headers leave pending, and most units never
+# use the JSON library (headers that only name its document include platform/data/JsonValueFwd.h).
+# clang instantiates those once in the precompiled header (-fpch-instantiate-templates, which CMake
+# passes) and reads a precompiled header lazily, so there the JSON library goes in: a library's
+# units then compile in about a tenth less time, and units without it in no more.
 #
 # Only external headers go in, so a library still sees no project header but those of itself and
-# its DEPS. GCC takes a precompiled header only into a unit compiled with the same options (it
-# warns through -Winvalid-pch otherwise), so each kind of unit has one provider target whose header
-# the others reuse: libraries (position-independent in the shared-library tree), programs, and
-# tests. A provider is made when the first target asks for it.
+# its DEPS. A compiler takes a precompiled header only into a unit compiled with the same options
+# (g++ warns through -Winvalid-pch otherwise, clang fails), so each kind of unit has one provider
+# target whose header the others reuse: libraries (position-independent in the shared-library
+# tree), programs, and tests. A provider is made when the first target asks for it.
 # libstdc++ turns off false positives of optimised builds in its own headers with diagnostic
 # pragmas (-Warray-bounds, -Wstringop-overflow in char_traits), which g++ 12 loses when the header
 # comes precompiled: its optimised builds take none.
@@ -17,6 +20,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   set(pch_default OFF)
 endif()
 option(GAME_PRECOMPILED_HEADERS "Precompile the heavy external headers once per build tree" ${pch_default})
+# clang records the headers' times in a precompiled header, which ccache cannot cache.
+if(GAME_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 set(GAME_PCH_STANDARD_HEADERS
   <algorithm> <any> <array> <atomic> <charconv> <chrono> <cmath> <concepts> <condition_variable>
@@ -27,9 +34,11 @@ set(GAME_PCH_STANDARD_HEADERS
 
 # The launcher of the build's compiles (set for every tree). A unity unit that holds comments only
 # (a slot of cmake/UnityBuild.cmake whose source compiled elsewhere) compiles without the
-# precompiled header, whose loading is nearly all the time such a unit takes. ccache, when present,
-# caches units that use a precompiled header only with this sloppiness; the launcher sets it for
-# the build's compiles alone. Its path is part of every compile command: it keeps the name it had
+# precompiled header, whose loading is nearly all the time such a unit takes: the launcher drops
+# g++'s `-include <header>` and clang's `-Xclang -include-pch -Xclang <pch> -Xclang -include
+# -Xclang <header>` (options it holds back until the word after them shows what they go with).
+# ccache, when present, caches units that use a precompiled header only with this sloppiness; the
+# launcher sets it for the build's compiles alone. Its path is part of every compile command: it keeps the name it had
 # when it only ran ccache, so trees built before do not compile again.
 function(game_compile_launcher ccache)
   if(ccache)
@@ -47,18 +56,13 @@ case $source in
     held=
     for arg do
       shift
-      if [ -n \"$held\" ]; then
-        case $arg in
-        */cmake_pch.hxx) ;;
-        *) set -- \"$@\" \"$held\" \"$arg\" ;;
-        esac
-        held=
-      elif [ \"$arg\" = -include ]; then
-        held=$arg
-      else
-        set -- \"$@\" \"$arg\"
-      fi
+      case $arg in
+      -include|-include-pch|-Xclang) held=\"$held $arg\" ;;
+      */cmake_pch.hxx|*/cmake_pch.hxx.pch) held= ;;
+      *) set -- \"$@\" $held \"$arg\"; held= ;;
+      esac
     done
+    set -- \"$@\" $held
   fi ;;
 esac
 @run@
@@ -78,6 +82,9 @@ function(game_pch_provider kind)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled headers of the ${kind} units.\n")
   add_library(${provider} OBJECT ${source})
   set(headers ${GAME_PCH_STANDARD_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND headers <nlohmann/json.hpp>)
+  endif()
   if(kind STREQUAL "test")
     list(APPEND headers <gtest/gtest.h>)
     target_link_libraries(${provider} PRIVATE GTest::gtest)

@@ -106,6 +106,8 @@ function(game_unity_sources sources_var target)
   endif()
   # g++ takes a source included into a unit for a header, and warns of coroutine frames there that
   # it does not warn of in the source compiled alone.
-  set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
   set(${sources_var} ${units} PARENT_SCOPE)
 endfunction()

@@ -96,7 +96,8 @@ void CloudSaveService::Run(std::shared_ptr<IGalvoraServicesClient> client, const
     }
 
     // The cloud-save client needs the publisher client's own storage layer, not just its interface.
-    const auto& type = typeid(*client);
+    const IGalvoraServicesClient& given = *client;
+    const auto& type = typeid(given);
     if (type != typeid(GalvoraServicesClient))
         throw Platform::NotSupportedException("Client of type '" + Platform::DottedName(type) + "' not supported.");
     _qvxClient = std::move(client);

@@ -67,6 +67,8 @@ public:
                                      Token ct = {}) override;
     Task<void> JoinGroupExclusivelyAsync(std::string groupId, Token ct = {}) override;
     Task<void> WriteGroupMetadataAsync(std::string groupId, MetadataValue metadata, Token ct = {}) override;
+    using BackendBaseClient::DemoteGroupUsersAsync;
+    using BackendBaseClient::PromoteGroupUsersAsync;
     Task<void> PromoteGroupUsersAsync(std::string groupId, GroupUserState state, Ids ids, Token ct = {}) override;
     Task<void> DemoteGroupUsersAsync(std::string groupId, GroupUserState state, Ids ids, Token ct = {}) override;
     Task<void> TransferSuperadminRightsAsync(std::string groupId, std::string userId, Token ct = {}) override;

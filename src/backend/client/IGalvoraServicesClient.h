@@ -68,6 +68,8 @@ public:
                                              Token ct = {}) = 0;
     virtual Task<void> JoinGroupExclusivelyAsync(std::string groupId, Token ct = {}) = 0;
     virtual Task<void> WriteGroupMetadataAsync(std::string groupId, MetadataValue metadata, Token ct = {}) = 0;
+    using IBackendClient::DemoteGroupUsersAsync;
+    using IBackendClient::PromoteGroupUsersAsync;
     virtual Task<void> PromoteGroupUsersAsync(std::string groupId, GroupUserState state, Ids ids, Token ct = {}) = 0;
     virtual Task<void> DemoteGroupUsersAsync(std::string groupId, GroupUserState state, Ids ids, Token ct = {}) = 0;
     virtual Task<void> TransferSuperadminRightsAsync(std::string groupId, std::string userId, Token ct = {}) = 0;

@@ -97,7 +97,7 @@ void RedecorBox::TransformForBounds(const Platform::Bounds& bb, Vector3 deltaAng
     if ((Size(Bounds()) - p).SqrMagnitude() > 0.1f) t.SetLocalScale({s.x * ratio(p.z, b.z), s.y * ratio(p.y, b.y), s.z * ratio(p.x, b.x)});
     if (!forceScaleToFitPlaceholder) {
         const Vector3 fitted = t.LocalScale();
-        const auto clampAxis = [&s](float value, float template_) {
+        const auto clampAxis = [](float value, float template_) {
             return std::clamp(value, template_ * MinFitScale, template_ * MaxFitScale);
         };
         t.SetLocalScale({clampAxis(fitted.x, s.x), clampAxis(fitted.y, s.y), clampAxis(fitted.z, s.z)});

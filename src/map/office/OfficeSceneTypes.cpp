@@ -65,11 +65,11 @@ void RegisterNavigation() {
     });
     ComponentTypes::Register<Platform::OffMeshLink>("OffMeshLink", [](ReadOnlyMembers<Platform::OffMeshLink>& m) {
         m.Property<Vector3>(
-             "Start", [](const Platform::OffMeshLink& l) { return l.Start(); },
+             "Start", [](const Platform::OffMeshLink& l) { return l.StartPoint(); },
              [](Platform::OffMeshLink& l, Vector3 start) { l.SetEndPoints(start, l.End()); })
             .Property<Vector3>(
                 "End", [](const Platform::OffMeshLink& l) { return l.End(); },
-                [](Platform::OffMeshLink& l, Vector3 end) { l.SetEndPoints(l.Start(), end); })
+                [](Platform::OffMeshLink& l, Vector3 end) { l.SetEndPoints(l.StartPoint(), end); })
             .Property<float>(
                 "Radius", [](const Platform::OffMeshLink& l) { return l.Radius(); },
                 [](Platform::OffMeshLink& l, float radius) { l.SetRadius(radius); })

@@ -54,7 +54,9 @@ void NarrativeAction::StartStep(std::int32_t index) {
             record = records[at];
             // A stored record of another kind's class cannot keep this kind's progress.
             const auto fresh = NarrativeActionStepsFactory::CreateStepData(settings.StepType);
-            if (typeid(*record) != typeid(*fresh)) {
+            const auto& stored = *record;
+            const auto& made = *fresh;
+            if (typeid(stored) != typeid(made)) {
                 Platform::Console::LogWarning("Narrative action " + Id() + ": the record of step " + std::to_string(index) +
                                               " is of another kind; it is replaced.");
                 fresh->IsCompleted = record->IsCompleted;

@@ -299,7 +299,8 @@ void NarrativeDialogsScreen::PrepareContent() {
             const auto* view = _rewardEntity ? dynamic_cast<const ISpriteView*>(_rewardEntity->View()) : nullptr;
             if (!view) {
                 // Logged, never thrown: the line can then be passed like a plain one.
-                const std::string kind = _rewardEntity ? ClassName(typeid(*_rewardEntity)) : std::string("IEntity");
+                const IEntity* entity = _rewardEntity.get();
+                const std::string kind = entity ? ClassName(typeid(*entity)) : std::string("IEntity");
                 Platform::Console::LogError("Narrative Dialogs Screen does not support " + kind + " view");
                 _rewardEntity.reset();
                 _isRewardAvailable = false;

@@ -20,7 +20,7 @@ class GlobalMissionsHandler;
 class GameSaveData;
 class IngameActionsScheduler;
 class NarrativeActionDialogsStep;
-struct Mission;
+class Mission;
 
 struct NarrativeEnvironment {
     /// The component the waits run on (the game controller's); null while there is none.

@@ -54,7 +54,7 @@ bool NavMeshSurface::BuildNavMesh() {
         for (const OffMeshLink* link : root->GetComponentsInChildren<OffMeshLink>()) {
             if (!link->Enabled()) continue;
             const Transform& transform = link->GetTransform();
-            input.links.push_back({transform.TransformPoint(link->Start()), transform.TransformPoint(link->End()),
+            input.links.push_back({transform.TransformPoint(link->StartPoint()), transform.TransformPoint(link->End()),
                                    link->Radius(), link->Bidirectional()});
         }
     }

@@ -87,7 +87,7 @@ private:
 /// A link between two points of the mesh (local to the object) that agents cross off the mesh.
 class OffMeshLink : public Component {
 public:
-    Vector3 Start() const { return _start; }
+    Vector3 StartPoint() const { return _start; }  // not Start(): that is the component's hook
     Vector3 End() const { return _end; }
     void SetEndPoints(Vector3 start, Vector3 end) {
         _start = start;

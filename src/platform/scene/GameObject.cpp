@@ -220,8 +220,10 @@ void GameObject::CopyInto(const GameObject& original, GameObject& copy, ObjectRe
     for (const auto& component : original._components) {
         if (component->IsDestroyPending()) continue;
         std::unique_ptr<Component> clone = component->Clone();
+        const Component* cloned = clone.get();
+        const Component& source = *component;
         // A derived type that does not override Clone would come back as its base: refuse it.
-        if (!clone || typeid(*clone) != typeid(*component))
+        if (!cloned || typeid(*cloned) != typeid(source))
             throw NotSupportedException("The component '" + component->_type->FullName() + "' of '" + original._name +
                                         "' cannot be copied.");
         Component& attached = copy.Attach(std::move(clone), *component->_type);

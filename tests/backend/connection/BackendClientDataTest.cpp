@@ -110,7 +110,7 @@ TEST_F(BackendClientDataTest, TheFileHoldsExactlyTheTokensAndTheCustomValues) {
         SaveAndWait(*provider, false);
     }
     auto stored = Stored();
-    EXPECT_EQ(Token, stored["AuthToken"]);
+    EXPECT_EQ(nlohmann::json(Token), stored["AuthToken"]);
     EXPECT_TRUE(stored.contains("RefreshToken") && stored["RefreshToken"].is_null());
     EXPECT_EQ((nlohmann::json{{"deviceId", "3f2b8c1e-9d4a-4e7b-a1c6-70867728950e"}}), stored["CustomData"]);
     EXPECT_EQ(3u, stored.size()) << stored.dump();
@@ -186,7 +186,7 @@ TEST_F(BackendClientDataTest, AFailedWriteKeepsTheRecordDirtyAndLogsNoToken) {
     FileSystem::DeleteTree(PathOf("qvcloud-service.tmp.json"));
     SaveAndWait(*provider, false);
     EXPECT_FALSE(record.IsDirty());
-    EXPECT_EQ(Token, Stored()["AuthToken"]);
+    EXPECT_EQ(nlohmann::json(Token), Stored()["AuthToken"]);
 }
 
 TEST_F(BackendClientDataTest, WithoutAProviderSaveDoesNothingAndTheMarkStays) {

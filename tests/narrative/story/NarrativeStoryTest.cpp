@@ -434,8 +434,11 @@ TEST(NarrativeStepRecords, OnlyTheFourRecordKindsCarryTheTypeTagAndReadBackAsThe
         ASSERT_TRUE(read->ActiveActionData);
         const auto& records = read->ActiveActionData->StepsData;
         ASSERT_EQ(records.size(), 23u);
-        for (std::size_t i = 0; i < records.size(); ++i)
-            EXPECT_EQ(typeid(*records[i]), typeid(*data.ActiveActionData->StepsData[i])) << i;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const auto& record = *records[i];
+            const auto& written = *data.ActiveActionData->StepsData[i];
+            EXPECT_EQ(typeid(record), typeid(written)) << i;
+        }
         EXPECT_TRUE(read->CompletedActions.Contains("done"));
     }
     auto binary = Platform::RecordSerializer::FromBson<NarrativeData>(Platform::RecordSerializer::ToBson(data));

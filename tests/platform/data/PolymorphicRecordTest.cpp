@@ -78,7 +78,8 @@ Drawing Sample() {
 
 void ExpectSample(const Drawing& d) {
     ASSERT_EQ(d.shapes.size(), 4u);
-    EXPECT_EQ(typeid(*d.shapes[0]), typeid(Shape));
+    const Shape& first = *d.shapes[0];
+    EXPECT_EQ(typeid(first), typeid(Shape));
     EXPECT_EQ(d.shapes[0]->id, 1);
     auto* circle = dynamic_cast<Circle*>(d.shapes[1].get());
     ASSERT_NE(circle, nullptr);
@@ -136,7 +137,8 @@ TEST(PolymorphicRecord, UnknownOrMistypedTagReadsAsTheBaseAndIsLogged) {
         auto warnings = Warnings([&] { read = RecordSerializer::FromJson<Drawing>(c.json); });
         ASSERT_TRUE(read) << c.json;
         ASSERT_EQ(read->shapes.size(), 1u);
-        EXPECT_EQ(typeid(*read->shapes[0]), typeid(Shape)) << c.json;
+        const Shape& first = *read->shapes[0];
+        EXPECT_EQ(typeid(first), typeid(Shape)) << c.json;
         EXPECT_EQ(read->shapes[0]->id, 9);
         ASSERT_EQ(warnings.size(), 1u) << c.json;
         EXPECT_NE(warnings[0].find("shapes"), std::string::npos) << warnings[0];

@@ -43,7 +43,7 @@ protected:
             auto& control = counter.AddComponent<CurrencyControl>();
             control.SetImage(&counter.AddComponent<Platform::Image>());
             auto& amount = counter.CreateChild("Amount");
-            auto& value = amount.AddComponent<UI::UIIntTextValue>();
+            auto& value = amount.AddComponent<Wendax::UI::UIIntTextValue>();
             value.SetText(&amount.AddComponent<Platform::Text>());
             value.Text()->SetText("?");
             control.SetValueText(&value);
