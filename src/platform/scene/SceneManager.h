@@ -60,6 +60,9 @@ public:
     /// one (disabled components count; pending destroys do not); null when there is none.
     template <class T>
     static T* FindFirstObjectByType(bool includeInactive = false);
+    /// The same walk's first component of type T that `accept` takes; allocates nothing.
+    template <class T, class Accept>
+    static T* FindFirstObjectByType(bool includeInactive, Accept accept);
     template <class T>
     static std::vector<T*> FindObjectsByType(bool includeInactive = false);
 
@@ -72,6 +75,16 @@ template <class T>
 T* SceneManager::FindFirstObjectByType(bool includeInactive) {
     T* found = nullptr;
     VisitComponents(includeInactive, [&](Component& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; });
+    return found;
+}
+
+template <class T, class Accept>
+T* SceneManager::FindFirstObjectByType(bool includeInactive, Accept accept) {
+    T* found = nullptr;
+    VisitComponents(includeInactive, [&](Component& component) {
+        auto* match = dynamic_cast<T*>(&component);
+        return match && accept(*match) && (found = match) != nullptr;
+    });
     return found;
 }
 

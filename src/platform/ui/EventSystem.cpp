@@ -9,9 +9,8 @@
 namespace Platform {
 
 EventSystem* EventSystem::Current() {
-    for (EventSystem* system : SceneManager::FindObjectsByType<EventSystem>())
-        if (system->IsActiveAndEnabled()) return system;
-    return nullptr;
+    // Asked every frame by every event system: a walk that builds no list.
+    return SceneManager::FindFirstObjectByType<EventSystem>(false, [](EventSystem& system) { return system.IsActiveAndEnabled(); });
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& eventData) const {

@@ -139,6 +139,13 @@ TEST_F(SceneManagement, FindFirstObjectByTypeSkipsInactiveAndDestroyedObjects) {
     EXPECT_EQ(3, SceneManager::FindFirstObjectByType<Marker>()->Id) << "the persistent scene is searched too";
     EXPECT_EQ(2u, SceneManager::FindObjectsByType<Marker>(true).size());
     EXPECT_NE(nullptr, SceneManager::FindFirstObjectByType<Platform::Component>());
+
+    GameObject::Create("Other").AddComponent<Marker>(4);
+    const auto withId = [](int id) { return [id](const Marker& marker) { return marker.Id == id; }; };
+    EXPECT_EQ(3, SceneManager::FindFirstObjectByType<Marker>(false, withId(3))->Id) << "the ones refused are passed over";
+    EXPECT_EQ(nullptr, SceneManager::FindFirstObjectByType<Marker>(false, withId(1))) << "an inactive one is not offered";
+    EXPECT_EQ(1, SceneManager::FindFirstObjectByType<Marker>(true, withId(1))->Id);
+    EXPECT_EQ(nullptr, SceneManager::FindFirstObjectByType<Marker>(true, withId(5)));
 }
 
 TEST_F(SceneManagement, DontDestroyOnLoadOfAChildWarnsAndKeepsItInPlace) {

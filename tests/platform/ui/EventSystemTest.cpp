@@ -261,6 +261,8 @@ TEST_F(EventSystemTest, ThePressGoesToTheNearestHandlerAndAClickNeedsTheSameHand
     Input::SetTouches({{0, {1000, 100}, TouchPhase::Ended}});
     RunFrames(1);
     EXPECT_EQ(std::vector<std::string>{"Right.down"}, Take()) << "a disabled event system delivers nothing more";
+    auto& second = GameObject::Create("SecondEventSystem").AddComponent<EventSystem>();
+    EXPECT_EQ(&second, EventSystem::Current()) << "the disabled one is passed over";
 }
 
 TEST_F(EventSystemTest, TheScalerSizesTheRootCanvasForTheDisplayAndTouchesFollowTheScale) {
