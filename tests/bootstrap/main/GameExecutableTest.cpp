@@ -295,7 +295,8 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
                              "AutoPlayer: choosing a paint for the wall walls in the variant panel", "AutoPlayer: tapping the paint box of the wall walls",
                              "AutoPlayer: painting the wall walls", "AutoPlayer: touching the Next button of Level_2",
                              "AutoPlayer: touching the Complete button of Level_2", "Level completed: Level_2, 2 level(s) completed", "Tutorial step 150_result_screen",
-                             "Result screen: 3 stars, CurrencyRewards, GiftRewards",
+                             // Its stars, like the third level's, follow the time taken.
+                             " stars, CurrencyRewards, GiftRewards",
                              "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage", "result_reward",
                              // The first gift takes one level: its box is opened by its button and its key placed.
                              "AutoPlayer: touching OpenButton of the result screen's GiftRewards stage",
