@@ -15,6 +15,7 @@
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/UnpackingFeedback.h"
+#include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/items/SkipMarker.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/items/StuffView.h"
@@ -244,10 +245,8 @@ void RecycleFurniture::RemoveStep(Platform::MeshRenderer* stepRenderer) {
     Platform::ObjectRef<RecycleFurniture> self(this);
     Platform::ObjectRef<Platform::MeshRenderer> partRef(stepRenderer);
     auto& t = part.GetTransform();
-    Platform::Tweening::Tweens::To<Platform::Vector3>([&t] { return t.Position(); }, [&t](Platform::Vector3 p) { t.SetPosition(p); },
-                                                      GetTargetMovePos(t), FlightTime)
+    Box::TweenTransform(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, GetTargetMovePos(t), FlightTime)
         .SetEase(Platform::Tweening::Ease::InSine)
-        .SetId(&part)
         .OnComplete([self, partRef] {
             if (auto* piece = self.Get()) piece->FlightEnded(partRef.Get());
         });
@@ -266,6 +265,12 @@ void RecycleFurniture::FlightEnded(Platform::MeshRenderer* part) {
     _completionRaised = true;
     GetGameObject().SetActive(false);
     RaiseOnCompleted();
+}
+
+void RecycleFurniture::OnDestroy() {
+    // A restart or leaving the level may free the parts while they are still in flight.
+    for (const auto& step : _steps)
+        if (auto* part = step.Get()) Platform::Tweening::Tweens::Kill(&part->GetTransform());
 }
 
 void RecycleFurniture::AutoComplete(Platform::KeyCode /*key*/) {
@@ -306,10 +311,9 @@ std::function<bool()> RecycleFurniture::Replay() {
             auto& t = object->GetTransform();
             PlayHit(t.Position());
             Platform::ObjectRef<Platform::GameObject> ref(object);
-            Platform::Tweening::Tweens::To<Platform::Vector3>([&t] { return t.Position(); }, [&t](Platform::Vector3 p) { t.SetPosition(p); },
-                                                              piece->GetTargetMovePos(t), ReplayFlightTime)
+            Box::TweenTransform(t, &Platform::Transform::Position, &Platform::Transform::SetPosition, piece->GetTargetMovePos(t),
+                                ReplayFlightTime)
                 .SetEase(Platform::Tweening::Ease::InSine)
-                .SetId(object)
                 .OnComplete([ref] {
                     if (auto* alive = ref.Get()) alive->SetActive(false);
                 });

@@ -153,6 +153,8 @@ public:
 
 protected:
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RecycleFurniture>(*this); }
+    /// Kills the parts' flights.
+    void OnDestroy() override;
 
 private:
     void CollectSteps();

@@ -21,6 +21,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
 #include "state/LevelData.h"
 #include "support/FrameLoopFixture.h"
 
@@ -181,6 +182,34 @@ TEST_F(RecycleFurnitureTest, CompletionIsRaisedOnceAtTheEndOfTheLastFlightHoweve
         Wait(250);
         EXPECT_EQ(completions, 1) << "a tap on a finished piece does nothing";
         EXPECT_EQ(level->data.PlayData.IntDictionary.at(chair.ID().HashCode()), 3);
+    }
+}
+
+TEST_F(RecycleFurnitureTest, AFlightOrReplayCutShortByTheLevelGoingTouchesNothingFreed) {
+    // A tap (or the replay) and then a restart or leaving the level before the part lands: the
+    // level's objects are freed while their tweens still have frames to run.
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "the replay" : "a tap");
+        auto& root = GameObject::Create("Level");
+        root.AddComponent<FurnitureLevel>();
+        auto& stool = root.CreateChild("stool");
+        stool.AddComponent<Platform::MeshFilter>();
+        stool.AddComponent<Platform::MeshRenderer>();
+        auto& piece = stool.AddComponent<RecycleFurniture>();
+        piece.InitAfterGeneration();
+        if (replay) {
+            piece.MemorizeForReplay();
+            piece.PrepareForReplay();
+            auto routine = piece.Replay();
+            ASSERT_TRUE(routine());
+        } else {
+            piece.OnClick({}, {});
+        }
+        Advance(16);
+        const void* part = &stool.GetTransform();
+        Platform::Object::Destroy(&root);
+        RunFrames(6);
+        EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(part)) << "its tweens went with it";
     }
 }
 
