@@ -3,14 +3,22 @@
 #include <map>
 
 #include "platform/assets/AssetErrors.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/JsonText.h"
 
 namespace Platform::Assets {
 namespace {
 
+/// The document within the nesting limit: copying, writing and reading documents recurse, and a
+/// downloaded bundle may nest without end.
 JsonValue ParseDocument(const std::vector<std::uint8_t>& bytes, const std::string& key) {
-    JsonValue document = JsonValue::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (document.is_discarded()) throw AssetFormatException("The asset '" + key + "' is not JSON.");
-    return document;
+    try {
+        return JsonText::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const SerializationException& error) {
+        std::string_view reason = error.what();
+        if (const auto at = reason.find(": "); at != std::string_view::npos) reason.remove_prefix(at + 2);
+        throw AssetFormatException("The asset '" + key + "' is not valid JSON: " + std::string(reason));
+    }
 }
 
 std::map<std::string, AssetTypes::Factory> BuiltInFactories() {
@@ -39,7 +47,7 @@ SceneAsset::SceneAsset(std::string key, std::vector<std::uint8_t> bytes) : Asset
     if (!document.is_object()) throw AssetFormatException("The scene '" + Key() + "' is not an object.");
     if (document.contains("Roots")) {
         if (!document["Roots"].is_array()) throw AssetFormatException("The scene '" + Key() + "' has \"Roots\" that are not a list.");
-        for (const auto& root : document["Roots"]) _roots.push_back(ObjectTree::FromDocument(root, Key()));
+        for (auto& root : document["Roots"]) _roots.push_back(ObjectTree::FromDocument(std::move(root), Key()));
     }
 }
 

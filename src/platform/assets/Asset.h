@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/data/JsonValue.h"
+#include "platform/data/NestingLimit.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform {
@@ -64,8 +65,10 @@ private:
 /// the document is read; values, references and resources when its objects are made.
 struct ObjectTree {
     /// Deepest tree a document may hold (the root is level 1): trees come from downloaded bundles,
-    /// and making, copying and freeing one recurse once per level.
-    static constexpr std::size_t MaxDepth = 256;
+    /// and making, copying and freeing one recurse once per level. Each level nests two deep in
+    /// the text (the object and its "Children"), below a scene's "Roots": the deepest tree a
+    /// document within the nesting limit can hold.
+    static constexpr std::size_t MaxDepth = (MaxNestingDepth - 2) / 2;
 
     /// One component as the document gives it: its kind and its own document (fields by name).
     struct ComponentEntry {
@@ -86,7 +89,7 @@ struct ObjectTree {
 
     /// AssetFormatException naming the asset for a document of another shape, one deeper than
     /// MaxDepth, or with unknown members, component types, fields or layers.
-    static ObjectTree FromDocument(const JsonValue& document, const std::string& key);
+    static ObjectTree FromDocument(JsonValue document, const std::string& key);
     /// Creates the object with its children: a child of `parent`, else a root of `scene`, else of
     /// the active scene (see CreateAll).
     GameObject& Create(Scene* scene, GameObject* parent, const std::string& key = {}) const;

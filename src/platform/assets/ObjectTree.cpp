@@ -48,7 +48,7 @@ V ReadValue(const JsonValue& value, const std::string& key, const std::string& p
     return result;
 }
 
-ObjectTree::ComponentEntry ComponentAt(const JsonValue& document, const std::string& key, const std::string& path, std::size_t index) {
+ObjectTree::ComponentEntry ComponentAt(JsonValue& document, const std::string& key, const std::string& path, std::size_t index) {
     const std::string where = "Components[" + std::to_string(index) + "]";
     if (!document.is_object()) Invalid(key, path, where, "a component is an object with its \"Type\"");
     const auto type = document.find("Type");
@@ -65,11 +65,12 @@ ObjectTree::ComponentEntry ComponentAt(const JsonValue& document, const std::str
             Invalid(key, path, entry.Kind->Name() + "." + name, entry.Kind->Name() + " has no such field");
         }
     }
-    entry.Document = document;
+    // Moved, not copied: a copy recurses once per level of the fields' nesting.
+    entry.Document = std::move(document);
     return entry;
 }
 
-ObjectTree TreeAt(const JsonValue& document, const std::string& key, const std::string& parentPath, std::size_t depth) {
+ObjectTree TreeAt(JsonValue& document, const std::string& key, const std::string& parentPath, std::size_t depth) {
     if (depth > ObjectTree::MaxDepth)
         throw AssetFormatException("The asset '" + key + "' holds objects nested deeper than " + std::to_string(ObjectTree::MaxDepth) +
                                    " levels.");
@@ -78,7 +79,7 @@ ObjectTree TreeAt(const JsonValue& document, const std::string& key, const std::
     ObjectTree tree;
     tree.Name = document["Name"].get<std::string>();
     const std::string path = parentPath.empty() ? tree.Name : parentPath + "/" + tree.Name;
-    for (const auto& [name, value] : document.items()) {
+    for (auto&& [name, value] : document.items()) {
         if (name == "Name") continue;
         if (name == "Active") {
             if (!value.is_boolean()) throw AssetFormatException("The asset '" + key + "' has an \"Active\" that is not true or false.");
@@ -99,7 +100,7 @@ ObjectTree TreeAt(const JsonValue& document, const std::string& key, const std::
             for (std::size_t i = 0; i < value.size(); ++i) tree.Components.push_back(ComponentAt(value[i], key, path, i));
         } else if (name == "Children") {
             if (!value.is_array()) throw AssetFormatException("The asset '" + key + "' has \"Children\" that are not a list.");
-            for (const auto& child : value) tree.Children.push_back(TreeAt(child, key, path, depth + 1));
+            for (auto& child : value) tree.Children.push_back(TreeAt(child, key, path, depth + 1));
         } else {
             Invalid(key, path, name, "an object has no such member");
         }
@@ -152,7 +153,7 @@ void ReadFields(const ObjectTree::ComponentEntry& entry, Component& component, c
 
 }  // namespace
 
-ObjectTree ObjectTree::FromDocument(const JsonValue& document, const std::string& key) { return TreeAt(document, key, {}, 1); }
+ObjectTree ObjectTree::FromDocument(JsonValue document, const std::string& key) { return TreeAt(document, key, {}, 1); }
 
 GameObject& ObjectTree::Create(Scene* scene, GameObject* parent, const std::string& key) const {
     return *CreateAll(std::span<const ObjectTree>(this, 1), scene, parent, key).front();

@@ -173,6 +173,34 @@ TEST_F(SceneDocumentTest, TheRootsOfASceneMayNameEachOtherAndWakeOnlyOnceAllAreM
     EXPECT_EQ(&scene, &roots[0]->GetScene());
 }
 
+// A downloaded bundle may nest a component's field without end, and copying, reading or writing
+// a document recurses once per level: a prefab or a scene nested deeper than the limit is the
+// asset's format error before anything is made.
+TEST_F(SceneDocumentTest, AFieldNestedDeeperThanTheLimitIsRefusedNamingTheAsset) {
+    const auto object = [](std::size_t levels) {
+        return R"({"Name": "Room", "Components": [{"Type": "Probe", "Tags": )" + std::string(levels, '[') + std::string(levels, ']') + "}]}";
+    };
+    const auto rootsBefore = Platform::SceneManager::GetActiveScene()->GetRootGameObjects().size();
+    for (const std::size_t levels : {std::size_t{257}, std::size_t{100'000}}) {
+        SCOPED_TRACE(levels);
+        for (const bool scene : {false, true}) {
+            SCOPED_TRACE(scene ? "a scene" : "a prefab");
+            try {
+                if (scene)
+                    SceneAsset("Level_9", Bytes(R"({"Roots": [)" + object(levels) + "]}"));
+                else
+                    Make(object(levels));
+                ADD_FAILURE() << "no error";
+            } catch (const AssetFormatException& error) {
+                EXPECT_EQ(error.Message(), std::string("The asset '") + (scene ? "Level_9" : "room") +
+                                               "' is not valid JSON: the document is nested deeper than 256 levels.");
+            }
+        }
+    }
+    RunFrames(1);
+    EXPECT_EQ(rootsBefore, Platform::SceneManager::GetActiveScene()->GetRootGameObjects().size());
+}
+
 struct BadInput {
     const char* what;
     const char* document;

@@ -80,7 +80,8 @@ TEST_F(SceneObjectResourcesTest, APathWithoutResourceOrWithABadTreeRaisesAnError
 }
 
 // Object trees come from downloaded bundles: one deeper than the limit is refused naming the
-// asset, whatever the kind, and never recursed into without end.
+// asset, whatever the kind, and never recursed into without end. Each level nests two deep in the
+// text, so the text's own nesting limit refuses a scene's roots one level sooner, and any deeper.
 TEST_F(SceneObjectResourcesTest, ObjectTreesDeeperThanTheLimitAreRefusedNamingTheAsset) {
     auto tree = [](std::size_t levels) {
         std::string text;
@@ -93,17 +94,22 @@ TEST_F(SceneObjectResourcesTest, ObjectTreesDeeperThanTheLimitAreRefusedNamingTh
     struct Case {
         const char* name;
         std::function<void(const std::string& document)> load;
+        bool inRoots;
     };
     const Case kinds[] = {
-        {"a prefab", [&](const std::string& document) { Assets::PrefabAsset("deep", bytes(document)); }},
-        {"a scene", [&](const std::string& document) { Assets::SceneAsset("deep", bytes(R"({"Roots": [)" + document + "]}")); }},
+        {"a prefab", [&](const std::string& document) { Assets::PrefabAsset("deep", bytes(document)); }, false},
+        {"a scene", [&](const std::string& document) { Assets::SceneAsset("deep", bytes(R"({"Roots": [)" + document + "]}")); }, true},
         {"a resource",
          [&](const std::string& document) {
              Resources::RegisterText("deep", document);
              SceneObjectResources::Load("deep");
              SceneObjectResources::UnloadAll();
-         }},
+         },
+         false},
     };
+    const std::string deepTree =
+        "The asset 'deep' holds objects nested deeper than " + std::to_string(Assets::ObjectTree::MaxDepth) + " levels.";
+    const std::string deepText = "The asset 'deep' is not valid JSON: the document is nested deeper than 256 levels.";
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
         EXPECT_NO_THROW(kind.load(tree(Assets::ObjectTree::MaxDepth)));
@@ -113,7 +119,7 @@ TEST_F(SceneObjectResourcesTest, ObjectTreesDeeperThanTheLimitAreRefusedNamingTh
                 kind.load(tree(levels));
                 ADD_FAILURE() << "no error";
             } catch (const Assets::AssetFormatException& error) {
-                EXPECT_EQ(error.Message(), "The asset 'deep' holds objects nested deeper than 256 levels.");
+                EXPECT_EQ(error.Message(), levels == Assets::ObjectTree::MaxDepth + 1 && !kind.inRoots ? deepTree : deepText);
             }
         }
     }
