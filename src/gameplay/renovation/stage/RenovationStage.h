@@ -347,12 +347,15 @@ public:
     // --- replay and effects ---
     /// The Complete button's end: music out, camera to the room, input and HUD away, every
     /// object back to its memorised state, the before photo, then the objects' replays phase
-    /// by phase, the done effect, `action` 1 s later and the game HUD back 0.5 s after it.
+    /// by phase, the done effect, `action` 1 s later and the game HUD back 0.5 s after it. A
+    /// stage that is not active and enabled shows nothing and calls `action` at once.
     void ShowLevelReplay(std::function<void()> action);
     bool ReplayIsRunning() const { return _replayRunning; }
     /// 10 waves 0.02 s apart of two clean-stain effects each at random points of the bounds,
     /// each copy gone 2 s later; the routine ends with the last wave.
     std::function<bool()> DoneFxRoutine(const Platform::Bounds& bounds);
+    /// The done effect as a routine of the stage; a stage that is not active and enabled makes
+    /// every wave at once.
     void ShowDoneFX(const Platform::Bounds& bounds);
     /// 3 to 5 emojis at random points of the bounds, one every 0.25 s.
     void ShowEmojiFX(const Platform::Bounds& bounds);
@@ -370,6 +373,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// One wave of the done effect; false when its art cannot be made (logged).
+    bool MakeDoneFxWave(const Platform::Bounds& bounds);
     void ChooseTasks();
     ObjectList CollectObjects(bool includeInactive) const;
     void InitStageTasks();

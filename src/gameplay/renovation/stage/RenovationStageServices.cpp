@@ -535,6 +535,12 @@ std::string RenovationStage::LevelSceneName() const { return _level ? _level->Le
 
 void RenovationStage::ShowLevelReplay(std::function<void()> action) {
     if (_replayRunning) return;
+    if (!IsActiveAndEnabled()) {
+        // A hidden stage runs no routines, and the replay waits on game time, which does not pass
+        // inside a call: the level completes at once, its room left as the player finished it.
+        if (action) action();
+        return;
+    }
     if (auto* feedbacks = FeedbacksLibrary::Instance()) {
         feedbacks->FadeOutBgMusic(0.5f);
         if (auto* replay = feedbacks->Replay()) replay->Play(nullptr, false);
@@ -585,13 +591,7 @@ void RenovationStage::ShowLevelReplay(std::function<void()> action) {
         return false;
     });
     _replayRunning = true;
-    if (IsActiveAndEnabled()) {
-        StartRoutine([sequence] { return (*sequence)(); });
-        return;
-    }
-    // A stage that cannot run routines (its object hidden) plays the whole replay at once.
-    while ((*sequence)()) {
-    }
+    StartRoutine([sequence] { return (*sequence)(); });
 }
 
 void RenovationStage::OnDestroy() {
@@ -600,42 +600,52 @@ void RenovationStage::OnDestroy() {
     if (auto* gameHud = GameHudManager::Instance()) gameHud->SetVisible(true);
 }
 
+namespace {
+
+constexpr int DoneFxWaves = 10;
+constexpr float DoneFxWaveInterval = 0.02f;
+
+}  // namespace
+
+bool RenovationStage::MakeDoneFxWave(const Platform::Bounds& bounds) {
+    const auto& path = RedecorFeedbacks::Instance().CleanStain;
+    auto* parent = GetTransform().Parent();
+    for (int copy = 0; copy < 2 && !path.empty(); ++copy) {
+        try {
+            auto& effect = Platform::Assets::SceneObjectResources::Instantiate(path, parent);
+            effect.GetTransform().SetPosition(RandomPointIn(bounds));
+            Platform::Tweening::Tweens::DelayedCall(2.0f, [ref = Platform::ObjectRef<Platform::GameObject>(&effect)] {
+                if (auto* alive = ref.Get()) Platform::Object::Destroy(alive);
+            });
+        } catch (const std::exception& error) {
+            // Missing art must not stop the level's end.
+            Platform::Console::LogError("The room's done effect " + path + " could not be made: " + error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
 std::function<bool()> RenovationStage::DoneFxRoutine(const Platform::Bounds& bounds) {
-    constexpr int Waves = 10;
-    constexpr float WaveInterval = 0.02f;
     return [this, bounds, wave = 0, next = -1.0]() mutable {
         if (next < 0.0) next = Now();
-        while (wave < Waves && Now() >= next) {
-            const auto& path = RedecorFeedbacks::Instance().CleanStain;
-            auto* parent = GetTransform().Parent();
-            for (int copy = 0; copy < 2 && !path.empty(); ++copy) {
-                try {
-                    auto& effect = Platform::Assets::SceneObjectResources::Instantiate(path, parent);
-                    effect.GetTransform().SetPosition(RandomPointIn(bounds));
-                    Platform::Tweening::Tweens::DelayedCall(2.0f, [ref = Platform::ObjectRef<Platform::GameObject>(&effect)] {
-                        if (auto* alive = ref.Get()) Platform::Object::Destroy(alive);
-                    });
-                } catch (const std::exception& error) {
-                    // Missing art must not stop the level's end.
-                    Platform::Console::LogError("The room's done effect " + path + " could not be made: " + error.what());
-                    wave = Waves;
-                    break;
-                }
-            }
-            ++wave;
-            next += WaveInterval;
+        while (wave < DoneFxWaves && Now() >= next) {
+            wave = MakeDoneFxWave(bounds) ? wave + 1 : DoneFxWaves;
+            next += DoneFxWaveInterval;
         }
-        return wave < Waves;
+        return wave < DoneFxWaves;
     };
 }
 
 void RenovationStage::ShowDoneFX(const Platform::Bounds& bounds) {
-    auto routine = DoneFxRoutine(bounds);
-    if (IsActiveAndEnabled())
-        StartRoutine(std::move(routine));
-    else
-        while (routine()) {
-        }
+    if (IsActiveAndEnabled()) {
+        StartRoutine(DoneFxRoutine(bounds));
+        return;
+    }
+    // A hidden stage runs no routines, and the waves' spacing is game time, which does not pass
+    // inside a call: every wave at once.
+    for (int wave = 0; wave < DoneFxWaves && MakeDoneFxWave(bounds); ++wave) {
+    }
 }
 
 void RenovationStage::ShowEmojiFX(const Platform::Bounds& bounds) {

@@ -496,6 +496,26 @@ TEST_F(StageServicesTest, CompleteReplaysThePhasesThenCompletesTheLevel) {
     }
 }
 
+// A hidden stage runs no routines, and game time does not pass inside a call: what would wait on
+// it ends at once instead.
+TEST_F(StageServicesTest, OnAHiddenStageTheReplayAndTheDoneEffectEndAtOnceAndTheActionRunsOnce) {
+    auto& pin = Add<ReplayPin>("pin");
+    pin.Complete();
+    Start(Type::None);
+    stage->GetGameObject().SetActive(false);
+    Platform::Bounds room;
+    room.extents = {2, 1, 2};
+    stage->ShowDoneFX(room);
+
+    int actions = 0;
+    stage->ShowLevelReplay([&] { ++actions; });
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(stage->ReplayIsRunning());
+    RunFrames(3);
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(ReplayLog().empty()) << "the room stays as the player finished it";
+}
+
 TEST_F(StageServicesTest, TheSaleHoldsTheFirstPhaseUntilEveryMarkedPinIsSold) {
     auto& stain = Add<Game::RemovableStain>("stain");
     auto& first = Add<Game::RenovationPlaceholder>("sofa");
