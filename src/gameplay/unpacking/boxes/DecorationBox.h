@@ -15,6 +15,11 @@ class Box;
 /// Scene component beside a Box; main thread.
 class DecorationBox : public AbstractRenovationObject {
 public:
+    DecorationBox() = default;
+    /// A copy finds the box of its own object, not the original's.
+    DecorationBox(const DecorationBox& other)
+        : AbstractRenovationObject(other), BoxIndex(other.BoxIndex), DecorSlotsCount(other.DecorSlotsCount) {}
+
     /// The box's number within the room, from 0.
     std::int32_t BoxIndex = 0;
     /// Decoration slots the player put into the box.
