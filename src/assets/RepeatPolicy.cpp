@@ -3,6 +3,7 @@
 #include "assets/AddressableService.h"
 #include "framework/NetworkUtils.h"
 #include "platform/runtime/Awaitables.h"
+#include "platform/storage/StorageErrors.h"
 
 namespace Wendax::Assets {
 
@@ -31,6 +32,9 @@ Platform::Task<void> RepeatPolicy::RunOperationAsync(std::shared_ptr<IOperation>
         auto run = operation->RunAsync(cancellationToken);
         co_await std::move(run);
         if (operation->Status() == OperationStatus::Succeeded || (_attempts > 0 && attempt >= _attempts)) co_return;
+        // A device that refuses to store (full, read-only) refuses the next attempt as well: only
+        // the network's failures are worth another one.
+        if (Platform::IsStorageRefusal(operation->Exception())) co_return;
         if (_waitForInternetReachable && !IsInternetReachable()) {
             auto wait = WaitForInternetReachableAsync(cancellationToken);
             co_await std::move(wait);

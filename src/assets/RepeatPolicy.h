@@ -7,7 +7,8 @@
 
 namespace Wendax::Assets {
 
-/// Runs attempts until one succeeds or `Attempts` are used up (0 or below: no limit). Between
+/// Runs attempts until one succeeds or `Attempts` are used up (0 or below: no limit), or one
+/// fails because the device refuses to store what it fetched (Platform::IsStorageRefusal). Between
 /// attempts it pauses `Timeout` seconds of real time (truncated to whole milliseconds), or, when
 /// it waits for the internet and there is none, waits until it is back and tries again at once.
 /// An error raised by an attempt leaves at once; the last failed attempt is reported by the

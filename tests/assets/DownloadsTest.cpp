@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 #include "AssetsTestSupport.h"
 #include "assets/DefaultOperationsFactory.h"
@@ -9,6 +12,7 @@
 #include "platform/device/Network.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/WorkerPool.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/Resources.h"
 
 namespace {
@@ -110,6 +114,48 @@ TEST_F(DownloadsTest, ThreeFailingAttemptsPauseFiveSecondsTwiceThenTheLastErrorI
     EXPECT_FALSE(tried.Result());
     EXPECT_EQ(6u, Requests("Music.bundle"));
     EXPECT_EQ(OperationStatus::Failed, sink->Status());
+}
+
+// The level road's policy tries again without end, which is for the network: a device that
+// cannot store the bundle (tests may run as root, so /dev/full stands in for a full disk and the
+// file layer's seam for a read-only one) refuses every attempt alike.
+TEST_F(DownloadsTest, ADataFolderThatCannotStoreTheBundleEndsEvenAnEndlessPolicyAfterOneAttempt) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& partial)> arrange;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk",
+         [](const std::string& partial) {
+             std::filesystem::create_directories(std::filesystem::path(partial).parent_path());
+             std::filesystem::create_symlink("/dev/full", partial);
+         },
+         "No space left on device"},
+        {"a read-only folder",
+         [this](const std::string&) {
+             Platform::FileSystem::SetWriteFault([cache = _cache](Platform::FileSystem::WriteStep, const std::string& path) {
+                 return path.starts_with(cache) ? EROFS : 0;
+             });
+         },
+         "Read-only file system"},
+    };
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand in for a full disk";
+    StartService([](AddressableServiceConfig& config) { config.DefaultPolicy = RepeatPolicy::CreateDefaultInfinityPolicy(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(CachedBundlePath("Music") + ".part");
+        auto sink = std::make_shared<RecordingProgress>();
+        auto download = Service().DownloadAsync("music_map", "music", sink);
+        AwaitStepping(download, 500);
+        ASSERT_TRUE(download.IsFaulted());
+        const auto message = MessageOf(download.Error());
+        EXPECT_NE(message.find("The bundle 'Music' cannot be stored"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_EQ(TimesOf(*sink, "Status=Running").size(), 1u) << "one attempt";
+        EXPECT_FALSE(std::filesystem::exists(CachedBundlePath("Music"))) << "nothing half-written is taken for the bundle";
+        Platform::FileSystem::SetWriteFault(nullptr);
+    }
 }
 
 TEST_F(DownloadsTest, WithoutInternetTheNextAttemptWaitsForItInsteadOfPausing) {

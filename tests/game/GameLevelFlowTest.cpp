@@ -2,6 +2,8 @@
 // stamped at each step, energy, restart, leaving, failures and overlapping starts.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/IOperation.h"
 #include "economy/EconomyTestSupport.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
@@ -18,11 +21,13 @@
 #include "game/SplashTransition.h"
 #include "platform/core/Console.h"
 #include "platform/assets/Asset.h"
+#include "platform/assets/AssetErrors.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/StorageErrors.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GameSaveData.h"
 
@@ -143,12 +148,47 @@ protected:
     void OnDestroy() override { ClearCurrent(this); }
 };
 
+/// A download of the level's bundle that the device refuses to store (`error`: ENOSPC for a full
+/// data folder, EROFS for a read-only one), as the asset system reports it.
+class RefusedDownload final : public Wendax::Assets::IOperation {
+public:
+    RefusedDownload(int error, int& attempts) : _error(error), _attempts(attempts) {}
+    const std::string& Tag() const override { return _tag; }
+    Wendax::Assets::OperationStatus Status() const override { return _status; }
+    const std::shared_ptr<Wendax::Assets::IOperationProgress>& Progress() const override { return _progress; }
+    std::exception_ptr Exception() const override { return _exception; }
+    Platform::Task<void> RunAsync(Platform::CancellationToken) override {
+        ++_attempts;
+        _status = Wendax::Assets::OperationStatus::Failed;
+        const std::string reason = "The bundle 'Scenes_1' cannot be stored in 'bundles/Scenes_1.bundle.part': " +
+                                   std::string(std::strerror(_error)) + ".";
+        _exception = std::make_exception_ptr(Platform::Assets::BundleDownloadException(
+            "Failed to download 'TestLevel_1': " + reason, std::make_exception_ptr(Platform::StorageRefusedException(reason, _error))));
+        co_return;
+    }
+
+private:
+    int _error;
+    int& _attempts;
+    std::string _tag;
+    std::shared_ptr<Wendax::Assets::IOperationProgress> _progress;
+    Wendax::Assets::OperationStatus _status = Wendax::Assets::OperationStatus::None;
+    std::exception_ptr _exception;
+};
+
 /// Loads the scene of its key from the builder the test registered, or from `document` when it is
-/// set (as the asset system makes a scene asset); fails while `failLoads`.
+/// set (as the asset system makes a scene asset); fails while `failLoads`, and downloads under the
+/// level road's policy first while `refusedStore` names a storage error.
 class TestSceneHandle final : public Game::ISceneHandle {
 public:
-    TestSceneHandle(std::string name, const bool& failLoads, int& loads, const std::string& document)
-        : _name(std::move(name)), _failLoads(failLoads), _loads(loads), _document(document) {}
+    TestSceneHandle(std::string name, const bool& failLoads, int& loads, const std::string& document, const int& refusedStore,
+                    int& downloads)
+        : _name(std::move(name)),
+          _failLoads(failLoads),
+          _loads(loads),
+          _document(document),
+          _refusedStore(refusedStore),
+          _downloads(downloads) {}
     const std::string& SceneName() const override { return _name; }
     Platform::Task<bool> IsDownloadedAsync(Platform::CancellationToken) override { co_return true; }
     Platform::Task<std::int64_t> GetDownloadSizeAsync(Platform::CancellationToken) override { co_return 0; }
@@ -157,8 +197,14 @@ public:
         co_return;
     }
     Platform::Task<void> LoadAsync(std::shared_ptr<Wendax::Assets::IOperationProgress>,
-                                   std::shared_ptr<Wendax::Assets::IOperationPolicy>, Platform::CancellationToken) override {
+                                   std::shared_ptr<Wendax::Assets::IOperationPolicy> policy, Platform::CancellationToken token) override {
         ++_loads;
+        if (_refusedStore != 0) {
+            auto download = std::make_shared<RefusedDownload>(_refusedStore, _downloads);
+            auto attempts = policy->RunOperationAsync(download, token);
+            co_await std::move(attempts);
+            std::rethrow_exception(download->Exception());
+        }
         if (_failLoads) throw Platform::InvalidOperationException("The content of " + _name + " cannot be reached.");
         if (!_document.empty()) {
             const Platform::Assets::SceneAsset asset(_name, std::vector<std::uint8_t>(_document.begin(), _document.end()));
@@ -183,6 +229,8 @@ private:
     const bool& _failLoads;
     int& _loads;
     const std::string& _document;
+    const int& _refusedStore;
+    int& _downloads;
     Platform::ObjectRef<Platform::Scene> _scene;
 };
 
@@ -219,7 +267,7 @@ protected:
                                       .Contests = _contests});
         GameManager::SetSceneHandleFactory([this](const std::string& key) {
             journal.push_back("handle " + key);
-            return std::make_unique<TestSceneHandle>(key, failLoads, loads, document);
+            return std::make_unique<TestSceneHandle>(key, failLoads, loads, document, refusedStore, downloads);
         });
         for (const char* name : {"TestLevel_1", "TestLevel_2"})
             Platform::SceneManager::RegisterSceneBuilder(name, [this](Platform::Scene& scene) {
@@ -276,6 +324,8 @@ protected:
     bool failLoads = false;
     int loads = 0;
     std::string document;
+    int refusedStore = 0;
+    int downloads = 0;
     TestLevel* level = nullptr;
     std::shared_ptr<Missions> _missions;
     std::shared_ptr<Screens> _screens;
@@ -549,6 +599,59 @@ TEST_F(GameLevelFlowTest, ALevelSceneWithAWrongFieldFailsAtOnceAndThePlayerIsBac
     EXPECT_EQ(save.CompletedLevelsCount, completed);
     EXPECT_EQ(save.LevelName, std::optional<std::string>("TestLevel_1")) << "still stamped, to be tried again";
     EXPECT_EQ(_manager->Energy()->EnergyCount(), energy);
+}
+
+// A bundle is cached once downloaded: a level nested without end would be read at every start.
+TEST_F(GameLevelFlowTest, ALevelSceneNestedWithoutEndFailsEachStartWithOneErrorAndThePlayerIsBackOnTheMap) {
+    Platform::ComponentTypes::Register<TestLevel>("TestLevel", [](Platform::ReadOnlyMembers<TestLevel>& m) { m.Field("Linear", &TestLevel::linear); });
+    document = R"({"Roots": [{"Name": "Level", "Components": [{"Type": "TestLevel", "Linear": )" + std::string(100'000, '[') +
+               std::string(100'000, ']') + "}]}]}";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const int maps = _screens->mapsShown;
+        std::vector<std::string> errors;
+        auto log = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
+            if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
+        });
+        _manager->StartMission(*_missions->active, "play_button", &MapScene());
+        ASSERT_TRUE(Until([&] { return _screens->mapsShown == maps + 1 && !_manager->IsLevelTransitionBusy(); }));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("The asset 'TestLevel_1' is not valid JSON: the document is nested deeper than 256 levels."),
+                  std::string::npos)
+            << errors[0];
+        EXPECT_EQ(nullptr, Platform::SceneManager::GetSceneByName("TestLevel_1"));
+        EXPECT_FALSE(_manager->IsLevelRunning());
+        EXPECT_EQ(Player().LevelName, std::optional<std::string>("TestLevel_1")) << "still stamped: the next start tries it again";
+    }
+}
+
+// The level road retries its download without end while the network fails; a data folder that
+// cannot take the bundle refuses every attempt the same way.
+TEST_F(GameLevelFlowTest, ADataFolderThatCannotStoreTheLevelEndsItsStartAtOnceWithTheReasonAndThePlayerIsBackOnTheMap) {
+    struct Case {
+        const char* name;
+        int error;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"a full data folder", ENOSPC, "No space left on device"}, Case{"a read-only one", EROFS, "Read-only file system"}}) {
+        SCOPED_TRACE(c.name);
+        refusedStore = c.error;
+        downloads = 0;
+        const int maps = _screens->mapsShown;
+        std::vector<std::string> errors;
+        auto log = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
+            if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
+        });
+        _manager->StartMission(*_missions->active, "play_button", &MapScene());
+        ASSERT_TRUE(Until([&] { return _screens->mapsShown == maps + 1 && !_manager->IsLevelTransitionBusy(); }));
+        EXPECT_EQ(downloads, 1) << "no attempt after the device refused";
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("TestLevel_1"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("The bundle 'Scenes_1' cannot be stored"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+        EXPECT_TRUE(Until([&] { return !_hud->TransitionSplashVisible(); })) << "not left behind the splash";
+        EXPECT_FALSE(_manager->IsLevelRunning());
+    }
 }
 
 TEST_F(GameLevelFlowTest, CompletionWithoutACurrentLevelAndTheStoreAlreadyOpenDoNothing) {

@@ -1,5 +1,6 @@
 // Remaining sizes and downloads of remote bundles into the cache.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "platform/assets/Sha256.h"
 #include "platform/runtime/WorkerPool.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/storage/StorageErrors.h"
 
 namespace Platform::Assets {
 namespace {
@@ -69,12 +71,23 @@ private:
     std::int64_t _currentSize = 0;
 };
 
+/// A step on the cache's files whose refusal by the device (full, read-only) names the bundle.
+template <class Step>
+void StoreStep(const std::string& what, Step&& step) {
+    try {
+        step();
+    } catch (const StorageRefusedException& error) {
+        throw StorageRefusedException(what + " cannot be stored: " + error.Message(), error.Error());
+    }
+}
+
 Task<void> FetchAsync(CatalogBundle bundle, std::shared_ptr<Http::HttpProgress> progress, std::uint64_t epoch) {
     auto& state = AssetSystemState::Instance();
     const auto target = state.BundlePath(bundle);
     const auto partial = FileSystem::PartialPath(target);
     const auto url = state.RemoteFile(std::string(ContentLayout::BundlesFolder) + "/" + bundle.Name + ContentLayout::BundleExtension);
-    FileSystem::CreateFolders(state.BundlesFolder());
+    const std::string what = "The bundle '" + bundle.Name + "'";
+    StoreStep(what, [&] { FileSystem::CreateFolders(state.BundlesFolder()); });
     Http::HttpRequest request;
     request.Url = url;
     request.Timeout = TimeSpan();
@@ -88,7 +101,10 @@ Task<void> FetchAsync(CatalogBundle bundle, std::shared_ptr<Http::HttpProgress> 
     Detail::RequireEpoch(epoch);
     std::exception_ptr failure;
     try {
-        const std::string what = "The bundle '" + bundle.Name + "'";
+        // The device, not the network, refused: the cache has no room or cannot be written.
+        if (IsStorageRefusal(response.FileError))
+            throw StorageRefusedException(what + " cannot be stored in '" + partial + "': " + std::strerror(response.FileError) + ".",
+                                          response.FileError);
         if (!response.Error.empty()) throw BundleDownloadException(what + " could not be fetched from '" + url + "': " + response.Error + ".");
         if (!response.IsSuccess())
             throw BundleDownloadException(what + " could not be fetched from '" + url + "': HTTP " +
@@ -104,7 +120,7 @@ Task<void> FetchAsync(CatalogBundle bundle, std::shared_ptr<Http::HttpProgress> 
         auto digest = co_await std::move(hashing);
         Detail::RequireEpoch(epoch);
         if (digest != bundle.Sha256) throw BundleDownloadException(what + " does not match its SHA-256.");
-        FileSystem::Rename(partial, target, true);
+        StoreStep(what, [&] { FileSystem::Rename(partial, target, true); });
     } catch (...) {
         failure = std::current_exception();
     }

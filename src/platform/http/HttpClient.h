@@ -41,7 +41,7 @@ struct HttpRequest {
     TimeSpan StallTimeout;
     /// When set, the body of every answer (error statuses too) is written to this file, created or
     /// truncated before the request goes out, and HttpResponse::Body stays empty. A file that cannot
-    /// be written fails the request with Error "Cannot write to file '<path>'.".
+    /// be written fails the request with Error "Cannot write to file '<path>'." and FileError set.
     std::string ResponseFile;
     /// When set, the body of the answer goes to this function piece by piece as it arrives, on
     /// the transfer thread, and HttpResponse::Body stays empty: for answers that stream.
@@ -68,6 +68,9 @@ struct HttpResponse {
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;          // bytes
     std::string Error;         // transport error text; empty on a received response
+    /// The system's error number when the request's ResponseFile could not be written (ENOSPC,
+    /// EROFS...); 0 otherwise.
+    int FileError = 0;
     bool IsSuccess() const { return Error.empty() && StatusCode >= 200 && StatusCode < 300; }
     /// First header of that name (case-insensitive), or empty.
     std::string Header(const std::string& name) const;

@@ -1,10 +1,12 @@
 #include "platform/http/HttpTransfer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
 #include "platform/core/AsciiText.h"
+#include "platform/storage/FileSystem.h"
 
 namespace Platform::Http {
 namespace {
@@ -94,19 +96,25 @@ bool HttpTransfer::Prepare() {
     }
     if (!_request.ResponseFile.empty() && !OpenResponseFile()) {
         _response.Error = "Cannot write to file '" + _request.ResponseFile + "'.";
+        _response.FileError = _fileError;
         return false;
     }
     return true;
 }
 
 bool HttpTransfer::OpenResponseFile() {
+    _fileError = FileSystem::WriteFaultFor(FileSystem::WriteStep::CreateFile, _request.ResponseFile);
+    if (_fileError != 0) return false;
     _file = std::fopen(_request.ResponseFile.c_str(), "wb");
+    if (!_file) _fileError = errno;
     return _file != nullptr;
 }
 
 bool HttpTransfer::CloseResponseFile() {
     if (!_file) return !_fileFailed;
+    errno = 0;
     bool closed = std::fclose(_file) == 0;
+    if (!closed && _fileError == 0) _fileError = errno;
     _file = nullptr;
     _fileFailed = _fileFailed || !closed;
     return !_fileFailed;
@@ -171,8 +179,11 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
     if (transfer._request.OnBodyData) {
         transfer._request.OnBodyData(std::string_view(data, bytes));
     } else if (transfer._file) {
-        if (std::fwrite(data, 1, bytes, transfer._file) != bytes) {
+        errno = 0;
+        int fault = FileSystem::WriteFaultFor(FileSystem::WriteStep::Write, transfer._request.ResponseFile);
+        if (fault != 0 || std::fwrite(data, 1, bytes, transfer._file) != bytes) {
             transfer._fileFailed = true;
+            transfer._fileError = fault != 0 ? fault : errno;
             return 0;  // aborts the transfer
         }
     } else {
@@ -244,6 +255,7 @@ void HttpTransfer::Complete(CURLcode result) {
     } else if (!written) {
         _response = HttpResponse{};
         _response.Error = "Cannot write to file '" + _request.ResponseFile + "'.";
+        _response.FileError = _fileError;
     } else if (_stalled) {
         _response = HttpResponse{};
         _response.Error = ErrorText(CURLE_OPERATION_TIMEDOUT);

@@ -55,6 +55,7 @@ private:
     char _errorBuffer[CURL_ERROR_SIZE] = {};
     std::FILE* _file = nullptr;
     bool _fileFailed = false;
+    int _fileError = 0;  // errno of the response file's failure
     // Transfer thread only.
     std::chrono::steady_clock::time_point _lastByte;
     bool _stalled = false;

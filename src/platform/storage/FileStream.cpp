@@ -18,6 +18,8 @@ FileStream::FileStream(std::string path, Mode mode, bool durable, FilePermission
     // Reading opens without blocking, so a pipe or device under a file's name cannot hang the
     // caller before it is refused below.
     int flags = mode == Mode::Open ? O_RDONLY | O_NONBLOCK : O_WRONLY | O_CREAT | O_TRUNC;
+    if (mode == Mode::Create)
+        if (int fault = FileSystem::WriteFaultFor(FileSystem::WriteStep::CreateFile, _path)) FileSystem::ThrowError("create", _path, fault);
     do {
         _fd = ::open(_path.c_str(), flags | O_CLOEXEC, ownerOnly ? 0600 : 0644);
     } while (_fd < 0 && errno == EINTR);
@@ -61,6 +63,8 @@ std::size_t FileStream::Read(std::span<std::uint8_t> buffer) {
 void FileStream::Write(std::span<const std::uint8_t> bytes) {
     ThrowIfClosed("FileStream");
     if (!CanWrite()) ThrowNotWritable();
+    if (!bytes.empty())
+        if (int fault = FileSystem::WriteFaultFor(FileSystem::WriteStep::Write, _path)) FileSystem::ThrowError("write", _path, fault);
     while (!bytes.empty()) {
         ssize_t written = ::write(_fd, bytes.data(), bytes.size());
         if (written < 0) {

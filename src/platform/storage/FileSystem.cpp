@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +25,11 @@ namespace fs = std::filesystem;
 
 std::mutex observerMutex;
 FileSystem::Observer observer;
+
+std::mutex faultMutex;
+FileSystem::WriteFault writeFault;
+// Read without the lock on every write: a device stand-in is the rare case.
+std::atomic<bool> writeFaultSet{false};
 
 void RemoveStale(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) FileSystem::ThrowError("delete", path, errno);
@@ -83,8 +89,27 @@ void FileSystem::Report(Step step, const std::string& path) {
     if (current) current(step, path);
 }
 
+void FileSystem::SetWriteFault(WriteFault fault) {
+    static const ProcessStateRegistration reset(ProcessLayer::Platform, [] { SetWriteFault(nullptr); });
+    std::lock_guard lock(faultMutex);
+    writeFaultSet = static_cast<bool>(fault);
+    writeFault = std::move(fault);
+}
+
+int FileSystem::WriteFaultFor(WriteStep step, const std::string& path) {
+    if (!writeFaultSet) return 0;
+    WriteFault current;
+    {
+        std::lock_guard lock(faultMutex);
+        current = writeFault;
+    }
+    return current ? current(step, path) : 0;
+}
+
 void FileSystem::ThrowError(const char* what, const std::string& path, int error) {
     if (error == ENOENT) throw FileNotFoundException("Could not find file '" + path + "'.", path);
+    if (IsStorageRefusal(error))
+        throw StorageRefusedException("Cannot " + std::string(what) + " '" + path + "': " + std::strerror(error) + ".", error);
     throw IOException("Cannot " + std::string(what) + " '" + path + "': " + std::strerror(error) + ".");
 }
 
@@ -108,6 +133,8 @@ bool FileSystem::FolderExists(const std::string& path) {
 
 void FileSystem::CreateFolders(const std::string& path) {
     if (path.empty()) return;
+    if (!FolderExists(path))
+        if (int fault = WriteFaultFor(WriteStep::CreateFolder, path)) ThrowError("create the folder", path, fault);
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec && !FolderExists(path)) ThrowError("create the folder", path, ec.value());

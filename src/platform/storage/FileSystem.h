@@ -91,6 +91,19 @@ public:
     /// Tells the observer, if any, of a step; for the file layer's own operations.
     static void Report(Step step, const std::string& path);
 
+    /// The steps a stand-in for a device that refuses to store is asked about.
+    enum class WriteStep { CreateFolder, CreateFile, Write };
+    /// The system's error number a device would give the step on `path` (ENOSPC for a full one,
+    /// EROFS for a read-only one), or 0 to let it run.
+    using WriteFault = std::function<int(WriteStep step, const std::string& path)>;
+    /// Test seam for a full or read-only device, which tests running as root cannot make: folders
+    /// created here, files created and written by FileStream and the HTTP client's response files
+    /// ask it first and fail with its error as the system call would. Empty (the default) asks
+    /// nothing. Any thread.
+    static void SetWriteFault(WriteFault fault);
+    /// The seam's answer for a step (0 without a seam).
+    static int WriteFaultFor(WriteStep step, const std::string& path);
+
     /// Throws the error of a failed system call (`what`: "open", "rename"...) on `path`.
     [[noreturn]] static void ThrowError(const char* what, const std::string& path, int error);
 
