@@ -204,9 +204,10 @@ void NativeSdk::PublishDocument() {
     auto path = DocumentPath();
     try {
         FileSystem::CreateFolders(FileSystem::FolderOf(path));
-        FileSystem::WriteAllBytes(path, *document);
-    } catch (const std::exception&) {
-        Console::LogWarning("[Native] cannot write the remote configuration to " + path);
+        // As the saves are written: a full disk or a crash leaves the previous document whole.
+        FileSystem::WriteAllBytesAtomic(path, *document);
+    } catch (const std::exception& error) {
+        Console::LogWarning("[Native] cannot write the remote configuration to " + path + ": " + error.what());
         return;
     }
     {

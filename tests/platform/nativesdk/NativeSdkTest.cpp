@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "platform/nativesdk/NativeException.h"
 #include "platform/nativesdk/NativeProxy.h"
 #include "platform/core/Console.h"
+#include "platform/storage/FileSystem.h"
 #include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TempDataFolder.h"
@@ -136,6 +138,36 @@ TEST_F(NativeSdkTest, WithAServerTheDocumentIsItsAnswerForTheAppKeyElseTheShippe
     const auto asked = server.Journal().EntriesFor("/config/housemover");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].Status, 200);
+}
+
+// A full disk (tests may run as root: the file layer's seam stands in for one) fails the write of
+// the next document; the one before stays whole for the next start.
+TEST_F(NativeSdkTest, ADocumentThatCannotBeWrittenLeavesThePreviousOneWhole) {
+    Call("initIfNeeded", {std::string("{}"), std::string("")});
+    WaitNative();
+    const auto path = NativeSdk::Instance().DocumentPath();
+    const std::string previous = R"({"game_settings":{"CdnEndpoint":"http://cdn"}})";
+
+    const auto next = (_folder / "next.json").string();
+    std::ofstream(next) << R"({"game_settings":{"CdnEndpoint":"http://other"}})";
+    NativeSdkSettings settings;
+    settings.RemoteConfigSource = next;
+    Restart(settings);
+    const auto out = (_folder / "out").string();
+    Platform::FileSystem::SetWriteFault([out](Platform::FileSystem::WriteStep step, const std::string& written) {
+        return step == Platform::FileSystem::WriteStep::Write && written.starts_with(out) ? ENOSPC : 0;
+    });
+    Platform::ConsoleCapture console;
+    Call("initIfNeeded", {std::string("{}"), std::string("")});
+    WaitNative();
+    Platform::FileSystem::SetWriteFault(nullptr);
+
+    std::ifstream written(path);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(written)), {}), previous);
+    EXPECT_EQ(console.Count("No space left on device"), 1u);
+    EXPECT_EQ(_proxy->Methods().size(), 7u) << "no new document is reported";
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        EXPECT_EQ(entry.path().filename().string(), std::filesystem::path(path).filename().string()) << "no partial file left";
 }
 
 TEST_F(NativeSdkTest, SecondInitIsJournaledButRunsNothing) {
