@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "economy/Entities.h"
 #include "economy/EntitiesHelper.h"
 #include "economy/RewardViews.h"
+#include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -324,8 +327,27 @@ Platform::Color ResultScreenGiftProgressController::ColorAt(std::size_t index) c
     return _segmentColors.empty() ? Platform::Color::white : _segmentColors[index % _segmentColors.size()];
 }
 
+namespace {
+
+/// The segments a gift's bar draws, its levels logged once when they are past the bound.
+std::int32_t DrawnLevelSegments(std::int32_t levels) {
+    static std::int32_t logged = 0;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Screens, [] { logged = 0; });
+    const auto bound = ResultScreenGiftProgressController::MaxLevelSegments;
+    if (levels <= bound) return levels;
+    if (logged != levels) {
+        logged = levels;
+        Platform::Console::LogWarning("Result screen: a gift of " + std::to_string(levels) + " levels is more than its bar can show; it draws " +
+                                      std::to_string(bound) + " segments.");
+    }
+    return bound;
+}
+
+}  // namespace
+
 void ResultScreenGiftProgressController::Initialize(const GiftRewardSettings& gift, const ResultScreenGiftReward& handler) {
-    const std::int32_t n = std::max(1, gift.first.levelsToUnlock);
+    const std::int32_t levels = std::max(1, gift.first.levelsToUnlock);
+    const std::int32_t n = DrawnLevelSegments(levels);
     const float W = Width();
     const float G = _segmentsGroupWidth, S = _segmentsGroupSpacing, FO = _progressFadeOffset, FW = _progressFadeWidth;
     if (auto* back = _progressBack.Get()) SetWidth(*back, W - 2 * (FW + FO));
@@ -351,7 +373,9 @@ void ResultScreenGiftProgressController::Initialize(const GiftRewardSettings& gi
         InitializeSideSegments(n, w, -S * 0.5f - w * static_cast<float>(n), 0, &_segments);
         _activeItem = CreateItem(gift.first.rewardSettings, 0);
     }
-    const std::int32_t p = save ? save->GiftRewardProgression : 0;
+    // The segment that holds the level: one per level unless the gift has more levels than segments.
+    const auto progression = static_cast<std::int64_t>(save ? save->GiftRewardProgression : 0);
+    const auto p = static_cast<std::int32_t>(progression * n / levels);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(_segments.size()); ++i) {
         auto* segment = _segments[static_cast<std::size_t>(i)].Get();
         if (!segment) continue;

@@ -200,8 +200,13 @@ public:
     /// Lays the bar out for the gift (W the segments root's width, x from its centre): after a
     /// first gift the side segments, the gift's level segments and the previous and current gifts'
     /// items; for the first gift its level segments from the left limit and its item in the middle.
-    /// The segment of the level just played becomes the active one.
+    /// The segment of the level just played becomes the active one. A gift of more than
+    /// MaxLevelSegments levels (remote settings may say anything) is drawn with that many, each
+    /// standing for an equal share of its levels; the value is logged once.
     void Initialize(const GiftRewardSettings& gift, const ResultScreenGiftReward& handler);
+    /// The most level segments a bar draws: the group is 600 wide, and a segment for each of
+    /// millions of levels would be made, and drawn, narrower than a pixel.
+    static constexpr std::int32_t MaxLevelSegments = 100;
     void PrepareElements();
     void AnimateSegment(float duration, float delay, std::function<void()> callback);
     void AnimateItem(float delay);

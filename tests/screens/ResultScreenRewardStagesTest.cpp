@@ -423,6 +423,45 @@ TEST_F(ResultScreenRewardStagesTest, TheGiftBarLaysItsSegmentsAndItemsOutForTheG
     }
 }
 
+// Remote settings may ask for any number of levels a gift: a segment for each of ten million would
+// be made at every result screen. The bar draws a bounded number over the same span, each standing
+// for an equal share of the levels, and says so once.
+TEST_F(ResultScreenRewardStagesTest, AGiftOfMoreLevelsThanTheBarCanShowDrawsBoundedSegmentsOverTheSameSpan) {
+    struct Case {
+        const char* name;
+        std::int32_t levels;
+        std::int32_t progression;
+        std::size_t active;
+    };
+    const auto bound = static_cast<std::size_t>(Game::ResultScreenGiftProgressController::MaxLevelSegments);
+    for (const auto& c : {Case{"a thousand levels", 1000, 500, bound / 2}, Case{"ten million", 10'000'000, 9'999'999, bound - 1}}) {
+        SCOPED_TRACE(c.name);
+        UseSettings(R"("_levelsToUnlockGiftReward": 4)", R"("_levelsToUnlockGiftReward": )" + std::to_string(c.levels));
+        const std::string logged = "a gift of " + std::to_string(c.levels) + " levels";
+        _console.Clear();
+        for (int screen = 0; screen < 2; ++screen) {
+            Save().GiftRewardNumber = 2;
+            Save().GiftRewardProgression = c.progression;
+            ResultScreenInput input;
+            input.AvailableStages = Stages{ResultScreenStageType::GiftRewards};
+            input.CloseWithTransition = false;
+            auto& bar = *StageOf<Game::ResultScreenGiftReward>(Open(input))->_progressController;
+            ASSERT_EQ(bar.Segments().size(), bound);
+            EXPECT_LE(bar.AllSegments().size(), 2 * bound);
+            const auto edge = [&](std::size_t i, float side) {
+                const auto* rect = bar.Segments()[i]->GetComponent<Platform::RectTransform>();
+                return rect->AnchoredPosition().x + side * rect->SizeDelta().x * 0.5f;
+            };
+            EXPECT_NEAR(edge(0, -1), -bar._segmentsGroupWidth * 0.5f, 0.01f) << "the group's span as for any gift";
+            EXPECT_NEAR(edge(bound - 1, 1), bar._segmentsGroupWidth * 0.5f, 0.01f);
+            EXPECT_EQ(bar.ActiveSegment(), bar.Segments()[c.active].Get()) << "the share that holds the level";
+            PressBack();
+            ASSERT_TRUE(UntilClosed());
+        }
+        EXPECT_EQ(_console.Count(logged), 1u);
+    }
+}
+
 TEST_F(ResultScreenRewardStagesTest, ALevelThatCompletesTheGiftMakesThePlayerOpenItBeforeGoingOn) {
     struct Case {
         const char* name;
