@@ -359,10 +359,16 @@ bool HouseOffersController::UpdateOffer(HouseOfferData& offer, HouseOfferUpdateT
     return true;
 }
 
+bool HouseOffersController::HasOfferToAccept(const std::string& houseId) const {
+    const auto& offers = _data.HouseOffers;
+    const auto offer = std::find_if(offers.begin(), offers.end(), [&](const HouseOfferData& o) { return o.HouseId == houseId; });
+    return offer != offers.end() && offer->State == HouseOfferState::OfferIsReady;
+}
+
 void HouseOffersController::AcceptHouseOnSaleOffer(const std::string& houseId, const std::string& source) {
     auto* offer = GetHouseOfferData(houseId);
     if (!offer) return;
-    if (offer->State != HouseOfferState::OfferIsReady) {
+    if (!HasOfferToAccept(houseId)) {
         Platform::Console::LogWarning("House sale: '" + houseId + "' has no offer to accept.");
         return;
     }

@@ -111,7 +111,9 @@ public:
     void PutUpHouseOnAuction(const std::string& houseId);
     /// Makes the next offer of a house on sale at once; `sync` is not used.
     void UpdateOffer(const std::string& houseId, HouseOfferUpdateType updateType, bool sync = true);
-    /// The house is sold.
+    /// The house has an offer waiting to be accepted.
+    bool HasOfferToAccept(const std::string& houseId) const;
+    /// The house is sold (nothing without an offer to accept, logged).
     void AcceptHouseOnSaleOffer(const std::string& houseId, const std::string& source);
     void SetOfferIsNew(const std::string& houseId, bool isNew);
     /// The one-time reward of a house sold without an auction, reported as a sale.

@@ -186,6 +186,14 @@ void HouseOnSaleOfferPopup::Accept() {
     auto* offers = HouseOffersController::Current();
     auto* save = GameSaveData::Instance();
     if (!offers || !save || IsClosing()) return;
+    // Checked before paying: an offer taken or withdrawn meanwhile (a second press, a synced
+    // save) pays nothing, and the popup has nothing left to offer.
+    if (!offers->HasOfferToAccept(Parameters().HouseId)) {
+        offers->AcceptHouseOnSaleOffer(Parameters().HouseId, Parameters().Source);
+        SetInteractable(false);
+        Close();
+        return;
+    }
     const auto amount = OfferAmount();
     PlayFeedback(&FeedbacksLibrary::RewardCurrency);
     save->ChangeCurrency(Currency::Bucks, amount, Placement);

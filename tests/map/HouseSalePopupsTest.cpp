@@ -137,6 +137,31 @@ TEST_F(HouseSalePopupsTest, AcceptingPaysTheOfferFliesTheBucksAndClosesAfterTheD
     EXPECT_TRUE(StepUntil([] { return Game::HouseOnSaleOfferPopup::Current() == nullptr; }));
 }
 
+// The offer may be gone while its popup is open (the house sold already, a save from the cloud):
+// the state is checked before anything is paid.
+TEST_F(HouseSalePopupsTest, AnOfferAcceptedInAWrongStatePaysNothingAndClosesThePopup) {
+    for (const auto state : {HouseOfferState::OfferAccepted, HouseOfferState::WaitingOffer}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        auto& offer = PutUp();
+        _offers->UpdateOffer("h", Game::HouseOfferUpdateType::Default);
+        _offers->OpenHouseOnSaleOfferScreen("h", "hud_button");
+        auto* popup = Game::HouseOnSaleOfferPopup::Current();
+        ASSERT_NE(popup, nullptr);
+        StepUntil([&] { return popup->Interactable(); });
+        offer.State = state;
+        std::vector<std::int32_t> paid;
+        auto changed = GameSaveData::Instance()->CurrencyChanged.Subscribe(
+            [&](std::int32_t, std::int32_t, std::int32_t delta, const std::string&) { paid.push_back(delta); });
+        const auto bucks = GameSaveData::Instance()->GetCurrency(Currency::Bucks);
+        popup->_acceptButton->Press();
+        EXPECT_TRUE(paid.empty());
+        EXPECT_EQ(GameSaveData::Instance()->GetCurrency(Currency::Bucks), bucks);
+        EXPECT_EQ(_offers->GetHouseOfferData("h")->State, state) << "the offer is left as it was";
+        EXPECT_TRUE(StepUntil([] { return Game::HouseOnSaleOfferPopup::Current() == nullptr; }));
+        GameSaveData::Instance()->HouseOffersData.HouseOffers.clear();
+    }
+}
+
 TEST_F(HouseSalePopupsTest, TheOfferPopupTakesItsHousesNewOffersOnly) {
     PutUp();
     _offers->UpdateOffer("h", Game::HouseOfferUpdateType::Default);
