@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 
 #include "AssetsTestSupport.h"
 #include "assets/DefaultOperationsFactory.h"
@@ -117,44 +118,52 @@ TEST_F(DownloadsTest, ThreeFailingAttemptsPauseFiveSecondsTwiceThenTheLastErrorI
 }
 
 // The level road's policy tries again without end, which is for the network: a device that
-// cannot store the bundle (tests may run as root, so /dev/full stands in for a full disk and the
-// file layer's seam for a read-only one) refuses every attempt alike.
+// cannot store the bundle refuses every attempt alike. Tests may run as root, where permissions
+// stop nothing: the file layer's seam stands in for a full or read-only device, and /dev/full
+// under the partial file's name for one write that the kernel itself refuses.
 TEST_F(DownloadsTest, ADataFolderThatCannotStoreTheBundleEndsEvenAnEndlessPolicyAfterOneAttempt) {
     struct Case {
         const char* name;
         std::function<void(const std::string& partial)> arrange;
         const char* reason;
+        bool kernel;  // needs /dev/full
     };
+    // The seam refuses the steps below the cache with `error`.
+    const auto refuse = [this](std::function<bool(Platform::FileSystem::WriteStep)> steps, int error) {
+        Platform::FileSystem::SetWriteFault([=, cache = _cache](Platform::FileSystem::WriteStep step, const std::string& path) {
+            return path.starts_with(cache) && steps(step) ? error : 0;
+        });
+    };
+    using Step = Platform::FileSystem::WriteStep;
     const Case cases[] = {
-        {"a full disk",
+        {"a full disk", [&](const std::string&) { refuse([](Step step) { return step == Step::Write; }, ENOSPC); },
+         "No space left on device", false},
+        {"a read-only folder", [&](const std::string&) { refuse([](Step) { return true; }, EROFS); }, "Read-only file system", false},
+        {"a write the kernel refuses",
          [](const std::string& partial) {
              std::filesystem::create_directories(std::filesystem::path(partial).parent_path());
              std::filesystem::create_symlink("/dev/full", partial);
          },
-         "No space left on device"},
-        {"a read-only folder",
-         [this](const std::string&) {
-             Platform::FileSystem::SetWriteFault([cache = _cache](Platform::FileSystem::WriteStep, const std::string& path) {
-                 return path.starts_with(cache) ? EROFS : 0;
-             });
-         },
-         "Read-only file system"},
+         "No space left on device", true},
     };
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand in for a full disk";
     StartService([](AddressableServiceConfig& config) { config.DefaultPolicy = RepeatPolicy::CreateDefaultInfinityPolicy(); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.kernel && !std::filesystem::exists("/dev/full")) {
+            std::cout << "left out: " << c.name << ", there is no /dev/full\n";
+            continue;
+        }
         c.arrange(CachedBundlePath("Music") + ".part");
         auto sink = std::make_shared<RecordingProgress>();
         auto download = Service().DownloadAsync("music_map", "music", sink);
         AwaitStepping(download, 500);
+        Platform::FileSystem::SetWriteFault(nullptr);
         ASSERT_TRUE(download.IsFaulted());
         const auto message = MessageOf(download.Error());
         EXPECT_NE(message.find("The bundle 'Music' cannot be stored"), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_EQ(TimesOf(*sink, "Status=Running").size(), 1u) << "one attempt";
         EXPECT_FALSE(std::filesystem::exists(CachedBundlePath("Music"))) << "nothing half-written is taken for the bundle";
-        Platform::FileSystem::SetWriteFault(nullptr);
     }
 }
 
