@@ -313,6 +313,18 @@ protected:
     /// The map scene the start comes from.
     Platform::Scene& MapScene() { return Platform::SceneManager::CreateScene("MapScreen"); }
     bool Running() { return _manager->IsLevelRunning() && _manager->CurrentLevelScene() && level; }
+    /// The errors logged from the active mission's start on the map until a failed load has the
+    /// player back on the map.
+    std::vector<std::string> StartBackToTheMap() {
+        const int maps = _screens->mapsShown;
+        std::vector<std::string> errors;
+        auto log = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
+            if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
+        });
+        _manager->StartMission(*_missions->active, "play_button", &MapScene());
+        EXPECT_TRUE(Until([&] { return _screens->mapsShown == maps + 1 && !_manager->IsLevelTransitionBusy(); })) << "back on the map";
+        return errors;
+    }
     /// From the map into the active mission's level, until it runs.
     void EnterLevel() {
         _manager->StartMission(*_missions->active, "play_button", &MapScene());
@@ -608,13 +620,7 @@ TEST_F(GameLevelFlowTest, ALevelSceneNestedWithoutEndFailsEachStartWithOneErrorA
                std::string(100'000, ']') + "}]}]}";
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        const int maps = _screens->mapsShown;
-        std::vector<std::string> errors;
-        auto log = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
-            if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
-        });
-        _manager->StartMission(*_missions->active, "play_button", &MapScene());
-        ASSERT_TRUE(Until([&] { return _screens->mapsShown == maps + 1 && !_manager->IsLevelTransitionBusy(); }));
+        const auto errors = StartBackToTheMap();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("The asset 'TestLevel_1' is not valid JSON: the document is nested deeper than 256 levels."),
                   std::string::npos)
@@ -637,13 +643,7 @@ TEST_F(GameLevelFlowTest, ADataFolderThatCannotStoreTheLevelEndsItsStartAtOnceWi
         SCOPED_TRACE(c.name);
         refusedStore = c.error;
         downloads = 0;
-        const int maps = _screens->mapsShown;
-        std::vector<std::string> errors;
-        auto log = Platform::Console::AddListener([&](const Platform::ConsoleEntry& entry) {
-            if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
-        });
-        _manager->StartMission(*_missions->active, "play_button", &MapScene());
-        ASSERT_TRUE(Until([&] { return _screens->mapsShown == maps + 1 && !_manager->IsLevelTransitionBusy(); }));
+        const auto errors = StartBackToTheMap();
         EXPECT_EQ(downloads, 1) << "no attempt after the device refused";
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("TestLevel_1"), std::string::npos) << errors[0];
