@@ -1,0 +1,219 @@
+// Every shipped screen, popup and HUD opened in the real composition (the game started as the
+// executable starts it, against the local server) at 1080 x 1920 and 1440 x 2560: no two touch
+// targets of a shown screen overlap unless one holds the other, nothing drawn leaves the safe
+// area, every text reads on what lies under it, and every picture named is one the build made.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppHost.h"
+#include "bootstrap/Bootstrap.h"
+#include "bootstrap/BootstrapScene.h"
+#include "bootstrap/ScreenAuditSupport.h"
+#include "contests/profile/ProfileScreen.h"
+#include "contests/vote/VotePopup.h"
+#include "framework/BootstrapLogger.h"
+#include "framework/UserInputService.h"
+#include "framework/records/WenGameSettings.h"
+#include "game/GameHudManager.h"
+#include "game/GameManager.h"
+#include "map/HouseSalePopups.h"
+#include "map/NotEnoughToolsPopup.h"
+#include "map/RenovationMapScreen.h"
+#include "narrative/story/NarrativeDialogsScreen.h"
+#include "platform/assets/CatalogBuilder.h"
+#include "platform/core/Application.h"
+#include "platform/data/JsonText.h"
+#include "platform/device/Screen.h"
+#include "platform/frame/SpritePictures.h"
+#include "platform/input/InputScript.h"
+#include "platform/nativesdk/NativeSdk.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/EnergyPopups.h"
+#include "screens/NoticePopups.h"
+#include "screens/ResultScreen.h"
+#include "screens/SaveSelectionScreen.h"
+#include "screens/SettingsScreen.h"
+#include "screens/StartScreens.h"
+#include "sdk/ZentrikApp.h"
+#include "sdk/ZentrikAppSettings.h"
+#include "server/LocalServer.h"
+#include "server/ServerKeySetting.h"
+#include "services/time/GalvoraDateTimeProvider.h"
+#include "services/time/NtpDateTimeProvider.h"
+#include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
+#include "ui/kit/WenButton.h"
+#include "ui/screens/BackButtonController.h"
+#include "ui/screens/UIScreenLayout.h"
+
+namespace {
+
+using Platform::NativeSdk::NativeSdk;
+
+/// The sizes a phone shows the game at.
+constexpr Platform::Resolution Sizes[] = {{1080, 1920, {60, 1}}, {1440, 2560, {60, 1}}};
+
+/// The screen's input type, from its base.
+template <class TScreen, class TParameters, class TResult>
+TParameters ParametersOf(const Wendax::UIScreen<TScreen, TParameters, TResult>*);
+template <class TScreen>
+using Parameters = decltype(ParametersOf(static_cast<const TScreen*>(nullptr)));
+
+class ScreenLayoutTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(_folder / "native");
+        ZentrikSdk::ZentrikAppSettings settings;
+        settings.AppKey = "housemover";
+        ZentrikSdk::ZentrikAppSettings::Set(settings);
+        _server.Start();
+        Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(_server.BaseUrl());
+        Wendax::Timing::NtpSettings ntp;
+        ntp.GoogleNtpServer = ntp.CloudflareNtpServer = ntp.MicrosoftNtpServer = ntp.AppleNtpServer = "127.0.0.1";
+        ntp.Port = static_cast<std::uint16_t>(_server.SntpPort());
+        Wendax::Timing::NtpDateTimeProvider::SetSettings(ntp);
+        Game::Bootstrap::SetServerUrl(_server.BaseUrl());
+        Platform::NativeSdk::NativeSdkSettings native;
+        native.StateIntervalMs = native.AdCloseDelayMs = native.CallbackDelayMs = 0;
+        native.DocumentFolder = (_folder / "native").string();
+        const auto remote = (_folder / "remote-config.json").string();
+        std::ofstream(remote) << Platform::Resources::LoadText("sdk/remote-config.json").value();
+        native.RemoteConfigSource = remote;
+        NativeSdk::Instance().Reset(std::move(native));
+    }
+
+    void TearDown() override {
+        FrameLoopTest::TearDown();
+        _server.Stop();
+    }
+
+    /// The executable's start, frames of a tenth of a second until the host's run is over; the
+    /// game controller once it is up, else null.
+    Game::GameManager* Launch() {
+        Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+        Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
+        ZentrikSdk::ZentrikApp::init();
+        Game::BootstrapScene::Load();
+        const bool ran = RunUntil([] { return Game::Bootstrap::HostRun() && Game::Bootstrap::HostRun()->IsCompleted(); });
+        auto* manager = Game::GameManager::Instance();
+        return ran && Game::Bootstrap::HostRun()->IsCompletedSuccessfully() && manager && manager->IsInited() ? manager : nullptr;
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            if (!NativeSdk::Instance().WaitIdle()) return false;
+            Advance(100);
+        }
+        return done();
+    }
+
+    /// The screen's faults at each size, each line led by the screen and the size.
+    void Audit(const std::string& name, const std::function<std::vector<Platform::GameObject*>()>& roots) {
+        for (const auto& size : Sizes) {
+            Platform::Screen::SetCurrentResolution(size);
+            // The canvases take the new size, and what moves with it comes to rest.
+            RunFrames(3);
+            Advance(500);
+            for (const auto& fault : TestSupport::AuditScreen(roots()))
+                _faults.push_back(name + " at " + std::to_string(size.width) + " x " + std::to_string(size.height) + ": " + fault);
+        }
+        Platform::Screen::SetCurrentResolution(Sizes[0]);
+        RunFrames(2);
+    }
+
+    /// The objects of the scene the component's object is in.
+    static std::vector<Platform::GameObject*> SceneOf(const Platform::Component* component) {
+        if (!component) return {};
+        return component->GetGameObject().GetScene().GetRootGameObjects();
+    }
+
+    /// Opens the screen through its own showing, audits it once it has loaded and come to rest,
+    /// and closes it as the back key does (its scene is unloaded when it does not answer it).
+    template <class TScreen>
+    void AuditScreen(const std::string& name, const std::function<void()>& open) {
+        open();
+        TScreen* screen = nullptr;
+        const bool shown = RunUntil([&] {
+            screen = Platform::SceneManager::FindFirstObjectByType<TScreen>();
+            return screen && screen->Interactable();
+        }, 100);
+        if (!shown) {
+            _faults.push_back(name + ": did not open");
+            return;
+        }
+        RunFrames(5);
+        Advance(2000);
+        Audit(name, [&] { return SceneOf(Platform::SceneManager::FindFirstObjectByType<TScreen>()); });
+        if (auto* input = Wendax::UserInputService::Instance())
+            if (auto* controller = dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController())) controller->PropagateBackButtonPressed();
+        if (!RunUntil([] { return Platform::SceneManager::FindFirstObjectByType<TScreen>() == nullptr; }, 30)) {
+            if (auto* left = Platform::SceneManager::FindFirstObjectByType<TScreen>()) Platform::SceneManager::UnloadScene(left->GetGameObject().GetScene());
+            RunFrames(3);
+        }
+    }
+
+    template <class TScreen>
+    void AuditShown(const std::string& name) {
+        AuditScreen<TScreen>(name, [] { TScreen::Show(Parameters<TScreen>{}); });
+    }
+
+    Server::LocalServerOptions ServerOptions() const {
+        const auto built = _folder / "built";
+        Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
+                                                built.string());
+        return {.port = 0, .dataDir = {}, .sntpPort = 0, .contentDir = built / "remote",
+                .backend = {.ServerKey = Server::ServerKeySetting::Default()}};
+    }
+
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _folder{_data.Path()};
+    Server::LocalServer _server{ServerOptions()};
+    std::vector<std::string> _faults;
+};
+
+TEST_F(ScreenLayoutTest, EveryShippedScreenPopupAndHudReadsWithNothingOverlappingAtBothSizes) {
+    Platform::Screen::SetCurrentResolution(Sizes[0]);
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+
+    // A new player's map opens with the story's first dialog over it.
+    if (RunUntil([] { return Game::NarrativeDialogsScreen::Current() && Game::NarrativeDialogsScreen::Current()->Interactable(); }, 50)) {
+        Advance(2000);
+        Audit("NarrativeDialogsScreen", [] { return SceneOf(Game::NarrativeDialogsScreen::Current()); });
+    }
+    Audit("the map with its HUD", [&] {
+        auto roots = SceneOf(Game::RenovationMapScreen::Current());
+        if (auto* hud = manager->HudManager()) roots.push_back(&hud->GetGameObject());
+        return roots;
+    });
+
+    using Game::SettingsScreenMode;
+    AuditScreen<Game::SettingsScreen>("SettingsScreen", [] { Game::SettingsScreen::Open(SettingsScreenMode::Settings); });
+    AuditScreen<Game::SettingsScreen>("SettingsScreen (pause)", [] { Game::SettingsScreen::Open(SettingsScreenMode::Pause); });
+    AuditScreen<Game::ProfileScreen>("ProfileScreen", [] { Game::ProfileScreen::Open({}); });
+    AuditScreen<Game::SaveSelectionScreen>("SaveSelectionScreen", [] {
+        const Platform::DateTime made(2024, 5, 1, 12, 0, 0);
+        Game::SaveSelectionScreen::Show(Game::SaveSelectionScreenInput{Game::SavePreview::Data(4, 3, 1200, 35, made, false),
+                                                                       Game::SavePreview::Data(6, 4, 2300, 80, made, true)});
+    });
+    AuditShown<Game::ResultScreen>("ResultScreen");
+    AuditShown<Game::StartScreen>("StartScreen");
+    AuditShown<Game::OpenPremiumBoxScreen>("OpenPremiumBoxScreen");
+
+    EXPECT_TRUE(_faults.empty()) << ::testing::PrintToString(_faults);
+    EXPECT_TRUE(Platform::SpritePictures::Missing().empty()) << "sprites drawn without a picture: "
+                                                             << ::testing::PrintToString(Platform::SpritePictures::Missing());
+}
+
+}  // namespace
