@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/device/Screen.h"
@@ -224,24 +226,28 @@ void PaintRawImage(const Surface& surface, const RawImage& image, const Rect& fu
 /// The text's lines centred in its rectangle at the largest whole scale of the font that fits (at
 /// least 1: a longer text runs past its rectangle, cut only by `clip`).
 void PaintText(const Surface& surface, const std::string& text, const Rect& full, const Rect& clip, Color32 colour) {
-    std::vector<std::u32string> lines(1);
-    for (const char32_t character : BitmapFont::Characters(text)) {
-        if (character == U'\n') lines.emplace_back();
-        else lines.back().push_back(character);
-    }
+    // The characters and where each line ends, in buffers kept from one text to the next.
+    static std::u32string characters;
+    static std::vector<std::size_t> ends;
+    BitmapFont::Characters(text, characters);
+    ends.clear();
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        if (characters[i] == U'\n') ends.push_back(i);
+    ends.push_back(characters.size());
     std::size_t longest = 0;
-    for (const auto& line : lines) longest = std::max(longest, line.size());
+    for (std::size_t l = 0, start = 0; l < ends.size(); start = ends[l] + 1, ++l) longest = std::max(longest, ends[l] - start);
     if (longest == 0) return;
+    const auto lineCount = ends.size();
     const float widthPixels = full.width * surface.scaleX, heightPixels = full.height * surface.scaleY;
-    const float fit = std::min(heightPixels / static_cast<float>(BitmapFont::CellHeight * lines.size()),
+    const float fit = std::min(heightPixels / static_cast<float>(BitmapFont::CellHeight * lineCount),
                                widthPixels / static_cast<float>(BitmapFont::CellWidth * longest));
     const int scale = std::max(1, static_cast<int>(fit));
-    const int blockHeight = scale * BitmapFont::CellHeight * static_cast<int>(lines.size());
+    const int blockHeight = scale * BitmapFont::CellHeight * static_cast<int>(lineCount);
     const int top = static_cast<int>(std::lround((full.y + full.height * 0.5f) * surface.scaleY + static_cast<float>(blockHeight) * 0.5f));
     const int clipX0 = PixelEdge(clip.XMin(), surface.scaleX, surface.width), clipX1 = PixelEdge(clip.XMax(), surface.scaleX, surface.width);
     const int clipY0 = PixelEdge(clip.YMin(), surface.scaleY, surface.height), clipY1 = PixelEdge(clip.YMax(), surface.scaleY, surface.height);
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const auto& line = lines[l];
+    for (std::size_t l = 0, start = 0; l < lineCount; start = ends[l] + 1, ++l) {
+        const std::u32string_view line(characters.data() + start, ends[l] - start);
         const int lineWidth = scale * (BitmapFont::CellWidth * static_cast<int>(line.size()) - 1);
         const int left = static_cast<int>(std::lround((full.x + full.width * 0.5f) * surface.scaleX - static_cast<float>(lineWidth) * 0.5f));
         const int lineTop = top - static_cast<int>(l) * scale * BitmapFont::CellHeight - scale;

@@ -17,8 +17,8 @@ class Texture2D;
 /// picture the build made of it (SpritePictures), one pixel a canvas unit, a picture with borders
 /// stretched by them; without a picture it is its rectangle outlined in its tint over a
 /// quarter-alpha fill. Texts use the built-in bitmap font, centred in their rectangle.
-/// The same scene gives the same pixels; once its buffers have grown a frame allocates nothing
-/// but what its texts need. Main thread.
+/// The same scene gives the same pixels; once its buffers have grown and its pictures are loaded
+/// a frame allocates nothing (a text reads its string, which may take a copy). Main thread.
 class ScreenFrame {
 public:
     static void Draw(RenderTexture& target);
