@@ -74,7 +74,8 @@ bool SaleWindow(GameObject& root, TScreen& screen, std::vector<const char*> requ
     if (screen._contentMissing) return false;
     Window(root, parts, size);
     screen._touchBlocker = &parts["Shade"].template AddComponent<Wendax::UI::WenButton>();
-    Place(parts["Window/Title"], {0, size.y / 2 - 100}, {800, 120});
+    // The title beside the close button in the window's top corner, never under it.
+    Place(parts["Window/Title"], {-60, size.y / 2 - 100}, {size.x - 300, 120});
     Place(parts["Window/CloseButton"], {size.x / 2 - 70, size.y / 2 - 70}, {120, 120});
     screen._closeButton = &Button(parts["Window/CloseButton"], "");
     return true;

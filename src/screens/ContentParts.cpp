@@ -10,6 +10,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
 #include "platform/ui/Sprite.h"
@@ -65,7 +66,8 @@ Platform::Image& Shade(GameObject& object, float alpha) {
 }
 
 Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key) {
-    object.AddComponent<Wendax::Localization::UIText>();
+    // A text is read, not touched: what it lies on takes the touch.
+    object.AddComponent<Wendax::Localization::UIText>().SetRaycastTarget(false);
     auto& text = object.AddComponent<Wendax::Localization::LocalizedTextModule>();
     text.SetKey(key);
     return text;
@@ -108,15 +110,28 @@ Wendax::Localization::LocalizedTextModule& PanelText(GameObject& object, const s
 Wendax::UI::UIAnimatedElementsSequence& PopupWindow(GameObject& root, GameObject& shade, GameObject& window, Vector2 size) {
     Shade(shade, 0.7f);
     Place(window, {0, 0}, size);
-    auto& back = window.AddComponent<Platform::Image>();
-    back.SetSprite(SpriteNamed(Wendax::UI::UiColours::PanelSprite));
-    back.SetColor(Wendax::UI::UiColours::Paper);
+    PaperPanel(window);
     auto& group = window.AddComponent<Platform::CanvasGroup>();
     auto& element = window.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
     element.SetCanvasGroup(&group);
     auto& sequence = root.AddComponent<Wendax::UI::UIAnimatedElementsSequence>();
     sequence.AddElements(&element);
     return sequence;
+}
+
+void PaperInk::Awake() {
+    for (auto* text : GetGameObject().GetComponentsInChildren<Platform::Text>(true)) {
+        if (text->GetColor() != Platform::Color::white || text->GetComponentInParent<Wendax::UI::WenButton>(true)) continue;
+        text->SetColor(Wendax::UI::UiColours::Ink);
+    }
+}
+
+Platform::Image& PaperPanel(GameObject& object) {
+    auto& back = object.AddComponent<Platform::Image>();
+    back.SetSprite(SpriteNamed(Wendax::UI::UiColours::PanelSprite));
+    back.SetColor(Wendax::UI::UiColours::Paper);
+    object.AddComponent<PaperInk>();
+    return back;
 }
 
 Elements::Elements(GameObject& root, const std::string& screen, std::vector<const char*> required) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
 
 namespace Platform {
 class GameObject;
@@ -40,6 +41,21 @@ Wendax::UI::WenButton& Button(Platform::GameObject& object, const std::string& l
 Wendax::Localization::LocalizedTextModule& ButtonLabel(Platform::GameObject& label, const std::string& key);
 /// A text on a panel, in the panels' ink.
 Wendax::Localization::LocalizedTextModule& PanelText(Platform::GameObject& object, const std::string& key);
+
+/// On a panel: when the screen wakes, every text below it still in the default white, and not on
+/// a button, takes the panels' ink, so that it reads on the paper.
+class PaperInk final : public Platform::Component {
+public:
+    PaperInk() = default;
+    PaperInk(const PaperInk&) = default;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<PaperInk>(*this); }
+    void Awake() override;
+};
+
+/// A panel's picture (the panel sprite on paper) with its ink for the texts on it.
+Platform::Image& PaperPanel(Platform::GameObject& object);
 
 /// A root canvas opened over the shown screens by itself (not through the screen layout): sorted
 /// above every screen of the layout and raycast, so that touches reach its buttons and not what

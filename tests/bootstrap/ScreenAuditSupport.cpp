@@ -68,6 +68,8 @@ bool IsAncestor(const Platform::GameObject& older, const Platform::GameObject& y
     return false;
 }
 
+float Alpha(const Platform::Graphic& graphic) { return graphic.GetColor().a * Platform::CanvasGroup::AlphaInHierarchy(graphic.GetGameObject()); }
+
 bool IsButton(const Platform::Graphic& graphic) { return graphic.GetComponent<Platform::Selectable>() != nullptr; }
 
 double Channel(std::uint8_t value) {
@@ -93,8 +95,6 @@ std::vector<Shown> ShownGraphics(const std::vector<Platform::GameObject*>& roots
     return shown;
 }
 
-float Alpha(const Platform::Graphic& graphic) { return graphic.GetColor().a * Platform::CanvasGroup::AlphaInHierarchy(graphic.GetGameObject()); }
-
 void Overlaps(const std::vector<Shown>& shown, std::vector<std::string>& faults) {
     std::vector<const Shown*> targets;
     for (const auto& entry : shown)
@@ -108,7 +108,13 @@ void Overlaps(const std::vector<Shown>& shown, std::vector<std::string>& faults)
             const auto& objectA = a.graphic->GetGameObject();
             const auto& objectB = b.graphic->GetGameObject();
             if (IsAncestor(objectA, objectB) || IsAncestor(objectB, objectA)) continue;
-            if ((a.box.Holds(b.box) && !IsButton(*a.graphic)) || (b.box.Holds(a.box) && !IsButton(*b.graphic))) continue;
+            // A backdrop, a shade over the whole screen or an invisible touch area may hold what lies
+            // on it; a button may not hold another.
+            const Box screen{0, 0, static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())};
+            const auto holder = [&](const Shown& outer, const Shown& inner) {
+                return outer.box.Holds(inner.box) && (!IsButton(*outer.graphic) || Alpha(*outer.graphic) <= 0.0f || outer.box.Holds(screen));
+            };
+            if (holder(a, b) || holder(b, a)) continue;
             faults.push_back("overlap: " + Describe(*a.graphic) + " " + Pixels(a.box) + " and " + Describe(*b.graphic) + " " + Pixels(b.box));
         }
 }
@@ -123,22 +129,23 @@ void SafeArea(const std::vector<Shown>& shown, std::vector<std::string>& faults)
         if (!isText && !dynamic_cast<const Platform::Image*>(entry.graphic) && !dynamic_cast<const Platform::RawImage*>(entry.graphic)) continue;
         // A backdrop over the whole screen covers the unsafe edges on purpose.
         if (!isText && entry.box.Holds(screen)) continue;
-        // The box is already cut to the screen: what is not inside it did leave the screen.
         const auto* rect = entry.graphic->GetComponent<Platform::RectTransform>();
         const auto* canvas = entry.graphic->GetCanvas();
-        bool inside = safe.Holds(entry.box);
-        if (inside && rect && canvas) {
+        Box drawn = entry.box;
+        if (rect && canvas) {
             const auto full = rect->RectInRoot();
             const float scale = canvas->RootCanvas().ScaleFactor();
             const auto clipped = entry.graphic->VisibleRectInRoot();
             // Drawn whole (not cut by a clipping container): its whole rectangle must be on the screen.
             if (clipped && std::fabs(clipped->width - full.width) < 0.5f && std::fabs(clipped->height - full.height) < 0.5f) {
                 const auto origin = canvas->RootCanvas().PixelRect().Position();
-                inside = safe.Holds({origin.x + full.x * scale, origin.y + full.y * scale, origin.x + (full.x + full.width) * scale,
-                                     origin.y + (full.y + full.height) * scale});
+                drawn = {origin.x + full.x * scale, origin.y + full.y * scale, origin.x + (full.x + full.width) * scale,
+                         origin.y + (full.y + full.height) * scale};
             }
         }
-        if (!inside) faults.push_back(std::string(isText ? "text" : "image") + " outside the safe area: " + Describe(*entry.graphic));
+        if (!safe.Holds(drawn))
+            faults.push_back(std::string(isText ? "text" : "image") + " outside the safe area " + Pixels(safe) + ": " + Describe(*entry.graphic) + " " +
+                             Pixels(drawn));
     }
 }
 

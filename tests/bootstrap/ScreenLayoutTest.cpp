@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,16 +16,15 @@
 #include "bootstrap/BootstrapScene.h"
 #include "bootstrap/ScreenAuditSupport.h"
 #include "contests/profile/ProfileScreen.h"
-#include "contests/vote/VotePopup.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/UserInputService.h"
 #include "framework/records/WenGameSettings.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "map/HouseSalePopups.h"
-#include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
+#include "narrative/tutorials/TutorialShade.h"
 #include "platform/assets/CatalogBuilder.h"
 #include "platform/core/Application.h"
 #include "platform/data/JsonText.h"
@@ -32,13 +32,12 @@
 #include "platform/frame/SpritePictures.h"
 #include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
+#include "platform/input/Touch.h"
 #include "platform/ui/RectTransform.h"
-#include "screens/EnergyPopups.h"
-#include "screens/NoticePopups.h"
+#include "platform/ui/Text.h"
 #include "screens/ResultScreen.h"
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
@@ -51,7 +50,6 @@
 #include "services/time/NtpDateTimeProvider.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TempDataFolder.h"
-#include "ui/kit/WenButton.h"
 #include "ui/screens/BackButtonController.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -117,8 +115,14 @@ protected:
         return done();
     }
 
-    /// The screen's faults at each size, each line led by the screen and the size.
+    /// The screen's faults at each size, each line led by the screen and the size. A tutorial's
+    /// shade, a layer of its own over the game, is set aside while the screen is measured.
     void Audit(const std::string& name, const std::function<std::vector<Platform::GameObject*>()>& roots) {
+        std::vector<Platform::GameObject*> shades;
+        for (auto* shade : Platform::SceneManager::FindObjectsByType<Game::TutorialShade>()) {
+            shades.push_back(&shade->GetGameObject());
+            shade->GetGameObject().SetActive(false);
+        }
         for (const auto& size : Sizes) {
             Platform::Screen::SetCurrentResolution(size);
             // The canvases take the new size, and what moves with it comes to rest.
@@ -128,6 +132,7 @@ protected:
                 _faults.push_back(name + " at " + std::to_string(size.width) + " x " + std::to_string(size.height) + ": " + fault);
         }
         Platform::Screen::SetCurrentResolution(Sizes[0]);
+        for (auto* shade : shades) shade->SetActive(true);
         RunFrames(2);
     }
 
@@ -167,6 +172,67 @@ protected:
         AuditScreen<TScreen>(name, [] { TScreen::Show(Parameters<TScreen>{}); });
     }
 
+    /// A map popup of the sale's kind, opened as the map opens it.
+    template <class TScreen>
+    void AuditOpened(const std::string& name, typename TScreen::Input input) {
+        AuditScreen<TScreen>(name, [input] { TScreen::Open(input, {}); });
+    }
+
+    /// The game launched and on its map, the story's first dialog over it audited, then tapped
+    /// through at its skip area as a player does.
+    Game::GameManager* OnTheMap() {
+        Platform::Screen::SetCurrentResolution(Sizes[0]);
+        auto* manager = Launch();
+        if (!manager || !RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); })) return nullptr;
+        if (!RunUntil([] { return Game::NarrativeDialogsScreen::Current() && Game::NarrativeDialogsScreen::Current()->Interactable(); }, 50))
+            return manager;
+        Advance(2000);
+        Audit("NarrativeDialogsScreen", [] { return SceneOf(Game::NarrativeDialogsScreen::Current()); });
+        Platform::InputScript touches;
+        RunUntil([&] {
+            auto* dialogs = Game::NarrativeDialogsScreen::Current();
+            if (!dialogs) return true;
+            if (!touches.Finished() || !dialogs->Interactable() || !dialogs->IsSkipAvailable()) return false;
+            const auto at = Platform::RectTransformUtility::PixelCenter(*dialogs->_fullScreenSkipButton->GetComponent<Platform::RectTransform>());
+            if (!at) return false;
+            touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+            touches.Play();
+            return false;
+        });
+        Advance(2000);
+        return manager;
+    }
+
+    /// Opens the screen, changes it as `spoil` does, and gives the audit's faults at 1080 x 1920;
+    /// the screen is closed again.
+    template <class TScreen>
+    std::vector<std::string> SpoiledFaults(const std::function<void()>& open, const std::function<void(Platform::GameObject& root)>& spoil) {
+        open();
+        TScreen* screen = nullptr;
+        if (!RunUntil([&] { return (screen = Platform::SceneManager::FindFirstObjectByType<TScreen>()) && screen->Interactable(); }, 100))
+            return {"did not open"};
+        RunFrames(5);
+        Advance(2000);
+        spoil(screen->GetGameObject());
+        RunFrames(2);
+        const auto faults = TestSupport::AuditScreen(SceneOf(screen));
+        Platform::SceneManager::UnloadScene(screen->GetGameObject().GetScene());
+        RunFrames(3);
+        return faults;
+    }
+
+    static bool Names(const std::vector<std::string>& faults, const std::string& kind, const std::string& what) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
+            return fault.find(kind) != std::string::npos && fault.find(what) != std::string::npos;
+        });
+    }
+
+    void ExpectNoFault() {
+        EXPECT_TRUE(_faults.empty()) << ::testing::PrintToString(_faults);
+        EXPECT_TRUE(Platform::SpritePictures::Missing().empty())
+            << "sprites drawn without a picture: " << ::testing::PrintToString(Platform::SpritePictures::Missing());
+    }
+
     Server::LocalServerOptions ServerOptions() const {
         const auto built = _folder / "built";
         Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
@@ -181,23 +247,19 @@ protected:
     std::vector<std::string> _faults;
 };
 
-TEST_F(ScreenLayoutTest, EveryShippedScreenPopupAndHudReadsWithNothingOverlappingAtBothSizes) {
-    Platform::Screen::SetCurrentResolution(Sizes[0]);
-    auto* manager = Launch();
+TEST_F(ScreenLayoutTest, TheOpeningDialogTheMapAndItsHudRead) {
+    auto* manager = OnTheMap();
     ASSERT_NE(manager, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
-
-    // A new player's map opens with the story's first dialog over it.
-    if (RunUntil([] { return Game::NarrativeDialogsScreen::Current() && Game::NarrativeDialogsScreen::Current()->Interactable(); }, 50)) {
-        Advance(2000);
-        Audit("NarrativeDialogsScreen", [] { return SceneOf(Game::NarrativeDialogsScreen::Current()); });
-    }
     Audit("the map with its HUD", [&] {
         auto roots = SceneOf(Game::RenovationMapScreen::Current());
         if (auto* hud = manager->HudManager()) roots.push_back(&hud->GetGameObject());
         return roots;
     });
+    ExpectNoFault();
+}
 
+TEST_F(ScreenLayoutTest, TheSettingsPauseProfileAndSaveSelectionScreensRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
     using Game::SettingsScreenMode;
     AuditScreen<Game::SettingsScreen>("SettingsScreen", [] { Game::SettingsScreen::Open(SettingsScreenMode::Settings); });
     AuditScreen<Game::SettingsScreen>("SettingsScreen (pause)", [] { Game::SettingsScreen::Open(SettingsScreenMode::Pause); });
@@ -207,13 +269,41 @@ TEST_F(ScreenLayoutTest, EveryShippedScreenPopupAndHudReadsWithNothingOverlappin
         Game::SaveSelectionScreen::Show(Game::SaveSelectionScreenInput{Game::SavePreview::Data(4, 3, 1200, 35, made, false),
                                                                        Game::SavePreview::Data(6, 4, 2300, 80, made, true)});
     });
+    ExpectNoFault();
+}
+
+TEST_F(ScreenLayoutTest, ALabelMadeWhiteOnItsPanelOrAButtonMovedOntoAnotherIsNamed) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    const auto white = SpoiledFaults<Game::SettingsScreen>([] { Game::SettingsScreen::Open(Game::SettingsScreenMode::Settings); },
+                                                           [](Platform::GameObject& root) {
+                                                               auto* label = root.Find("Panel/Content/Music/Label");
+                                                               ASSERT_NE(label, nullptr);
+                                                               label->GetComponent<Platform::Text>()->SetColor(Platform::Color::white);
+                                                           });
+    EXPECT_TRUE(Names(white, "contrast: text 'settings_music_key'", "Music/Label")) << ::testing::PrintToString(white);
+    EXPECT_FALSE(Names(white, "contrast", "Sound/Label")) << "only the spoiled label: " << ::testing::PrintToString(white);
+
+    const auto moved = SpoiledFaults<Game::ResultScreen>([] { Game::ResultScreen::Show(Parameters<Game::ResultScreen>{}); },
+                                                         [](Platform::GameObject& root) {
+                                                             auto* open = root.Find("Stages/GiftRewards/OpenButton");
+                                                             auto* next = root.Find("Stages/GiftRewards/NextButton");
+                                                             ASSERT_TRUE(open && next);
+                                                             next->GetComponent<Platform::RectTransform>()->SetAnchoredPosition(
+                                                                 open->GetComponent<Platform::RectTransform>()->AnchoredPosition());
+                                                         });
+    EXPECT_TRUE(Names(moved, "overlap: ResultScreen/Stages/GiftRewards/OpenButton", "GiftRewards/NextButton") ||
+                Names(moved, "overlap: ResultScreen/Stages/GiftRewards/NextButton", "GiftRewards/OpenButton"))
+        << ::testing::PrintToString(moved);
+}
+
+TEST_F(ScreenLayoutTest, TheResultStartAndMapPopupsRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
     AuditShown<Game::ResultScreen>("ResultScreen");
     AuditShown<Game::StartScreen>("StartScreen");
     AuditShown<Game::OpenPremiumBoxScreen>("OpenPremiumBoxScreen");
-
-    EXPECT_TRUE(_faults.empty()) << ::testing::PrintToString(_faults);
-    EXPECT_TRUE(Platform::SpritePictures::Missing().empty()) << "sprites drawn without a picture: "
-                                                             << ::testing::PrintToString(Platform::SpritePictures::Missing());
+    AuditOpened<Game::PurchaseHousePopup>("PurchaseHousePopup", {.HouseId = "house_2"});
+    AuditOpened<Game::PurchaseHouseInfoPopup>("PurchaseHouseInfoPopup", {});
+    ExpectNoFault();
 }
 
 }  // namespace

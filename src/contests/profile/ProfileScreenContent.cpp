@@ -181,7 +181,7 @@ void ProfileScreenContent::BuildScreen(Platform::GameObject& root) {
     ContentParts::PanelText(parts["Window/Title"], "profile_title_key");
     Place(parts["Window/CloseButton"], {430, 780}, {100, 100});
     screen._closeButton = &ContentParts::Button(parts["Window/CloseButton"], "");
-    Place(parts["Window/SettingsButton"], {-330, 480}, {100, 100});
+    Place(parts["Window/SettingsButton"], {445, 600}, {90, 90});
     screen._settingsButton = &ContentParts::Button(parts["Window/SettingsButton"], "");
     parts["Window/SettingsButton"].GetComponent<Platform::Image>()->SetSprite(SpriteNamed("settings_button"));
     parts["Window/SettingsButton"].GetComponent<Platform::Image>()->SetColor(Platform::Color::white);
@@ -190,13 +190,13 @@ void ProfileScreenContent::BuildScreen(Platform::GameObject& root) {
     parts["Window/Avatar"].AddComponent<ProfileAvatar>();
 
     auto& name = parts["Window/Name"];
-    Place(name, {120, 600}, {560, 100});
+    Place(name, {95, 600}, {540, 100});
     Back(name, Colours::CardSprite, Colours::Card);
     auto& field = name.AddComponent<Platform::InputField>();
     field.SetCharacterLimit(20);
     Place(parts["Window/Name/Text"], {-50, 0}, {440, 90});
     field._textComponent = &ProfileText(parts["Window/Name/Text"]);
-    Place(parts["Window/Name/EditButton"], {230, 0}, {80, 80});
+    Place(parts["Window/Name/EditButton"], {220, 0}, {80, 80});
     auto& nameField = name.AddComponent<ProfileNameInputField>();
     nameField._inputField = &field;
     nameField._editButton = &ContentParts::Button(parts["Window/Name/EditButton"], "");

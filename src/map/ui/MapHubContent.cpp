@@ -62,6 +62,13 @@ Platform::Text& Label(GameObject& object) {
     return text;
 }
 
+/// A text on a pin's white disc.
+Platform::Text& PinLabel(GameObject& object) {
+    auto& text = Label(object);
+    text.SetColor(Wendax::UI::UiColours::Ink);
+    return text;
+}
+
 /// An image showing the hub's picture `sprite` (the pictures are known by name).
 Platform::Image& Picture(GameObject& object, std::string sprite) {
     auto& image = object.AddComponent<Platform::Image>();
@@ -90,20 +97,21 @@ TPin& Pin(GameObject& object, std::int32_t pinType, bool tappable) {
     auto& pin = object.AddComponent<TPin>();
     pin._pinType = pinType;
     pin._content = &Rect(content);
-    Picture(content, "map_pin_" + object.Name());
+    // A pin that is only shown takes no touches: what lies below it gets them.
+    Picture(content, "map_pin_" + object.Name()).SetRaycastTarget(tappable);
     if (tappable) pin._button = &content.AddComponent<Wendax::UI::WenButton>();
     return pin;
 }
 
 void LockPin(GameObject& object) {
     auto& pin = Pin<MapObjectLockPin>(object, static_cast<std::int32_t>(MapObjectStateType::Locked), false);
-    pin._lockLevel = &Label(pin._content->GetGameObject().CreateChild("Level"));
+    pin._lockLevel = &PinLabel(pin._content->GetGameObject().CreateChild("Level"));
 }
 
 void TimerPin(GameObject& object) {
     auto& pin = Pin<RenovatedMapObjectRenovatedPin>(object, static_cast<std::int32_t>(MapObjectStateType::Reconstructing), false);
     auto& content = pin._content->GetGameObject();
-    pin._timer = &Label(content.CreateChild("Timer"));
+    pin._timer = &PinLabel(content.CreateChild("Timer"));
     auto& skip = content.CreateChild("Skip");
     pin._skipButton = &Button(skip);
     pin._skipAmount = &Label(skip.CreateChild("Amount"));
@@ -136,8 +144,13 @@ void MissionPin(GameObject& container) {
 void HousePins(GameObject& container, bool office) {
     auto& renovating = Pin<HouseRenovatingPin>(container.CreateChild("Renovating"),
                                                static_cast<std::int32_t>(MapBuildingStateType::Renovating), true);
-    renovating._value = &Label(renovating._content->GetGameObject().CreateChild("Value"));
-    renovating._fill = &renovating._content->GetGameObject().CreateChild("Fill").AddComponent<Platform::Image>();
+    renovating._value = &PinLabel(renovating._content->GetGameObject().CreateChild("Value"));
+    // The renovation's progress as a bar below the pin, clear of its value.
+    auto& fill = renovating._content->GetGameObject().CreateChild("Fill");
+    Place(fill, {0, -80}, {110, 22});
+    renovating._fill = &Picture(fill, "progress_fill");
+    renovating._fill->SetImageType(Platform::ImageType::Filled);
+    renovating._fill->SetRaycastTarget(false);
     const auto renovated = static_cast<std::int32_t>(MapBuildingStateType::Renovated);
     if (office) {
         auto& pin = Pin<OfficeRenovatedPin>(container.CreateChild("Renovated"), renovated, true);
@@ -148,7 +161,7 @@ void HousePins(GameObject& container, bool office) {
     auto& content = pin._content->GetGameObject();
     pin._icon = &content.CreateChild("Icon").AddComponent<Platform::Image>();
     pin._iconShadow = &content.CreateChild("IconShadow");
-    pin._value = &Label(content.CreateChild("Value"));
+    pin._value = &PinLabel(content.CreateChild("Value"));
     pin._offerIsNewNotification = &content.CreateChild("NewOffer");
     for (const auto state : {HouseOfferState::ReadyToPutOn, HouseOfferState::WaitingOffer, HouseOfferState::OfferIsReady,
                              HouseOfferState::OfferAccepted})

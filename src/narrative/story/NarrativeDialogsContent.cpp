@@ -128,7 +128,8 @@ void Build(GameObject& root) {
         }
     }
     if (auto* view = Part(root, "CharacterView")) {
-        Place(*view, {0, 200}, {900, 1100});
+        // Narrow enough to stay on the screen when the speaker stands off the middle.
+        Place(*view, {0, 200}, {780, 953});
         auto& image = view->AddComponent<Platform::RawImage>();
         image.SetRaycastTarget(false);
         if (portrait) image.SetTexture(portrait);
