@@ -14,6 +14,7 @@
 #include "app/AppHost.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
+#include "bootstrap/LocalGameServerSupport.h"
 #include "bootstrap/ScreenAuditSupport.h"
 #include "contests/profile/ProfileScreen.h"
 #include "framework/BootstrapLogger.h"
@@ -25,7 +26,6 @@
 #include "map/RenovationMapScreen.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/tutorials/TutorialShade.h"
-#include "platform/assets/CatalogBuilder.h"
 #include "platform/core/Application.h"
 #include "platform/data/JsonText.h"
 #include "platform/device/Screen.h"
@@ -43,11 +43,7 @@
 #include "screens/SettingsScreen.h"
 #include "screens/StartScreens.h"
 #include "sdk/ZentrikApp.h"
-#include "sdk/ZentrikAppSettings.h"
 #include "server/LocalServer.h"
-#include "server/ServerKeySetting.h"
-#include "services/time/GalvoraDateTimeProvider.h"
-#include "services/time/NtpDateTimeProvider.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TempDataFolder.h"
 #include "ui/screens/BackButtonController.h"
@@ -69,24 +65,10 @@ using Parameters = decltype(ParametersOf(static_cast<const TScreen*>(nullptr)));
 class ScreenLayoutTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(_folder / "native");
-        ZentrikSdk::ZentrikAppSettings settings;
-        settings.AppKey = "housemover";
-        ZentrikSdk::ZentrikAppSettings::Set(settings);
         _server.Start();
-        Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(_server.BaseUrl());
-        Wendax::Timing::NtpSettings ntp;
-        ntp.GoogleNtpServer = ntp.CloudflareNtpServer = ntp.MicrosoftNtpServer = ntp.AppleNtpServer = "127.0.0.1";
-        ntp.Port = static_cast<std::uint16_t>(_server.SntpPort());
-        Wendax::Timing::NtpDateTimeProvider::SetSettings(ntp);
-        Game::Bootstrap::SetServerUrl(_server.BaseUrl());
-        Platform::NativeSdk::NativeSdkSettings native;
-        native.StateIntervalMs = native.AdCloseDelayMs = native.CallbackDelayMs = 0;
-        native.DocumentFolder = (_folder / "native").string();
         const auto remote = (_folder / "remote-config.json").string();
         std::ofstream(remote) << Platform::Resources::LoadText("sdk/remote-config.json").value();
-        native.RemoteConfigSource = remote;
-        NativeSdk::Instance().Reset(std::move(native));
+        TestSupport::PointTheGameAt(_server, _folder, remote);
     }
 
     void TearDown() override {
@@ -233,19 +215,15 @@ protected:
             << "sprites drawn without a picture: " << ::testing::PrintToString(Platform::SpritePictures::Missing());
     }
 
-    Server::LocalServerOptions ServerOptions() const {
-        const auto built = _folder / "built";
-        Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                                built.string());
-        return {.port = 0, .dataDir = {}, .sntpPort = 0, .contentDir = built / "remote",
-                .backend = {.ServerKey = Server::ServerKeySetting::Default()}};
-    }
-
     TestSupport::TempDataFolder _data;
     std::filesystem::path _folder{_data.Path()};
-    Server::LocalServer _server{ServerOptions()};
+    Server::LocalServer _server{TestSupport::GameContentServerOptions(_folder)};
     std::vector<std::string> _faults;
 };
+
+// Suites of their own, each a test process of its own: every test starts the whole game.
+class ScreenLayoutPopupsTest : public ScreenLayoutTest {};
+class ScreenAuditTest : public ScreenLayoutTest {};
 
 TEST_F(ScreenLayoutTest, TheOpeningDialogTheMapAndItsHudRead) {
     auto* manager = OnTheMap();
@@ -272,7 +250,7 @@ TEST_F(ScreenLayoutTest, TheSettingsPauseProfileAndSaveSelectionScreensRead) {
     ExpectNoFault();
 }
 
-TEST_F(ScreenLayoutTest, ALabelMadeWhiteOnItsPanelOrAButtonMovedOntoAnotherIsNamed) {
+TEST_F(ScreenAuditTest, ALabelMadeWhiteOnItsPanelOrAButtonMovedOntoAnotherIsNamed) {
     ASSERT_NE(OnTheMap(), nullptr);
     const auto white = SpoiledFaults<Game::SettingsScreen>([] { Game::SettingsScreen::Open(Game::SettingsScreenMode::Settings); },
                                                            [](Platform::GameObject& root) {
@@ -296,7 +274,7 @@ TEST_F(ScreenLayoutTest, ALabelMadeWhiteOnItsPanelOrAButtonMovedOntoAnotherIsNam
         << ::testing::PrintToString(moved);
 }
 
-TEST_F(ScreenLayoutTest, TheResultStartAndMapPopupsRead) {
+TEST_F(ScreenLayoutPopupsTest, TheResultStartAndMapPopupsRead) {
     ASSERT_NE(OnTheMap(), nullptr);
     AuditShown<Game::ResultScreen>("ResultScreen");
     AuditShown<Game::StartScreen>("StartScreen");
