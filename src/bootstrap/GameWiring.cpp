@@ -28,6 +28,7 @@
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/AbstractShelf.h"
 #include "map/HouseRoomDecoration.h"
@@ -223,6 +224,36 @@ void InstallRenovationLinks() {
 }
 
 void InstallIconPreparer() {
+    RedecorUtils::SetIconObjectKinds({
+        .IsCatalogueComponent = [](const Platform::Component& component) {
+            return dynamic_cast<const Stuff*>(&component) || dynamic_cast<const RedecorModel*>(&component);
+        },
+        .ForgetColliders = [](Platform::Component& component) {
+            if (auto* model = dynamic_cast<RedecorModel*>(&component)) model->ClearColliders();
+        },
+        .PoseInCatalogue = [](Platform::GameObject& object, float deltaYaw) {
+            auto& transform = object.GetTransform();
+            const auto turn = [&](float degrees, Platform::Vector3 axis) {
+                transform.SetRotation(Platform::Quaternion::AngleAxis(degrees, axis) * transform.Rotation());
+            };
+            if (auto* model = object.GetComponent<RedecorModel>()) {
+                model->RotateToRightWall();
+                turn(-deltaYaw, Platform::Vector3::up);
+                transform.SetLocalScale(model->DefaultScale());
+                return true;
+            }
+            if (auto* item = object.GetComponent<Stuff>()) {
+                item->ApplyDefaultRotation();
+                turn(-deltaYaw, Platform::Vector3::up);
+                if (item->ForWall) {
+                    turn(-90.0f, Platform::Vector3::up);
+                    turn(-90.0f, Platform::Vector3::right);
+                }
+                return true;
+            }
+            return false;
+        },
+    });
     Wendax::UI::ChoosePanelItem::SetIconPreparer(
         [](Platform::GameObject& icon, Platform::RectTransform& parent, int sortingOrder, Platform::Quaternion rotation) {
             RedecorUtils::PrepareIconObject(icon, sortingOrder);

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <string>
 
+#include "framework/host/WenAppSplash.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
@@ -14,7 +17,14 @@
 #include "platform/frame/ScreenFrame.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
@@ -31,6 +41,62 @@ std::string FileNamePart(const std::string& text) {
     return part;
 }
 
+/// FNV-1a over what is fed to it.
+class PoseHash {
+public:
+    void Add(std::uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            _hash ^= (value >> (i * 8)) & 0xffu;
+            _hash *= 1099511628211ull;
+        }
+    }
+    /// A coordinate to a hundredth, an alpha to about a 250th.
+    void Add(float value, float step) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value / step))); }
+    std::uint64_t Value() const { return _hash; }
+
+private:
+    std::uint64_t _hash = 14695981039346656037ull;
+};
+
+/// What the screen shows, in short: every enabled camera's place and every drawn element of the
+/// screen-space canvases with its rectangle, fade, picture and text.
+std::uint64_t DrawnPose() {
+    PoseHash hash;
+    Platform::SceneManager::FindFirstObjectByType<Platform::Camera>(false, [&](Platform::Camera& camera) {
+        if (!camera.IsActiveAndEnabled()) return false;
+        const auto& transform = camera.GetTransform();
+        const auto position = transform.Position();
+        const auto rotation = transform.Rotation();
+        for (const float value : {position.x, position.y, position.z}) hash.Add(value, 0.001f);
+        for (const float value : {rotation.x, rotation.y, rotation.z, rotation.w}) hash.Add(value, 0.0001f);
+        hash.Add(camera.OrthographicSize(), 0.001f);
+        return false;
+    });
+    Platform::SceneManager::FindFirstObjectByType<Platform::Graphic>(false, [&](Platform::Graphic& graphic) {
+        const auto* canvas = graphic.GetCanvas();
+        const auto* rect = graphic.GetComponent<Platform::RectTransform>();
+        if (!graphic.IsActiveAndEnabled() || !canvas || !rect || canvas->RootCanvas().RenderMode() == Platform::RenderMode::WorldSpace) return false;
+        const auto area = rect->RectInRoot();
+        for (const float value : {area.x, area.y, area.width, area.height}) hash.Add(value, 0.01f);
+        hash.Add(graphic.GetColor().a * Platform::CanvasGroup::AlphaInHierarchy(graphic.GetGameObject()), 0.004f);
+        if (const auto* image = dynamic_cast<const Platform::Image*>(&graphic)) {
+            hash.Add(reinterpret_cast<std::uintptr_t>(image->GetSprite().get()));
+            hash.Add(image->FillAmount(), 0.004f);
+        } else {
+            hash.Add(std::hash<std::string>{}(graphic.DrawnText()));
+        }
+        return false;
+    });
+    return hash.Value();
+}
+
+/// The start-up splash, or the transition splash of a scene change, covers the screen.
+bool SplashShown() {
+    if (Platform::SceneManager::FindFirstObjectByType<Wendax::WenAppSplash>()) return true;
+    const auto* hud = GameHudManager::Instance();
+    return hud && hud->TransitionSplashVisible();
+}
+
 }  // namespace
 
 ScreenshotRecorder::ScreenshotRecorder(std::string folder) : _folder(std::move(folder)) {}
@@ -41,8 +107,15 @@ void ScreenshotRecorder::Awake() {
     } catch (const std::exception& error) {
         return Fail(error.what());
     }
+    const auto now = [] { return Platform::FrameLoop::Instance().UnscaledTime(); };
     _screens = Wendax::UIScreenLayout::ScreenLoaded().Subscribe(
-        [this](const Platform::Type& type) { _pending.push_back("screen-" + FileNamePart(type.Name())); });
+        [this, now](const Platform::Type& type) { _waiting.push_back({"screen-" + FileNamePart(type.Name()), now()}); });
+    // A screen that closes before it came to rest is taken as it starts to go.
+    _closing = Wendax::UIScreenLayout::ScreenClosing().Subscribe([this](const Platform::Type& type) {
+        const std::string what = "screen-" + FileNamePart(type.Name());
+        for (const auto& waiting : _waiting)
+            if (waiting.what == what) _waitingDue = true;
+    });
 }
 
 void ScreenshotRecorder::Update() {
@@ -59,28 +132,66 @@ void ScreenshotRecorder::Update() {
             });
             // The controller has let go of the level by then: the one that started is named.
             _levelCompleted = game->LevelCompleted.Subscribe([this] {
-                if (_levelStartWaiting) _pending.push_back("level-start-" + _level);
+                if (_levelStartWaiting) _waiting.push_back({"level-start-" + _level, Platform::FrameLoop::Instance().UnscaledTime()});
                 _levelStartWaiting = false;
+                // What waits is taken now, before the completed level's screens cover it.
+                if (!_waiting.empty()) _waitingDue = true;
                 _pending.push_back("level-complete-" + _level);
             });
         }
     }
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
     if (_levelStartWaiting && _game && !_game->IsLevelTransitionBusy() && ILevelScene::Current()) {
-        const auto* hud = GameHudManager::Instance();
-        if (!hud || !hud->TransitionSplashVisible()) {
-            _pending.push_back("level-start-" + _level);
-            _levelStartWaiting = false;
-        }
+        _waiting.push_back({"level-start-" + _level, now});
+        _levelStartWaiting = false;
     }
     const bool mapShown = RenovationMapScreen::Current() != nullptr;
-    if (mapShown && !_mapShown) _pending.push_back("map");
+    if (mapShown && !_mapShown) _waiting.push_back({"map", now});
     _mapShown = mapShown;
 }
 
 void ScreenshotRecorder::LateUpdate() {
-    if (_failed || _pending.empty()) return;
+    if (_failed) return;
+    if (!_waiting.empty()) {
+        const double now = Platform::FrameLoop::Instance().UnscaledTime();
+        const std::uint64_t pose = DrawnPose();
+        if (pose != _pose || SplashShown()) {
+            _pose = pose;
+            _restSince = now;
+        }
+        if (now - _restSince >= RestSeconds || _waitingDue) TakeWaiting();
+        else TakeWaitingSince(now - MaxWaitSeconds);
+    }
+    if (_pending.empty()) return;
     const auto moments = std::move(_pending);
     _pending.clear();
+    Take(moments);
+}
+
+void ScreenshotRecorder::OnApplicationQuit() {
+    if (_failed || _waiting.empty()) return;
+    TakeWaiting();
+    const auto moments = std::move(_pending);
+    _pending.clear();
+    Take(moments);
+}
+
+void ScreenshotRecorder::TakeWaiting() {
+    for (auto& waiting : _waiting) _pending.push_back(std::move(waiting.what));
+    _waiting.clear();
+    _waitingDue = false;
+}
+
+void ScreenshotRecorder::TakeWaitingSince(double time) {
+    // Only those that waited long enough: a moment that came later waits for its own rest.
+    std::erase_if(_waiting, [&](Waiting& waiting) {
+        if (waiting.since > time) return false;
+        _pending.push_back(std::move(waiting.what));
+        return true;
+    });
+}
+
+void ScreenshotRecorder::Take(const std::vector<std::string>& moments) {
     const auto picture = Platform::ScreenFrame::Capture(Platform::Screen::Width(), Platform::Screen::Height());
     const auto file = picture->EncodeToPNG();
     char frame[32];
@@ -107,6 +218,7 @@ void ScreenshotRecorder::LateUpdate() {
 void ScreenshotRecorder::Fail(const std::string& why) {
     _failed = true;
     _screens = {};
+    _closing = {};
     _levelStarted = {};
     _levelCompleted = {};
     Platform::Console::LogError("Screenshots: cannot write to '" + _folder + "' (" + why + "); going on without screenshots");

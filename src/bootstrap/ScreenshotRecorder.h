@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of what the screen shows at the moments a person would look: each level start, each
 // level completion, each screen shown and the map opening.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,13 +14,20 @@ namespace Game {
 class GameManager;
 
 /// Writes "<folder>/<frame>-<what>.png" (frame zero-padded to six digits; what: "level-start-<id>",
-/// "level-complete-<id>", "screen-<screen class name>", "map") at the end of the frame the moment came
-/// in, at the screen's size; a level's start is the first frame its scene runs with the transition
-/// over (the start is announced before the level loads). A folder that cannot be made or written is one logged error, and no
+/// "level-complete-<id>", "screen-<screen class name>", "map") at the screen's size. A level's
+/// completion is taken at the end of the frame it came in; a screen shown, the map opening and a
+/// level's start (announced before the level loads) are taken at rest: once no splash covers the
+/// screen and, for RestSeconds of unscaled time, neither the camera nor any drawn element of the
+/// canvases has moved or faded (the screen's show animation and the room camera's travel are
+/// over), at the latest MaxWaitSeconds after the moment, and at once when the screen starts to
+/// close or the game quits. A folder that cannot be made or written is one logged error, and no
 /// more pictures are taken. With a game window open, each picture's moment also logs whether the
 /// window, read back, shows the same frame drawn at its size. Main thread.
 class ScreenshotRecorder final : public Platform::Component {
 public:
+    static constexpr double RestSeconds = 0.3;
+    static constexpr double MaxWaitSeconds = 4.0;
+
     explicit ScreenshotRecorder(std::string folder);
     ScreenshotRecorder(const ScreenshotRecorder&) = delete;
 
@@ -31,13 +39,31 @@ protected:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
+    void OnApplicationQuit() override;
 
 private:
+    struct Waiting {
+        std::string what;
+        double since;
+    };
+
     void Fail(const std::string& why);
+    void Take(const std::vector<std::string>& moments);
+    /// Every moment waiting for rest is due: taken at this frame's end.
+    void TakeWaiting();
+    /// The moments that have waited since `time` or longer are.
+    void TakeWaitingSince(double time);
 
     std::string _folder;
     bool _failed = false;
+    /// Taken at the end of this frame.
     std::vector<std::string> _pending;
+    /// Taken once the screen is at rest.
+    std::vector<Waiting> _waiting;
+    bool _waitingDue = false;
+    /// What was drawn at the last frame's end, and since when it has not changed.
+    std::uint64_t _pose = 0;
+    double _restSince = 0;
     std::vector<std::string> _written;
     GameManager* _game = nullptr;
     /// The level that started last, as it goes into file names.
@@ -45,7 +71,7 @@ private:
     /// A level started and its scene is not yet shown.
     bool _levelStartWaiting = false;
     bool _mapShown = false;
-    Platform::Subscription _screens, _levelStarted, _levelCompleted;
+    Platform::Subscription _screens, _closing, _levelStarted, _levelCompleted;
 };
 
 }  // namespace Game

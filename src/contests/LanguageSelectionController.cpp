@@ -5,6 +5,7 @@
 #include "contests/LocalizationServiceHandler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectMask2D.h"
 #include "screens/ContentParts.h"
 #include "ui/screens/ScreenDocument.h"
 
@@ -231,12 +232,18 @@ LanguageSelectionController& LanguageSelectionContent::Build(Platform::GameObjec
     auto& left = row.CreateChild("Left");
     Place(left, {-320, 0}, {100, 100});
     control._leftButton = &ContentParts::Button(left, "");
+    left.GetComponent<Platform::Image>()->SetSprite(ContentParts::SpriteNamed("arrow_left"));
+    left.GetComponent<Platform::Image>()->SetColor(Platform::Color::white);
     auto& right = row.CreateChild("Right");
     Place(right, {320, 0}, {100, 100});
     control._rightButton = &ContentParts::Button(right, "");
+    right.GetComponent<Platform::Image>()->SetSprite(ContentParts::SpriteNamed("arrow_right"));
+    right.GetComponent<Platform::Image>()->SetColor(Platform::Color::white);
     // The viewport in the middle shows one icon; the row inside it slides.
     auto& viewport = row.CreateChild("Viewport");
     Place(viewport, {0, 0}, {120, 120});
+    // Only the chosen language's flag shows: its neighbours wait outside the viewport.
+    viewport.AddComponent<Platform::RectMask2D>();
     auto& elements = viewport.CreateChild("Elements");
     auto& elementsRect = Wendax::ScreenDocument::Rect(elements);
     elementsRect.SetAnchorMin({0, 0.5f});
@@ -255,6 +262,8 @@ LanguageSelectionController& LanguageSelectionContent::Build(Platform::GameObjec
     auto& icon = templateObject.CreateChild("Icon");
     ContentParts::Stretch(icon);
     element._icon = &icon.AddComponent<Platform::Image>();
+    element._icon->SetPreserveAspect(true);
+    element._icon->SetRaycastTarget(false);
     templateObject.SetActive(false);
     control._elementTemplate = &element;
     return controller;

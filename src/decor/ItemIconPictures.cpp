@@ -1,12 +1,14 @@
 #include "decor/ItemIconPictures.h"
 
+#include <exception>
 #include <map>
 
 #include "economy/IInventory.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/render/Texture2D.h"
-#include "platform/storage/Resources.h"
+#include "platform/storage/FileSystem.h"
 
 namespace Game {
 
@@ -43,14 +45,22 @@ std::shared_ptr<const Platform::Texture2D> ItemIconPictures::Load(const std::str
     std::shared_ptr<const Platform::Texture2D> loaded;
     // A name is a file name of the folder, never a path out of it.
     const bool plainName = !picture.empty() && picture.find_first_of("/\\") == std::string::npos && picture != "." && picture != "..";
-    const auto bytes = plainName ? Platform::Resources::LoadBytes(Folder + picture + ".png") : std::nullopt;
-    if (bytes) {
-        auto texture = std::make_shared<Platform::Texture2D>(1, 1);
-        if (texture->LoadImage(*bytes)) loaded = std::move(texture);
+    const std::string path = PicturesFolder() + "/" + picture + ".png";
+    if (plainName && Platform::FileSystem::FileExists(path)) {
+        try {
+            auto texture = std::make_shared<Platform::Texture2D>(1, 1);
+            if (texture->LoadImage(Platform::FileSystem::ReadAllBytes(path))) loaded = std::move(texture);
+        } catch (const std::exception&) {
+            // Unreadable: the same as none.
+        }
     }
     if (!loaded) Platform::Console::LogWarning("There is no item picture '" + picture + "': the icon stays empty.");
     pictures.emplace(picture, loaded);
     return loaded;
+}
+
+std::string ItemIconPictures::PicturesFolder() {
+    return Platform::Assets::AssetSystem::DefaultBuiltInFolder() + "/" + Folder;
 }
 
 std::shared_ptr<IItemIconLoad> ItemIconPictures::Icon(const std::string& picture) {

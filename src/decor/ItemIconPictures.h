@@ -1,6 +1,7 @@
 #pragma once
-// The catalogue's item pictures as content: "item_icons/<picture>.png", the picture of a furniture
-// object named by its guid and that of a decoration slot by its first item's guid.
+// The catalogue's item pictures, drawn by the build from the items' models (the item-icons program):
+// "item_icons/<picture>.png" of the built assets, the picture of a furniture object named by its
+// guid and that of a decoration slot by its first item's guid.
 #include <memory>
 #include <string>
 
@@ -15,8 +16,10 @@ namespace Game {
 /// A picture loads once per process and is shared. Main thread.
 class ItemIconPictures {
 public:
-    static constexpr const char* Folder = "item_icons/";
+    static constexpr const char* Folder = "item_icons";
 
+    /// The pictures' folder: "item_icons" of the asset system's built-in folder.
+    static std::string PicturesFolder();
     /// The picture, or null for one that does not exist or is no image (logged once per name).
     static std::shared_ptr<const Platform::Texture2D> Load(const std::string& picture);
     /// The icon of a picture, loaded at once: the whole picture as its atlas cell, or the empty

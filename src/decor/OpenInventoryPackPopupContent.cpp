@@ -22,6 +22,7 @@
 #include "services/localization/UIText.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
+#include "ui/kit/UiColours.h"
 #include "ui/screens/ScreenDocument.h"
 
 namespace Game::OpenInventoryPackPopupContent {
@@ -95,6 +96,7 @@ WenButton& Button(GameObject& object, const char* sprite, const std::string& lab
         auto& label = object.CreateChild("Label");
         Stretch(label);
         LocalizedText(label, labelKey);
+        label.GetComponent<Platform::Text>()->SetRaycastTarget(false);
     }
     return button;
 }
@@ -149,6 +151,7 @@ void BuildRow(OpenInventoryPackPopup& screen, GameObject& view, GameObject& row,
     info._icon->SetRaycastTarget(false);
     Place(count, {60, -75}, {80, 50});
     info._countText = &count.AddComponent<Platform::Text>();
+    info._countText->SetRaycastTarget(false);
     screen._packTemplate = &info;
 }
 
@@ -165,6 +168,7 @@ void BuildOpenButtons(OpenInventoryPackPopup& screen, GameObject& buttons, GameO
     button._button = &Button(prototype, "button_green", "");
     Stretch(text);
     button._countText = &text.AddComponent<Platform::Text>();
+    button._countText->SetRaycastTarget(false);
     Stretch(fade);
     button._fade = &Picture(fade, "button_fade");
     button._fade->SetColor({0, 0, 0, 0.5f});
@@ -213,6 +217,8 @@ InventoryPackPopupInfo& BuildInfo(GameObject& panel, GameObject& text, GameObjec
     auto& info = panel.AddComponent<InventoryPackPopupInfo>();
     Place(text, {0, 80}, {820, 600});
     LocalizedText(text, key);
+    // Dark on the panel's paper.
+    text.GetComponent<Platform::Text>()->SetColor(Wendax::UI::UiColours::Ink);
     Place(ok, {0, -340}, {380, 130});
     info._okButton = &Button(ok, "button_green", "ok_key");
     panel.SetActive(false);
@@ -284,7 +290,8 @@ void Build(GameObject& root) {
     BuildPack(screen, *pack, *model, *idleFx, *openFx, *itemsFx);
     BuildRow(screen, *packs, *row, *entry, *entryIcon, *entryCount);
     BuildOpenButtons(screen, *openButtons, *container, *buttonTemplate, *buttonText, *buttonFade);
-    Place(*tapToOpen, {0, -420}, {600, 140});
+    // Below the row of open buttons, which stand at the same time.
+    Place(*tapToOpen, {0, -580}, {600, 140});
     screen._tapToOpenButtons.emplace_back(&Button(*tapToOpen, "button_green", "tap_to_open_key"));
     BuildGrids(screen, *furnitureItems, *furnitureGrid, *cell, *cellIcon, *decorItems, *decorGrid);
     Place(*tapToContinue, {0, -760}, {600, 140});

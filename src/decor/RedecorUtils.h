@@ -1,23 +1,74 @@
 #pragma once
-// Turning a copy of a 3D catalogue object into an icon shown in a UI rectangle.
+// Turning a copy of a 3D catalogue object into an icon: what it keeps, its catalogue pose, its
+// fit into a UI rectangle or a picture's box.
+#include <functional>
+
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace Platform {
+class Component;
 class GameObject;
 class RectTransform;
+class Renderer;
 }  // namespace Platform
 
 namespace Game::RedecorUtils {
 
-/// Keeps only what draws (transforms, renderers, mesh filters): every other component of the
-/// object and its children is destroyed at the end of the frame, effects included; every renderer takes `sortingOrder`,
-/// and the whole tree moves to the icon render layer ("3D to 2D"). Main thread.
-void PrepareIconObject(Platform::GameObject& icon, int sortingOrder);
+/// What the icon preparation asks of the kinds above the decoration model (the unpacking items and
+/// the catalogue's decoration models), installed by the composition root. Without them an icon
+/// object keeps only what draws and takes no catalogue pose.
+struct IconObjectKinds {
+    /// An item or a decoration model: an icon object keeps it.
+    std::function<bool(const Platform::Component&)> IsCatalogueComponent;
+    /// Empties a kept decoration model's own collider list, so that its bounds come from its
+    /// renderers.
+    std::function<void(Platform::Component&)> ForgetColliders;
+    /// Turns the object to its catalogue pose and by −`deltaYaw` degrees about the world's up: a
+    /// decoration model to its right-wall rotation at its default scale, an item to its default
+    /// rotation (a wall item a further −90° about the world's up, then −90° about its right);
+    /// false for an object that is neither.
+    std::function<bool(Platform::GameObject&, float deltaYaw)> PoseInCatalogue;
+};
+void SetIconObjectKinds(IconObjectKinds kinds);
 
-/// Turns the object by `additionalRotation`, then scales it uniformly so that its drawn box fits
-/// the rectangle's world box and centres it there (with the z of the rectangle). An object that
-/// draws nothing only turns.
-void ScaleAndRotateIconObject(Platform::GameObject& icon, const Platform::RectTransform& parent,
-                              Platform::Quaternion additionalRotation);
+/// The shader whose materials write depth only on request ("_ZWriteOpt").
+inline constexpr const char* TransparentShader = "WenShaders/Transparent";
+
+/// Keeps only what draws and what the catalogue knows the object by: effects go first, then
+/// every component of the active objects but transforms, renderers (each takes `sortingOrder` and
+/// depth writing where its material needs it), mesh filters, items and decoration models (whose
+/// own colliders stop counting); what goes is destroyed at the end of the frame. The whole tree
+/// moves to the icon render layer ("3D to 2D"). Main thread.
+void PrepareIconObject(Platform::GameObject& icon, int sortingOrder);
+/// Sets "_ZWriteOpt" to 1 on each of the renderer's own materials of the transparent shader.
+void TurnOnZWriteIfNeeded(Platform::Renderer& renderer);
+
+/// The union of the world bounds of the object's renderers, inactive children's included; zero
+/// bounds when nothing draws.
+Platform::Bounds GetWorldBounds(const Platform::GameObject& object);
+/// The world size of a rectangle: its corners through its parent's transform; without a parent,
+/// its own width and height.
+Platform::Vector2 GetWorldBounds(const Platform::RectTransform& rect);
+
+/// Poses the object and fits it: the catalogue pose (else the world rotation of the Euler angles
+/// `objectDeltaRotation`), reported as the default rotation; then `additionalRotation` applied in
+/// world space; then scaled to fit `iconBounds` by width and height (the parent's world bounds
+/// when they are zero) and moved so that the drawn box's centre comes to the parent's point (with
+/// `updateWorldPosition`; else the local position moves by the same offset). With
+/// `offsetZPosition` the far face of the box comes to the parent's plane and the object 50 units
+/// nearer the viewer. Returns the default rotation.
+Platform::Quaternion ScaleAndRotateIconObject(Platform::GameObject& icon, const Platform::RectTransform* parent, Platform::Vector2 iconBounds,
+                                              Platform::Vector3 objectDeltaRotation, Platform::Quaternion additionalRotation,
+                                              bool updateWorldPosition, bool offsetZPosition);
+/// The short form: into the rectangle's own bounds, no delta rotation, world position updated and
+/// the depth offset applied.
+Platform::Quaternion ScaleAndRotateIconObject(Platform::GameObject& icon, const Platform::RectTransform& parent,
+                                              Platform::Quaternion additionalRotation);
+/// Scales the object to fit and moves it, as ScaleAndRotateIconObject does after its turns.
+void ScaleAndPositionIconObject(Platform::GameObject& icon, const Platform::RectTransform* parent, Platform::Vector2 iconBounds,
+                                bool updateWorldPosition, bool offsetZPosition);
 
 }  // namespace Game::RedecorUtils

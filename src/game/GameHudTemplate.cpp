@@ -1,5 +1,8 @@
 #include "game/GameHudTemplate.h"
 
+#include <memory>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "economy/UIEnergyViews.h"
@@ -12,7 +15,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Sprite.h"
 #include "ui/kit/CurrencyControl.h"
+#include "ui/kit/UiColours.h"
 #include "ui/kit/UITextValue.h"
 #include "ui/kit/WenButton.h"
 
@@ -34,13 +39,26 @@ Platform::RectTransform& Place(Platform::GameObject& object, Platform::Vector2 a
     return rect;
 }
 
+std::shared_ptr<const Platform::Sprite> Named(const char* name) { return std::make_shared<const Platform::Sprite>(name); }
+
+/// The counter's picture of its currency.
+const char* CounterIcon(const std::string& name) {
+    if (name == "Gems") return "gems_small_0";
+    if (name == "Keys") return "keys_small_0";
+    if (name == "Tickets") return "tickets_small_0";
+    if (name == "Bucks") return "bucks_small_0";
+    return "";
+}
+
 }  // namespace
 
 Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name) {
     auto& object = Child(parent, name);
     Place(object, {0, 1}, {0, 0}, {CounterSize.x, CounterSize.y});
     auto& control = object.AddComponent<Wendax::CurrencyControl>();
-    object.AddComponent<Platform::Image>().SetColor({0.1f, 0.1f, 0.2f, 0.6f});
+    auto& back = object.AddComponent<Platform::Image>();
+    back.SetSprite(Named("counter_back"));
+    back.SetColor({0.1f, 0.1f, 0.2f, 0.75f});
     auto& valueObject = Child(object, "Value");
     Place(valueObject, {0.5f, 0.5f}, {CounterSize.y / 2, 0}, {CounterSize.x - CounterSize.y, CounterSize.y});
     auto& value = valueObject.AddComponent<Wendax::UI::UIIntTextValue>();
@@ -48,6 +66,9 @@ Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name)
     auto& iconObject = Child(object, "Icon");
     Place(iconObject, {0, 0.5f}, {CounterSize.y / 2, 0}, {CounterSize.y - 10, CounterSize.y - 10});
     auto& icon = iconObject.AddComponent<Platform::Image>();
+    if (*CounterIcon(name)) icon.SetSprite(Named(CounterIcon(name)));
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
     control.SetValueText(&value);
     control.SetImage(&icon);
     control.SetRoot(object.GetComponent<Platform::RectTransform>());
@@ -59,16 +80,23 @@ Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name)
 void EnergyCounter(Platform::GameObject& parent) {
     auto& energy = Child(parent, "Energy");
     Place(energy, {0, 1}, {CounterSize.x / 2 + 20, -CounterSize.y * 1.5f - 50}, {CounterSize.x, CounterSize.y});
-    energy.AddComponent<Platform::Image>().SetColor({0.1f, 0.2f, 0.1f, 0.6f});
+    auto& back = energy.AddComponent<Platform::Image>();
+    back.SetSprite(Named("counter_back"));
+    back.SetColor({0.1f, 0.2f, 0.1f, 0.75f});
     auto& control = energy.AddComponent<UIEnergyControl>();
     control._button = &energy.AddComponent<Wendax::UI::WenButton>();
     auto& content = Child(energy, "Content");
     content.GetComponent<Platform::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     content.GetComponent<Platform::RectTransform>()->SetSizeDelta({0, 0});
     control._content = &content;
+    auto& bolt = Child(content, "Icon");
+    Place(bolt, {0, 0.5f}, {CounterSize.y / 2, 0}, {CounterSize.y - 10, CounterSize.y - 10});
+    auto& boltImage = bolt.AddComponent<Platform::Image>();
+    boltImage.SetSprite(Named("energy_small"));
+    boltImage.SetPreserveAspect(true);
+    boltImage.SetRaycastTarget(false);
     auto& count = Child(content, "Count");
-    count.GetComponent<Platform::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    count.GetComponent<Platform::RectTransform>()->SetSizeDelta({0, 0});
+    Place(count, {0.5f, 0.5f}, {CounterSize.y / 2, 0}, {CounterSize.x - CounterSize.y, CounterSize.y});
     control._nubmerCounter = &count.AddComponent<Platform::Text>();
     control._maxCounter = &Child(content, "Full");
     control._unlimitedCounter = &Child(content, "Unlimited");
@@ -121,10 +149,18 @@ GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neigh
     settingsRect.SetAnchors({1, 1}, {1, 1});
     settingsRect.SetAnchoredPosition({-100, -100});
     settingsRect.SetSizeDelta({140, 140});
-    settings.AddComponent<Platform::Image>();
+    auto& settingsBack = settings.AddComponent<Platform::Image>();
+    settingsBack.SetSprite(Named(Wendax::UI::UiColours::ButtonSprite));
+    settingsBack.SetColor(Wendax::UI::UiColours::Primary);
     parts.SettingsButton = &settings.AddComponent<Wendax::UI::WenButton>();
-    parts.PauseIcon = &Child(settings, "Pause").AddComponent<Platform::Image>();
-    parts.SettingsIcon = &Child(settings, "Gear").AddComponent<Platform::Image>();
+    for (auto [name, sprite, icon] : {std::tuple{"Pause", "icon_pause", &parts.PauseIcon}, std::tuple{"Gear", "icon_gear", &parts.SettingsIcon}}) {
+        auto& object = Child(settings, name);
+        Place(object, {0.5f, 0.5f}, {0, 4}, {96, 96});
+        auto& image = object.AddComponent<Platform::Image>();
+        image.SetSprite(Named(sprite));
+        image.SetRaycastTarget(false);
+        *icon = &image;
+    }
     parts.LoadingSplash = &SplashTransition::Build(Child(root, "Splash"));
     parts.RecyclingControl = neighbours.RecyclingControl;
     parts.ShadedHint = neighbours.ShadedHint;

@@ -12,6 +12,7 @@
 #include "screens/ContentParts.h"
 #include "platform/ui/LayoutGroup.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
+#include "ui/kit/UiColours.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/ScreenDocument.h"
 
@@ -28,14 +29,32 @@ Wendax::UI::UIBaseAnimatedElement& Window(GameObject& root, const Elements& part
     return PopupWindow(root, parts["Shade"], parts["Window"], size);
 }
 
+/// The text lies on the paper of a window, not on a button or the shade.
+bool OnPaper(const GameObject& object) {
+    for (const auto* at = &object.GetTransform(); at; at = at->Parent()) {
+        const auto& holder = at->GetGameObject();
+        if (holder.GetComponent<Wendax::UI::WenButton>()) return false;
+        if (const auto* image = holder.GetComponent<Platform::Image>(); image && image->SpriteName() == Wendax::UI::UiColours::PanelSprite)
+            return true;
+    }
+    return false;
+}
+
+/// A text that takes no touches, in the ink of what it lies on.
 Platform::Text& Label(GameObject& object, Vector2 position, Vector2 size) {
     Place(object, position, size);
-    return object.AddComponent<Platform::Text>();
+    auto& text = object.AddComponent<Platform::Text>();
+    text.SetRaycastTarget(false);
+    text.SetColor(OnPaper(object) ? Wendax::UI::UiColours::Ink : Wendax::UI::UiColours::OnDark);
+    return text;
 }
 
 Platform::Image& Icon(GameObject& object, Vector2 position, Vector2 size) {
     Place(object, position, size);
-    return object.AddComponent<Platform::Image>();
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
 }
 
 /// Registers a screen whose document lies under assets/Local/ by its scene name.
@@ -55,7 +74,8 @@ bool SaleWindow(GameObject& root, TScreen& screen, std::vector<const char*> requ
     if (screen._contentMissing) return false;
     Window(root, parts, size);
     screen._touchBlocker = &parts["Shade"].template AddComponent<Wendax::UI::WenButton>();
-    Place(parts["Window/Title"], {0, size.y / 2 - 100}, {800, 120});
+    // The title beside the close button in the window's top corner, never under it.
+    Place(parts["Window/Title"], {-60, size.y / 2 - 100}, {size.x - 300, 120});
     Place(parts["Window/CloseButton"], {size.x / 2 - 70, size.y / 2 - 70}, {120, 120});
     screen._closeButton = &Button(parts["Window/CloseButton"], "");
     return true;
@@ -85,7 +105,7 @@ void BuildNotEnoughToolsPopup(GameObject& root) {
     popup._animation = &Window(root, parts, {900, 1000});
     popup._touchBlocker = &parts["Shade"].AddComponent<Wendax::UI::WenButton>();
     Place(parts["Window/Title"], {0, 380}, {800, 120});
-    LocalizedText(parts["Window/Title"], "not_enough_tools_title_key");
+    PanelText(parts["Window/Title"], "not_enough_tools_title_key");
     popup._toolIcon = &Icon(parts["Window/ToolIcon"], {0, 150}, {260, 260});
     popup._counter = &Label(parts["Window/Counter"], {0, -30}, {400, 100});
     Place(parts["Window/CloseButton"], {380, 430}, {120, 120});
@@ -102,7 +122,7 @@ void BuildHouseOnSalePopup(GameObject& root) {
     auto& popup = root.AddComponent<HouseOnSalePopup>();
     if (!SaleWindow(root, popup, {"Window/Amount", "Window/PutUpButton"}, {900, 900})) return;
     auto* window = root.Find("Window");
-    LocalizedText(*window->Find("Title"), "house_on_sale_title_key");
+    PanelText(*window->Find("Title"), "house_on_sale_title_key");
     popup._currencyAmount = &Label(*window->Find("Amount"), {0, 40}, {600, 140});
     Place(*window->Find("PutUpButton"), {0, -300}, {460, 150});
     popup._putUpOnAuctionButton = &Button(*window->Find("PutUpButton"), "house_on_sale_put_up_key");
@@ -113,7 +133,7 @@ void BuildHouseOnSaleWaitingOfferPopup(GameObject& root) {
     if (!SaleWindow(root, popup, {"Window/RemainingTime", "Window/SkipWithGemsButton", "Window/SkipWithGemsButton/Price"}, {900, 900}))
         return;
     auto* window = root.Find("Window");
-    LocalizedText(*window->Find("Title"), "house_waiting_offer_title_key");
+    PanelText(*window->Find("Title"), "house_waiting_offer_title_key");
     popup._remainingTime = &Label(*window->Find("RemainingTime"), {0, 60}, {600, 140});
     Place(*window->Find("SkipWithGemsButton"), {0, -300}, {460, 150});
     popup._skipWithGemsButton = &Button(*window->Find("SkipWithGemsButton"), "");
@@ -126,7 +146,7 @@ void BuildHouseOnSaleOfferPopup(GameObject& root) {
                     {900, 1000}))
         return;
     auto* window = root.Find("Window");
-    LocalizedText(*window->Find("Title"), "house_offer_title_key");
+    PanelText(*window->Find("Title"), "house_offer_title_key");
     popup._remainingTime = &Label(*window->Find("RemainingTime"), {0, 250}, {600, 100});
     auto& offer = *window->Find("Offer");
     Place(offer, {0, 20}, {700, 200});
@@ -176,7 +196,7 @@ void BuildPurchaseHousePopup(GameObject& root) {
     auto& popup = root.AddComponent<PurchaseHousePopup>();
     if (!SaleWindow(root, popup, {"Window/Amount", "Window/PurchaseButton"}, {900, 900})) return;
     auto* window = root.Find("Window");
-    LocalizedText(*window->Find("Title"), "purchase_house_title_key");
+    PanelText(*window->Find("Title"), "purchase_house_title_key");
     popup._currencyAmount = &Label(*window->Find("Amount"), {0, 40}, {600, 140});
     Place(*window->Find("PurchaseButton"), {0, -300}, {460, 150});
     popup._purchaseButton = &Button(*window->Find("PurchaseButton"), "purchase_house_buy_key");
@@ -186,9 +206,9 @@ void BuildPurchaseHouseInfoPopup(GameObject& root) {
     auto& popup = root.AddComponent<PurchaseHouseInfoPopup>();
     if (!SaleWindow(root, popup, {"Window/Body"}, {900, 800})) return;
     auto* window = root.Find("Window");
-    LocalizedText(*window->Find("Title"), "purchase_house_info_title_key");
+    PanelText(*window->Find("Title"), "purchase_house_info_title_key");
     Place(*window->Find("Body"), {0, 0}, {800, 400});
-    LocalizedText(*window->Find("Body"), "purchase_house_info_description_key");
+    PanelText(*window->Find("Body"), "purchase_house_info_description_key");
 }
 
 }  // namespace Game::MapPopupsContent

@@ -13,6 +13,7 @@
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SocialLoginScreen.h"
 #include "services/localization/LocalizedTextModule.h"
+#include "ui/kit/UiColours.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/OverlayLoadingController.h"
 #include "ui/screens/ScreenDocument.h"
@@ -24,10 +25,21 @@ namespace {
 using ContentParts::Button;
 using ContentParts::Elements;
 using ContentParts::LocalizedText;
+using ContentParts::PanelText;
 using ContentParts::Place;
 using ContentParts::ScreenRoot;
+using ContentParts::SpriteNamed;
 using ContentParts::Stretch;
 using Platform::GameObject;
+namespace Colours = Wendax::UI::UiColours;
+
+/// The panel's picture on paper.
+Platform::Image& PanelBack(GameObject& object) {
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetSprite(SpriteNamed(Colours::PanelSprite));
+    image.SetColor(Colours::Paper);
+    return image;
+}
 
 std::shared_ptr<const Platform::Sprite> Icon(const char* name) {
     return std::make_shared<const Platform::Sprite>(name, Platform::Rect{0, 0, 96, 96});
@@ -41,7 +53,7 @@ Platform::Text& PlainText(GameObject& object, Platform::Vector2 position, Platfo
 /// A panel with its canvas group.
 SaveSelectionScreenView& Panel(GameObject& object, Platform::Vector2 size) {
     Place(object, {0, 0}, size);
-    object.AddComponent<Platform::Image>();
+    PanelBack(object);
     auto& view = object.AddComponent<SaveSelectionScreenView>();
     view._root = &object.AddComponent<Platform::CanvasGroup>();
     return view;
@@ -55,6 +67,8 @@ SavePreview& Card(const Elements& parts, const std::string& path, float x, Wenda
     auto& preview = card.AddComponent<SavePreview>();
     auto child = [&](const char* name) -> GameObject& { return parts[(path + "/" + name).c_str()]; };
     preview._iconSpot = &child("IconSpot").AddComponent<Platform::Image>();
+    preview._iconSpot->SetSprite(SpriteNamed("switch_knob"));
+    preview._iconSpot->SetRaycastTarget(false);
     Place(child("IconSpot"), {0, 240}, {160, 160});
     Place(child("Icon"), {0, 240}, {96, 96});
     preview._iconSaveType = &child("Icon").AddComponent<Platform::Image>();
@@ -94,7 +108,7 @@ void BuildSaveSelectionScreen(GameObject& root) {
 
     screen._selectionView = &Panel(parts["Selection"], {940, 1100});
     Place(parts["Selection/Title"], {0, 440}, {860, 120});
-    LocalizedText(parts["Selection/Title"], "cloud_save_selection_title_key");
+    PanelText(parts["Selection/Title"], "cloud_save_selection_title_key");
     Wendax::UI::WenButton* earlier = nullptr;
     Wendax::UI::WenButton* later = nullptr;
     screen._earlierSavePreview = &Card(parts, "Selection/EarlierSave", -220, earlier);
@@ -104,7 +118,7 @@ void BuildSaveSelectionScreen(GameObject& root) {
 
     screen._warningView = &Panel(parts["Warning"], {900, 800});
     Place(parts["Warning/Text"], {0, 120}, {800, 400});
-    LocalizedText(parts["Warning/Text"], "cloud_save_selection_warning_key");
+    PanelText(parts["Warning/Text"], "cloud_save_selection_warning_key");
     Place(parts["Warning/AcceptButton"], {-210, -260}, {380, 150});
     screen._acceptButton = &Button(parts["Warning/AcceptButton"], "cloud_save_selection_accept_key");
     Place(parts["Warning/DeclineButton"], {210, -260}, {380, 150});
@@ -119,9 +133,11 @@ CloudSavesSocialButtonController* SocialButton(GameObject& row, const std::strin
     Place(object, {0, 0}, {560, 120});
     auto& controller = object.AddComponent<CloudSavesSocialButtonController>();
     controller._button = &Button(object, "");
+    // The caption beside the service's icon, never under it.
     auto& caption = object.CreateChild("Label");
-    Stretch(caption);
-    controller._socialButtonText = &LocalizedText(caption, CloudSavesSocialButtonController::PlayServicesInKey);
+    controller._socialButtonText = &ContentParts::ButtonLabel(caption, CloudSavesSocialButtonController::PlayServicesInKey);
+    Wendax::ScreenDocument::Rect(caption).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    Place(caption, {50, 0}, {430, 110});
     Place(parts["Button/PlayServicesIcon"], {-220, 0}, {80, 80});
     controller._playServicesIcon = &parts["Button/PlayServicesIcon"].AddComponent<Platform::Image>();
     controller._playServicesIcon->SetSprite(Icon("ui/play_services"));
@@ -130,14 +146,18 @@ CloudSavesSocialButtonController* SocialButton(GameObject& row, const std::strin
     controller._gameCenterIcon->SetSprite(Icon("ui/game_center"));
     Place(parts["InfoButton"], {330, 0}, {90, 90});
     controller._loginInfoButton = &Button(parts["InfoButton"], "");
+    parts["InfoButton"].GetComponent<Platform::Image>()->SetSprite(SpriteNamed("info_button"));
+    parts["InfoButton"].GetComponent<Platform::Image>()->SetColor(Platform::Color::white);
     Place(parts["InfoBubble"], {120, 150}, {600, 200});
-    parts["InfoBubble"].AddComponent<Platform::Image>();
+    PanelBack(parts["InfoBubble"]);
     controller._loginInfoPopup = &parts["InfoBubble"];
     Stretch(parts["InfoBubble/Text"]);
-    LocalizedText(parts["InfoBubble/Text"], "cloud_save_login_info_key");
+    PanelText(parts["InfoBubble/Text"], "cloud_save_login_info_key");
     auto& loading = parts["Loading"];
     Stretch(loading);
-    loading.AddComponent<Platform::Image>();
+    auto& spinner = loading.AddComponent<Platform::Image>();
+    spinner.SetSprite(SpriteNamed("LoadingIndicator"));
+    spinner.SetPreserveAspect(true);
     controller._loadingOverlay = &loading.AddComponent<Wendax::OverlayLoadingController>();
     loading.SetActive(false);
     return &controller;
@@ -152,10 +172,10 @@ void BuildSocialLoginScreen(GameObject& root) {
     screen._shade = &ContentParts::Shade(parts["Shade"], 0.7f);
     auto& panel = parts["Panel"];
     Place(panel, {0, 0}, {900, 700});
-    screen._back = &panel.AddComponent<Platform::Image>();
+    screen._back = &PanelBack(panel);
     screen._canvasGroup = root.GetComponent<Platform::CanvasGroup>();
-    Place(parts["Panel/Title"], {0, 240}, {800, 120});
-    LocalizedText(parts["Panel/Title"], "cloud_save_login_title_key");
+    Place(parts["Panel/Title"], {-50, 240}, {700, 120});
+    PanelText(parts["Panel/Title"], "cloud_save_login_title_key");
     Place(parts["Panel/Social"], {0, 0}, {760, 130});
     screen._socialButton = SocialButton(parts["Panel/Social"], SocialLoginScreen::SceneName);
     screen._contentMissing = !screen._socialButton;

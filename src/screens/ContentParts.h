@@ -2,14 +2,17 @@
 // What the screens' scene builders share: the root canvas, placing and stretching rectangles,
 // texts, buttons, and a screen's required elements found by path.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
 
 namespace Platform {
 class GameObject;
 class Image;
+class Sprite;
 }  // namespace Platform
 namespace Wendax::Localization {
 class LocalizedTextModule;
@@ -28,15 +31,39 @@ void Place(Platform::GameObject& object, Platform::Vector2 position, Platform::V
 /// A full-screen shade of the colour's alpha.
 Platform::Image& Shade(Platform::GameObject& object, float alpha);
 Wendax::Localization::LocalizedTextModule& LocalizedText(Platform::GameObject& object, const std::string& key);
-/// A button with an image; a label child with the key unless it is empty.
+/// A sprite known by its name; null for an empty name.
+std::shared_ptr<const Platform::Sprite> SpriteNamed(const std::string& name);
+/// A button with an image: a close or back button (so named, without a label) shows its round
+/// picture, any other the button sprite in the main action's colour; a label child with the key
+/// unless it is empty.
 Wendax::UI::WenButton& Button(Platform::GameObject& object, const std::string& labelKey);
+/// A button's label: stretched over the button, in the colour that reads on buttons, no touches.
+Wendax::Localization::LocalizedTextModule& ButtonLabel(Platform::GameObject& label, const std::string& key);
+/// A text on a panel, in the panels' ink.
+Wendax::Localization::LocalizedTextModule& PanelText(Platform::GameObject& object, const std::string& key);
+
+/// On a panel: when the screen wakes, every text below it still in the default white, and not on
+/// a button, takes the panels' ink, so that it reads on the paper.
+class PaperInk final : public Platform::Component {
+public:
+    PaperInk() = default;
+    PaperInk(const PaperInk&) = default;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<PaperInk>(*this); }
+    void Awake() override;
+};
+
+/// A panel's picture (the panel sprite on paper) with its ink for the texts on it.
+Platform::Image& PaperPanel(Platform::GameObject& object);
 
 /// A root canvas opened over the shown screens by itself (not through the screen layout): sorted
 /// above every screen of the layout and raycast, so that touches reach its buttons and not what
 /// lies below.
 void AboveTheScreens(Platform::GameObject& root);
 
-/// A popup's shade (alpha 0.7) and its window of that size in the middle, the window's canvas
+/// A popup's shade (alpha 0.7) and its window of that size in the middle (the panel sprite on
+/// paper), the window's canvas
 /// group faded and scaled in and out by the sequence put on the root.
 Wendax::UI::UIAnimatedElementsSequence& PopupWindow(Platform::GameObject& root, Platform::GameObject& shade,
                                                     Platform::GameObject& window, Platform::Vector2 size);

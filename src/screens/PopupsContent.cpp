@@ -56,7 +56,7 @@ bool VersionScreen(GameObject& root, Screen& screen, const char* buttonPath, con
     if (!parts.Complete()) return false;
     screen._look._shade = &Shade(parts["Shade"]);
     Place(parts["Window"], {0, 0}, {900, 760});
-    parts["Window"].AddComponent<Platform::Image>();
+    ContentParts::PaperPanel(parts["Window"]);
     Place(parts["Window/Message"], {0, 90}, {800, 420});
     screen._message = &LocalizedText(parts["Window/Message"], messageKey);
     Place(parts[buttonPath], {0, -250}, {460, 160});

@@ -61,15 +61,14 @@ using Platform::GameObject;
 using Platform::Vector2;
 using Wendax::ScreenDocument::Rect;
 
+using ContentParts::ButtonLabel;
 using ContentParts::LocalizedText;
 using ContentParts::Place;
 using ContentParts::ScreenRoot;
+using ContentParts::SpriteNamed;
 using ContentParts::Stretch;
 
-Wendax::UI::WenButton& Button(GameObject& object) {
-    object.AddComponent<Platform::Image>();
-    return object.AddComponent<Wendax::UI::WenButton>();
-}
+Wendax::UI::WenButton& Button(GameObject& object) { return ContentParts::Button(object, ""); }
 
 Wendax::UI::Confetti& MakeConfetti(GameObject& object) {
     auto& particles = object.AddComponent<Platform::ParticleSystem>();
@@ -107,7 +106,7 @@ private:
 /// button: the reward's part of the progress and reward stages.
 void RewardView(const StageParts& parts, ResultScreenRewardView& view, float top) {
     auto& icon = parts["IconContainer"];
-    Place(icon, {0, top}, {360, 360});
+    Place(icon, {0, top}, {300, 300});
     view._iconContainer = &Rect(icon);
     auto& rays = parts["IconContainer/Rays"];
     Stretch(rays);
@@ -124,15 +123,16 @@ void RewardView(const StageParts& parts, ResultScreenRewardView& view, float top
     silhouette.SetImageType(Platform::ImageType::Filled);
     silhouette.SetColor({0, 0, 0, 0.8f});
     view._iconSilhouette = &silhouette;
-    Place(parts["DescriptionCaption"], {0, top - 300}, {900, 100});
+    // The caption over the description; without a caption the description moves up into its place.
+    Place(parts["DescriptionCaption"], {0, top - 215}, {900, 90});
     view._descriptionCaption = &LocalizedText(parts["DescriptionCaption"], "");
-    Place(parts["Description"], {0, top - 420}, {900, 160});
+    Place(parts["Description"], {0, top - 340}, {900, 140});
     view._description = &LocalizedText(parts["Description"], "");
-    view._descriptionPosition = {0, top - 330};
+    view._descriptionPosition = {0, top - 250};
     Place(parts["NextButton"], {0, -640}, {520, 170});
     view._nextButton = &Button(parts["NextButton"]);
-    view._nextButtonPosition = {0, -520};
-    LocalizedText(parts["NextButton"].CreateChild("Label"), "result_screen_next_key");
+    view._nextButtonPosition = {0, -560};
+    ButtonLabel(parts["NextButton"].CreateChild("Label"), "result_screen_next_key");
 }
 
 /// A stage on its object: stretched over the screen, its own canvas group.
@@ -151,11 +151,13 @@ ResultScreenStageBase* BuildProgressStage(GameObject& object) {
                                     "CaptionMarker", "ProgressDescriptionMarker", "ProgressMarker", "Xp", "NextButton", "Confetti"});
     if (!parts.Complete()) return nullptr;
     auto& stage = StageOn<ResultScreenProgressStage>(object);
-    Place(parts["Caption"], {0, 700}, {900, 140});
+    // Top down: caption, the level's badge, the experience gained, what the level brings, the
+    // reward with its caption and description, the button.
+    Place(parts["Caption"], {0, 760}, {900, 140});
     stage._caption = &LocalizedText(parts["Caption"], "result_screen_progress_key");
-    Place(parts["ProgressDescription"], {0, -180}, {900, 120});
+    Place(parts["ProgressDescription"], {0, 255}, {900, 90});
     stage._progressDescription = &LocalizedText(parts["ProgressDescription"], "progress_description_key");
-    Place(parts["Progress"], {0, 470}, {260, 260});
+    Place(parts["Progress"], {0, 540}, {240, 240});
     stage._progress = &Rect(parts["Progress"]);
     Stretch(parts["Progress/Bar"]);
     auto& bar = parts["Progress/Bar"].AddComponent<UIProgressControl>();
@@ -163,18 +165,21 @@ ResultScreenStageBase* BuildProgressStage(GameObject& object) {
     Stretch(parts["Progress/Bar/Fill"]);
     auto& fill = parts["Progress/Bar/Fill"].AddComponent<Platform::Image>();
     fill.SetImageType(Platform::ImageType::Filled);
+    fill.SetSprite(SpriteNamed("xp_big"));
+    fill.SetPreserveAspect(true);
     bar._progressFill = &fill;
     stage._progressElement = &bar;
-    RewardView(parts, stage._view, 150);
-    // The short layout: caption, bar and description closer together, the bar larger.
-    Place(parts["CaptionMarker"], {0, 520}, {10, 10});
-    Place(parts["ProgressDescriptionMarker"], {0, -300}, {10, 10});
-    Place(parts["ProgressMarker"], {0, 180}, {10, 10});
-    parts["ProgressMarker"].GetTransform().SetLocalScale(Platform::Vector3::one * 1.4f);
+    RewardView(parts, stage._view, 40);
+    // The short layout, without a reward: the badge larger and the caption higher, the
+    // description where the reward's would be.
+    Place(parts["CaptionMarker"], {0, 810}, {10, 10});
+    Place(parts["ProgressDescriptionMarker"], {0, 40}, {10, 10});
+    Place(parts["ProgressMarker"], {0, 560}, {10, 10});
+    parts["ProgressMarker"].GetTransform().SetLocalScale(Platform::Vector3::one * 1.3f);
     stage._captionTransform = &Rect(parts["CaptionMarker"]);
     stage._progressDescriptionTransform = &Rect(parts["ProgressDescriptionMarker"]);
     stage._progressTransform = &Rect(parts["ProgressMarker"]);
-    Place(parts["Xp"], {0, -60}, {600, 120});
+    Place(parts["Xp"], {0, 350}, {600, 70});
     stage._xp = &parts["Xp"].AddComponent<Platform::Text>();
     stage._confetti = &MakeConfetti(parts["Confetti"]);
     return &stage;
@@ -214,11 +219,7 @@ ResultScreenStageBase* BuildSubmitJobStage(GameObject& object) {
 }
 
 /// A labelled button.
-Wendax::UI::WenButton& LabelledButton(GameObject& object, const std::string& key) {
-    auto& button = Button(object);
-    LocalizedText(object.CreateChild("Label"), key);
-    return button;
-}
+Wendax::UI::WenButton& LabelledButton(GameObject& object, const std::string& key) { return ContentParts::Button(object, key); }
 
 /// An image that takes no touches.
 Platform::Image& Picture(GameObject& object) {
@@ -262,22 +263,23 @@ ResultScreenStageBase* BuildCurrencyStage(GameObject& object) {
     row.Spacing = 20;
     Place(parts["Stars/StarTemplate"], {0, 0}, {140, 140});
     auto& star = parts["Stars/StarTemplate"].AddComponent<Wendax::UI::StarsProgressItem>();
-    Picture(parts["Stars/StarTemplate"]).SetColor({0.3f, 0.3f, 0.3f, 1});
+    Picture(parts["Stars/StarTemplate"]).SetSprite(SpriteNamed("star_empty"));
     Stretch(parts["Stars/StarTemplate/Fill"]);
     auto& starFill = Picture(parts["Stars/StarTemplate/Fill"]);
     starFill.SetImageType(Platform::ImageType::Filled);
-    starFill.SetColor({1, 0.85f, 0.2f, 1});
+    starFill.SetSprite(SpriteNamed("star_fill"));
     star._fillImage = &starFill;
     auto& stars = parts["Stars"].AddComponent<Wendax::UI::StarsProgress>();
     stars._progressItemsRoot = &Rect(parts["Stars/Items"]);
     stars._progressItemTemplate = &star;
     stage.roomStarsProgress = &stars;
 
-    Place(parts["Keys"], {0, 10}, {600, 60});
-    Picture(parts["Keys"]).SetColor({0.15f, 0.15f, 0.2f, 1});
+    Place(parts["Keys"], {-40, 10}, {560, 50});
+    Picture(parts["Keys"]).SetSprite(SpriteNamed("progress_back"));
     auto& keys = parts["Keys"].AddComponent<KeysProgressController>();
     keys._fill = &LeftFill(parts["Keys/Fill"], {0.95f, 0.75f, 0.2f, 1});
-    Place(parts["Keys/KeyIcon"], {330, 0}, {100, 100});
+    parts["Keys/Fill"].GetComponent<Platform::Image>()->SetSprite(SpriteNamed("progress_fill"));
+    Place(parts["Keys/KeyIcon"], {300, 0}, {90, 90});
     keys._keyIcon = &Picture(parts["Keys/KeyIcon"]);
     keys._keyIcon->SetSprite(NamedSprite("keys_small_0"));
     stage._keysProgressController = &keys;
@@ -365,9 +367,10 @@ ResultScreenStageBase* BuildGiftStage(GameObject& object) {
 
     Place(parts["Bar"], {0, 560}, {1000, 90});
     Place(parts["Bar/Back"], {0, 0}, {760, 70});
-    Picture(parts["Bar/Back"]).SetColor({0.2f, 0.2f, 0.25f, 1});
+    Picture(parts["Bar/Back"]).SetSprite(SpriteNamed("progress_back"));
     Place(parts["Bar/BackFade"], {380, 0}, {100, 70});
-    Picture(parts["Bar/BackFade"]).SetColor({0.2f, 0.2f, 0.25f, 0.5f});
+    Picture(parts["Bar/BackFade"]).SetSprite(SpriteNamed("progress_back"));
+    parts["Bar/BackFade"].GetComponent<Platform::Image>()->SetColor({1, 1, 1, 0.5f});
     Stretch(parts["Bar/Segments"]);
     Place(parts["Bar/SegmentTemplate"], {0, 0}, {100, 60});
     auto& segment = parts["Bar/SegmentTemplate"].AddComponent<ResultScreenGiftProgressSegment>();
@@ -396,9 +399,12 @@ ResultScreenStageBase* BuildGiftStage(GameObject& object) {
     Place(parts["Bar/ItemTemplate"], {0, 0}, {130, 130});
     auto& giftItem = parts["Bar/ItemTemplate"].AddComponent<ResultScreenGiftProgressItem>();
     Stretch(parts["Bar/ItemTemplate/Back"]);
-    giftItem._back = &Picture(parts["Bar/ItemTemplate/Back"]);
+    auto& itemBack = Picture(parts["Bar/ItemTemplate/Back"]);
+    itemBack.SetSprite(SpriteNamed("variant_cell"));
+    giftItem._back = &itemBack;
     Stretch(parts["Bar/ItemTemplate/GiftIcon"]);
     giftItem._giftIcon = &Picture(parts["Bar/ItemTemplate/GiftIcon"]);
+    giftItem._giftIcon->SetSprite(SpriteNamed("reward_default"));
     Stretch(parts["Bar/ItemTemplate/Reward"]);
     auto& reward = parts["Bar/ItemTemplate/Reward"].AddComponent<RewardItem>();
     reward._view = &Rect(parts["Bar/ItemTemplate/Reward"]);
@@ -408,7 +414,7 @@ ResultScreenStageBase* BuildGiftStage(GameObject& object) {
     reward._amount = &parts["Bar/ItemTemplate/Reward/Amount"].AddComponent<Platform::Text>();
     giftItem._view = &reward;
     Place(parts["Bar/ItemTemplate/Check"], {45, 45}, {50, 50});
-    Picture(parts["Bar/ItemTemplate/Check"]).SetColor({0.3f, 0.85f, 0.3f, 1});
+    Picture(parts["Bar/ItemTemplate/Check"]).SetSprite(SpriteNamed("check_mark"));
     giftItem._check = &Rect(parts["Bar/ItemTemplate/Check"]);
 
     auto& bar = parts["Bar"].AddComponent<ResultScreenGiftProgressController>();

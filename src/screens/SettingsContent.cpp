@@ -14,6 +14,7 @@
 #include "services/localization/LocalizedTextModule.h"
 #include "ui/kit/RewardedVideoButtonModule.h"
 #include "ui/kit/UIToggle.h"
+#include "ui/kit/UiColours.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/ScreenDocument.h"
 
@@ -24,6 +25,7 @@ namespace {
 using namespace ContentParts;
 using Platform::GameObject;
 using Platform::Vector2;
+namespace Colours = Wendax::UI::UiColours;
 
 constexpr const char* SettingsDocument = "assets/Local/SettingsScreen.json";
 constexpr const char* StartDocument = "assets/Local/StartScreen.json";
@@ -33,22 +35,25 @@ constexpr const char* PremiumBoxDocument = "assets/Local/OpenPremiumBoxScreen.js
 Wendax::UI::UIToggle& Toggle(GameObject& row, float y, const std::string& labelKey) {
     Place(row, {0, y}, {760, 120});
     auto& label = row.CreateChild("Label");
-    Place(label, {-200, 0}, {360, 100});
-    LocalizedText(label, labelKey);
+    Place(label, {-140, 0}, {460, 100});
+    PanelText(label, labelKey);
     auto& object = row.CreateChild("Toggle");
-    Place(object, {250, 0}, {200, 90});
+    Place(object, {270, 0}, {200, 90});
     auto& off = object.CreateChild("Off");
     Stretch(off);
     auto& offBack = off.AddComponent<Platform::Image>();
-    offBack.SetColor({0.55f, 0.55f, 0.6f, 1});
+    offBack.SetSprite(SpriteNamed("switch_track"));
+    offBack.SetColor(Colours::SwitchOff);
     auto& on = object.CreateChild("On");
     Stretch(on);
     auto& onBack = on.AddComponent<Platform::Image>();
-    onBack.SetColor({0.3f, 0.8f, 0.35f, 1});
+    onBack.SetSprite(SpriteNamed("switch_track"));
+    onBack.SetColor(Colours::SwitchOn);
     onBack.SetRaycastTarget(false);
     auto& knobObject = object.CreateChild("Knob");
     Place(knobObject, {-50, 0}, {80, 80});
     auto& knob = knobObject.AddComponent<Platform::Image>();
+    knob.SetSprite(SpriteNamed("switch_knob"));
     knob.SetRaycastTarget(false);
     auto& toggle = object.AddComponent<Wendax::UI::UIToggle>();
     toggle.SetParts(&object.AddComponent<Platform::CanvasGroup>(), &knob, &onBack, &offBack, nullptr);
@@ -90,9 +95,12 @@ void BuildSettingsScreen(GameObject& root, const LanguageSelectorFactory& langua
     screen._shade = &Shade(parts["Shade"], 0.7f);
     auto& panel = parts["Panel"];
     Place(panel, {0, 0}, {900, 1600});
-    screen._back = &panel.AddComponent<Platform::Image>();
-    Place(parts["Panel/Title"], {0, 700}, {700, 120});
-    screen._title = &LocalizedText(parts["Panel/Title"], "settings_title_key");
+    auto& back = panel.AddComponent<Platform::Image>();
+    back.SetSprite(SpriteNamed(Colours::PanelSprite));
+    back.SetColor(Colours::Paper);
+    screen._back = &back;
+    Place(parts["Panel/Title"], {-60, 700}, {640, 120});
+    screen._title = &PanelText(parts["Panel/Title"], "settings_title_key");
     Place(parts["Panel/CloseButton"], {380, 700}, {120, 120});
     screen._closeButton = &Button(parts["Panel/CloseButton"], "");
     Stretch(parts["Panel/Content"]);
@@ -121,7 +129,7 @@ void BuildSettingsScreen(GameObject& root, const LanguageSelectorFactory& langua
 
     screen._copyIdButton = &RowButton(parts["Panel/Content/CopyId"], "Button", -260, "settings_copy_id_key");
     Place(parts["Panel/Content/CopyId/Id"], {0, -70}, {560, 60});
-    screen._idText = &LocalizedText(parts["Panel/Content/CopyId/Id"], "settings_user_id_key");
+    screen._idText = &PanelText(parts["Panel/Content/CopyId/Id"], "settings_user_id_key");
     screen._gdprButton = &RowButton(parts["Panel/Content/Gdpr"], "Button", -390, "settings_gdpr_key");
     screen._privacyPolicyButton = &RowButton(parts["Panel/Content/Privacy"], "Button", -520, "settings_privacy_policy_key");
 
@@ -132,6 +140,7 @@ void BuildSettingsScreen(GameObject& root, const LanguageSelectorFactory& langua
     screen._homeButton = &Button(parts["Panel/Content/Ingame/HomeButton"], "settings_home_key");
     Place(parts["Panel/Content/Version"], {0, -720}, {600, 60});
     screen._version = &parts["Panel/Content/Version"].AddComponent<Platform::Text>();
+    screen._version->SetColor(Colours::InkSoft);
 }
 
 void BuildStartScreen(GameObject& root) {

@@ -22,6 +22,7 @@
 #include "backend/client/BackendBaseClient.h"
 #include "bootstrap/Bootstrap.h"
 #include "bootstrap/BootstrapScene.h"
+#include "bootstrap/LocalGameServerSupport.h"
 #include "contests/LanguageSelectionController.h"
 #include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/profile/ProfileHandler.h"
@@ -175,24 +176,8 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
 class CompositionTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(_folder / "native");
-        ZentrikSdk::ZentrikAppSettings settings;
-        settings.AppKey = "housemover";
-        ZentrikSdk::ZentrikAppSettings::Set(settings);
-
         _server.Start();
-        Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(_server.BaseUrl());
-        Wendax::Timing::NtpSettings ntp;
-        ntp.GoogleNtpServer = ntp.CloudflareNtpServer = ntp.MicrosoftNtpServer = ntp.AppleNtpServer = "127.0.0.1";
-        ntp.Port = static_cast<std::uint16_t>(_server.SntpPort());
-        Wendax::Timing::NtpDateTimeProvider::SetSettings(ntp);
-        Game::Bootstrap::SetServerUrl(_server.BaseUrl());
-
-        Platform::NativeSdk::NativeSdkSettings native;
-        native.StateIntervalMs = native.AdCloseDelayMs = native.CallbackDelayMs = 0;
-        native.DocumentFolder = (_folder / "native").string();
-        native.RemoteConfigSource = WriteRemoteDocument();
-        NativeSdk::Instance().Reset(std::move(native));
+        TestSupport::PointTheGameAt(_server, _folder, WriteRemoteDocument());
     }
 
     void TearDown() override {
@@ -368,17 +353,7 @@ protected:
         return away;
     }
 
-    /// The server's content is the game's own remote content (the level scenes among it).
-    Server::LocalServerOptions ServerOptions() const {
-        const auto built = _folder / "built";
-        Platform::Assets::CatalogBuilder::Build((std::filesystem::path(Platform::Application::ContentPath()) / "assets").string(),
-                                                built.string());
-        // The game's own server key, so the game signs in as it does against `make run`'s server.
-        return {.port = 0, .dataDir = {}, .sntpPort = 0, .contentDir = built / "remote",
-                .backend = {.ServerKey = Server::ServerKeySetting::Default()}};
-    }
-
-    Server::LocalServer _server{ServerOptions()};
+    Server::LocalServer _server{TestSupport::GameContentServerOptions(_folder)};
     Platform::ConsoleCapture _console;
     std::shared_ptr<RecordingExtension> _startupLog = std::make_shared<RecordingExtension>();
 };

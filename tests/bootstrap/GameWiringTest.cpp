@@ -1,14 +1,24 @@
 // What the composition root installs for the rewards' pictures and the choose panel's icons: item
-// pictures from content, the avatar and cup libraries, and icons prepared and fitted.
+// pictures the build drew from the models, the avatar and cup libraries, and icons prepared, posed
+// and fitted.
 #include "bootstrap/GameWiring.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 
 #include "decor/ItemIconPictures.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Material.h"
+#include "platform/physics/Collider.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/customisation/RedecorModel.h"
+#include "decor/RedecorUtils.h"
 #include "economy/EconomyLinks.h"
 #include "economy/EntityViews.h"
 #include "economy/Layers.h"
@@ -70,9 +80,11 @@ TEST_F(GameWiringTest, AFurnitureRewardShowsItsPictureAndOneWithoutAPictureTheEm
     const Game::FurnitureEntityView pictured("f1");
     ASSERT_TRUE(pictured.IsLoaded());
     ASSERT_NE(pictured.Texture(), nullptr);
-    EXPECT_EQ(pictured.Texture()->Width(), 16);
-    EXPECT_EQ(pictured.Texture()->Height(), 16);
-    EXPECT_EQ(pictured.Texture()->GetPixel(0, 0).a, 255) << "the content's picture, not a blank texture";
+    // The build drew it from the floor material on its sample: 256 x 256 on a transparent ground.
+    EXPECT_EQ(pictured.Texture()->Width(), 256);
+    EXPECT_EQ(pictured.Texture()->Height(), 256);
+    EXPECT_EQ(pictured.Texture()->GetPixel(128, 128).a, 255) << "the drawn picture, not a blank texture";
+    EXPECT_EQ(Game::ItemIconPictures::Load("sofa_01")->GetPixel(0, 0).a, 0) << "a model's picture has a transparent corner";
     EXPECT_EQ(pictured.UVRect(), Platform::Rect(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_EQ(Game::ItemIconPictures::Load("f1"), Game::ItemIconPictures::Load("f1")) << "loaded once and shared";
 
@@ -150,6 +162,49 @@ TEST_F(GameWiringTest, TheChoosePanelsIconIsOnlyWhatDrawsOnTheIconLayerFittedToI
         << "as large as the rectangle allows";
     EXPECT_NEAR(drawn.center.x, (corners[0].x + corners[2].x) * 0.5f, 1e-3f);
     EXPECT_NEAR(drawn.center.y, (corners[0].y + corners[2].y) * 0.5f, 1e-3f);
+}
+
+TEST_F(GameWiringTest, AnIconObjectKeepsWhatDrawsAndItsCatalogueComponentsAndTakesItsCataloguePose) {
+    Game::GameWiring::InstallIconPreparer();
+    const auto transparent = std::make_shared<Platform::Material>(std::make_shared<Platform::Shader>(Game::RedecorUtils::TransparentShader));
+    struct Case {
+        const char* name;
+        std::function<void(Platform::GameObject&)> make;
+        Platform::Vector3 pose;
+    };
+    for (const auto& c : std::vector<Case>{
+             // The right-wall rotation, then the delta yaw of 30 degrees taken off.
+             {"a decoration model", [](Platform::GameObject& o) { o.AddComponent<Game::RedecorModel>()._defaultRotation = {0, 90, 0}; },
+              {0, 60, 0}},
+             {"an item", [](Platform::GameObject& o) { o.AddComponent<Game::Stuff>()._defaultRotation = {0, 45, 0}; }, {0, 15, 0}},
+             {"anything else: the delta as it is", [](Platform::GameObject&) {}, {0, 30, 0}},
+         }) {
+        SCOPED_TRACE(c.name);
+        Game::Stuff::DoNotIntialise = true;
+        auto& model = Platform::GameObject::Create("Model");
+        model.AddComponent<Platform::MeshFilter>().SetSharedMesh(Platform::Mesh::BuiltIn("Cube"));
+        auto& renderer = model.AddComponent<Platform::MeshRenderer>();
+        renderer.SetSharedMaterial(transparent);
+        model.AddComponent<Platform::BoxCollider>();
+        c.make(model);
+        Game::RedecorUtils::PrepareIconObject(model, 3);
+        RunFrames(1);
+        EXPECT_EQ(model.GetComponent<Platform::BoxCollider>(), nullptr) << "what does not draw goes";
+        EXPECT_EQ(model.GetComponent<Game::RedecorModel>() != nullptr || model.GetComponent<Game::Stuff>() != nullptr,
+                  std::string(c.name).find("anything") == std::string::npos)
+            << "the catalogue's components stay";
+        EXPECT_EQ(renderer.SortingOrder(), 3);
+        EXPECT_EQ(renderer.SharedMaterial()->GetInt(Platform::Material::PropertyToID("_ZWriteOpt")), 1) << "depth written";
+        EXPECT_EQ(transparent->GetInt(Platform::Material::PropertyToID("_ZWriteOpt")), 0) << "on the renderer's own copy";
+        const auto pose = Game::RedecorUtils::ScaleAndRotateIconObject(model, nullptr, {256, 256}, {0, 30, 0}, Platform::Quaternion::identity,
+                                                                       false, false);
+        EXPECT_LT(Platform::Quaternion::Angle(pose, Platform::Quaternion::Euler(c.pose)), 0.01f);
+        // A cube one unit wide fits the 256 box: scaled by the box over the drawn width.
+        const auto drawn = Game::RedecorUtils::GetWorldBounds(model);
+        EXPECT_NEAR(std::max(drawn.size().x, drawn.size().y), 256.0f, 0.01f);
+        EXPECT_NEAR(drawn.center.x, 0.0f, 0.01f);
+        Platform::GameObject::DestroyImmediate(&model);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // A 1280 x 720 frame as a player sees it: a full room (floor, walls, 30 shelves, 300 items) in
-// perspective with the HUD over it, drawn on the CPU; and one screenshot of it written as a PNG.
+// perspective with the HUD over it, drawn on the CPU; one screenshot of it written as a PNG; and a
+// 1080 x 1920 frame of the city map with its HUD, every button, counter and pin showing the
+// picture the build made of its sprite, with what one such frame allocates once the pictures are
+// loaded (the counter "allocations_per_frame", which must be 0).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/support/AllocationCounter.h"
 #include "bench/support/RatioReport.h"
 #include "platform/device/Screen.h"
 #include "platform/frame/ScreenFrame.h"
@@ -121,6 +125,89 @@ void Room() {
     }
 }
 
+/// An image of a sprite known by name, as the content's are.
+Image& Named(GameObject& parent, Rect area, const char* sprite, Color tint = Color::white) {
+    auto& image = Element(parent, area).AddComponent<Image>();
+    image.SetSprite(std::make_shared<const Sprite>(sprite));
+    image.SetColor(tint);
+    return image;
+}
+
+Text& Label(GameObject& parent, Rect area, const std::string& text) {
+    auto& label = Element(parent, area).AddComponent<Text>();
+    label.SetText(text);
+    return label;
+}
+
+/// The city map from above (the ground, 24 plots and their buildings) and, over it, the map's HUD
+/// as the game lays it out at 1080 x 1920: four currency counters and the energy counter (framed,
+/// each with its currency's picture and amount), the settings button, twelve pins, the play
+/// button with its energy and level, and the five side and bottom buttons.
+void Map() {
+    constexpr int MapWidth = 1080, MapHeight = 1920;
+    FrameLoop::Reset();
+    Screen::SetCurrentResolution({MapWidth, MapHeight, {60, 1}});
+    // As the map's camera sees the city: straight down, orthographic, twenty units from top to
+    // bottom, over the ground, twelve plots in four rows and what stands on them.
+    Add("Plane", {0, 0, 0}, {2.4f, 1, 4}, Colour(0.36f, 0.58f, 0.33f));
+    for (int plot = 0; plot < 12; ++plot) {
+        const float x = -6.0f + static_cast<float>(plot % 3) * 6.0f, z = -9.0f + static_cast<float>(plot / 3) * 6.0f;
+        Add("Cube", {x, 0.05f, z}, {5.4f, 0.1f, 5.4f}, Colour(0.42f + 0.01f * static_cast<float>(plot % 5), 0.43f, 0.45f));
+        Add("Cube", {x - 1, 1, z + 1}, {2.2f, 2, 2}, Colour(0.9f, 0.64f, 0.24f + 0.02f * static_cast<float>(plot % 7)));
+        Add("Cube", {x + 1.6f, 0.4f, z - 1.6f}, {0.8f, 0.8f, 0.8f}, Colour(0.3f, 0.55f, 0.3f));
+    }
+    auto& cameraObject = GameObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 50, 0});
+    cameraObject.GetTransform().SetEulerAngles({90, 0, 0});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetMain(true);
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(10);
+    camera.SetFarClipPlane(200);
+    camera.SetBackgroundColor(Color{0.18f, 0.3f, 0.47f, 1});
+
+    auto& hud = GameObject::Create("Hud");
+    hud.AddComponent<RectTransform>().SetSizeDelta({MapWidth, MapHeight});
+    hud.AddComponent<Canvas>().SetSortingOrder(10);
+    const char* icons[] = {"gems_small_0", "keys_small_0", "tickets_small_0", "bucks_small_0"};
+    for (int counter = 0; counter < 4; ++counter) {
+        const float x = 20.0f + static_cast<float>(counter) * 210.0f;
+        auto& back = Named(hud, {x, 1800, 200, 80}, "counter_back", Color{0.1f, 0.1f, 0.2f, 0.75f});
+        back.SetImageType(ImageType::Sliced);
+        Named(hud, {x + 5, 1805, 70, 70}, icons[counter]).SetPreserveAspect(true);
+        Label(hud, {x + 80, 1810, 110, 60}, std::to_string(250 * (counter + 1)));
+    }
+    Named(hud, {20, 1700, 200, 80}, "counter_back", Color{0.1f, 0.2f, 0.1f, 0.75f});
+    Named(hud, {25, 1705, 70, 70}, "energy_small").SetPreserveAspect(true);
+    Label(hud, {100, 1710, 110, 60}, "5/5");
+    Named(hud, {910, 1750, 140, 140}, "button", Color{0.12f, 0.42f, 0.78f, 1});
+    Named(hud, {932, 1774, 96, 96}, "icon_gear");
+    const char* pins[] = {"map_pin_Lock", "map_pin_Ruined", "map_pin_Timer", "map_pin_Mission", "map_pin_Renovating", "map_pin_Renovated"};
+    for (int pin = 0; pin < 12; ++pin)
+        Named(hud, {120.0f + static_cast<float>(pin % 4) * 240.0f, 500.0f + static_cast<float>(pin / 4) * 380.0f, 128, 128}, pins[pin % 6]);
+    Named(hud, {280, 100, 520, 200}, "map_button_PlayButton");
+    Named(hud, {300, 125, 150, 150}, "energy_small").SetPreserveAspect(true);
+    Label(hud, {450, 160, 330, 80}, "Level 12");
+    const char* buttons[] = {"map_button_Store", "map_button_Catalog", "map_button_Inbox", "map_button_Profile", "map_button_Vote"};
+    const Vector2 places[] = {{90, 30}, {810, 30}, {650, 30}, {900, 1100}, {0, 1100}};
+    for (int button = 0; button < 5; ++button) Named(hud, {places[button].x, places[button].y, 180, 180}, buttons[button]);
+}
+
+void MapFrameWithHud(benchmark::State& state) {
+    Map();
+    RenderTexture target(1080, 1920, 24);
+    // The first frame loads the pictures and lets the frame's buffers grow.
+    ScreenFrame::Draw(target);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = BenchSupport::Allocations();
+        ScreenFrame::Draw(target);
+        allocations += BenchSupport::Allocations() - before;
+        benchmark::DoNotOptimize(target.PixelData());
+    }
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 void FullRoomFrameWithHud(benchmark::State& state) {
     Room();
     RenderTexture target(Width, Height, 24);
@@ -143,7 +230,12 @@ void ScreenshotWritten(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     for (auto* run : {benchmark::RegisterBenchmark("FullRoomFrameWithHud", FullRoomFrameWithHud),
-                      benchmark::RegisterBenchmark("ScreenshotWritten", ScreenshotWritten)})
+                      benchmark::RegisterBenchmark("ScreenshotWritten", ScreenshotWritten),
+                      benchmark::RegisterBenchmark("MapFrameWithHud", MapFrameWithHud)})
         BenchSupport::Repeated(run->Unit(benchmark::kMillisecond));
-    return BenchSupport::RunWithRatios(argc, argv, {}, {{"FullRoomFrameWithHud", "", 16.0}, {"ScreenshotWritten", "", 50.0}});
+    return BenchSupport::RunWithRatios(argc, argv, {},
+                                       {{"FullRoomFrameWithHud", "", 16.0},
+                                        {"ScreenshotWritten", "", 50.0},
+                                        {"MapFrameWithHud", "", 8.0},
+                                        {"MapFrameWithHud", "allocations_per_frame", 0.0}});
 }

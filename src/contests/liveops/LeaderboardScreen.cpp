@@ -23,6 +23,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "screens/ContentParts.h"
+#include "ui/kit/UiColours.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "store/StoreOffers.h"
@@ -702,6 +703,14 @@ void LeaderboardScreenContent::BuildLeaderboardScreen(Platform::GameObject& root
     row._userName = &placed("Leaderboard/RowTemplate/Name", {30, 30}, {300, 60}).AddComponent<Platform::Text>();
     row._voteTextRating = &placed("Leaderboard/RowTemplate/Rating", {30, -30}, {300, 60}).AddComponent<Platform::Text>();
     row._debugInfo = &placed("Leaderboard/RowTemplate/Debug", {200, -60}, {300, 40}).AddComponent<Platform::Text>();
+    // A row is a card with dark texts; the player's own is the main colour with white ones.
+    row._background->SetColor(Wendax::UI::UiColours::Card);
+    row._currentUserBackgroundColor = Wendax::UI::UiColours::Primary;
+    for (auto* text : {row._placeText.Get(), row._userName.Get(), row._voteTextRating.Get(), row._debugInfo.Get()}) {
+        text->SetColor(Wendax::UI::UiColours::Ink);
+        text->SetRaycastTarget(false);
+    }
+    for (auto* image : {row._userLevelView.Get(), row._userAvatarImage.Get(), row._placeImage.Get()}) image->SetRaycastTarget(false);
     row._placeImages = {std::make_shared<Platform::Sprite>("medal_1"), std::make_shared<Platform::Sprite>("medal_2"),
                         std::make_shared<Platform::Sprite>("medal_3")};
     screen._leaderboardRowTemplate = &row;

@@ -40,7 +40,7 @@ void BuildTutorialScreen(Platform::GameObject& root) {
     ContentParts::Shade(parts["TouchBlocker"], 0.7f);
     screen._globalAnimation = &Faded(root);
     Place(parts["Contents"], {0, 0}, {960, 1300});
-    parts["Contents"].AddComponent<Platform::Image>();
+    ContentParts::PaperPanel(parts["Contents"]);
     screen._elementsAnimation = &Faded(parts["Contents"]);
     Place(parts["Contents/Title"], {0, 520}, {880, 140});
     ContentParts::LocalizedText(parts["Contents/Title"], "liveops_tutorial_title_key");

@@ -8,6 +8,7 @@
 #include "platform/culture/CultureCatalog.h"
 #include "platform/culture/NumberFormatter.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/tween/Tweens.h"
 #include "services/localization/LocalizationService.h"
 #include "state/GameSaveData.h"
@@ -289,6 +290,8 @@ void ProfileGalleryController::Initialize(std::vector<LiveOpsCompletedEventData>
         }));
         _items.push_back(&item);
     }
+    // The grid lays the new cells out in rows; without it they would all stand on one spot.
+    Platform::LayoutRebuilder::MarkLayoutForRebuild(*content);
     Vornis::Threading::TaskExtensions::Forget(LoadItems());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/ContentParts.h"
 #include "ui/kit/RoundedRectImage.h"
+#include "ui/kit/UiColours.h"
 #include "ui/screens/ScreenDocument.h"
 
 namespace Game {
@@ -21,7 +22,26 @@ namespace {
 constexpr const char* ProfileDocumentPath = "assets/Local/ProfileScreen.json";
 
 using ContentParts::Place;
+using ContentParts::SpriteNamed;
 using ContentParts::Stretch;
+namespace Colours = Wendax::UI::UiColours;
+
+/// A window's or card's picture in its colour.
+Platform::Image& Back(Platform::GameObject& object, const char* sprite, Platform::Color colour) {
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetSprite(SpriteNamed(sprite));
+    image.SetColor(colour);
+    return image;
+}
+
+/// A picture that takes no touches.
+Platform::Image& Mark(Platform::GameObject& object, const char* sprite) {
+    auto& image = object.AddComponent<Platform::Image>();
+    if (sprite) image.SetSprite(SpriteNamed(sprite));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
 
 /// The cell's lists from the document; an entry that does not fit is logged with its path and
 /// left out.
@@ -43,15 +63,22 @@ void ReadGalleryCellLooks(ProfileGalleryItem& cell) {
     cell._placesTextsKeys = ContentAssetReading::ReadEntries<std::string>(*found, "_placesTextsKeys", owner.c_str());
 }
 
-Platform::Text& ProfileText(Platform::GameObject& object) { return object.AddComponent<Platform::Text>(); }
+/// A text of the profile's window: dark on its paper, no touches.
+Platform::Text& ProfileText(Platform::GameObject& object) {
+    auto& text = object.AddComponent<Platform::Text>();
+    text.SetColor(Colours::Ink);
+    text.SetRaycastTarget(false);
+    return text;
+}
 
 ProfileGalleryItem& BuildGalleryCell(const ContentParts::Elements& parts) {
     auto& root = parts["Window/Gallery/Cell"];
     Place(root, {0, 0}, {280, 360});
-    root.AddComponent<Platform::Image>();
+    Back(root, Colours::CardSprite, Colours::Card).SetRaycastTarget(false);
     auto& cell = root.AddComponent<ProfileGalleryItem>();
     Place(parts["Window/Gallery/Cell/Preview"], {0, 30}, {260, 260});
     cell._previewImage = &parts["Window/Gallery/Cell/Preview"].AddComponent<Platform::Image>();
+    cell._previewImage->SetRaycastTarget(false);
     Place(parts["Window/Gallery/Cell/Rating"], {-60, -145}, {140, 50});
     cell._ratingContainer = &parts["Window/Gallery/Cell/Rating"];
     Stretch(parts["Window/Gallery/Cell/Rating/Text"]);
@@ -60,15 +87,15 @@ ProfileGalleryItem& BuildGalleryCell(const ContentParts::Elements& parts) {
     Place(parts["Window/Gallery/Cell/CupAndPlace"], {70, -145}, {130, 50});
     cell._cupAndPlaceContainer = &parts["Window/Gallery/Cell/CupAndPlace"];
     Place(parts["Window/Gallery/Cell/CupAndPlace/Cup"], {-40, 0}, {50, 50});
-    cell._cupImage = &parts["Window/Gallery/Cell/CupAndPlace/Cup"].AddComponent<Platform::Image>();
+    cell._cupImage = &Mark(parts["Window/Gallery/Cell/CupAndPlace/Cup"], nullptr);
     Place(parts["Window/Gallery/Cell/CupAndPlace/Place"], {25, 0}, {80, 50});
     cell._placeText = &ProfileText(parts["Window/Gallery/Cell/CupAndPlace/Place"]);
     parts["Window/Gallery/Cell/CupAndPlace"].SetActive(false);
     Place(parts["Window/Gallery/Cell/Lock"], {0, 30}, {120, 120});
-    parts["Window/Gallery/Cell/Lock"].AddComponent<Platform::Image>();
+    Mark(parts["Window/Gallery/Cell/Lock"], "lock_icon");
     cell._lockMarker = &parts["Window/Gallery/Cell/Lock"];
     Place(parts["Window/Gallery/Cell/Loading"], {0, 30}, {100, 100});
-    parts["Window/Gallery/Cell/Loading"].AddComponent<Platform::Image>();
+    Mark(parts["Window/Gallery/Cell/Loading"], "LoadingIndicator");
     cell._loadingMarker = &parts["Window/Gallery/Cell/Loading"];
     parts["Window/Gallery/Cell/Loading"].SetActive(false);
     Stretch(parts["Window/Gallery/Cell/Button"]);
@@ -86,7 +113,7 @@ ProfileSettingsPopup& BuildAvatarPopup(const ContentParts::Elements& parts) {
     ContentParts::Shade(parts["SettingsPopup/Shade"], 0.7f);
     auto& window = parts["SettingsPopup/Window"];
     Place(window, {0, 0}, {900, 1100});
-    window.AddComponent<Platform::Image>();
+    Back(window, Colours::PanelSprite, Colours::Paper);
     LiveOpsScreensContent::Faded(window);
     Place(parts["SettingsPopup/Window/Avatars"], {0, 80}, {820, 820});
     auto& grid = parts["SettingsPopup/Window/Avatars"].AddComponent<Platform::GridLayoutGroup>();
@@ -96,15 +123,16 @@ ProfileSettingsPopup& BuildAvatarPopup(const ContentParts::Elements& parts) {
     auto& itemObject = parts["SettingsPopup/Window/AvatarTemplate"];
     Place(itemObject, {0, 0}, {180, 180});
     auto& item = itemObject.AddComponent<ProfileAvatarItem>();
-    item._rootGraphic = &itemObject.AddComponent<Platform::Image>();
+    item._rootGraphic = &Back(itemObject, Colours::CardSprite, Colours::Card);
+    item._rootGraphic->SetRaycastTarget(false);
     Place(parts["SettingsPopup/Window/AvatarTemplate/Picture"], {0, 0}, {160, 160});
-    item._picture = &parts["SettingsPopup/Window/AvatarTemplate/Picture"].AddComponent<Platform::Image>();
+    item._picture = &Mark(parts["SettingsPopup/Window/AvatarTemplate/Picture"], nullptr);
     Place(parts["SettingsPopup/Window/AvatarTemplate/Check"], {60, -60}, {60, 60});
-    parts["SettingsPopup/Window/AvatarTemplate/Check"].AddComponent<Platform::Image>();
+    Mark(parts["SettingsPopup/Window/AvatarTemplate/Check"], "check_mark");
     item._checkMark = &parts["SettingsPopup/Window/AvatarTemplate/Check"];
     parts["SettingsPopup/Window/AvatarTemplate/Check"].SetActive(false);
     Place(parts["SettingsPopup/Window/AvatarTemplate/Lock"], {0, 0}, {80, 80});
-    parts["SettingsPopup/Window/AvatarTemplate/Lock"].AddComponent<Platform::Image>();
+    Mark(parts["SettingsPopup/Window/AvatarTemplate/Lock"], "lock_icon");
     item._lockMarker = &parts["SettingsPopup/Window/AvatarTemplate/Lock"];
     parts["SettingsPopup/Window/AvatarTemplate/Lock"].SetActive(false);
     Stretch(parts["SettingsPopup/Window/AvatarTemplate/Button"]);
@@ -148,28 +176,32 @@ void ProfileScreenContent::BuildScreen(Platform::GameObject& root) {
     ContentParts::Shade(parts["Shade"], 0.7f);
     auto& window = parts["Window"];
     Place(window, {0, 0}, {1000, 1700});
-    window.AddComponent<Platform::Image>();
-    Place(parts["Window/Title"], {0, 770}, {700, 100});
-    ContentParts::LocalizedText(parts["Window/Title"], "profile_title_key");
+    Back(window, Colours::PanelSprite, Colours::Paper);
+    Place(parts["Window/Title"], {-40, 770}, {660, 100});
+    ContentParts::PanelText(parts["Window/Title"], "profile_title_key");
     Place(parts["Window/CloseButton"], {430, 780}, {100, 100});
     screen._closeButton = &ContentParts::Button(parts["Window/CloseButton"], "");
-    Place(parts["Window/SettingsButton"], {-330, 480}, {100, 100});
+    Place(parts["Window/SettingsButton"], {445, 600}, {90, 90});
     screen._settingsButton = &ContentParts::Button(parts["Window/SettingsButton"], "");
+    parts["Window/SettingsButton"].GetComponent<Platform::Image>()->SetSprite(SpriteNamed("settings_button"));
+    parts["Window/SettingsButton"].GetComponent<Platform::Image>()->SetColor(Platform::Color::white);
     Place(parts["Window/Avatar"], {-330, 580}, {220, 220});
     parts["Window/Avatar"].AddComponent<Wendax::UI::RoundedRectSourceImage>();
     parts["Window/Avatar"].AddComponent<ProfileAvatar>();
 
     auto& name = parts["Window/Name"];
-    Place(name, {120, 600}, {560, 100});
-    name.AddComponent<Platform::Image>();
+    Place(name, {95, 600}, {540, 100});
+    Back(name, Colours::CardSprite, Colours::Card);
     auto& field = name.AddComponent<Platform::InputField>();
     field.SetCharacterLimit(20);
-    Stretch(parts["Window/Name/Text"]);
+    Place(parts["Window/Name/Text"], {-50, 0}, {440, 90});
     field._textComponent = &ProfileText(parts["Window/Name/Text"]);
-    Place(parts["Window/Name/EditButton"], {320, 0}, {90, 90});
+    Place(parts["Window/Name/EditButton"], {220, 0}, {80, 80});
     auto& nameField = name.AddComponent<ProfileNameInputField>();
     nameField._inputField = &field;
     nameField._editButton = &ContentParts::Button(parts["Window/Name/EditButton"], "");
+    parts["Window/Name/EditButton"].GetComponent<Platform::Image>()->SetSprite(SpriteNamed("edit_button"));
+    parts["Window/Name/EditButton"].GetComponent<Platform::Image>()->SetColor(Platform::Color::white);
     screen._nameField = &nameField;
 
     const auto stat = [&](const char* path, float x) -> Platform::Text& {
@@ -222,10 +254,10 @@ void ProfileScreenContent::BuildScreen(Platform::GameObject& root) {
     lockedPopup._view = &locked;
     ContentParts::Shade(parts["LockedGallery/Shade"], 0.5f);
     Place(parts["LockedGallery/Window"], {0, 0}, {760, 420});
-    parts["LockedGallery/Window"].AddComponent<Platform::Image>();
+    Back(parts["LockedGallery/Window"], Colours::PanelSprite, Colours::Paper);
     lockedPopup._animation = &LiveOpsScreensContent::Faded(parts["LockedGallery/Window"]);
     Place(parts["LockedGallery/Window/Text"], {0, 40}, {680, 220});
-    ContentParts::LocalizedText(parts["LockedGallery/Window/Text"], "profile_gallery_locked_key");
+    ContentParts::PanelText(parts["LockedGallery/Window/Text"], "profile_gallery_locked_key");
     Place(parts["LockedGallery/Window/CloseButton"], {330, 160}, {90, 90});
     lockedPopup._closeButton = &ContentParts::Button(parts["LockedGallery/Window/CloseButton"], "");
     gallery._lockedPopup = &lockedPopup;

@@ -24,6 +24,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/LayoutGroup.h"
 #include "screens/ContentParts.h"
+#include "ui/kit/UiColours.h"
 #include "services/ads/AdsService.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/Currency.h"
@@ -480,18 +481,23 @@ VoteVariant& BuildCard(const ContentParts::Elements& parts) {
     card._animation = &LiveOpsScreensContent::Faded(root);
     Place(parts["Voting/CardTemplate/Outline"], {0, 0}, {480, 1000});
     card._outline = &parts["Voting/CardTemplate/Outline"].AddComponent<Platform::Image>();
+    card._outline->SetSprite(ContentParts::SpriteNamed(Wendax::UI::UiColours::CardSprite));
     Place(parts["Voting/CardTemplate/Image"], {0, 0}, {450, 970});
     card._designImage = &parts["Voting/CardTemplate/Image"].AddComponent<Wendax::UI::RoundedRectSourceImage>();
     // The whole picture takes the tap.
     Stretch(parts["Voting/CardTemplate/Button"]);
     card._button = &ContentParts::Button(parts["Voting/CardTemplate/Button"], "");
+    // Over the design: it takes the tap and shows nothing.
+    parts["Voting/CardTemplate/Button"].GetComponent<Platform::Image>()->SetColor({0, 0, 0, 0});
     Place(parts["Voting/CardTemplate/Shade"], {0, 0}, {450, 970});
     card._designShade = &ContentParts::Shade(parts["Voting/CardTemplate/Shade"], 0.45f);
     Place(parts["Voting/CardTemplate/Loading"], {0, 0}, {160, 160});
     card._loading = &parts["Voting/CardTemplate/Loading"];
-    parts["Voting/CardTemplate/Loading"].AddComponent<Platform::Image>();
+    parts["Voting/CardTemplate/Loading"].AddComponent<Platform::Image>().SetSprite(ContentParts::SpriteNamed("LoadingIndicator"));
     Place(parts["Voting/CardTemplate/Info"], {180, 440}, {90, 90});
     card._infoButton = &ContentParts::Button(parts["Voting/CardTemplate/Info"], "");
+    parts["Voting/CardTemplate/Info"].GetComponent<Platform::Image>()->SetSprite(ContentParts::SpriteNamed("info_button"));
+    parts["Voting/CardTemplate/Info"].GetComponent<Platform::Image>()->SetColor(Platform::Color::white);
     Place(parts["Voting/CardTemplate/Avatar"], {0, 300}, {180, 180});
     card._avatarContainer = &parts["Voting/CardTemplate/Avatar"];
     Stretch(parts["Voting/CardTemplate/Avatar/Image"]);
@@ -508,12 +514,13 @@ VoteVariant& BuildCard(const ContentParts::Elements& parts) {
     auto& star = starObject.AddComponent<RenovationVoteRatingItem>();
     Stretch(parts["Voting/CardTemplate/Stars/Template/Fill"]);
     auto& fill = parts["Voting/CardTemplate/Stars/Template/Fill"].AddComponent<Platform::Image>();
+    starObject.AddComponent<Platform::Image>().SetSprite(ContentParts::SpriteNamed("star_empty"));
     fill.SetImageType(Platform::ImageType::Filled);
-    fill.SetColor({1, 0.85f, 0.2f, 1});
+    fill.SetSprite(ContentParts::SpriteNamed("star_fill"));
     star._fillImage = &fill;
     Stretch(parts["Voting/CardTemplate/Stars/Template/Complete"]);
     auto& complete = parts["Voting/CardTemplate/Stars/Template/Complete"].AddComponent<Platform::Image>();
-    complete.SetColor({1, 0.85f, 0.2f, 1});
+    complete.SetSprite(ContentParts::SpriteNamed("star_fill"));
     star._completeImage = &complete;
     starObject.SetActive(false);
     auto& stars = parts["Voting/CardTemplate/Stars"].AddComponent<Wendax::UI::StarsProgress>();
@@ -527,6 +534,7 @@ VoteVariant& BuildCard(const ContentParts::Elements& parts) {
     card._ratingText = &parts["Voting/CardTemplate/Rating"].AddComponent<Platform::Text>();
     Place(parts["Voting/CardTemplate/Selected"], {0, -380}, {160, 160});
     card._selectedMark = &parts["Voting/CardTemplate/Selected"].AddComponent<Platform::Image>();
+    card._selectedMark->SetSprite(ContentParts::SpriteNamed("check_mark"));
     Place(parts["Voting/CardTemplate/Debug"], {0, -460}, {440, 60});
     card._debugText = &parts["Voting/CardTemplate/Debug"].AddComponent<Platform::Text>();
     return card;
@@ -575,7 +583,7 @@ void VotePopupContent::BuildPopup(Platform::GameObject& root) {
     dots.Spacing = 20;
     for (auto* dot : parts["Voting/Pages"].Children()) {
         Place(*dot, {0, 0}, {36, 36});
-        dot->AddComponent<Platform::Image>();
+        dot->AddComponent<Platform::Image>().SetSprite(ContentParts::SpriteNamed("switch_knob"));
     }
     popup._pageSelector = &parts["Voting/Pages"].AddComponent<VoteSelectorsHandler>();
     Place(parts["Voting/BackButton"], {440, 860}, {110, 110});

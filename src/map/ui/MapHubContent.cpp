@@ -24,6 +24,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
+#include "ui/kit/UiColours.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/ScreenDocument.h"
 
@@ -54,7 +55,19 @@ private:
 
 Platform::RectTransform& Rect(GameObject& object) { return Wendax::ScreenDocument::Rect(object); }
 
-Platform::Text& Label(GameObject& object) { return object.AddComponent<Platform::Text>(); }
+/// A text that leaves the touches to what it lies on.
+Platform::Text& Label(GameObject& object) {
+    auto& text = object.AddComponent<Platform::Text>();
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+/// A text on a pin's white disc.
+Platform::Text& PinLabel(GameObject& object) {
+    auto& text = Label(object);
+    text.SetColor(Wendax::UI::UiColours::Ink);
+    return text;
+}
 
 /// An image showing the hub's picture `sprite` (the pictures are known by name).
 Platform::Image& Picture(GameObject& object, std::string sprite) {
@@ -84,20 +97,21 @@ TPin& Pin(GameObject& object, std::int32_t pinType, bool tappable) {
     auto& pin = object.AddComponent<TPin>();
     pin._pinType = pinType;
     pin._content = &Rect(content);
-    Picture(content, "map_pin_" + object.Name());
+    // A pin that is only shown takes no touches: what lies below it gets them.
+    Picture(content, "map_pin_" + object.Name()).SetRaycastTarget(tappable);
     if (tappable) pin._button = &content.AddComponent<Wendax::UI::WenButton>();
     return pin;
 }
 
 void LockPin(GameObject& object) {
     auto& pin = Pin<MapObjectLockPin>(object, static_cast<std::int32_t>(MapObjectStateType::Locked), false);
-    pin._lockLevel = &Label(pin._content->GetGameObject().CreateChild("Level"));
+    pin._lockLevel = &PinLabel(pin._content->GetGameObject().CreateChild("Level"));
 }
 
 void TimerPin(GameObject& object) {
     auto& pin = Pin<RenovatedMapObjectRenovatedPin>(object, static_cast<std::int32_t>(MapObjectStateType::Reconstructing), false);
     auto& content = pin._content->GetGameObject();
-    pin._timer = &Label(content.CreateChild("Timer"));
+    pin._timer = &PinLabel(content.CreateChild("Timer"));
     auto& skip = content.CreateChild("Skip");
     pin._skipButton = &Button(skip);
     pin._skipAmount = &Label(skip.CreateChild("Amount"));
@@ -130,8 +144,13 @@ void MissionPin(GameObject& container) {
 void HousePins(GameObject& container, bool office) {
     auto& renovating = Pin<HouseRenovatingPin>(container.CreateChild("Renovating"),
                                                static_cast<std::int32_t>(MapBuildingStateType::Renovating), true);
-    renovating._value = &Label(renovating._content->GetGameObject().CreateChild("Value"));
-    renovating._fill = &renovating._content->GetGameObject().CreateChild("Fill").AddComponent<Platform::Image>();
+    renovating._value = &PinLabel(renovating._content->GetGameObject().CreateChild("Value"));
+    // The renovation's progress as a bar below the pin, clear of its value.
+    auto& fill = renovating._content->GetGameObject().CreateChild("Fill");
+    Place(fill, {0, -80}, {110, 22});
+    renovating._fill = &Picture(fill, "progress_fill");
+    renovating._fill->SetImageType(Platform::ImageType::Filled);
+    renovating._fill->SetRaycastTarget(false);
     const auto renovated = static_cast<std::int32_t>(MapBuildingStateType::Renovated);
     if (office) {
         auto& pin = Pin<OfficeRenovatedPin>(container.CreateChild("Renovated"), renovated, true);
@@ -142,7 +161,7 @@ void HousePins(GameObject& container, bool office) {
     auto& content = pin._content->GetGameObject();
     pin._icon = &content.CreateChild("Icon").AddComponent<Platform::Image>();
     pin._iconShadow = &content.CreateChild("IconShadow");
-    pin._value = &Label(content.CreateChild("Value"));
+    pin._value = &PinLabel(content.CreateChild("Value"));
     pin._offerIsNewNotification = &content.CreateChild("NewOffer");
     for (const auto state : {HouseOfferState::ReadyToPutOn, HouseOfferState::WaitingOffer, HouseOfferState::OfferIsReady,
                              HouseOfferState::OfferAccepted})
@@ -200,22 +219,47 @@ void Templates(const Parts& parts, RenovationMapScreen& screen) {
     }
 }
 
+/// A picture that takes no touches, over the whole of its parent.
+Platform::Image& Mark(GameObject& object, const char* sprite) {
+    auto& rect = Rect(object);
+    rect.SetAnchors(Vector2::zero, Vector2::one);
+    rect.SetSizeDelta(Vector2::zero);
+    auto& image = Picture(object, sprite);
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    return image;
+}
+
 void PlayButton(const Parts& parts, RenovationMapScreen& screen) {
     auto& play = parts["PlayButton"];
     Place(play, {0, -760}, {520, 200});
     screen._playButton = &Button(play);
+    // The energy the level costs at the left, its number beside it: the two never meet.
     auto& energy = parts["PlayButton/Energy"];
+    Place(energy, {-165, 0}, {150, 150});
     auto& counter = energy.AddComponent<PlayButtonEnergyCounter>();
-    counter._amount = &Label(parts["PlayButton/Energy/Amount"]);
+    Mark(parts["PlayButton/Energy/Default"], "energy_small");
+    Mark(parts["PlayButton/Energy/Unlimited"], "energy_unlimited");
+    auto& amount = parts["PlayButton/Energy/Amount"];
+    Place(amount, {0, -50}, {150, 50});
+    counter._amount = &Label(amount);
     counter._defaultCounter = &parts["PlayButton/Energy/Default"];
     counter._unlimitedCounter = &parts["PlayButton/Energy/Unlimited"];
     auto& decrease = parts["PlayButton/Energy/Decrease"];
+    Place(decrease, {0, 0}, {150, 60});
     counter._decreaseGroupRect = &Rect(decrease);
     counter._decreaseCounter = &Label(decrease);
     counter._decreaseGroupAnimationOffset = 120;
-    auto& level = parts["PlayButton/Level"].AddComponent<PlayButtonLevel>();
+    auto& levelObject = parts["PlayButton/Level"];
+    Place(levelObject, {75, 0}, {330, 160});
+    auto& level = levelObject.AddComponent<PlayButtonLevel>();
     level._energyOnContainer = &parts["PlayButton/Level/EnergyOn"];
     level._energyOffContainer = &parts["PlayButton/Level/EnergyOff"];
+    for (const char* path : {"PlayButton/Level/EnergyOn", "PlayButton/Level/EnergyOff"}) {
+        auto& rect = Rect(parts[path]);
+        rect.SetAnchors(Vector2::zero, Vector2::one);
+        rect.SetSizeDelta(Vector2::zero);
+    }
     level._levelEnergyOnText = &Label(parts["PlayButton/Level/EnergyOn"]);
     level._levelEnergyOffText = &Label(parts["PlayButton/Level/EnergyOff"]);
 }
@@ -268,9 +312,12 @@ ReconstructionPopup& ReconstructionPanel(const Parts& parts, const std::string& 
     popup._touchBlocker = &blocker.AddComponent<Wendax::UI::WenButton>();
     const std::string window = name + "/Window";
     Place(parts[window], {0, -300}, {960, 900});
-    parts[window].AddComponent<Platform::Image>();
-    Place(parts[window + "/Title"], {0, 360}, {800, 120});
-    Label(parts[window + "/Title"]).SetText("Renovation");
+    auto& windowBack = Picture(parts[window], Wendax::UI::UiColours::PanelSprite);
+    windowBack.SetColor(Wendax::UI::UiColours::Paper);
+    Place(parts[window + "/Title"], {-40, 360}, {720, 120});
+    auto& title = Label(parts[window + "/Title"]);
+    title.SetText("Renovation");
+    title.SetColor(Wendax::UI::UiColours::Ink);
     Place(parts[window + "/CloseButton"], {420, 390}, {120, 120});
     popup._closeButton = &Button(parts[window + "/CloseButton"]);
     auto& cells = parts[window + "/Cells"];
@@ -288,7 +335,9 @@ ReconstructionPopup& ReconstructionPanel(const Parts& parts, const std::string& 
     cell._icon = &parts[window + "/CellTemplate/Icon"].AddComponent<Platform::Image>();
     Place(parts[window + "/CellTemplate/Counter"], {0, -60}, {260, 70});
     cell._counter = &Label(parts[window + "/CellTemplate/Counter"]);
+    cell._counter->SetColor(Wendax::UI::UiColours::Ink);
     Place(parts[window + "/CellTemplate/Enough"], {90, 110}, {60, 60});
+    Picture(parts[window + "/CellTemplate/Enough"], "check_mark").SetRaycastTarget(false);
     cell._enoughResourcesContainer = &Rect(parts[window + "/CellTemplate/Enough"]);
     auto& notEnough = parts[window + "/CellTemplate/NotEnough"];
     Place(notEnough, {0, -125}, {220, 60});
@@ -298,10 +347,16 @@ ReconstructionPopup& ReconstructionPanel(const Parts& parts, const std::string& 
     popup._cellTemplate = &cell;
     Place(parts[window + "/RenovateButton"], {-220, -330}, {380, 150});
     popup._renovateButton = &Button(parts[window + "/RenovateButton"]);
-    Label(parts[window + "/RenovateButton"].CreateChild("Label")).SetText("Renovate");
+    auto& renovate = parts[window + "/RenovateButton"].CreateChild("Label");
+    Rect(renovate).SetAnchors(Vector2::zero, Vector2::one);
+    Rect(renovate).SetSizeDelta(Vector2::zero);
+    Label(renovate).SetText("Renovate");
     Place(parts[window + "/RecyclingButton"], {220, -330}, {380, 150});
     popup._recyclingButton = &Button(parts[window + "/RecyclingButton"]);
-    Label(parts[window + "/RecyclingButton"].CreateChild("Label")).SetText("Recycling");
+    auto& recycling = parts[window + "/RecyclingButton"].CreateChild("Label");
+    Rect(recycling).SetAnchors(Vector2::zero, Vector2::one);
+    Rect(recycling).SetSizeDelta(Vector2::zero);
+    Label(recycling).SetText("Recycling");
     auto& animation = panel.AddComponent<Wendax::UI::UICanvasGroupAnimatedElement>();
     animation.SetCanvasGroup(&group);
     return popup;

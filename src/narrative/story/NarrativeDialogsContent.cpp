@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
+#include "ui/kit/UiColours.h"
 #include "ui/screens/ScreenDocument.h"
 
 namespace Game::NarrativeDialogsContent {
@@ -127,7 +128,8 @@ void Build(GameObject& root) {
         }
     }
     if (auto* view = Part(root, "CharacterView")) {
-        Place(*view, {0, 200}, {900, 1100});
+        // Narrow enough to stay on the screen when the speaker stands off the middle.
+        Place(*view, {0, 200}, {780, 953});
         auto& image = view->AddComponent<Platform::RawImage>();
         image.SetRaycastTarget(false);
         if (portrait) image.SetTexture(portrait);
@@ -157,6 +159,8 @@ void Build(GameObject& root) {
         if (auto* text = Part(root, "Dialog/Text")) {
             Place(*text, {0, 0}, {920, 300});
             screen._dialogText = &Label(*text);
+            // Dark on the pale box.
+            screen._dialogText->SetColor(Wendax::UI::UiColours::Ink);
         }
     }
     if (auto* skip = Part(root, "SkipButton")) {

@@ -145,6 +145,8 @@ AsyncOperationHandle<T> StartWork(std::string name, Task<T> work) {
 
 }  // namespace
 
+std::string AssetSystem::DefaultBuiltInFolder() { return FindBuiltInFolder(); }
+
 void AssetSystem::Configure(AssetSystemSettings settings) { AssetSystemState::Instance().Settings = std::move(settings); }
 
 const AssetSystemSettings& AssetSystem::Settings() { return AssetSystemState::Instance().Settings; }

@@ -70,6 +70,9 @@ class AssetSystem {
 public:
     static void Configure(AssetSystemSettings settings);
     static const AssetSystemSettings& Settings();
+    /// Where the build put the built-in content (GAME_ASSETS_DIR, else "assets" beside the
+    /// executable's folder or in it, else the build tree's), whatever the settings say.
+    static std::string DefaultBuiltInFolder();
     /// Tests: forgets the catalogue, settings and every operation in progress.
     static void ResetForTests();
 

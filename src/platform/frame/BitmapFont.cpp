@@ -46,6 +46,12 @@ bool BitmapFont::Pixel(char32_t character, int column, int row) {
 
 std::u32string BitmapFont::Characters(std::string_view text) {
     std::u32string characters;
+    Characters(text, characters);
+    return characters;
+}
+
+void BitmapFont::Characters(std::string_view text, std::u32string& characters) {
+    characters.clear();
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == '<' && i + 1 < text.size() && (std::isalpha(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '/')) {
@@ -71,7 +77,6 @@ std::u32string BitmapFont::Characters(std::string_view text) {
         characters.push_back(code);
         i += static_cast<std::size_t>(length);
     }
-    return characters;
 }
 
 }  // namespace Platform

@@ -19,6 +19,8 @@ public:
     /// character (drawn as a box). Rich-text tags ("<b>", "</color=#fff>": a letter or
     /// slash after the "<") are left out.
     static std::u32string Characters(std::string_view text);
+    /// The same into `characters` (cleared first), whose room is kept from one call to the next.
+    static void Characters(std::string_view text, std::u32string& characters);
 };
 
 }  // namespace Platform

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/device/Screen.h"
 #include "platform/frame/BitmapFont.h"
+#include "platform/frame/SpritePictures.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -99,12 +102,22 @@ float SpritePixel(float offset, float length, float size, float low, float high,
     return low + (middle > 0.0f ? (offset - lowUnits) / middle : 0.0f) * (size - low - high);
 }
 
-/// The texel column (or row) each pixel of [from, to) samples, clamped to [0, texels).
+/// The texel column (or row) each pixel of [from, to) samples, clamped to [0, texels), into
+/// `found` (kept by the caller, so that a frame allocates nothing once its buffers have grown).
 template <class F>
-std::vector<int> Texels(int from, int to, int texels, F&& at) {
-    std::vector<int> found(static_cast<std::size_t>(std::max(to - from, 0)));
+void Texels(std::vector<int>& found, int from, int to, int texels, F&& at) {
+    found.resize(static_cast<std::size_t>(std::max(to - from, 0)));
     for (int i = from; i < to; ++i) found[static_cast<std::size_t>(i - from)] = std::clamp(static_cast<int>(std::floor(at(i))), 0, texels - 1);
-    return found;
+}
+
+/// The texel columns and rows of the image being drawn.
+struct TexelBuffers {
+    std::vector<int> columns, rows;
+};
+
+TexelBuffers& Scratch() {
+    static TexelBuffers buffers;
+    return buffers;
 }
 
 /// Draws `texture` (its texel (column[x], row[y]) at each pixel), tinted, over the area.
@@ -120,11 +133,34 @@ void PaintTexels(const Surface& surface, const PixelArea& area, const Texture2D&
     });
 }
 
+/// The picture an image shows: its sprite's texture, else the built picture of its name.
+struct ShownPicture {
+    const Texture2D* texture = nullptr;
+    Rect source;
+    Vector4 border;
+    float unitsPerPixel = 1.0f;
+    /// A built picture with borders is made to stretch by them, whatever the image's type.
+    bool alwaysSliced = false;
+};
+
+std::optional<ShownPicture> PictureOf(const Sprite& sprite) {
+    if (const Texture2D* texture = sprite.GetTexture().get()) {
+        if (texture->Width() <= 0 || texture->Height() <= 0 || sprite.Width() <= 0 || sprite.Height() <= 0) return std::nullopt;
+        return ShownPicture{texture, sprite.GetRect(), sprite.Border(), sprite.PixelsPerUnit() > 0.0f ? 100.0f / sprite.PixelsPerUnit() : 1.0f, false};
+    }
+    const auto* built = SpritePictures::Find(sprite.Name());
+    if (!built || built->Texture->Width() <= 0 || built->Texture->Height() <= 0) return std::nullopt;
+    const auto& texture = *built->Texture;
+    const Vector4 border = built->Border;
+    return ShownPicture{&texture, Rect(0.0f, 0.0f, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())), border, 1.0f,
+                        border.x + border.y + border.z + border.w > 0.0f};
+}
+
 void PaintImage(const Surface& surface, const Image& image, Rect full, const Rect& visible, Color32 colour) {
     const auto& sprite = image.GetSprite();
-    const Texture2D* texture = sprite ? sprite->GetTexture().get() : nullptr;
-    if (sprite && image.PreserveAspect() && sprite->Width() > 0 && sprite->Height() > 0 && full.width > 0 && full.height > 0) {
-        const float aspect = sprite->Width() / sprite->Height();
+    const auto picture = sprite ? PictureOf(*sprite) : std::nullopt;
+    if (picture && image.PreserveAspect() && full.width > 0 && full.height > 0) {
+        const float aspect = picture->source.width / picture->source.height;
         const Vector2 size = full.width / full.height > aspect ? Vector2{full.height * aspect, full.height} : Vector2{full.width, full.width / aspect};
         full = {full.x + (full.width - size.x) * 0.5f, full.y + (full.height - size.y) * 0.5f, size.x, size.y};
     }
@@ -134,8 +170,8 @@ void PaintImage(const Surface& surface, const Image& image, Rect full, const Rec
     if (!cut) return;
     const PixelArea area(surface, *cut);
     if (!sprite) return ForEachPixel(surface, area, [&](Color32& pixel, int, int) { Blend(pixel, colour); });
-    if (!texture || texture->Width() <= 0 || texture->Height() <= 0 || sprite->Width() <= 0 || sprite->Height() <= 0) {
-        // A sprite known by name only: its rectangle outlined in the tint over a faint fill of it,
+    if (!picture) {
+        // A sprite without a picture: its rectangle outlined in the tint over a faint fill of it,
         // so that what lies below stays in sight.
         const PixelArea edges(surface, full);
         const int line = std::max(1, static_cast<int>(surface.scaleX * 3.0f));
@@ -147,17 +183,18 @@ void PaintImage(const Surface& surface, const Image& image, Rect full, const Rec
         });
         return;
     }
-    const Rect source = sprite->GetRect();
-    const Vector4 border = sprite->Border();
-    const bool sliced = image.GetImageType() == ImageType::Sliced;
-    const float unitsPerPixel = sprite->PixelsPerUnit() > 0.0f ? 100.0f / sprite->PixelsPerUnit() : 1.0f;
-    const auto columns = Texels(area.x0, area.x1, texture->Width(), [&](int x) {
+    const Rect& source = picture->source;
+    const Vector4 border = picture->border;
+    const bool sliced = image.GetImageType() == ImageType::Sliced || (picture->alwaysSliced && image.GetImageType() != ImageType::Tiled);
+    const float unitsPerPixel = picture->unitsPerPixel;
+    auto& scratch = Scratch();
+    Texels(scratch.columns, area.x0, area.x1, picture->texture->Width(), [&](int x) {
         return source.x + SpritePixel(PixelArea::Centre(x, surface.scaleX) - full.x, full.width, source.width, border.x, border.z, unitsPerPixel, sliced);
     });
-    const auto rows = Texels(area.y0, area.y1, texture->Height(), [&](int y) {
+    Texels(scratch.rows, area.y0, area.y1, picture->texture->Height(), [&](int y) {
         return source.y + SpritePixel(PixelArea::Centre(y, surface.scaleY) - full.y, full.height, source.height, border.y, border.w, unitsPerPixel, sliced);
     });
-    PaintTexels(surface, area, *texture, columns, rows, colour);
+    PaintTexels(surface, area, *picture->texture, scratch.columns, scratch.rows, colour);
 }
 
 void PaintRawImage(const Surface& surface, const RawImage& image, const Rect& full, const Rect& visible, Color32 colour) {
@@ -168,10 +205,13 @@ void PaintRawImage(const Surface& surface, const RawImage& image, const Rect& fu
     const int height = picture ? picture->Height() : target ? target->Height() : 0;
     if (width <= 0 || height <= 0) return ForEachPixel(surface, area, [&](Color32& pixel, int, int) { Blend(pixel, colour); });
     const Rect uv = image.UVRect();
-    const auto columns = Texels(area.x0, area.x1, width, [&](int x) {
+    auto& scratch = Scratch();
+    const auto& columns = scratch.columns;
+    const auto& rows = scratch.rows;
+    Texels(scratch.columns, area.x0, area.x1, width, [&](int x) {
         return (uv.x + (full.width > 0 ? (PixelArea::Centre(x, surface.scaleX) - full.x) / full.width : 0.0f) * uv.width) * static_cast<float>(width);
     });
-    const auto rows = Texels(area.y0, area.y1, height, [&](int y) {
+    Texels(scratch.rows, area.y0, area.y1, height, [&](int y) {
         return (uv.y + (full.height > 0 ? (PixelArea::Centre(y, surface.scaleY) - full.y) / full.height : 0.0f) * uv.height) * static_cast<float>(height);
     });
     if (picture) return PaintTexels(surface, area, *picture, columns, rows, colour);
@@ -186,24 +226,28 @@ void PaintRawImage(const Surface& surface, const RawImage& image, const Rect& fu
 /// The text's lines centred in its rectangle at the largest whole scale of the font that fits (at
 /// least 1: a longer text runs past its rectangle, cut only by `clip`).
 void PaintText(const Surface& surface, const std::string& text, const Rect& full, const Rect& clip, Color32 colour) {
-    std::vector<std::u32string> lines(1);
-    for (const char32_t character : BitmapFont::Characters(text)) {
-        if (character == U'\n') lines.emplace_back();
-        else lines.back().push_back(character);
-    }
+    // The characters and where each line ends, in buffers kept from one text to the next.
+    static std::u32string characters;
+    static std::vector<std::size_t> ends;
+    BitmapFont::Characters(text, characters);
+    ends.clear();
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        if (characters[i] == U'\n') ends.push_back(i);
+    ends.push_back(characters.size());
     std::size_t longest = 0;
-    for (const auto& line : lines) longest = std::max(longest, line.size());
+    for (std::size_t l = 0, start = 0; l < ends.size(); start = ends[l] + 1, ++l) longest = std::max(longest, ends[l] - start);
     if (longest == 0) return;
+    const auto lineCount = ends.size();
     const float widthPixels = full.width * surface.scaleX, heightPixels = full.height * surface.scaleY;
-    const float fit = std::min(heightPixels / static_cast<float>(BitmapFont::CellHeight * lines.size()),
+    const float fit = std::min(heightPixels / static_cast<float>(BitmapFont::CellHeight * lineCount),
                                widthPixels / static_cast<float>(BitmapFont::CellWidth * longest));
     const int scale = std::max(1, static_cast<int>(fit));
-    const int blockHeight = scale * BitmapFont::CellHeight * static_cast<int>(lines.size());
+    const int blockHeight = scale * BitmapFont::CellHeight * static_cast<int>(lineCount);
     const int top = static_cast<int>(std::lround((full.y + full.height * 0.5f) * surface.scaleY + static_cast<float>(blockHeight) * 0.5f));
     const int clipX0 = PixelEdge(clip.XMin(), surface.scaleX, surface.width), clipX1 = PixelEdge(clip.XMax(), surface.scaleX, surface.width);
     const int clipY0 = PixelEdge(clip.YMin(), surface.scaleY, surface.height), clipY1 = PixelEdge(clip.YMax(), surface.scaleY, surface.height);
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const auto& line = lines[l];
+    for (std::size_t l = 0, start = 0; l < lineCount; start = ends[l] + 1, ++l) {
+        const std::u32string_view line(characters.data() + start, ends[l] - start);
         const int lineWidth = scale * (BitmapFont::CellWidth * static_cast<int>(line.size()) - 1);
         const int left = static_cast<int>(std::lround((full.x + full.width * 0.5f) * surface.scaleX - static_cast<float>(lineWidth) * 0.5f));
         const int lineTop = top - static_cast<int>(l) * scale * BitmapFont::CellHeight - scale;
@@ -221,24 +265,44 @@ void PaintText(const Surface& surface, const std::string& text, const Rect& full
     }
 }
 
+/// Every component of type T on an active object, in the scenes' walk order, into `found` (kept
+/// by the caller, so that once it has grown a frame allocates nothing).
+template <class T>
+void Collect(std::vector<T*>& found) {
+    found.clear();
+    SceneManager::FindFirstObjectByType<T>(false, [&](T& component) {
+        found.push_back(&component);
+        return false;
+    });
+}
+
 void PaintCanvases(const Surface& surface) {
     struct Entry {
         int order;
         /// Nearer camera-space canvases draw later.
         float distance;
+        /// The walk's order, which decides among equals.
+        std::size_t index;
         const Graphic* graphic;
     };
-    std::vector<Entry> entries;
-    for (const Graphic* graphic : SceneManager::FindObjectsByType<Graphic>()) {
+    static std::vector<Graphic*> graphics;
+    static std::vector<Entry> entries;
+    Collect(graphics);
+    entries.clear();
+    for (const Graphic* graphic : graphics) {
         if (!graphic->IsActiveAndEnabled()) continue;
         Canvas* canvas = graphic->GetCanvas();
         if (!canvas || !canvas->IsActiveAndEnabled() || canvas->RootCanvas().RenderMode() == RenderMode::WorldSpace) continue;
         const Canvas& sorting = SortingCanvas(*canvas);
         const bool onCamera = canvas->RootCanvas().RenderMode() == RenderMode::ScreenSpaceCamera;
-        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, graphic});
+        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, entries.size(), graphic});
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.distance > b.distance; });
+    // A plain sort with the walk's order as the last key: a stable sort would allocate its buffer.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.index < b.index;
+    });
     for (const auto& entry : entries) {
         const Graphic& graphic = *entry.graphic;
         const auto* image = dynamic_cast<const Image*>(&graphic);
@@ -266,12 +330,17 @@ void PaintCanvases(const Surface& surface) {
 /// last), leaving out those that draw canvases while there is another.
 Camera* ScreenCamera() {
     if (Camera* main = Camera::Main()) return main;
-    std::vector<const Camera*> drawingCanvases;
-    for (const Canvas* canvas : SceneManager::FindObjectsByType<Canvas>())
+    static std::vector<Canvas*> canvases;
+    static std::vector<const Camera*> drawingCanvases;
+    static std::vector<Camera*> cameras;
+    Collect(canvases);
+    drawingCanvases.clear();
+    for (const Canvas* canvas : canvases)
         if (canvas->WorldCamera()) drawingCanvases.push_back(canvas->WorldCamera());
+    Collect(cameras);
     Camera* shown = nullptr;
     for (const bool skipCanvasCameras : {true, false}) {
-        for (Camera* camera : SceneManager::FindObjectsByType<Camera>()) {
+        for (Camera* camera : cameras) {
             if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
             if (skipCanvasCameras && std::find(drawingCanvases.begin(), drawingCanvases.end(), camera) != drawingCanvases.end()) continue;
             if (!shown || camera->Depth() >= shown->Depth()) shown = camera;
@@ -288,7 +357,8 @@ void ScreenFrame::Draw(RenderTexture& target) {
     if (Camera* camera = ScreenCamera()) {
         // The camera draws into the frame's target for this once, whatever its own target is.
         const auto own = camera->TargetTexture();
-        camera->SetTargetTexture(std::shared_ptr<RenderTexture>(&target, [](RenderTexture*) {}));
+        // A pointer that owns nothing: the target is the caller's, and no control block is made.
+        camera->SetTargetTexture(std::shared_ptr<RenderTexture>(std::shared_ptr<void>(), &target));
         camera->Render();
         camera->SetTargetTexture(own);
     } else {

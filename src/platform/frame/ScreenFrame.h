@@ -13,10 +13,12 @@ class Texture2D;
 /// images and texts of every screen-space canvas: canvases in ascending sorting order (then the
 /// farther camera-space canvas first), each one's elements in hierarchy order, cut by their
 /// clipping containers, faded by their canvas groups and blended by their alpha. The screen is
-/// scaled to the target's size. An image whose sprite has no pixels (one known by name only) is its
-/// rectangle outlined in its tint over a quarter-alpha fill. Texts use the built-in bitmap font,
-/// centred in their rectangle.
-/// The same scene gives the same pixels. Main thread.
+/// scaled to the target's size. A sprite known by name only (as the content's are) shows the
+/// picture the build made of it (SpritePictures), one pixel a canvas unit, a picture with borders
+/// stretched by them; without a picture it is its rectangle outlined in its tint over a
+/// quarter-alpha fill. Texts use the built-in bitmap font, centred in their rectangle.
+/// The same scene gives the same pixels; once its buffers have grown and its pictures are loaded
+/// a frame allocates nothing (a text reads its string, which may take a copy). Main thread.
 class ScreenFrame {
 public:
     static void Draw(RenderTexture& target);

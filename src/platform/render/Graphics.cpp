@@ -29,15 +29,24 @@ struct ViewVertex {
     float u, v;
 };
 
+/// What a view's drawing works in, kept by the renderer from one view to the next so that a frame
+/// allocates nothing once they have grown.
+struct RasterBuffers {
+    std::vector<float> depth;
+    std::vector<float> weightsA, weightsB;
+    std::vector<ViewVertex> viewVertices;
+};
+
 /// The target's colour and depth buffers while one view draws. Each row of a triangle is walked
 /// only over the span its edges can cover (found in double precision with a margin wider than the
 /// float rounding of the per-pixel test), and every pixel of the span is decided by the same float
 /// test as a whole-box walk would, so the pixels are the same.
 class Raster {
 public:
-    /// `depth`: the depth buffer, kept by the caller from one view to the next.
-    Raster(const CameraView& view, RenderTexture& target, std::vector<float>& depth)
-        : _view(view), _width(target.Width()), _height(target.Height()), _depth(depth) {
+    /// `buffers`: the depth buffer and the scratch of the drawing, kept by the caller.
+    Raster(const CameraView& view, RenderTexture& target, RasterBuffers& buffers)
+        : _view(view), _width(target.Width()), _height(target.Height()), _depth(buffers.depth), _weightsA(buffers.weightsA),
+          _weightsB(buffers.weightsB), _viewVertices(buffers.viewVertices) {
         _depth.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), view.farClipPlane);
         _weightsA.resize(static_cast<std::size_t>(std::max(_width, 0)));
         _weightsB.resize(static_cast<std::size_t>(std::max(_width, 0)));
@@ -206,8 +215,9 @@ private:
     int _width, _height;
     Color32* _pixels = nullptr;
     std::vector<float>& _depth;
-    std::vector<float> _weightsA, _weightsB;
-    std::vector<ViewVertex> _viewVertices;
+    std::vector<float>& _weightsA;
+    std::vector<float>& _weightsB;
+    std::vector<ViewVertex>& _viewVertices;
     float _halfWidth = 1.0f, _halfHeight = 1.0f;
     Color _tint = Color::white;
     Color32 _flat;
@@ -248,9 +258,14 @@ class CpuRenderer final : public IRenderer {
 public:
     void RenderCamera(const CameraView& view, RenderTexture* target) override {
         if (!target) return;
-        Raster raster(view, *target, _depth);
+        Raster raster(view, *target, _buffers);
         if (target->Width() <= 0 || target->Height() <= 0) return;
-        for (auto* renderer : SceneManager::FindObjectsByType<MeshRenderer>()) {
+        _renderers.clear();
+        SceneManager::FindFirstObjectByType<MeshRenderer>(false, [&](MeshRenderer& renderer) {
+            _renderers.push_back(&renderer);
+            return false;
+        });
+        for (auto* renderer : _renderers) {
             if (!renderer->IsActiveAndEnabled()) continue;
             const int layer = renderer->GetGameObject().Layer();
             if (layer < 0 || layer > 31 || (view.cullingMask & (1 << layer)) == 0) continue;
@@ -263,7 +278,8 @@ public:
     }
 
 private:
-    std::vector<float> _depth;
+    RasterBuffers _buffers;
+    std::vector<MeshRenderer*> _renderers;
 };
 
 std::shared_ptr<IRenderer>& Installed() {

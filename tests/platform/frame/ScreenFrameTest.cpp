@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/frame/BitmapFont.h"
+#include "platform/core/Console.h"
 #include "platform/frame/ScreenFrame.h"
+#include "platform/frame/SpritePictures.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/FrameLoopFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -186,6 +190,48 @@ TEST_F(ScreenFrameTest, ImagesShowTheirSpriteTintedSlicedFilledOrKeepingItsAspec
         ExpectSamples(*ScreenFrame::Capture(Width, Height), c.samples);
         GameObject::DestroyImmediate(&canvas);
     }
+}
+
+TEST_F(ScreenFrameTest, ASpriteKnownByNameShowsItsBuiltPictureStretchedByItsBordersOrIsOneErrorAndItsOutline) {
+    TestSupport::TemporaryFolder folder("sprite-pictures-");
+    // Three columns of 100 pixels, red, green and blue; the picture stretches by its outer ones.
+    std::vector<Color32> pixels;
+    for (const auto colour : {Red, Green, Blue}) pixels.insert(pixels.end(), 100, colour);
+    const auto columns = Picture(300, 1, pixels)->EncodeToPNG();
+    const auto at = [&](const char* name) { return (folder.Path() / name).string(); };
+    FileSystem::CreateFolders(at("UI"));
+    FileSystem::WriteAllBytes(at("UI/columns.png"), columns);
+    FileSystem::WriteAllBytes(at("plain.png"), columns);
+    const std::string borders = R"({"Borders": {"UI/columns": [100, 0, 100, 0]}})";
+    FileSystem::WriteAllBytes(at("sprites.json"), std::vector<std::uint8_t>(borders.begin(), borders.end()));
+    FileSystem::WriteAllBytes(at("broken.png"), std::vector<std::uint8_t>{'n', 'o', 't'});
+    SpritePictures::SetFolder(folder.Path().string());
+    ConsoleCapture console;
+    struct Case {
+        const char* name;
+        std::vector<Sample> samples;
+    };
+    for (const auto& c : std::vector<Case>{
+             // One pixel a canvas unit: the borders keep their 100 units, the middle stretches.
+             {"UI/columns", {{5, 96, Red}, {30, 96, Green}, {80, 96, Green}, {104, 96, Blue}}},
+             // Without borders the picture stretches whole.
+             {"plain", {{5, 96, Red}, {30, 96, Red}, {50, 96, Green}, {104, 96, Blue}}},
+             {"missing", {{0, 96, White}, {50, 96, Color32{63, 63, 63, 255}}}},
+             {"broken", {{0, 96, White}, {50, 96, Color32{63, 63, 63, 255}}}},
+             {"../plain", {{0, 96, White}, {50, 96, Color32{63, 63, 63, 255}}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto& canvas = MakeCanvas(0);
+        Element(canvas, {0, 0, 1080, 1920}).SetSprite(std::make_shared<Sprite>(c.name));
+        ExpectSamples(*ScreenFrame::Capture(Width, Height), c.samples);
+        ExpectSamples(*ScreenFrame::Capture(Width, Height), c.samples);
+        GameObject::DestroyImmediate(&canvas);
+    }
+    EXPECT_EQ(SpritePictures::Missing(), (std::vector<std::string>{"missing", "broken", "../plain"}));
+    // Each name without a picture is one error, however often it is drawn.
+    EXPECT_EQ(console.Count("Sprites: the sprite 'missing' has no picture"), 1u);
+    EXPECT_EQ(console.Count("Sprites: the sprite 'broken' has no picture"), 1u);
+    EXPECT_EQ(console.Count("has no picture"), 3u);
 }
 
 TEST_F(ScreenFrameTest, RawImagesShowTheirTextureOrTargetThroughTheirUvRectangle) {

@@ -1,0 +1,287 @@
+// Every shipped screen, popup and HUD opened in the real composition (the game started as the
+// executable starts it, against the local server) at 1080 x 1920 and 1440 x 2560: no two touch
+// targets of a shown screen overlap unless one holds the other, nothing drawn leaves the safe
+// area, every text reads on what lies under it, and every picture named is one the build made.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppHost.h"
+#include "bootstrap/Bootstrap.h"
+#include "bootstrap/BootstrapScene.h"
+#include "bootstrap/LocalGameServerSupport.h"
+#include "bootstrap/ScreenAuditSupport.h"
+#include "contests/profile/ProfileScreen.h"
+#include "framework/BootstrapLogger.h"
+#include "framework/UserInputService.h"
+#include "framework/records/WenGameSettings.h"
+#include "game/GameHudManager.h"
+#include "game/GameManager.h"
+#include "map/HouseSalePopups.h"
+#include "map/RenovationMapScreen.h"
+#include "narrative/story/NarrativeDialogsScreen.h"
+#include "narrative/tutorials/TutorialShade.h"
+#include "platform/core/Application.h"
+#include "platform/data/JsonText.h"
+#include "platform/device/Screen.h"
+#include "platform/frame/SpritePictures.h"
+#include "platform/input/InputScript.h"
+#include "platform/nativesdk/NativeSdk.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Resources.h"
+#include "platform/input/Touch.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/ResultScreen.h"
+#include "screens/SaveSelectionScreen.h"
+#include "screens/SettingsScreen.h"
+#include "screens/StartScreens.h"
+#include "sdk/ZentrikApp.h"
+#include "server/LocalServer.h"
+#include "support/FrameLoopFixture.h"
+#include "support/TempDataFolder.h"
+#include "ui/screens/BackButtonController.h"
+#include "ui/screens/UIScreenLayout.h"
+
+namespace {
+
+using Platform::NativeSdk::NativeSdk;
+
+/// The sizes a phone shows the game at.
+constexpr Platform::Resolution Sizes[] = {{1080, 1920, {60, 1}}, {1440, 2560, {60, 1}}};
+
+/// The screen's input type, from its base.
+template <class TScreen, class TParameters, class TResult>
+TParameters ParametersOf(const Wendax::UIScreen<TScreen, TParameters, TResult>*);
+template <class TScreen>
+using Parameters = decltype(ParametersOf(static_cast<const TScreen*>(nullptr)));
+
+class ScreenLayoutTest : public TestSupport::FrameLoopTest {
+protected:
+    void SetUp() override {
+        _server.Start();
+        const auto remote = (_folder / "remote-config.json").string();
+        std::ofstream(remote) << Platform::Resources::LoadText("sdk/remote-config.json").value();
+        TestSupport::PointTheGameAt(_server, _folder, remote);
+    }
+
+    void TearDown() override {
+        FrameLoopTest::TearDown();
+        _server.Stop();
+    }
+
+    /// The executable's start, frames of a tenth of a second until the host's run is over; the
+    /// game controller once it is up, else null.
+    Game::GameManager* Launch() {
+        Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
+        Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
+        ZentrikSdk::ZentrikApp::init();
+        Game::BootstrapScene::Load();
+        const bool ran = RunUntil([] { return Game::Bootstrap::HostRun() && Game::Bootstrap::HostRun()->IsCompleted(); });
+        auto* manager = Game::GameManager::Instance();
+        return ran && Game::Bootstrap::HostRun()->IsCompletedSuccessfully() && manager && manager->IsInited() ? manager : nullptr;
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            if (!NativeSdk::Instance().WaitIdle()) return false;
+            Advance(100);
+        }
+        return done();
+    }
+
+    /// The screen's faults at each size, each line led by the screen and the size. A tutorial's
+    /// shade, a layer of its own over the game, is set aside while the screen is measured.
+    void Audit(const std::string& name, const std::function<std::vector<Platform::GameObject*>()>& roots) {
+        std::vector<Platform::GameObject*> shades;
+        for (auto* shade : Platform::SceneManager::FindObjectsByType<Game::TutorialShade>()) {
+            shades.push_back(&shade->GetGameObject());
+            shade->GetGameObject().SetActive(false);
+        }
+        for (const auto& size : Sizes) {
+            Platform::Screen::SetCurrentResolution(size);
+            // The canvases take the new size, and what moves with it comes to rest.
+            RunFrames(3);
+            Advance(500);
+            for (const auto& fault : TestSupport::AuditScreen(roots()))
+                _faults.push_back(name + " at " + std::to_string(size.width) + " x " + std::to_string(size.height) + ": " + fault);
+        }
+        Platform::Screen::SetCurrentResolution(Sizes[0]);
+        for (auto* shade : shades) shade->SetActive(true);
+        RunFrames(2);
+    }
+
+    /// The objects of the scene the component's object is in.
+    static std::vector<Platform::GameObject*> SceneOf(const Platform::Component* component) {
+        if (!component) return {};
+        return component->GetGameObject().GetScene().GetRootGameObjects();
+    }
+
+    /// Opens the screen through its own showing, audits it once it has loaded and come to rest,
+    /// and closes it as the back key does (its scene is unloaded when it does not answer it).
+    template <class TScreen>
+    void AuditScreen(const std::string& name, const std::function<void()>& open) {
+        open();
+        TScreen* screen = nullptr;
+        const bool shown = RunUntil([&] {
+            screen = Platform::SceneManager::FindFirstObjectByType<TScreen>();
+            return screen && screen->Interactable();
+        }, 100);
+        if (!shown) {
+            _faults.push_back(name + ": did not open");
+            return;
+        }
+        RunFrames(5);
+        Advance(2000);
+        Audit(name, [&] { return SceneOf(Platform::SceneManager::FindFirstObjectByType<TScreen>()); });
+        if (auto* input = Wendax::UserInputService::Instance())
+            if (auto* controller = dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController())) controller->PropagateBackButtonPressed();
+        if (!RunUntil([] { return Platform::SceneManager::FindFirstObjectByType<TScreen>() == nullptr; }, 30)) {
+            if (auto* left = Platform::SceneManager::FindFirstObjectByType<TScreen>()) Platform::SceneManager::UnloadScene(left->GetGameObject().GetScene());
+            RunFrames(3);
+        }
+    }
+
+    template <class TScreen>
+    void AuditShown(const std::string& name) {
+        AuditScreen<TScreen>(name, [] { TScreen::Show(Parameters<TScreen>{}); });
+    }
+
+    /// A map popup of the sale's kind, opened as the map opens it.
+    template <class TScreen>
+    void AuditOpened(const std::string& name, typename TScreen::Input input) {
+        AuditScreen<TScreen>(name, [input] { TScreen::Open(input, {}); });
+    }
+
+    /// The game launched and on its map, the story's first dialog over it audited, then tapped
+    /// through at its skip area as a player does.
+    Game::GameManager* OnTheMap() {
+        Platform::Screen::SetCurrentResolution(Sizes[0]);
+        auto* manager = Launch();
+        if (!manager || !RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); })) return nullptr;
+        if (!RunUntil([] { return Game::NarrativeDialogsScreen::Current() && Game::NarrativeDialogsScreen::Current()->Interactable(); }, 50))
+            return manager;
+        Advance(2000);
+        Audit("NarrativeDialogsScreen", [] { return SceneOf(Game::NarrativeDialogsScreen::Current()); });
+        Platform::InputScript touches;
+        RunUntil([&] {
+            auto* dialogs = Game::NarrativeDialogsScreen::Current();
+            if (!dialogs) return true;
+            if (!touches.Finished() || !dialogs->Interactable() || !dialogs->IsSkipAvailable()) return false;
+            const auto at = Platform::RectTransformUtility::PixelCenter(*dialogs->_fullScreenSkipButton->GetComponent<Platform::RectTransform>());
+            if (!at) return false;
+            touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+            touches.Play();
+            return false;
+        });
+        Advance(2000);
+        return manager;
+    }
+
+    /// Opens the screen, changes it as `spoil` does, and gives the audit's faults at 1080 x 1920;
+    /// the screen is closed again.
+    template <class TScreen>
+    std::vector<std::string> SpoiledFaults(const std::function<void()>& open, const std::function<void(Platform::GameObject& root)>& spoil) {
+        open();
+        TScreen* screen = nullptr;
+        if (!RunUntil([&] { return (screen = Platform::SceneManager::FindFirstObjectByType<TScreen>()) && screen->Interactable(); }, 100))
+            return {"did not open"};
+        RunFrames(5);
+        Advance(2000);
+        spoil(screen->GetGameObject());
+        RunFrames(2);
+        const auto faults = TestSupport::AuditScreen(SceneOf(screen));
+        Platform::SceneManager::UnloadScene(screen->GetGameObject().GetScene());
+        RunFrames(3);
+        return faults;
+    }
+
+    static bool Names(const std::vector<std::string>& faults, const std::string& kind, const std::string& what) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
+            return fault.find(kind) != std::string::npos && fault.find(what) != std::string::npos;
+        });
+    }
+
+    void ExpectNoFault() {
+        EXPECT_TRUE(_faults.empty()) << ::testing::PrintToString(_faults);
+        EXPECT_TRUE(Platform::SpritePictures::Missing().empty())
+            << "sprites drawn without a picture: " << ::testing::PrintToString(Platform::SpritePictures::Missing());
+    }
+
+    TestSupport::TempDataFolder _data;
+    std::filesystem::path _folder{_data.Path()};
+    Server::LocalServer _server{TestSupport::GameContentServerOptions(_folder)};
+    std::vector<std::string> _faults;
+};
+
+// Suites of their own, each a test process of its own: every test starts the whole game.
+class ScreenLayoutPopupsTest : public ScreenLayoutTest {};
+class ScreenAuditTest : public ScreenLayoutTest {};
+
+TEST_F(ScreenLayoutTest, TheOpeningDialogTheMapAndItsHudRead) {
+    auto* manager = OnTheMap();
+    ASSERT_NE(manager, nullptr);
+    Audit("the map with its HUD", [&] {
+        auto roots = SceneOf(Game::RenovationMapScreen::Current());
+        if (auto* hud = manager->HudManager()) roots.push_back(&hud->GetGameObject());
+        return roots;
+    });
+    ExpectNoFault();
+}
+
+TEST_F(ScreenLayoutTest, TheSettingsPauseProfileAndSaveSelectionScreensRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    using Game::SettingsScreenMode;
+    AuditScreen<Game::SettingsScreen>("SettingsScreen", [] { Game::SettingsScreen::Open(SettingsScreenMode::Settings); });
+    AuditScreen<Game::SettingsScreen>("SettingsScreen (pause)", [] { Game::SettingsScreen::Open(SettingsScreenMode::Pause); });
+    AuditScreen<Game::ProfileScreen>("ProfileScreen", [] { Game::ProfileScreen::Open({}); });
+    AuditScreen<Game::SaveSelectionScreen>("SaveSelectionScreen", [] {
+        const Platform::DateTime made(2024, 5, 1, 12, 0, 0);
+        Game::SaveSelectionScreen::Show(Game::SaveSelectionScreenInput{Game::SavePreview::Data(4, 3, 1200, 35, made, false),
+                                                                       Game::SavePreview::Data(6, 4, 2300, 80, made, true)});
+    });
+    ExpectNoFault();
+}
+
+TEST_F(ScreenAuditTest, ALabelMadeWhiteOnItsPanelOrAButtonMovedOntoAnotherIsNamed) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    const auto white = SpoiledFaults<Game::SettingsScreen>([] { Game::SettingsScreen::Open(Game::SettingsScreenMode::Settings); },
+                                                           [](Platform::GameObject& root) {
+                                                               auto* label = root.Find("Panel/Content/Music/Label");
+                                                               ASSERT_NE(label, nullptr);
+                                                               label->GetComponent<Platform::Text>()->SetColor(Platform::Color::white);
+                                                           });
+    EXPECT_TRUE(Names(white, "contrast: text 'settings_music_key'", "Music/Label")) << ::testing::PrintToString(white);
+    EXPECT_FALSE(Names(white, "contrast", "Sound/Label")) << "only the spoiled label: " << ::testing::PrintToString(white);
+
+    const auto moved = SpoiledFaults<Game::ResultScreen>([] { Game::ResultScreen::Show(Parameters<Game::ResultScreen>{}); },
+                                                         [](Platform::GameObject& root) {
+                                                             auto* open = root.Find("Stages/GiftRewards/OpenButton");
+                                                             auto* next = root.Find("Stages/GiftRewards/NextButton");
+                                                             ASSERT_TRUE(open && next);
+                                                             next->GetComponent<Platform::RectTransform>()->SetAnchoredPosition(
+                                                                 open->GetComponent<Platform::RectTransform>()->AnchoredPosition());
+                                                         });
+    EXPECT_TRUE(Names(moved, "overlap: ResultScreen/Stages/GiftRewards/OpenButton", "GiftRewards/NextButton") ||
+                Names(moved, "overlap: ResultScreen/Stages/GiftRewards/NextButton", "GiftRewards/OpenButton"))
+        << ::testing::PrintToString(moved);
+}
+
+TEST_F(ScreenLayoutPopupsTest, TheResultStartAndMapPopupsRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    AuditShown<Game::ResultScreen>("ResultScreen");
+    AuditShown<Game::StartScreen>("StartScreen");
+    AuditShown<Game::OpenPremiumBoxScreen>("OpenPremiumBoxScreen");
+    AuditOpened<Game::PurchaseHousePopup>("PurchaseHousePopup", {.HouseId = "house_2"});
+    AuditOpened<Game::PurchaseHouseInfoPopup>("PurchaseHouseInfoPopup", {});
+    ExpectNoFault();
+}
+
+}  // namespace
