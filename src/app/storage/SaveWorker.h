@@ -27,11 +27,12 @@ namespace Vornis::Storage {
 /// The error of a save reaches its failure handler on the main thread, in the frame after it
 /// failed (or in Flush, for saves that end there). The worker logs the failures itself: the first
 /// one while every file's last save was good is an error that says the progress is kept in memory
-/// only from then on, and tells the player (SetSavesFailingAlert); the failures that follow it are
-/// debug lines; a good save of a file whose last save failed logs the recovery. Should the worker thread die (it cannot be
-/// started, or something beyond a save's own work throws on it), the error is logged and the
-/// saves it left are done on the main thread, at the next frame or wait; later saves get a new
-/// thread.
+/// only from then on, and tells the player (SetSavesFailingAlert); the failures that follow it
+/// are debug lines; a good save of a file whose last save failed logs the recovery.
+///
+/// Should the worker thread die (it cannot be started, or something beyond a save's own work
+/// throws on it), the error is logged and the saves it left are done on the main thread, at the
+/// next frame or wait; later saves get a new thread.
 class SaveWorker {
 public:
     /// The file work of one save; throws its error.
@@ -130,9 +131,9 @@ private:
     std::deque<std::shared_ptr<Entry>> _queue;
     std::unordered_map<std::string, std::shared_ptr<Entry>> _queuedByFile;  // not started yet
     std::unordered_map<std::string, std::size_t> _busy;                     // queued or running, by file
-    std::vector<Outcome> _outcomes;  // not reported yet
+    std::vector<Outcome> _outcomes;               // not reported yet
     std::unordered_set<std::string> _lastFailed;  // files whose last save failed, as the worker saw it
-    std::vector<Failing> _failing;   // as reported: main thread
+    std::vector<Failing> _failing;                // as reported: main thread
     SavesFailingAlert _alert;
     std::thread _thread;
     Serving _serving = Serving::Nobody;
