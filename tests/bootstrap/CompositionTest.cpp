@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
+#include "app/storage/DeviceFault.h"
 #include "app/storage/SaveWorker.h"
 #include "backend/CloudSaveService.h"
 #include "backend/client/BackendBaseClient.h"
@@ -913,6 +915,31 @@ Game::MapObjectsController* RunningMap(Game::GameManager& manager) {
     auto* feature = manager.Features().Find(Game::GameManager::MapObjectsControllerStep);
     auto* map = dynamic_cast<Game::ControllerFeature<Game::MapObjectsController>*>(feature);
     return map ? map->Get() : nullptr;
+}
+
+// Saves that start failing in play (the device fills up) are told to the player once, by an
+// alert over the game, which goes on.
+TEST_F(CompositionTest, SavesThatStartFailingInPlayShowThePlayerOneAlert) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* alerts = dynamic_cast<Wendax::CommonAlertsService*>(Vornis::ServiceNullableSingleton<Wendax::IAlertsService>::Instance());
+    ASSERT_NE(alerts, nullptr);
+    const auto told = [&] {
+        std::size_t count = 0;
+        for (auto* alert : alerts->ActiveAlerts())
+            count += dynamic_cast<Wendax::Alert&>(*alert).Options().Message == Game::Bootstrap::SavesFailingMessage;
+        return count;
+    };
+    Vornis::Storage::DeviceFault::Set(_folder.string(), ENOSPC);
+    for (int save = 1; save <= 2; ++save) {
+        Game::GameSaveData::Instance()->SetGems(100 + save, "test");
+        ASSERT_TRUE(Game::GameSaveData::SaveSafely(true));
+        Vornis::Storage::SaveWorker::Instance().WaitForAll();
+        Advance(100);
+        EXPECT_EQ(told(), 1u) << "after save " << save;
+    }
+    EXPECT_EQ(_console.Count("Saving failed; from now on the progress is kept in memory only"), 1u);
+    EXPECT_TRUE(manager->IsInited());
 }
 
 TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheNextObjects) {

@@ -5,16 +5,19 @@
 // allocation of that process goes through it. Every plain form is replaced, so memory from these
 // never reaches the sanitizer's own release functions.
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
 namespace TestSupport {
 
-/// Allocations of the process so far, on every thread.
+/// Allocations of the process so far, on every thread, and the bytes they asked for.
 inline std::atomic<long> allocationCount{0};
+inline std::atomic<std::size_t> allocatedBytes{0};
 
 inline void* CountedAllocate(std::size_t size) noexcept {
     ++allocationCount;
+    allocatedBytes += size;
     return std::malloc(size ? size : 1);
 }
 inline void* CountedAllocateOrThrow(std::size_t size) {
@@ -28,6 +31,14 @@ long AllocationsDuring(Action&& action) {
     const long before = allocationCount.load();
     action();
     return allocationCount.load() - before;
+}
+
+/// The bytes `action` allocated, released or not (nothing else may allocate meanwhile).
+template <class Action>
+std::size_t BytesAllocatedDuring(Action&& action) {
+    const std::size_t before = allocatedBytes.load();
+    action();
+    return allocatedBytes.load() - before;
 }
 
 }  // namespace TestSupport

@@ -27,6 +27,9 @@ namespace {
 
 volatile std::sig_atomic_t g_signalled = 0;
 
+// The game ran and quit, but its last saves failed: the progress since the last good save is lost.
+constexpr int UnsavedExitCode = 3;
+
 extern "C" void OnSignal(int) {
     g_signalled = 1;
     Platform::FrameLoop::Instance().RequestQuit();
@@ -123,10 +126,15 @@ int main(int argc, char** argv) {
         Platform::Console::LogException(std::current_exception());
     }
     // Nothing quits before every save asked for is on disk.
-    Vornis::Storage::SaveWorker::Instance().Flush();
+    auto& saves = Vornis::Storage::SaveWorker::Instance();
+    saves.Flush();
     const auto* run = Game::Bootstrap::HostRun();
     bool failed = !run || run->IsFaulted() || playerFailed;
+    const auto unsaved = saves.FailingFiles();
+    if (!unsaved.empty())
+        Platform::Console::LogWarning("The last save of " + std::to_string(unsaved.size()) + " file(s) failed, '" + unsaved.front() +
+                                      "' first: what it held since its last good save is lost.");
     Platform::FrameLoop::Reset(false);
     Vornis::AppHost::ResetForTests();
-    return failed ? 1 : 0;
+    return failed ? 1 : !unsaved.empty() ? UnsavedExitCode : 0;
 }

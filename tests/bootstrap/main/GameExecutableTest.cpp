@@ -57,6 +57,12 @@ RunResult RunGame(const std::string& args, const std::string& prefix = {}) {
     return result;
 }
 
+std::size_t CountOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 class GameExecutableTest : public ::testing::Test {
 protected:
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
@@ -153,8 +159,9 @@ TEST_F(GameExecutableTest, ASaveThatCannotBeOpenedStopsTheStartWithAnErrorNaming
 }
 
 // A data folder in which nothing can be made (a read-only device, a folder of another user) costs
-// what the player does, not the game: it starts and plays with its saves failing, and one error
-// names the folder and the reason.
+// what the player does, not the game: it starts and plays with its saves failing, one error names
+// the folder and the reason, one more the first failed save, and the exit code tells that the
+// last save failed.
 TEST_F(GameExecutableTest, AnEmptyDataFolderThatCannotBeWrittenDoesNotStopTheGame) {
     std::filesystem::create_directories(_folder);
     // Reached by any user (the test's own folder is its owner's only), written by none.
@@ -169,15 +176,19 @@ TEST_F(GameExecutableTest, AnEmptyDataFolderThatCannotBeWrittenDoesNotStopTheGam
         as = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     }
     auto run = RunGame("--frames 90 " + DataDir(), as);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("GameManager Init Completed."), std::string::npos) << run.output;
+    const std::string failed = "[error] Saving failed; from now on the progress is kept in memory only, until a save succeeds "
+                               "again: System.IO.IOException: Cannot create '" + _folder.string() + "/";
+    EXPECT_EQ(CountOf(run.output, failed), 1u) << "its saves fail, as saves fail: the first one says so\n" << run.output;
+    const auto line = run.output.find(failed);
+    if (line != std::string::npos)
+        EXPECT_NE(run.output.substr(line, run.output.find('\n', line) - line).find("': Permission denied."), std::string::npos);
+    EXPECT_NE(run.output.find("[warning] The last save of "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[error] The data folder '" + _folder.string() +
                               "' cannot be written: Permission denied. The game goes on, but nothing it saves is kept."),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("Cannot create '" + (_folder / "gamesave.tmp.json").string() + "': Permission denied."),
-              std::string::npos)
-        << "its saves fail, as saves fail";
     EXPECT_EQ(run.output.find("AggregateException"), std::string::npos) << run.output;
     std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
     EXPECT_TRUE(std::filesystem::is_empty(_folder));

@@ -6,10 +6,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/EconomyLinks.h"
 #include "economy/IRecycling.h"
+#include "framework/records/WenGameSettings.h"
 #include "game/GameFlowLinks.h"
 #include "game/level/Level.h"
 #include "gameplay/customisation/RedecorFloor.h"
@@ -28,6 +30,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/Resources.h"
 #include "platform/render/Renderer.h"
 #include "state/GameSaveData.h"
 #include "state/LevelData.h"
@@ -567,6 +570,19 @@ TEST_F(StageServicesTest, TheSellTaskTurnsInactiveOnceNoPieceToSellIsVisible) {
     task->CalculateIfTaskIsActiveAndPossible();
     EXPECT_TRUE(task->IsInactive) << "before the sale is counted";
     EXPECT_EQ(task->Completed, 0);
+}
+
+// Once claimed in an earlier level, the free gem is offered again only to a player with fewer
+// gems than the limit; the draw always wins here (a chance of 100 %), so only the limit decides.
+TEST_F(StageServicesTest, AClaimedFreeGemIsOfferedAgainOnlyBelowTheGemLimit) {
+    Wendax::WenGameSettings<>::ResetForTests();
+    Platform::Resources::RegisterText("GameSettings", R"({"_recycleSettings": {"FreeGemProbability": 100, "MaxFreeGems": 6}})");
+    recycling->claimed = true;
+    for (const auto& [gems, offered] : {std::pair{0, true}, std::pair{5, true}, std::pair{6, false}, std::pair{7, false}}) {
+        SCOPED_TRACE(std::to_string(gems) + " gems");
+        Game::GameSaveData::Instance()->SetCurrency(Currency::Gems, gems, "test");
+        EXPECT_EQ(offered, stage->IsFreeGemAvailable());
+    }
 }
 
 }  // namespace
