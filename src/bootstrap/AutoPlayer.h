@@ -41,18 +41,21 @@ class Stuff;
 class AutoPlayer final : public Platform::Component {
 public:
     /// `levels` to play; `quitWhenDone` asks the frame loop to quit once they are played (or
-    /// when no mission is left to play). With `guardSeconds` above 0 each level has its share
-    /// of them (real time); a level not finished by then is logged with what was left and the
-    /// play fails.
-    AutoPlayer(std::int32_t levels, bool quitWhenDone, double guardSeconds = 0);
+    /// when no mission is left to play). The play fails, its line naming what it was doing, when
+    /// it makes the same touch on the same thing MostSameTouches times in a row, or when nothing
+    /// takes a touch for MostIdleSeconds of game time while it waits for nothing it has named.
+    AutoPlayer(std::int32_t levels, bool quitWhenDone);
     ~AutoPlayer() override;
+
+    static constexpr int MostSameTouches = 20;
+    static constexpr double MostIdleSeconds = 30.0;
 
     std::int32_t Completed() const { return _completed; }
     bool Done() const { return _step == Step::Done; }
-    /// A level was not finished in its share of the guard, or the run ended first.
+    /// The player got stuck, or the run ended before it was done.
     bool Failed() const { return _failed; }
-    /// The run's time is over: unless every level is played, what was left is logged as an error
-    /// and the play fails.
+    /// The run's hang guard fired: unless every level is played, what the player was doing and
+    /// what was left is logged as an error and the play fails.
     void TimeIsUp();
 
 protected:
@@ -61,6 +64,31 @@ protected:
 private:
     enum class Step { Map, MapSettings, Level, Pause, Restarting, Result, Done };
     void Finish(const char* why);
+    /// Logs "AutoPlayer: " and the line; the line last said names the touch that follows it.
+    void Say(const std::string& line);
+    /// A new touch script, counted: the same touch (the same line said before it) too many
+    /// times in a row fails the play.
+    Platform::InputScript& StartTouches();
+    /// A level of the play is done: counted and logged ("level K of N played: ...").
+    void CountLevel(const std::string& what);
+    /// "AutoPlayer: progress at the <when>: levels=… missions=… <currency>=… houses=<id>:<state>,…"
+    void LogProgress(const char* when);
+    /// This frame the player waits for something it has named (a buyer, the contest's results),
+    /// which the idle watch does not count.
+    void WaitFor(const std::string& what);
+    /// Counts game time in which nothing took a touch while the game is settled; true (the play
+    /// failed) past MostIdleSeconds.
+    bool IdleTooLong();
+    /// Logs the error, what the player was doing and on which screen, and fails the play.
+    void Stuck(const std::string& why);
+    /// What the player last said and the screen on top, for a failure's line.
+    std::string Doing() const;
+    std::string _said;
+    std::string _loopLine;
+    int _sameTouches = 0;
+    double _idleSince = -1;
+    std::string _waitingFor;
+    bool _progressLogged = false;
     /// Touches the first live button of the result screen's stage once the stage is at rest (a
     /// stage may take more than one touch, such as a gift opened before going on).
     void PlayResultScreen();
@@ -105,8 +133,9 @@ private:
 
     /// Forgets the level just played: its touches, tries and timing.
     void ForgetLevel();
-    /// The level was seen running since its start was touched.
+    /// The level was seen running since its start was touched, and its id.
     bool _levelPlayed = false;
+    std::string _levelName;
     /// What is left of the level, for the log of a level not finished.
     std::string LevelLeftovers(Level& level) const;
     /// The finger takes the item and lets it go over the target, which it aims below by the
@@ -176,11 +205,9 @@ private:
 
     std::int32_t _levels;
     bool _quitWhenDone;
-    double _guardSeconds;
     bool _failed = false;
-    /// The level being played: when it started (real time), the frames to rest before the next
-    /// touch, the item dropped last and the touches spent on each item and door.
-    double _levelStartedAt = -1;
+    /// The level being played: the frames to rest before the next touch, the item dropped last
+    /// and the touches spent on each item and door.
     int _levelRest = 0;
     Platform::ObjectRef<Platform::Component> _droppedItem;
     std::map<std::string, int> _itemTries;

@@ -143,7 +143,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
     // The contest's room is played as a level, and its result screen as any other.
     if (game.IsLevelRunning()) {
         if (_contestStep != ContestStep::Entering || !Level::Current() || game.IsLevelTransitionBusy()) return false;
-        Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
+        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
                                ", the contest room " + game.CurrentLevel().Id());
         _contestStep = ContestStep::Level;
         _step = Step::Level;
@@ -176,7 +176,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             auto* panel = PanelShowing(*strip, State::WaitingUserToEnterEvent);
             if (!panel) panel = PanelShowing(*strip, State::EventIsInProgress);
             if (!panel) return held;
-            Platform::Console::Log("AutoPlayer: the contest strip shows the contest " + RoomOf(*panel) + ": touching its panel");
+            Say("the contest strip shows the contest " + RoomOf(*panel) + ": touching its panel");
             Tap(*panel->_panelButtonStart->GetComponent<Platform::RectTransform>());
             _contestStep = ContestStep::Entering;
             _contestFrames = 0;
@@ -188,7 +188,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
         case ContestStep::Level:
             // Back on the map through the room's result screen: the design is submitted and voted on.
             _contestPictureShown = Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() != nullptr;
-            Platform::Console::Log(std::string("AutoPlayer: back on the map from the contest room; the design is voted on until its results "
+            Say(std::string("back on the map from the contest room; the design is voted on until its results "
                                                "are ready") +
                                    (_contestPictureShown ? " (its picture is over the map)" : ""));
             _contestSubmitted = true;
@@ -200,7 +200,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             if (_contestPictureShown) {
                 if (Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>()) return !giveUp("the design's picture stays over the map");
                 _contestPictureShown = false;
-                Platform::Console::Log("AutoPlayer: the design's picture flew into its contest panel");
+                Say("the design's picture flew into its contest panel");
             }
             // The others' designs are voted on through the map's vote button (while the player's
             // own is voted on).
@@ -209,7 +209,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
                 const bool mapBusy = (actions && (actions->ActiveAction() || !actions->LocationActions().empty())) ||
                                      !InputsHelper::IsInputEnabled(InputType::UI);
                 if (auto* vote = VoteButton(); vote && !mapBusy && !map->TutorialTapTarget()) {
-                    Platform::Console::Log("AutoPlayer: touching the map's vote button");
+                    Say("touching the map's vote button");
                     Tap(*vote->GetComponent<Platform::RectTransform>());
                     _voteOpened = true;
                     _contestFrames = 0;
@@ -225,7 +225,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             }
             auto* panel = strip ? PanelShowing(*strip, State::EventsResultReady) : nullptr;
             if (!panel) return !giveUp("the contest's results did not come");
-            Platform::Console::Log("AutoPlayer: the results of the contest " + RoomOf(*panel) + " are ready: touching its panel");
+            Say("the results of the contest " + RoomOf(*panel) + " are ready: touching its panel");
             Tap(*panel->_panelButtonStart->GetComponent<Platform::RectTransform>());
             _contestStep = ContestStep::Results;
             _contestFrames = 0;
@@ -236,7 +236,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             return !giveUp("the leaderboard did not open");
         case ContestStep::Claimed:
             // The claim's reward screen touched away, the map is back.
-            Platform::Console::Log("AutoPlayer: back on the map after the contest's claim");
+            Say("back on the map after the contest's claim");
             _contestStep = ContestStep::Done;
             return true;
         case ContestStep::Done: return false;
@@ -271,7 +271,7 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
                 if (!button || !button->GetGameObject().ActiveInHierarchy()) continue;
                 if (!Pressable(button)) return true;
                 const bool finish = button == controls->finishRoomButton.Get();
-                Platform::Console::Log(std::string("AutoPlayer: touching the ") + (finish ? "finish" : "decoration") + " button of the contest room");
+                Say(std::string("touching the ") + (finish ? "finish" : "decoration") + " button of the contest room");
                 Tap(*button->GetComponent<Platform::RectTransform>());
                 _contestRoomIdleSince = -1;
                 _levelRest = finish ? 240 : 60;
@@ -307,7 +307,7 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
         }
     if (pack) {
         if (!Pressable(pack->Button())) return true;
-        Platform::Console::Log("AutoPlayer: the contest room's panel offers the pack " + InventoryPackTypeInfo::Name(pack->PackType()) +
+        Say("the contest room's panel offers the pack " + InventoryPackTypeInfo::Name(pack->PackType()) +
                                " and nothing to place: touching the pack");
         Tap(*pack->Button()->GetComponent<Platform::RectTransform>());
         _levelRest = 30;
@@ -332,7 +332,7 @@ bool AutoPlayer::PlayPackOpening() {
         if (Pressable(button.Get())) {
             std::size_t shown = 0;
             for (const auto& cell : screen->FurnitureCells()) shown += cell && cell->GetGameObject().ActiveInHierarchy() ? 1 : 0;
-            Platform::Console::Log("AutoPlayer: the pack-opening screen shows " + std::to_string(shown) + " received items: touching continue");
+            Say("the pack-opening screen shows " + std::to_string(shown) + " received items: touching continue");
             Tap(*button->GetComponent<Platform::RectTransform>());
             return true;
         }
@@ -344,7 +344,7 @@ bool AutoPlayer::PlayPackOpening() {
     for (const auto& button : screen->_tapToOpenButtons)
         if (!open && Pressable(button.Get())) open = button.Get();
     if (!open) return true;
-    Platform::Console::Log("AutoPlayer: the pack-opening screen holds " + std::to_string(selected->Count()) + " " +
+    Say("the pack-opening screen holds " + std::to_string(selected->Count()) + " " +
                            InventoryPackTypeInfo::Name(selected->PackType()) + " packs: touching open");
     Tap(*open->GetComponent<Platform::RectTransform>());
     return true;
@@ -358,7 +358,7 @@ bool AutoPlayer::LeaveContestRoom() {
         return true;
     }
     if (!screen->Interactable() || !Pressable(screen->_homeButton.Get())) return true;
-    Platform::Console::Log("AutoPlayer: the pause screen is open in the contest room: touching its home button");
+    Say("the pause screen is open in the contest room: touching its home button");
     Tap(*screen->_homeButton->GetComponent<Platform::RectTransform>());
     _levelRest = 60;
     return true;
@@ -367,10 +367,10 @@ bool AutoPlayer::LeaveContestRoom() {
 bool AutoPlayer::ContestRoomLeft() {
     if (_contestStep != ContestStep::Level) return false;
     _contestRoomSince = _contestRoomIdleSince = -1;
-    // The room took its level of the play.
-    ++_completed;
     Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished; back on the map without a design to "
                                   "submit");
+    // The room took its level of the play.
+    CountLevel("the contest room, left unfinished");
     _contestStep = ContestStep::Voting;
     _contestFrames = 0;
     _step = Step::Map;
@@ -380,7 +380,7 @@ bool AutoPlayer::ContestRoomLeft() {
 bool AutoPlayer::PlayContestScreens() {
     const auto touch = [this](Wendax::UI::WenButton* button, const std::string& what) {
         if (!Pressable(button)) return;
-        Platform::Console::Log("AutoPlayer: " + what);
+        Say("" + what);
         Tap(*button->GetComponent<Platform::RectTransform>());
     };
     const auto& screens = Wendax::UIScreenLayout::Screens();
@@ -432,7 +432,7 @@ bool AutoPlayer::PlayVotePopup() {
         if (!pressed || !pressed->IsInteractable() || !pressed->GetGameObject().ActiveInHierarchy()) return false;
         const auto* rect = pressed->GetComponent<Platform::RectTransform>();
         if (!rect) return false;
-        Platform::Console::Log("AutoPlayer: the voting popup: " + what);
+        Say("the voting popup: " + what);
         Tap(*rect);
         return true;
     };

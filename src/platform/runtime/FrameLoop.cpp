@@ -232,6 +232,14 @@ std::int64_t FrameLoop::RunRealTime(std::int64_t maxFrames, double maxSeconds) {
     return frames;
 }
 
+void FrameLoop::UseFrameStepClock() {
+    const auto utc = Clock::UtcNowTicks();
+    const auto zone = Clock::LocalUtcOffset();
+    Clock::UseManualTime(utc);
+    Clock::SetLocalUtcOffset(zone);
+    _lastRealtime = Clock::RealtimeSinceStartup();
+}
+
 void FrameLoop::SetApplicationPaused(bool paused) {
     if (_paused == paused) return;
     _paused = paused;

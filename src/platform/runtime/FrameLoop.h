@@ -78,8 +78,14 @@ public:
     /// Frames of FrameStep() until `ms` of time has passed (the last one shorter).
     void RunFor(double ms);
     /// Real-time loop for the game: frames paced to the target rate until Quit is requested or
-    /// `maxFrames` / `maxSeconds` is reached (<= 0: no limit). Returns the frames run.
+    /// `maxFrames` / `maxSeconds` is reached (<= 0: no limit; `maxSeconds` is always real time).
+    /// With the manual clock the frames run back to back, each moving time by FrameStep().
+    /// Returns the frames run.
     std::int64_t RunRealTime(std::int64_t maxFrames, double maxSeconds);
+    /// The game's fast run: the clock turns manual from the device's date, time and zone as they
+    /// are now, so from here on every clock of the process moves only by the frames' steps and
+    /// RunRealTime runs as fast as the machine allows.
+    void UseFrameStepClock();
 
     // Application events.
     void SetApplicationPaused(bool paused);
