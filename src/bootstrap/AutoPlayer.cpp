@@ -50,6 +50,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/AdsInformationPopup.h"
 #include "screens/ResultScreen.h"
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
@@ -101,6 +102,7 @@ void AutoPlayer::Update() {
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
             if (PlayPurchasePopup()) return;
+            if (PlayAdsInformation()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
@@ -248,6 +250,17 @@ bool Touchable(const Platform::Button* button) {
 }
 
 }  // namespace
+
+bool AutoPlayer::PlayAdsInformation() {
+    auto* popup = Wendax::UIScreenLayout::FindScreen<AdsInformationPopup>();
+    if (!popup) return false;
+    if (_touches && !_touches->Finished()) return true;
+    auto* play = popup->_playButton.Get();
+    if (!popup->Interactable() || Platform::Tweening::Tweens::IsTweening(popup) || !Touchable(play)) return true;
+    Say("the advertising information popup is open: touching its play button");
+    Tap(*play->GetComponent<Platform::RectTransform>());
+    return true;
+}
 
 bool AutoPlayer::DragMapToward(Platform::Vector2 at, const std::string& what) {
     const Platform::Vector2 middle{Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f};

@@ -113,6 +113,9 @@ private:
     /// popup's purchase for each missing tool, renovate); true while it is at it.
     bool PlayCell();
     void PlayPause();
+    /// The advertising information popup over the map: its play button once it takes touches;
+    /// true while it is open.
+    bool PlayAdsInformation();
     /// A drag of the map that moves the screen point `at` towards the middle, when it lies near an
     /// edge; whether it dragged.
     bool DragMapToward(Platform::Vector2 at, const std::string& what);
@@ -258,12 +261,13 @@ private:
     /// Plays the voting popup while it is open (its tutorial away, a vote for a server's design of
     /// each page, else the first, the cycle's reward, wait in a cooldown); true while it is open.
     bool PlayVotePopup();
-    /// Plays one design contest of the map's strip per run, while a level is left to play: the
-    /// contest tutorial's screen, the panel, the start popup, then (its room played as a level and
-    /// its design submitted on the result screen) voting through the map's vote button while the
-    /// design is voted on, the panel once its results are ready, the leaderboard's continue and
-    /// claim. The contest room is one of the levels to play; with every level played, the contest
-    /// tutorial holding the map ends the play. True while it is at it.
+    /// Plays the design contests of the map's strip as they come: a panel whose results are ready
+    /// (the leaderboard's continue and claim); voting through the map's vote button whenever the
+    /// voting's cooldown allows; while a level is left to play, a contest to enter (the contest
+    /// tutorial's at once, later ones between other levels): the panel, the start popup, its
+    /// room played as a level and its design submitted on the result screen. With every level
+    /// played, the contest tutorial holding the map ends the play, and a design submitted in
+    /// this run is waited for until its results come. True while it is at it.
     bool PlayContests(GameManager& game);
     /// The pack-opening screen over any level; in the contest room, when its panel offers only
     /// packs, one is opened, and when it offers nothing at all, the panel is closed and the room
@@ -285,18 +289,21 @@ private:
     /// The touch on the contest screen on top of the others (tutorial, start popup, leaderboard,
     /// reward); false when the top screen is none of them.
     bool PlayContestScreens();
-    /// The contest of this run: none yet, its room being entered, played, voted on, its results
-    /// open, done (or given up).
-    enum class ContestStep { None, Entering, Level, Voting, Results, Claimed, Done };
+    /// The contests: nothing under way, the vote popup opening, a room being entered, played, its
+    /// design just submitted, its results open, claimed, given up for the run.
+    enum class ContestStep { None, VoteOpening, Entering, Level, Voting, Results, Claimed, Done };
     ContestStep _contestStep = ContestStep::None;
     int _contestFrames = 0;
-    /// The contest room's design was submitted; the map's vote button was touched, and the voting
-    /// cycle's reward taken, this run.
-    bool _contestSubmitted = false;
+    /// A design of this run awaits its results (since then, game time); the level count when the
+    /// last contest was entered.
+    bool _awaitingResults = false;
+    double _resultsAwaitedSince = 0;
+    std::int32_t _contestEnteredAtLevel = 0;
     /// The submitted design's picture was over the map (it flies into its panel).
     bool _contestPictureShown = false;
-    bool _voteOpened = false;
-    bool _voteCycleTaken = false;
+    /// Game time from which the map's vote button is touched again.
+    double _voteAgainAt = 0;
+    bool _votePopupSeen = false;
     /// Frames the popup's pictures have been waited for.
     int _voteFrames = 0;
     // --- end of the contests block ---

@@ -38,10 +38,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "screens/ResultScreen.h"
 #include "screens/SettingsScreen.h"
 #include "state/InventoryPackType.h"
 #include "ui/kit/ButtonPieces.h"
+#include "ui/kit/TimerView.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -82,6 +84,12 @@ UILiveopsPanel* PanelShowing(const UILiveopsController& strip, State state) {
         return panel;
     }
     return nullptr;
+}
+
+/// What the countdown shows.
+std::string Text(const Platform::ObjectRef<Wendax::UI::TextTimerView>& timer) {
+    const auto* text = timer ? timer->_timerText.Get() : nullptr;
+    return text ? text->GetText() : std::string("?");
 }
 
 std::string RoomOf(const UILiveopsPanel& panel) {
@@ -125,6 +133,13 @@ bool DecorationBoxLeft(Level& level) {
 
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
+/// Game seconds after which the map's vote button is touched again, after a cooldown the popup
+/// showed (or a touch that opened nothing).
+constexpr double VoteRecheckSeconds = 5 * 60.0;
+/// Game seconds the end of a play waits for the results of the contest it submitted to.
+constexpr double MostResultsWaitSeconds = 15 * 60.0;
+/// Levels of other kinds played between two contests the player enters by itself.
+constexpr int LevelsBetweenContests = 3;
 /// Real seconds the contest room is played before the player leaves it.
 constexpr double MostContestRoomSeconds = 120.0;
 /// Real seconds the room may offer nothing to touch before the player leaves it.
@@ -143,8 +158,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
     // The contest's room is played as a level, and its result screen as any other.
     if (game.IsLevelRunning()) {
         if (_contestStep != ContestStep::Entering || !Level::Current() || game.IsLevelTransitionBusy()) return false;
-        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
-                               ", the contest room " + game.CurrentLevel().Id());
+        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the contest room " + game.CurrentLevel().Id());
         _contestStep = ContestStep::Level;
         _step = Step::Level;
         return true;
@@ -152,94 +166,110 @@ bool AutoPlayer::PlayContests(GameManager& game) {
     auto* map = RenovationMapScreen::Current();
     if (!map || Wendax::UIScreenLayout::FindScreen<VotePopup>() || game.IsLevelTransitionBusy()) return false;
     auto* strip = Platform::SceneManager::FindFirstObjectByType<UILiveopsController>();
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
     const auto giveUp = [this](const std::string& what) {
         if (++_contestFrames <= MostContestFrames) return false;
         Platform::Console::LogWarning("AutoPlayer: " + what + "; going on without the contest");
         _contestStep = ContestStep::Done;
         return true;
     };
+    const bool held = ContestTutorialHoldsTheMap();
+    auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
+    const bool mapBusy = (actions && (actions->ActiveAction() || !actions->LocationActions().empty())) ||
+                         !InputsHelper::IsInputEnabled(InputType::UI) || map->TutorialTapTarget();
+    const bool stripLive = strip && strip->GetGameObject().ActiveInHierarchy() && InputsHelper::IsInputEnabled(InputType::UI);
 
     switch (_contestStep) {
+        case ContestStep::Done:
+            // Contests given up: with the levels played, the contest tutorial holding the map
+            // (until a contest room is played) ends the play.
+            if (_completed >= _levels && held) Finish("played");
+            return held;
         case ContestStep::None: {
-            // A contest room takes one of the levels to play; with them played, a contest
-            // tutorial holding the map (until a contest room is played) ends the play.
-            const bool held = ContestTutorialHoldsTheMap();
+            // A contest whose results are ready, from this run or an earlier one, is taken first.
+            if (auto* ready = stripLive && !held ? PanelShowing(*strip, State::EventsResultReady) : nullptr) {
+                Say("the results of the contest " + RoomOf(*ready) + " are ready: touching its panel");
+                Tap(*ready->_panelButtonStart->GetComponent<Platform::RectTransform>());
+                _contestStep = ContestStep::Results;
+                _contestFrames = 0;
+                return true;
+            }
+            // Others' designs are voted on through the map's vote button, once the voting's
+            // cooldown the popup last showed is over.
+            if (!held && !mapBusy && now >= _voteAgainAt)
+                if (auto* vote = VoteButton()) {
+                    Say("touching the map's vote button");
+                    Tap(*vote->GetComponent<Platform::RectTransform>());
+                    // Should no popup open, the button is tried again a while later.
+                    _voteAgainAt = now + VoteRecheckSeconds;
+                    _votePopupSeen = false;
+                    _contestStep = ContestStep::VoteOpening;
+                    _contestFrames = 0;
+                    return true;
+                }
+            // A contest room takes one of the levels to play: the tutorial's contest at once,
+            // later ones as they come, between other levels.
             if (_completed >= _levels) {
                 if (held) Finish("played");
-                return held;
+                if (held || !_awaitingResults) return held;
+                // The play ends with the results of the contest it submitted to.
+                if (now - _resultsAwaitedSince > MostResultsWaitSeconds) {
+                    Platform::Console::LogWarning("AutoPlayer: the contest's results did not come in " +
+                                                  std::to_string(static_cast<int>(MostResultsWaitSeconds)) + " s; going on without them");
+                    _awaitingResults = false;
+                    return false;
+                }
+                WaitFor("the results of the contest");
+                return true;
             }
-            // The tutorial's panel takes a touch once its hand points at it.
             auto* tutorials = GameFlowLinks::Tutorials();
-            if (!strip || !strip->GetGameObject().ActiveInHierarchy() || !InputsHelper::IsInputEnabled(InputType::UI) ||
-                (held && !(tutorials && tutorials->SomeTutorialIsVisible())))
-                return held;
+            if (!stripLive || (held && !(tutorials && tutorials->SomeTutorialIsVisible()))) return held;
+            if (!held && _completed - _contestEnteredAtLevel < LevelsBetweenContests) return false;
             auto* panel = PanelShowing(*strip, State::WaitingUserToEnterEvent);
             if (!panel) panel = PanelShowing(*strip, State::EventIsInProgress);
             if (!panel) return held;
             Say("the contest strip shows the contest " + RoomOf(*panel) + ": touching its panel");
             Tap(*panel->_panelButtonStart->GetComponent<Platform::RectTransform>());
             _contestStep = ContestStep::Entering;
+            _contestEnteredAtLevel = _completed;
             _contestFrames = 0;
             return true;
         }
+        case ContestStep::VoteOpening:
+            // The popup opens a moment after the touch and is played by its own routine until it
+            // closes; a touch that opened nothing is let be.
+            if (_votePopupSeen || ++_contestFrames > 120) _contestStep = ContestStep::None;
+            return true;
         case ContestStep::Entering:
             // The start popup, then the level's start; a start refused leaves the map up.
             return !giveUp("the contest did not start");
         case ContestStep::Level:
             // Back on the map through the room's result screen: the design is submitted and voted on.
             _contestPictureShown = Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() != nullptr;
-            Say(std::string("back on the map from the contest room; the design is voted on until its results "
-                                               "are ready") +
-                                   (_contestPictureShown ? " (its picture is over the map)" : ""));
-            _contestSubmitted = true;
+            Say(std::string("back on the map from the contest room; the design is voted on until its results are ready") +
+                (_contestPictureShown ? " (its picture is over the map)" : ""));
+            _awaitingResults = true;
+            _resultsAwaitedSince = now;
             _contestStep = ContestStep::Voting;
             _contestFrames = 0;
             return true;
-        case ContestStep::Voting: {
+        case ContestStep::Voting:
             // The submitted design's picture flies into its panel first.
-            if (_contestPictureShown) {
-                if (Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>()) return !giveUp("the design's picture stays over the map");
-                _contestPictureShown = false;
-                Say("the design's picture flew into its contest panel");
-            }
-            // The others' designs are voted on through the map's vote button (while the player's
-            // own is voted on).
-            if (!_voteOpened && !_voteCycleTaken) {
-                auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
-                const bool mapBusy = (actions && (actions->ActiveAction() || !actions->LocationActions().empty())) ||
-                                     !InputsHelper::IsInputEnabled(InputType::UI);
-                if (auto* vote = VoteButton(); vote && !mapBusy && !map->TutorialTapTarget()) {
-                    Say("touching the map's vote button");
-                    Tap(*vote->GetComponent<Platform::RectTransform>());
-                    _voteOpened = true;
-                    _contestFrames = 0;
-                    return true;
-                }
-                if (!_contestSubmitted) return !giveUp("the map shows no vote button");
-            }
-            // The popup opens a moment after the touch; its cycle is played by its own routine.
-            if (_voteOpened && !_voteCycleTaken && ++_contestFrames < 600) return true;
-            if (!_contestSubmitted) {
-                _contestStep = ContestStep::Done;
-                return false;
-            }
-            auto* panel = strip ? PanelShowing(*strip, State::EventsResultReady) : nullptr;
-            if (!panel) return !giveUp("the contest's results did not come");
-            Say("the results of the contest " + RoomOf(*panel) + " are ready: touching its panel");
-            Tap(*panel->_panelButtonStart->GetComponent<Platform::RectTransform>());
-            _contestStep = ContestStep::Results;
-            _contestFrames = 0;
+            if (_contestPictureShown && Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>())
+                return !giveUp("the design's picture stays over the map");
+            if (_contestPictureShown) Say("the design's picture flew into its contest panel");
+            _contestPictureShown = false;
+            _contestStep = ContestStep::None;
             return true;
-        }
         case ContestStep::Results:
             // The leaderboard is played by the screens' routine; its claim ends the contest.
             return !giveUp("the leaderboard did not open");
         case ContestStep::Claimed:
             // The claim's reward screen touched away, the map is back.
             Say("back on the map after the contest's claim");
-            _contestStep = ContestStep::Done;
+            _awaitingResults = false;
+            _contestStep = ContestStep::None;
             return true;
-        case ContestStep::Done: return false;
     }
     return false;
 }
@@ -425,6 +455,7 @@ bool AutoPlayer::PlayVotePopup() {
         _voteFrames = 0;
         return false;
     }
+    _votePopupSeen = true;
     if ((_touches && !_touches->Finished()) || !popup->IsActive() || !popup->Interactable()) return true;
     ++_voteFrames;
     const auto touch = [this](const Platform::ObjectRef<Wendax::UI::WenButton>& button, const std::string& what) {
@@ -460,9 +491,16 @@ bool AutoPlayer::PlayVotePopup() {
         }
         case VoteVariantStage::Result: return true;
         case VoteVariantStage::Reward:
-            if (touch(popup->_continueButton, "touching continue for the cycle's reward")) _voteCycleTaken = true;
+            // A cooldown follows the cycle: the player comes back once it is over.
+            if (touch(popup->_continueButton, "touching continue for the cycle's reward"))
+                _voteAgainAt = Platform::FrameLoop::Instance().UnscaledTime() + VoteRecheckSeconds;
             return true;
-        case VoteVariantStage::CoolDown: touch(popup->_waitButton, "in its cooldown: touching wait"); return true;
+        case VoteVariantStage::CoolDown:
+            // Nothing to vote on until the countdown ends: the popup is closed and the play goes
+            // on, the button touched again a while later.
+            if (touch(popup->_waitButton, "in its cooldown (" + Text(popup->_timerView) + " left): touching wait; voting again later"))
+                _voteAgainAt = Platform::FrameLoop::Instance().UnscaledTime() + VoteRecheckSeconds;
+            return true;
     }
     return true;
 }

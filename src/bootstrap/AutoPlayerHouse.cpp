@@ -267,10 +267,12 @@ bool AutoPlayer::PlayHouseOffer() {
     if (NarrativeDialogsScreen::Current() || screen->TutorialTapTarget()) return false;
     const bool hold = _completed >= _levels;
     if (offer->State == HouseOfferState::WaitingOffer) {
-        if (hold && !std::exchange(_saleWaitLogged, true))
+        if (!hold) return false;
+        if (!std::exchange(_saleWaitLogged, true))
             Say("waiting on the map for the first buyer of " + _saleHouse + " (due in " +
-                                   HouseOfferCountdown::Text(HouseOfferCountdown::RemainingTime(offer->OfferTime)) + ")");
-        return hold;
+                HouseOfferCountdown::Text(HouseOfferCountdown::RemainingTime(offer->OfferTime)) + ")");
+        WaitFor("the first buyer of " + _saleHouse);
+        return true;
     }
     const auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
     if (Wendax::UIScreenLayout::Screens().size() > 1 || (actions && actions->ActiveAction())) return hold;
