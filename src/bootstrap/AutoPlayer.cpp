@@ -51,6 +51,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/AdsInformationPopup.h"
+#include "screens/EnergyPopups.h"
 #include "screens/ResultScreen.h"
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
@@ -102,7 +103,7 @@ void AutoPlayer::Update() {
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
             if (PlayPurchasePopup()) return;
-            if (PlayAdsInformation()) return;
+            if (PlayInfoPopups()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
@@ -251,15 +252,24 @@ bool Touchable(const Platform::Button* button) {
 
 }  // namespace
 
-bool AutoPlayer::PlayAdsInformation() {
-    auto* popup = Wendax::UIScreenLayout::FindScreen<AdsInformationPopup>();
-    if (!popup) return false;
-    if (_touches && !_touches->Finished()) return true;
-    auto* play = popup->_playButton.Get();
-    if (!popup->Interactable() || Platform::Tweening::Tweens::IsTweening(popup) || !Touchable(play)) return true;
-    Say("the advertising information popup is open: touching its play button");
-    Tap(*play->GetComponent<Platform::RectTransform>());
-    return true;
+bool AutoPlayer::PlayInfoPopups() {
+    // Each popup's button that takes the player on.
+    const auto press = [this](Wendax::IUIScreen* screen, Wendax::UI::WenButton* button, const std::string& what) {
+        auto* popup = dynamic_cast<Platform::Component*>(screen);
+        if (!popup) return false;
+        if (_touches && !_touches->Finished()) return true;
+        if (!Platform::CanvasGroup::InteractableInHierarchy(popup->GetGameObject()) || Platform::Tweening::Tweens::IsTweening(popup) ||
+            !Touchable(button))
+            return true;
+        Say(what);
+        Tap(*button->GetComponent<Platform::RectTransform>());
+        return true;
+    };
+    if (auto* ads = Wendax::UIScreenLayout::FindScreen<AdsInformationPopup>())
+        return press(ads, ads->_playButton.Get(), "the advertising information popup is open: touching its play button");
+    if (auto* energy = Wendax::UIScreenLayout::FindScreen<EnergyTutorialPopup>())
+        return press(energy, energy->_getButton.Get(), "the energy tutorial's popup is open: touching its get button");
+    return false;
 }
 
 bool AutoPlayer::DragMapToward(Platform::Vector2 at, const std::string& what) {
@@ -586,6 +596,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     // tutorial's), then a tutorial's hand followed.
     auto* home = dynamic_cast<HomeLevel*>(level);
     if (home && PlayHouseNotice()) return;
+    if (PlayInfoPopups()) return;
     if (PlayDialog()) return;
     if (PlayContestRoom(*level)) return;
     if (PlayTutorialHint(*level, level->HudRoomCamera())) return;

@@ -113,9 +113,9 @@ private:
     /// popup's purchase for each missing tool, renovate); true while it is at it.
     bool PlayCell();
     void PlayPause();
-    /// The advertising information popup over the map: its play button once it takes touches;
-    /// true while it is open.
-    bool PlayAdsInformation();
+    /// An information popup over the map or a level (advertising, the energy tutorial): the
+    /// button that takes the player on, once it takes touches; true while one is open.
+    bool PlayInfoPopups();
     /// A drag of the map that moves the screen point `at` towards the middle, when it lies near an
     /// edge; whether it dragged.
     bool DragMapToward(Platform::Vector2 at, const std::string& what);

@@ -18,6 +18,7 @@
 #include "decor/OpenInventoryPackPopup.h"
 #include "decor/PackCells.h"
 #include "decor/RedecorSelector.h"
+#include "decor/RedecorVariant.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
 #include "game/level/Level.h"
@@ -164,7 +165,9 @@ bool AutoPlayer::PlayContests(GameManager& game) {
         return true;
     }
     auto* map = RenovationMapScreen::Current();
-    if (!map || Wendax::UIScreenLayout::FindScreen<VotePopup>() || game.IsLevelTransitionBusy()) return false;
+    // A step under way holds the map's other play while the game moves on (the room loading).
+    if (!map || Wendax::UIScreenLayout::FindScreen<VotePopup>() || game.IsLevelTransitionBusy())
+        return _contestStep == ContestStep::Entering || _contestStep == ContestStep::Results;
     auto* strip = Platform::SceneManager::FindFirstObjectByType<UILiveopsController>();
     const double now = Platform::FrameLoop::Instance().UnscaledTime();
     const auto giveUp = [this](const std::string& what) {
@@ -224,7 +227,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             }
             auto* tutorials = GameFlowLinks::Tutorials();
             if (!stripLive || (held && !(tutorials && tutorials->SomeTutorialIsVisible()))) return held;
-            if (!held && _completed - _contestEnteredAtLevel < LevelsBetweenContests) return false;
+            if (!held && (mapBusy || _completed - _contestEnteredAtLevel < LevelsBetweenContests)) return false;
             auto* panel = PanelShowing(*strip, State::WaitingUserToEnterEvent);
             if (!panel) panel = PanelShowing(*strip, State::EventIsInProgress);
             if (!panel) return held;
@@ -327,8 +330,11 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
         return true;
     }
     // The room's panel offers only packs (no owned item of the pin's kind yet): one is opened.
+    // A piece for a video or gems is none the player takes.
     for (const auto& cell : panel->Variants())
-        if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
+        if (cell && cell->GetGameObject().ActiveInHierarchy() && cell->NullableRedecorLibraryObject() && !cell->IsAdVariant() &&
+            !cell->IsGemVariant())
+            return false;
     RedecorPackVariant* pack = nullptr;
     for (const auto& cell : panel->Packs())
         if (cell && cell->GetGameObject().ActiveInHierarchy() && !cell->IncorrectRoomType()) {
