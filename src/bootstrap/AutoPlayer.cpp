@@ -2,52 +2,49 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "game/GameManager.h"
-#include "game/GameHudManager.h"
-#include "game/ILevelScene.h"
 #include "economy/Utils.h"
+#include "game/GameHudManager.h"
+#include "game/GameManager.h"
+#include "game/ILevelScene.h"
 #include "game/input/LateClickHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
-#include "gameplay/unpacking/Door.h"
-#include "gameplay/unpacking/boxes/Box.h"
-#include "gameplay/unpacking/boxes/PackBox.h"
-#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
-#include "gameplay/unpacking/items/Stuff.h"
-#include "gameplay/unpacking/items/StuffTargetPlaces.h"
-#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
-#include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "gameplay/customisation/UiPin.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/DirtyWindowTile.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/Door.h"
+#include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/items/StuffTargetPlaces.h"
+#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
+#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
+#include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
+#include "map/houses/HomeLevel.h"
 #include "map/scene/MapObjects.h"
 #include "map/ui/MapPins.h"
-#include "map/houses/HomeLevel.h"
 #include "map/ui/ReconstructionPopup.h"
-#include "platform/device/Screen.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "platform/core/Console.h"
+#include "platform/device/Screen.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/Camera.h"
-#include "state/GameSaveData.h"
-#include "state/NarrativeSettings.h"
-#include "state/GameSettings.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/AdsInformationPopup.h"
@@ -55,8 +52,11 @@
 #include "screens/ResultScreen.h"
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
-#include "ui/screens/UIScreenLayout.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+#include "state/NarrativeSettings.h"
 #include "ui/kit/WenButton.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
 
@@ -92,7 +92,7 @@ void AutoPlayer::Update() {
                 if (_completed >= _levels) return Finish("played");
                 // The game opened straight into the level in progress (a saved level): it is played first.
                 Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
-                                       ", the level in progress");
+                    ", the level in progress");
                 _step = Step::Level;
                 return;
             }
@@ -128,7 +128,7 @@ void AutoPlayer::Update() {
             if (!rect) return Finish("the map has no play button");
             if (!button->IsInteractable()) return;
             Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
-                                   ", play from the map: touching its play button");
+                ", play from the map: touching its play button");
             Tap(*rect);
             _step = Step::Level;
             return;
@@ -224,13 +224,28 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
     // The cloud save's card: the later one when it is the more advanced, else the earlier card and
     // the warning's confirmation.
     const bool cloudLater = screen->LaterSave() && screen->LaterSave()->IsCloud;
-    Wendax::UI::WenButton* button = cloudLater                             ? screen->_laterSaveSelectionButton.Get()
-                                    : view == screen->_warningView.Get() ? screen->_acceptButton.Get()
-                                                                           : screen->_earlierSaveSelectionButton.Get();
+    const bool warning = view == screen->_warningView.Get();
+    // A view that stays up after its touches is left as a player would: the warning declined
+    // (the save on the device kept), said once.
+    if (_saveSelectionView.Get() != view) {
+        _saveSelectionView = view;
+        _saveSelectionTaps = 0;
+    }
+    const bool giveUp = warning && _saveSelectionTaps >= MostSaveSelectionTaps;
+    Wendax::UI::WenButton* button = cloudLater ? screen->_laterSaveSelectionButton.Get()
+                                    : giveUp   ? screen->_declineButton.Get()
+                                    : warning  ? screen->_acceptButton.Get()
+                                               : screen->_earlierSaveSelectionButton.Get();
     const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
     if (!rect) return true;
-    Say(std::string("the save selection screen is open: touching ") +
-                           (button == screen->_acceptButton.Get() ? "the warning's accept button" : "the cloud save's card"));
+    if (giveUp && _saveSelectionTaps == MostSaveSelectionTaps)
+        Platform::Console::LogWarning("AutoPlayer: the save selection's warning stays up after " +
+                                      std::to_string(MostSaveSelectionTaps) +
+                                      " touches of its accept button: declining it, the save on the device kept");
+    ++_saveSelectionTaps;
+    Say(std::string("the save selection screen is open: touching ") + (giveUp    ? "the warning's decline button"
+                                                                       : warning ? "the warning's accept button"
+                                                                                 : "the cloud save's card"));
     Tap(*rect);
     return true;
 }
@@ -258,15 +273,16 @@ bool AutoPlayer::PlayInfoPopups() {
         auto* popup = dynamic_cast<Platform::Component*>(screen);
         if (!popup) return false;
         if (_touches && !_touches->Finished()) return true;
-        if (!Platform::CanvasGroup::InteractableInHierarchy(popup->GetGameObject()) || Platform::Tweening::Tweens::IsTweening(popup) ||
-            !Touchable(button))
+        if (!Platform::CanvasGroup::InteractableInHierarchy(popup->GetGameObject()) ||
+            Platform::Tweening::Tweens::IsTweening(popup) || !Touchable(button))
             return true;
         Say(what);
         Tap(*button->GetComponent<Platform::RectTransform>());
         return true;
     };
     if (auto* ads = Wendax::UIScreenLayout::FindScreen<AdsInformationPopup>())
-        return press(ads, ads->_playButton.Get(), "the advertising information popup is open: touching its play button");
+        return press(ads, ads->_playButton.Get(),
+                     "the advertising information popup is open: touching its play button");
     if (auto* energy = Wendax::UIScreenLayout::FindScreen<EnergyTutorialPopup>())
         return press(energy, energy->_getButton.Get(), "the energy tutorial's popup is open: touching its get button");
     return false;
@@ -370,8 +386,8 @@ bool AutoPlayer::PlayCell() {
             }
             auto* buy = tools->_purchaseButton.Get();
             if (!tools->Interactable() || !Touchable(buy)) return true;
-            Say("touching the tools popup's purchase button (" + std::to_string(tools->Parameters().Count) +
-                                   " " + CurrencyInfo::Name(tools->Parameters().ToolType) + ")");
+            Say("touching the tools popup's purchase button (" + std::to_string(tools->Parameters().Count) + " " +
+                CurrencyInfo::Name(tools->Parameters().ToolType) + ")");
             Tap(*buy->GetComponent<Platform::RectTransform>());
             rest(30);
             return true;
@@ -500,7 +516,8 @@ void AutoPlayer::PlaySettingsOnMap() {
         return;
     }
     Say(std::string("the settings screen is open on the map in ") +
-                           (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") + " mode: touching its close button");
+        (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") +
+        " mode: touching its close button");
     Tap(*rect);
     _framesWaited = 0;
 }
@@ -522,7 +539,8 @@ void AutoPlayer::PlayPause() {
         return;
     }
     Say(std::string("the pause screen is open in ") + level + " (" +
-                           (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") + " mode): touching its restart button");
+        (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") +
+        " mode): touching its restart button");
     Tap(*rect);
     _step = Step::Restarting;
 }
@@ -728,8 +746,8 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         int& taps = _boxTaps[name];
         if (taps >= MostBoxTaps) continue;
         ++taps;
-        Say("taking " + part->GetGameObject().Name() + " off " + name + " (part " +
-                               std::to_string(step + 1) + " of " + std::to_string(piece->RecycleStepsCount()) + ")");
+        Say("taking " + part->GetGameObject().Name() + " off " + name + " (part " + std::to_string(step + 1) + " of " +
+            std::to_string(piece->RecycleStepsCount()) + ")");
         TapWorld(*camera, part->Bounds().center);
         _levelRest = RestAfterCameraMove;
         return;
@@ -750,7 +768,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         if (!part) continue;
         ++taps;
         Say("breaking " + name + " at " + part->GetGameObject().Name() + " (step " +
-                               std::to_string(piece->CompletedStepsCount() + 1) + " of " + std::to_string(piece->StepsCount()) + ")");
+            std::to_string(piece->CompletedStepsCount() + 1) + " of " + std::to_string(piece->StepsCount()) + ")");
         TapWorld(*camera, part->Bounds().center);
         _levelRest = RestAfterBoxTap;
         return;
@@ -896,7 +914,7 @@ void AutoPlayer::TimeIsUp() {
     auto* level = Level::Current();
     Platform::Console::LogError("AutoPlayer: the run's hang guard fired with " + std::to_string(_completed) + " of " +
                                 std::to_string(_levels) + " level(s) played; " + Doing() + "; left: " +
-                                (level ? LevelLeftovers(*level)
+                                (level                ? LevelLeftovers(*level)
                                  : _saleHouse.empty() ? std::string("no level running")
                                                       : "the sale of " + _saleHouse));
     _failed = true;
@@ -913,11 +931,12 @@ std::string AutoPlayer::Doing() const {
     const auto& screens = Wendax::UIScreenLayout::Screens();
     auto* game = GameManager::Instance();
     const auto* screen = screens.empty() ? nullptr : dynamic_cast<const Platform::Component*>(screens.back());
-    std::string top = screen                     ? screen->GetGameObject().Name()
-                      : Level::Current() && game ? "the level " + game->CurrentLevel().Id()
+    std::string top = screen                           ? screen->GetGameObject().Name()
+                      : Level::Current() && game       ? "the level " + game->CurrentLevel().Id()
                       : RenovationMapScreen::Current() ? std::string("the map")
                                                        : std::string("no screen");
-    return "the screen on top: " + top + "; the player's last line: " + (_said.empty() ? std::string("none") : "\"" + _said + "\"");
+    return "the screen on top: " + top +
+           "; the player's last line: " + (_said.empty() ? std::string("none") : "\"" + _said + "\"");
 }
 
 void AutoPlayer::Say(const std::string& line) {
@@ -948,8 +967,9 @@ bool AutoPlayer::IdleTooLong() {
     const double now = Platform::FrameLoop::Instance().UnscaledTime();
     // Only a settled game counts: starts, loads and transitions are the game's, a touch being
     // made and a wait the player named are the player's.
-    const bool settled = game && game->IsInited() && !game->IsLevelTransitionBusy() && !(hud && hud->TransitionSplashVisible()) &&
-                         _waitingFor.empty() && !(_touches && !_touches->Finished());
+    const bool settled = game && game->IsInited() && !game->IsLevelTransitionBusy() &&
+                         !(hud && hud->TransitionSplashVisible()) && _waitingFor.empty() &&
+                         !(_touches && !_touches->Finished());
     if (!settled || _idleSince < 0) {
         _idleSince = now;
         return false;
@@ -967,19 +987,24 @@ void AutoPlayer::CountLevel(const std::string& what) {
 void AutoPlayer::LogProgress(const char* when) {
     const auto* save = GameSaveData::Instance();
     if (!save) return;
-    std::string line = "progress at the " + std::string(when) + ": levels=" + std::to_string(save->CompletedLevelsCount) +
+    std::string line = "progress at the " + std::string(when) +
+                       ": levels=" + std::to_string(save->CompletedLevelsCount) +
                        " missions=" + std::to_string(save->MissionsData.CompletedMissionsCount);
     for (std::int32_t index = 0; index <= CurrencyInfo::MaxIndex; ++index)
         if (CurrencyInfo::IsDefined(index) && save->GetCurrency(index) != 0)
-            line += " " + CurrencyInfo::Name(static_cast<Currency>(index)) + "=" + std::to_string(save->GetCurrency(index));
+            line +=
+                " " + CurrencyInfo::Name(static_cast<Currency>(index)) + "=" + std::to_string(save->GetCurrency(index));
     std::int32_t sold = 0;
-    for (const auto& offer : save->HouseOffersData.HouseOffers) sold += offer.State == HouseOfferState::OfferAccepted ? 1 : 0;
+    for (const auto& offer : save->HouseOffersData.HouseOffers)
+        sold += offer.State == HouseOfferState::OfferAccepted ? 1 : 0;
     line += " houses_sold=" + std::to_string(sold) + " houses=";
     std::string houses;
     for (const auto& [id, building] : save->MapData.Buildings)
-        houses += (houses.empty() ? "" : ",") + id + ":" + std::to_string(static_cast<std::int32_t>(building.StateType));
+        houses +=
+            (houses.empty() ? "" : ",") + id + ":" + std::to_string(static_cast<std::int32_t>(building.StateType));
     for (const auto& id : save->MapData.CompletedBuildings)
-        houses += (houses.empty() ? "" : ",") + id + ":" + std::to_string(static_cast<std::int32_t>(MapBuildingStateType::Completed));
+        houses += (houses.empty() ? "" : ",") + id + ":" +
+                  std::to_string(static_cast<std::int32_t>(MapBuildingStateType::Completed));
     Say(line + houses);
 }
 

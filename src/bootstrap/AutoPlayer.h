@@ -225,6 +225,10 @@ private:
     bool _settingsSeen = false;
     bool _gaveUp = false;
     bool _saveSelectionSeen = false;
+    /// The save selection's view touched last and its touches.
+    Platform::ObjectRef<Platform::Component> _saveSelectionView;
+    int _saveSelectionTaps = 0;
+    static constexpr int MostSaveSelectionTaps = 3;
     static constexpr std::int32_t SettledFramesAfterSelection = 30;
     std::int32_t _settledFrames = 0;
     /// The cell purchase: not tried, under way, done (or given up).
@@ -303,6 +307,10 @@ private:
     bool _contestPictureShown = false;
     /// Game time from which the map's vote button is touched again.
     double _voteAgainAt = 0;
+    /// The start popup touched last and its touches; a start that did not take this run.
+    Platform::ObjectRef<Platform::Component> _startPopup;
+    int _startPopupTaps = 0;
+    bool _enteringRefused = false;
     bool _votePopupSeen = false;
     /// Frames the popup's pictures have been waited for.
     int _voteFrames = 0;

@@ -141,6 +141,8 @@ constexpr double VoteRecheckSeconds = 5 * 60.0;
 constexpr double MostResultsWaitSeconds = 15 * 60.0;
 /// Levels of other kinds played between two contests the player enters by itself.
 constexpr int LevelsBetweenContests = 3;
+/// Touches of one start popup's start button before the player leaves the contest.
+constexpr int MostStartPopupTaps = 2;
 /// Real seconds the contest room is played before the player leaves it.
 constexpr double MostContestRoomSeconds = 120.0;
 /// Real seconds the room may offer nothing to touch before the player leaves it.
@@ -159,7 +161,8 @@ bool AutoPlayer::PlayContests(GameManager& game) {
     // The contest's room is played as a level, and its result screen as any other.
     if (game.IsLevelRunning()) {
         if (_contestStep != ContestStep::Entering || !Level::Current() || game.IsLevelTransitionBusy()) return false;
-        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the contest room " + game.CurrentLevel().Id());
+        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the contest room " +
+            game.CurrentLevel().Id());
         _contestStep = ContestStep::Level;
         _step = Step::Level;
         return true;
@@ -180,7 +183,8 @@ bool AutoPlayer::PlayContests(GameManager& game) {
     auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
     const bool mapBusy = (actions && (actions->ActiveAction() || !actions->LocationActions().empty())) ||
                          !InputsHelper::IsInputEnabled(InputType::UI) || map->TutorialTapTarget();
-    const bool stripLive = strip && strip->GetGameObject().ActiveInHierarchy() && InputsHelper::IsInputEnabled(InputType::UI);
+    const bool stripLive =
+        strip && strip->GetGameObject().ActiveInHierarchy() && InputsHelper::IsInputEnabled(InputType::UI);
 
     switch (_contestStep) {
         case ContestStep::Done:
@@ -218,7 +222,8 @@ bool AutoPlayer::PlayContests(GameManager& game) {
                 // The play ends with the results of the contest it submitted to.
                 if (now - _resultsAwaitedSince > MostResultsWaitSeconds) {
                     Platform::Console::LogWarning("AutoPlayer: the contest's results did not come in " +
-                                                  std::to_string(static_cast<int>(MostResultsWaitSeconds)) + " s; going on without them");
+                                                  std::to_string(static_cast<int>(MostResultsWaitSeconds)) +
+                                                  " s; going on without them");
                     _awaitingResults = false;
                     return false;
                 }
@@ -227,7 +232,8 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             }
             auto* tutorials = GameFlowLinks::Tutorials();
             if (!stripLive || (held && !(tutorials && tutorials->SomeTutorialIsVisible()))) return held;
-            if (!held && (mapBusy || _completed - _contestEnteredAtLevel < LevelsBetweenContests)) return false;
+            if (!held && (mapBusy || _enteringRefused || _completed - _contestEnteredAtLevel < LevelsBetweenContests))
+                return false;
             auto* panel = PanelShowing(*strip, State::WaitingUserToEnterEvent);
             if (!panel) panel = PanelShowing(*strip, State::EventIsInProgress);
             if (!panel) return held;
@@ -249,7 +255,8 @@ bool AutoPlayer::PlayContests(GameManager& game) {
         case ContestStep::Level:
             // Back on the map through the room's result screen: the design is submitted and voted on.
             _contestPictureShown = Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() != nullptr;
-            Say(std::string("back on the map from the contest room; the design is voted on until its results are ready") +
+            Say(std::string(
+                    "back on the map from the contest room; the design is voted on until its results are ready") +
                 (_contestPictureShown ? " (its picture is over the map)" : ""));
             _awaitingResults = true;
             _resultsAwaitedSince = now;
@@ -332,8 +339,8 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
     // The room's panel offers only packs (no owned item of the pin's kind yet): one is opened.
     // A piece for a video or gems is none the player takes.
     for (const auto& cell : panel->Variants())
-        if (cell && cell->GetGameObject().ActiveInHierarchy() && cell->NullableRedecorLibraryObject() && !cell->IsAdVariant() &&
-            !cell->IsGemVariant())
+        if (cell && cell->GetGameObject().ActiveInHierarchy() && cell->NullableRedecorLibraryObject() &&
+            !cell->IsAdVariant() && !cell->IsGemVariant())
             return false;
     RedecorPackVariant* pack = nullptr;
     for (const auto& cell : panel->Packs())
@@ -344,7 +351,7 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
     if (pack) {
         if (!Pressable(pack->Button())) return true;
         Say("the contest room's panel offers the pack " + InventoryPackTypeInfo::Name(pack->PackType()) +
-                               " and nothing to place: touching the pack");
+            " and nothing to place: touching the pack");
         Tap(*pack->Button()->GetComponent<Platform::RectTransform>());
         _levelRest = 30;
         return true;
@@ -381,7 +388,7 @@ bool AutoPlayer::PlayPackOpening() {
         if (!open && Pressable(button.Get())) open = button.Get();
     if (!open) return true;
     Say("the pack-opening screen holds " + std::to_string(selected->Count()) + " " +
-                           InventoryPackTypeInfo::Name(selected->PackType()) + " packs: touching open");
+        InventoryPackTypeInfo::Name(selected->PackType()) + " packs: touching open");
     Tap(*open->GetComponent<Platform::RectTransform>());
     return true;
 }
@@ -427,8 +434,28 @@ bool AutoPlayer::PlayContestScreens() {
     }
     if (auto* start = dynamic_cast<LiveopsEventStartPopup*>(top)) {
         if (!start->Interactable()) return true;
+        if (_startPopup.Get() != start) {
+            _startPopup = start;
+            _startPopupTaps = 0;
+        }
+        // A start that does not take (a price the player cannot pay, a store that cannot open)
+        // leaves the contest: the popup closed, said once, no other contest entered this run.
+        if (_startPopupTaps >= MostStartPopupTaps) {
+            if (!Pressable(start->_closeButton.Get())) return true;
+            if (_startPopupTaps++ == MostStartPopupTaps) {
+                Platform::Console::LogWarning(
+                    "AutoPlayer: the contest's start popup stays open after " + std::to_string(MostStartPopupTaps) +
+                    " touches of its start button: closing it and going on without contests this run");
+                _enteringRefused = true;
+            }
+            touch(start->_closeButton.Get(),
+                  "the contest's start popup did not start the contest: touching its close button");
+            _contestStep = ContestStep::None;
+            return true;
+        }
         auto* button = Pressable(start->_freeStartEventButton.Get()) ? start->_freeStartEventButton.Get() : start->_priceStartEventButton.Get();
         if (!Pressable(button)) return true;
+        ++_startPopupTaps;
         touch(button, "the contest's start popup is open: touching its start button");
         _contestStep = ContestStep::Entering;
         _contestFrames = 0;
@@ -504,7 +531,8 @@ bool AutoPlayer::PlayVotePopup() {
         case VoteVariantStage::CoolDown:
             // Nothing to vote on until the countdown ends: the popup is closed and the play goes
             // on, the button touched again a while later.
-            if (touch(popup->_waitButton, "in its cooldown (" + Text(popup->_timerView) + " left): touching wait; voting again later"))
+            if (touch(popup->_waitButton,
+                      "in its cooldown (" + Text(popup->_timerView) + " left): touching wait; voting again later"))
                 _voteAgainAt = Platform::FrameLoop::Instance().UnscaledTime() + VoteRecheckSeconds;
             return true;
     }

@@ -169,8 +169,8 @@ bool AutoPlayer::PlayHousePin() {
         if (DragMapToward(*at, id + "'s pin")) return true;
         if (!Touchable(button)) return true;
         if (DragMapFromCover(*button, *at, id + "'s pin")) return true;
-        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the house " +
-                               id + ": touching its pin");
+        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the house " + id +
+            ": touching its pin");
         Tap(*rect);
         _housePinTouched = true;
         _houseId = id;
@@ -202,7 +202,7 @@ bool AutoPlayer::PlayHousePlotSkip(RenovationMapScreen& screen) {
         if (!Touchable(skip)) return true;
         if (DragMapFromCover(*skip, *at, id + "'s reconstruction timer")) return true;
         Say("the plot of the house " + id + " is being rebuilt: touching its timer's skip for " +
-                               std::to_string(timer->SkipPrice()) + " gems");
+            std::to_string(timer->SkipPrice()) + " gems");
         Tap(*rect);
         _skippedPlots.insert(id);
         _settleFrames = RestAfterPinTap;
@@ -253,7 +253,7 @@ bool AutoPlayer::PlayHouseOffer() {
     if (const auto* sold = SaleRecord(_saleHouse); sold && sold->State == HouseOfferState::OfferAccepted) {
         auto* save = GameSaveData::Instance();
         Say("" + _saleHouse + " is sold; back on the map with " +
-                               std::to_string(save ? save->GetCurrency(Currency::Bucks) : 0) + " bucks");
+            std::to_string(save ? save->GetCurrency(Currency::Bucks) : 0) + " bucks");
         _saleHouse.clear();
         _saleWaitLogged = false;
         return false;

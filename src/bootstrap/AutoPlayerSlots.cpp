@@ -51,7 +51,7 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         const bool sold = !slot || slot->WasSold;
         if (!sold && Gestures::HoldTiming::RealTimeNow() - _sellHoldStarted < MostHoldSeconds) return true;
         Say(std::string(sold ? "sold " : "gave up holding ") +
-                               (slot ? slot->GetGameObject().Name() : std::string("the old piece")));
+            (slot ? slot->GetGameObject().Name() : std::string("the old piece")));
         StartTouches();
         _touches->Touch({{0, _sellHoldAt, Platform::TouchPhase::Ended}}).Next().Touch({});
         _touches->Play();
@@ -84,7 +84,8 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
             if (!Live(cell->Button()) || !RectOf(cell->Button())) return true;
             const auto at = Platform::RectTransformUtility::PixelCenter(*RectOf(cell->Button()));
             Say("touching the variant " + cell->NullableRedecorLibraryObject()->GuidString() + " at " +
-                                   (at ? std::to_string(static_cast<int>(at->x)) + "," + std::to_string(static_cast<int>(at->y)) : std::string("no point")));
+                (at ? std::to_string(static_cast<int>(at->x)) + "," + std::to_string(static_cast<int>(at->y))
+                    : std::string("no point")));
             Tap(*RectOf(cell->Button()));
             _levelRest = RestAfterCellTap;
             return true;

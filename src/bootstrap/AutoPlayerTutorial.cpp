@@ -113,7 +113,7 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
             const auto end = ArcEnd(root);
             if (end || destination) {
                 Say("the tutorial's hand slides from " + name + ": dragging it " +
-                                       (end ? "to the end of its hint" : "to " + destination->GetGameObject().Name()));
+                    (end ? "to the end of its hint" : "to " + destination->GetGameObject().Name()));
                 DragItem(*camera, *item, end ? *end : destination->Position());
                 _droppedItem = item;
                 _levelRest = 30;
@@ -140,7 +140,9 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
             at = pixelOf(params->Point(*overlay));
         if (at && _hintTries["tap " + Pixel(*at)]++ < MostHintTries) {
             Say("the tutorial's hand taps at " + Pixel(*at) + ": touching " +
-                                   (element ? element->GetGameObject().Name() : object ? object->GetGameObject().Name() : "there"));
+                (element  ? element->GetGameObject().Name()
+                 : object ? object->GetGameObject().Name()
+                          : "there"));
             TapAt(*at);
             _levelRest = 45;
             return true;

@@ -88,8 +88,8 @@ bool AutoPlayer::PlayWalls(Level& level, const Platform::Camera& camera) {
         if (boxTaps == 0) {
             ++boxTaps;
             if (auto* collider = box->Collider()) {
-                Say(std::string("tapping the ") + (box->IsWallpaperBox() ? "wallpaper" : "paint") + " box of the wall " +
-                                       name);
+                Say(std::string("tapping the ") + (box->IsWallpaperBox() ? "wallpaper" : "paint") +
+                    " box of the wall " + name);
                 TapWorld(camera, collider->Bounds().center);
                 _levelRest = WallRestAfterTap;
                 return true;
@@ -104,7 +104,8 @@ bool AutoPlayer::PlayWalls(Level& level, const Platform::Camera& camera) {
             if (tiles[i].hardToPaint || wall->Tiles[i].Object || !paint || !paint->GetGameObject().ActiveInHierarchy()) continue;
             const auto& at = paint->GetTransform();
             if (box->IsWallpaperBox()) {
-                Say("wallpapering the column of " + tiles[i].placeholder->GetGameObject().Name() + " of the wall " + name);
+                Say("wallpapering the column of " + tiles[i].placeholder->GetGameObject().Name() + " of the wall " +
+                    name);
                 TapWorld(camera, at.Position());
                 _levelRest = WallRestAfterTap;
                 return true;

@@ -7,7 +7,8 @@ namespace Game {
 
 const char* GameUsage() {
     return "usage: game [--data-dir DIR] [--frames N] [--seconds S] [--log-level error|warning|info|debug|none]\n"
-           "            [--server URL] [--sntp HOST:PORT] [--autoplay-levels N] [--screenshots DIR] [--window] [--fast]\n"
+           "            [--server URL] [--sntp HOST:PORT] [--autoplay-levels N] [--screenshots DIR] [--window] "
+           "[--fast]\n"
            "Runs the game headless (--window: in a desktop window). Without --frames/--seconds it runs until\n"
            "SIGINT or SIGTERM (or, with --window, until the window is closed).\n"
            "--autoplay-levels N: a scripted player plays N levels from the map, then the game quits.\n"

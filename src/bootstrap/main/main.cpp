@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
     auto& scene = Game::BootstrapScene::StartGame();
     Platform::ObjectRef<Game::AutoPlayer> player;
     if (options->AutoplayLevels > 0)
-        player = &Platform::GameObject::Create("AutoPlayer", scene).AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true);
+        player = &Platform::GameObject::Create("AutoPlayer", scene)
+                      .AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true);
     Game::ScreenshotRecorder* screenshots = nullptr;
     if (!options->ScreenshotsDir.empty())
         screenshots = &Platform::GameObject::Create("ScreenshotRecorder", scene).AddComponent<Game::ScreenshotRecorder>(options->ScreenshotsDir);
