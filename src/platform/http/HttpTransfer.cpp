@@ -38,7 +38,9 @@ const char* MethodName(HttpMethod method) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, TaskCompletionSource<HttpResponse> completion, std::string proxy)
-    : _request(std::move(request)), _completion(std::move(completion)), _proxy(std::move(proxy)) {}
+    : _request(std::move(request)), _completion(std::move(completion)), _proxy(std::move(proxy)) {
+    if (_request.Timeout.Ticks() > 0) _realTime.emplace();
+}
 
 HttpTransfer::~HttpTransfer() {
     // First, so no cancellation callback can run on a transfer being torn down.
