@@ -17,6 +17,7 @@ namespace {
 void BM_LongRoad(benchmark::State& state) {
     const std::string work = Platform::FileSystem::CreateTemporaryFolder("long-road-bench-");
     double perMinute = 0, seconds = 0;
+    bool passed = false;
     for (auto _ : state) {
         const std::string command = std::string("python3 '") + LONG_ROAD_SCRIPT + "' --bin '" + GAME_BIN_DIR + "' --work '" + work +
                                     "' --content '" + GAME_CONTENT_DIR + "' 2>&1";
@@ -37,10 +38,12 @@ void BM_LongRoad(benchmark::State& state) {
         }
         seconds = std::stod(match[1].str());
         perMinute = std::stod(match[2].str());
+        passed = true;
     }
     state.counters["levels_per_minute"] = perMinute;
     state.counters["seconds"] = seconds;
-    std::filesystem::remove_all(work);
+    // A failed road keeps its logs.
+    if (passed) std::filesystem::remove_all(work);
 }
 BENCHMARK(BM_LongRoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

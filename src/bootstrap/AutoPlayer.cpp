@@ -138,7 +138,8 @@ void AutoPlayer::Update() {
         case Step::Restarting:
             // The restarted level is a fresh scene.
             if (_pausedLevel || !Level::Current() || !game->IsLevelRunning() || game->IsLevelTransitionBusy()) return;
-            Say("" + game->CurrentLevel().Id() + " restarted");
+            Say(game->CurrentLevel().Id() + " restarted");
+            _levelStuckSince = -1;
             _itemTries.clear();
             _doorTries.clear();
             _boxTaps.clear();
@@ -396,7 +397,7 @@ bool AutoPlayer::PlayCell() {
             auto* entry = screen->PinContainers().TryGetValue(_cell);
             auto* pins = entry ? entry->Get() : nullptr;
             if (pins && pins->ActivePin() == static_cast<std::int32_t>(MapObjectStateType::Reconstructing)) {
-                Say("" + _cell + " is reconstructing");
+                Say(_cell + " is reconstructing");
                 _cellStep = CellStep::Done;
                 return false;
             }
@@ -833,6 +834,19 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         _levelRest = RestAfterBoxTap;
         return;
     }
+
+    // Nothing left to touch while the level is not done (an item whose place the hint search no
+    // longer finds): a player starts the level again from the pause screen, a few times at most.
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    if (_levelStuckSince < 0) _levelStuckSince = now;
+    if (now - _levelStuckSince < MostStuckLevelSeconds || _levelRestarts >= MostLevelRestarts || home || level->IsLiveOpsLevel()) return;
+    ++_levelRestarts;
+    Platform::Console::LogWarning("AutoPlayer: " + levelId + " offers nothing more to touch (left: " + LevelLeftovers(*level) +
+                                  "): restarting it from the pause screen");
+    if (TapSettingsButton("the level's pause button")) {
+        _pausedLevel = level;
+        _step = Step::Pause;
+    }
 }
 
 std::string AutoPlayer::LevelLeftovers(Level& level) const {
@@ -901,6 +915,7 @@ void AutoPlayer::DragItem(const Platform::Camera& camera, const Stuff& item, Pla
 
 void AutoPlayer::ForgetLevel() {
     _levelPlayed = false;
+    _levelRestarts = 0;
     _levelRest = 0;
     _droppedItem = nullptr;
     _itemTries.clear();
@@ -946,7 +961,7 @@ void AutoPlayer::Say(const std::string& line) {
 
 Platform::InputScript& AutoPlayer::StartTouches() {
     _touches = std::make_unique<Platform::InputScript>();
-    _idleSince = -1;
+    _idleSince = _levelStuckSince = -1;
     if (_said != _loopLine) {
         _loopLine = _said;
         _sameTouches = 0;

@@ -136,6 +136,12 @@ private:
 
     /// Forgets the level just played: its touches, tries and timing.
     void ForgetLevel();
+    /// Since when (game time) the level has offered nothing to touch, -1 while it does; its
+    /// restarts for that.
+    double _levelStuckSince = -1;
+    int _levelRestarts = 0;
+    static constexpr double MostStuckLevelSeconds = 15.0;
+    static constexpr int MostLevelRestarts = 2;
     /// The level was seen running since its start was touched, and its id.
     bool _levelPlayed = false;
     std::string _levelName;

@@ -423,7 +423,7 @@ bool AutoPlayer::ContestRoomLeft() {
 bool AutoPlayer::PlayContestScreens() {
     const auto touch = [this](Wendax::UI::WenButton* button, const std::string& what) {
         if (!Pressable(button)) return;
-        Say("" + what);
+        Say(what);
         Tap(*button->GetComponent<Platform::RectTransform>());
     };
     const auto& screens = Wendax::UIScreenLayout::Screens();

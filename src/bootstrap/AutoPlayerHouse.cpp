@@ -225,7 +225,7 @@ bool AutoPlayer::PlayHouseSale() {
                                             " times and its screen is still open; leaving it be");
             return false;
         }
-        Say("" + what);
+        Say(what);
         Tap(*button->GetComponent<Platform::RectTransform>());
         return true;
     };
@@ -252,7 +252,7 @@ bool AutoPlayer::PlayHouseOffer() {
     // The sale followed ends once its house is sold.
     if (const auto* sold = SaleRecord(_saleHouse); sold && sold->State == HouseOfferState::OfferAccepted) {
         auto* save = GameSaveData::Instance();
-        Say("" + _saleHouse + " is sold; back on the map with " +
+        Say(_saleHouse + " is sold; back on the map with " +
             std::to_string(save ? save->GetCurrency(Currency::Bucks) : 0) + " bucks");
         _saleHouse.clear();
         _saleWaitLogged = false;
@@ -312,7 +312,7 @@ bool AutoPlayer::DragMapFromCover(const Platform::Button& button, Platform::Vect
     if (IsPartOf(cover, button)) return false;
     const auto edge = BeyondTheEdge(at);
     if (edge == at) return false;
-    Say("" + what + " lies under " + (cover ? cover->Name() : std::string("nothing a touch reaches")));
+    Say(what + " lies under " + (cover ? cover->Name() : std::string("nothing a touch reaches")));
     return DragMapToward(edge, what);
 }
 
