@@ -39,7 +39,7 @@ const char* MethodName(HttpMethod method) {
 
 HttpTransfer::HttpTransfer(HttpRequest request, TaskCompletionSource<HttpResponse> completion, std::string proxy)
     : _request(std::move(request)), _completion(std::move(completion)), _proxy(std::move(proxy)) {
-    if (_request.Timeout.Ticks() > 0) _realTime.emplace();
+    if (!_request.OnBodyData) _realTime.emplace();
 }
 
 HttpTransfer::~HttpTransfer() {

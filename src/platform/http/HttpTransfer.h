@@ -49,8 +49,9 @@ private:
     bool CloseResponseFile();
 
     HttpRequest _request;
-    /// A request with a time-out is an answer the game waits for: the fast run keeps real time
-    /// until it is over. A stream (no time-out) may last as long as the game.
+    /// An answer the game waits for (its time-out may be the caller's, on the frame clock): the
+    /// fast run keeps real time until it is over. A stream read piece by piece may last as long
+    /// as the game.
     std::optional<FrameLoop::RealTimeHold> _realTime;
     TaskCompletionSource<HttpResponse> _completion;
     std::string _proxy;
