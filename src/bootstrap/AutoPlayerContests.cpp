@@ -287,7 +287,10 @@ bool AutoPlayer::PlayContests(GameManager& game) {
 bool AutoPlayer::PlayContestRoom(Level& level) {
     // The pack-opening screen may open over any level's panel.
     if (PlayPackOpening()) return true;
-    if (_contestStep != ContestStep::Level || !level.IsLiveOpsLevel()) return false;
+    if (!level.IsLiveOpsLevel()) return false;
+    // A contest room the game opened by itself (a touch the strip took, a room in progress at
+    // start) is played as the one entered.
+    if (_contestStep != ContestStep::Level) _contestStep = ContestStep::Level;
     if (_leavingContestRoom) return LeaveContestRoom();
     auto* hud = level.Hud();
     auto* panel = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
