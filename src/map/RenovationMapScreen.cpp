@@ -690,10 +690,14 @@ void RenovationMapScreen::ShadeAndHandOn(Platform::Transform* target, float dela
     _tutorialTarget = &target->GetGameObject();
     if (!tutorials) return;
     const Platform::ObjectRef<Platform::GameObject> held(&target->GetGameObject());
-    auto shade = [held] {
+    const Platform::ObjectRef<RenovationMapScreen> self(this);
+    auto shade = [held, self] {
         auto* object = held.Get();
         auto* flow = GameFlowLinks::Tutorials();
-        if (object && flow) flow->ShowShadeOver(&object->GetTransform(), {});
+        // A tap quicker than the delay has already ended the tutorial (and opened what it
+        // opens): a shade shown now would stay over that screen and take its touches.
+        auto* screen = self.Get();
+        if (object && flow && screen && screen->TutorialTapTarget()) flow->ShowShadeOver(&object->GetTransform(), {});
     };
     if (delay > 0) Platform::Tweening::Tweens::DelayedCall(delay, shade, true).SetId(this);
     else shade();
