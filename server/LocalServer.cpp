@@ -89,6 +89,11 @@ void LocalServer::Impl::Configure() {
         journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers),
                        {UsesGzip(request), JournalNotes::UserId(), JournalNotes::Body()});
     });
+    // What the gate refuses never reaches the routes, nor the handlers above.
+    http.SetRefusalSink([this](const GateRefusal& refusal) {
+        if (!refusal.Path.empty()) journal.NoteArrival(refusal.Path);
+        journal.Record(refusal.Method, refusal.Path, refusal.Query, refusal.Status, refusal.Headers, {refusal.Gzip, {}, {}});
+    });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         HttpAnswers::Error(response, 500, "internal server error");
     });

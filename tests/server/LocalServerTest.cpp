@@ -391,6 +391,53 @@ TEST(LocalServerConnections, PastTheLimitTheOldestIdleConnectionsMakeRoom) {
     server.Stop();
 }
 
+// A request received whole is being answered: ending its reading would free no thread. Past
+// the limit the connection still receiving its request goes instead (here the idle one, whose
+// read limit is far off), so the new request is answered while the first is still at work.
+TEST(LocalServerConnections, PastTheLimitOnlyConnectionsStillReceivingTheirRequestAreShed) {
+    LocalServer server({.connections = {.requestReadLimit = 600'000ms, .maxConnections = 2}});
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.Http().Get("/held", [&](const httplib::Request&, httplib::Response& response) {
+        entered.set_value();
+        released.wait();
+        response.set_content("held", "text/plain");
+    });
+    server.Start();
+    struct Release {
+        std::promise<void>& promise;
+        bool done = false;
+        void operator()() {
+            if (!done) promise.set_value();
+            done = true;
+        }
+        ~Release() { (*this)(); }
+    } letGo{release};
+    auto held = std::async(std::launch::async, [&] {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(HangGuard);
+        return client.Get("/held");
+    });
+    ASSERT_EQ(std::future_status::ready, entered.get_future().wait_for(HangGuard));
+    RawClient idle(server.Port());
+    ASSERT_TRUE(idle.Connected());
+    ASSERT_TRUE(server.WaitForConnections(2, HangGuard));
+
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_read_timeout(HangGuard);
+    auto response = client.Get("/runtime");
+    letGo();
+    ASSERT_TRUE(response) << "no answer while the first request was at work";
+    EXPECT_EQ(200, response->status);
+    auto closed = idle.ReadToClose();
+    ASSERT_TRUE(closed.has_value());
+    EXPECT_EQ("", *closed) << "the idle connection made room, unanswered";
+    auto first = held.get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ("held", first->body);
+}
+
 TEST(LocalServer, RoutesAddedBeforeStartAreServedAndJournaled) {
     LocalServer server;
     server.Http().Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("hi", "text/plain"); });
