@@ -1,10 +1,17 @@
 #pragma once
-// A small SQLite file of the publisher's routes: statements with bound values only, one
-// connection guarded by the caller's lock.
+// The publisher routes' SQLite file: statements with bound values only. A file is kept in WAL
+// mode and used through a connection per request, so reads run side by side and SQLite orders
+// the writers; the in-memory store of a server without a data folder has one connection, which
+// requests take in turn.
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,6 +20,9 @@ namespace Server {
 
 class PublisherDatabase {
 public:
+    /// Connections open at once at most; a request past them waits for one.
+    static constexpr std::size_t MaxConnections = 64;
+
     /// Opens (and creates, readable by the server's user alone) the file; empty: in memory.
     /// IOException naming the file when it cannot be opened or is not a database.
     explicit PublisherDatabase(const std::filesystem::path& path);
@@ -20,12 +30,54 @@ public:
     PublisherDatabase(const PublisherDatabase&) = delete;
     PublisherDatabase& operator=(const PublisherDatabase&) = delete;
 
-    void Execute(const char* sql);
+    class Statement;
+    class Transaction;
+
+    /// One connection; one thread at a time (a lease's).
+    class Connection {
+    public:
+        Connection(const std::string& label, bool inMemory);
+        ~Connection();
+        Connection(const Connection&) = delete;
+        Connection& operator=(const Connection&) = delete;
+
+        void Execute(const char* sql);
+        /// Rows changed by the last statement.
+        int Changes() const;
+
+    private:
+        friend class PublisherDatabase;
+        friend class Statement;
+        friend class Transaction;
+        [[noreturn]] void Fail(const std::string& what) const;
+
+        sqlite3* _handle = nullptr;
+        std::string _label;
+    };
+
+    /// A connection for its holder alone; given back when the lease goes, with a transaction it
+    /// left open rolled back.
+    class Lease {
+    public:
+        Lease(PublisherDatabase& db, std::unique_ptr<Connection> connection)
+            : _db(&db), _connection(std::move(connection)) {}
+        Lease(Lease&&) noexcept = default;
+        Lease& operator=(Lease&&) noexcept = delete;
+        ~Lease();
+        Connection& operator*() const { return *_connection; }
+        Connection* operator->() const { return _connection.get(); }
+
+    private:
+        PublisherDatabase* _db;
+        std::unique_ptr<Connection> _connection;
+    };
+    /// Waits while MaxConnections (in memory: the one) are leased.
+    Lease Acquire();
 
     /// One prepared statement; values bound in order from 1, columns read from 0.
     class Statement {
     public:
-        Statement(PublisherDatabase& db, const std::string& sql);
+        Statement(Connection& db, const std::string& sql);
         ~Statement();
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
@@ -41,19 +93,36 @@ public:
         bool IsNull(int column) const;
 
     private:
-        PublisherDatabase& _db;
+        Connection& _db;
         sqlite3_stmt* _statement = nullptr;
         int _bound = 0;
     };
 
-    /// Rows changed by the last statement.
-    int Changes() const;
+    /// Takes the write lock at once (so no read inside it can go stale) and rolls back unless
+    /// committed.
+    class Transaction {
+    public:
+        explicit Transaction(Connection& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        Connection& _db;
+        bool _done = false;
+    };
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const;
+    void GiveBack(std::unique_ptr<Connection> connection);
 
-    sqlite3* _handle = nullptr;
     std::string _label;
+    bool _inMemory;
+    std::size_t _limit;
+    std::mutex _mutex;
+    std::condition_variable _returned;
+    std::vector<std::unique_ptr<Connection>> _idle;
+    std::size_t _open = 0;
 };
 
 }  // namespace Server
