@@ -99,8 +99,9 @@ public:
     /// Revokes every session of the user; the number revoked.
     virtual std::size_t RevokeSessions(const std::string& userId) = 0;
 
-    /// Records a one-time code's nonce as used; false when it was used before.
-    virtual bool UseOneTimeCode(const std::string& nonce, UnixSeconds now) = 0;
+    /// Records a one-time code's nonce as used; false when it was used before. Nonces used more
+    /// than `keepSeconds` ago are forgotten: their codes have expired by then.
+    virtual bool UseOneTimeCode(const std::string& nonce, UnixSeconds now, UnixSeconds keepSeconds) = 0;
 };
 
 }  // namespace Server

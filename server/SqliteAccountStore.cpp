@@ -362,9 +362,10 @@ std::size_t SqliteAccountStore::RevokeSessions(const std::string& userId) {
     return update.Changes();
 }
 
-bool SqliteAccountStore::UseOneTimeCode(const std::string& nonce, UnixSeconds now) {
+bool SqliteAccountStore::UseOneTimeCode(const std::string& nonce, UnixSeconds now, UnixSeconds keepSeconds) {
     std::lock_guard lock(_mutex);
     Transaction transaction(*_db);
+    Statement(*_db, "DELETE FROM one_time_codes WHERE used_time < ?").Bind(now - keepSeconds).Run();
     if (Statement(*_db, "SELECT COUNT(*) FROM one_time_codes WHERE nonce = ?").Counts(nonce)) return false;
     Statement(*_db, "INSERT INTO one_time_codes (nonce, used_time) VALUES (?, ?)").Bind(nonce).Bind(now).Run();
     transaction.Commit();

@@ -47,7 +47,7 @@ public:
                        const std::string& newRefreshId, UnixSeconds refreshExpires) override;
     void RevokeSession(const std::string& sessionId) override;
     std::size_t RevokeSessions(const std::string& userId) override;
-    bool UseOneTimeCode(const std::string& nonce, UnixSeconds now) override;
+    bool UseOneTimeCode(const std::string& nonce, UnixSeconds now, UnixSeconds keepSeconds) override;
 
 private:
     void CheckExisting(const std::filesystem::path& path);
