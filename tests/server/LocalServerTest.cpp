@@ -1,10 +1,9 @@
 #include "server/LocalServer.h"
+#include "ServerTestSupport.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,15 +252,7 @@ TEST_F(LocalServerTest, ALineBreakInAPathCannotForgeAJournalLine) {
 /// most the hang guard.
 class RawClient {
 public:
-    explicit RawClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timeval guard{static_cast<time_t>(HangGuard.count()), 0};
-        ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
-        _connected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
+    explicit RawClient(int port) : _socket(ServerTests::ConnectLoopback(port)), _connected(_socket >= 0) {}
     ~RawClient() { ::close(_socket); }
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/Base64.h"
+#include "ServerTestSupport.h"
 #include "platform/data/DataErrors.h"
 #include "server/LocalServer.h"
 #include "server/PublisherDatabase.h"
@@ -57,9 +57,7 @@ protected:
         options.backend = {ServerKey, 3600s, 7200s};
         _server = std::make_unique<Server::LocalServer>(options);
         _server->Start();
-        auto signIn = Send("POST", "/backend/v1/auth/device?create=true", R"({"id":"device-one"})",
-                           {{"Authorization", "Basic " + Platform::Base64::EncodeText(std::string(ServerKey) + ":")}});
-        _token = signIn.Body().value("token", "");
+        _token = ServerTests::SignInDevice(_server->Port(), ServerKey, "device-one");
     }
     Answer Send(const std::string& method, const std::string& path, const std::string& body = {},
                 httplib::Headers headers = {}, const char* contentType = "application/json") {
@@ -78,9 +76,7 @@ protected:
     Server::PublisherEndpoint& Publisher() { return _server->Publisher(); }
     /// Another player's session token and user id.
     std::pair<std::string, std::string> Player(const std::string& device) {
-        auto signIn = Send("POST", "/backend/v1/auth/device?create=true", json{{"id", device}}.dump(),
-                           {{"Authorization", "Basic " + Platform::Base64::EncodeText(std::string(ServerKey) + ":")}});
-        const std::string token = signIn.Body().value("token", "");
+        const std::string token = ServerTests::SignInDevice(_server->Port(), ServerKey, device);
         auto account = Send("GET", "/backend/v1/account", {}, {{"Authorization", "Bearer " + token}});
         return {token, account.Body()["user"].value("id", "")};
     }

@@ -3,10 +3,8 @@
 // program, the server's memory stays far below what any of them would take whole.
 #include "support/CountingAllocator.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -19,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/Base64.h"
+#include "ServerTestSupport.h"
 #include "server/LocalServer.h"
 #include "support/HangGuard.h"
 #include "support/TemporaryFolder.h"
@@ -83,16 +81,7 @@ private:
 /// the answer is read.
 class RawRequest {
 public:
-    explicit RawRequest(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timeval guard{static_cast<time_t>(TestSupport::HangGuard.count()), 0};
-        ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
-        ::setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &guard, sizeof guard);
-        _open = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
+    explicit RawRequest(int port) : _socket(ServerTests::ConnectLoopback(port)), _open(_socket >= 0) {}
     ~RawRequest() { ::close(_socket); }
     RawRequest(const RawRequest&) = delete;
     RawRequest& operator=(const RawRequest&) = delete;
@@ -131,12 +120,9 @@ protected:
         options.backend = {ServerKey, 3600s, 7200s};
         _server = std::make_unique<Server::LocalServer>(options);
         _server->Start();
-        httplib::Client client("127.0.0.1", _server->Port());
-        auto signIn = client.Post("/backend/v1/auth/device?create=true", {{"Authorization", KeyAuth()}},
-                                  R"({"id":"the-player"})", "application/json");
-        _token = signIn ? json::parse(signIn->body).value("token", "") : "";
+        _token = ServerTests::SignInDevice(_server->Port(), ServerKey, "the-player");
     }
-    static std::string KeyAuth() { return "Basic " + Platform::Base64::EncodeText(std::string(ServerKey) + ":"); }
+    static std::string KeyAuth() { return ServerTests::KeyAuth(ServerKey); }
 
     struct Route {
         const char* method;

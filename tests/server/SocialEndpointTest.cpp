@@ -1,9 +1,7 @@
 #include "server/SocialEndpoint.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/Base64.h"
+#include "ServerTestSupport.h"
 #include "server/LocalServer.h"
 #include "support/HangGuard.h"
 
@@ -31,14 +29,8 @@ struct Answer {
 /// The realtime socket's stream, open while this lives; its first frame names the socket.
 class SocketStream {
 public:
-    SocketStream(int port, const std::string& token) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timeval guard{static_cast<time_t>(TestSupport::HangGuard.count()), 0};
-        ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
-        if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
+    SocketStream(int port, const std::string& token) : _socket(ServerTests::ConnectLoopback(port)) {
+        if (_socket < 0) return;
         const std::string request = "POST /backend/v2/socket HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
                                     "\r\nContent-Length: 0\r\n\r\n";
         ::send(_socket, request.data(), request.size(), MSG_NOSIGNAL);
@@ -79,11 +71,7 @@ protected:
     }
     /// A new player's session token and user id.
     std::pair<std::string, std::string> Player(const std::string& device) {
-        httplib::Client client("127.0.0.1", _server.Port());
-        auto signIn = client.Post("/backend/v1/auth/device?create=true",
-                                  {{"Authorization", "Basic " + Platform::Base64::EncodeText(std::string(ServerKey) + ":")}},
-                                  json{{"id", device}}.dump(), "application/json");
-        const std::string token = signIn ? json::parse(signIn->body).value("token", "") : "";
+        const std::string token = ServerTests::SignInDevice(_server.Port(), ServerKey, device);
         return {token, Send("GET", "/backend/v1/account", token).body["user"].value("id", "")};
     }
     Answer Write(const std::string& token, const json& objects) {
