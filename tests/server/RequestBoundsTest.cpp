@@ -95,16 +95,16 @@ public:
         }
         return _open;
     }
-    /// The status of the answer and its JSON body; 0 without an answer.
+    /// The status of the answer and its body when that is a JSON object; 0 without an answer.
     std::pair<int, json> Answer() {
         ::shutdown(_socket, SHUT_WR);
         std::string received;
         char buffer[4096];
         for (ssize_t got; (got = ::recv(_socket, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
         if (received.rfind("HTTP/1.1 ", 0) != 0) return {0, json()};
-        const auto body = received.find("\r\n\r\n");
-        return {std::stoi(received.substr(9, 3)),
-                json::parse(body == std::string::npos ? std::string() : received.substr(body + 4), nullptr, false)};
+        const auto end = received.find("\r\n\r\n");
+        auto body = json::parse(end == std::string::npos ? std::string() : received.substr(end + 4), nullptr, false);
+        return {std::stoi(received.substr(9, 3)), body.is_object() ? body : json::object()};
     }
 
 private:
