@@ -89,6 +89,14 @@ public:
     virtual std::vector<AccountRow> FindAccounts(const std::vector<std::string>& userIds,
                                                  const std::vector<std::string>& usernames) = 0;
 
+    /// What every signed-in request asks, in one look: none when there is no such user;
+    /// whether the user is banned, and whether the session is open and the user's.
+    struct SessionCheck {
+        bool Banned = false;
+        bool SessionOpen = false;
+    };
+    virtual std::optional<SessionCheck> CheckSession(const std::string& userId, const std::string& sessionId) = 0;
+
     virtual void CreateSession(const SessionRow& session) = 0;
     virtual std::optional<SessionRow> FindSession(const std::string& sessionId) = 0;
     /// Replaces the session's refresh token when `expectedRefreshId` is still its current one;

@@ -330,9 +330,11 @@ public:
         if (header.compare(0, scheme.size(), scheme) != 0) throw AuthTokenInvalid;
         auto claims = _e._tokens->Verify(std::string_view(header).substr(scheme.size()), SessionTokens::AuthKind);
         if (!claims || claims->Expires <= Now()) throw AuthTokenInvalid;
-        ActiveAccount(claims->UserId);
-        auto session = _e._store->FindSession(claims->SessionId);
-        if (!session || session->Revoked || session->UserId != claims->UserId) throw AuthTokenInvalid;
+        // One look at the store: every signed-in request of the server asks it.
+        auto check = _e._store->CheckSession(claims->UserId, claims->SessionId);
+        if (!check) throw UserNotFound;
+        if (check->Banned) throw UserBanned;
+        if (!check->SessionOpen) throw AuthTokenInvalid;
         JournalNotes::SetUserId(claims->UserId);
         return *claims;
     }

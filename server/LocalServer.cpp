@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
+#include <sqlite3.h>
 #include <sys/socket.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "platform/core/Errors.h"
@@ -23,6 +25,13 @@ constexpr const char* Host = "127.0.0.1";
 std::string QueryOf(const std::string& target) {
     auto mark = target.find('?');
     return mark == std::string::npos ? std::string() : target.substr(mark + 1);
+}
+
+// SQLite counts its memory under one mutex of the process by default, which every request of
+// every store would take; the server reads no such figures. Only before SQLite's first use.
+void ConfigureSqlite() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 bool UsesGzip(const httplib::Request& request) {
@@ -133,6 +142,7 @@ void LocalServer::Start() {
     auto& impl = *_impl;
     if (impl.started) throw Platform::InvalidOperationException("The local server was already started.");
     impl.started = true;
+    ConfigureSqlite();
     std::filesystem::path database;
     std::filesystem::path socialDatabase;
     if (!impl.options.dataDir.empty()) {

@@ -1,12 +1,14 @@
 #pragma once
 // The publisher routes' SQLite file: statements with bound values only. A file is kept in WAL
-// mode and used through a connection per request, so reads run side by side and SQLite orders
-// the writers; the in-memory store of a server without a data folder has one connection, which
-// requests take in turn.
+// mode and used through a connection per request, so reads run side by side; writers take one
+// lock of the process in turn (waiting on SQLite's own lock would poll it with growing sleeps).
+// The in-memory store of a server without a data folder has one connection, which requests take
+// in turn.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,7 +38,8 @@ public:
     /// One connection; one thread at a time (a lease's).
     class Connection {
     public:
-        Connection(const std::string& label, bool inMemory);
+        /// `writer` orders the writes of every connection of the database.
+        Connection(const std::string& label, bool inMemory, std::mutex& writer);
         ~Connection();
         Connection(const Connection&) = delete;
         Connection& operator=(const Connection&) = delete;
@@ -51,8 +54,22 @@ public:
         friend class Transaction;
         [[noreturn]] void Fail(const std::string& what) const;
 
+        /// A statement of this text prepared before and not in use, or null.
+        sqlite3_stmt* TakePrepared(const std::string& sql);
+        /// Keeps a statement no longer in use for its next run, or finalizes it.
+        void GiveBackPrepared(const std::string& sql, sqlite3_stmt* statement);
+
         sqlite3* _handle = nullptr;
         std::string _label;
+        std::mutex& _writer;
+        /// Statements by their text, ready to run again: a request's few statements would
+        /// otherwise be parsed anew each time, much of it under the writer lock.
+        std::map<std::string, sqlite3_stmt*, std::less<>> _prepared;
+        /// A transaction holds the writer lock.
+        bool _writing = false;
+        /// The log has grown past its limit since the last checkpoint of this connection.
+        bool _checkpointDue = false;
+        void CheckpointIfDue();
     };
 
     /// A connection for its holder alone; given back when the lease goes, with a transaction it
@@ -94,12 +111,13 @@ public:
 
     private:
         Connection& _db;
+        std::string _sql;
         sqlite3_stmt* _statement = nullptr;
         int _bound = 0;
     };
 
     /// Takes the write lock at once (so no read inside it can go stale) and rolls back unless
-    /// committed.
+    /// committed. A statement that writes outside one takes the lock for its own step.
     class Transaction {
     public:
         explicit Transaction(Connection& db);
@@ -110,6 +128,7 @@ public:
 
     private:
         Connection& _db;
+        std::unique_lock<std::mutex> _lock;
         bool _done = false;
     };
 
@@ -119,6 +138,7 @@ private:
     std::string _label;
     bool _inMemory;
     std::size_t _limit;
+    std::mutex _writer;
     std::mutex _mutex;
     std::condition_variable _returned;
     std::vector<std::unique_ptr<Connection>> _idle;

@@ -58,6 +58,8 @@ constexpr const char* Schema[] = {
     "create_time BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS room_designs_room ON room_designs (room_id, winning_votes)",
     "CREATE INDEX IF NOT EXISTS room_designs_votes ON room_designs (total_votes, seq)",
+    // A new design's number is the highest one's next, looked up under the write lock.
+    "CREATE INDEX IF NOT EXISTS room_designs_seq ON room_designs (seq)",
     "CREATE TABLE IF NOT EXISTS voting_handouts (user_id VARCHAR(36) NOT NULL, design_id VARCHAR(36) NOT NULL, "
     "handed_time BIGINT NOT NULL, PRIMARY KEY (user_id, design_id))",
     "CREATE TABLE IF NOT EXISTS design_votes (user_id VARCHAR(36) NOT NULL, design_id VARCHAR(36) NOT NULL, "
@@ -329,7 +331,6 @@ public:
                           "WHERE user_id <> ? AND design_id NOT IN (SELECT design_id FROM design_votes WHERE user_id = ?)";
         if (!excluded.empty()) sql += " AND design_id NOT IN (" + Placeholders(excluded.size()) + ")";
         sql += " ORDER BY total_votes, seq LIMIT ?";
-        PublisherDatabase::Transaction transaction(Db());
         json designs = json::array();
         {
             PublisherDatabase::Statement select(Db(), sql);
@@ -338,6 +339,8 @@ public:
             select.Bind(std::int64_t{count});
             while (select.Step()) designs.push_back(DesignJson(select));
         }
+        // Only what was handed is written, so the pick itself reads beside other requests.
+        PublisherDatabase::Transaction transaction(Db());
         for (const auto& design : designs)
             PublisherDatabase::Statement(Db(), "INSERT OR IGNORE INTO voting_handouts VALUES (?, ?, ?)")
                 .Bind(user).Bind(design["design_id"].get<std::string>()).Bind(Now()).Run();

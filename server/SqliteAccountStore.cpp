@@ -65,7 +65,15 @@ SqliteAccountStore::SqliteAccountStore(const std::filesystem::path& path)
     _secret = secret.Text(0);
 }
 
-SqliteAccountStore::~SqliteAccountStore() = default;
+struct SqliteAccountStore::Prepared {
+    explicit Prepared(Detail::SqliteDatabase& db)
+        : sessionCheck(db, "SELECT a.banned, COUNT(s.session_id) FROM accounts a LEFT JOIN sessions s ON s.session_id = ? "
+                           "AND s.user_id = a.user_id AND s.revoked = 0 WHERE a.user_id = ? GROUP BY a.user_id, a.banned") {}
+    Statement sessionCheck;
+};
+
+// The statements go before their database.
+SqliteAccountStore::~SqliteAccountStore() { _prepared.reset(); }
 
 // Read-only, so a file that is not ours is never changed, not even by a journal.
 void SqliteAccountStore::CheckExisting(const std::filesystem::path& path) {
@@ -313,6 +321,19 @@ std::vector<AccountRow> SqliteAccountStore::FindAccounts(const std::vector<std::
         if (select.Step()) add(select.Text(0));
     }
     return found;
+}
+
+std::optional<IAccountStore::SessionCheck> SqliteAccountStore::CheckSession(const std::string& userId,
+                                                                           const std::string& sessionId) {
+    std::lock_guard lock(_mutex);
+    if (!_prepared) _prepared = std::make_unique<Prepared>(*_db);
+    auto& select = _prepared->sessionCheck;
+    select.Reset();
+    select.Bind(sessionId).Bind(userId);
+    std::optional<SessionCheck> check;
+    if (select.Step()) check = SessionCheck{select.Integer(0) != 0, select.Integer(1) > 0};
+    select.Reset();
+    return check;
 }
 
 void SqliteAccountStore::CreateSession(const SessionRow& session) {
