@@ -292,26 +292,26 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
     }
     DeadlineStream stream(sock, Clock::now() + _limits.requestReadLimit, _limits.requestReadLimit);
     bool served = false;
-    auto request = RequestGate::Read(stream, _limits.request);
-    if (request.Kind == RequestGate::Outcome::Refused) {
-        if (_refusals) _refusals(request.Refusal);
-        // The rest of what the client sends is read and dropped (within its time), so that it
-        // gets the answer rather than a reset.
-        if (WriteAll(stream, RequestGate::AnswerOf(request.Refusal))) {
-            ::shutdown(sock, SHUT_WR);
-            std::array<char, 16 * 1024> drained;
-            while (stream.read(drained.data(), drained.size()) > 0) {
+    try {
+        auto request = RequestGate::Read(stream, _limits.request);
+        if (request.Kind == RequestGate::Outcome::Refused) {
+            if (_refusals) _refusals(request.Refusal);
+            // The rest of what the client sends is read and dropped (within its time), so that
+            // it gets the answer rather than a reset.
+            if (WriteAll(stream, RequestGate::AnswerOf(request.Refusal))) {
+                ::shutdown(sock, SHUT_WR);
+                std::array<char, 16 * 1024> drained;
+                while (stream.read(drained.data(), drained.size()) > 0) {
+                }
             }
-        }
-    } else if (request.Kind == RequestGate::Outcome::Complete) {
-        MarkReceived(sock);
-        ReplayStream replay(stream, std::move(request.Replay), std::move(request.Body));
-        bool closed = false;
-        try {
+        } else if (request.Kind == RequestGate::Outcome::Complete) {
+            MarkReceived(sock);
+            ReplayStream replay(stream, std::move(request.Replay), std::move(request.Body));
+            bool closed = false;
             served = process_request(replay, true, closed, nullptr);
-        } catch (...) {
-            // The library answers handler errors itself; anything else only ends this connection.
         }
+    } catch (...) {
+        // The library answers handler errors itself; anything else only ends this connection.
     }
     Close(sock);
     return served;
