@@ -49,16 +49,9 @@ std::string Gzip(const std::string& text) {
     return out;
 }
 
-class PublisherEndpointTest : public ::testing::Test {
+class PublisherEndpointTest : public ServerTests::SignedInServerTest {
 protected:
-    PublisherEndpointTest() {
-        Server::LocalServerOptions options;
-        options.dataDir = _folder.Path() / "server";
-        options.backend = {ServerKey, 3600s, 7200s};
-        _server = std::make_unique<Server::LocalServer>(options);
-        _server->Start();
-        _token = ServerTests::SignInDevice(_server->Port(), ServerKey, "device-one");
-    }
+    PublisherEndpointTest() : SignedInServerTest("publisher-endpoint-", ServerKey, "device-one") {}
     Answer Send(const std::string& method, const std::string& path, const std::string& body = {},
                 httplib::Headers headers = {}, const char* contentType = "application/json") {
         httplib::Client client("127.0.0.1", _server->Port());
@@ -89,10 +82,6 @@ protected:
         if (!designs.is_array() || designs.empty()) return {-1, -1};
         return {designs[0].value("total_votes", -1), designs[0].value("winning_votes", -1)};
     }
-
-    TestSupport::TemporaryFolder _folder{"publisher-endpoint-"};
-    std::unique_ptr<Server::LocalServer> _server;
-    std::string _token;
 };
 
 TEST_F(PublisherEndpointTest, EveryRouteAnswersASignedInPlayer) {

@@ -112,16 +112,9 @@ private:
     bool _open = false;
 };
 
-class RequestBoundsTest : public ::testing::Test {
+class RequestBoundsTest : public ServerTests::SignedInServerTest {
 protected:
-    RequestBoundsTest() {
-        Server::LocalServerOptions options;
-        options.dataDir = _folder.Path() / "server";
-        options.backend = {ServerKey, 3600s, 7200s};
-        _server = std::make_unique<Server::LocalServer>(options);
-        _server->Start();
-        _token = ServerTests::SignInDevice(_server->Port(), ServerKey, "the-player");
-    }
+    RequestBoundsTest() : SignedInServerTest("request-bounds-", ServerKey, "the-player") {}
     static std::string KeyAuth() { return ServerTests::KeyAuth(ServerKey); }
 
     struct Route {
@@ -181,9 +174,6 @@ protected:
         EXPECT_EQ(3, refusal.value("code", 0)) << refusal.dump();
     }
 
-    TestSupport::TemporaryFolder _folder{"request-bounds-"};
-    std::unique_ptr<Server::LocalServer> _server;
-    std::string _token;
 };
 
 TEST_F(RequestBoundsTest, EveryRouteRefusesABodyPastItsBoundBeforeReadingItAndWritesNothing) {

@@ -39,4 +39,15 @@ std::string SignInDevice(int port, const std::string& key, const std::string& de
     return nlohmann::json::parse(signIn->body, nullptr, false).value("token", "");
 }
 
+SignedInServerTest::SignedInServerTest(const std::string& folder, const std::string& key, const std::string& device)
+    : _folder(folder) {
+    using namespace std::chrono_literals;
+    Server::LocalServerOptions options;
+    options.dataDir = _folder.Path() / "server";
+    options.backend = {key, 3600s, 7200s};
+    _server = std::make_unique<Server::LocalServer>(options);
+    _server->Start();
+    _token = SignInDevice(_server->Port(), key, device);
+}
+
 }  // namespace ServerTests
