@@ -3,7 +3,7 @@
 // the server refuse, fail, revoke, ban or forget.
 //   POST /backend/v1/auth/{device|custom|gameservice|gamecenter}?create=true|false[&username=U]
 //        server key (HTTP Basic, the key as user name); body {"id"} for device and custom,
-//        {"token"} (a game-service server code) or the game-center fields; answers
+//        {"token"} (a code of /gameservices/v1/code below) or the game-center fields; answers
 //        {"token","refresh_token","created"}
 //   POST /backend/v1/auth/refresh    server key; body {"refresh_token"}; a new pair of tokens
 //   POST /backend/v1/auth/logout     bearer auth token; ends the session
