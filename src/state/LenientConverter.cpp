@@ -1,8 +1,7 @@
 #include "state/LenientConverter.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstddef>
-#include <string>
 
 #include "platform/core/Console.h"
 
@@ -10,10 +9,20 @@ namespace Game::LenientReading {
 
 namespace {
 
-// The path below the member, as the read context writes it: names joined by '.', list indexes as
-// "[n]". A name may itself hold those characters (a map key), so at an object the longest key
-// that the path continues from is taken.
-bool Remove(Platform::JsonValue& node, std::string_view path, bool& entry) {
+std::string Joined(const std::string& path, std::string_view next) {
+    if (path.empty() || next.starts_with('[')) return path + std::string(next);
+    return path + "." + std::string(next);
+}
+
+}  // namespace
+
+// `path` is the rest of the error's path, as the read context writes it: names joined by '.',
+// list indexes as "[n]". A name may itself hold those characters (a map key), so at an object the
+// longest key the path goes on from is taken. `given` gathers the path in the member as given:
+// an index counts the entries taken out before it.
+bool Attempts::Remove(Platform::JsonValue& node, std::string_view path, std::string& given, bool& entry) {
+    std::string_view rest;
+    Platform::JsonValue* next = nullptr;
     if (node.is_object()) {
         std::string match;
         bool found = false;
@@ -26,49 +35,59 @@ bool Remove(Platform::JsonValue& node, std::string_view path, bool& entry) {
             }
         }
         if (!found) return false;
-        if (path.size() == match.size()) {
+        given = Joined(given, match);
+        rest = path.substr(match.size());
+        if (rest.empty()) {
             node.erase(match);
             entry = false;
             return true;
         }
-        auto rest = path.substr(match.size());
-        if (rest.front() == '.') rest.remove_prefix(1);
-        return Remove(node[match], rest, entry);
-    }
-    if (node.is_array() && path.starts_with('[')) {
+        next = &node[match];
+    } else if (node.is_array() && path.starts_with('[')) {
         const auto close = path.find(']');
         std::size_t index = 0;
         if (close == std::string_view::npos ||
             std::from_chars(path.data() + 1, path.data() + close, index).ptr != path.data() + close || index >= node.size())
             return false;
-        if (close + 1 == path.size()) {
+        auto& removed = _removed[given];
+        std::size_t original = index;
+        for (const auto taken : removed)
+            if (taken <= original) ++original;
+        given += "[" + std::to_string(original) + "]";
+        rest = path.substr(close + 1);
+        if (rest.empty()) {
+            removed.insert(std::upper_bound(removed.begin(), removed.end(), original), original);
             node.erase(index);
             entry = true;
             return true;
         }
-        auto rest = path.substr(close + 1);
-        if (rest.front() == '.') rest.remove_prefix(1);
-        return Remove(node[index], rest, entry);
+        next = &node[index];
+    } else {
+        return false;
     }
-    return false;
+    if (rest.front() == '.') rest.remove_prefix(1);
+    return Remove(*next, rest, given, entry);
 }
 
-}  // namespace
-
-bool LeaveOut(Platform::JsonValue& document, const std::string& base, const Platform::SerializationException& error) {
+bool Attempts::LeaveOut(const Platform::SerializationException& error) {
     std::string_view path = error.MemberPath();
-    bool named = base.empty();
-    if (!named && path.starts_with(base) && path.size() > base.size() && (path[base.size()] == '.' || path[base.size()] == '[')) {
-        path.remove_prefix(base.size());
+    bool below = _base.empty();
+    if (!below && path.starts_with(_base) && path.size() > _base.size() && (path[_base.size()] == '.' || path[_base.size()] == '[')) {
+        path.remove_prefix(_base.size());
         if (path.front() == '.') path.remove_prefix(1);
-        named = true;
+        below = true;
     }
+    std::string given;
     bool entry = false;
-    if (!named || path.empty() || !Remove(document, path, entry)) {
+    if (!below || path.empty() || !Remove(_document, path, given, entry)) {
         Platform::Console::LogError(std::string(error.what()) + " The member keeps its value.");
         return false;
     }
-    Platform::Console::LogError(std::string(error.what()) + (entry ? " The entry is left out." : " The member keeps its default."));
+    // The error names the value by its place in the document read last; the log names it as given.
+    std::string message = error.what();
+    const std::string named = "Cannot read member '" + error.MemberPath() + "'";
+    if (message.starts_with(named)) message = "Cannot read member '" + Joined(_base, given) + "'" + message.substr(named.size());
+    Platform::Console::LogError(message + (entry ? " The entry is left out." : " The member keeps its default."));
     return true;
 }
 
