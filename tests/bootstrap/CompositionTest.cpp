@@ -254,6 +254,15 @@ protected:
     TestSupport::TempDataFolder _data;
     std::filesystem::path _folder{_data.Path()};
     /// Frames of a tenth of a second until `done` (bounded); whether it held.
+    /// Frames until the cloud save's first sync with the signed-in account has ended, its
+    /// requests answered between them; false when it has not within the hang guard.
+    bool WaitForTheFirstSync(const Game::GameSaveData& save) {
+        for (int frame = 0; frame < 600 && save.IsCloudSaveFirstSyncRequired; ++frame) {
+            Platform::Http::HttpClient::WaitIdle();
+            Advance(100);
+        }
+        return !save.IsCloudSaveFirstSyncRequired;
+    }
     bool RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 600; ++frame) {
             if (done()) return true;
@@ -708,11 +717,7 @@ TEST_F(CompositionTest, TheFirstSyncOfANewPlayerFindsNoCloudSaveAndSwitchesCloud
     EXPECT_TRUE(cloud.AutosyncEnabled()) << "switched on once the game layer is up";
     auto* save = Game::GameSaveData::Instance();
     ASSERT_NE(nullptr, save);
-    for (int frame = 0; frame < 600 && save->IsCloudSaveFirstSyncRequired; ++frame) {
-        Platform::Http::HttpClient::WaitIdle();
-        Advance(100);
-    }
-    EXPECT_FALSE(save->IsCloudSaveFirstSyncRequired) << "the first sync did not end";
+    EXPECT_TRUE(WaitForTheFirstSync(*save)) << "the first sync did not end";
     EXPECT_EQ(1u, _console.Count("Cloud save: no save in the cloud yet."));
     EXPECT_FALSE(cloud.Enabled());
     EXPECT_FALSE(save->IsCloudSaveActivated);
@@ -728,11 +733,7 @@ TEST_F(CompositionTest, TheFirstLevelCompletedWithoutAResultScreenSwitchesCloudS
     ASSERT_NE(manager, nullptr);
     auto* save = Game::GameSaveData::Instance();
     ASSERT_NE(nullptr, save);
-    for (int frame = 0; frame < 600 && save->IsCloudSaveFirstSyncRequired; ++frame) {
-        Platform::Http::HttpClient::WaitIdle();
-        Advance(100);
-    }
-    ASSERT_FALSE(save->IsCloudSaveFirstSyncRequired) << "the first sync did not end";
+    ASSERT_TRUE(WaitForTheFirstSync(*save)) << "the first sync did not end";
     ASSERT_FALSE(Galvora::CloudSaveService::Instance().Enabled()) << "off for a new player";
     ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
     ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
