@@ -232,17 +232,6 @@ void Level::LoadBeforeRedecorScreenshot() {
     if (camera && load) camera->SetRoomPhotoBefore(load(Screenshot_LevelBeforeRedecor()));
 }
 
-void Level::KeepBeforeRedecorScreenshot(bool freshStart) {
-    if (Screenshot_LevelBeforeRedecor().empty() || !GetRoomCamera()) return;
-    if (!freshStart) {
-        LoadBeforeRedecorScreenshot();
-        return;
-    }
-    SaveBeforeRedecorScreenshot(_currentStage ? _currentStage->ScreenShotCameraOffset() : Platform::Vector3{});
-    // The photo leaves the camera at the default zoom: the room is framed again as the level starts.
-    FitCamera();
-}
-
 void Level::ShowEmoji(Platform::Vector3 position) {
     auto* manager = Platform::SceneManager::FindFirstObjectByType<EmojiManager>();
     auto* emoji = manager ? manager->GetGoodEmoji() : nullptr;
