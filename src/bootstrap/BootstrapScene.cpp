@@ -113,10 +113,12 @@ std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizati
 
 /// The scene of template objects rewards, hints and outlines clone by name ("PrefabTemplates"),
 /// loaded through the asset service with each build of the game layer and unloaded with its
-/// other scenes. A load that fails is logged; the game then runs without templates.
+/// other scenes. A load that fails is logged; the game then runs without templates. It is part of
+/// the layer's content, not a step of its own in the start-up list.
 class PrefabTemplatesFeature final : public IGameFeature {
 public:
     std::string Name() const override { return "PrefabTemplates"; }
+    bool HasStartupLine() const override { return false; }
     Platform::Task<void> InitAsync(const GameFeatureContext&, Platform::CancellationToken) override {
         if (PrefabTemplates::Instance()) co_return;
         auto loading = Wendax::Assets::AddressableUtils::LoadSceneAsync(std::string("PrefabTemplates"), Platform::LoadSceneMode::Additive);

@@ -120,6 +120,9 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasSorting.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/input/InputScript.h"
@@ -238,6 +241,15 @@ protected:
     TestSupport::TempDataFolder _data;
     std::filesystem::path _folder{_data.Path()};
     /// Frames of a tenth of a second until `done` (bounded); whether it held.
+    /// Frames until the cloud save's first sync with the signed-in account has ended, its
+    /// requests answered between them; false when it has not within the hang guard.
+    bool WaitForTheFirstSync(const Game::GameSaveData& save) {
+        for (int frame = 0; frame < 600 && save.IsCloudSaveFirstSyncRequired; ++frame) {
+            Platform::Http::HttpClient::WaitIdle();
+            Advance(100);
+        }
+        return !save.IsCloudSaveFirstSyncRequired;
+    }
     bool RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 600; ++frame) {
             if (done()) return true;
@@ -415,7 +427,7 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
                              " - Init MapObjectsController", " - Init StoreOffersHandler", " - Init HouseOffersController",
                              " - Init NarrativeController", " - Init ProductsUnlockHandler", " - Init BundlesLibrary",
                              " - Init RedecorController", " - Register handlers", " - Init inventory",
-                             " - Init LiveOpsManager", " - Init PrefabTemplates", " > Load game scene", " < Load game scene",
+                             " - Init LiveOpsManager", " > Load game scene", " < Load game scene",
                              " - Invoke DeferredBehaviour events.", " - App launch post-actions"}));
         EXPECT_NE(manager->HudManager(), nullptr) << "the HUD is made from the scene's template";
     }
@@ -682,17 +694,31 @@ TEST_F(CompositionTest, TheFirstSyncOfANewPlayerFindsNoCloudSaveAndSwitchesCloud
     EXPECT_TRUE(cloud.AutosyncEnabled()) << "switched on once the game layer is up";
     auto* save = Game::GameSaveData::Instance();
     ASSERT_NE(nullptr, save);
-    for (int frame = 0; frame < 600 && save->IsCloudSaveFirstSyncRequired; ++frame) {
-        Platform::Http::HttpClient::WaitIdle();
-        Advance(100);
-    }
-    EXPECT_FALSE(save->IsCloudSaveFirstSyncRequired) << "the first sync did not end";
+    EXPECT_TRUE(WaitForTheFirstSync(*save)) << "the first sync did not end";
     EXPECT_EQ(1u, _console.Count("Cloud save: no save in the cloud yet."));
     EXPECT_FALSE(cloud.Enabled());
     EXPECT_FALSE(save->IsCloudSaveActivated);
     const auto entries = _server.Journal().EntriesFor("/backend/v2/storage");
     EXPECT_EQ(0, std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.Method == "PUT"; }))
         << "nothing is uploaded";
+}
+
+// The tutorial level ends at its phone without a result screen: its completion reaches the
+// shipped threshold (level 1) all the same, and cloud saving switches on.
+TEST_F(CompositionTest, TheFirstLevelCompletedWithoutAResultScreenSwitchesCloudSavingOn) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    ASSERT_NE(nullptr, save);
+    ASSERT_TRUE(WaitForTheFirstSync(*save)) << "the first sync did not end";
+    ASSERT_FALSE(Galvora::CloudSaveService::Instance().Enabled()) << "off for a new player";
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current(); }));
+    ASSERT_EQ(Game::Level::Current()->LevelSceneName(), "Level_Tutorial");
+    Game::Level::Current()->CompleteLevelWithoutUI();
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("Cloud save: switching on after level 1.") > 0; }));
+    EXPECT_EQ(nullptr, Game::ResultScreen::Current()) << "no result screen came";
 }
 
 TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPressedThroughTheShadesHole) {
@@ -1445,6 +1471,22 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     EXPECT_EQ(planes->ResourceType(), Game::Currency::Plane);
     ASSERT_TRUE(RunUntil([&] { return panel->GetTransform().LocalScale().x > 0.99f; })) << "the panel's in-animation";
 
+    // The HUD's top-right button stands over the map: a touch there reaches it.
+    auto* settings = manager->HudManager()->SettingsButton();
+    ASSERT_NE(settings, nullptr);
+    const auto corner = Platform::RectTransformUtility::PixelCenter(*settings->GetComponent<Platform::RectTransform>());
+    ASSERT_TRUE(corner);
+    const auto firstHit = [&]() -> Platform::GameObject* {
+        Platform::PointerEventData data;
+        data.Position = *corner;
+        const auto hits = Platform::EventSystem::Current()->RaycastAll(data);
+        return hits.empty() ? nullptr : hits.front().Target.Get();
+    };
+    const auto isHud = [&](const Platform::GameObject* object) {
+        return object && object->GetComponentInParent<Game::GameHudManager>(true) == manager->HudManager();
+    };
+    EXPECT_TRUE(isHud(firstHit())) << "on the map the button takes the touch";
+
     ASSERT_TRUE(TouchButton(*planes->_notEnoughButton));
     Game::NotEnoughToolsPopup* tools = nullptr;
     ASSERT_TRUE(RunUntil([&] {
@@ -1452,6 +1494,15 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
         return tools && tools->Interactable();
     })) << "the tools popup's scene through the screen framework";
     EXPECT_EQ(tools->Parameters().Count, 5);
+    // The popup's shade covers the HUD: it is drawn over the button and takes the touch there.
+    auto* hit = firstHit();
+    EXPECT_FALSE(isHud(hit)) << "the HUD's button answers a touch on the popup's shade";
+    EXPECT_TRUE(hit && &hit->GetScene() == &tools->GetGameObject().GetScene()) << (hit ? hit->Name() : "nothing");
+    const auto* popupCanvas = tools->GetComponent<Platform::Canvas>();
+    const auto* buttonCanvas = settings->GetComponentInParent<Platform::Canvas>();
+    ASSERT_TRUE(popupCanvas && buttonCanvas);
+    EXPECT_GT(Platform::SortingCanvas(*popupCanvas).SortingOrder(), Platform::SortingCanvas(*buttonCanvas).SortingOrder())
+        << "the popup sorts above the HUD";
     ASSERT_TRUE(TouchButton(*tools->_purchaseButton));
     ASSERT_TRUE(RunUntil([&] { return !Platform::SceneManager::FindFirstObjectByType<Game::NotEnoughToolsPopup>(); }));
     EXPECT_EQ(save->GetCurrency(Game::Currency::Plane), 5);
