@@ -20,7 +20,7 @@
 
 namespace EconomyTests {
 
-Platform::DateTime FakeClock::UtcNow() const { return Platform::DateTime::UtcNow(); }
+Platform::DateTime FakeClock::UtcNow() const { return Platform::DateTime::UtcNow() + offset; }
 
 Platform::Task<void> FakeClock::SynchronizeAsync(Platform::CancellationToken) { co_return; }
 

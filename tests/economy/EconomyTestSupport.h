@@ -17,7 +17,8 @@
 
 namespace EconomyTests {
 
-/// The device clock of the manual time, corrected by nothing; synchronised when the test says.
+/// The device clock of the manual time, corrected by `offset` (none by default); synchronised
+/// when the test says.
 class FakeClock final : public Wendax::Timing::IDateTimeService {
 public:
     bool IsEnabled() const override { return true; }
@@ -32,6 +33,7 @@ public:
     Platform::Task<std::optional<Platform::DateTime>> GetVerifiedDateTimeAsync(bool, Platform::CancellationToken) override;
 
     bool synchronized = true;
+    Platform::TimeSpan offset;
 
 private:
     Wendax::Timing::SyncStartedEvent _started;
