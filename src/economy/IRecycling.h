@@ -26,7 +26,8 @@ public:
     virtual std::int32_t GetPredefinedRecyclingOrdersCount() const = 0;
     /// Objects whose state satisfies comparison(state, object state), or equals `state` without one.
     virtual std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison = {}) const = 0;
-    /// A known object goes to its first active state with a prepared order; an unknown id does nothing.
+    /// A locked object goes to Loading with its first order; an unknown id or an object unlocked
+    /// already changes nothing.
     virtual void UnlockRecyclingObject(const std::string& objectId) = 0;
     /// Recycling can be used now (unlocked, and the server clock synchronised or the tutorial
     /// order running); none by default.

@@ -1,5 +1,6 @@
 #include "recycling/StandInRecyclingScreen.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "recycling/RecyclingController.h"
 #include "recycling/UIRecyclingController.h"
 #include "state/GameSaveData.h"
+#include "state/RecyclingData.h"
 
 namespace Game {
 
@@ -25,9 +27,9 @@ RecyclingScreenView* StandInRecyclingScreen::View() const { return _view.Get(); 
 RecyclingObject* StandInRecyclingScreen::ObjectAt(std::int32_t index) const {
     auto* controller = _controller ? _controller() : nullptr;
     if (!controller || index < 0) return nullptr;
-    const auto objects = controller->GetRecyclingObjects();
+    auto& objects = controller->Data().RecyclingObjects;
     if (static_cast<std::size_t>(index) >= objects.size()) return nullptr;
-    return controller->FindRecyclingObject(controller->GetRecyclingObjectId(*objects[static_cast<std::size_t>(index)]));
+    return &std::next(objects.begin(), index)->second;
 }
 
 void StandInRecyclingScreen::Report(std::function<void(bool)>& pending, bool result) {

@@ -57,6 +57,13 @@ TEST_F(RecyclingLinkTest, TheLinkAnswersWithTheCurrentControllerAndRelaysItsChan
         recycling.Controller().LoadResources(object, slot, object.TargetResources[static_cast<std::size_t>(slot)].count);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{FirstObject, State::Processing}}));
     EXPECT_EQ(link->GetRecyclingObjectsCount(State::Processing), 1);
+
+    // Recycling stops being available: the open screen goes.
+    ASSERT_TRUE(recycling.Screen().Open());
+    recycling.Controller().SetIsSynced(true);
+    EXPECT_TRUE(recycling.Screen().IsOpen());
+    recycling.Controller().SetIsSynced(false);
+    EXPECT_FALSE(recycling.Screen().IsOpen());
 }
 
 TEST_F(RecyclingLinkTest, WithoutAControllerNothingIsThereAndCommandsAreDroppedWithALine) {
