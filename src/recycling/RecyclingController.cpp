@@ -46,13 +46,14 @@ std::int32_t RangeInclusive(std::int32_t from, std::int32_t to) {
 
 std::int32_t ClampToInt(double value) {
     if (std::isnan(value)) return 0;
-    return static_cast<std::int32_t>(
-        std::clamp(value, double{std::numeric_limits<std::int32_t>::min()}, double{std::numeric_limits<std::int32_t>::max()}));
+    return static_cast<std::int32_t>(std::clamp(value, double{std::numeric_limits<std::int32_t>::min()},
+                                                double{std::numeric_limits<std::int32_t>::max()}));
 }
 
 /// Seconds from `now` to the end of the object's processing, without overflow on any saved value.
 double SecondsLeft(const RecyclingObject& object, Platform::DateTime now) {
-    const auto end = object.RecyclingStartTime.Ticks() + std::int64_t{object.RecyclingDuration} * Platform::TimeSpan::TicksPerSecond;
+    const auto end =
+        object.RecyclingStartTime.Ticks() + std::int64_t{object.RecyclingDuration} * Platform::TimeSpan::TicksPerSecond;
     return static_cast<double>(end - now.Ticks()) / Platform::TimeSpan::TicksPerSecond;
 }
 
@@ -67,14 +68,17 @@ void AppendSlots(RecyclingObject& object, const std::vector<RecyclingResourceSlo
 
 // Life and the timer.
 
-RecyclingController::RecyclingController(RecyclingData& data, const RecyclingSettings& settings) : _data(data), _settings(settings) {
+RecyclingController::RecyclingController(RecyclingData& data, const RecyclingSettings& settings)
+    : _data(data), _settings(settings) {
     if (_settings.SkipRecyclingProcessPrice() <= 0)
-        Console::LogError("Recycling: _skipRecyclingProcessPrice " + std::to_string(_settings.SkipRecyclingProcessPrice()) +
+        Console::LogError("Recycling: _skipRecyclingProcessPrice " +
+                          std::to_string(_settings.SkipRecyclingProcessPrice()) +
                           " is not positive; processing cannot be skipped.");
     InitializeRecyclingObjects();
     UpdateRecyclingObjects();
     ValidateRecyclingObjects();
-    RecyclingHelper::UnlockRecyclingObjectIfNeeded([this](const std::string& objectId) { UnlockRecyclingObject(objectId); });
+    RecyclingHelper::UnlockRecyclingObjectIfNeeded(
+        [this](const std::string& objectId) { UnlockRecyclingObject(objectId); });
     // A half-done load finished above scheduled a pass of its own: one pass serves the controller.
     _delay.Cancel();
     Sync(false);
@@ -108,7 +112,8 @@ void RecyclingController::Sync(bool interrupt) {
     }
     if (_disposed || !(nearest > 0 && nearest < std::numeric_limits<double>::max())) return;
     // Rounded up to whole ticks, so that the pass never comes before its end.
-    const auto delay = Platform::TimeSpan(static_cast<std::int64_t>(std::ceil(nearest * Platform::TimeSpan::TicksPerSecond)));
+    const auto delay =
+        Platform::TimeSpan(static_cast<std::int64_t>(std::ceil(nearest * Platform::TimeSpan::TicksPerSecond)));
     _delay.Start(delay, [this] { Sync(false); });
 }
 
@@ -137,7 +142,8 @@ void RecyclingController::UpdateRecyclingObjects() {
 void RecyclingController::ValidateRecyclingObjects() {
     // An object saved None had its order's preparation cut short (or comes from an older record).
     for (auto& [id, object] : _data.RecyclingObjects)
-        if ((object.State == RecyclingObjectState::Loading && object.TargetResources.empty()) || object.State == RecyclingObjectState::None)
+        if ((object.State == RecyclingObjectState::Loading && object.TargetResources.empty()) ||
+            object.State == RecyclingObjectState::None)
             PrepareRecyclingObject(object);
 }
 
@@ -158,7 +164,9 @@ bool RecyclingController::IsRecyclingUnlocked() const {
                        [](const auto& entry) { return entry.second.State != RecyclingObjectState::Locked; });
 }
 
-bool RecyclingController::IsRecyclingAvailable() const { return (_isSynced || IsTutorialRecyclingOrder()) && IsRecyclingUnlocked(); }
+bool RecyclingController::IsRecyclingAvailable() const {
+    return (_isSynced || IsTutorialRecyclingOrder()) && IsRecyclingUnlocked();
+}
 
 void RecyclingController::SetIsSynced(bool value) {
     if (_isSynced == value) return;
@@ -174,7 +182,9 @@ Platform::DateTime RecyclingController::GetCurrentDateTime() const {
     return IsTutorialRecyclingOrder() ? Platform::DateTime::UtcNow() : NetworkNow();
 }
 
-bool RecyclingController::IsAnyResourceReadyToClaim() const { return GetRecyclingObjectsCount(RecyclingObjectState::ReadyToClaim) > 0; }
+bool RecyclingController::IsAnyResourceReadyToClaim() const {
+    return GetRecyclingObjectsCount(RecyclingObjectState::ReadyToClaim) > 0;
+}
 
 bool RecyclingController::IsAnyResourcesReadyToLoad() const {
     for (const auto& [id, object] : _data.RecyclingObjects) {
@@ -195,9 +205,10 @@ std::int32_t RecyclingController::CompletedPredefinedOrdersCount() const {
 }
 
 std::int32_t RecyclingController::ReadyToLoadPredefinedOrdersCount() const {
-    return static_cast<std::int32_t>(std::count_if(_data.RecyclingObjects.begin(), _data.RecyclingObjects.end(), [](const auto& entry) {
-        return entry.second.IsPredefined && entry.second.State == RecyclingObjectState::Loading;
-    }));
+    return static_cast<std::int32_t>(
+        std::count_if(_data.RecyclingObjects.begin(), _data.RecyclingObjects.end(), [](const auto& entry) {
+            return entry.second.IsPredefined && entry.second.State == RecyclingObjectState::Loading;
+        }));
 }
 
 std::int32_t RecyclingController::GetPredefinedRecyclingOrdersCount() const {
@@ -205,10 +216,12 @@ std::int32_t RecyclingController::GetPredefinedRecyclingOrdersCount() const {
                                                    [](const auto& entry) { return entry.second.IsPredefined; }));
 }
 
-std::int32_t RecyclingController::GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison) const {
-    return static_cast<std::int32_t>(std::count_if(_data.RecyclingObjects.begin(), _data.RecyclingObjects.end(), [&](const auto& entry) {
-        return comparison ? comparison(state, entry.second.State) : entry.second.State == state;
-    }));
+std::int32_t RecyclingController::GetRecyclingObjectsCount(RecyclingObjectState state,
+                                                           const StateComparison& comparison) const {
+    return static_cast<std::int32_t>(
+        std::count_if(_data.RecyclingObjects.begin(), _data.RecyclingObjects.end(), [&](const auto& entry) {
+            return comparison ? comparison(state, entry.second.State) : entry.second.State == state;
+        }));
 }
 
 const RecyclingObject* RecyclingController::GetFirstOrDefaultRecyclingObject(RecyclingObjectState state) const {
@@ -245,7 +258,8 @@ std::vector<const RecyclingObject*> RecyclingController::GetRecyclingObjects() c
     return objects;
 }
 
-std::int32_t RecyclingController::AvailableObjectsCount(const RecyclingSettings& settings, std::int32_t completedMissions) {
+std::int32_t RecyclingController::AvailableObjectsCount(const RecyclingSettings& settings,
+                                                        std::int32_t completedMissions) {
     const auto& levels = settings.RecyclingLevelsSettings();
     if (levels.empty()) return 0;
     for (std::size_t i = 0; i + 1 < levels.size(); ++i)
@@ -257,7 +271,9 @@ std::int32_t RecyclingController::GetAvailableRecyclingObjectsCount() const {
     return AvailableObjectsCount(_settings, EconomyLinks::CompletedMissionsCount());
 }
 
-const std::vector<Currency>& RecyclingController::GetAvailableResources() const { return _settings.RecyclableResources(); }
+const std::vector<Currency>& RecyclingController::GetAvailableResources() const {
+    return _settings.RecyclableResources();
+}
 
 std::string RecyclingController::GetResourceIcon(Currency currency) const {
     const auto* library = ResourcesLibrary::Instance();
@@ -337,35 +353,41 @@ void RecyclingController::PrepareRecyclingObject(RecyclingObject& object) {
 bool RecyclingController::PrepareGeneratedOrder(RecyclingObject& object) {
     const auto& random = _settings.RandomRecyclingSettings();
     if (random.empty()) {
-        Console::LogError("Recycling: the settings have no random stage; '" + GetRecyclingObjectId(object) + "' gets no order.");
+        Console::LogError("Recycling: the settings have no random stage; '" + GetRecyclingObjectId(object) +
+                          "' gets no order.");
         return false;
     }
     const auto& stage = random.front();
-    const auto slots = GetRecyclingObjectSlots(stage.resourcesSettings.GetSlotsCount(), stage.resourcesSettings.slotResources);
+    const auto slots =
+        GetRecyclingObjectSlots(stage.resourcesSettings.GetSlotsCount(), stage.resourcesSettings.slotResources);
     Console::LogDebug("<color=#FF00FF>New Recycling Order:</color>");
     for (const auto& slot : slots)
-        Console::LogDebug("<color=#FF00FF>Slot: resource - " + CurrencyInfo::Name(slot.resource) + " count - " + std::to_string(slot.count) +
-                          "</color>");
+        Console::LogDebug("<color=#FF00FF>Slot: resource - " + CurrencyInfo::Name(slot.resource) + " count - " +
+                          std::to_string(slot.count) + "</color>");
     Console::LogDebug("<color=#FF00FF>=============================</color>");
     AppendSlots(object, slots);
     std::int32_t units = 0;
     for (const auto& slot : slots) units = Tovik::NumericExtensions::SafePlus(units, slot.count);
     object.Tools = stage.toolsSettings.GetTools(units);
     // Each generated order after the first adds one step, the last one repeating.
-    const std::int64_t later = std::int64_t{_data.OrderNumber} - static_cast<std::int64_t>(_settings.PredefinedRecyclingSettings().size());
+    const std::int64_t later =
+        std::int64_t{_data.OrderNumber} - static_cast<std::int64_t>(_settings.PredefinedRecyclingSettings().size());
     const auto& steps = stage.offsetSteps;
     std::int64_t offset = 0;
-    if (later > 0 && steps.empty()) Console::LogWarning("Recycling: the random stage has no offsetSteps; its orders take minDuration.");
+    if (later > 0 && steps.empty())
+        Console::LogWarning("Recycling: the random stage has no offsetSteps; its orders take minDuration.");
     if (later > 0 && !steps.empty()) {
         const auto listed = std::min<std::int64_t>(later, static_cast<std::int64_t>(steps.size()));
         for (std::int64_t i = 0; i < listed; ++i) offset += steps[static_cast<std::size_t>(i)];
         offset += (later - listed) * steps.back();
     }
-    object.RecyclingDuration = ClampToInt(static_cast<double>(std::min(std::int64_t{stage.minDuration} + offset, std::int64_t{stage.maxDuration})));
+    object.RecyclingDuration = ClampToInt(
+        static_cast<double>(std::min(std::int64_t{stage.minDuration} + offset, std::int64_t{stage.maxDuration})));
     return true;
 }
 
-std::vector<RecyclingResourceSlotSettings> RecyclingController::GetPredefinedRecyclingObjectSlots(std::int32_t slotsCount) const {
+std::vector<RecyclingResourceSlotSettings> RecyclingController::GetPredefinedRecyclingObjectSlots(
+    std::int32_t slotsCount) const {
     struct Candidate {
         RecyclingResourceSlotSettings slot;
         std::int32_t key;
@@ -375,7 +397,8 @@ std::vector<RecyclingResourceSlotSettings> RecyclingController::GetPredefinedRec
         const auto count = std::min(Holding(currency), PredefinedSlotMaxCount);
         if (count > 0) candidates.push_back({{currency, count}, Tovik::Random::Range(0, 512)});
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
     std::vector<RecyclingResourceSlotSettings> slots;
     std::set<Currency> used;
     for (const auto& candidate : candidates) {
@@ -388,13 +411,16 @@ std::vector<RecyclingResourceSlotSettings> RecyclingController::GetPredefinedRec
     while (static_cast<std::int32_t>(slots.size()) < slotsCount) {
         std::vector<Currency> unused;
         for (const auto currency : _settings.RecyclableResources())
-            if (!used.contains(currency) && std::find(unused.begin(), unused.end(), currency) == unused.end()) unused.push_back(currency);
+            if (!used.contains(currency) && std::find(unused.begin(), unused.end(), currency) == unused.end())
+                unused.push_back(currency);
         if (unused.empty()) {
-            Console::LogError("Recycling: a predefined order asks for " + std::to_string(slotsCount) + " slots, more than the " +
-                              std::to_string(slots.size()) + " recyclable resources; it gets " + std::to_string(slots.size()) + ".");
+            Console::LogError("Recycling: a predefined order asks for " + std::to_string(slotsCount) +
+                              " slots, more than the " + std::to_string(slots.size()) +
+                              " recyclable resources; it gets " + std::to_string(slots.size()) + ".");
             break;
         }
-        const auto currency = unused[static_cast<std::size_t>(Tovik::Random::Range(0, static_cast<int>(unused.size())))];
+        const auto currency =
+            unused[static_cast<std::size_t>(Tovik::Random::Range(0, static_cast<int>(unused.size())))];
         const auto amount = RangeInclusive(1, PredefinedSlotMaxCount);
         if (save) save->ChangeCurrency(currency, amount, TutorialPlacement);
         slots.push_back({currency, amount});
@@ -407,9 +433,11 @@ std::vector<RecyclingResourceSlotSettings> RecyclingController::GetRecyclingObje
     std::int32_t slotsCount, const std::vector<RecyclingResourceSettings>& slotResources) const {
     std::vector<std::pair<Currency, std::int32_t>> available;
     for (const auto& entry : slotResources)
-        if (const auto holding = Holding(entry.resourceType); holding > 0) available.emplace_back(entry.resourceType, holding);
+        if (const auto holding = Holding(entry.resourceType); holding > 0)
+            available.emplace_back(entry.resourceType, holding);
     const auto settingsOf = [&](Currency type) {
-        return *std::find_if(slotResources.begin(), slotResources.end(), [&](const RecyclingResourceSettings& e) { return e.resourceType == type; });
+        return *std::find_if(slotResources.begin(), slotResources.end(),
+                             [&](const RecyclingResourceSettings& e) { return e.resourceType == type; });
     };
     std::vector<RecyclingResourceSlotSettings> drawn;
     std::set<Currency> drawnTypes;
@@ -419,9 +447,9 @@ std::vector<RecyclingResourceSlotSettings> RecyclingController::GetRecyclingObje
             for (const auto& entry : slotResources)
                 if (!drawnTypes.contains(entry.resourceType)) left.push_back(&entry);
             if (left.empty()) {
-                Console::LogError("Recycling: a generated order asks for " + std::to_string(slotsCount) + " slots, more than the " +
-                                  std::to_string(drawn.size()) + " resource types of the random stage; it gets " +
-                                  std::to_string(drawn.size()) + ".");
+                Console::LogError("Recycling: a generated order asks for " + std::to_string(slotsCount) +
+                                  " slots, more than the " + std::to_string(drawn.size()) +
+                                  " resource types of the random stage; it gets " + std::to_string(drawn.size()) + ".");
                 break;
             }
             const auto& entry = *left[static_cast<std::size_t>(Tovik::Random::Range(0, static_cast<int>(left.size())))];
@@ -480,11 +508,11 @@ void RecyclingController::RecyclingObjectProcessingCompleted(RecyclingObject& ob
     NotifyStateChanged(object);
 }
 
-void RecyclingController::ClaimRecyclingObjectTool(RecyclingObject& object, std::int32_t slotIndex, Currency toolType, std::int32_t count,
-                                                   const std::string& placement) {
+void RecyclingController::ClaimRecyclingObjectTool(RecyclingObject& object, std::int32_t slotIndex, Currency toolType,
+                                                   std::int32_t count, const std::string& placement) {
     // A slot is claimed once: a second claim would grant its tools again.
-    if (object.State != RecyclingObjectState::ReadyToClaim || slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= object.Tools.size() ||
-        object.IsToolClaimed(slotIndex))
+    if (object.State != RecyclingObjectState::ReadyToClaim || slotIndex < 0 ||
+        static_cast<std::size_t>(slotIndex) >= object.Tools.size() || object.IsToolClaimed(slotIndex))
         return;
     if (auto* save = GameSaveData::Instance()) save->ChangeCurrency(toolType, count, placement);
     object.ClaimTool(slotIndex);
@@ -515,7 +543,8 @@ void RecyclingController::TrackCollectedRecyclingResources(const std::map<Curren
     const auto& recyclable = _settings.RecyclableResources();
     for (const auto& [currency, collected] : collectedResources) {
         if (std::find(recyclable.begin(), recyclable.end(), currency) == recyclable.end()) continue;
-        AnalyticsHelper::OnResourceChanged(static_cast<std::int32_t>(currency), Holding(currency), collected, placement);
+        AnalyticsHelper::OnResourceChanged(static_cast<std::int32_t>(currency), Holding(currency), collected,
+                                           placement);
     }
 }
 
@@ -523,7 +552,8 @@ void RecyclingController::NotifyStateChanged(const RecyclingObject& object) {
     IRecycling::RaiseStateChanged(GetRecyclingObjectId(object), object.State);
 }
 
-void RecyclingController::Report(void (*report)(const std::string&, const std::vector<std::pair<std::string, std::int32_t>>&, std::int32_t),
+void RecyclingController::Report(void (*report)(const std::string&,
+                                                const std::vector<std::pair<std::string, std::int32_t>>&, std::int32_t),
                                  const RecyclingObject& object, const std::vector<RecyclingResourceSlotSettings>& slots,
                                  std::int32_t orderNumber) const {
     const auto id = GetRecyclingObjectId(object);
@@ -531,7 +561,8 @@ void RecyclingController::Report(void (*report)(const std::string&, const std::v
     std::vector<std::pair<std::string, std::int32_t>> amounts;
     for (const auto& slot : slots) {
         const auto name = CurrencyInfo::Name(slot.resource);
-        auto found = std::find_if(amounts.begin(), amounts.end(), [&](const auto& entry) { return entry.first == name; });
+        auto found =
+            std::find_if(amounts.begin(), amounts.end(), [&](const auto& entry) { return entry.first == name; });
         if (found == amounts.end())
             amounts.emplace_back(name, slot.count);
         else

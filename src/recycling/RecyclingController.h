@@ -60,7 +60,9 @@ public:
 
     Platform::Event<bool>& Synchronized() { return _synchronized; }
     Platform::Event<Currency, std::int32_t>& RecyclingResourceAdded() { return _resourceAdded; }
-    Platform::Event<Currency, std::int32_t, Platform::Vector2>& RecyclingResourceAddedFromWorld() { return _resourceAddedFromWorld; }
+    Platform::Event<Currency, std::int32_t, Platform::Vector2>& RecyclingResourceAddedFromWorld() {
+        return _resourceAddedFromWorld;
+    }
     Platform::Event<const RecyclingObject&>& RecyclingResourcesLoaded() { return _resourcesLoaded; }
 
     // Queries.
@@ -79,7 +81,8 @@ public:
     std::int32_t CompletedPredefinedOrdersCount() const override;
     std::int32_t ReadyToLoadPredefinedOrdersCount() const;
     std::int32_t GetPredefinedRecyclingOrdersCount() const override;
-    std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison = {}) const override;
+    std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state,
+                                          const StateComparison& comparison = {}) const override;
     const RecyclingObject* GetFirstOrDefaultRecyclingObject(RecyclingObjectState state) const override;
     const RecyclingObject* GetFirstOrDefaultUnlockedRecyclingObject() const override;
     const RecyclingObject* GetRecyclingObject(const std::string& objectId) const override;
@@ -123,8 +126,8 @@ public:
     void RecyclingObjectProcessingCompleted(RecyclingObject& object, bool skipped);
     /// Only for a ready object's unclaimed slot: grants the tools and claims the slot; the last
     /// completes the order.
-    void ClaimRecyclingObjectTool(RecyclingObject& object, std::int32_t slotIndex, Currency toolType, std::int32_t count,
-                                  const std::string& placement);
+    void ClaimRecyclingObjectTool(RecyclingObject& object, std::int32_t slotIndex, Currency toolType,
+                                  std::int32_t count, const std::string& placement);
     /// Counts the order, reports it, prepares the next and raises StateChanged.
     void CompleteOrder(RecyclingObject& object);
     /// Changes the player's holding, then raises RecyclingResourceAdded.
@@ -146,15 +149,17 @@ private:
     /// {currency, min(holding, 4)} of the holdings in a random order, topped up with granted slots.
     std::vector<RecyclingResourceSlotSettings> GetPredefinedRecyclingObjectSlots(std::int32_t slotsCount) const;
     /// What the player holds most of first, then the rest of the types; shuffled.
-    std::vector<RecyclingResourceSlotSettings> GetRecyclingObjectSlots(std::int32_t slotsCount,
-                                                                       const std::vector<RecyclingResourceSettings>& slotResources) const;
+    std::vector<RecyclingResourceSlotSettings> GetRecyclingObjectSlots(
+        std::int32_t slotsCount, const std::vector<RecyclingResourceSettings>& slotResources) const;
     bool PrepareGeneratedOrder(RecyclingObject& object);
     void NotifyStateChanged(const RecyclingObject& object);
     bool IsNetworkClockSynchronized() const;
     Platform::DateTime NetworkNow() const;
     /// The order report `report` with the amounts of `slots` by currency name and the object's id.
-    void Report(void (*report)(const std::string&, const std::vector<std::pair<std::string, std::int32_t>>&, std::int32_t),
-                const RecyclingObject& object, const std::vector<RecyclingResourceSlotSettings>& slots, std::int32_t orderNumber) const;
+    void Report(void (*report)(const std::string&, const std::vector<std::pair<std::string, std::int32_t>>&,
+                               std::int32_t),
+                const RecyclingObject& object, const std::vector<RecyclingResourceSlotSettings>& slots,
+                std::int32_t orderNumber) const;
 
     RecyclingData& _data;
     const RecyclingSettings& _settings;

@@ -7,13 +7,15 @@
 
 namespace Game {
 
-RecyclingLink::RecyclingLink(std::function<RecyclingController*()> current) : _current(std::move(current)), _screen([this] { return Current(); }) {}
+RecyclingLink::RecyclingLink(std::function<RecyclingController*()> current)
+    : _current(std::move(current)), _screen([this] { return Current(); }) {}
 
 void RecyclingLink::Attach(RecyclingController& controller) {
-    _stateChanged = controller.StateChanged().Subscribe([this](const std::string& objectId, RecyclingObjectState state) {
-        RaiseStateChanged(objectId, state);
-        _screen.ShowState();
-    });
+    _stateChanged =
+        controller.StateChanged().Subscribe([this](const std::string& objectId, RecyclingObjectState state) {
+            RaiseStateChanged(objectId, state);
+            _screen.ShowState();
+        });
     // Recycling stopped being available: the screen goes.
     _synchronized = controller.Synchronized().Subscribe([this](bool synced) {
         if (!synced) _screen.Close();
@@ -41,7 +43,8 @@ std::int32_t RecyclingLink::GetPredefinedRecyclingOrdersCount() const {
     return controller ? controller->GetPredefinedRecyclingOrdersCount() : 0;
 }
 
-std::int32_t RecyclingLink::GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison) const {
+std::int32_t RecyclingLink::GetRecyclingObjectsCount(RecyclingObjectState state,
+                                                     const StateComparison& comparison) const {
     const auto* controller = Current();
     return controller ? controller->GetRecyclingObjectsCount(state, comparison) : 0;
 }
@@ -86,20 +89,26 @@ bool RecyclingLink::IsRecyclingUnlocked() const {
 }
 
 void RecyclingLink::ForcePrepareRecyclingObject(const std::string& objectId) {
-    if (auto* controller = ForCommand("give '" + objectId + "' a new order")) controller->ForcePrepareRecyclingObject(objectId);
+    if (auto* controller = ForCommand("give '" + objectId + "' a new order"))
+        controller->ForcePrepareRecyclingObject(objectId);
 }
 
-void RecyclingLink::ShowOpenRecyclingScreenTutorial(std::function<void()> opened) { _screen.ShowOpenRecyclingScreenTutorial(std::move(opened)); }
+void RecyclingLink::ShowOpenRecyclingScreenTutorial(std::function<void()> opened) {
+    _screen.ShowOpenRecyclingScreenTutorial(std::move(opened));
+}
 
-void RecyclingLink::ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) {
+void RecyclingLink::ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                                             std::function<void(bool)> done) {
     _screen.ShowLoadResourceTutorial(objectIndex, slotIndex, std::move(done));
 }
 
-void RecyclingLink::ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant, std::function<void(bool)> done) {
+void RecyclingLink::ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant,
+                                               std::function<void(bool)> done) {
     _screen.ShowProcessingSkipTutorial(std::move(grant), std::move(done));
 }
 
-void RecyclingLink::ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) {
+void RecyclingLink::ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                                          std::function<void(bool)> done) {
     _screen.ShowClaimToolTutorial(objectIndex, slotIndex, std::move(done));
 }
 
@@ -127,7 +136,8 @@ void RecyclingLink::SetFreeGemRewardClaimed() {
 
 void RecyclingLink::TrackCollectedRecyclingResources(const std::map<Currency, std::int32_t>& collectedResources,
                                                      const std::string& placement) {
-    if (auto* controller = ForCommand("report the collected resources")) controller->TrackCollectedRecyclingResources(collectedResources, placement);
+    if (auto* controller = ForCommand("report the collected resources"))
+        controller->TrackCollectedRecyclingResources(collectedResources, placement);
 }
 
 }  // namespace Game

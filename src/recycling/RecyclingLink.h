@@ -31,7 +31,8 @@ public:
     std::int32_t CompletedOrdersCount() const override;
     std::int32_t CompletedPredefinedOrdersCount() const override;
     std::int32_t GetPredefinedRecyclingOrdersCount() const override;
-    std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison = {}) const override;
+    std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state,
+                                          const StateComparison& comparison = {}) const override;
     void UnlockRecyclingObject(const std::string& objectId) override;
     bool IsRecyclingAvailable() const override;
     const RecyclingObject* GetFirstOrDefaultUnlockedRecyclingObject() const override;
@@ -43,9 +44,11 @@ public:
     void ForcePrepareRecyclingObject(const std::string& objectId) override;
 
     void ShowOpenRecyclingScreenTutorial(std::function<void()> opened) override;
-    void ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) override;
+    void ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                                  std::function<void(bool)> done) override;
     void ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant, std::function<void(bool)> done) override;
-    void ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) override;
+    void ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                               std::function<void(bool)> done) override;
     void ForceCloseRecyclingScreen() override;
 
     std::int32_t GetAvailableRecyclingObjectsCount() const override;

@@ -54,7 +54,8 @@ void StandInRecyclingScreen::Highlight(Platform::RectTransform* element) {
         if (object && tutorials) tutorials->ShowShadeOver(&object->GetTransform(), {});
         InputsHelper::SetInputsEnabled(InputType::UI, true);
     }).SetId(view);
-    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->ShowClickHandAtUiObject(&element->GetTransform(), {0, -30, 0}, HighlightDelay);
+    if (auto* tutorials = GameFlowLinks::Tutorials())
+        tutorials->ShowClickHandAtUiObject(&element->GetTransform(), {0, -30, 0}, HighlightDelay);
 }
 
 void StandInRecyclingScreen::ShowState() {
@@ -62,7 +63,8 @@ void StandInRecyclingScreen::ShowState() {
     const auto* object = ObjectAt(0);
     auto* controller = _controller ? _controller() : nullptr;
     if (!view || !object || !controller) return;
-    view->Show(*object, controller->GetSkipProcessingPrice(controller->GetRemainingProcessingTime(*object).TotalSeconds()));
+    view->Show(*object,
+               controller->GetSkipProcessingPrice(controller->GetRemainingProcessingTime(*object).TotalSeconds()));
 }
 
 void StandInRecyclingScreen::ShowOpenRecyclingScreenTutorial(std::function<void()> opened) {
@@ -77,7 +79,8 @@ void StandInRecyclingScreen::ShowOpenRecyclingScreenTutorial(std::function<void(
         button->ShowOpenRecyclingScreenTutorial();
 }
 
-void StandInRecyclingScreen::ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) {
+void StandInRecyclingScreen::ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                                                      std::function<void(bool)> done) {
     const auto* object = ObjectAt(objectIndex);
     if (!_open || !object || object->State != RecyclingObjectState::Loading || slotIndex < 0 ||
         !object->IsSlotBelowTarget(static_cast<std::size_t>(slotIndex))) {
@@ -90,11 +93,14 @@ void StandInRecyclingScreen::ShowLoadResourceTutorial(std::int32_t objectIndex, 
     Highlight(View() ? View()->LoadSlot(slotIndex) : nullptr);
 }
 
-void StandInRecyclingScreen::ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant, std::function<void(bool)> done) {
+void StandInRecyclingScreen::ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant,
+                                                        std::function<void(bool)> done) {
     const auto* object = ObjectAt(0);
     auto* controller = _controller ? _controller() : nullptr;
-    const auto price = object && controller ? controller->GetSkipProcessingPrice(controller->GetRemainingProcessingTime(*object).TotalSeconds())
-                                            : std::nullopt;
+    const auto price =
+        object && controller
+            ? controller->GetSkipProcessingPrice(controller->GetRemainingProcessingTime(*object).TotalSeconds())
+            : std::nullopt;
     if (!_open || !object || object->State != RecyclingObjectState::Processing || !price) {
         if (done) done(false);
         return;
@@ -106,7 +112,8 @@ void StandInRecyclingScreen::ShowProcessingSkipTutorial(std::function<void(std::
     Highlight(View() ? View()->Skip() : nullptr);
 }
 
-void StandInRecyclingScreen::ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex, std::function<void(bool)> done) {
+void StandInRecyclingScreen::ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                                                   std::function<void(bool)> done) {
     const auto* object = ObjectAt(objectIndex);
     if (!_open || !object || object->State != RecyclingObjectState::ReadyToClaim || slotIndex < 0 ||
         static_cast<std::size_t>(slotIndex) >= object->Tools.size() || object->IsToolClaimed(slotIndex)) {
@@ -158,7 +165,8 @@ bool StandInRecyclingScreen::LoadSlot(std::int32_t objectIndex, std::int32_t slo
         return false;
     const auto slot = static_cast<std::size_t>(slotIndex);
     const auto target = object->TargetResources[slot];
-    const auto missing = target.count - (slot < object->LoadedResources.size() ? object->LoadedResources[slot].count : 0);
+    const auto missing =
+        target.count - (slot < object->LoadedResources.size() ? object->LoadedResources[slot].count : 0);
     if (save->GetCurrency(target.resource) < missing) return false;
     save->ChangeCurrency(target.resource, -missing, LoadPlacement);
     controller->LoadResources(*object, slotIndex, missing);
@@ -172,7 +180,8 @@ bool StandInRecyclingScreen::SkipProcessing(std::int32_t objectIndex) {
     auto* controller = _controller ? _controller() : nullptr;
     auto* save = GameSaveData::Instance();
     if (!_open || !object || !controller || !save || object->State != RecyclingObjectState::Processing) return false;
-    const auto price = controller->GetSkipProcessingPrice(controller->GetRemainingProcessingTime(*object).TotalSeconds());
+    const auto price =
+        controller->GetSkipProcessingPrice(controller->GetRemainingProcessingTime(*object).TotalSeconds());
     if (!price || save->GetCurrency(Currency::Gems) < *price) return false;
     save->ChangeCurrency(Currency::Gems, -*price, SkipPlacement);
     controller->RecyclingObjectProcessingCompleted(*object, true);

@@ -29,7 +29,8 @@ public:
     static constexpr const char* ClaimPlacement = "recycling_screen";
 
     /// `controller` answers the running controller, or null while there is none.
-    explicit StandInRecyclingScreen(std::function<RecyclingController*()> controller) : _controller(std::move(controller)) {}
+    explicit StandInRecyclingScreen(std::function<RecyclingController*()> controller)
+        : _controller(std::move(controller)) {}
     /// An open view is closed.
     ~StandInRecyclingScreen();
     StandInRecyclingScreen(const StandInRecyclingScreen&) = delete;

@@ -41,7 +41,8 @@ bool RecyclingObject::UpdateState() {
                 if (IsSlotBelowTarget(i)) return false;
             State = RecyclingObjectState::Processing;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

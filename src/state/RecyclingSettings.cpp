@@ -23,7 +23,8 @@ std::optional<std::size_t> DrawByWeight(std::size_t count, Weight weight, const 
     float total = 0;
     for (std::size_t i = 0; i < count; ++i) total += weight(i);
     if (!(total > 0))
-        Platform::Console::LogWarning(std::string("Recycling settings: the weights of ") + what + " add up to nothing; its last entry is taken.");
+        Platform::Console::LogWarning(std::string("Recycling settings: the weights of ") + what +
+                                      " add up to nothing; its last entry is taken.");
     const float r = Tovik::Random::Range(0.0f, total);
     float sum = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -45,10 +46,13 @@ std::int32_t RangeInclusive(std::int32_t from, std::int32_t to) {
 }  // namespace
 
 void RecyclingLevelSettings::Describe(Platform::Members<RecyclingLevelSettings>& m) {
-    m.Field("_missionsCount", &RecyclingLevelSettings::_missionsCount).Field("_objectsCount", &RecyclingLevelSettings::_objectsCount);
+    m.Field("_missionsCount", &RecyclingLevelSettings::_missionsCount)
+        .Field("_objectsCount", &RecyclingLevelSettings::_objectsCount);
 }
 
-void RecyclingObjectSettings::Describe(Platform::Members<RecyclingObjectSettings>& m) { m.Field("_id", &RecyclingObjectSettings::_id); }
+void RecyclingObjectSettings::Describe(Platform::Members<RecyclingObjectSettings>& m) {
+    m.Field("_id", &RecyclingObjectSettings::_id);
+}
 
 void RecyclingResourcePredefinedSettings::Describe(Platform::Members<RecyclingResourcePredefinedSettings>& m) {
     m.Field("slots", &RecyclingResourcePredefinedSettings::slots);
@@ -65,16 +69,19 @@ void RecyclingSlotsCountSettings::Describe(Platform::Members<RecyclingSlotsCount
 }
 
 void RecyclingResourceSettings::Describe(Platform::Members<RecyclingResourceSettings>& m) {
-    m.Field("resourceType", &RecyclingResourceSettings::resourceType).Field("resourcesCount", &RecyclingResourceSettings::resourcesCount);
+    m.Field("resourceType", &RecyclingResourceSettings::resourceType)
+        .Field("resourcesCount", &RecyclingResourceSettings::resourcesCount);
 }
 
 void RecyclingResourceWeightSettings::Describe(Platform::Members<RecyclingResourceWeightSettings>& m) {
-    m.Field("resourceType", &RecyclingResourceWeightSettings::resourceType).Field("weight", &RecyclingResourceWeightSettings::weight);
+    m.Field("resourceType", &RecyclingResourceWeightSettings::resourceType)
+        .Field("weight", &RecyclingResourceWeightSettings::weight);
 }
 
 std::int32_t RecyclingResourceRandomSettings::GetSlotsCount() const {
-    const auto chosen = DrawByWeight(slotsCountSettings.size(), [&](std::size_t i) { return slotsCountSettings[i].weight; },
-                                     "the resource slot counts");
+    const auto chosen = DrawByWeight(
+        slotsCountSettings.size(), [&](std::size_t i) { return slotsCountSettings[i].weight; },
+        "the resource slot counts");
     return chosen ? slotsCountSettings[*chosen].count : 0;
 }
 
@@ -89,26 +96,30 @@ std::vector<RecyclingResourceSlotSettings> RecyclingToolsRandomSettings::GetTool
                                     " is not positive; the order gives no tools.");
         return {};
     }
-    const auto total = static_cast<std::int32_t>(std::floor(static_cast<float>(resourcesCount) / static_cast<float>(toolExchangeValue)));
+    const auto total = static_cast<std::int32_t>(
+        std::floor(static_cast<float>(resourcesCount) / static_cast<float>(toolExchangeValue)));
     std::vector<std::size_t> fitting;
     for (std::size_t i = 0; i < slotsCountSettings.size(); ++i)
         if (slotsCountSettings[i].count <= total) fitting.push_back(i);
     std::int32_t slotsCount = total;
     if (!fitting.empty()) {
-        const auto chosen = DrawByWeight(fitting.size(), [&](std::size_t i) { return slotsCountSettings[fitting[i]].weight; },
-                                         "the tool slot counts");
+        const auto chosen = DrawByWeight(
+            fitting.size(), [&](std::size_t i) { return slotsCountSettings[fitting[i]].weight; },
+            "the tool slot counts");
         slotsCount = slotsCountSettings[fitting[*chosen]].count;
     }
     if (slotsCount <= 0) return {};
     if (slotsCount > MaxToolSlots) {
         // Only a block without slot counts gets here, with a huge order.
         Platform::Console::LogError("Recycling settings: " + std::to_string(slotsCount) + " tool slots are more than " +
-                                    std::to_string(MaxToolSlots) + "; the tools share " + std::to_string(MaxToolSlots) + " slots.");
+                                    std::to_string(MaxToolSlots) + "; the tools share " + std::to_string(MaxToolSlots) +
+                                    " slots.");
         slotsCount = MaxToolSlots;
     }
     std::vector<Currency> drawn;
     for (std::int32_t i = 0; i < slotsCount; ++i) {
-        const auto chosen = DrawByWeight(tools.size(), [&](std::size_t t) { return tools[t].weight; }, "the tools");
+        const auto chosen = DrawByWeight(
+            tools.size(), [&](std::size_t t) { return tools[t].weight; }, "the tools");
         if (!chosen) return {};
         drawn.push_back(tools[*chosen].resourceType);
     }
@@ -145,12 +156,14 @@ Currency RecyclingResourceRandomSlotSettings::GetResourceType(const std::set<Cur
     for (std::size_t i = 0; i < resources.size(); ++i)
         if (!excludedResources.contains(resources[i].resourceType)) allowed.push_back(i);
     if (allowed.empty()) return Currency::Paper;
-    const auto chosen = DrawByWeight(allowed.size(), [&](std::size_t i) { return resources[allowed[i]].weight; }, "the slot resources");
+    const auto chosen = DrawByWeight(
+        allowed.size(), [&](std::size_t i) { return resources[allowed[i]].weight; }, "the slot resources");
     return resources[allowed[*chosen]].resourceType;
 }
 
 void RecyclingResourceRandomSlotSettings::Describe(Platform::Members<RecyclingResourceRandomSlotSettings>& m) {
-    m.Field("resources", &RecyclingResourceRandomSlotSettings::resources).Field("count", &RecyclingResourceRandomSlotSettings::count);
+    m.Field("resources", &RecyclingResourceRandomSlotSettings::resources)
+        .Field("count", &RecyclingResourceRandomSlotSettings::count);
 }
 
 void RecyclingResourcesSettings::Describe(Platform::Members<RecyclingResourcesSettings>& m) {

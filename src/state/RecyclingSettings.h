@@ -161,8 +161,12 @@ public:
     const std::vector<RecyclingLevelSettings>& RecyclingLevelsSettings() const { return _recyclingLevelsSettings; }
     const std::vector<Currency>& RecyclableResources() const { return _recyclableResources; }
     bool UsePredefinedRecyclingSettings() const { return _usePredefinedRecyclingSettings; }
-    const std::vector<RecyclingStageSettings>& PredefinedRecyclingSettings() const { return _predefinedRecyclingSettings; }
-    const std::vector<RecyclingStageRandomSettings>& RandomRecyclingSettings() const { return _randomRecyclingSettings; }
+    const std::vector<RecyclingStageSettings>& PredefinedRecyclingSettings() const {
+        return _predefinedRecyclingSettings;
+    }
+    const std::vector<RecyclingStageRandomSettings>& RandomRecyclingSettings() const {
+        return _randomRecyclingSettings;
+    }
     const ResourceValueFloat& RecyclingResourcePrice() const { return _recyclingResourcePrice; }
     std::int32_t SkipRecyclingProcessPrice() const { return _skipRecyclingProcessPrice; }
 

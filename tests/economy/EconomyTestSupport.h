@@ -10,6 +10,7 @@
 
 #include "app/IAppHost.h"
 #include "economy/EconomyLinks.h"
+#include "platform/nativesdk/NativeSdk.h"
 #include "services/time/IDateTimeService.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -141,6 +142,10 @@ public:
     bool tutorialDue = false;
     std::int32_t tutorialMinutes = 0;
 };
+
+/// The analytics events whose names start with `prefix`, sent since journal entry `seen` (moved
+/// past them), after a frame that leaves the clock where it is and the native side's work.
+std::vector<Platform::NativeSdk::NativeCall> TakeTrackedEvents(std::size_t& seen, const std::string& prefix);
 
 class EconomyTest : public TestSupport::FrameLoopTest {
 protected:

@@ -101,7 +101,8 @@ protected:
         _controller.reset();
         _controller = std::make_unique<RecyclingController>(Data(), _settings);
         _changes.clear();
-        _changed = _controller->StateChanged().Subscribe([this](const std::string& id, State state) { _changes.emplace_back(id, state); });
+        _changed = _controller->StateChanged().Subscribe(
+            [this](const std::string& id, State state) { _changes.emplace_back(id, state); });
         return *_controller;
     }
     RecyclingData& Data() { return Save().RecyclingData; }
@@ -117,7 +118,8 @@ protected:
         auto& object = Object(id);
         const auto tools = object.Tools;
         for (std::size_t slot = 0; slot < tools.size(); ++slot)
-            _controller->ClaimRecyclingObjectTool(object, static_cast<std::int32_t>(slot), tools[slot].resource, tools[slot].count, "test");
+            _controller->ClaimRecyclingObjectTool(object, static_cast<std::int32_t>(slot), tools[slot].resource,
+                                                  tools[slot].count, "test");
     }
     /// Whole seconds from now to each pending pass of real time, after a frame that does not move
     /// the clock (a dropped pass leaves with the frame that resumes it).
@@ -133,17 +135,9 @@ protected:
     void AdvanceSeconds(double seconds) { Advance(seconds * 1000 + 1); }
     /// The recycling reports sent since the last call.
     std::vector<Report> TakeReports() {
-        auto& native = Platform::NativeSdk::NativeSdk::Instance();
-        Loop().RunFrame(Platform::TimeSpan::Zero());
-        EXPECT_TRUE(native.WaitIdle());
-        const auto journal = native.Journal();
         std::vector<Report> reports;
-        for (std::size_t i = _reportsSeen; i < journal.size(); ++i) {
-            const auto& call = journal[i];
-            if (call.Method != "trackEvent" || call.Text(0).rfind("recycling_task", 0) != 0) continue;
+        for (const auto& call : EconomyTests::TakeTrackedEvents(_reportsSeen, "recycling_task"))
             reports.push_back({call.Text(0), call.Int(1), Platform::JsonText::Parse(call.Text(5)), call.Text(6)});
-        }
-        _reportsSeen = journal.size();
         return reports;
     }
     static Platform::JsonValue Amounts(const std::string& json) { return Platform::JsonText::Parse(json); }
@@ -299,7 +293,8 @@ TEST_F(RecyclingControllerTest, ClaimingTheLastToolStartsTheNextOrderWithOneStat
     const auto saws = Save().GetCurrency(Currency::Saw);
     recycling.ClaimRecyclingObjectTool(object, 0, Currency::Saw, 2, "test");
     EXPECT_EQ(Save().GetCurrency(Currency::Saw), saws + 2);
-    EXPECT_EQ(_changes, (std::vector<std::pair<std::string, State>>{{First, State::Loading}})) << "after the next order is there";
+    EXPECT_EQ(_changes, (std::vector<std::pair<std::string, State>>{{First, State::Loading}}))
+        << "after the next order is there";
     EXPECT_EQ(object.TargetResources, (Slots{{Currency::Metal, 2}}));
     EXPECT_EQ(Data().CompletedOrders, 1);
     EXPECT_EQ(Data().OrderNumber, 2);
@@ -377,7 +372,8 @@ TEST_F(RecyclingControllerTest, SlotsComeFromTheHoldingsOrAreGrantedAndGenerated
     auto& recycling = Build();
     recycling.UnlockRecyclingObject(First);
     const auto& slots = Object(First).TargetResources;
-    const std::set<std::pair<Currency, std::int32_t>> built = {{slots[0].resource, slots[0].count}, {slots[1].resource, slots[1].count}};
+    const std::set<std::pair<Currency, std::int32_t>> built = {{slots[0].resource, slots[0].count},
+                                                               {slots[1].resource, slots[1].count}};
     const std::set<std::pair<Currency, std::int32_t>> holdings = {{Currency::Paper, 4}, {Currency::Metal, 2}};
     EXPECT_EQ(built, holdings) << "paper 6 and metal 2: paper 4, metal 2";
     EXPECT_EQ(Save().GetCurrency(Currency::Paper), 6) << "nothing granted";
@@ -449,7 +445,8 @@ TEST_F(RecyclingControllerTest, PricesAreRoundedUpAndNoSkipWithoutAPositiveSkipP
     for (const auto secondsPerGem : {0, -60}) {
         _settings._skipRecyclingProcessPrice = secondsPerGem;
         auto& free = Build();
-        EXPECT_EQ(free.GetSkipProcessingPrice(3909), std::nullopt) << secondsPerGem << ": no skip, never a free or negative one";
+        EXPECT_EQ(free.GetSkipProcessingPrice(3909), std::nullopt)
+            << secondsPerGem << ": no skip, never a free or negative one";
     }
     EXPECT_EQ(console.Count("processing cannot be skipped"), 2u);
 }
@@ -472,13 +469,15 @@ TEST_F(RecyclingControllerTest, UnlockingAnUnlockedOrUnknownObjectChangesNothing
 
 /// A save of `version` with the recycling counters (predefined, orders, completed) and, when
 /// `withObject`, an object of the old format, through the save's migrations.
-std::unique_ptr<GameSaveData> Migrated(int version, bool withObject, std::int32_t predefined, std::int32_t orders, std::int32_t completed) {
+std::unique_ptr<GameSaveData> Migrated(int version, bool withObject, std::int32_t predefined, std::int32_t orders,
+                                       std::int32_t completed) {
     auto save = std::make_unique<GameSaveData>();
     const std::string objects = withObject ? R"({"plastic_1": {"Order": 3}})" : "{}";
     Platform::RecordSerializer::Populate(
-        Platform::JsonText::Parse(R"({"DataVersion": )" + std::to_string(version) + R"(, "RecyclingData": {"RecyclingObjects": )" + objects +
-                                  R"(, "PredefinedSettingsIndex": )" + std::to_string(predefined) + R"(, "OrderNumber": )" +
-                                  std::to_string(orders) + R"(, "CompletedRecyclingCount": )" + std::to_string(completed) + "}}"),
+        Platform::JsonText::Parse(
+            R"({"DataVersion": )" + std::to_string(version) + R"(, "RecyclingData": {"RecyclingObjects": )" + objects +
+            R"(, "PredefinedSettingsIndex": )" + std::to_string(predefined) + R"(, "OrderNumber": )" +
+            std::to_string(orders) + R"(, "CompletedRecyclingCount": )" + std::to_string(completed) + "}}"),
         *save);
     save->OnAfterLoad();
     return save;
@@ -498,7 +497,8 @@ TEST_F(RecyclingControllerTest, AnOldSavesObjectsGoAndTheFirstObjectIsUnlockedOn
     const auto& object = data.RecyclingObjects.at(First);
     EXPECT_EQ(object.State, State::Loading);
     EXPECT_TRUE(object.IsPredefined);
-    EXPECT_EQ(object.TargetResources, _settings.PredefinedRecyclingSettings()[2].resourcesSettings.slots) << "stage index 2";
+    EXPECT_EQ(object.TargetResources, _settings.PredefinedRecyclingSettings()[2].resourcesSettings.slots)
+        << "stage index 2";
     EXPECT_EQ(std::tuple(data.PredefinedOrderNumber, data.OrderNumber, data.CompletedOrders), std::tuple(3, 3, 0));
     const auto reports = TakeReports();
     ASSERT_EQ(reports.size(), 1u);
@@ -520,7 +520,8 @@ TEST_F(RecyclingControllerTest, AnOldSavesObjectsGoAndTheFirstObjectIsUnlockedOn
 }
 
 TEST_F(RecyclingControllerTest, EachOrderStepIsReportedWithItsAmountsByCurrencyAndTheObjectsId) {
-    _settings._predefinedRecyclingSettings[0].resourcesSettings.slots = {{Currency::Paper, 1}, {Currency::Metal, 2}, {Currency::Paper, 3}};
+    _settings._predefinedRecyclingSettings[0].resourcesSettings.slots = {
+        {Currency::Paper, 1}, {Currency::Metal, 2}, {Currency::Paper, 3}};
     _settings._predefinedRecyclingSettings[0].toolsSettings.slots = {{Currency::Saw, 1}, {Currency::Saw, 2}};
     auto& recycling = Build();
     TakeReports();
@@ -563,14 +564,19 @@ TEST(RecyclingShippedSettings, EachObjectHasADescriptorAndEachOrderCanBeFilledAn
     const auto settings = ShippedBlock();
     const auto descriptors = Platform::JsonText::Parse(TestSupport::ContentFile("DescriptorsLibrary.json"));
     std::set<std::string> described;
-    for (const auto& descriptor : descriptors["_recyclingObjectDescriptors"]) described.insert(descriptor["_objectId"].get<std::string>());
+    for (const auto& descriptor : descriptors["_recyclingObjectDescriptors"])
+        described.insert(descriptor["_objectId"].get<std::string>());
     ASSERT_FALSE(settings.RecyclingObjectsSettings().empty());
-    EXPECT_EQ(settings.RecyclingObjectsSettings()[0].Id(), RecyclingHelper::FirstRecyclingObjectId) << "a migration's unlock is for it";
-    for (const auto& object : settings.RecyclingObjectsSettings()) EXPECT_TRUE(described.contains(object.Id())) << object.Id();
+    EXPECT_EQ(settings.RecyclingObjectsSettings()[0].Id(), RecyclingHelper::FirstRecyclingObjectId)
+        << "a migration's unlock is for it";
+    for (const auto& object : settings.RecyclingObjectsSettings())
+        EXPECT_TRUE(described.contains(object.Id())) << object.Id();
     const std::set<Currency> recyclable(settings.RecyclableResources().begin(), settings.RecyclableResources().end());
-    const std::set<Currency> tools = {Currency::Saw, Currency::Plane, Currency::Brush, Currency::Hammer, Currency::Scraper};
+    const std::set<Currency> tools = {Currency::Saw, Currency::Plane, Currency::Brush, Currency::Hammer,
+                                      Currency::Scraper};
     for (const auto& stage : settings.PredefinedRecyclingSettings()) {
-        for (const auto& slot : stage.resourcesSettings.slots) EXPECT_TRUE(recyclable.contains(slot.resource) && slot.count > 0);
+        for (const auto& slot : stage.resourcesSettings.slots)
+            EXPECT_TRUE(recyclable.contains(slot.resource) && slot.count > 0);
         for (const auto& slot : stage.toolsSettings.slots) EXPECT_TRUE(tools.contains(slot.resource) && slot.count > 0);
         EXPECT_GT(stage.duration, 0);
     }
@@ -581,8 +587,10 @@ TEST(RecyclingShippedSettings, EachObjectHasADescriptorAndEachOrderCanBeFilledAn
         EXPECT_LE(entry.resourcesCount.x, entry.resourcesCount.y);
     }
     for (const auto& count : random.resourcesSettings.slotsCountSettings)
-        EXPECT_LE(count.count, static_cast<std::int32_t>(random.resourcesSettings.slotResources.size())) << "types enough for the slots";
-    for (const auto& count : random.toolsSettings.slotsCountSettings) EXPECT_GT(count.count, 0) << "no tool slot count of 0";
+        EXPECT_LE(count.count, static_cast<std::int32_t>(random.resourcesSettings.slotResources.size()))
+            << "types enough for the slots";
+    for (const auto& count : random.toolsSettings.slotsCountSettings)
+        EXPECT_GT(count.count, 0) << "no tool slot count of 0";
     EXPECT_GT(random.toolsSettings.toolExchangeValue, 0);
     EXPECT_LE(random.minDuration, random.maxDuration);
     EXPECT_GT(settings.SkipRecyclingProcessPrice(), 0);
@@ -596,7 +604,8 @@ TEST(RecyclingControllerLevels, AvailableObjectsFollowTheCompletedMissions) {
         std::int32_t missions, expected;
     } cases[] = {{0, 0}, {2, 0}, {3, 1}, {9, 1}, {10, 2}, {24, 2}, {25, 2}, {100, 2}};
     for (const auto& c : cases)
-        EXPECT_EQ(RecyclingController::AvailableObjectsCount(settings, c.missions), c.expected) << c.missions << " missions";
+        EXPECT_EQ(RecyclingController::AvailableObjectsCount(settings, c.missions), c.expected)
+            << c.missions << " missions";
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST_F(RecyclingLinkTest, TheLinkAnswersWithTheCurrentControllerAndRelaysItsChan
     auto* link = EconomyLinks::Recycling();
     ASSERT_EQ(link, &recycling.Link());
     std::vector<std::pair<std::string, State>> heard;
-    auto listening = link->StateChanged().Subscribe([&](const std::string& id, State state) { heard.emplace_back(id, state); });
+    auto listening =
+        link->StateChanged().Subscribe([&](const std::string& id, State state) { heard.emplace_back(id, state); });
     link->UnlockRecyclingObject(FirstObject);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{FirstObject, State::Loading}}));
     EXPECT_EQ(link->GetRecyclingObject(FirstObject), &recycling.First());
@@ -54,7 +55,8 @@ TEST_F(RecyclingLinkTest, TheLinkAnswersWithTheCurrentControllerAndRelaysItsChan
     heard.clear();
     auto& object = *recycling.Controller().FindRecyclingObject(FirstObject);
     for (std::int32_t slot = 0; slot < 2; ++slot)
-        recycling.Controller().LoadResources(object, slot, object.TargetResources[static_cast<std::size_t>(slot)].count);
+        recycling.Controller().LoadResources(object, slot,
+                                             object.TargetResources[static_cast<std::size_t>(slot)].count);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{FirstObject, State::Processing}}));
     EXPECT_EQ(link->GetRecyclingObjectsCount(State::Processing), 1);
 

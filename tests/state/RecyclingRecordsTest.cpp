@@ -86,7 +86,8 @@ TEST_F(RecyclingRecordsTest, AnObjectKeepsItsOrderAndWhatItDoesNotDeclareThrough
     object->Reset(Platform::DateTime(2026, 3, 2, 0, 0, 0, Platform::DateTimeKind::Utc));
     EXPECT_EQ(object->State, State::None);
     EXPECT_FALSE(object->IsPredefined);
-    EXPECT_TRUE(object->TargetResources.empty() && object->LoadedResources.empty() && object->Tools.empty() && object->ClaimedTools.empty());
+    EXPECT_TRUE(object->TargetResources.empty() && object->LoadedResources.empty() && object->Tools.empty() &&
+                object->ClaimedTools.empty());
     EXPECT_EQ(object->RecyclingDuration, 0);
     EXPECT_EQ(object->RecyclingStartTime.Day(), 2);
 }
@@ -100,7 +101,8 @@ RecyclingToolsRandomSettings Tools(std::vector<RecyclingSlotsCountSettings> coun
 }
 
 std::int32_t Sum(const std::vector<RecyclingResourceSlotSettings>& slots) {
-    return std::accumulate(slots.begin(), slots.end(), 0, [](std::int32_t sum, const auto& slot) { return sum + slot.count; });
+    return std::accumulate(slots.begin(), slots.end(), 0,
+                           [](std::int32_t sum, const auto& slot) { return sum + slot.count; });
 }
 
 TEST_F(RecyclingRecordsTest, ToolsShareTheUnitsOverTheExchangeValueOverAtLeastOneUnitPerSlot) {

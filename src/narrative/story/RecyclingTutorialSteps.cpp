@@ -41,7 +41,8 @@ RecyclingTutorialStep::RecyclingTutorialStep(const NarrativeActionStepSettings* 
     : NarrativeActionStep(stepSettings, std::move(data)) {
     if (Settings().StepType != NarrativeActionStepType::RecyclingTutorial) return;
     if (auto* recycling = Recycling())
-        if (const auto* object = recycling->GetFirstOrDefaultUnlockedRecyclingObject()) _objectId = recycling->GetRecyclingObjectId(*object);
+        if (const auto* object = recycling->GetFirstOrDefaultUnlockedRecyclingObject())
+            _objectId = recycling->GetRecyclingObjectId(*object);
 }
 
 bool RecyclingTutorialStep::IsRecyclingKind(NarrativeActionStepType type) {

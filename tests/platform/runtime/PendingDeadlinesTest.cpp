@@ -19,7 +19,8 @@ class PendingDeadlinesTest : public TestSupport::FrameLoopTest {
 protected:
     std::vector<std::pair<Kind, double>> Deadlines() const {
         std::vector<std::pair<Kind, double>> listed;
-        for (const auto& deadline : FrameLoop::Instance().PendingDeadlines()) listed.emplace_back(deadline.Kind, deadline.Due);
+        for (const auto& deadline : FrameLoop::Instance().PendingDeadlines())
+            listed.emplace_back(deadline.Kind, deadline.Due);
         return listed;
     }
 };
