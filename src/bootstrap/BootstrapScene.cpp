@@ -82,6 +82,7 @@
 #include "platform/scene/SceneManager.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "recycling/RecyclingController.h"
+#include "recycling/RecyclingLink.h"
 #include "recycling/RecyclingScreenView.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/CloudSaveContent.h"
@@ -146,6 +147,14 @@ private:
     std::weak_ptr<ControllerFeature<GameEventsController>> _events;
 };
 
+/// The recycling controller of the game layer's current build; null while it is not built.
+RecyclingController* CurrentRecycling() {
+    auto* manager = GameManager::Instance();
+    auto* feature = manager ? manager->Features().Find(GameManager::RecyclingControllerStep) : nullptr;
+    auto* recycling = dynamic_cast<ControllerFeature<RecyclingController>*>(feature);
+    return recycling ? recycling->Get() : nullptr;
+}
+
 }  // namespace
 
 void AddGameFeatures(GameFeatureRegistry& features) {
@@ -178,7 +187,10 @@ void AddGameFeatures(GameFeatureRegistry& features) {
     });
     features.Add(std::make_shared<ControllerFeature<RecyclingController>>(
         GameManager::RecyclingControllerStep, [](const GameFeatureContext& context) {
-            return std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());
+            auto controller = std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());
+            // The economy's link relays this build's changes to listeners that outlive it.
+            if (auto* link = dynamic_cast<RecyclingLink*>(EconomyLinks::Recycling())) link->Attach(*controller);
+            return controller;
         }));
     auto map = std::make_shared<ControllerFeature<MapObjectsController>>(GameManager::MapObjectsControllerStep,
                                                                           &MapObjectsController::Create);
@@ -355,7 +367,7 @@ void InstallEconomyLinks() {
                            .MapObjects = std::make_shared<MapObjectsLink>(&GameWiring::CurrentMapObjects),
                            .Missions = std::make_shared<MissionsLink>(missions),
                            .Narrative = narrative,
-                           .Recycling = std::make_shared<RecyclingController>(),
+                           .Recycling = std::make_shared<RecyclingLink>(&CurrentRecycling),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsLink>(),
                            .LiveOps = LiveOpsManager::Instance(),

@@ -46,6 +46,7 @@
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
+#include "recycling/RecyclingController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
@@ -1015,6 +1016,54 @@ TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheN
     ASSERT_NE(RunningMap(*manager), nullptr);
     Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::MapObject, "house_2", 1), "test");
     EXPECT_TRUE(RunningMap(*manager)->IsObjectUnlocked("house_2"));
+}
+
+/// The recycling controller of the running build, or null.
+Game::RecyclingController* RunningRecycling(Game::GameManager& manager) {
+    auto* feature = manager.Features().Find(Game::GameManager::RecyclingControllerStep);
+    auto* recycling = dynamic_cast<Game::ControllerFeature<Game::RecyclingController>*>(feature);
+    return recycling ? recycling->Get() : nullptr;
+}
+
+TEST_F(CompositionTest, TheEconomysRecyclingIsTheRunningBuildsControllerAlsoAfterARebuild) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* recycling = RunningRecycling(*manager);
+    ASSERT_NE(recycling, nullptr);
+    auto& data = Game::GameSaveData::Instance()->RecyclingData;
+    EXPECT_EQ(&recycling->Data(), &data);
+    EXPECT_EQ(data.RecyclingObjects.size(), 3u) << "the shipped objects, locked";
+    auto* link = Game::EconomyLinks::Recycling();
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->IsRecyclingUnlocked());
+    using State = Game::RecyclingObjectState;
+    std::vector<std::pair<std::string, State>> heard;
+    auto listening = link->StateChanged().Subscribe([&](const std::string& id, State state) { heard.emplace_back(id, state); });
+
+    using Game::EntityType;
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::RecyclingObject, "recycling_object_0", 1), "test");
+    EXPECT_EQ(data.RecyclingObjects.at("recycling_object_0").State, State::Loading) << "the reward reached the running controller";
+    EXPECT_EQ(link->GetRecyclingObject("recycling_object_0"), recycling->GetRecyclingObject("recycling_object_0"));
+    EXPECT_TRUE(link->IsRecyclingAvailable()) << "the tutorial order";
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{"recycling_object_0", State::Loading}}));
+
+    // A rebuild of the game layer (as a cloud save's): the link answers with the new controller
+    // and its listeners hear it.
+    auto deinit = manager->DeinitAsync({});
+    ASSERT_TRUE(RunUntil([&] { return deinit.IsCompleted(); }));
+    EXPECT_EQ(RunningRecycling(*manager), nullptr);
+    EXPECT_FALSE(link->IsRecyclingUnlocked()) << "no recycling between the builds";
+    auto init = manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+    auto* rebuilt = RunningRecycling(*manager);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(data.RecyclingObjects.at("recycling_object_0").State, State::Loading) << "the order stays";
+    heard.clear();
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::RecyclingObject, "recycling_object_1", 1), "test");
+    EXPECT_EQ(link->GetRecyclingObject("recycling_object_1"), rebuilt->GetRecyclingObject("recycling_object_1"));
+    EXPECT_EQ(link->GetRecyclingObjectsCount(State::Loading), 2);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{"recycling_object_1", State::Loading}}));
 }
 
 /// The sale's offers reported since `seen` journal entries.
