@@ -15,6 +15,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/ui/Text.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
@@ -94,6 +95,10 @@ void ScreenshotRecorder::LateUpdate() {
         }
         _written.push_back(path);
     }
+    // A text that reads as its key lacks its text in the player's language and in English.
+    for (const auto* text : Platform::ScreenFrame::DrawnTexts())
+        if (text->GetText().ends_with("_key"))
+            Platform::Console::LogError("Screenshots: " + _written.back() + " shows the key '" + text->GetText() + "' where its text belongs");
     // In a window, what the window shows is read back and held against the frame drawn headless.
     if (auto* window = Platform::GameWindow::Current()) {
         window->Present();

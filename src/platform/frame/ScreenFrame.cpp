@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/device/Screen.h"
-#include "platform/frame/BitmapFont.h"
+#include "platform/frame/PixelBlend.h"
+#include "platform/frame/TextPainter.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
 
 namespace Platform {
 
@@ -30,20 +32,8 @@ struct Surface {
     float scaleX, scaleY;
 };
 
-/// x * y / 255, rounded, for channels of 0 to 255.
-constexpr int Scale(int x, int y) { return (x * y + 127) / 255; }
-
-/// Source-over blending onto an opaque pixel.
-void Blend(Color32& pixel, Color32 over) {
-    if (over.a == 255) {
-        pixel = over;
-        return;
-    }
-    if (over.a == 0) return;
-    const int a = over.a, keep = 255 - a;
-    const auto mix = [&](std::uint8_t under, std::uint8_t top) { return static_cast<std::uint8_t>((top * a + under * keep + 127) / 255); };
-    pixel = {mix(pixel.r, over.r), mix(pixel.g, over.g), mix(pixel.b, over.b), 255};
-}
+using PixelBlend::Blend;
+using PixelBlend::Scale;
 
 Color32 Tint(Color32 colour, Color32 texel) {
     return {static_cast<std::uint8_t>(Scale(colour.r, texel.r)), static_cast<std::uint8_t>(Scale(colour.g, texel.g)),
@@ -99,12 +89,23 @@ float SpritePixel(float offset, float length, float size, float low, float high,
     return low + (middle > 0.0f ? (offset - lowUnits) / middle : 0.0f) * (size - low - high);
 }
 
-/// The texel column (or row) each pixel of [from, to) samples, clamped to [0, texels).
+/// The texel column (or row) each pixel of [from, to) samples, clamped to [0, texels), written
+/// into `found` (kept from frame to frame, so that drawing allocates nothing once it has grown).
 template <class F>
-std::vector<int> Texels(int from, int to, int texels, F&& at) {
-    std::vector<int> found(static_cast<std::size_t>(std::max(to - from, 0)));
+const std::vector<int>& Texels(std::vector<int>& found, int from, int to, int texels, F&& at) {
+    found.resize(static_cast<std::size_t>(std::max(to - from, 0)));
     for (int i = from; i < to; ++i) found[static_cast<std::size_t>(i - from)] = std::clamp(static_cast<int>(std::floor(at(i))), 0, texels - 1);
     return found;
+}
+
+std::vector<int>& ColumnTexels() {
+    static std::vector<int> columns;
+    return columns;
+}
+
+std::vector<int>& RowTexels() {
+    static std::vector<int> rows;
+    return rows;
 }
 
 /// Draws `texture` (its texel (column[x], row[y]) at each pixel), tinted, over the area.
@@ -151,10 +152,10 @@ void PaintImage(const Surface& surface, const Image& image, Rect full, const Rec
     const Vector4 border = sprite->Border();
     const bool sliced = image.GetImageType() == ImageType::Sliced;
     const float unitsPerPixel = sprite->PixelsPerUnit() > 0.0f ? 100.0f / sprite->PixelsPerUnit() : 1.0f;
-    const auto columns = Texels(area.x0, area.x1, texture->Width(), [&](int x) {
+    const auto& columns = Texels(ColumnTexels(), area.x0, area.x1, texture->Width(), [&](int x) {
         return source.x + SpritePixel(PixelArea::Centre(x, surface.scaleX) - full.x, full.width, source.width, border.x, border.z, unitsPerPixel, sliced);
     });
-    const auto rows = Texels(area.y0, area.y1, texture->Height(), [&](int y) {
+    const auto& rows = Texels(RowTexels(), area.y0, area.y1, texture->Height(), [&](int y) {
         return source.y + SpritePixel(PixelArea::Centre(y, surface.scaleY) - full.y, full.height, source.height, border.y, border.w, unitsPerPixel, sliced);
     });
     PaintTexels(surface, area, *texture, columns, rows, colour);
@@ -168,10 +169,10 @@ void PaintRawImage(const Surface& surface, const RawImage& image, const Rect& fu
     const int height = picture ? picture->Height() : target ? target->Height() : 0;
     if (width <= 0 || height <= 0) return ForEachPixel(surface, area, [&](Color32& pixel, int, int) { Blend(pixel, colour); });
     const Rect uv = image.UVRect();
-    const auto columns = Texels(area.x0, area.x1, width, [&](int x) {
+    const auto& columns = Texels(ColumnTexels(), area.x0, area.x1, width, [&](int x) {
         return (uv.x + (full.width > 0 ? (PixelArea::Centre(x, surface.scaleX) - full.x) / full.width : 0.0f) * uv.width) * static_cast<float>(width);
     });
-    const auto rows = Texels(area.y0, area.y1, height, [&](int y) {
+    const auto& rows = Texels(RowTexels(), area.y0, area.y1, height, [&](int y) {
         return (uv.y + (full.height > 0 ? (PixelArea::Centre(y, surface.scaleY) - full.y) / full.height : 0.0f) * uv.height) * static_cast<float>(height);
     });
     if (picture) return PaintTexels(surface, area, *picture, columns, rows, colour);
@@ -183,71 +184,53 @@ void PaintRawImage(const Surface& surface, const RawImage& image, const Rect& fu
     });
 }
 
-/// The text's lines centred in its rectangle at the largest whole scale of the font that fits (at
-/// least 1: a longer text runs past its rectangle, cut only by `clip`).
-void PaintText(const Surface& surface, const std::string& text, const Rect& full, const Rect& clip, Color32 colour) {
-    std::vector<std::u32string> lines(1);
-    for (const char32_t character : BitmapFont::Characters(text)) {
-        if (character == U'\n') lines.emplace_back();
-        else lines.back().push_back(character);
-    }
-    std::size_t longest = 0;
-    for (const auto& line : lines) longest = std::max(longest, line.size());
-    if (longest == 0) return;
-    const float widthPixels = full.width * surface.scaleX, heightPixels = full.height * surface.scaleY;
-    const float fit = std::min(heightPixels / static_cast<float>(BitmapFont::CellHeight * lines.size()),
-                               widthPixels / static_cast<float>(BitmapFont::CellWidth * longest));
-    const int scale = std::max(1, static_cast<int>(fit));
-    const int blockHeight = scale * BitmapFont::CellHeight * static_cast<int>(lines.size());
-    const int top = static_cast<int>(std::lround((full.y + full.height * 0.5f) * surface.scaleY + static_cast<float>(blockHeight) * 0.5f));
-    const int clipX0 = PixelEdge(clip.XMin(), surface.scaleX, surface.width), clipX1 = PixelEdge(clip.XMax(), surface.scaleX, surface.width);
-    const int clipY0 = PixelEdge(clip.YMin(), surface.scaleY, surface.height), clipY1 = PixelEdge(clip.YMax(), surface.scaleY, surface.height);
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const auto& line = lines[l];
-        const int lineWidth = scale * (BitmapFont::CellWidth * static_cast<int>(line.size()) - 1);
-        const int left = static_cast<int>(std::lround((full.x + full.width * 0.5f) * surface.scaleX - static_cast<float>(lineWidth) * 0.5f));
-        const int lineTop = top - static_cast<int>(l) * scale * BitmapFont::CellHeight - scale;
-        for (std::size_t c = 0; c < line.size(); ++c)
-            for (int row = 0; row < BitmapFont::GlyphHeight; ++row)
-                for (int column = 0; column < BitmapFont::GlyphWidth; ++column) {
-                    if (!BitmapFont::Pixel(line[c], column, row)) continue;
-                    const int px = left + (static_cast<int>(c) * BitmapFont::CellWidth + column) * scale;
-                    const int py = lineTop - (row + 1) * scale;
-                    for (int y = std::max(py, clipY0); y < std::min(py + scale, clipY1); ++y)
-                        for (int x = std::max(px, clipX0); x < std::min(px + scale, clipX1); ++x)
-                            Blend(surface.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.width) + static_cast<std::size_t>(x)],
-                                  colour);
-                }
-    }
+struct CanvasEntry {
+    int order;
+    /// Nearer camera-space canvases draw later.
+    float distance;
+    /// Hierarchy order among equals.
+    std::size_t index;
+    const Graphic* graphic;
+};
+
+/// The graphics to draw, kept from frame to frame so that a frame allocates nothing once it has grown.
+std::vector<CanvasEntry>& CanvasEntries() {
+    static std::vector<CanvasEntry> entries;
+    return entries;
+}
+
+std::vector<const Text*>& TextsDrawn() {
+    static std::vector<const Text*> texts;
+    return texts;
 }
 
 void PaintCanvases(const Surface& surface) {
-    struct Entry {
-        int order;
-        /// Nearer camera-space canvases draw later.
-        float distance;
-        const Graphic* graphic;
-    };
-    std::vector<Entry> entries;
-    for (const Graphic* graphic : SceneManager::FindObjectsByType<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled()) continue;
-        Canvas* canvas = graphic->GetCanvas();
-        if (!canvas || !canvas->IsActiveAndEnabled() || canvas->RootCanvas().RenderMode() == RenderMode::WorldSpace) continue;
+    auto& entries = CanvasEntries();
+    entries.clear();
+    TextsDrawn().clear();
+    SceneManager::FindFirstObjectByType<Graphic>(false, [&](const Graphic& graphic) {
+        if (!graphic.IsActiveAndEnabled()) return false;
+        Canvas* canvas = graphic.GetCanvas();
+        if (!canvas || !canvas->IsActiveAndEnabled() || canvas->RootCanvas().RenderMode() == RenderMode::WorldSpace) return false;
         const Canvas& sorting = SortingCanvas(*canvas);
         const bool onCamera = canvas->RootCanvas().RenderMode() == RenderMode::ScreenSpaceCamera;
-        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, graphic});
-    }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.distance > b.distance; });
+        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, entries.size(), &graphic});
+        return false;
+    });
+    std::sort(entries.begin(), entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.index < b.index;
+    });
     for (const auto& entry : entries) {
         const Graphic& graphic = *entry.graphic;
         const auto* image = dynamic_cast<const Image*>(&graphic);
         const auto* raw = dynamic_cast<const RawImage*>(&graphic);
-        std::string text = image || raw ? std::string() : graphic.DrawnText();
-        if (!image && !raw && text.empty()) continue;
+        const auto* text = image || raw ? nullptr : dynamic_cast<const Text*>(&graphic);
+        if (!image && !raw && (!text || text->GetText().empty())) continue;
         const auto* rect = graphic.GetComponent<RectTransform>();
         const auto visible = graphic.VisibleRectInRoot();
-        if (!rect || (!visible && text.empty())) continue;
+        if (!rect || !visible) continue;
         const float rootScale = graphic.GetCanvas()->RootCanvas().ScaleFactor();
         const Surface scaled{surface.pixels, surface.width, surface.height, surface.scaleX * rootScale, surface.scaleY * rootScale};
         const Rect full = rect->RectInRoot();
@@ -257,8 +240,14 @@ void PaintCanvases(const Surface& surface) {
         if (colour.a == 0) continue;
         if (image) PaintImage(scaled, *image, full, *visible, colour);
         else if (raw) PaintRawImage(scaled, *raw, full, *visible, colour);
-        else PaintText(scaled, text, full, RectMask2D::ClipRectInRoot(graphic.GetGameObject()).value_or(Rect{-1e9f, -1e9f, 2e9f, 2e9f}), colour);
+        else if (PaintText({scaled.pixels, scaled.width, scaled.height, scaled.scaleX, scaled.scaleY}, *text, full, *visible, colour))
+            TextsDrawn().push_back(text);
     }
+}
+
+/// Whether a canvas draws through the camera.
+bool DrawsCanvases(const Camera& camera) {
+    return SceneManager::FindFirstObjectByType<Canvas>(false, [&](const Canvas& canvas) { return canvas.WorldCamera() == &camera; }) != nullptr;
 }
 
 /// The camera whose picture the screen shows: the main camera, else, of the enabled cameras that
@@ -266,16 +255,14 @@ void PaintCanvases(const Surface& surface) {
 /// last), leaving out those that draw canvases while there is another.
 Camera* ScreenCamera() {
     if (Camera* main = Camera::Main()) return main;
-    std::vector<const Camera*> drawingCanvases;
-    for (const Canvas* canvas : SceneManager::FindObjectsByType<Canvas>())
-        if (canvas->WorldCamera()) drawingCanvases.push_back(canvas->WorldCamera());
     Camera* shown = nullptr;
     for (const bool skipCanvasCameras : {true, false}) {
-        for (Camera* camera : SceneManager::FindObjectsByType<Camera>()) {
-            if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
-            if (skipCanvasCameras && std::find(drawingCanvases.begin(), drawingCanvases.end(), camera) != drawingCanvases.end()) continue;
-            if (!shown || camera->Depth() >= shown->Depth()) shown = camera;
-        }
+        SceneManager::FindFirstObjectByType<Camera>(false, [&](Camera& camera) {
+            if (!camera.IsActiveAndEnabled() || camera.TargetTexture()) return false;
+            if (skipCanvasCameras && DrawsCanvases(camera)) return false;
+            if (!shown || camera.Depth() >= shown->Depth()) shown = &camera;
+            return false;
+        });
         if (shown) break;
     }
     return shown;
@@ -298,6 +285,8 @@ void ScreenFrame::Draw(RenderTexture& target) {
     PaintCanvases({target.PixelData(), target.Width(), target.Height(), static_cast<float>(target.Width()) / screenWidth,
                    static_cast<float>(target.Height()) / screenHeight});
 }
+
+const std::vector<const Text*>& ScreenFrame::DrawnTexts() { return TextsDrawn(); }
 
 std::shared_ptr<Texture2D> ScreenFrame::Capture(int width, int height) {
     auto target = std::make_shared<RenderTexture>(std::max(width, 1), std::max(height, 1), 24);

@@ -1,11 +1,13 @@
 #pragma once
 // What the screen shows, drawn on the CPU: the main camera's picture with the UI over it.
 #include <memory>
+#include <vector>
 
 namespace Platform {
 
 class RenderTexture;
 class Texture2D;
+class Text;
 
 /// Draws a frame: the view of the main camera, else of the screen camera (no target) of the
 /// highest depth, the last found among equals, a camera of canvases only when there is no other
@@ -14,12 +16,16 @@ class Texture2D;
 /// farther camera-space canvas first), each one's elements in hierarchy order, cut by their
 /// clipping containers, faded by their canvas groups and blended by their alpha. The screen is
 /// scaled to the target's size. An image whose sprite has no pixels (one known by name only) is its
-/// rectangle outlined in its tint over a quarter-alpha fill. Texts use the built-in bitmap font,
-/// centred in their rectangle.
-/// The same scene gives the same pixels. Main thread.
+/// rectangle outlined in its tint over a quarter-alpha fill. Texts are drawn as they are laid out in
+/// their rectangle (Text::Layout), cut at it.
+/// The same scene gives the same pixels; once a frame has been drawn, drawing the same scene again
+/// allocates nothing. Main thread.
 class ScreenFrame {
 public:
     static void Draw(RenderTexture& target);
+    /// The texts whose glyphs the last frame drawn showed, in drawing order (valid until the scene
+    /// changes).
+    static const std::vector<const Text*>& DrawnTexts();
     /// A frame of that size read back as an RGB24 picture (row 0 the bottom).
     static std::shared_ptr<Texture2D> Capture(int width, int height);
 };
