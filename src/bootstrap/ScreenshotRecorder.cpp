@@ -16,6 +16,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/ui/Text.h"
+#include "services/localization/LocalizationService.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
@@ -95,10 +96,14 @@ void ScreenshotRecorder::LateUpdate() {
         }
         _written.push_back(path);
     }
-    // A text that reads as its key lacks its text in the player's language and in English.
-    for (const auto* text : Platform::ScreenFrame::DrawnTexts())
-        if (text->GetText().ends_with("_key"))
-            Platform::Console::LogError("Screenshots: " + _written.back() + " shows the key '" + text->GetText() + "' where its text belongs");
+    // A text that reads as a key was never looked up, or its key has no text ("…_key", the keys'
+    // naming): either way the player reads a key.
+    auto& localization = Wendax::Localization::LocalizationService::Instance();
+    for (const auto* text : Platform::ScreenFrame::DrawnTexts()) {
+        const auto& shown = text->GetText();
+        if (shown.ends_with("_key") || (localization.IsReady() && localization.HasLocalizedString(shown)))
+            Platform::Console::LogError("Screenshots: " + _written.back() + " shows the key '" + shown + "' where its text belongs");
+    }
     // In a window, what the window shows is read back and held against the frame drawn headless.
     if (auto* window = Platform::GameWindow::Current()) {
         window->Present();

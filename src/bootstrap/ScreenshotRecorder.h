@@ -16,8 +16,8 @@ class GameManager;
 /// "level-complete-<id>", "screen-<screen class name>", "map") at the end of the frame the moment came
 /// in, at the screen's size; a level's start is the first frame its scene runs with the transition
 /// over (the start is announced before the level loads). A folder that cannot be made or written is one logged error, and no
-/// more pictures are taken. A picture that shows a text reading as its key ("…_key": the key has no
-/// text) logs an error naming the picture and the key. With a game window open, each picture's moment also logs whether the
+/// more pictures are taken. A picture that shows a text reading as a key (one the texts know, or one
+/// named "…_key" that has no text) logs an error naming the picture and the key. With a game window open, each picture's moment also logs whether the
 /// window, read back, shows the same frame drawn at its size. Main thread.
 class ScreenshotRecorder final : public Platform::Component {
 public:

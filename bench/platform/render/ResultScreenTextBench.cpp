@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/CanvasElement.h"
 #include "bench/support/RatioReport.h"
 #include "platform/data/JsonValue.h"
 #include "platform/device/Screen.h"
@@ -31,15 +32,7 @@ using namespace Platform;
 
 constexpr int Width = 1080, Height = 1920;
 
-GameObject& Element(GameObject& parent, Rect area) {
-    auto& object = parent.CreateChild("Element");
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(Vector2::zero, Vector2::zero);
-    rect.SetPivot(Vector2::zero);
-    rect.SetAnchoredPosition(area.Position());
-    rect.SetSizeDelta(area.Size());
-    return object;
-}
+using BenchSupport::CanvasElement;
 
 GameObject& ScreenCanvas(const char* name, int order) {
     auto& canvas = GameObject::Create(name);
@@ -69,10 +62,10 @@ Canvas& ResultScreen(const std::string& column) {
     auto sliced = Sprite::Create(frame, {0, 0, 16, 16}, {0.5f, 0.5f}, 100);
     sliced->SetBorder({3, 3, 3, 3});
     auto& pictures = ScreenCanvas("ResultScreen", 10);
-    Element(pictures, {0, 0, Width, Height}).AddComponent<Image>().SetColor(Color{0.2f, 0.25f, 0.35f, 1});
+    CanvasElement(pictures, {0, 0, Width, Height}).AddComponent<Image>().SetColor(Color{0.2f, 0.25f, 0.35f, 1});
     for (const Rect area : std::vector<Rect>{{100, 1180, 420, 420}, {560, 1180, 420, 420}, {240, 520, 600, 140}, {290, 330, 500, 130},
                                              {340, 150, 400, 120}, {140, 860, 800, 60}}) {
-        auto& image = Element(pictures, area).AddComponent<Image>();
+        auto& image = CanvasElement(pictures, area).AddComponent<Image>();
         image.SetSprite(sliced);
         image.SetImageType(ImageType::Sliced);
     }
@@ -100,13 +93,13 @@ Canvas& ResultScreen(const std::string& column) {
                                                 {"liveops_cup_caption_key", {140, 470, 800, 80}, Color::white},
                                                 {"result_screen_skip_key", {40, 40, 300, 80}, Color::white},
                                                 {"result_screen_open_key", {740, 40, 300, 80}, Color::white}}) {
-        auto& text = Element(texts, label.area).AddComponent<Text>();
+        auto& text = CanvasElement(texts, label.area).AddComponent<Text>();
         text.SetText(Shipped(messages, label.key, column));
         text.SetColor(label.colour);
     }
     for (const auto& [amount, area] : std::vector<std::pair<const char*, Rect>>{{"100", {420, 1100, 240, 70}}, {"x3", {800, 1100, 140, 70}},
                                                                                {"2 500", {140, 1100, 240, 70}}})
-        Element(texts, area).AddComponent<Text>().SetText(amount);
+        CanvasElement(texts, area).AddComponent<Text>().SetText(amount);
     return *texts.GetComponent<Canvas>();
 }
 
@@ -147,8 +140,7 @@ int main(int argc, char** argv) {
     run->ArgName("language")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
     BenchSupport::Repeated(run);
     std::vector<BenchSupport::ValueLimit> limits;
-    for (const char* language : {"ResultScreenFrame/language:0/manual_time", "ResultScreenFrame/language:1/manual_time",
-                                 "ResultScreenFrame/language:2/manual_time"}) {
+    for (const char* language : {"ResultScreenFrame/language:0", "ResultScreenFrame/language:1", "ResultScreenFrame/language:2"}) {
         limits.push_back({language, "text_ms", 2.0});
         limits.push_back({language, "allocations_per_frame", 0.0});
     }
