@@ -91,7 +91,7 @@ struct TextLayout::Shaped {
     FontStyle style = FontStyle::Normal;
     bool richText = true, rightToLeft = false;
 
-    RichText rich;
+    TextMarkup rich;
     std::vector<Paragraph> paragraphs;
     std::vector<ShapedRun> runs;
     std::vector<ShapedGlyph> glyphs;
@@ -221,6 +221,7 @@ void TextLayout::Shape(std::string_view text, const TextSettings& settings) {
         shaped.rightToLeft == settings.rightToLeft)
         return;
     shaped.valid = true;
+    ++_shaping;
     shaped.source.assign(text);
     shaped.font = font;
     shaped.style = settings.fontStyle;
@@ -298,7 +299,7 @@ void TextLayout::Shape(std::string_view text, const TextSettings& settings) {
 
 namespace {
 
-float SpanScale(const RichText& rich, const ShapedRun& run, float fontSize) {
+float SpanScale(const TextMarkup& rich, const ShapedRun& run, float fontSize) {
     if (rich.spans.empty() || fontSize <= 0) return 1.0f;
     const float size = rich.spans[run.span].style.size;
     return size > 0 ? size / fontSize : 1.0f;
@@ -458,7 +459,7 @@ void TextLayout::Emit(const TextSettings& settings, Vector2 box) {
         if (line.ellipsis && rtl) ellipsis();
         for (const auto& piece : pieces) {
             const auto& run = shaped.runs[piece.run];
-            const auto& style = shaped.rich.spans.empty() ? RichTextStyle{} : shaped.rich.spans[run.span].style;
+            const auto& style = shaped.rich.spans.empty() ? TextMarkupStyle{} : shaped.rich.spans[run.span].style;
             const float glyphSize = size * SpanScale(shaped.rich, run, settings.fontSize);
             for (std::uint32_t g = run.firstGlyph; g < run.firstGlyph + run.glyphCount; ++g) {
                 const auto& glyph = shaped.glyphs[g];
@@ -501,17 +502,22 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, Vect
     Emit(settings, size);
 }
 
-float TextLayout::PreferredWidth(std::string_view text, const TextSettings& settings) {
+float TextLayout::Measured(std::string_view text, const TextSettings& settings, float width) {
     Shape(text, settings);
+    if (_lastMeasure && _lastMeasure->shaping == _shaping && _lastMeasure->settings == settings && _lastMeasure->width == width)
+        return _lastMeasure->value;
     constexpr float Unbounded = 1e30f;
-    Arrange(*_measured, settings.fontSize, settings.fontSize, false, settings.lineSpacing, {Unbounded, Unbounded});
-    return _measured->width;
+    const bool wrap = width >= 0 && settings.wrap;
+    Arrange(*_measured, settings.fontSize, settings.fontSize, wrap, settings.lineSpacing, {wrap ? width : Unbounded, Unbounded});
+    const float value = width < 0 ? _measured->width : _measured->height;
+    _lastMeasure = Measure{_shaping, settings, width, value};
+    return value;
 }
 
+float TextLayout::PreferredWidth(std::string_view text, const TextSettings& settings) { return Measured(text, settings, -1); }
+
 float TextLayout::PreferredHeight(std::string_view text, const TextSettings& settings, float width) {
-    Shape(text, settings);
-    Arrange(*_measured, settings.fontSize, settings.fontSize, settings.wrap, settings.lineSpacing, {width, 1e30f});
-    return _measured->height;
+    return Measured(text, settings, std::max(width, 0.0f));
 }
 
 }  // namespace Platform

@@ -12,7 +12,7 @@
 #include "platform/math/Color32.h"
 #include "platform/math/Vector2.h"
 #include "platform/text/Font.h"
-#include "platform/text/RichText.h"
+#include "platform/text/TextMarkup.h"
 #include "platform/text/TextAnchor.h"
 
 namespace Platform {
@@ -93,6 +93,16 @@ private:
     std::unique_ptr<Arranged> _arranged;
     /// Lines measured for the preferred sizes, kept apart from those drawn.
     std::unique_ptr<Arranged> _measured;
+    /// The last preferred size measured, as layouts ask for it again and again: the shaping it
+    /// was measured on (counted up on each new one), the settings, the width (-1: the width).
+    struct Measure {
+        std::uint64_t shaping = 0;
+        TextSettings settings;
+        float width = 0, value = 0;
+    };
+    std::optional<Measure> _lastMeasure;
+    std::uint64_t _shaping = 0;
+    float Measured(std::string_view text, const TextSettings& settings, float width);
     std::string _builtText;
     TextSettings _builtSettings;
     Vector2 _builtSize{-1, -1};

@@ -10,7 +10,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/text/FontFace.h"
 #include "platform/text/GlyphCache.h"
-#include "platform/text/RichText.h"
+#include "platform/text/TextMarkup.h"
 #include "platform/text/TextLayout.h"
 #include "support/FrameLoopFixture.h"
 
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST(RichTextTest, TagsStyleTheirStretchesAndAnythingElseIsShownAsWritten) {
+TEST(TextMarkupTest, TagsStyleTheirStretchesAndAnythingElseIsShownAsWritten) {
     struct Case {
         std::string source;
         std::u16string shown;
@@ -68,13 +68,13 @@ TEST(RichTextTest, TagsStyleTheirStretchesAndAnythingElseIsShownAsWritten) {
                                            {"\xFF" "a", u"\uFFFDa", 1},
                                            {"", u"", 0}}) {
         SCOPED_TRACE(c.source);
-        RichText text;
+        TextMarkup text;
         text.Parse(c.source, true);
         EXPECT_EQ(text.text, c.shown);
         EXPECT_EQ(text.spans.size(), c.spans);
         EXPECT_EQ(text.spans.empty() ? 0u : text.spans.back().end, text.text.size()) << "the spans cover the text";
     }
-    RichText text;
+    TextMarkup text;
     text.Parse("<color=#00ff0080><size=20>x</size></color><b>y</b>", true);
     ASSERT_EQ(text.spans.size(), 2u);
     EXPECT_EQ(text.spans[0].style.color, (Color32{0, 255, 0, 128}));
@@ -82,9 +82,11 @@ TEST(RichTextTest, TagsStyleTheirStretchesAndAnythingElseIsShownAsWritten) {
     EXPECT_TRUE(text.spans[1].style.bold);
     text.Parse("<b>shown</b>", false);
     EXPECT_EQ(text.text, u"<b>shown</b>") << "markup off";
-    EXPECT_EQ(RichText::ParseColor("#abc"), (Color32{0xAA, 0xBB, 0xCC, 255}));
-    EXPECT_EQ(RichText::ParseColor("lightblue"), (Color32{173, 216, 230, 255}));
-    EXPECT_FALSE(RichText::ParseColor("#12345").has_value());
+    for (const auto& [tag, colour] : std::vector<std::pair<std::string, std::optional<Color32>>>{
+             {"#abc", Color32{0xAA, 0xBB, 0xCC, 255}}, {"\"lightblue\"", Color32{173, 216, 230, 255}}, {"#12345", std::nullopt}}) {
+        text.Parse("<color=" + tag + ">x</color>", true);
+        EXPECT_EQ(text.spans.front().style.color, colour) << tag;
+    }
 }
 
 TEST_F(TextLayoutTest, ArabicIsShapedJoinedAndLaidOutRightToLeft) {

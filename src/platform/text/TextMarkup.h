@@ -12,31 +12,30 @@ namespace Platform {
 
 /// How a stretch of text differs from its component: bold, italic, a colour, a size in the
 /// text's units (0: the component's size).
-struct RichTextStyle {
+struct TextMarkupStyle {
     bool bold = false, italic = false;
     std::optional<Color32> color;
     float size = 0;
 
-    bool operator==(const RichTextStyle&) const = default;
+    bool operator==(const TextMarkupStyle&) const = default;
 };
 
 /// A stretch [start, end) of the shown text (UTF-16 units) in one style.
-struct RichTextSpan {
+struct TextMarkupSpan {
     std::uint32_t start = 0, end = 0;
-    RichTextStyle style;
+    TextMarkupStyle style;
 };
 
 /// A text as shown: its characters in UTF-16 without the markup, and the styles of its stretches
 /// (covering it whole, in order). Tags nest; a closing tag with nothing open, an unknown tag or a
 /// malformed one is shown as it is written. Bytes that are not UTF-8 show as U+FFFD.
-struct RichText {
+struct TextMarkup {
     std::u16string text;
-    std::vector<RichTextSpan> spans;
+    std::vector<TextMarkupSpan> spans;
 
     /// Reads `source`, reusing this object's storage; with `markup` false every character is shown.
+    /// Colours are written as the console's tags write them (RichText::ParseColour).
     void Parse(std::string_view source, bool markup);
-    /// A colour as tags write it: "#RGB", "#RRGGBB", "#RRGGBBAA" or a name ("red", "lightblue"…).
-    static std::optional<Color32> ParseColor(std::string_view value);
 };
 
 }  // namespace Platform

@@ -1,36 +1,13 @@
-#include "platform/text/RichText.h"
+#include "platform/text/TextMarkup.h"
 
-#include <array>
 #include <charconv>
 
+#include "platform/core/RichText.h"
 #include "platform/data/Utf8.h"
 
 namespace Platform {
 
 namespace {
-
-struct NamedColor {
-    std::string_view name;
-    Color32 color;
-};
-
-constexpr std::array<NamedColor, 22> NamedColors{{
-    {"aqua", {0, 255, 255, 255}},     {"black", {0, 0, 0, 255}},         {"blue", {0, 0, 255, 255}},
-    {"brown", {165, 42, 42, 255}},    {"cyan", {0, 255, 255, 255}},      {"darkblue", {0, 0, 160, 255}},
-    {"fuchsia", {255, 0, 255, 255}},  {"green", {0, 128, 0, 255}},       {"grey", {128, 128, 128, 255}},
-    {"gray", {128, 128, 128, 255}},   {"lightblue", {173, 216, 230, 255}}, {"lime", {0, 255, 0, 255}},
-    {"magenta", {255, 0, 255, 255}},  {"maroon", {128, 0, 0, 255}},      {"navy", {0, 0, 128, 255}},
-    {"olive", {128, 128, 0, 255}},    {"orange", {255, 165, 0, 255}},    {"purple", {128, 0, 128, 255}},
-    {"red", {255, 0, 0, 255}},        {"silver", {192, 192, 192, 255}},  {"white", {255, 255, 255, 255}},
-    {"yellow", {255, 255, 0, 255}},
-}};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::string_view Unquoted(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -65,34 +42,14 @@ char32_t DecodeAt(std::string_view source, std::size_t& at) {
 
 }  // namespace
 
-std::optional<Color32> RichText::ParseColor(std::string_view value) {
-    value = Unquoted(value);
-    if (!value.empty() && value.front() == '#') {
-        const auto hex = value.substr(1);
-        std::array<int, 8> digits{};
-        for (std::size_t i = 0; i < hex.size() && i < digits.size(); ++i)
-            if ((digits[i] = HexDigit(hex[i])) < 0) return std::nullopt;
-        const auto channel = [&](std::size_t i) { return static_cast<std::uint8_t>(digits[i] * 16 + digits[i + 1]); };
-        const auto short_ = [&](std::size_t i) { return static_cast<std::uint8_t>(digits[i] * 17); };
-        if (hex.size() == 3) return Color32{short_(0), short_(1), short_(2), 255};
-        if (hex.size() == 4) return Color32{short_(0), short_(1), short_(2), short_(3)};
-        if (hex.size() == 6) return Color32{channel(0), channel(2), channel(4), 255};
-        if (hex.size() == 8) return Color32{channel(0), channel(2), channel(4), channel(6)};
-        return std::nullopt;
-    }
-    for (const auto& named : NamedColors)
-        if (named.name == value) return named.color;
-    return std::nullopt;
-}
-
-void RichText::Parse(std::string_view source, bool markup) {
+void TextMarkup::Parse(std::string_view source, bool markup) {
     text.clear();
     spans.clear();
     int bold = 0, italic = 0;
     std::vector<Color32> colors;
     std::vector<float> sizes;
     const auto style = [&] {
-        RichTextStyle current;
+        TextMarkupStyle current;
         current.bold = bold > 0;
         current.italic = italic > 0;
         if (!colors.empty()) current.color = colors.back();
@@ -122,8 +79,8 @@ void RichText::Parse(std::string_view source, bool markup) {
         if (tag == "/color") return colors.empty() ? false : (colors.pop_back(), true);
         if (tag == "/size") return sizes.empty() ? false : (sizes.pop_back(), true);
         if (tag.starts_with("color=")) {
-            const auto color = ParseColor(tag.substr(6));
-            return color ? (colors.push_back(*color), true) : false;
+            const auto color = RichText::ParseColour(Unquoted(tag.substr(6)));
+            return color ? (colors.push_back({color->r, color->g, color->b, color->a}), true) : false;
         }
         if (tag.starts_with("size=")) {
             const auto size = ParseSize(tag.substr(5));
