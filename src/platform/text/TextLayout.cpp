@@ -53,6 +53,12 @@ struct Piece {
 
 bool IsBreakingSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\u3000'; }
 
+/// The end of [from, to) without the spaces a line break leaves at its end.
+std::uint32_t TrimEnd(const std::u16string& text, std::uint32_t from, std::uint32_t to) {
+    while (to > from && IsBreakingSpace(text[to - 1])) --to;
+    return to;
+}
+
 char32_t CodePointAt(const std::u16string& text, std::size_t at, std::size_t& length) {
     const char16_t unit = text[at];
     if (unit >= 0xD800 && unit < 0xDC00 && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] < 0xE000) {
@@ -80,6 +86,26 @@ UBreakIterator* LineBreaks() {
         return U_SUCCESS(status) ? made : nullptr;
     }();
     return breaks;
+}
+
+/// Shapes `count` units from `start` of a text of `length` units (the rest is context) with the
+/// face, appending the glyphs: their clusters counted from `clusterBase`, lengths in ems.
+void ShapeWithFace(const FontFace& face, const char16_t* text, std::size_t length, std::size_t start, std::size_t count, bool rtl,
+                   std::uint32_t clusterBase, std::vector<ShapedGlyph>& into) {
+    hb_buffer_t* buffer = ShapingBuffer();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(text), static_cast<int>(length), static_cast<unsigned>(start),
+                        static_cast<int>(count));
+    hb_buffer_set_direction(buffer, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(static_cast<hb_font_t*>(face.Shaper()), buffer, nullptr, 0);
+    unsigned glyphs = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &glyphs);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const float em = face.UnitsPerEm();
+    for (unsigned i = 0; i < glyphs; ++i)
+        into.push_back({infos[i].codepoint, clusterBase + infos[i].cluster, static_cast<float>(positions[i].x_advance) / em,
+                        static_cast<float>(positions[i].x_offset) / em, static_cast<float>(positions[i].y_offset) / em});
 }
 
 }  // namespace
@@ -148,22 +174,9 @@ void TextLayout::Shaped::Run(const std::u16string& text, std::uint32_t paragraph
         }
         if (rtl) std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(first), glyphs.end());
     } else {
-        hb_buffer_t* buffer = ShapingBuffer();
-        hb_buffer_clear_contents(buffer);
         // The whole paragraph is context, so letters join across the run's edges.
-        hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(text.data() + paragraphStart), static_cast<int>(text.size() - paragraphStart),
-                            start - paragraphStart, static_cast<int>(end - start));
-        hb_buffer_set_direction(buffer, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-        hb_buffer_guess_segment_properties(buffer);
-        auto* font = static_cast<hb_font_t*>(face->Shaper());
-        hb_shape(font, buffer, nullptr, 0);
-        unsigned count = 0;
-        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-        const float em = face->UnitsPerEm();
-        for (unsigned i = 0; i < count; ++i)
-            glyphs.push_back({infos[i].codepoint, paragraphStart + infos[i].cluster, static_cast<float>(positions[i].x_advance) / em,
-                              static_cast<float>(positions[i].x_offset) / em, static_cast<float>(positions[i].y_offset) / em});
+        ShapeWithFace(*face, text.data() + paragraphStart, text.size() - paragraphStart, start - paragraphStart, end - start, rtl, paragraphStart,
+                      glyphs);
     }
     run.glyphCount = static_cast<std::uint32_t>(glyphs.size()) - run.firstGlyph;
     for (std::uint32_t i = run.firstGlyph; i < glyphs.size(); ++i) clusterStart[glyphs[i].cluster] = 1;
@@ -177,18 +190,8 @@ void TextLayout::Shaped::ShapeEllipsis() {
     if (primary->IsBitmap()) {
         for (int i = 0; i < 3; ++i) ellipsis.push_back({U'.', 0, static_cast<float>(BitmapFont::CellWidth) / BitmapFont::CellHeight, 0, 0});
     } else {
-        hb_buffer_t* buffer = ShapingBuffer();
-        hb_buffer_clear_contents(buffer);
         const std::u16string dots = single ? u"\u2026" : u"...";
-        hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(dots.data()), static_cast<int>(dots.size()), 0, static_cast<int>(dots.size()));
-        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-        hb_buffer_guess_segment_properties(buffer);
-        hb_shape(static_cast<hb_font_t*>(primary->Shaper()), buffer, nullptr, 0);
-        unsigned count = 0;
-        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-        for (unsigned i = 0; i < count; ++i)
-            ellipsis.push_back({infos[i].codepoint, 0, static_cast<float>(positions[i].x_advance) / primary->UnitsPerEm(), 0, 0});
+        ShapeWithFace(*primary, dots.data(), dots.size(), 0, dots.size(), false, 0, ellipsis);
     }
     for (const auto& glyph : ellipsis) ellipsisAdvance += glyph.advance;
 }
@@ -320,10 +323,7 @@ bool TextLayout::Arrange(Arranged& arranged, float fontSize, float size, bool wr
     }
     for (std::size_t i = 1; i < arranged.prefix.size(); ++i) arranged.prefix[i] += arranged.prefix[i - 1];
     const auto width = [&](std::uint32_t a, std::uint32_t b) { return arranged.prefix[b] - arranged.prefix[a]; };
-    const auto trim = [&](std::uint32_t a, std::uint32_t b) {
-        while (b > a && IsBreakingSpace(units[b - 1])) --b;
-        return b;
-    };
+    const auto trim = [&](std::uint32_t a, std::uint32_t b) { return TrimEnd(units, a, b); };
 
     arranged.lines.clear();
     arranged.brokeWord = false;
@@ -400,10 +400,7 @@ void TextLayout::Emit(const TextSettings& settings, Vector2 box) {
     _lineCount = shown;
     const bool italicStyle = settings.fontStyle == FontStyle::Italic || settings.fontStyle == FontStyle::BoldAndItalic;
     const float ellipsisWidth = shaped.ellipsisAdvance * size;
-    const auto trim = [&](std::uint32_t a, std::uint32_t b) {
-        while (b > a && IsBreakingSpace(shaped.rich.text[b - 1])) --b;
-        return b;
-    };
+    const auto trim = [&](std::uint32_t a, std::uint32_t b) { return TrimEnd(shaped.rich.text, a, b); };
     const float blockHeight = shown ? arranged.lines[shown - 1].top + arranged.lines[shown - 1].ascent + arranged.lines[shown - 1].descent : 0;
     const int row = static_cast<int>(settings.alignment) / 3, column = static_cast<int>(settings.alignment) % 3;
     const float blockTop = row == 0 ? 0 : row == 1 ? (box.y - blockHeight) * 0.5f : box.y - blockHeight;
