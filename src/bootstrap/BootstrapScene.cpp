@@ -109,7 +109,7 @@
 namespace Game::BootstrapScene {
 
 std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizationServiceConfig() {
-    return std::make_shared<Wendax::Localization::LocalizationServiceConfigAsset>();
+    return Wendax::Localization::LocalizationServiceConfigAsset::Load("LocalizationServiceConfig");
 }
 
 /// The scene of template objects rewards, hints and outlines clone by name ("PrefabTemplates"),

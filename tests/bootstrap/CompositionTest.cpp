@@ -26,6 +26,7 @@
 #include "bootstrap/BootstrapScene.h"
 #include "bootstrap/LocalGameServerSupport.h"
 #include "contests/LanguageSelectionController.h"
+#include "contests/LocalizationServiceHandler.h"
 #include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/profile/ProfileHandler.h"
 #include "contests/profile/ProfileScreen.h"
@@ -82,6 +83,8 @@
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/TutorialController.h"
 #include "narrative/ShadedHint.h"
+#include "services/localization/LocalizationService.h"
+#include "services/localization/LocalizedTextModule.h"
 #include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/NotEnoughToolsPopup.h"
@@ -96,6 +99,7 @@
 #include "economy/PrefabTemplates.h"
 #include "economy/RewardViews.h"
 #include "screens/ResultScreen.h"
+#include "screens/SettingsScreen.h"
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
@@ -1351,6 +1355,83 @@ TEST_F(CompositionTest, TheMapsProfileButtonOpensTheProfileAndTheSettingsScreenS
     EXPECT_TRUE(carousel->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(carousel->SelectedIndex(), 0) << "the current language, the first offered";
     EXPECT_EQ(_console.Count("LocalizationServiceResourcesLibrary"), 0u) << "the shipped icons read whole";
+}
+
+/// The shipped text of a key in a language's column, empty where the language has none.
+std::string ShippedText(const std::string& key, const std::string& column) {
+    static const auto document = Platform::Resources::LoadDocument("sdk/zentrik_housemover_1.0.0");
+    if (!document) return {};
+    for (const auto& record : (*document)["game_messages"])
+        if (record.value("code", std::string()) == key) return record.value(column, std::string());
+    return {};
+}
+
+TEST_F(CompositionTest, TheLanguageCarouselTurnsEveryTextOfTheSettingsScreenIntoTheChosenLanguage) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* settingsButton = manager->HudManager() ? manager->HudManager()->SettingsButton() : nullptr;
+    ASSERT_NE(settingsButton, nullptr);
+    settingsButton->OnClick().Raise();
+    Game::LanguageCultureSelectionControl* carousel = nullptr;
+    Game::SettingsScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        carousel = Platform::SceneManager::FindFirstObjectByType<Game::LanguageCultureSelectionControl>();
+        screen = Platform::SceneManager::FindFirstObjectByType<Game::SettingsScreen>();
+        return carousel && screen && carousel->ElementsCount() > 0 && screen->Interactable();
+    }));
+    const auto& resources = manager->GetLocalizationServiceHandler()->GetSupportedCultureResources();
+    const auto texts = [&] {
+        std::vector<Wendax::Localization::LocalizedTextModule*> shown;
+        for (auto* module : screen->GetGameObject().GetComponentsInChildren<Wendax::Localization::LocalizedTextModule>())
+            if (module->IsActiveAndEnabled() && module->HasKey() && module->MainComponent()) shown.push_back(module);
+        return shown;
+    };
+    ASSERT_GE(texts().size(), 5u);
+    for (auto* module : texts()) EXPECT_EQ(module->MainComponent()->GetText().find("_key"), std::string::npos) << module->Key();
+    // Drawn in black, whatever the screen's look, so that their glyphs stand out from any background.
+    for (auto* module : texts()) module->MainComponent()->SetColor(Platform::Color::black);
+    auto before = Platform::ScreenFrame::Capture(540, 960)->Pixels();
+
+    struct Language {
+        const char* culture;
+        const char* column;
+    };
+    for (const auto& language : {Language{"ru-RU", "text_ru"}, Language{"ja-JP", "text_ja"}, Language{"ar", "text_ar"}}) {
+        SCOPED_TRACE(language.culture);
+        const auto found = std::find_if(resources.begin(), resources.end(), [&](const auto& r) { return r.cultureName == language.culture; });
+        ASSERT_NE(found, resources.end()) << "the carousel offers it";
+        carousel->AnimatedSelectElementAt(static_cast<std::int32_t>(found - resources.begin()));
+        auto& localization = Wendax::Localization::LocalizationService::Instance();
+        ASSERT_TRUE(RunUntil([&] { return localization.CurrentCultureName() == language.culture; }));
+        RunFrames(2);
+        int translated = 0;
+        for (auto* module : texts()) {
+            const auto expected = ShippedText(module->Key(), language.column);
+            if (expected.empty()) continue;
+            auto& text = *module->MainComponent();
+            const auto fixed = expected.substr(0, expected.find('{'));
+            EXPECT_EQ(text.GetText().substr(0, fixed.size()), fixed) << module->Key();
+            EXPECT_EQ(text.RightToLeft(), std::string(language.culture) == "ar") << module->Key();
+            ++translated;
+        }
+        EXPECT_GE(translated, 5) << "the screen's texts in the language";
+        auto& title = *screen->_title->MainComponent();
+        EXPECT_EQ(title.GetText(), ShippedText("settings_title_key", language.column));
+        if (std::string(language.culture) == "ja-JP") {
+            ASSERT_NE(title.GetFont(), nullptr);
+            EXPECT_EQ(title.GetFont()->Name(), "NotoSansCJK-JP") << "the language's font override";
+        }
+        if (std::string(language.culture) == "ar") {
+            // Laid out right to left: the leftmost glyph is the word's last letter.
+            const auto glyphs = title.Layout().Glyphs();
+            ASSERT_GE(glyphs.size(), 2u);
+            EXPECT_GT(glyphs.front().cluster, glyphs.back().cluster);
+        }
+        const auto now = Platform::ScreenFrame::Capture(540, 960)->Pixels();
+        EXPECT_NE(now, before) << "the frame shows the new texts";
+        before = now;
+    }
 }
 
 TEST_F(CompositionTest, TheShownMapIsTheOneScreenOfTheLayout) {
