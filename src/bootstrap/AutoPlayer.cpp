@@ -35,6 +35,7 @@
 #include "map/ui/ReconstructionPopup.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
+#include "narrative/tutorials/AbstractTutorial.h"
 #include "platform/core/Console.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputScript.h"
@@ -80,6 +81,8 @@ AutoPlayer::~AutoPlayer() = default;
 void AutoPlayer::Update() {
     auto* game = GameManager::Instance();
     if (_step == Step::Done || !game) return;
+    const auto& loop = Platform::FrameLoop::Instance();
+    _clock += std::min(loop.UnscaledDeltaTime(), loop.MaximumDeltaTime());
     if (IdleTooLong()) return;
     _waitingFor.clear();
     if (PlaySaveSelection(*game)) return;
@@ -172,12 +175,15 @@ void AutoPlayer::Update() {
                 }
                 return;
             }
-            // The pause screen once, in a level no tutorial holds: its restart.
+            // The pause screen once, in a level no tutorial holds: its restart. A level with tutorial
+            // steps of its own is left alone, as its first hint may not be up yet.
             auto* tutorials = GameFlowLinks::Tutorials();
-            if (!_pauseTried && Level::Current() && !game->IsLevelTransitionBusy() && !(tutorials && tutorials->SomeTutorialIsVisible())) {
+            auto* current = Level::Current();
+            if (!_pauseTried && current && !game->IsLevelTransitionBusy() && !(tutorials && tutorials->SomeTutorialIsVisible()) &&
+                current->GetGameObject().GetComponentsInChildren<AbstractTutorial>().empty()) {
                 _pauseTried = true;
                 if (TapSettingsButton("the level's pause button")) {
-                    _pausedLevel = Level::Current();
+                    _pausedLevel = current;
                     _step = Step::Pause;
                     return;
                 }
@@ -837,7 +843,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
 
     // Nothing left to touch while the level is not done (an item whose place the hint search no
     // longer finds): a player starts the level again from the pause screen, a few times at most.
-    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    const double now = _clock;
     if (_levelStuckSince < 0) _levelStuckSince = now;
     if (now - _levelStuckSince < MostStuckLevelSeconds || _levelRestarts >= MostLevelRestarts || home || level->IsLiveOpsLevel()) return;
     ++_levelRestarts;
@@ -979,7 +985,7 @@ void AutoPlayer::WaitFor(const std::string& what) {
 bool AutoPlayer::IdleTooLong() {
     auto* game = GameManager::Instance();
     const auto* hud = GameHudManager::Instance();
-    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    const double now = _clock;
     // Only a settled game counts: starts, loads and transitions are the game's, a touch being
     // made and a wait the player named are the player's.
     const bool settled = game && game->IsInited() && !game->IsLevelTransitionBusy() &&

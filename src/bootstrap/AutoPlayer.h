@@ -87,6 +87,9 @@ private:
     std::string _loopLine;
     int _sameTouches = 0;
     double _idleSince = -1;
+    /// The player's clock for idle and stuck times: each frame counts as the frame loop caps it,
+    /// whatever the time scale, so a slow frame on a busy machine counts as far as the game moved.
+    double _clock = 0;
     std::string _waitingFor;
     bool _progressLogged = false;
     /// Touches the first live button of the result screen's stage once the stage is at rest (a

@@ -172,7 +172,7 @@ bool AutoPlayer::PlayContests(GameManager& game) {
     if (!map || Wendax::UIScreenLayout::FindScreen<VotePopup>() || game.IsLevelTransitionBusy())
         return _contestStep == ContestStep::Entering || _contestStep == ContestStep::Results;
     auto* strip = Platform::SceneManager::FindFirstObjectByType<UILiveopsController>();
-    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    const double now = _clock;
     const auto giveUp = [this](const std::string& what) {
         if (++_contestFrames <= MostContestFrames) return false;
         Platform::Console::LogWarning("AutoPlayer: " + what + "; going on without the contest");
@@ -295,7 +295,7 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
     auto* hud = level.Hud();
     auto* panel = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
     // A room the player cannot finish in its time is left, so the run goes on on the map.
-    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    const double now = _clock;
     if (_contestRoomSince < 0) _contestRoomSince = now;
     if (now - _contestRoomSince > MostContestRoomSeconds) {
         Platform::Console::LogWarning("AutoPlayer: the contest room is not finished after " + std::to_string(static_cast<int>(MostContestRoomSeconds)) +
@@ -529,14 +529,14 @@ bool AutoPlayer::PlayVotePopup() {
         case VoteVariantStage::Reward:
             // A cooldown follows the cycle: the player comes back once it is over.
             if (touch(popup->_continueButton, "touching continue for the cycle's reward"))
-                _voteAgainAt = Platform::FrameLoop::Instance().UnscaledTime() + VoteRecheckSeconds;
+                _voteAgainAt = _clock + VoteRecheckSeconds;
             return true;
         case VoteVariantStage::CoolDown:
             // Nothing to vote on until the countdown ends: the popup is closed and the play goes
             // on, the button touched again a while later.
             if (touch(popup->_waitButton,
                       "in its cooldown (" + Text(popup->_timerView) + " left): touching wait; voting again later"))
-                _voteAgainAt = Platform::FrameLoop::Instance().UnscaledTime() + VoteRecheckSeconds;
+                _voteAgainAt = _clock + VoteRecheckSeconds;
             return true;
     }
     return true;

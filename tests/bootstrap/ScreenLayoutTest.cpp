@@ -258,7 +258,7 @@ TEST_F(ScreenAuditTest, ALabelMadeWhiteOnItsPanelOrAButtonMovedOntoAnotherIsName
                                                                ASSERT_NE(label, nullptr);
                                                                label->GetComponent<Platform::Text>()->SetColor(Platform::Color::white);
                                                            });
-    EXPECT_TRUE(Names(white, "contrast: text 'settings_music_key'", "Music/Label")) << ::testing::PrintToString(white);
+    EXPECT_TRUE(Names(white, "contrast: text 'Music'", "Music/Label")) << ::testing::PrintToString(white);
     EXPECT_FALSE(Names(white, "contrast", "Sound/Label")) << "only the spoiled label: " << ::testing::PrintToString(white);
 
     const auto moved = SpoiledFaults<Game::ResultScreen>([] { Game::ResultScreen::Show(Parameters<Game::ResultScreen>{}); },
