@@ -35,7 +35,6 @@
 #include "map/ui/ReconstructionPopup.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
-#include "narrative/tutorials/AbstractTutorial.h"
 #include "platform/core/Console.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputScript.h"
@@ -175,12 +174,12 @@ void AutoPlayer::Update() {
                 }
                 return;
             }
-            // The pause screen once, in a level no tutorial holds: its restart. A level with tutorial
-            // steps of its own is left alone, as its first hint may not be up yet.
+            // The pause screen once, in a level no tutorial holds: its restart. A level's first
+            // moments are left alone, as its first hint may not be up yet.
             auto* tutorials = GameFlowLinks::Tutorials();
             auto* current = Level::Current();
-            if (!_pauseTried && current && !game->IsLevelTransitionBusy() && !(tutorials && tutorials->SomeTutorialIsVisible()) &&
-                current->GetGameObject().GetComponentsInChildren<AbstractTutorial>().empty()) {
+            if (!_pauseTried && current && current->TimeSinceLevelStarted >= FirstPauseWait && !game->IsLevelTransitionBusy() &&
+                !(tutorials && tutorials->SomeTutorialIsVisible())) {
                 _pauseTried = true;
                 if (TapSettingsButton("the level's pause button")) {
                     _pausedLevel = current;

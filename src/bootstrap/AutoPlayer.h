@@ -144,6 +144,8 @@ private:
     double _levelStuckSince = -1;
     int _levelRestarts = 0;
     static constexpr double MostStuckLevelSeconds = 15.0;
+    /// Level time before the pause screen is tried: a tutorial's first hint is up by then.
+    static constexpr float FirstPauseWait = 3.0f;
     static constexpr int MostLevelRestarts = 2;
     /// The level was seen running since its start was touched, and its id.
     bool _levelPlayed = false;
