@@ -3,7 +3,7 @@
 //    hashes (rebuilt, with their read marks asked of the service), the rest kept; held to 2 ms.
 //  - WriteStateFile: the state file with the provider's 1,000 models and 500 read ids, as a save
 //    costs the main thread (the encode and the hand-off to the save worker); held to 10 ms.
-//    WriteStateFileWaited: the same save waited for on the disk, for information.
+//    WriteStateFileWaited: the same save waited for on the disk (real time), also within 10 ms.
 //  - ReadStateFile: the file loaded and the provider's record read as its type, as the service's
 //    start meets it; held to 10 ms.
 #include <benchmark/benchmark.h>
@@ -171,5 +171,5 @@ int main(int argc, char** argv) {
                                        {{"Merge", "", 2.0},
                                         {"WriteStateFile", "", 10.0},
                                         {"ReadStateFile", "", 10.0},
-                                        {"WriteStateFileWaited", "", 0, true}});
+                                        {"WriteStateFileWaited", "", 10.0, true}});
 }
