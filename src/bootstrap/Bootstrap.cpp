@@ -5,6 +5,8 @@
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
+#include "app/ServiceSingleton.h"
+#include "app/storage/SaveWorker.h"
 #include "app/storage/StorageServiceExtensions.h"
 #include "assets/AddressableHelper.h"
 #include "assets/AddressableServiceModule.h"
@@ -32,6 +34,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/gamebackend/Client.h"
+#include "platform/mobile/GameServicesClient.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/Zentrik.h"
@@ -57,6 +60,8 @@
 #include "services/time/DateTimeServiceModuleExtensions.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "ui/screens/AlertsServiceExtensions.h"
+#include "ui/screens/IAlertsService.h"
 
 namespace Game {
 
@@ -97,6 +102,19 @@ void LogToBootstrap(const std::string& message) {
     if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) Vornis::BootstrapLoggerExtensions::Log(*logger, message);
 }
 
+constexpr float SavesFailingAlertSeconds = 5.0f;
+
+// The player's progress lives on only while the game runs: the player is told once, when the
+// saves start failing.
+void ShowSavesFailingAlert() {
+    auto* alerts = Vornis::AppHost::Instance() ? Vornis::ServiceNullableSingleton<Wendax::IAlertsService>::Instance() : nullptr;
+    if (!alerts) {
+        Platform::Console::LogWarning("No alerts to tell the player that the progress cannot be saved.");
+        return;
+    }
+    Wendax::AlertsServiceExtensions::ShowMessage(*alerts, Bootstrap::SavesFailingMessage, SavesFailingAlertSeconds);
+}
+
 }  // namespace
 
 Bootstrap::Bootstrap(AppSplash* splash, GameManager* gameManager,
@@ -131,6 +149,7 @@ void Bootstrap::Compose() {
     GameSaveData::SetSaveFailedHandler([](const std::string& message, const std::string& fullText) {
         if (ZentrikSdk::Zentrik::isInitialized()) ZentrikSdk::Zentrik::trackEvent("save_failed", message, fullText);
     });
+    Storage::SaveWorker::Instance().SetSavesFailingAlert(&ShowSavesFailingAlert);
 
     auto gameManager = _gameManager;
     Storage::StorageServiceExtensions::AddStorageService(*builder, &Bootstrap::ConfigureStorageService);
@@ -160,6 +179,8 @@ void Bootstrap::Compose() {
     Wendax::AdsServiceModuleExtensions::AddAdsService(*builder, &Wendax::AdsServiceHelper::Configure);
     Wendax::AppReviewServiceModuleExtensions::AddAppReviewService(*builder, &Bootstrap::ConfigureAppReviewService);
     Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &Bootstrap::ConfigureAddressableService);
+    // The local server plays the platform's game service too: it issues the sign-in codes.
+    Platform::Mobile::GameServicesClient::SetServer(ServerUrl());
     Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(*builder, &GameSocialServiceHelper::Configure);
     Galvora::GalvoraServicesClient::InstallHttpRequestLayer();
     // Every storage write of the backend library carries the publisher identity's query.

@@ -44,6 +44,9 @@ public:
     static constexpr const char* AppleAppId = "1600731841";
     static constexpr float SplashMinDuration = 1.2f;
     static constexpr int TargetFrameRate = 60;
+    /// What the player is told when the saves start failing.
+    static constexpr const char* SavesFailingMessage =
+        "Your progress cannot be saved on this device right now. It is kept while the game runs: closing the game would lose it.";
 
     Bootstrap(AppSplash* splash, GameManager* gameManager,
               std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> localizationServiceConfig);

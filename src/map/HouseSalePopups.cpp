@@ -206,6 +206,7 @@ void HouseOnSaleOfferPopup::Accept() {
     }
     Platform::Console::Log("House sale: " + Parameters().HouseId + " sold for " + std::to_string(amount) + " bucks");
     offers->AcceptHouseOnSaleOffer(Parameters().HouseId, Parameters().Source);
+    GameSaveData::SaveMoment();
     SetInteractable(false);
     Platform::ObjectRef<HouseOnSaleOfferPopup> self(this);
     Tweens::DelayedCall(CloseDelay, [self] {
@@ -308,6 +309,7 @@ void HouseRenovationRewardScreen::Claim() {
         offers->TrackHouseOfferAccepted(Parameters().houseId, HouseOffersController::RewardScreenSource, Parameters().rewards);
     const EntityAnalyticsData analytics{.placement = Placement};
     for (const auto& reward : _rewards) reward->Give(&analytics, nullptr);
+    GameSaveData::SaveMoment();
     Close();
 }
 
@@ -392,6 +394,7 @@ void PurchaseHousePopup::Purchase() {
         if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
     if (model->TryReconstructObject(input.HouseId, false, !input.IsTutorialPurchase)) {
         PlayFeedback(&FeedbacksLibrary::PurchaseHouse);
+        GameSaveData::SaveMoment();
         Platform::Console::Log("PurchaseHousePopup: " + input.HouseId + " bought");
         Close();
         return;

@@ -93,6 +93,7 @@ void KeysProgressController::GiveReward() {
     if (!save || coefficient <= 0) return;
     save->ChangeCurrency(Currency::Stars, -coefficient, Placement);
     save->ChangeCurrency(Currency::Keys, 1, Placement);
+    GameSaveData::SaveMoment();
     if (auto* hud = GameHudManager::Instance()) {
         const Vector3 from = _keyIcon ? _keyIcon->GetTransform().Position() : GetTransform().Position();
         hud->SetCurrencyWithFx(Currency::Keys, 1, [] {

@@ -194,6 +194,7 @@ void ResultScreenCurrencyReward::Pay(std::int32_t amount, const char* placement,
     ResultScreenStageBase::PlayFeedback(&FeedbacksLibrary::RewardCurrency);
     auto* save = GameSaveData::Instance();
     if (save) save->ChangeCurrency(_currency, amount, placement);
+    GameSaveData::SaveMoment();
     if (auto* hud = GameHudManager::Instance()) {
         const auto from = source ? source->GetTransform().Position() : GetTransform().Position();
         const auto currency = _currency;

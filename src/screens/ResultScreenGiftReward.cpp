@@ -139,6 +139,7 @@ void ResultScreenGiftReward::OpenGift() {
         EntityAnalyticsData analytics;
         analytics.placement = Placement;
         entity->Give(&analytics, nullptr);
+        GameSaveData::SaveMoment();
         Platform::Console::Log(std::string("Result screen: the gift is opened: ") + reward.Id() + " " + std::to_string(entity->Amount()) +
                                " placed (" + Placement + ")");
     } else {

@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 
 namespace Game {
@@ -437,6 +438,7 @@ void ResultScreenStuffRewardContainer::OpenReward() {
     auto* ready = State(ResultScreenStuffRewardContainerStateType::ReadyToOpen);
     if (!ready || !ready->IsActive) return;
     GrantObject(CurrentObject());
+    GameSaveData::SaveMoment();
     Platform::ObjectRef<ResultScreenStuffRewardContainer> self(this);
     ready->SetInactive([self] {
         if (!self) return;
@@ -476,6 +478,7 @@ void ResultScreenStuffRewardContainer::TryUnlockAllItems() {
             const auto& object = self->_rewardObjects[i];
             if (object && granted.insert(object->GuidHash()).second) self->GrantObject(object);
         }
+        GameSaveData::SaveMoment();
         // Nothing is left to buy: the offers go rather than stay through the show.
         for (Platform::Component* offer : {static_cast<Platform::Component*>(self->_unlockNextItemButton.Get()),
                                            static_cast<Platform::Component*>(self->_unlockAllItemsButton.Get())})

@@ -75,11 +75,12 @@ bool GameSaveData::SaveSafely(bool ignoreLastTimestamp) {
         return Save(ignoreLastTimestamp, &ReportSaveFailure);
     } catch (const std::exception&) {
         ReportSaveFailure(std::current_exception());
+        Platform::Console::LogException(std::current_exception());
         return false;
     }
 }
 
-// The same report whether the save failed at once or on the save worker.
+// The same report whether the save failed at once or on the save worker (which logs its failures).
 void GameSaveData::ReportSaveFailure(std::exception_ptr failure) {
     if (const auto& report = SaveFailed()) {
         try {
@@ -93,7 +94,17 @@ void GameSaveData::ReportSaveFailure(std::exception_ptr failure) {
         } catch (...) {
         }
     }
-    Platform::Console::LogException(failure);
+}
+
+void GameSaveData::SaveMoment() {
+    const auto& provider = DataProvider();
+    if (!provider || !provider->HasData()) return;
+    try {
+        provider->SaveIfChanged(&ReportSaveFailure);
+    } catch (const std::exception&) {
+        ReportSaveFailure(std::current_exception());
+        Platform::Console::LogException(std::current_exception());
+    }
 }
 
 void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp) {

@@ -73,8 +73,13 @@ public:
     /// a delay of 0 or less. Fire and forget.
     static void DeferredSaveSafely(float delay, bool ignoreLastTimestamp);
     static void SetSaveFailedHandler(SaveFailedHandler handler);
-    /// What SaveSafely does with a failed save: the SaveFailedHandler, then the log.
+    /// What SaveSafely does with a failed save: the SaveFailedHandler (the log line is the save
+    /// worker's, or SaveSafely's for a failure before the hand-off).
     static void ReportSaveFailure(std::exception_ptr failure);
+    /// A moment whose progress must outlive a crash at once (a reward claimed, a house sold or
+    /// bought): the record is saved now, past the once-a-second limit, when it changed since it
+    /// was last written; a failure is reported as SaveSafely's.
+    static void SaveMoment();
 
     GameSaveData() = default;
 

@@ -156,7 +156,8 @@ TEST_F(SceneHandleTest, ALevelSceneIsDownloadedLoadedAndUnloaded) {
     Await(unload);
     EXPECT_TRUE(unload.IsCompletedSuccessfully()) << MessageOf(unload.Error());
     EXPECT_FALSE(handle.IsLoaded());
-    EXPECT_EQ((std::vector<std::string>{"room.OnDisable", "room.OnDestroy"}), journal);
+    // The scene's last Update comes first: the asset system works after the scenes in a frame.
+    EXPECT_EQ((std::vector<std::string>{"room.Update", "room.OnDisable", "room.OnDestroy"}), journal);
     EXPECT_EQ(nullptr, Platform::SceneManager::GetSceneByName("room_1"));
     EXPECT_EQ(nullptr, handle.GetComponentInRoot<SceneTests::Recorder>());
 }

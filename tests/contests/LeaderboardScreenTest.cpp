@@ -200,6 +200,9 @@ TEST_F(LeaderboardScreenTest, ClaimingCompletesTheContestAndOpensTheResultWithTh
     ASSERT_TRUE(StepUntil([&] { return _screenClosed == 1; }));
     EXPECT_EQ(State::EventCompleted, _contest->CurrentState());
     EXPECT_EQ(gems + 7, Game::GameSaveData::Instance()->GetGems());
+    const auto saved = SavedRecord();
+    ASSERT_NE(saved, nullptr) << "the claim is saved at once";
+    EXPECT_EQ(gems + 7, saved->GetGems());
     ASSERT_EQ(1u, _result->opened.size());
     const auto& input = _result->opened.front();
     EXPECT_EQ((std::set<Game::ResultScreenStageType>{Game::ResultScreenStageType::Progress, Game::ResultScreenStageType::CupReward}),

@@ -382,4 +382,38 @@ TEST_F(HouseSalePopupsTest, ATutorialPurchaseIgnoresTouchesFirstThenGuidesThePur
     Game::GameFlowLinks::Install({});
 }
 
+// A sale and a purchase are kept at once: a restart right after either finds it, though a save
+// was made a moment before.
+TEST_F(HouseSalePopupsTest, ASaleAndAPurchaseAreOnDiskAtOnce) {
+    auto& save = *GameSaveData::Instance();
+    PutUp();
+    _offers->UpdateOffer("h", Game::HouseOfferUpdateType::Default);
+    _offers->OpenHouseOnSaleOfferScreen("h", "hud_button");
+    auto* sale = Game::HouseOnSaleOfferPopup::Current();
+    ASSERT_NE(sale, nullptr);
+    StepUntil([&] { return sale->Interactable(); });
+    ASSERT_TRUE(GameSaveData::SaveSafely(true));
+    sale->_acceptButton->Press();
+    auto saved = SavedRecord();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetBucks(), save.GetBucks());
+    EXPECT_GT(saved->GetBucks(), 0);
+    ASSERT_EQ(saved->HouseOffersData.HouseOffers.size(), 1u);
+    EXPECT_EQ(saved->HouseOffersData.HouseOffers.front().State, HouseOfferState::OfferAccepted);
+    EXPECT_TRUE(StepUntil([] { return Game::HouseOnSaleOfferPopup::Current() == nullptr; }));
+
+    save.SetCurrency(Currency::Bucks, 300, "test");
+    save.SetCurrency(Currency::Gems, 2, "test");
+    ASSERT_TRUE(GameSaveData::SaveSafely(true));
+    Game::PurchaseHousePopup::Open({"house", false}, {});
+    auto* purchase = Game::PurchaseHousePopup::Current();
+    ASSERT_NE(purchase, nullptr);
+    StepUntil([&] { return purchase->Interactable(); });
+    purchase->_purchaseButton->Press();
+    saved = SavedRecord();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetBucks(), 0);
+    EXPECT_EQ(saved->GetGems(), 0) << "the price paid";
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "app/storage/DataProviderBase.h"
+#include "app/storage/SaveWorker.h"
 #include "economy/EconomyLinks.h"
 #include "framework/host/UICamera.h"
 #include "framework/records/WenGameSettings.h"
@@ -67,6 +69,15 @@ void ResultScreenTest::SetUp() {
 void ResultScreenTest::TearDown() {
     Game::EconomyLinks::Reset();
     FrameLoopTest::TearDown();
+}
+
+std::shared_ptr<const Game::GameSaveData> ResultScreenTest::SavedRecord() {
+    Vornis::Storage::SaveWorker::Instance().WaitForAll();
+    auto provider = std::dynamic_pointer_cast<Vornis::Storage::DataProviderBase<Game::GameSaveData>>(
+        std::shared_ptr(Game::GameSaveData::CreateDataProvider()));
+    if (!provider || !provider->Exists()) return nullptr;
+    provider->Load();
+    return {provider, provider->Data()};
 }
 
 Game::ProgressController& ResultScreenTest::Progress(std::int32_t level, std::int32_t xp) {

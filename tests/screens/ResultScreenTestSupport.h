@@ -16,6 +16,7 @@
 #include "platform/core/Console.h"
 #include "screens/ResultScreen.h"
 #include "services/audio/AudioServiceStub.h"
+#include "state/GameSaveData.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TempDataFolder.h"
 #include "ui/kit/KitTestSupport.h"
@@ -74,6 +75,9 @@ protected:
     bool StepUntil(const std::function<bool()>& done);
     /// Sends a back-button press to the screen as the controller does.
     void PressBack();
+    /// The player record a restart would read now, once every save asked so far has ended; null
+    /// while there is no save on disk.
+    static std::shared_ptr<const Game::GameSaveData> SavedRecord();
 
     /// Records, frame by frame, the first time each named element's scale leaves zero.
     class ShowTimes {

@@ -110,7 +110,6 @@ protected:
                 // The next save writes again, unchanged or not.
                 if (lastWritten->bytes == bytes) lastWritten->bytes.reset();
                 if (failed) failed(error);
-                else Platform::Console::LogException(error);
             });
         return true;
     }

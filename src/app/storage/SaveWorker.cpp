@@ -1,5 +1,6 @@
 #include "app/storage/SaveWorker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -41,7 +42,8 @@ void SaveWorker::TakeOverPreferences() {
                      path, [path, bytes = std::move(bytes)] { Platform::PlayerPrefs::WriteFile(path, bytes); },
                      std::move(failed));
              },
-         .Wait = [](const std::string& path) { Instance().WaitFor(path); }});
+         .Wait = [](const std::string& path) { Instance().WaitFor(path); },
+         .LogsFailures = true});
 }
 
 SaveWorker::~SaveWorker() {
@@ -67,7 +69,10 @@ void SaveWorker::Reset() {
     _queue.clear();
     _queuedByFile.clear();
     _busy.clear();
-    _failures.clear();
+    _outcomes.clear();
+    _lastFailed.clear();
+    _failing.clear();
+    _alert = nullptr;
     _serving = Serving::Nobody;
     _deathReason.clear();
     _stopping = false;
@@ -154,9 +159,11 @@ void SaveWorker::RunEntry(Entry& entry) {
         std::lock_guard lock(_mutex);
         if (!error) {
             ++_written;
-            return;
+            if (_lastFailed.erase(entry.file) == 0) return;
+        } else {
+            _lastFailed.insert(entry.file);
         }
-        _failures.emplace_back(std::move(entry.failed), error);
+        _outcomes.push_back({entry.file, std::move(entry.failed), error});
     }
     PostReport();
 }
@@ -211,18 +218,54 @@ void SaveWorker::DrainOnMainThread() {
 }
 
 void SaveWorker::ReportFailures() {
-    std::vector<std::pair<Failure, std::exception_ptr>> failures;
+    std::vector<Outcome> outcomes;
     {
         std::lock_guard lock(_mutex);
-        failures.swap(_failures);
+        outcomes.swap(_outcomes);
     }
-    for (auto& [failed, error] : failures) {
-        if (!failed) {
-            Platform::Console::LogException(error);
-            continue;
+    for (auto& outcome : outcomes) ReportOutcome(outcome);
+}
+
+// A full or read-only device fails every save, so only the first failure after good saves is an
+// error; what follows is noted for the developer until a save of the failing file is good again.
+void SaveWorker::ReportOutcome(Outcome& outcome) {
+    auto failing = std::find_if(_failing.begin(), _failing.end(), [&](const Failing& f) { return f.file == outcome.file; });
+    if (!outcome.error) {
+        if (failing == _failing.end()) return;
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - failing->since).count();
+        const std::string failed = std::to_string(failing->saves) + " failed save(s) in " + std::to_string(seconds) + " s";
+        _failing.erase(failing);
+        if (_failing.empty())
+            Platform::Console::Log("Saving works again: '" + outcome.file + "' was written after " + failed +
+                                   "; the progress is kept on disk again.");
+        else
+            Platform::Console::Log("Saving '" + outcome.file + "' works again after " + failed + "; " +
+                                   std::to_string(_failing.size()) + " other file(s) still fail.");
+        return;
+    }
+    const std::string reason = Platform::FullText(outcome.error);
+    if (failing != _failing.end()) {
+        ++failing->saves;
+        Platform::Console::LogDebug("Saving '" + outcome.file + "' failed again: " + reason);
+    } else {
+        const bool first = _failing.empty();
+        _failing.push_back({outcome.file, std::chrono::steady_clock::now(), 1});
+        if (first) {
+            Platform::Console::LogError("Saving failed; from now on the progress is kept in memory only, until a save "
+                                        "succeeds again: " + reason);
+            if (_alert) Platform::Console::Guarded([&] { _alert(); });
+        } else {
+            Platform::Console::LogDebug("Saving '" + outcome.file + "' failed too: " + reason);
         }
-        Platform::Console::Guarded([&] { failed(error); });
     }
+    if (outcome.failed) Platform::Console::Guarded([&] { outcome.failed(outcome.error); });
+}
+
+std::vector<std::string> SaveWorker::FailingFiles() const {
+    std::vector<std::string> files;
+    for (const auto& failing : _failing) files.push_back(failing.file);
+    return files;
 }
 
 bool SaveWorker::WaitUntil(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one thread that does the file work of saves (writes, syncs, links, renames), so that a save
 // costs the main thread only the encoding of its record.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -23,16 +25,23 @@ namespace Vornis::Storage {
 /// state; pause and quit wait for every queued save (Flush).
 ///
 /// The error of a save reaches its failure handler on the main thread, in the frame after it
-/// failed (or in Flush, for saves that end there). Should the worker thread die (it cannot be
-/// started, or something beyond a save's own work throws on it), the error is logged and the
-/// saves it left are done on the main thread, at the next frame or wait; later saves get a new
-/// thread.
+/// failed (or in Flush, for saves that end there). The worker logs the failures itself: the first
+/// one while every file's last save was good is an error that says the progress is kept in memory
+/// only from then on, and tells the player (SetSavesFailingAlert); the failures that follow it
+/// are debug lines; a good save of a file whose last save failed logs the recovery.
+///
+/// Should the worker thread die (it cannot be started, or something beyond a save's own work
+/// throws on it), the error is logged and the saves it left are done on the main thread, at the
+/// next frame or wait; later saves get a new thread.
 class SaveWorker {
 public:
     /// The file work of one save; throws its error.
     using Work = std::function<void()>;
-    /// Told of a save's error, on the main thread. An empty one logs it as an exception.
+    /// Told of a save's error, on the main thread, after the worker has logged it.
     using Failure = std::function<void(std::exception_ptr error)>;
+    /// Told, on the main thread, that saves have started failing: the player's progress is no
+    /// longer kept. Once for each run of failures, after its error line.
+    using SavesFailingAlert = std::function<void()>;
 
     /// How long a wait for saves may take before it is given up as hung.
     static constexpr int HangGuardSeconds = 60;
@@ -63,6 +72,11 @@ public:
     std::uint64_t SavesWritten() const;
     /// How many threads wait in WaitFor or Flush now.
     std::size_t Waiting() const;
+    /// Main thread: the files whose last reported save failed, in the order they started failing
+    /// (after Flush: of every save asked so far). Empty while the saves keep the progress.
+    std::vector<std::string> FailingFiles() const;
+    /// Main thread; installed by the composition root, removed by a process reset.
+    void SetSavesFailingAlert(SavesFailingAlert alert) { _alert = std::move(alert); }
 
     /// Tests: the worker thread dies, as on a crash, before it starts its next save.
     void CrashBeforeNextSave();
@@ -75,6 +89,19 @@ private:
         std::string file;
         Work work;
         Failure failed;
+    };
+    /// A save that failed, or a good one of a file whose last save had failed, in the order they
+    /// ended; reported on the main thread.
+    struct Outcome {
+        std::string file;
+        Failure failed;
+        std::exception_ptr error;  // null: the file's save is good again
+    };
+    /// Since when a file's saves fail, and how many did.
+    struct Failing {
+        std::string file;
+        std::chrono::steady_clock::time_point since;
+        std::size_t saves = 0;
     };
     /// Who does the queued saves: no one yet, the worker thread, or the main thread after the
     /// worker died.
@@ -94,6 +121,7 @@ private:
     /// false once the hang guard is over.
     bool WaitUntil(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
     void ReportFailures();
+    void ReportOutcome(Outcome& outcome);
     void PostReport();
     void PostDrain();
 
@@ -103,7 +131,10 @@ private:
     std::deque<std::shared_ptr<Entry>> _queue;
     std::unordered_map<std::string, std::shared_ptr<Entry>> _queuedByFile;  // not started yet
     std::unordered_map<std::string, std::size_t> _busy;                     // queued or running, by file
-    std::vector<std::pair<Failure, std::exception_ptr>> _failures;
+    std::vector<Outcome> _outcomes;               // not reported yet
+    std::unordered_set<std::string> _lastFailed;  // files whose last save failed, as the worker saw it
+    std::vector<Failing> _failing;                // as reported: main thread
+    SavesFailingAlert _alert;
     std::thread _thread;
     Serving _serving = Serving::Nobody;
     std::string _deathReason;  // why the worker died, logged by the main thread

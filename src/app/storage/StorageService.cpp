@@ -1,11 +1,17 @@
 #include "app/storage/StorageService.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <unordered_set>
 #include <vector>
 
 #include "app/AppHost.h"
 #include "app/AppHostSceneObjectExtensions.h"
 #include "app/HostStateRegistration.h"
+#include "app/storage/DeviceFault.h"
 #include "app/storage/SaveWorker.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
@@ -24,14 +30,32 @@ void InvokeSafely(const std::function<void()>& callback, const char* message) {
     }
 }
 
-// The saves of a data folder that cannot be written all fail; one error at the start says why,
-// and the game goes on with the record in memory.
-void ReportUnwritableDataFolder() {
+// Below this a save of the player's record (a few hundred KiB at most) may not find room.
+constexpr std::uintmax_t MinimumFreeBytes = std::uintmax_t{1} << 20;
+
+/// The bytes free for files on the folder's device; none when that cannot be told.
+std::optional<std::uintmax_t> FreeBytes(const std::string& folder) {
+    if (DeviceFault::At(folder) == ENOSPC) return 0;
+    std::error_code error;
+    const auto space = std::filesystem::space(folder, error);
+    if (error) return std::nullopt;
+    return space.available;
+}
+
+// The saves of a data folder that cannot be written all fail, and so do those on a full device;
+// one error at the start says why, and the game goes on with the record in memory.
+void CheckDataFolder() {
     const std::string folder = Platform::Application::PersistentDataPath();
-    std::string refusal = Platform::FileSystem::WriteRefusal(folder);
-    if (refusal.empty()) return;
-    Platform::Console::LogError("The data folder '" + folder + "' cannot be written: " + refusal +
-                                ". The game goes on, but nothing it saves is kept.");
+    std::string refusal = DeviceFault::At(folder) == EROFS ? std::strerror(EROFS) : Platform::FileSystem::WriteRefusal(folder);
+    if (!refusal.empty()) {
+        Platform::Console::LogError("The data folder '" + folder + "' cannot be written: " + refusal +
+                                    ". The game goes on, but nothing it saves is kept.");
+        return;
+    }
+    const auto free = FreeBytes(folder);
+    if (free && *free < MinimumFreeBytes)
+        Platform::Console::LogError("The data folder '" + folder + "' is on a full device (" + std::to_string(*free / 1024) +
+                                    " KiB free). The game goes on, but what it cannot save is kept in memory only.");
 }
 
 }  // namespace
@@ -121,7 +145,7 @@ void StorageService::Run(StorageServiceConfig&) {
     _subscription = handler.SaveAll().Subscribe([this] { SaveAll(); });
     _autosaveSubscription = handler.Autosave().Subscribe([this] { SaveChanged(); });
     _ready = true;
-    ReportUnwritableDataFolder();
+    CheckDataFolder();
 }
 
 }  // namespace Vornis::Storage

@@ -15,6 +15,8 @@ namespace Galvora {
 namespace {
 constexpr std::array<std::uint8_t, 3> ByteOrderMark{0xEF, 0xBB, 0xBF};
 constexpr std::size_t ReadStep = 64 * 1024;
+// Deflate codes at most 258 bytes in a little over two bits: no stream expands further.
+constexpr std::size_t MaxDeflateRatio = 1032;
 }
 
 GZipBase64BlocksEncoder::GZipBase64BlocksEncoder(std::int32_t blockSize, std::int32_t charsBufferLength,
@@ -93,11 +95,17 @@ std::string GZipBase64BlocksEncoder::InflateText(std::span<const std::uint8_t> c
     Platform::GzipDecompressor gunzip(compressed, maxDecodedBytes);
     std::string text;
     // Room for the length the trailer states and one byte more, so the read that finds the end
-    // needs no growth.
-    text.resize(std::min(Platform::GzipDecompressor::StatedLength(compressed), maxDecodedBytes) + 1);
+    // needs no growth. The trailer is not checked until the end, so the room is held to what the
+    // compressed bytes can expand to; a trailer that says less makes the text grow by doubling,
+    // never past the bound and the byte that shows it was passed.
+    const std::size_t ceiling = maxDecodedBytes == Platform::Gzip::Unlimited ? maxDecodedBytes : maxDecodedBytes + 1;
+    const std::size_t expandable = compressed.size() > maxDecodedBytes / MaxDeflateRatio ? maxDecodedBytes
+                                                                                        : compressed.size() * MaxDeflateRatio;
+    text.resize(std::min({Platform::GzipDecompressor::StatedLength(compressed), expandable, maxDecodedBytes}) + 1);
     std::size_t length = 0;
     for (;;) {
-        if (text.size() == length) text.resize(text.size() * 2);
+        // Full at the ceiling cannot happen: the decompressor throws once past the bound.
+        if (text.size() == length) text.resize(std::min(text.size() * 2, ceiling));
         const std::size_t room = std::min(step, text.size() - length);
         const std::size_t read = gunzip.Read({reinterpret_cast<std::uint8_t*>(text.data()) + length, room});
         if (read == 0) break;

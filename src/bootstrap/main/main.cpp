@@ -27,6 +27,9 @@ namespace {
 
 volatile std::sig_atomic_t g_signalled = 0;
 
+// The game ran and quit, but its last saves failed: the progress since the last good save is lost.
+constexpr int UnsavedExitCode = 3;
+
 extern "C" void OnSignal(int) {
     g_signalled = 1;
     Platform::FrameLoop::Instance().RequestQuit();
@@ -94,19 +97,21 @@ int main(int argc, char** argv) {
 
     auto& loop = Platform::FrameLoop::Instance();
     Platform::FrameLoop::Reset(false);
+    if (options->Fast) loop.UseFrameStepClock();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     auto& scene = Game::BootstrapScene::StartGame();
     Platform::ObjectRef<Game::AutoPlayer> player;
     if (options->AutoplayLevels > 0)
-        player = &Platform::GameObject::Create("AutoPlayer", scene).AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true, options->Seconds);
+        player = &Platform::GameObject::Create("AutoPlayer", scene)
+                      .AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true);
     Game::ScreenshotRecorder* screenshots = nullptr;
     if (!options->ScreenshotsDir.empty())
         screenshots = &Platform::GameObject::Create("ScreenshotRecorder", scene).AddComponent<Game::ScreenshotRecorder>(options->ScreenshotsDir);
 
     loop.RunRealTime(options->Frames, options->Seconds);
-    // A level the scripted player could not finish, or levels it had no time for, fail the run.
+    // With the scripted player `--seconds` is only its hang guard: a play it ended fails the run.
     if (auto* scripted = player.Get(); scripted && !g_signalled) scripted->TimeIsUp();
     const bool playerFailed = player && player->Failed();
 
@@ -123,10 +128,15 @@ int main(int argc, char** argv) {
         Platform::Console::LogException(std::current_exception());
     }
     // Nothing quits before every save asked for is on disk.
-    Vornis::Storage::SaveWorker::Instance().Flush();
+    auto& saves = Vornis::Storage::SaveWorker::Instance();
+    saves.Flush();
     const auto* run = Game::Bootstrap::HostRun();
     bool failed = !run || run->IsFaulted() || playerFailed;
+    const auto unsaved = saves.FailingFiles();
+    if (!unsaved.empty())
+        Platform::Console::LogWarning("The last save of " + std::to_string(unsaved.size()) + " file(s) failed, '" + unsaved.front() +
+                                      "' first: what it held since its last good save is lost.");
     Platform::FrameLoop::Reset(false);
     Vornis::AppHost::ResetForTests();
-    return failed ? 1 : 0;
+    return failed ? 1 : !unsaved.empty() ? UnsavedExitCode : 0;
 }

@@ -566,6 +566,7 @@ void LeaderboardScreen::OnClaimClick() {
         if (auto entity = xp->SharedEntity()) entity->Give(nullptr, nullptr);
     }
     if (const auto& manager = LiveOpsManager::Instance()) manager->UserRewardReceived(*contest);
+    GameSaveData::SaveMoment();
     InternalClose();
 }
 

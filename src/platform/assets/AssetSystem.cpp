@@ -243,7 +243,7 @@ AssetSystemState& AssetSystemState::Instance() {
     return state;
 }
 
-AssetSystemState::AssetSystemState() { FrameLoop::Instance().AddSystem(this); }
+AssetSystemState::AssetSystemState() { FrameLoop::Instance().AddSystem(this, UpdatePriority); }
 
 AssetSystemState::~AssetSystemState() { FrameLoop::Instance().RemoveSystem(this); }
 

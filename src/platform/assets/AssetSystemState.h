@@ -59,6 +59,10 @@ struct BundleFetch {
 
 class AssetSystemState final : public IFrameSystem {
 public:
+    /// After the scenes' Update (priority 0) in every frame, whichever of the two was used first:
+    /// a load or unload asked in a frame takes effect in the next one, once its scenes updated.
+    static constexpr int UpdatePriority = 10;
+
     static AssetSystemState& Instance();
     ~AssetSystemState() override;
 

@@ -209,15 +209,16 @@ void PlayerPrefs::Save(const WriteFailed& failed) {
     state.changed = false;
     state.filePath = path;
     auto write = state.writer.Write;
+    const bool logged = state.writer.LogsFailures;
     lock.unlock();
-    write(path, std::move(bytes), [failed](std::exception_ptr error) {
+    write(path, std::move(bytes), [failed, logged](std::exception_ptr error) {
         {
             auto& s = State();
             std::lock_guard relock(s.mutex);
             s.changed = true;
         }
         if (failed) failed(error);
-        else Console::LogException(error);
+        else if (!logged) Console::LogException(error);
     });
 }
 

@@ -29,7 +29,8 @@ public:
     /// Writes the store to disk (atomically: a temporary file renamed over the old one) when it
     /// changed since it was loaded or last written; otherwise does nothing. Without a file writer
     /// the write is done at once and throws IOException when it fails; with one, the failure
-    /// reaches `failed` (empty: the log, as an exception) once the writer reports it. Either way
+    /// reaches `failed` (empty: the log, as an exception, unless the writer logs its failures)
+    /// once the writer reports it. Either way
     /// the values stay in memory, and the next Save tries again.
     static void Save(const WriteFailed& failed = {});
     /// Drops the in-memory store so the next read loads it from the persistent data folder
@@ -42,6 +43,8 @@ public:
     struct FileWriter {
         std::function<void(const std::string& path, std::vector<std::uint8_t> bytes, WriteFailed failed)> Write;
         std::function<void(const std::string& path)> Wait;
+        /// The writer logs the failed writes itself.
+        bool LogsFailures = false;
     };
     /// Installs the writer (the composition root hands the file to the save worker); an empty one
     /// writes at once, on the caller's thread.

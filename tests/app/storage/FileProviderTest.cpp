@@ -373,8 +373,8 @@ TEST_F(FileProviderTest, ALoadAfterAQueuedSaveReturnsThatSave) {
 }
 
 // The error a failing disk gives reaches the main thread in the next frame, as a save's error
-// does: logged as an exception (or given to the caller's handler); the save's temporary file goes
-// with it, and the last good files stay as they were.
+// does: logged by the save worker (and given to the caller's handler); the save's temporary file
+// goes with it, and the last good files stay as they were.
 TEST_F(FileProviderTest, AWriteThatFailsOnTheWorkerIsReportedOnTheMainThreadAndLeavesNoTemporaryFile) {
     SaveLevel(1);
     SaveLevel(2);
@@ -394,9 +394,11 @@ TEST_F(FileProviderTest, AWriteThatFailsOnTheWorkerIsReportedOnTheMainThreadAndL
     RunFrames(1);
     auto entries = capture.Entries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].Type, Platform::LogType::Exception);
-    EXPECT_EQ(entries[0].Message, "System.IO.IOException: Cannot write '" + PathOf("gamesave.tmp.json") +
-                                      "': No space left on device.");
+    EXPECT_EQ(entries[0].Type, Platform::LogType::Error);
+    EXPECT_NE(entries[0].Message.find(": System.IO.IOException: Cannot write '" + PathOf("gamesave.tmp.json") +
+                                      "': No space left on device."),
+              std::string::npos)
+        << entries[0].Message;
     EXPECT_EQ(onMainThread, std::vector<bool>{true});
     EXPECT_EQ(Files(), (std::vector<std::string>{"gamesave.bak.json", "gamesave.json"}));
     EXPECT_EQ(std::make_pair(ReadText("gamesave.json"), ReadText("gamesave.bak.json")), before);

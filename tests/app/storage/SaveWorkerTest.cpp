@@ -88,12 +88,73 @@ TEST_F(SaveWorkerTest, AFailureReachesItsHandlerOnTheMainThreadInTheNextFrame) {
     RunFrames(1);
     EXPECT_EQ(reports, std::vector<std::string>{"Cannot write 'gamesave.tmp.json': No space left on device."});
     EXPECT_TRUE(onMainThread);
-    // Without a handler the error is logged as an exception.
-    ASSERT_EQ(console.Entries().size(), 1u);
-    EXPECT_EQ(console.Entries()[0].Type, Platform::LogType::Exception);
-    EXPECT_NE(console.Entries()[0].Message.find("disk gone"), std::string::npos);
+    // The worker logs each failure itself: the first as an error, the second, while the first
+    // file still fails, as a debug line.
+    const auto entries = console.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Type, Platform::LogType::Error);
+    EXPECT_NE(entries[0].Message.find("No space left on device"), std::string::npos);
+    EXPECT_TRUE(entries[1].Debug);
+    EXPECT_NE(entries[1].Message.find("disk gone"), std::string::npos);
     RunFrames(1);
     EXPECT_EQ(reports.size(), 1u) << "reported once";
+}
+
+// A full or read-only device fails every save: the player's progress is then kept in memory
+// only, which one error and one alert say, until a good save of each failing file says it is
+// kept again. A later failure starts the next run of them.
+TEST_F(SaveWorkerTest, SavesThatStartFailingAreOneErrorAndOneAlertAndAGoodSaveLogsTheRecovery) {
+    int alerts = 0;
+    Worker().SetSavesFailingAlert([&] { ++alerts; });
+    // Each save waited for, so that none replaces another still queued.
+    const auto fail = [this](const std::string& file, const std::string& why) {
+        Worker().Submit(file, [why] { throw Platform::IOException(why); });
+        Worker().WaitFor(file);
+    };
+    const auto save = [this](const std::string& file, const std::string& bytes) {
+        Save(file, bytes);
+        Worker().WaitFor(file);
+    };
+    Platform::ConsoleCapture console;
+    const auto errors = [&] {
+        std::size_t count = 0;
+        for (const auto& entry : console.Entries()) count += entry.Type == Platform::LogType::Error;
+        return count;
+    };
+    save("gamesave", "1");
+    fail("gamesave", "No space left on device.");
+    fail("prefs", "No space left on device.");
+    Worker().Flush();
+    EXPECT_EQ(errors(), 1u);
+    EXPECT_EQ(console.Count("Saving failed; from now on the progress is kept in memory only, until a save succeeds again: "
+                            "System.IO.IOException: No space left on device."),
+              1u);
+    EXPECT_EQ(alerts, 1);
+    // A small file may find room while another does not: still one run of failures.
+    save("gamesave", "2");
+    fail("gamesave", "No space left on device.");
+    fail("gamesave", "No space left on device.");
+    Worker().Flush();
+    EXPECT_EQ(console.Count("Saving 'gamesave' works again after 1 failed save(s) in "), 1u);
+    EXPECT_EQ(errors(), 1u);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(Worker().FailingFiles(), (std::vector<std::string>{"prefs", "gamesave"})) << "each file's last save failed";
+
+    save("prefs", "1");
+    Worker().Flush();
+    EXPECT_EQ(console.Count("; 1 other file(s) still fail."), 2u);
+    EXPECT_EQ(console.Count("Saving works again"), 0u);
+    save("gamesave", "3");
+    Worker().Flush();
+    EXPECT_EQ(console.Count("Saving works again: 'gamesave' was written after 2 failed save(s) in "), 1u);
+    EXPECT_EQ(console.Count("; the progress is kept on disk again."), 1u);
+    EXPECT_TRUE(Worker().FailingFiles().empty());
+
+    fail("sdk", "Read-only file system.");
+    Worker().Flush();
+    EXPECT_EQ(errors(), 2u) << "a new run of failures";
+    EXPECT_EQ(alerts, 2);
+    EXPECT_EQ(Worker().FailingFiles(), std::vector<std::string>{"sdk"});
 }
 
 // Pause and quit have no next frame: Flush waits for the saves and reports their failures itself.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "StorageTestSupport.h"
 #include "app/AppHost.h"
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
+#include "app/storage/DeviceFault.h"
 #include "app/storage/JsonFileProvider.h"
 #include "app/storage/SaveWorker.h"
 #include "app/storage/StorageServiceExtensions.h"
@@ -307,6 +310,34 @@ TEST_F(StorageServiceTest, ASecondStorageModuleRunsItsConfigureStepButArmsNothin
     auto a = Add("a");
     Loop().SetApplicationPaused(true);
     EXPECT_EQ(a->saves, 1);
+}
+
+// Every save fails in a data folder on a read-only or a full device; the start says so once,
+// naming the folder, and the game goes on.
+TEST_F(StorageServiceTest, TheStartNamesADataFolderOnAReadOnlyOrAFullDevice) {
+    struct Case {
+        int fault;
+        std::string error;
+    };
+    const Case cases[] = {
+        {0, ""},
+        {EROFS, "The data folder '" + _folder +
+                    "' cannot be written: Read-only file system. The game goes on, but nothing it saves is kept."},
+        {ENOSPC, "The data folder '" + _folder +
+                     "' is on a full device (0 KiB free). The game goes on, but what it cannot save is kept in memory only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        DeviceFault::Set(_folder, c.fault);
+        Platform::ConsoleCapture console;
+        StartHost();
+        std::vector<std::string> errors;
+        for (const auto& entry : console.Entries())
+            if (entry.Type == Platform::LogType::Error) errors.push_back(entry.Message);
+        EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+        _host.reset();
+        AppHost::ResetForTests();
+    }
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ TEST_F(AssetScenesTest, AnUnloadCompletesAfterTheComponentsWereDisabledAndDestro
     EXPECT_THROW(AssetSystem::UnloadSceneAsync(load.Result()), Platform::InvalidOperationException) << "once only";
     RunFrames(1);
     EXPECT_FALSE(unload.IsDone());
-    EXPECT_EQ((std::vector<std::string>{"room.OnDisable", "room.OnDestroy"}), journal);
+    // The asset system works after the scenes' Update, whatever ran before this test.
+    EXPECT_EQ((std::vector<std::string>{"room.Update", "room.OnDisable", "room.OnDestroy"}), journal);
     EXPECT_EQ(nullptr, scene.Get()) << "freed at the end of the frame";
     RunFrames(1);
     ASSERT_TRUE(unload.IsDone());

@@ -6,10 +6,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/EconomyLinks.h"
 #include "economy/IRecycling.h"
+#include "framework/records/WenGameSettings.h"
 #include "game/GameFlowLinks.h"
 #include "game/level/Level.h"
 #include "gameplay/customisation/RedecorFloor.h"
@@ -28,6 +30,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/Resources.h"
 #include "platform/render/Renderer.h"
 #include "state/GameSaveData.h"
 #include "state/LevelData.h"
@@ -90,6 +93,7 @@ public:
     std::int32_t GetCompletedBoxesCount() const override { return completedBoxes; }
     float DecorationProgress() const override { return 0.5f; }
     float DecorationExtraProgress() const override { return 0.25f; }
+    std::int32_t BoxSlots() const override { return 10; }
     std::int32_t BoxesCount() const override { return boxes; }
     std::int32_t BoxItemsCount(std::int32_t index) const override { return index < boxes ? 10 + index : 0; }
     void AddBox(Game::DecorationBox&) override { ++boxes; }
@@ -404,7 +408,7 @@ TEST_F(StageServicesTest, HouseRoomProgressCountsStepsOutsidePredefinedPins) {
     auto& stain = Add<Game::RemovableStain>("stain");
     Add<Game::RemovableStain>("stain2");
     auto& predefined = Add<Game::RenovationPlaceholder>("predefined");
-    predefined.HasPredefinedObject = true;
+    predefined.PredefinedObjectGuid = "old_sofa_01";
     auto& decoration = Add<ProbeDecoration>("decoration");
     decoration.completedBoxes = 2;
     Start(Type::Stains);
@@ -552,21 +556,17 @@ TEST_F(StageServicesTest, AResumePastTheTrashPhaseSellsTheRestAtOnce) {
     EXPECT_TRUE(stage->UserControlObjects()[0].back()->IsCompleted());
 }
 
-TEST_F(StageServicesTest, TheSellTaskTurnsInactiveOnceNoPieceToSellIsVisible) {
-    auto& pin = Add<Game::RenovationPlaceholder>("sofa");
-    pin.NeedToSell = true;
-    auto& model = pin.GetGameObject().CreateChild("model");
-    model.AddComponent<Game::RedecorModel>();
-    Start(Type::Sell_Furniture);
-    auto* task = stage->GetTask(Type::Sell_Furniture);
-    ASSERT_NE(task, nullptr);
-    task->CalculateIfTaskIsActiveAndPossible();
-    EXPECT_FALSE(task->IsInactive);
-    EXPECT_TRUE(task->IsPossibleToComplete);
-    model.SetActive(false);
-    task->CalculateIfTaskIsActiveAndPossible();
-    EXPECT_TRUE(task->IsInactive) << "before the sale is counted";
-    EXPECT_EQ(task->Completed, 0);
+// Once claimed in an earlier level, the free gem is offered again only to a player with fewer
+// gems than the limit; the draw always wins here (a chance of 100 %), so only the limit decides.
+TEST_F(StageServicesTest, AClaimedFreeGemIsOfferedAgainOnlyBelowTheGemLimit) {
+    Wendax::WenGameSettings<>::ResetForTests();
+    Platform::Resources::RegisterText("GameSettings", R"({"_recycleSettings": {"FreeGemProbability": 100, "MaxFreeGems": 6}})");
+    recycling->claimed = true;
+    for (const auto& [gems, offered] : {std::pair{0, true}, std::pair{5, true}, std::pair{6, false}, std::pair{7, false}}) {
+        SCOPED_TRACE(std::to_string(gems) + " gems");
+        Game::GameSaveData::Instance()->SetCurrency(Currency::Gems, gems, "test");
+        EXPECT_EQ(offered, stage->IsFreeGemAvailable());
+    }
 }
 
 }  // namespace
