@@ -8,6 +8,7 @@
 #include "mail/MailServiceUtils.h"
 #include "platform/core/Errors.h"
 #include "platform/data/DateTime.h"
+#include "platform/data/RecordSerializer.h"
 
 namespace Wendax::Mail {
 
@@ -29,6 +30,13 @@ Platform::Task<void> LocalMailProvider::ConfigureAsync(IMailServiceData& service
     _logger = serviceData.Logger();
     _data = serviceData.ResolveProviderData<LocalMailProviderData>(ProviderId, true);
     _lastChangeId = _data->LastChangeId;
+    // Two models of one id would fail every start and every merge; the first is the posted one.
+    for (const auto& model : _data->RemoveRepeatedLetters()) {
+        if (_logger)
+            _logger->Log(Loggers::LogLevel::Warning, _id + ": Letter " + model.Id() +
+                                                         " is stored twice. The later one is dropped: " +
+                                                         Platform::RecordSerializer::ToJson(model));
+    }
     _letters = std::make_shared<LettersCollection<ILetter<>>>();
     if (const auto* models = _data->Letters()) {
         for (const auto& model : *models)

@@ -1,5 +1,7 @@
 #include "mail/LocalMailProviderData.h"
 
+#include <unordered_set>
+
 #include "platform/data/Members.h"
 
 namespace Wendax::Mail {
@@ -73,6 +75,21 @@ void LocalMailProviderData::Clear() {
     _letters.reset();
     _lettersIndex.reset();
     LastChangeId = 0;
+}
+
+std::vector<LocalLetterModel> LocalMailProviderData::RemoveRepeatedLetters() {
+    std::vector<LocalLetterModel> removed;
+    if (!_letters) return removed;
+    std::unordered_set<std::string> ids;
+    for (auto it = _letters->begin(); it != _letters->end();) {
+        if (ids.insert(it->Id()).second) {
+            ++it;
+            continue;
+        }
+        removed.push_back(std::move(*it));
+        it = _letters->erase(it);
+    }
+    return removed;
 }
 
 void LocalMailProviderData::Describe(Platform::Members<LocalMailProviderData>& m) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "mail/LocalLetter.h"
 #include "platform/data/RecordCodec.h"
@@ -43,6 +44,9 @@ public:
     bool RemoveExpiredLetters();
     /// No list, no index, LastChangeId 0.
     void Clear();
+    /// Removes every model after the first of its id, which only a damaged file holds; the models
+    /// removed, in list order. Not a change of the list.
+    std::vector<LocalLetterModel> RemoveRepeatedLetters();
 
     std::int32_t LastChangeId = 0;
 

@@ -141,6 +141,31 @@ TEST_F(LocalMailProviderTest, AStoredModelWithoutAUsableIdIsSkippedAtConfigurati
     EXPECT_FALSE(sync.Result()->HasChanges()) << "the change counter is the stored one";
 }
 
+// Only a damaged file holds an id twice: the provider starts with the first model and the next
+// save keeps only that one.
+TEST_F(LocalMailProviderTest, AStoredIdHeldTwiceKeepsItsFirstModel) {
+    WriteStateFile(R"({"ProvidersData":{"LocalMailProvider":{"Letters":[)"
+                   R"({"Id":"a","Hash":"1","Title":"first","IsRead":false,"IsClaimed":false},)"
+                   R"({"Id":"b","Hash":"1","IsRead":false,"IsClaimed":false},)"
+                   R"({"Id":"a","Hash":"2","Title":"second","IsRead":false,"IsClaimed":false}],"LastChangeId":3}}})");
+    auto provider = StartLocal();
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), Ids(*provider->Letters()));
+    EXPECT_EQ("first", provider->FindLetter("a")->Title());
+    EXPECT_EQ((std::vector<std::string>{"LocalMailProvider: Letter a is stored twice. The later one is dropped: "
+                                        R"({"Id":"a","Hash":"2","Title":"second","IsRead":false,"IsClaimed":false})"}),
+              Logged(LogLevel::Warning));
+    EXPECT_TRUE(provider->RemoveLetter("a"));
+    EXPECT_EQ((std::vector<std::string>{"b:Unchanged", "a:Removed"}),
+              Items(*ResultAfterFrames(provider->SyncLettersAsync({}))))
+        << "a removal leaves no second a";
+
+    Restart();
+    auto state = Platform::JsonText::Parse(ReadStateFile());
+    const auto& letters = state["ProvidersData"]["LocalMailProvider"]["Letters"];
+    ASSERT_EQ(1u, letters.size());
+    EXPECT_EQ("b", letters[0]["Id"]);
+}
+
 TEST_F(LocalMailProviderTest, AFactoryMakesTypedLetters) {
     auto provider = StartLocal({.LettersFactory = [](const LocalLetterModel& model) -> LetterPtr {
         return std::make_shared<LocalLetter<std::vector<int>>>(model);

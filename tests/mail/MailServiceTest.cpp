@@ -443,38 +443,34 @@ TEST(MailServiceDelays, SecondsBecomeWholeMillisecondsInFloat) {
 }
 
 TEST(MailServiceModule, EachShorthandAddsAConfigureAndARunStep) {
-    using Add = std::function<Vornis::IAppHostBuilder&(Vornis::IAppHostBuilder&)>;
+    using Builder = Vornis::IAppHostBuilder;
+    using Add = std::function<Builder&(Builder&)>;
     auto config = std::make_shared<MailServiceConfig>();
     auto edit = [](MailServiceConfig&) {};
-    const std::pair<const char*, Add> forms[] = {
-        {"configuration and action",
-         [&](auto& b) -> auto& {return MailServiceModuleExtensions::AddMailService(b, config, edit);
-}
-}  // namespace
-, {"action", [&](auto& b) -> auto& {return MailServiceModuleExtensions::AddMailService(b, edit);
-}
-}
-, {"configuration", [&](auto& b) -> auto& {return MailServiceModuleExtensions::AddMailService(b, config);
-}
-}
-,
-}
-;
-for (const auto& [name, add] : forms) {
-    SCOPED_TRACE(name);
-    TestSupport::CapturingHostBuilder builder;
-    EXPECT_EQ(&builder, &add(builder));
-    ASSERT_EQ(1u, builder.modules.size());
-    EXPECT_EQ(Vornis::AddModuleOptions::None, builder.modules[0].options);
-    for (const auto& [steps, function] :
-         {std::pair{&builder.configureActions, "ConfigureAsync"}, std::pair{&builder.runActions, "RunAsync"}}) {
-        ASSERT_EQ(1u, steps->size());
-        EXPECT_EQ("MailService", (*steps)[0]->ServiceName());
-        EXPECT_EQ(Vornis::AppHostLayer::CommonServices, (*steps)[0]->Layer());
-        EXPECT_EQ(Vornis::AppHostQueue::Main, (*steps)[0]->Queue());
-        EXPECT_EQ(std::string("Wendax.Mail.MailServiceModule.") + function, (*steps)[0]->ToString());
+    const Add both = [&](Builder& b) -> Builder& {
+        return MailServiceModuleExtensions::AddMailService(b, config, edit);
+    };
+    const Add action = [&](Builder& b) -> Builder& { return MailServiceModuleExtensions::AddMailService(b, edit); };
+    const Add configuration = [&](Builder& b) -> Builder& {
+        return MailServiceModuleExtensions::AddMailService(b, config);
+    };
+    const std::pair<const char*, const Add*> forms[] = {
+        {"configuration and action", &both}, {"action", &action}, {"configuration", &configuration}};
+    for (const auto& [name, add] : forms) {
+        SCOPED_TRACE(name);
+        TestSupport::CapturingHostBuilder builder;
+        EXPECT_EQ(&builder, &(*add)(builder));
+        ASSERT_EQ(1u, builder.modules.size());
+        EXPECT_EQ(Vornis::AddModuleOptions::None, builder.modules[0].options);
+        for (const auto& [steps, function] :
+             {std::pair{&builder.configureActions, "ConfigureAsync"}, std::pair{&builder.runActions, "RunAsync"}}) {
+            ASSERT_EQ(1u, steps->size());
+            EXPECT_EQ("MailService", (*steps)[0]->ServiceName());
+            EXPECT_EQ(Vornis::AppHostLayer::CommonServices, (*steps)[0]->Layer());
+            EXPECT_EQ(Vornis::AppHostQueue::Main, (*steps)[0]->Queue());
+            EXPECT_EQ(std::string("Wendax.Mail.MailServiceModule.") + function, (*steps)[0]->ToString());
+        }
     }
-}
 }
 
 TEST_F(MailServiceTest, TheModulesOwnConfigurationIsEditedByItsAction) {
