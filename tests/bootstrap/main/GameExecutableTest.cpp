@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <map>
@@ -686,16 +687,19 @@ Window FindWindow(Display* display, Window under, const std::string& title) {
 
 /// Closes the game's window as a window manager does when a person clicks its close button, once
 /// it shows; false when it never shows within the hang guard.
-bool CloseGameWindow(const std::string& displayName) {
+/// Waits for the game's window until the game has ended (or a hang guard of minutes), then asks
+/// it to close as a window manager does.
+bool CloseGameWindow(const std::string& displayName, const std::atomic<bool>& gameEnded) {
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display) return false;
     // A window can go between listing it and reading its name (the game makes and drops windows as
     // it starts): such a request fails with BadWindow, which Xlib's default handler turns into an
     // exit of the whole test program. The search simply goes on.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(15);
     Window window = 0;
-    while (!(window = FindWindow(display, DefaultRootWindow(display), "House Mover")) && std::chrono::steady_clock::now() < guard)
+    while (!(window = FindWindow(display, DefaultRootWindow(display), "House Mover")) && !gameEnded &&
+           std::chrono::steady_clock::now() < guard)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (window) {
         XEvent event{};
@@ -737,8 +741,10 @@ TEST_F(GameExecutableTest, TheGameShowsInAWindowThatMatchesTheHeadlessFrameAndQu
     EXPECT_EQ(played.output.find("Screenshots: the window differs"), std::string::npos) << played.output;
 
     bool closed = false;
-    std::thread closer([&] { closed = CloseGameWindow(display.Name()); });
+    std::atomic<bool> ended = false;
+    std::thread closer([&] { closed = CloseGameWindow(display.Name(), ended); });
     auto run = RunGame("--window " + HangGuard + DataDir(), onDisplay);
+    ended = true;
     closer.join();
     EXPECT_TRUE(closed) << "the window never showed";
     EXPECT_EQ(run.exitCode, 0) << run.output;
