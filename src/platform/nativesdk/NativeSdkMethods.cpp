@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Console.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/JsonText.h"
@@ -157,6 +158,19 @@ NativeValue RequestNotificationToken(NativeSdk& sdk, const NativeArgs&) {
     return {};
 }
 
+/// One debug line per event, as the device's log shows what the SDK sends: the name, then the
+/// numbers and texts that are set ("[Native] trackEvent cross_downloaded extra1=Tiny Town extra2=42").
+NativeValue TrackEvent(NativeSdk&, const NativeArgs& args) {
+    std::string line = "[Native] trackEvent " + Text(args[0]);
+    static constexpr const char* Names[] = {"", "param1", "param2", "param3", "param4", "extra1", "extra2", "tag"};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const auto value = i <= 4 ? (AsInt(args[i]) != 0 ? std::to_string(AsInt(args[i])) : std::string()) : Text(args[i]);
+        if (!value.empty()) line += std::string(" ") + Names[i] + "=" + value;
+    }
+    Console::LogDebug(line);
+    return {};
+}
+
 NativeValue ShowQorCatalogue(NativeSdk& sdk, const NativeArgs& args) {
     NativeSdkMethods::CallbackLater(sdk, sdk.Settings().CallbackDelayMs, "onQorCatalogueShown", {Text(args[0])});
     return {};
@@ -172,7 +186,7 @@ void AddAnalytics(Table& t) {
     for (const char* name : {"setPlayerId", "setExperimentDeviceId", "trackChunkCompleted", "trackChunkFailed",
                              "trackScreen", "logCrashlytics", "trackQorCatalogueOffer", "requestConfigMigration"})
         t[name] = {"S", Nothing};
-    t["trackEvent"] = {"SIIIISSS", Nothing};
+    t["trackEvent"] = {"SIIIISSS", TrackEvent};
     for (const char* name : {"trackLevelStarted", "trackLevelCompleted", "trackLevelFailed"})
         t[name] = {"ILISSS", Nothing};
     for (const char* name : {"trackLevelExtraStarted", "trackLevelStageStarted"}) t[name] = {"ISSS", Nothing};
