@@ -413,6 +413,8 @@ void GameManager::CompleteLevel(std::shared_ptr<Platform::Sprite> photoBefore, s
         }
         MoveToNextLevel(isLinearLevel);
         LoadMapScene(true);
+        // A level ended without its result screen (the tutorial's) counts for cloud saving too.
+        if (save) CloudSavesHelper::TryEnableAfterLevelCompleted(save->LevelNumber - 1);
     }
     _currentLevel = LevelSettings();
     LevelCompleted.Raise();

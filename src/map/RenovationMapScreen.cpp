@@ -176,6 +176,10 @@ void RenovationMapScreen::RegisterWorldScene(const std::string& sceneName, std::
 
 RenovationMapScreen& RenovationMapScreen::AddHub(Platform::Scene& scene) {
     auto& screen = MapHubContent::Build(scene, LayoutDocument);
+    // The hub is the ground the HUD stands on: it keeps the layout's base order, below the HUD,
+    // and every screen opened over it sorts above both.
+    screen.SetOrder(Wendax::UIScreenLayout::Order());
+    screen.SetLockSortingOrder(true);
     screen.WireHub();
     if (const auto& extend = HubExtensionSlot()) extend(screen);
     return screen;

@@ -192,6 +192,13 @@ void FrameLoop::ResumeDueWaits() {
     _dueWaits = std::move(due);
 }
 
+std::vector<FrameLoop::PendingDeadline> FrameLoop::PendingDeadlines() const {
+    std::vector<PendingDeadline> deadlines;
+    for (const auto& entry : _waits)
+        if (entry.mode == 1 && !entry.wait->Done) deadlines.push_back({entry.kind, entry.deadline});
+    return deadlines;
+}
+
 double FrameLoop::Now(TimeKind kind) const {
     switch (kind) {
         case TimeKind::Scaled: return _time;

@@ -123,6 +123,14 @@ public:
     void ScheduleUntil(const WaitPtr& wait, std::function<bool()> predicate);
     double Now(TimeKind kind) const;
     std::size_t PendingWaits() const { return _waits.size(); }
+    /// Tests: a deadline wait that has not resumed yet, with its clock and due time in seconds of
+    /// that clock (Now(kind)); a cancelled one is listed until the frame that resumes it.
+    struct PendingDeadline {
+        TimeKind Kind;
+        double Due;
+    };
+    /// The pending deadline waits, in the order they were scheduled.
+    std::vector<PendingDeadline> PendingDeadlines() const;
 
 private:
     FrameLoop() = default;

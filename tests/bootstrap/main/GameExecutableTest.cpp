@@ -591,6 +591,7 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
         EXPECT_EQ(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
     EXPECT_NE(run.output.find("Screenshots: " + std::to_string(pictures.size()) + " written to " + shots.string()), std::string::npos)
         << run.output;
+    EXPECT_EQ(run.output.find(" shows the key '"), std::string::npos) << "a screen shows a key for lack of its text:\n" << run.output;
     for (const auto& [file, picture] : pictures) {
         ASSERT_NE(picture, nullptr) << file;
         EXPECT_EQ(picture->Width(), 1080) << file;
