@@ -87,6 +87,17 @@ Task<Reply> GetBytes(const std::string& url, int timeout, std::int64_t maxBytes,
     return Await(source, token);
 }
 
+/// The address as the log shows it: the device's ids sign it in elsewhere, so they are left out.
+std::string Redacted(std::string url) {
+    for (const std::string_view name : {"&idfa=", "&device_id="}) {
+        const auto start = url.find(name);
+        if (start == std::string::npos) continue;
+        const auto value = start + name.size();
+        url.replace(value, url.find('&', value) - value, "***");
+    }
+    return url;
+}
+
 bool FileExists(const std::string& name) { return FileSystemService(name).IsFileExist(); }
 
 /// Only web and store pages: the address comes from the server.
@@ -154,7 +165,7 @@ Task<void> QorPromo::InitRoutine(CancellationToken token) {
         ZentrikDebug::Log("[CrossPromo Engine] no promo server is configured.");
         co_return;
     }
-    ZentrikDebug::Log("Getting cross promo config from " + url);
+    ZentrikDebug::Log("Getting cross promo config from " + Redacted(url));
     auto request = PostText(url, ConfigTimeoutSeconds, GetCachedExternalIds(), token);
     auto reply = co_await request;
     if (!reply.error.empty() || reply.text.empty()) co_return;

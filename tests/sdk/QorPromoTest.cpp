@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "sdk/ZentrikAppSettings.h"
+#include "sdk/ZentrikDebug.h"
 #include "server/LocalServer.h"
 
 using namespace ZentrikSdk;
@@ -91,8 +92,13 @@ TEST_F(QorPromoTest, TheQueryNamesTheDeviceWithEveryValueEscaped) {
     EXPECT_GE(breaker, 100000000);
     EXPECT_LT(breaker, 900000000);
 
-    // The server reads the values back as they were.
+    // The server reads the values back as they were; the SDK's log leaves the ids out.
+    ZentrikDebug::InitDebugLogs(true);
+    Platform::ConsoleCapture console;
     RunInit();
+    EXPECT_EQ(console.Count("Getting cross promo config from "), 1u);
+    EXPECT_EQ(console.Count("&idfa=***&device_id=***&lang=en-US"), 1u);
+    EXPECT_EQ(console.Count("dev%2B1"), 0u);
     const auto requests = _server.Promo().ConfigRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Query.at("device_id"), "dev+1&lang=xx");

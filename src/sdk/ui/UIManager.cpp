@@ -8,6 +8,7 @@
 #include "sdk/ads/ZentrikAssets.h"
 #include "sdk/ads/ZentrikInterstitialSplashPopup.h"
 #include "sdk/ads/ZentrikInterstitialTimerPopup.h"
+#include "sdk/ui/SdkUiContent.h"
 #include "sdk/ui/ZentrikUI.h"
 
 namespace ZentrikSdk {
@@ -58,9 +59,10 @@ void UIManager::OnFirstSceneLoaded() {
 }
 
 void UIManager::InstallInZTManager() {
+    SdkUiContent::Register();
     auto& assets = ZentrikAssets::Instance();
-    assets.zentrikUIPortrait = &ZentrikUI::BuildTemplate;
-    assets.zentrikUILandscape = &ZentrikUI::BuildTemplate;
+    assets.zentrikUIPortrait = SdkUiContent::FromContent(SdkUiContent::ZentrikUIPath);
+    assets.zentrikUILandscape = SdkUiContent::FromContent(SdkUiContent::ZentrikUIPath);
     ZTManager::Instance().InstallScreenLayer(&UIManager::Init);
 }
 

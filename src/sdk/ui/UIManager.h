@@ -37,7 +37,7 @@ public:
     static UIManagerLinks& Links();
 
     /// The SDK manager's start-up makes the screen layer ready (Init); the SDK's screen templates
-    /// become the ones that carry the SDK screen's component.
+    /// become its content documents (SdkUiContent), whose kinds this registers.
     static void InstallInZTManager();
 
 protected:

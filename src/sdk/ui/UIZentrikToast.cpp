@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/runtime/FrameLoop.h"
-#include "platform/ui/Canvas.h"
 #include "sdk/ui/ZentrikToast.h"
 
 namespace ZentrikSdk {
@@ -83,17 +82,6 @@ void UIZentrikToast::Dismiss() {
     StopRoutine(_fade);
     _fade = {};
     SetAlpha(0);
-}
-
-void UIZentrikToast::BuildTemplate(Platform::GameObject& root) {
-    root.AddComponent<Platform::Canvas>();
-    auto& toast = root.AddComponent<UIZentrikToast>();
-    toast.uiCanvasGroup = &root.AddComponent<Platform::CanvasGroup>();
-    auto& content = root.CreateChild("Content");
-    toast.uiContentVerticalLayoutGroup = &content.AddComponent<Platform::VerticalLayoutGroup>();
-    auto& background = content.CreateChild("Background");
-    toast.uiImage = &background.AddComponent<Platform::Image>();
-    toast.uiText = &background.CreateChild("Text").AddComponent<Platform::Text>();
 }
 
 }  // namespace ZentrikSdk

@@ -41,10 +41,6 @@ public:
     /// The alpha `elapsed` seconds into a fade from `from` to `to` over `duration`.
     static float Fade(float from, float to, float duration, double elapsed);
 
-    /// The built-in toast: a canvas root with this component, a canvas group, a column and its
-    /// background and text.
-    static void BuildTemplate(Platform::GameObject& root);
-
 protected:
     void Awake() override;
     void OnDestroy() override;

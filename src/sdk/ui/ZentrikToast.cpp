@@ -1,7 +1,10 @@
 #include "sdk/ui/ZentrikToast.h"
 
+#include "platform/core/Console.h"
+#include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/GameObject.h"
+#include "sdk/ui/SdkUiContent.h"
 
 namespace ZentrikSdk {
 namespace {
@@ -9,7 +12,7 @@ namespace {
 struct ToastState {
     bool isLoaded = false;
     Platform::ObjectRef<UIZentrikToast> toastUI;
-    ZentrikAssets::Template toast = &UIZentrikToast::BuildTemplate;
+    ZentrikAssets::Template toast = SdkUiContent::FromContent(SdkUiContent::ToastPath);
 };
 
 ToastState& State() {
@@ -28,8 +31,13 @@ void ZentrikToast::OnViewDestroyed() { State().isLoaded = false; }
 void ZentrikToast::Prepare() {
     auto& state = State();
     if (state.isLoaded) return;
-    auto* root = ZentrikAssets::Instantiate(state.toast, ObjectName);
-    auto* view = root ? root->GetComponent<UIZentrikToast>() : nullptr;
+    UIZentrikToast* view = nullptr;
+    try {
+        auto* root = ZentrikAssets::Instantiate(state.toast, ObjectName);
+        view = root ? root->GetComponentInChildren<UIZentrikToast>(true) : nullptr;
+    } catch (...) {
+        Platform::Console::LogError("[ZentrikToast] The toast cannot be made: " + Platform::ErrorMessage(std::current_exception()));
+    }
     if (!view) return;
     ZentrikAssets::Adopt(*view, ObjectName);
     state.toastUI = view;

@@ -22,7 +22,7 @@ public:
     static bool IsLoaded();
     /// The view; null before Prepare, without a template, or after the view was destroyed.
     static UIZentrikToast* View();
-    /// The toast's template (by default UIZentrikToast::BuildTemplate).
+    /// The toast's template (by default the document "sdk/ui/ZentrikToastUI").
     static ZentrikAssets::Template& Toast();
     /// The view went: the next toast makes a new one.
     static void OnViewDestroyed();

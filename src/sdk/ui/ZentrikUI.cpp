@@ -1,9 +1,9 @@
 #include "sdk/ui/ZentrikUI.h"
 
 #include "platform/core/Console.h"
+#include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
 #include "platform/device/UrlLauncher.h"
-#include "platform/ui/Canvas.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/Zentrik.h"
 #include "sdk/ads/ZentrikAssets.h"
@@ -41,10 +41,6 @@ void SetText(const Platform::ObjectRef<Platform::Text>& label, const char* key) 
     if (auto* text = label.Get()) text->SetText(Zentrik::getLocalizedString(key));
 }
 
-Platform::Text& AddText(Platform::GameObject& parent, const char* name) {
-    return parent.CreateChild(name).AddComponent<Platform::Text>();
-}
-
 }  // namespace
 
 const Platform::Color ZentrikUI::colorAccepted{0.2f, 0.6f, 0.2f, 1.0f};
@@ -57,8 +53,13 @@ ZentrikUI* ZentrikUI::getInstance() {
     if (kept) return kept.Get();
     auto* found = ZentrikAssets::FindOnRoots<ZentrikUI>();
     if (!found) {
-        auto* root = ZentrikAssets::Instantiate(ZentrikAssets::Instance().ZentrikUI(), ObjectName);
-        found = root ? root->GetComponent<ZentrikUI>() : nullptr;
+        try {
+            auto* root = ZentrikAssets::Instantiate(ZentrikAssets::Instance().ZentrikUI(), ObjectName);
+            found = root ? root->GetComponentInChildren<ZentrikUI>(true) : nullptr;
+        } catch (...) {
+            Platform::Console::LogError("[ZentrikUI] The SDK screen cannot be made: " +
+                                        Platform::ErrorMessage(std::current_exception()));
+        }
     }
     if (!found) return nullptr;
     kept = found;
@@ -151,29 +152,5 @@ void ZentrikUI::HideDebugMenu() {
 void ZentrikUI::ShowZentrikUI() { GetGameObject().SetActive(true); }
 
 void ZentrikUI::HideZentrikUI() { GetGameObject().SetActive(false); }
-
-void ZentrikUI::BuildTemplate(Platform::GameObject& root) {
-    root.AddComponent<Platform::Canvas>();
-    auto& ui = root.AddComponent<ZentrikUI>();
-    auto& consent = root.CreateChild("GdprPanel");
-    consent.SetActive(false);
-    ui.gdprPanel = &consent;
-    ui.textTitle = &AddText(consent, "Title");
-    ui.textTop = &AddText(consent, "TextTop");
-    auto& bottom = AddText(consent, "TextBottom");
-    bottom.GetGameObject().AddComponent<Platform::Button>();
-    ui.textBottom = &bottom;
-    auto& accept = consent.CreateChild("ButtonAccept");
-    ui.buttonAccept = &accept.AddComponent<Platform::Button>();
-    ui.checkedOn = &accept.CreateChild("CheckedOn");
-    ui.checkedOff = &accept.CreateChild("CheckedOff");
-    ui.labelAccept = &AddText(accept, "Label");
-    auto& ok = consent.CreateChild("ButtonOk");
-    ui.buttonOk = &ok.AddComponent<Platform::Button>();
-    ui.labelOk = &AddText(ok, "Label");
-    auto& debugMenu = root.CreateChild("DebugMenuPanel");
-    debugMenu.SetActive(false);
-    ui.debugMenuPanel = &debugMenu;
-}
 
 }  // namespace ZentrikSdk

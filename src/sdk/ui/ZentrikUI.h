@@ -52,8 +52,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> debugMenuPanel;
 
     /// The kept instance; else one on a root object of the scenes; else a new one from the
-    /// ZentrikAssets screen template of the display's orientation, wired to its buttons. Null only
-    /// when the template makes none.
+    /// ZentrikAssets screen template of the display's orientation, wired to its buttons. Null
+    /// when the template makes none or fails (logged).
     static ZentrikUI* getInstance();
     static ZentrikUIDebugMenuLinks& DebugMenuLinks();
 
@@ -73,10 +73,6 @@ public:
     bool IsDebugMenuShown() const { return _debugMenuShown; }
     void ShowZentrikUI();
     void HideZentrikUI();
-
-    /// The built-in screen: a canvas root with this component, the consent panel (title, texts,
-    /// the accept check box and the OK button) and the debug menu's panel, both hidden.
-    static void BuildTemplate(Platform::GameObject& root);
 
 private:
     void Wire();

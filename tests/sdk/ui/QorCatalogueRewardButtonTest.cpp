@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SdkTestSupport.h"
+#include "SdkUiTest.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -13,10 +13,10 @@ using namespace ZentrikSdk;
 
 namespace {
 
-class QorCatalogueRewardButtonTest : public SdkTests::SdkTest {
+class QorCatalogueRewardButtonTest : public SdkTests::SdkUiTest {
 protected:
     void SetUp() override {
-        SdkTest::SetUp();
+        SdkUiTest::SetUp();
         // The native SDK reports the catalogue shown to the SDK's listener.
         StartSdk();
         Platform::SceneManager::SetActiveScene(Platform::SceneManager::CreateScene("Main"));

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "SdkTestSupport.h"
+#include "SdkUiTest.h"
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -15,10 +15,10 @@ using namespace ZentrikSdk;
 
 namespace {
 
-class QorPromoViewTest : public SdkTests::SdkTest {
+class QorPromoViewTest : public SdkTests::SdkUiTest {
 protected:
     void SetUp() override {
-        SdkTest::SetUp();
+        SdkUiTest::SetUp();
         Platform::SceneManager::SetActiveScene(Platform::SceneManager::CreateScene("Main"));
         auto& object = Platform::GameObject::Create("PromoView");
         object.AddComponent<Platform::VideoPlayer>();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SdkTestSupport.h"
+#include "SdkUiTest.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "sdk/ZTManager.h"
@@ -13,10 +13,10 @@ using namespace ZentrikSdk;
 
 namespace {
 
-class UIManagerTest : public SdkTests::SdkTest {
+class UIManagerTest : public SdkTests::SdkUiTest {
 protected:
     void SetUp() override {
-        SdkTest::SetUp();
+        SdkUiTest::SetUp();
         UIManager::InstallInZTManager();
     }
     static Platform::Scene& LoadFirstScene() {
@@ -27,7 +27,8 @@ protected:
     }
     static std::vector<std::string> PersistentRoots() {
         std::vector<std::string> names;
-        for (auto* root : Platform::SceneManager::PersistentScene().GetRootGameObjects()) names.push_back(root->Name());
+        for (auto* root : Platform::SceneManager::PersistentScene().GetRootGameObjects())
+            if (root->Name() != "[Resources]") names.push_back(root->Name());
         return names;
     }
 };

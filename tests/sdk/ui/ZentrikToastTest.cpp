@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "SdkTestSupport.h"
+#include "SdkUiTest.h"
+#include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 
 using namespace ZentrikSdk;
 
 namespace {
 
-class ZentrikToastTest : public SdkTests::SdkTest {
+class ZentrikToastTest : public SdkTests::SdkUiTest {
 protected:
     static float Alpha() { return ZentrikToast::View()->uiCanvasGroup->Alpha(); }
     static void Show(const std::string& text = "Saved", float duration = 1.0f) {
@@ -85,16 +86,23 @@ TEST_F(ZentrikToastTest, ADestroyedViewIsMadeAgainAndNoTemplateMeansNoToasts) {
     Show();
     auto* first = ZentrikToast::View();
     EXPECT_EQ(first->GetGameObject().Name(), "[ZentrikToastUI]");
-    Platform::Object::DestroyImmediate(&first->GetGameObject());
+    Platform::Object::DestroyImmediate(&first->GetGameObject().Root());
     EXPECT_FALSE(ZentrikToast::IsLoaded());
     Show();
     ASSERT_NE(ZentrikToast::View(), nullptr);
 
-    Platform::Object::DestroyImmediate(&ZentrikToast::View()->GetGameObject());
+    Platform::Object::DestroyImmediate(&ZentrikToast::View()->GetGameObject().Root());
     ZentrikToast::Toast() = nullptr;
     Show();
     EXPECT_FALSE(ZentrikToast::IsLoaded());
     EXPECT_EQ(ZentrikToast::View(), nullptr);
+
+    // A document that is not shipped: one logged error, still no toast.
+    ZentrikToast::Toast() = SdkUiContent::FromContent("sdk/ui/NoSuchToast");
+    Platform::ConsoleCapture console;
+    Show();
+    EXPECT_EQ(console.Count("[ZentrikToast] The toast cannot be made"), 1u);
+    EXPECT_FALSE(ZentrikToast::IsLoaded());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SdkTestSupport.h"
+#include "SdkUiTest.h"
 #include "platform/core/Console.h"
 #include "platform/device/UrlLauncher.h"
 #include "platform/scene/SceneManager.h"
@@ -13,10 +13,10 @@ using namespace ZentrikSdk;
 
 namespace {
 
-class ZentrikUITest : public SdkTests::SdkTest {
+class ZentrikUITest : public SdkTests::SdkUiTest {
 protected:
     void SetUp() override {
-        SdkTest::SetUp();
+        SdkUiTest::SetUp();
         UIManager::InstallInZTManager();
         Platform::SceneManager::SetActiveScene(Platform::SceneManager::CreateScene("Main"));
         UIManager::Init();

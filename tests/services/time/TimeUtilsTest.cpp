@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ClockTestSupport.h"
+#include "RuntimeServerTest.h"
 #include "platform/core/Console.h"
 #include "platform/device/Network.h"
-#include "server/LocalServer.h"
 
 namespace {
 
@@ -13,28 +12,15 @@ using Platform::DateTime;
 using Wendax::Timing::GalvoraDateTimeProvider;
 using Wendax::Timing::TimeUtils;
 
-class TimeUtilsTest : public ClockTests::ClockTest {
+class TimeUtilsTest : public ClockTests::RuntimeServerTest {
 protected:
-    void SetUp() override {
-        ClockTest::SetUp();
-        server.Start();
-        server.Clock().Set(Server::ServerClock::TimePoint(ServerMs));
-        GalvoraDateTimeProvider::SetServerUrl(server.BaseUrl());
-    }
-    void TearDown() override {
-        server.Stop();
-        ClockTest::TearDown();
-    }
     std::size_t Requests() { return server.Journal().EntriesFor("/runtime").size(); }
     template <class T>
     void Finish(const Platform::Task<T>& task) {
         ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
     }
 
-    // 2030-06-01T12:00:00.250Z
-    static constexpr std::chrono::milliseconds ServerMs{1'906'459'200'250};
     const DateTime serverTime = DateTime::FromUnixTimeMilliseconds(ServerMs.count());
-    Server::LocalServer server;
 };
 
 // Callers in one frame share the request; an answer is reused for a second of real time.
