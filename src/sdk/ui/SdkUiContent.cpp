@@ -6,6 +6,7 @@
 #include "platform/scene/SceneFields.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiSceneTypes.h"
 #include "sdk/ui/UIZentrikToast.h"
 #include "sdk/ui/ZentrikUI.h"
 
@@ -16,6 +17,8 @@ using Platform::ReadOnlyMembers;
 using Platform::Assets::SceneObjectResources;
 
 void Register() {
+    // The SDK makes its screen as soon as a scene is there, which may be before the game registers its kinds.
+    Platform::UiSceneTypes::Register();
     ComponentTypes::Register<ZentrikUI>("ZentrikUI", [](ReadOnlyMembers<ZentrikUI>& m) {
         m.Field("checkedOn", &ZentrikUI::checkedOn)
             .Field("checkedOff", &ZentrikUI::checkedOff)

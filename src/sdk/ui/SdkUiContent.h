@@ -8,8 +8,8 @@ namespace ZentrikSdk::SdkUiContent {
 constexpr const char* ZentrikUIPath = "sdk/ui/ZentrikUI";
 constexpr const char* ToastPath = "sdk/ui/ZentrikToastUI";
 
-/// The kinds "ZentrikUI" and "UIZentrikToast", and the parts the documents cannot carry (their
-/// canvases, the toast's column). The platform's UI kinds must be registered as well.
+/// The kinds "ZentrikUI" and "UIZentrikToast" with the platform's UI kinds the documents name, and
+/// the parts the documents cannot carry (their canvases, the toast's column).
 void Register();
 /// A template that makes a copy of the document at `path` under the root it is given. A document
 /// that is missing or not valid is an error of the build (FileNotFoundException, AssetFormatException).

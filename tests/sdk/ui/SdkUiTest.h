@@ -1,7 +1,6 @@
 #pragma once
-// The SDK's screen tests read the shipped documents: the UI kinds they name are registered.
+// The SDK's screen tests read the shipped documents, with the kinds they name registered.
 #include "sdk/SdkTestSupport.h"
-#include "platform/ui/UiSceneTypes.h"
 #include "sdk/ui/SdkUiContent.h"
 
 namespace SdkTests {
@@ -10,7 +9,6 @@ class SdkUiTest : public SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        Platform::UiSceneTypes::Register();
         ZentrikSdk::SdkUiContent::Register();
     }
 };
