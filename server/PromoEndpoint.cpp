@@ -97,8 +97,10 @@ std::vector<PromoConfigRequest> PromoEndpoint::ConfigRequests() const {
 
 std::string PromoEndpoint::ConfigBody() const {
     std::lock_guard lock(_mutex);
-    if (_override) return *_override;
-    auto document = json::parse(_fixture);
+    const std::string& text = _override ? *_override : _fixture;
+    auto document = json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object() || !document.contains("lines") || !document["lines"].is_array())
+        return text;
     for (auto& line : document["lines"])
         for (auto& [name, value] : line.items())
             if (name.ends_with("_url") && value.is_string() && value.get<std::string>().starts_with("/"))

@@ -59,8 +59,8 @@ public:
     void Open();
     /// "http://127.0.0.1:<port>", once the server is bound.
     void SetBaseUrl(std::string url);
-    /// Answers `json` in place of the fixture (as it is: tests serve lines the fixture check would
-    /// refuse); none goes back to the fixture.
+    /// Answers `json` in place of the fixture, unchecked (tests serve lines the fixture check would
+    /// refuse), its relative addresses made absolute when it has lines; none goes back to the fixture.
     void SetFixture(std::optional<std::string> json);
     void SetFault(Route route, FaultSettings settings);
 

@@ -18,6 +18,7 @@
 #include "platform/runtime/Awaitables.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/FileSystem.h"
 #include "sdk/FileSystemService.h"
 #include "sdk/NetworkService.h"
@@ -152,8 +153,7 @@ void QorPromo::Init() {
         return;
     }
     state._wasInitialized = true;
-    auto& object = Platform::GameObject::Create(ObjectName);
-    Platform::Object::DontDestroyOnLoad(&object);
+    auto& object = Platform::GameObject::Create(ObjectName, Platform::SceneManager::PersistentScene());
     state._instance = &object.AddComponent<QorPromo>();
     Vornis::Threading::TaskExtensions::Forget(InitRoutine(Token()));
 }

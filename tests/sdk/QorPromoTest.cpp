@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -182,7 +183,12 @@ TEST_F(QorPromoTest, AnExternalIdThatIsNoPlainNamePartSkipsItsLine) {
     ASSERT_EQ(QorPromo::Lines().size(), 1u);
     EXPECT_EQ(QorPromo::Lines()[0].external_id, "good");
     EXPECT_EQ(Events("zt_engine_exception").size(), bad.size());
-    EXPECT_EQ(console.Count("is not a plain file name"), bad.size());
+    const auto entries = console.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const Platform::ConsoleEntry& entry) {
+                                return entry.Type == Platform::LogType::Error && entry.Message.find("is not a plain file name") != std::string::npos;
+                            }),
+              static_cast<std::ptrdiff_t>(bad.size()));
     EXPECT_EQ(Gets("/promo/v1/creative/other.mp4"), 0u);
     EXPECT_TRUE(std::filesystem::exists(Cached("crosspromo_good.mp4")));
     EXPECT_FALSE(std::filesystem::exists(Cached("crosspromo_.mp4")));

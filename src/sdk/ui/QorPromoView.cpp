@@ -1,5 +1,7 @@
 #include "sdk/ui/QorPromoView.h"
 
+#include <utility>
+
 #include "platform/ui/Button.h"
 #include "sdk/QorPromo.h"
 #include "sdk/Zentrik.h"
@@ -34,7 +36,8 @@ void QorPromoView::Show() {
 // A frame after the creative is ready, so its first picture is there when the frame shows.
 void QorPromoView::OnPrepared() {
     if (!IsActiveAndEnabled()) return;
-    StartRoutine([self = Platform::ObjectRef<QorPromoView>(this)] {
+    StartRoutine([self = Platform::ObjectRef<QorPromoView>(this), waited = false]() mutable {
+        if (!std::exchange(waited, true)) return true;
         if (auto* view = self.Get(); view && view->box) view->box->SetActive(true);
         return false;
     });

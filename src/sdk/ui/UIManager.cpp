@@ -40,8 +40,8 @@ UIManagerLinks& UIManager::Links() { return Root().links; }
 void UIManager::Init() {
     auto& root = Root();
     if (!root.instance) {
-        auto& object = Platform::GameObject::Create(ObjectName);
-        Platform::Object::DontDestroyOnLoad(&object);
+        // Straight into the persistent scene: a root made in no scene would make a scene of its own.
+        auto& object = Platform::GameObject::Create(ObjectName, Platform::SceneManager::PersistentScene());
         root.instance = &object.AddComponent<UIManager>();
     }
     if (!HasLoadedActiveScene()) {

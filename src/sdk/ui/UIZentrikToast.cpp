@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/Object.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/ui/ZentrikToast.h"
 
@@ -30,8 +31,24 @@ std::string UIZentrikToast::Shortened(const std::string& text) {
 // A fade of no length ends where it goes at once: the ratio would have no value.
 float UIZentrikToast::Fade(float from, float to, float duration, double elapsed) {
     if (duration <= 0) return to;
-    const auto ratio = std::min(1.0, std::max(0.0, elapsed / duration));
-    return from + (to - from) * static_cast<float>(ratio);
+    // In the duration's own precision: 0.3 s of game time is the whole of a 0.3f fade.
+    const float ratio = std::min(1.0f, std::max(0.0f, static_cast<float>(elapsed) / duration));
+    return from + (to - from) * ratio;
+}
+
+UIZentrikToast::UIZentrikToast(const UIZentrikToast& other)
+    : Component(other),
+      uiCanvasGroup(other.uiCanvasGroup),
+      uiContentVerticalLayoutGroup(other.uiContentVerticalLayoutGroup),
+      uiImage(other.uiImage),
+      uiText(other.uiText),
+      fadeDuration(other.fadeDuration) {}
+
+void UIZentrikToast::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(uiCanvasGroup);
+    remap.Remap(uiContentVerticalLayoutGroup);
+    remap.Remap(uiImage);
+    remap.Remap(uiText);
 }
 
 void UIZentrikToast::Awake() { SetAlpha(0); }

@@ -1,5 +1,6 @@
 #pragma once
 // The toast's view: a short message that fades in, stays and fades out.
+#include <memory>
 #include <string>
 
 #include "platform/math/Color.h"
@@ -32,6 +33,10 @@ public:
 
     /// A text past MaxTextLength characters is cut there and "..." follows. The toast in progress
     /// is dismissed; this one fades in from alpha 0, stays `duration` seconds and fades out.
+    UIZentrikToast() = default;
+    /// A template's copy: its settings and parts, not a fade in progress.
+    UIZentrikToast(const UIZentrikToast& other);
+
     void Show(const std::string& text, float duration, Platform::Color color, ToastPosition position);
     /// Stops the fades; alpha 0.
     void Dismiss();
@@ -42,6 +47,8 @@ public:
     static float Fade(float from, float to, float duration, double elapsed);
 
 protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<UIZentrikToast>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -1,5 +1,6 @@
 #include "sdk/ui/ZentrikUI.h"
 
+#include "platform/scene/Object.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
@@ -45,6 +46,36 @@ void SetText(const Platform::ObjectRef<Platform::Text>& label, const char* key) 
 
 const Platform::Color ZentrikUI::colorAccepted{0.2f, 0.6f, 0.2f, 1.0f};
 const Platform::Color ZentrikUI::colorNotAccepted{0.45f, 0.45f, 0.45f, 1.0f};
+
+ZentrikUI::ZentrikUI(const ZentrikUI& other)
+    : Component(other),
+      IsPopupShowed(other.IsPopupShowed),
+      wasAccepted(other.wasAccepted),
+      checkedOn(other.checkedOn),
+      checkedOff(other.checkedOff),
+      textTitle(other.textTitle),
+      textTop(other.textTop),
+      textBottom(other.textBottom),
+      labelAccept(other.labelAccept),
+      labelOk(other.labelOk),
+      buttonAccept(other.buttonAccept),
+      buttonOk(other.buttonOk),
+      gdprPanel(other.gdprPanel),
+      debugMenuPanel(other.debugMenuPanel) {}
+
+void ZentrikUI::RemapReferences(const Platform::ObjectRemap& remap) {
+    remap.Remap(checkedOn);
+    remap.Remap(checkedOff);
+    remap.Remap(textTitle);
+    remap.Remap(textTop);
+    remap.Remap(textBottom);
+    remap.Remap(labelAccept);
+    remap.Remap(labelOk);
+    remap.Remap(buttonAccept);
+    remap.Remap(buttonOk);
+    remap.Remap(gdprPanel);
+    remap.Remap(debugMenuPanel);
+}
 
 ZentrikUIDebugMenuLinks& ZentrikUI::DebugMenuLinks() { return Kept().debugMenu; }
 

@@ -2,6 +2,7 @@
 // The SDK's screen "[ZentrikUI]": the consent popup and the host of the SDK's debug menu.
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
@@ -54,6 +55,10 @@ public:
     /// The kept instance; else one on a root object of the scenes; else a new one from the
     /// ZentrikAssets screen template of the display's orientation, wired to its buttons. Null
     /// when the template makes none or fails (logged).
+    ZentrikUI() = default;
+    /// A template's copy: its settings and parts, not its wiring.
+    ZentrikUI(const ZentrikUI& other);
+
     static ZentrikUI* getInstance();
     static ZentrikUIDebugMenuLinks& DebugMenuLinks();
 
@@ -73,6 +78,10 @@ public:
     bool IsDebugMenuShown() const { return _debugMenuShown; }
     void ShowZentrikUI();
     void HideZentrikUI();
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<ZentrikUI>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
 
 private:
     void Wire();

@@ -46,7 +46,8 @@ TEST_F(ZentrikToastTest, ItFadesInStaysAndFadesOut) {
     EXPECT_FLOAT_EQ(Alpha(), 0.5f);
     Advance(150);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
-    Advance(900);
+    // The frames of a second: one frame's game time is bounded.
+    Loop().RunFor(900);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
     Advance(110);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
@@ -62,7 +63,7 @@ TEST_F(ZentrikToastTest, AFadeOfNoLengthReachesItsEndAtOnce) {
     ZentrikToast::View()->fadeDuration = 0;
     Show("Saved", 1.0f);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
-    Advance(990);
+    Loop().RunFor(990);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
     Advance(20);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
