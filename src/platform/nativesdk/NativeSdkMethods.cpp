@@ -158,15 +158,14 @@ NativeValue RequestNotificationToken(NativeSdk& sdk, const NativeArgs&) {
     return {};
 }
 
-/// One debug line per event, as the device's log shows what the SDK sends: the name, then the
-/// numbers and texts that are set ("[Native] trackEvent cross_downloaded extra1=Tiny Town extra2=42").
+/// One debug line per event, as the device's log shows what the SDK sends: the name and the
+/// numbers that are set ("[Native] trackEvent zt_version_engine param1=7"). The texts stay out:
+/// they may carry a player's ids or an error's whole message.
 NativeValue TrackEvent(NativeSdk&, const NativeArgs& args) {
     std::string line = "[Native] trackEvent " + Text(args[0]);
-    static constexpr const char* Names[] = {"", "param1", "param2", "param3", "param4", "extra1", "extra2", "tag"};
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const auto value = i <= 4 ? (AsInt(args[i]) != 0 ? std::to_string(AsInt(args[i])) : std::string()) : Text(args[i]);
-        if (!value.empty()) line += std::string(" ") + Names[i] + "=" + value;
-    }
+    static constexpr const char* Names[] = {"", "param1", "param2", "param3", "param4"};
+    for (std::size_t i = 1; i < args.size() && i <= 4; ++i)
+        if (const auto value = AsInt(args[i]); value != 0) line += std::string(" ") + Names[i] + "=" + std::to_string(value);
     Console::LogDebug(line);
     return {};
 }

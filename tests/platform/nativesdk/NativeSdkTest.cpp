@@ -379,8 +379,8 @@ TEST_F(NativeSdkTest, SystemProxyClassAnswersTheProxySetting) {
 
 namespace {
 
-// The device log of a tracked event: the name and only what is set, as a debug line (shown with
-// the game's debug log level only).
+// The device log of a tracked event: the name and the numbers that are set, never its texts, as a
+// debug line (shown with the game's debug log level only).
 TEST_F(NativeSdkTest, EachTrackedEventIsADebugLineOfWhatIsSet) {
     Platform::ConsoleCapture console;
     Call("trackEvent", {std::string("cross_downloaded"), std::int32_t{0}, std::int32_t{0}, std::int32_t{0}, std::int32_t{0},
@@ -393,8 +393,8 @@ TEST_F(NativeSdkTest, EachTrackedEventIsADebugLineOfWhatIsSet) {
             EXPECT_TRUE(entry.Debug) << entry.Message;
             lines.push_back(entry.Message);
         }
-    EXPECT_EQ(lines, (std::vector<std::string>{"[Native] trackEvent cross_downloaded extra1=Tiny Town extra2=42",
-                                               "[Native] trackEvent zt_version_engine param1=7 param4=-1 tag=t"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Native] trackEvent cross_downloaded",
+                                               "[Native] trackEvent zt_version_engine param1=7 param4=-1"}));
 }
 
 }  // namespace
