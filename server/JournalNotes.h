@@ -14,5 +14,9 @@ const std::string& UserId();
 /// The body the handler read, for routes whose bodies the journal keeps.
 void SetBody(std::string body);
 const std::optional<std::string>& Body();
+/// The request's query names the caller's device: the printed line leaves it out (the journal
+/// keeps it, redacted as always).
+void HideQuery();
+bool QueryHidden();
 
 }  // namespace Server::JournalNotes

@@ -54,6 +54,7 @@ struct LocalServer::Impl {
           social(clock, accounts, stop),
           publisher(stop, accounts, social, clock, this->options.dataDir),
           realtime(clock, stop, accounts, social),
+          promo(stop, this->options.dataDir),
           sntp(clock),
           http(this->options.connections) {}
 
@@ -72,6 +73,7 @@ struct LocalServer::Impl {
     SocialEndpoint social;
     PublisherEndpoint publisher;
     RealtimeEndpoint realtime;
+    PromoEndpoint promo;
     SntpResponder sntp;
     BoundedHttpServer http;
     std::thread listener;
@@ -96,7 +98,7 @@ void LocalServer::Impl::Configure() {
     http.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         std::vector<std::pair<std::string, std::string>> headers(request.headers.begin(), request.headers.end());
         journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers),
-                       {UsesGzip(request), JournalNotes::UserId(), JournalNotes::Body()});
+                       {UsesGzip(request), JournalNotes::UserId(), JournalNotes::Body(), JournalNotes::QueryHidden()});
     });
     // What the gate refuses never reaches the routes, nor the handlers above.
     http.SetRefusalSink([this](const GateRefusal& refusal) {
@@ -114,6 +116,7 @@ void LocalServer::Impl::Configure() {
     publisher.Register(http);
     social.Register(http);
     realtime.Register(http);
+    promo.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -151,10 +154,13 @@ void LocalServer::Start() {
         database = impl.options.dataDir / SqliteAccountStore::FileName;
         socialDatabase = impl.options.dataDir / SocialStore::FileName;
     }
+    // First: a fixture that does not parse stops the start before any database is opened.
+    impl.promo.Open();
     impl.accounts.Open(database);
     impl.publisher.Open();
     impl.social.Open(socialDatabase);
     impl.Bind();
+    impl.promo.SetBaseUrl(BaseUrl());
     impl.listener = std::thread([&impl] {
         impl.http.listen_after_bind();
         impl.listenerDone = true;
@@ -210,6 +216,8 @@ PublisherEndpoint& LocalServer::Publisher() { return _impl->publisher; }
 SocialEndpoint& LocalServer::Social() { return _impl->social; }
 
 RealtimeEndpoint& LocalServer::Realtime() { return _impl->realtime; }
+
+PromoEndpoint& LocalServer::Promo() { return _impl->promo; }
 
 void LocalServer::SetRefuseConnections(bool refuse) { _impl->http.SetRefusing(refuse); }
 

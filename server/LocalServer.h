@@ -15,6 +15,7 @@
 //   /backend/v2/...        storage objects, notifications, groups, leaderboards (SocialEndpoint),
 //                          kept in "social.sqlite3" beside it; the realtime socket
 //                          (RealtimeEndpoint) at /backend/v2/socket
+//   /promo/v1...           the cross-promotion's apps and creatives (PromoEndpoint), from "promo/"
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted). Each connection carries
 // one request, on a thread of its own, and must send it within a time limit, so slow or silent
@@ -32,6 +33,7 @@
 #include "server/ContentEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
+#include "server/PromoEndpoint.h"
 #include "server/PublisherEndpoint.h"
 #include "server/RealtimeEndpoint.h"
 #include "server/RequestJournal.h"
@@ -68,7 +70,8 @@ public:
 
     /// Opens the backend's database, binds the ports and starts serving. Throws IOException when
     /// a port cannot be bound or the database cannot be opened, InvalidDataException when the
-    /// database file is not this server's (the file named, left untouched), and
+    /// database file is not this server's (the file named, left untouched) or a fixture does not
+    /// parse (the file named), and
     /// InvalidOperationException when called twice.
     void Start();
     /// Stops serving; requests being delayed are answered at once with 503 and connections
@@ -95,6 +98,7 @@ public:
     PublisherEndpoint& Publisher();
     SocialEndpoint& Social();
     RealtimeEndpoint& Realtime();
+    PromoEndpoint& Promo();
     void SetRuntimeFault(FaultSettings settings);
     /// While set, connections are closed unanswered (a server that cannot be reached).
     void SetRefuseConnections(bool refuse);

@@ -47,7 +47,7 @@ std::string JournalEntry::ToString() const {
     using Platform::AsciiText;
     std::string text = AsciiText::Printable(Method) + " " + AsciiText::Printable(Path);
     // A device id signs its device in: printed lines never show it.
-    if (!Query.empty()) text += "?" + AsciiText::Printable(RequestJournal::RedactQuery(Query, true));
+    if (!Query.empty() && !Details.QueryHidden) text += "?" + AsciiText::Printable(RequestJournal::RedactQuery(Query, true));
     text += " -> " + std::to_string(Status);
     if (Details.Gzip) text += " gzip";
     if (!Details.UserId.empty()) text += " user " + AsciiText::Printable(Details.UserId);

@@ -26,6 +26,8 @@ struct JournalDetails {
     std::string UserId;
     /// The request body as the handler read it (inflated); kept for the publisher's routes only.
     std::optional<std::string> Body;
+    /// The printed line leaves the query out (it names the caller's device).
+    bool QueryHidden = false;
 };
 
 struct JournalEntry {

@@ -12,7 +12,9 @@
 #include "bootstrap/TutorialOverlayContent.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
+#include "sdk/QorPromo.h"
 #include "sdk/ZentrikApp.h"
+#include "sdk/ui/UIManager.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "contests/ContestsTutorials.h"
@@ -450,6 +452,8 @@ Platform::Scene& Load() {
     AddGameFeatures(gameManager.Features());
     Platform::GameObject::Create("Bootstrap", scene)
         .AddComponent<Bootstrap>(&splash, &gameManager, LoadLocalizationServiceConfig());
+    // What the engine runs once the first scene has loaded.
+    ZentrikSdk::UIManager::OnFirstSceneLoaded();
     return scene;
 }
 
@@ -464,8 +468,14 @@ Platform::Scene& StartGame() {
         BootstrapLogger::OnEngineStartupStage(stage);
     // The SDK starts before the first scene; the first scene's start-up component builds and
     // starts the host.
-    ZentrikSdk::ZentrikApp::init();
+    StartSdk();
     return Load();
+}
+
+void StartSdk() {
+    ZentrikSdk::UIManager::InstallInZTManager();
+    ZentrikSdk::QorPromo::InstallInZTManager();
+    ZentrikSdk::ZentrikApp::init();
 }
 
 }  // namespace Game::BootstrapScene

@@ -35,6 +35,10 @@ void RegisterSceneTypes();
 /// Installs the economy's links, creates the scene and its objects; the start-up component wakes last and starts the host.
 Platform::Scene& Load();
 
+/// The publisher SDK's start: its screen layer and cross-promotion installed into the SDK manager,
+/// then the game's SDK configuration sent (before the first scene).
+void StartSdk();
+
 /// What the engine does before the first scene, then Load: the settings hub as the game's type,
 /// the start-up logger's stages, the publisher SDK. The game executable (and whatever runs the
 /// game as it does) calls it once, on the frame loop's thread.

@@ -84,8 +84,8 @@ std::uint64_t DrawnPose() {
         if (const auto* image = dynamic_cast<const Platform::Image*>(&graphic)) {
             hash.Add(reinterpret_cast<std::uintptr_t>(image->GetSprite().get()));
             hash.Add(image->FillAmount(), 0.004f);
-        } else {
-            hash.Add(std::hash<std::string>{}(graphic.DrawnText()));
+        } else if (const auto* text = dynamic_cast<const Platform::Text*>(&graphic)) {
+            hash.Add(std::hash<std::string>{}(text->GetText()));
         }
         return false;
     });

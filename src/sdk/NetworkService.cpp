@@ -95,9 +95,12 @@ void NetworkService::GetAsString(const std::string& url, int timeout, TextCallba
     SendForText(MakeRequest(HttpMethod::Get, url, timeout), "GetAsString", std::move(callback));
 }
 
-void NetworkService::GetAsByteArray(const std::string& url, int timeout, BytesCallback callback) {
+void NetworkService::GetAsByteArray(const std::string& url, int timeout, BytesCallback callback,
+                                    std::optional<std::int64_t> maxBytes) {
+    auto request = MakeRequest(HttpMethod::Get, url, timeout);
+    request.MaxBodyBytes = maxBytes;
     Send(
-        MakeRequest(HttpMethod::Get, url, timeout), "GetAsByteArray",
+        std::move(request), "GetAsByteArray",
         [callback](const HttpResponse& response) {
             if (!callback) return;
             if (!IsSuccess(response)) return callback(std::nullopt, StatusError(std::to_string(response.StatusCode)));

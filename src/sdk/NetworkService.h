@@ -28,7 +28,9 @@ public:
     static int GetInternetReachabilityState();
 
     static void GetAsString(const std::string& url, int timeout, TextCallback callback);
-    static void GetAsByteArray(const std::string& url, int timeout, BytesCallback callback);
+    /// With `maxBytes`, a longer answer fails (the callback gets its error) as soon as it passes it.
+    static void GetAsByteArray(const std::string& url, int timeout, BytesCallback callback,
+                               std::optional<std::int64_t> maxBytes = std::nullopt);
     /// POST of a JSON text (UTF-8, "application/json").
     static void Post(const std::string& url, int timeout, const std::string& json, TextCallback callback);
     /// POST of a URL-encoded form; the callback gets the status code, or 0 and the error.

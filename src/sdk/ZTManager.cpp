@@ -41,6 +41,7 @@ void ZTManager::ResetForTests() {
     _initializedSteps.clear();
     _doneSteps.clear();
     _ads = nullptr;
+    _screenLayerInit = nullptr;
 }
 
 void ZTManager::Initialize(const ZentrikConfig& config) {
@@ -48,6 +49,7 @@ void ZTManager::Initialize(const ZentrikConfig& config) {
         Platform::Console::LogError("Zentrik Initialize method has already been called.");
         return;
     }
+    if (_screenLayerInit) _screenLayerInit();
     Config = config;
     RemoteConfigManager::Instance().InitializeLocalGameMessages(config.appKey);
     ZentrikBridgeCallbacks::Instance().Initialize();

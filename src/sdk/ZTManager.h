@@ -44,6 +44,11 @@ public:
     void AddInitializedStep(std::function<void()> step);
     void AddDoneStep(std::function<void()> step);
 
+    /// The SDK's own screen layer, made ready by Initialize before anything else (its root, and
+    /// its screens once a scene is there). Empty uninstalls.
+    void InstallScreenLayer(std::function<void()> init) { _screenLayerInit = std::move(init); }
+    bool HasScreenLayer() const { return static_cast<bool>(_screenLayerInit); }
+
     /// The ads manager the ads calls go to (not owned; it must outlive the installation, or be
     /// replaced first). Null uninstalls.
     void InstallAdsManager(IZentrikAdsManager* ads) { _ads = ads; }
@@ -76,6 +81,7 @@ private:
 
     EInitState _initState = EInitState::None;
     IZentrikAdsManager* _ads = nullptr;
+    std::function<void()> _screenLayerInit;
     std::vector<std::function<void()>> _initializedSteps;
     std::vector<std::function<void()>> _doneSteps;
 };

@@ -16,11 +16,12 @@ namespace {
 
 /// The content file's members; the secret is deliberately not one of them.
 struct AppFile {
-    std::string AppKey, ConfigEndpoint, LauncherEndpoint;
+    std::string AppKey, ConfigEndpoint, LauncherEndpoint, PromoEndpoint;
     static void Describe(Platform::Members<AppFile>& m) {
         m.Field("AppKey", &AppFile::AppKey)
             .Field("ConfigEndpoint", &AppFile::ConfigEndpoint)
-            .Field("LauncherEndpoint", &AppFile::LauncherEndpoint);
+            .Field("LauncherEndpoint", &AppFile::LauncherEndpoint)
+            .Field("PromoEndpoint", &AppFile::PromoEndpoint);
     }
 };
 
@@ -54,6 +55,7 @@ ZentrikAppSettings ZentrikAppSettings::Load() {
                 settings.AppKey = file->AppKey;
                 settings.ConfigEndpoint = file->ConfigEndpoint;
                 settings.LauncherEndpoint = file->LauncherEndpoint;
+                settings.PromoEndpoint = file->PromoEndpoint;
             }
         } catch (...) {
             Platform::Console::LogError("[ZentrikAppSettings] sdk/zentrik-app.json: " +

@@ -11,9 +11,12 @@ struct ZentrikAppSettings {
     /// The launcher settings secret: only from ZENTRIK_APP_SECRET, never from a file of the
     /// repository, and never written to a log.
     std::string AppSecret;
-    /// Hosts of the publisher's configuration and launcher endpoints (deployment settings).
+    /// Hosts of the publisher's configuration, launcher and cross-promotion endpoints (deployment
+    /// settings: scheme, host and port, no trailing "/"). Without a promo host the cross-promotion
+    /// asks nobody.
     std::string ConfigEndpoint;
     std::string LauncherEndpoint;
+    std::string PromoEndpoint;
 
     /// Reads the content file and the environment; missing values stay empty.
     static ZentrikAppSettings Load();

@@ -136,7 +136,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/storage/Resources.h"
+#include "sdk/QorPromo.h"
+#include "sdk/ZTManager.h"
 #include "sdk/ZentrikApp.h"
+#include "sdk/ui/UIManager.h"
+#include "sdk/ui/ZentrikUI.h"
 #include "sdk/ZentrikAppSettings.h"
 #include "server/LocalServer.h"
 #include "server/ServerKeySetting.h"
@@ -219,7 +223,7 @@ protected:
                            EngineStartupStage::BeforeSplashScreen, EngineStartupStage::BeforeSceneLoad})
             Wendax::Loggers::BootstrapLogger::OnEngineStartupStage(stage);
         if (auto logger = Wendax::Loggers::BootstrapLogger::Current()) logger->AddExtension(_startupLog);
-        ZentrikSdk::ZentrikApp::init();
+        Game::BootstrapScene::StartSdk();
         Game::BootstrapScene::Load();
         for (int frame = 0; frame < 600 && !Done(); ++frame) {
             ASSERT_TRUE(NativeSdk::Instance().WaitIdle());
@@ -553,6 +557,14 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
+        {"UIManagerLinks.FrameRateUpdate", "frame-rate and performance tracking"},
+        {"UIManagerLinks.FrameRatePause", "frame-rate and performance tracking"},
+        {"UIManagerLinks.DebugServiceUpdate", "SDK debug menu and debug service"},
+        {"UIManagerLinks.DebugLogCallback", "SDK debug menu and debug service"},
+        {"ZentrikUIDebugMenuLinks.StartVersionsDownload", "SDK debug menu and debug service"},
+        {"ZentrikUIDebugMenuLinks.VersionCount", "SDK debug menu and debug service"},
+        {"ZentrikUIDebugMenuLinks.ShowDebugMenuPopup", "SDK debug menu and debug service"},
+        {"ZentrikUIDebugMenuLinks.HideDebugMenuPopup", "SDK debug menu and debug service"},
     };
     return rows;
 }
@@ -634,6 +646,25 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
     group("CloudSaveService", 1, {{"Client", Galvora::CloudSaveService::Instance().Client() != nullptr}});
     group("CloudSaveGameLinks", 1, {{"GameLayer", Game::CloudSaveGameLinks::GameLayer() != nullptr}});
+    const auto& sdk = ZentrikSdk::ZTManager::Instance();
+    group("ZTManager", 2, {{"AdsManager", sdk.HasAdsManager()}, {"ScreenLayer", sdk.HasScreenLayer()}});
+    group("QorPromo", 1, {{"Init", ZentrikSdk::QorPromo::WasInitialized()}});
+    const auto& sdkRoot = ZentrikSdk::UIManager::Links();
+    group("UIManagerLinks", FieldCount<ZentrikSdk::UIManagerLinks>(),
+          {{"FrameRateUpdate", Installed(sdkRoot.FrameRateUpdate)}, {"DebugServiceUpdate", Installed(sdkRoot.DebugServiceUpdate)},
+           {"FrameRatePause", Installed(sdkRoot.FrameRatePause)}, {"DebugLogCallback", Installed(sdkRoot.DebugLogCallback)}});
+    const auto& debugMenu = ZentrikSdk::ZentrikUI::DebugMenuLinks();
+    group("ZentrikUIDebugMenuLinks", FieldCount<ZentrikSdk::ZentrikUIDebugMenuLinks>(),
+          {{"StartVersionsDownload", Installed(debugMenu.StartVersionsDownload)},
+           {"VersionCount", Installed(debugMenu.VersionCount)},
+           {"ShowDebugMenuPopup", Installed(debugMenu.ShowDebugMenuPopup)},
+           {"HideDebugMenuPopup", Installed(debugMenu.HideDebugMenuPopup)}});
+    // The SDK's screen layer: its root before the first scene, its screen once the scene is there.
+    ASSERT_NE(ZentrikSdk::UIManager::Instance(), nullptr);
+    auto* sdkScreen = ZentrikSdk::ZentrikUI::getInstance();
+    ASSERT_NE(sdkScreen, nullptr);
+    EXPECT_EQ(sdkScreen->GetGameObject().Name(), "[ZentrikUI]");
+    EXPECT_EQ(sdkScreen->GetComponent<Platform::Canvas>()->SortingOrder(), 2000);
     const auto& story = Game::NarrativeEnvironment::Current();
     group("NarrativeEnvironment", FieldCount<Game::NarrativeEnvironment>(),
           {{"Host", Installed(story.Host)}, {"Map", Installed(story.Map)}, {"MapObjects", Installed(story.MapObjects)},

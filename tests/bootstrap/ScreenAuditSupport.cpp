@@ -18,6 +18,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace TestSupport {
 
@@ -89,7 +90,8 @@ std::vector<Shown> ShownGraphics(const std::vector<Platform::GameObject*>& roots
             const auto box = ScreenBox(*graphic);
             if (!box) continue;
             const bool picture = dynamic_cast<const Platform::Image*>(graphic) || dynamic_cast<const Platform::RawImage*>(graphic);
-            shown.push_back({graphic, *box, picture ? std::string() : graphic->DrawnText()});
+            const auto* text = picture ? nullptr : dynamic_cast<const Platform::Text*>(graphic);
+            shown.push_back({graphic, *box, text ? text->GetText() : std::string()});
         }
     }
     return shown;

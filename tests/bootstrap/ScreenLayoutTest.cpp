@@ -81,7 +81,7 @@ protected:
     Game::GameManager* Launch() {
         Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
         Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
-        ZentrikSdk::ZentrikApp::init();
+        Game::BootstrapScene::StartSdk();
         Game::BootstrapScene::Load();
         const bool ran = RunUntil([] { return Game::Bootstrap::HostRun() && Game::Bootstrap::HostRun()->IsCompleted(); });
         auto* manager = Game::GameManager::Instance();

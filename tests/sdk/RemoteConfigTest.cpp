@@ -68,8 +68,10 @@ TEST_F(RemoteConfigTest, TextsThatAreNoDocumentLeaveTheCurrentOne) {
         auto reports = Events("zt_engine_exception");
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].Text(5).rfind(c.report, 0), 0u) << reports[0].Text(5);
-        // The console gets one line, whatever bytes the document held.
+        // The console gets one line, whatever bytes the document held (the native side's debug
+        // lines aside).
         auto errors = console.Entries();
+        std::erase_if(errors, [](const Platform::ConsoleEntry& entry) { return entry.Debug; });
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].Type, Platform::LogType::Error);
         EXPECT_EQ(errors[0].Message.rfind(c.report, 0), 0u) << errors[0].Message;

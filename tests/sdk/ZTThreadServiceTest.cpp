@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -59,8 +60,11 @@ TEST_F(ZTThreadServiceTest, AFailingQueuedActionIsReportedAndGoesNoFurther) {
     EXPECT_EQ(
         reports[0].Text(5).rfind("[ZTThreadServiceError] RunOnMainThread error: the sofa is stuck, stacktrace: ", 0),
         0u);
-    // Contained: the frame loop never saw it.
-    EXPECT_EQ(console.Count("the sofa is stuck"), 0u);
+    // Contained: the frame loop never saw it (the native side's debug line of the report aside).
+    const auto entries = console.Entries();
+    EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [](const Platform::ConsoleEntry& entry) {
+        return !entry.Debug && entry.Message.find("the sofa is stuck") != std::string::npos;
+    }));
 }
 
 TEST_F(ZTThreadServiceTest, AWorkerGetsTheMainThreadsResult) {

@@ -20,6 +20,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/ZentrikAppSettings.h"
 #include "services/time/GalvoraDateTimeProvider.h"
 #include "services/time/NtpDateTimeProvider.h"
 
@@ -49,6 +50,10 @@ void ApplyEndpoints(const Game::GameOptions& options) {
     if (!options.ServerUrl.empty()) {
         Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(options.ServerUrl);
         Game::Bootstrap::SetServerUrl(options.ServerUrl);
+        // The local server stands in for the publisher's promo server too.
+        auto sdk = ZentrikSdk::ZentrikAppSettings::Current();
+        sdk.PromoEndpoint = options.ServerUrl;
+        ZentrikSdk::ZentrikAppSettings::Set(std::move(sdk));
         // The native SDK downloads the publisher's configuration document from the same server.
         auto& native = Platform::NativeSdk::NativeSdk::Instance();
         auto settings = native.Settings();

@@ -1,11 +1,14 @@
 #include "platform/device/SystemInfo.h"
 
 #include <openssl/evp.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/AsciiText.h"
 #include "platform/core/ProcessState.h"
@@ -17,6 +20,8 @@ namespace {
 struct State {
     std::mutex mutex;
     std::optional<std::string> identifier;
+    std::optional<int> memoryMegabytes;
+    std::optional<std::string> operatingSystem;
 };
 
 State& Current() {
@@ -47,7 +52,70 @@ std::string Derived() {
     return AsciiText::Hex(std::string_view(reinterpret_cast<const char*>(digest), 16));
 }
 
+int MachineMemoryMegabytes() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    const auto megabytes = static_cast<long long>(pages) * pageSize / (1024 * 1024);
+    return megabytes > 0x7fffffff ? 0x7fffffff : static_cast<int>(megabytes);
+}
+
+/// PRETTY_NAME of os-release, unquoted; empty when the file does not say.
+std::string DistributionName() {
+    for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
+        std::ifstream file(path);
+        std::string line;
+        while (file && std::getline(file, line)) {
+            constexpr std::string_view key = "PRETTY_NAME=";
+            if (!line.starts_with(key)) continue;
+            auto value = std::string(AsciiText::Trim(std::string_view(line).substr(key.size())));
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                value = value.substr(1, value.size() - 2);
+            return value;
+        }
+    }
+    return {};
+}
+
+std::string MachineOperatingSystem() {
+    std::string text;
+    if (struct utsname name {}; ::uname(&name) == 0) text = std::string(name.sysname) + " " + name.release;
+    const auto distribution = DistributionName();
+    if (!distribution.empty()) text += (text.empty() ? "" : " ") + distribution;
+    return text;
+}
+
 }  // namespace
+
+int SystemInfo::SystemMemorySize() {
+    {
+        auto& state = Current();
+        std::lock_guard lock(state.mutex);
+        if (state.memoryMegabytes) return *state.memoryMegabytes;
+    }
+    return MachineMemoryMegabytes();
+}
+
+void SystemInfo::SetSystemMemorySize(int megabytes) {
+    auto& state = Current();
+    std::lock_guard lock(state.mutex);
+    state.memoryMegabytes = megabytes;
+}
+
+std::string SystemInfo::OperatingSystem() {
+    {
+        auto& state = Current();
+        std::lock_guard lock(state.mutex);
+        if (state.operatingSystem) return *state.operatingSystem;
+    }
+    return MachineOperatingSystem();
+}
+
+void SystemInfo::SetOperatingSystem(std::string description) {
+    auto& state = Current();
+    std::lock_guard lock(state.mutex);
+    state.operatingSystem = std::move(description);
+}
 
 std::string SystemInfo::DeviceUniqueIdentifier() {
     {
@@ -68,6 +136,8 @@ void SystemInfo::Reset() {
     auto& state = Current();
     std::lock_guard lock(state.mutex);
     state.identifier.reset();
+    state.memoryMegabytes.reset();
+    state.operatingSystem.reset();
 }
 
 }  // namespace Platform

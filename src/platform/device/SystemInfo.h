@@ -1,5 +1,5 @@
 #pragma once
-// Facts about the device the engine reports: its unique identifier.
+// Facts about the device the engine reports: its unique identifier, memory and operating system.
 #include <string>
 
 namespace Platform {
@@ -21,7 +21,18 @@ public:
     /// machine has no id.
     static std::string DeviceUniqueIdentifier();
     static void SetDeviceUniqueIdentifier(std::string identifier);
-    /// Back to the derived identifier.
+
+    /// The system's memory in MB (whole mebibytes, rounded down): the machine's total memory, 0
+    /// when the system does not tell. A test may set it.
+    static int SystemMemorySize();
+    static void SetSystemMemorySize(int megabytes);
+    /// The operating system's description: the kernel's name and release and the distribution's
+    /// name ("Linux 6.1.0-18-amd64 Debian GNU/Linux 12 (bookworm)"), what of it the system tells.
+    /// A test may set it.
+    static std::string OperatingSystem();
+    static void SetOperatingSystem(std::string description);
+
+    /// Back to the derived identifier and the system's own figures.
     static void Reset();
 };
 

@@ -60,6 +60,8 @@ struct HttpRequest {
     bool DecompressAnswers = false;
     /// A POST or PUT body goes gzip-compressed, with "Content-Encoding: gzip".
     bool CompressBody = false;
+    /// False: a redirect is the answer (its status and Location header), not followed.
+    bool FollowRedirects = true;
 };
 
 struct HttpResponse {

@@ -71,7 +71,7 @@ bool HttpTransfer::Prepare() {
     }
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, _errorBuffer);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, _request.FollowRedirects ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, MaxRedirects);
     // An empty proxy also keeps curl from taking one from the environment: the device setting rules.
     curl_easy_setopt(e, CURLOPT_PROXY, _proxy.c_str());

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Console.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/JsonText.h"
@@ -157,6 +158,18 @@ NativeValue RequestNotificationToken(NativeSdk& sdk, const NativeArgs&) {
     return {};
 }
 
+/// One debug line per event, as the device's log shows what the SDK sends: the name and the
+/// numbers that are set ("[Native] trackEvent zt_version_engine param1=7"). The texts stay out:
+/// they may carry a player's ids or an error's whole message.
+NativeValue TrackEvent(NativeSdk&, const NativeArgs& args) {
+    std::string line = "[Native] trackEvent " + Text(args[0]);
+    static constexpr const char* Names[] = {"", "param1", "param2", "param3", "param4"};
+    for (std::size_t i = 1; i < args.size() && i <= 4; ++i)
+        if (const auto value = AsInt(args[i]); value != 0) line += std::string(" ") + Names[i] + "=" + std::to_string(value);
+    Console::LogDebug(line);
+    return {};
+}
+
 NativeValue ShowQorCatalogue(NativeSdk& sdk, const NativeArgs& args) {
     NativeSdkMethods::CallbackLater(sdk, sdk.Settings().CallbackDelayMs, "onQorCatalogueShown", {Text(args[0])});
     return {};
@@ -172,7 +185,7 @@ void AddAnalytics(Table& t) {
     for (const char* name : {"setPlayerId", "setExperimentDeviceId", "trackChunkCompleted", "trackChunkFailed",
                              "trackScreen", "logCrashlytics", "trackQorCatalogueOffer", "requestConfigMigration"})
         t[name] = {"S", Nothing};
-    t["trackEvent"] = {"SIIIISSS", Nothing};
+    t["trackEvent"] = {"SIIIISSS", TrackEvent};
     for (const char* name : {"trackLevelStarted", "trackLevelCompleted", "trackLevelFailed"})
         t[name] = {"ILISSS", Nothing};
     for (const char* name : {"trackLevelExtraStarted", "trackLevelStageStarted"}) t[name] = {"ISSS", Nothing};

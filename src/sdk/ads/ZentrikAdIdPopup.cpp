@@ -27,32 +27,18 @@ Platform::Button& AddButton(Platform::GameObject& parent, const std::string& nam
 
 ZentrikAdIdPopup* ZentrikAdIdPopup::GetInstance() {
     if (Kept()) return Kept().Get();
-    auto* found = FindOnRoots();
+    auto* found = ZentrikAssets::FindOnRoots<ZentrikAdIdPopup>();
     if (!found) {
         auto* root = ZentrikAssets::Instantiate(ZentrikAssets::Instance().adIdPopup, ObjectName);
         found = root ? root->GetComponent<ZentrikAdIdPopup>() : nullptr;
     }
-    if (found) Adopt(*found);
+    if (found) {
+        Kept() = found;
+        ZentrikAssets::Adopt(*found, ObjectName);
+    }
     return found;
 }
 
-ZentrikAdIdPopup* ZentrikAdIdPopup::FindOnRoots() {
-    auto scenes = Platform::SceneManager::GetLoadedScenes();
-    scenes.push_back(&Platform::SceneManager::PersistentScene());
-    for (auto* scene : scenes)
-        for (auto* root : scene->GetRootGameObjects())
-            if (auto* popup = root->GetComponent<ZentrikAdIdPopup>()) return popup;
-    return nullptr;
-}
-
-void ZentrikAdIdPopup::Adopt(ZentrikAdIdPopup& instance) {
-    Kept() = &instance;
-    auto& object = instance.GetGameObject();
-    if (auto* canvas = object.GetComponent<Platform::Canvas>())
-        canvas->SetSortingOrder(ZTManager::Instance().Config.canvasSortingOrder);
-    Platform::Object::DontDestroyOnLoad(&object.Root());
-    object.SetName(ObjectName);
-}
 
 void ZentrikAdIdPopup::Wire() {
     if (_wired) return;

@@ -45,8 +45,6 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    static ZentrikAdIdPopup* FindOnRoots();
-    static void Adopt(ZentrikAdIdPopup& instance);
     void Wire();
 
     bool _wired = false;

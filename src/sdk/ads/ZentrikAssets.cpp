@@ -3,7 +3,9 @@
 #include "platform/core/ProcessState.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "sdk/ZTManager.h"
 #include "sdk/ads/ZentrikAdIdPopup.h"
 
 namespace ZentrikSdk {
@@ -43,6 +45,23 @@ Platform::GameObject* ZentrikAssets::Instantiate(const Template& asset, std::str
     }
     root.SetActive(true);
     return &root;
+}
+
+Platform::GameObject* ZentrikAssets::FindRoot(const std::function<bool(Platform::GameObject&)>& match) {
+    auto scenes = Platform::SceneManager::GetLoadedScenes();
+    scenes.push_back(&Platform::SceneManager::PersistentScene());
+    for (auto* scene : scenes)
+        for (auto* root : scene->GetRootGameObjects())
+            if (match(*root)) return root;
+    return nullptr;
+}
+
+void ZentrikAssets::Adopt(Platform::Component& screen, std::string name) {
+    auto& object = screen.GetGameObject();
+    if (auto* canvas = object.GetComponent<Platform::Canvas>())
+        canvas->SetSortingOrder(ZTManager::Instance().Config.canvasSortingOrder);
+    Platform::Object::DontDestroyOnLoad(&object.Root());
+    object.SetName(std::move(name));
 }
 
 }  // namespace ZentrikSdk

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace Platform {
+class Component;
 class GameObject;
 }
 
@@ -30,6 +31,19 @@ public:
     /// has run, so no component wakes before its fields are set. When the build throws, the
     /// half-built root is destroyed and the error propagates. Null for an empty template.
     static Platform::GameObject* Instantiate(const Template& asset, std::string name);
+
+    /// The first root object of the loaded scenes, then of the persistent one, that `match` takes.
+    static Platform::GameObject* FindRoot(const std::function<bool(Platform::GameObject&)>& match);
+    /// The first component of type T on such a root object; null when there is none.
+    template <class T>
+    static T* FindOnRoots() {
+        T* found = nullptr;
+        FindRoot([&](auto& root) { return (found = root.template GetComponent<T>()) != nullptr; });
+        return found;
+    }
+    /// An SDK screen's root as the SDK keeps it: named, its canvas (when it has one) sorted by the
+    /// SDK configuration's canvasSortingOrder, kept across scene loads.
+    static void Adopt(Platform::Component& screen, std::string name);
 
 private:
     ZentrikAssets();

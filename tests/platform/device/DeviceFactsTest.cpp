@@ -152,6 +152,24 @@ TEST_F(DeviceFacts, TheDeviceSettingMakesADeviceOfItsOwn) {
     EXPECT_EQ(one, SystemInfo::DeviceUniqueIdentifier());
 }
 
+// The machine's own figures, as /proc and uname tell them; a test's setting stands until a reset.
+TEST_F(DeviceFacts, MemoryAndOperatingSystemAreTheMachinesUnlessSet) {
+    const int memory = SystemInfo::SystemMemorySize();
+    EXPECT_GT(memory, 64) << "megabytes, not bytes or gigabytes";
+    EXPECT_LT(memory, 64 * 1024 * 1024);
+    const std::string system = SystemInfo::OperatingSystem();
+    EXPECT_TRUE(system.starts_with("Linux ")) << system;
+    EXPECT_EQ(std::string::npos, system.find('"')) << "the distribution's name unquoted: " << system;
+
+    SystemInfo::SetSystemMemorySize(2048);
+    SystemInfo::SetOperatingSystem("Android OS 14 / API-34");
+    EXPECT_EQ(2048, SystemInfo::SystemMemorySize());
+    EXPECT_EQ("Android OS 14 / API-34", SystemInfo::OperatingSystem());
+    SystemInfo::Reset();
+    EXPECT_EQ(memory, SystemInfo::SystemMemorySize());
+    EXPECT_EQ(system, SystemInfo::OperatingSystem());
+}
+
 TEST_F(DeviceFacts, DeviceResetRestoresEveryFact) {
     int hookCalls = 0;
     Network::SetInternetReachability(NetworkReachability::NotReachable);

@@ -376,3 +376,25 @@ TEST_F(NativeSdkTest, SystemProxyClassAnswersTheProxySetting) {
 }
 
 }  // namespace
+
+namespace {
+
+// The device log of a tracked event: the name and the numbers that are set, never its texts, as a
+// debug line (shown with the game's debug log level only).
+TEST_F(NativeSdkTest, EachTrackedEventIsADebugLineOfWhatIsSet) {
+    Platform::ConsoleCapture console;
+    Call("trackEvent", {std::string("cross_downloaded"), std::int32_t{0}, std::int32_t{0}, std::int32_t{0}, std::int32_t{0},
+                        std::string("Tiny Town"), std::string("42"), std::string("")});
+    Call("trackEvent", {std::string("zt_version_engine"), std::int32_t{7}, std::int32_t{0}, std::int32_t{0}, std::int32_t{-1},
+                        Platform::NativeSdk::NativeValue{}, std::string(""), std::string("t")});
+    std::vector<std::string> lines;
+    for (const auto& entry : console.Entries())
+        if (entry.Message.starts_with("[Native] trackEvent")) {
+            EXPECT_TRUE(entry.Debug) << entry.Message;
+            lines.push_back(entry.Message);
+        }
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Native] trackEvent cross_downloaded",
+                                               "[Native] trackEvent zt_version_engine param1=7 param4=-1"}));
+}
+
+}  // namespace

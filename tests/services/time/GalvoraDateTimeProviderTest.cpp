@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ClockTestSupport.h"
+#include "RuntimeServerTest.h"
 #include "platform/data/DataErrors.h"
-#include "server/LocalServer.h"
 
 namespace {
 
@@ -50,27 +49,13 @@ TEST(GalvoraDateTimeProvider, UrlFollowsTheServerSetting) {
     EXPECT_EQ(GalvoraDateTimeProvider::ServerUrl() + "/runtime", GalvoraDateTimeProvider::Url());
 }
 
-class GalvoraDateTimeProviderTest : public ClockTests::ClockTest {
+class GalvoraDateTimeProviderTest : public ClockTests::RuntimeServerTest {
 protected:
-    void SetUp() override {
-        ClockTest::SetUp();
-        server.Start();
-        server.Clock().Set(Server::ServerClock::TimePoint(ServerMs));
-        GalvoraDateTimeProvider::SetServerUrl(server.BaseUrl());
-    }
-    void TearDown() override {
-        server.Stop();
-        ClockTest::TearDown();
-    }
     Platform::Task<DateTime> Ask(GalvoraDateTimeProvider& provider, Platform::CancellationToken token = {}) {
         auto task = provider.GetDateTimeAsync(token);
         PumpUntil([&] { return task.IsCompleted(); });
         return task;
     }
-
-    // 2030-06-01T12:00:00.250Z
-    static constexpr std::chrono::milliseconds ServerMs{1'906'459'200'250};
-    Server::LocalServer server;
 };
 
 TEST_F(GalvoraDateTimeProviderTest, ReadsTheServerTime) {

@@ -1,0 +1,87 @@
+#include "sdk/ui/UIManager.h"
+
+#include "platform/core/ProcessState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneManager.h"
+#include "sdk/ZTManager.h"
+#include "sdk/ads/ZentrikAssets.h"
+#include "sdk/ads/ZentrikInterstitialSplashPopup.h"
+#include "sdk/ads/ZentrikInterstitialTimerPopup.h"
+#include "sdk/ui/SdkUiContent.h"
+#include "sdk/ui/ZentrikUI.h"
+
+namespace ZentrikSdk {
+namespace {
+
+struct RootState {
+    Platform::ObjectRef<UIManager> instance;
+    bool isInitializationRequired = false;
+    UIManagerLinks links;
+};
+
+RootState& Root() {
+    static RootState state;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { state = RootState(); });
+    return state;
+}
+
+bool HasLoadedActiveScene() {
+    auto* active = Platform::SceneManager::GetActiveScene();
+    return Platform::SceneManager::SceneCount() > 0 && active && active->IsLoaded();
+}
+
+}  // namespace
+
+UIManager* UIManager::Instance() { return Root().instance.Get(); }
+bool UIManager::IsInitializationRequired() { return Root().isInitializationRequired; }
+UIManagerLinks& UIManager::Links() { return Root().links; }
+
+void UIManager::Init() {
+    auto& root = Root();
+    if (!root.instance) {
+        // Straight into the persistent scene: a root made in no scene would make a scene of its own.
+        auto& object = Platform::GameObject::Create(ObjectName, Platform::SceneManager::PersistentScene());
+        root.instance = &object.AddComponent<UIManager>();
+    }
+    if (!HasLoadedActiveScene()) {
+        root.isInitializationRequired = true;
+        return;
+    }
+    root.isInitializationRequired = false;
+    ZentrikUI::getInstance();
+    ZentrikInterstitialSplashPopup::GetInstance();
+    ZentrikInterstitialTimerPopup::GetInstance();
+}
+
+void UIManager::OnFirstSceneLoaded() {
+    if (Root().isInitializationRequired) Init();
+}
+
+void UIManager::InstallInZTManager() {
+    SdkUiContent::Register();
+    auto& assets = ZentrikAssets::Instance();
+    assets.zentrikUIPortrait = SdkUiContent::FromContent(SdkUiContent::ZentrikUIPath);
+    assets.zentrikUILandscape = SdkUiContent::FromContent(SdkUiContent::ZentrikUIPath);
+    ZTManager::Instance().InstallScreenLayer(&UIManager::Init);
+}
+
+void UIManager::Update() {
+    if (!ZTManager::Instance().IsInitialized()) return;
+    const auto& links = Root().links;
+    if (links.FrameRateUpdate) links.FrameRateUpdate();
+    if (links.DebugServiceUpdate) links.DebugServiceUpdate();
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+    if (const auto& pause = Root().links.FrameRatePause) pause(paused);
+}
+
+// A copy of the callback: lines arrive on any thread.
+void UIManager::OnEnable() {
+    if (auto callback = Root().links.DebugLogCallback) _logListener = Platform::Console::AddListener(std::move(callback));
+}
+
+void UIManager::OnDisable() { _logListener.Reset(); }
+
+}  // namespace ZentrikSdk
