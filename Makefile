@@ -16,7 +16,7 @@ build: deps
 # Pictures of each level start and result and of each screen shown go to build/run/screenshots.
 run: build
 	@rm -rf build/run/screenshots
-	@scripts/run-local --bin build/release/bin --work build/run --runs 2 --later-args "--autoplay-levels 2 --seconds 360" -- --screenshots $(CURDIR)/build/run/screenshots $(RUN_ARGS)
+	@scripts/run-local --bin build/release/bin --work build/run --runs 2 --later-args "--autoplay-levels 4 --seconds 720" -- --screenshots $(CURDIR)/build/run/screenshots $(RUN_ARGS)
 	@echo "Screenshots: $(CURDIR)/build/run/screenshots"
 
 # The sanitizer tree. `make test` runs the tests of a suite in one process, a ctest entry named after

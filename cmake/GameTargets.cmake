@@ -134,12 +134,16 @@ function(game_tests)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # ctest lists the program's tests as it starts (cmake/GameTestEntries.cmake): a suite's tests
     # share a process, at most GAME_TEST_GROUP_SIZE of them; with EACH each test has its own.
+    # A test that runs the game ends when the game's scripted player ends: its timeout is a hang
+    # guard of minutes.
     if(ARG_EACH)
       set(group_size 1)
       set(cost 60)
+      set(timeout 1200)
     else()
       set(group_size ${GAME_TEST_GROUP_SIZE})
       set(cost 1)
+      set(timeout 0)
     endif()
     set(entries ${CMAKE_CURRENT_BINARY_DIR}/${program}_entries.cmake)
     file(WRITE ${entries}
@@ -149,6 +153,7 @@ function(game_tests)
       "set(GAME_TEST_ENVIRONMENT [==[GAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content]==])\n"
       "set(GAME_TEST_GROUP_SIZE ${group_size})\n"
       "set(GAME_TEST_COST ${cost})\n"
+      "set(GAME_TEST_TIMEOUT ${timeout})\n"
       "include([==[${PROJECT_SOURCE_DIR}/cmake/GameTestEntries.cmake]==])\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${entries})
   endforeach()

@@ -8,6 +8,7 @@
 #   GAME_TEST_GROUP_SIZE  at most this many tests run in one process (1: each in its own)
 #   GAME_TEST_COST        a test's expected seconds: ctest starts the costliest entries first
 #                         until its own measured times are there
+#   GAME_TEST_TIMEOUT     each entry's timeout in seconds (0: ctest's own)
 #
 # By default a test suite's tests run in one process, one ctest entry named after the suite
 # ("GameSaveDataTest"); a suite of more tests than GAME_TEST_GROUP_SIZE is cut into entries of
@@ -72,6 +73,9 @@ function(game_test_entry name filter tests)
     WORKING_DIRECTORY "${GAME_TEST_DIRECTORY}"
     ENVIRONMENT "${GAME_TEST_ENVIRONMENT}"
     COST ${cost})
+  if(GAME_TEST_TIMEOUT)
+    set_tests_properties("${name}" PROPERTIES TIMEOUT ${GAME_TEST_TIMEOUT})
+  endif()
   if(each)
     # A skipped test shows as skipped; in a group it would hide the others' results.
     set_tests_properties("${name}" PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")

@@ -89,6 +89,14 @@ public:
     virtual std::vector<AccountRow> FindAccounts(const std::vector<std::string>& userIds,
                                                  const std::vector<std::string>& usernames) = 0;
 
+    /// What every signed-in request asks, in one look: none when there is no such user;
+    /// whether the user is banned, and whether the session is open and the user's.
+    struct SessionCheck {
+        bool Banned = false;
+        bool SessionOpen = false;
+    };
+    virtual std::optional<SessionCheck> CheckSession(const std::string& userId, const std::string& sessionId) = 0;
+
     virtual void CreateSession(const SessionRow& session) = 0;
     virtual std::optional<SessionRow> FindSession(const std::string& sessionId) = 0;
     /// Replaces the session's refresh token when `expectedRefreshId` is still its current one;
@@ -99,8 +107,9 @@ public:
     /// Revokes every session of the user; the number revoked.
     virtual std::size_t RevokeSessions(const std::string& userId) = 0;
 
-    /// Records a one-time code's nonce as used; false when it was used before.
-    virtual bool UseOneTimeCode(const std::string& nonce, UnixSeconds now) = 0;
+    /// Records a one-time code's nonce as used; false when it was used before. Nonces used more
+    /// than `keepSeconds` ago are forgotten: their codes have expired by then.
+    virtual bool UseOneTimeCode(const std::string& nonce, UnixSeconds now, UnixSeconds keepSeconds) = 0;
 };
 
 }  // namespace Server

@@ -14,6 +14,7 @@
 #include "platform/core/SecureRandom.h"
 #include "platform/data/Base64.h"
 #include "server/BackendRefusals.h"
+#include "server/GameServiceCodes.h"
 #include "server/JournalNotes.h"
 #include "server/ServerClock.h"
 #include "server/SessionTokens.h"
@@ -46,40 +47,6 @@ bool SameText(const std::string& a, const std::string& b) {
 
 std::string Header(const httplib::Request& request, const char* name) {
     return request.has_header(name) ? request.get_header_value(name) : std::string();
-}
-
-std::string HexDecode(std::string_view hex) {
-    auto value = [](char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    if (hex.size() % 2 != 0) return {};
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        int high = value(hex[i]), low = value(hex[i + 1]);
-        if (high < 0 || low < 0) return {};
-        bytes += static_cast<char>(high * 16 + low);
-    }
-    return bytes;
-}
-
-/// The game-services stand-in's code: "gsc1." + the player id in hexadecimal + "." + a 128-bit
-/// nonce in hexadecimal. Exchanging it stands in for asking the platform who it belongs to.
-struct ServerCode {
-    std::string PlayerId;
-    std::string Nonce;
-};
-
-std::optional<ServerCode> ParseServerCode(const std::string& code) {
-    constexpr std::string_view prefix = "gsc1.";
-    if (code.size() > 512 || code.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
-    auto dot = code.find('.', prefix.size());
-    if (dot == std::string::npos) return std::nullopt;
-    ServerCode parsed{HexDecode(std::string_view(code).substr(prefix.size(), dot - prefix.size())), code.substr(dot + 1)};
-    if (parsed.PlayerId.empty() || parsed.PlayerId.size() > MaxIdLength) return std::nullopt;
-    if (parsed.Nonce.size() != 32 || HexDecode(parsed.Nonce).size() != 16) return std::nullopt;
-    return parsed;
 }
 
 std::string IsoTime(UnixSeconds seconds) {
@@ -256,6 +223,15 @@ public:
         response.set_content(answer.dump(), "application/json");
     }
 
+    /// The game-services stand-in: a code for the player of the key the device keeps.
+    void IssueGameServiceCode(const httplib::Request& request, httplib::Response& response) {
+        auto body = Body(request);
+        auto key = body.find("player_key");
+        auto player = key != body.end() && key->is_string() ? GameServiceCodes::PlayerOf(key->get<std::string>()) : std::nullopt;
+        if (!player) throw ApiError{400, InvalidArgument, "Invalid field 'player_key'."};
+        response.set_content(json{{"code", _e._codes->Issue(*player, Now())}, {"player_id", *player}}.dump(), "application/json");
+    }
+
     void Link(IdentityKind kind, const httplib::Request& request, httplib::Response& response) {
         auto claims = Authorize(request);
         std::string id = Identity(kind, Body(request));
@@ -305,11 +281,12 @@ private:
             case IdentityKind::Device:
             case IdentityKind::Custom: return Field(body, "id");
             case IdentityKind::GameService: {
+                // Only a code this server issued names a player, and only once.
                 auto token = body.find("token");
-                auto code = token != body.end() && token->is_string() ? ParseServerCode(token->get<std::string>())
+                auto code = token != body.end() && token->is_string() ? _e._codes->Verify(token->get<std::string>(), Now())
                                                                        : std::nullopt;
-                if (!code) throw CodeInvalid;
-                if (!_e._store->UseOneTimeCode(code->Nonce, Now())) throw CodeInvalid;
+                if (!code || !_e._store->UseOneTimeCode(code->Nonce, Now(), GameServiceCodes::Lifetime.count()))
+                    throw CodeInvalid;
                 return code->PlayerId;
             }
             case IdentityKind::GameCenter:
@@ -353,9 +330,11 @@ public:
         if (header.compare(0, scheme.size(), scheme) != 0) throw AuthTokenInvalid;
         auto claims = _e._tokens->Verify(std::string_view(header).substr(scheme.size()), SessionTokens::AuthKind);
         if (!claims || claims->Expires <= Now()) throw AuthTokenInvalid;
-        ActiveAccount(claims->UserId);
-        auto session = _e._store->FindSession(claims->SessionId);
-        if (!session || session->Revoked || session->UserId != claims->UserId) throw AuthTokenInvalid;
+        // One look at the store: every signed-in request of the server asks it.
+        auto check = _e._store->CheckSession(claims->UserId, claims->SessionId);
+        if (!check) throw UserNotFound;
+        if (check->Banned) throw UserBanned;
+        if (!check->SessionOpen) throw AuthTokenInvalid;
         JournalNotes::SetUserId(claims->UserId);
         return *claims;
     }
@@ -389,6 +368,7 @@ AccountsEndpoint::~AccountsEndpoint() = default;
 void AccountsEndpoint::Open(const std::filesystem::path& databaseFile) {
     auto store = std::make_unique<SqliteAccountStore>(databaseFile);
     _tokens = std::make_unique<SessionTokens>(store->SigningSecret());
+    _codes = std::make_unique<GameServiceCodes>(*_tokens);
     _store = std::move(store);
 }
 
@@ -426,6 +406,7 @@ void AccountsEndpoint::Register(httplib::Server& server) {
     routes->Add(server, Method::Put, p + "/account", &Routes::UpdateAccount);
     routes->Add(server, Method::Get, p + "/user", &Routes::GetUsers);
     routes->Add(server, Method::Post, p + R"(/rpc/([^/]+))", &Routes::Rpc);
+    routes->Add(server, Method::Post, GameServicesCodePath, &Routes::IssueGameServiceCode);
     _routes = routes;
 }
 
@@ -451,6 +432,12 @@ std::optional<AccountsEndpoint::Caller> AccountsEndpoint::Authorize(const httpli
     } catch (const ApiError&) {
         return std::nullopt;
     }
+}
+
+std::string AccountsEndpoint::IssueGameServiceCode(const std::string& playerId) {
+    if (!_codes) throw Platform::InvalidOperationException("The backend store is not open.");
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(_clock.Now().time_since_epoch()).count();
+    return _codes->Issue(playerId, now);
 }
 
 std::size_t AccountsEndpoint::RevokeSessions(const std::string& userId) { return Store().RevokeSessions(userId); }

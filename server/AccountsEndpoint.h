@@ -3,7 +3,7 @@
 // the server refuse, fail, revoke, ban or forget.
 //   POST /backend/v1/auth/{device|custom|gameservice|gamecenter}?create=true|false[&username=U]
 //        server key (HTTP Basic, the key as user name); body {"id"} for device and custom,
-//        {"token"} (a game-service server code) or the game-center fields; answers
+//        {"token"} (a code of /gameservices/v1/code below) or the game-center fields; answers
 //        {"token","refresh_token","created"}
 //   POST /backend/v1/auth/refresh    server key; body {"refresh_token"}; a new pair of tokens
 //   POST /backend/v1/auth/logout     bearer auth token; ends the session
@@ -15,6 +15,10 @@
 //   POST /backend/v1/rpc/{id}        bearer; body {"payload"} (optional text); {"id","payload"}.
 //        Functions: "echo" answers the payload it was given, "fail" always fails (500/13)
 //   POST /backend/v1/account/link/{device|custom|gameservice|gamecenter}   bearer; body as above
+//   POST /gameservices/v1/code       the platform's game service, played by this server: body
+//        {"player_key"}, the key a device keeps for its player (GameServiceCodes); answers
+//        {"code","player_id"}, a code naming the key's player that one sign-in or link takes
+//        within GameServiceCodes::Lifetime; no other code is accepted (401/16)
 // Failures answer {"code","message"} with the HTTP status (codes as gRPC numbers them) and
 // write nothing; a request that does not fit its route answers 400/3. Sign-in ids travel in bodies only, so no id, key or token reaches the journal.
 #include <chrono>
@@ -35,6 +39,7 @@ struct Response;
 
 namespace Server {
 
+class GameServiceCodes;
 class ServerClock;
 class SessionTokens;
 
@@ -49,6 +54,7 @@ struct BackendSettings {
 class AccountsEndpoint {
 public:
     static constexpr const char* Prefix = "/backend/v1";
+    static constexpr const char* GameServicesCodePath = "/gameservices/v1/code";
 
     AccountsEndpoint(ServerClock& clock, BackendSettings settings);
     ~AccountsEndpoint();
@@ -79,6 +85,8 @@ public:
     /// The next `count` requests of `route` (a path, such as "/backend/v1/account" or
     /// "/backend/v1/rpc/echo") answer the status and {"code","message"} and do nothing else.
     void FailNext(const std::string& route, int count, int status, int code, std::string message);
+    /// A code the game-services stand-in would give the player's device.
+    std::string IssueGameServiceCode(const std::string& playerId);
     /// Ends every session of the user: their tokens are refused from now on.
     std::size_t RevokeSessions(const std::string& userId);
     bool SetBanned(const std::string& userId, bool banned);
@@ -98,6 +106,7 @@ private:
     std::mutex _mutex;
     std::unique_ptr<IAccountStore> _store;
     std::unique_ptr<SessionTokens> _tokens;
+    std::unique_ptr<GameServiceCodes> _codes;
     std::map<std::string, Fault> _faults;
     std::shared_ptr<Routes> _routes;
 };

@@ -24,19 +24,20 @@ namespace Server {
 
 struct ConnectionState {
     struct Connection {
-        std::uint64_t order;     // of acceptance
-        bool answering = false;  // its answer has started going out
-        bool shed = false;       // its reading was ended to make room
+        std::uint64_t order;    // of acceptance
+        bool received = false;  // its request arrived whole: it is being answered
+        bool shed = false;      // its reading was ended to make room
     };
 
-    /// Past the limit: ends the reading of the oldest connection still reading its request, so
-    /// that its thread ends at once; an answer already under way is never cut. False when every
-    /// open connection is answering or shed already. Under the lock.
+    /// Past the limit: ends the reading of the oldest connection still receiving its request, so
+    /// that its thread ends at once; a request received whole is never cut, since ending its
+    /// reading would free no thread. False when every open connection is received or shed
+    /// already. Under the lock.
     bool ShedOldestReading() {
         Connection* oldest = nullptr;
         socket_t sock = INVALID_SOCKET;
         for (auto& [s, connection] : open)
-            if (!connection.answering && !connection.shed && (!oldest || connection.order < oldest->order)) {
+            if (!connection.received && !connection.shed && (!oldest || connection.order < oldest->order)) {
                 oldest = &connection;
                 sock = s;
             }
@@ -125,8 +126,8 @@ private:
 /// (the library's own stream restarts its time-out with every byte received).
 class DeadlineStream final : public httplib::Stream {
 public:
-    DeadlineStream(socket_t sock, Clock::time_point readDeadline, std::chrono::milliseconds writeTimeout, ConnectionState& state)
-        : _sock(sock), _readDeadline(readDeadline), _writeTimeout(writeTimeout), _state(state) {}
+    DeadlineStream(socket_t sock, Clock::time_point readDeadline, std::chrono::milliseconds writeTimeout)
+        : _sock(sock), _readDeadline(readDeadline), _writeTimeout(writeTimeout) {}
 
     bool is_readable() const override {
         if (_begin < _end) return true;
@@ -152,11 +153,6 @@ public:
         return static_cast<ssize_t>(taken);
     }
     ssize_t write(const char* ptr, size_t size) override {
-        if (!_answering) {
-            _answering = true;
-            std::lock_guard lock(_state.mutex);
-            if (auto found = _state.open.find(_sock); found != _state.open.end()) found->second.answering = true;
-        }
         if (!is_writable()) return -1;
         ssize_t sent;
         do {
@@ -193,11 +189,46 @@ private:
     socket_t _sock;
     Clock::time_point _readDeadline;
     std::chrono::milliseconds _writeTimeout;
-    ConnectionState& _state;
-    bool _answering = false;
     std::array<char, 4096> _buffer{};
     std::size_t _begin = 0, _end = 0;
 };
+
+/// The request as the gate passed it, read from memory; answers go to the connection.
+class ReplayStream final : public httplib::Stream {
+public:
+    ReplayStream(httplib::Stream& connection, std::string head, std::string body)
+        : _connection(connection), _head(std::move(head)), _body(std::move(body)) {}
+
+    bool is_readable() const override { return _at < _head.size() + _body.size(); }
+    bool is_writable() const override { return _connection.is_writable(); }
+    ssize_t read(char* ptr, size_t size) override {
+        const std::string& part = _at < _head.size() ? _head : _body;
+        const std::size_t offset = _at < _head.size() ? _at : _at - _head.size();
+        const auto taken = std::min(size, part.size() - offset);
+        std::memcpy(ptr, part.data() + offset, taken);
+        _at += taken;
+        return static_cast<ssize_t>(taken);
+    }
+    ssize_t write(const char* ptr, size_t size) override { return _connection.write(ptr, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { _connection.get_remote_ip_and_port(ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { _connection.get_local_ip_and_port(ip, port); }
+    socket_t socket() const override { return _connection.socket(); }
+
+private:
+    httplib::Stream& _connection;
+    std::string _head;
+    std::string _body;
+    std::size_t _at = 0;
+};
+
+bool WriteAll(httplib::Stream& stream, const std::string& bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const auto written = stream.write(bytes.data() + sent, bytes.size() - sent);
+        if (written <= 0) return false;
+        sent += static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -228,12 +259,19 @@ void BoundedHttpServer::SetRefusing(bool refusing) {
     _state->refusing = refusing;
 }
 
+void BoundedHttpServer::SetRefusalSink(std::function<void(const GateRefusal&)> sink) { _refusals = std::move(sink); }
+
 bool BoundedHttpServer::Open(socket_t sock) {
     std::lock_guard lock(_state->mutex);
     if (_state->stopping || _state->refusing) return false;
     _state->open.emplace(sock, ConnectionState::Connection{_state->accepted++});
     _state->changed.notify_all();
     return true;
+}
+
+void BoundedHttpServer::MarkReceived(socket_t sock) {
+    std::lock_guard lock(_state->mutex);
+    if (auto found = _state->open.find(sock); found != _state->open.end()) found->second.received = true;
 }
 
 // Forgotten before it is closed, so StopReading never touches a descriptor reused elsewhere.
@@ -252,11 +290,26 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
         ::close(sock);
         return false;
     }
-    DeadlineStream stream(sock, Clock::now() + _limits.requestReadLimit, _limits.requestReadLimit, *_state);
-    bool closed = false;
+    DeadlineStream stream(sock, Clock::now() + _limits.requestReadLimit, _limits.requestReadLimit);
     bool served = false;
     try {
-        served = process_request(stream, true, closed, nullptr);
+        auto request = RequestGate::Read(stream, _limits.request);
+        if (request.Kind == RequestGate::Outcome::Refused) {
+            if (_refusals) _refusals(request.Refusal);
+            // The rest of what the client sends is read and dropped (within its time), so that
+            // it gets the answer rather than a reset.
+            if (WriteAll(stream, RequestGate::AnswerOf(request.Refusal))) {
+                ::shutdown(sock, SHUT_WR);
+                std::array<char, 16 * 1024> drained;
+                while (stream.read(drained.data(), drained.size()) > 0) {
+                }
+            }
+        } else if (request.Kind == RequestGate::Outcome::Complete) {
+            MarkReceived(sock);
+            ReplayStream replay(stream, std::move(request.Replay), std::move(request.Body));
+            bool closed = false;
+            served = process_request(replay, true, closed, nullptr);
+        }
     } catch (...) {
         // The library answers handler errors itself; anything else only ends this connection.
     }

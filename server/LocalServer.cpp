@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
+#include <sqlite3.h>
 #include <sys/socket.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "platform/core/Errors.h"
@@ -23,6 +25,13 @@ constexpr const char* Host = "127.0.0.1";
 std::string QueryOf(const std::string& target) {
     auto mark = target.find('?');
     return mark == std::string::npos ? std::string() : target.substr(mark + 1);
+}
+
+// SQLite counts its memory under one mutex of the process by default, which every request of
+// every store would take; the server reads no such figures. Only before SQLite's first use.
+void ConfigureSqlite() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 bool UsesGzip(const httplib::Request& request) {
@@ -89,6 +98,11 @@ void LocalServer::Impl::Configure() {
         journal.Record(request.method, request.path, QueryOf(request.target), response.status, std::move(headers),
                        {UsesGzip(request), JournalNotes::UserId(), JournalNotes::Body()});
     });
+    // What the gate refuses never reaches the routes, nor the handlers above.
+    http.SetRefusalSink([this](const GateRefusal& refusal) {
+        if (!refusal.Path.empty()) journal.NoteArrival(refusal.Path);
+        journal.Record(refusal.Method, refusal.Path, refusal.Query, refusal.Status, refusal.Headers, {refusal.Gzip, {}, {}});
+    });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         HttpAnswers::Error(response, 500, "internal server error");
     });
@@ -128,6 +142,7 @@ void LocalServer::Start() {
     auto& impl = *_impl;
     if (impl.started) throw Platform::InvalidOperationException("The local server was already started.");
     impl.started = true;
+    ConfigureSqlite();
     std::filesystem::path database;
     std::filesystem::path socialDatabase;
     if (!impl.options.dataDir.empty()) {

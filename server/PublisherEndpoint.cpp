@@ -17,6 +17,7 @@
 #include "server/AccountsEndpoint.h"
 #include "server/ConfigEndpoint.h"
 #include "server/ContainedFile.h"
+#include "server/GroupRules.h"
 #include "server/JournalNotes.h"
 #include "server/PublisherDatabase.h"
 #include "server/ServerClock.h"
@@ -30,6 +31,7 @@ using nlohmann::json;
 
 constexpr int InvalidArgument = 3;
 constexpr int NotFound = 5;
+constexpr int PermissionDenied = 7;
 constexpr int Unauthenticated = 16;
 constexpr int MaxPageSize = 100;
 constexpr int MaxIdLength = 128;
@@ -42,6 +44,7 @@ struct ApiError {
 
 ApiError BadRequest(const std::string& message) { return {400, InvalidArgument, message}; }
 ApiError Missing(const std::string& what) { return {404, NotFound, what + " not found"}; }
+ApiError NotAllowed() { return {403, PermissionDenied, "Not allowed for this group."}; }
 
 void Answer(httplib::Response& response, int status, int code, const std::string& message) {
     response.status = status;
@@ -55,6 +58,12 @@ constexpr const char* Schema[] = {
     "create_time BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS room_designs_room ON room_designs (room_id, winning_votes)",
     "CREATE INDEX IF NOT EXISTS room_designs_votes ON room_designs (total_votes, seq)",
+    // A new design's number is the highest one's next, looked up under the write lock.
+    "CREATE INDEX IF NOT EXISTS room_designs_seq ON room_designs (seq)",
+    "CREATE TABLE IF NOT EXISTS voting_handouts (user_id VARCHAR(36) NOT NULL, design_id VARCHAR(36) NOT NULL, "
+    "handed_time BIGINT NOT NULL, PRIMARY KEY (user_id, design_id))",
+    "CREATE TABLE IF NOT EXISTS design_votes (user_id VARCHAR(36) NOT NULL, design_id VARCHAR(36) NOT NULL, "
+    "win SMALLINT NOT NULL, vote_time BIGINT NOT NULL, PRIMARY KEY (user_id, design_id))",
     "CREATE TABLE IF NOT EXISTS letter_states (user_id VARCHAR(36) NOT NULL, letter_id VARCHAR(128) NOT NULL, "
     "is_read SMALLINT NOT NULL, claimed SMALLINT NOT NULL, PRIMARY KEY (user_id, letter_id))",
     "CREATE TABLE IF NOT EXISTS publisher_groups (group_id VARCHAR(36) NOT NULL PRIMARY KEY, seq BIGINT NOT NULL, "
@@ -124,6 +133,15 @@ std::regex PatternOf(const std::string& route) {
 
 }  // namespace
 
+/// The connection of the request this thread serves, which the handlers' statements use.
+struct ConnectionScope {
+    explicit ConnectionScope(PublisherDatabase::Connection& connection) { current = &connection; }
+    ~ConnectionScope() { current = nullptr; }
+    ConnectionScope(const ConnectionScope&) = delete;
+    ConnectionScope& operator=(const ConnectionScope&) = delete;
+    static inline thread_local PublisherDatabase::Connection* current = nullptr;
+};
+
 /// What one handler sees of its request.
 struct RouteCall {
     const httplib::Request& request;
@@ -190,13 +208,13 @@ public:
 
     /// Finds and runs the route of the request; false when none matches.
     void Dispatch(const std::string& method, std::optional<std::string> appKey, const std::string& rawPath,
-                  const httplib::Request& request, httplib::Response& response, std::string body, bool tooLarge) {
+                  const httplib::Request& request, httplib::Response& response, std::string body) {
         for (const auto& route : _routes) {
             std::smatch match;
             if (route.method != method || !std::regex_match(rawPath, match, route.pattern)) continue;
             RouteCall call{request, response, appKey, {}, {}, std::move(body)};
             for (std::size_t i = 1; i < match.size(); ++i) call.args.push_back(PercentDecode(match[i].str()));
-            Run(route, call, tooLarge);
+            Run(route, call);
             return;
         }
         Answer(response, 404, NotFound, "No such route.");
@@ -205,9 +223,9 @@ public:
     const std::vector<Route>& All() const { return _routes; }
 
 private:
-    void Run(const Route& route, RouteCall& call, bool tooLarge) {
+    void Run(const Route& route, RouteCall& call) {
         try {
-            if (!call.body.empty() || tooLarge) JournalNotes::SetBody(tooLarge ? std::string("(too large)") : call.body);
+            if (!call.body.empty()) JournalNotes::SetBody(call.body);
             if (call.appKey && !ConfigEndpoint::IsValidAppKey(*call.appKey)) throw BadRequest("Invalid app key.");
             if (auto fault = _e.TakeFault(route.name)) {
                 switch (fault->Mode) {
@@ -225,9 +243,10 @@ private:
                 if (!user) throw ApiError{401, Unauthenticated, "Auth token invalid"};
                 call.user = *user;
             }
-            if (tooLarge) throw BadRequest("Request body is too large.");
-            std::lock_guard lock(_e._mutex);
             if (!_e._db) throw ApiError{503, 14, "The publisher store is not open."};
+            // A connection of the request's own: reads go side by side, SQLite orders writes.
+            auto lease = _e._db->Acquire();
+            ConnectionScope scope(*lease);
             route.handler(*this, call);
         } catch (const ApiError& error) {
             Answer(call.response, error.status, error.code, error.message);
@@ -240,7 +259,7 @@ private:
         _routes.push_back({method, method + " " + route, route, PatternOf(route), needsSession, std::move(handler)});
     }
 
-    PublisherDatabase& Db() { return *_e._db; }
+    static PublisherDatabase::Connection& Db() { return *ConnectionScope::current; }
     std::int64_t Now() const {
         return std::chrono::duration_cast<std::chrono::seconds>(_e._clock.Now().time_since_epoch()).count();
     }
@@ -248,12 +267,12 @@ private:
         return ServerClock::ToIso8601(std::chrono::system_clock::time_point(std::chrono::seconds(seconds)));
     }
     json Fixture(const std::string& name) const {
-        auto it = _e._fixtures.find(name);
-        if (it == _e._fixtures.end()) {
+        auto text = _e.Kept(_e._fixtures, name);
+        if (!text) {
             auto kind = std::find_if(FixtureKinds().begin(), FixtureKinds().end(), [&](const auto& k) { return k.first == name; });
             return kind->second == json::value_t::array ? json::array() : json::object();
         }
-        return json::parse(it->second);
+        return json::parse(*text);
     }
     static std::string Text(const json& body, const char* name, bool mayBeEmpty = false) {
         auto it = body.find(name);
@@ -305,16 +324,27 @@ public:
             .Run();
         return id;
     }
+    /// Other players' designs the user has not voted yet, fewest votes first; each one handed is
+    /// kept, since a vote counts only for a design voting handed its voter.
     json Voting(const std::string& user, int count, const std::vector<std::string>& excluded) {
-        std::string sql = std::string(DesignColumns) + "WHERE user_id <> ?";
+        std::string sql = std::string(DesignColumns) +
+                          "WHERE user_id <> ? AND design_id NOT IN (SELECT design_id FROM design_votes WHERE user_id = ?)";
         if (!excluded.empty()) sql += " AND design_id NOT IN (" + Placeholders(excluded.size()) + ")";
         sql += " ORDER BY total_votes, seq LIMIT ?";
-        PublisherDatabase::Statement select(Db(), sql);
-        select.Bind(user);
-        for (const auto& id : excluded) select.Bind(id);
-        select.Bind(std::int64_t{count});
         json designs = json::array();
-        while (select.Step()) designs.push_back(DesignJson(select));
+        {
+            PublisherDatabase::Statement select(Db(), sql);
+            select.Bind(user).Bind(user);
+            for (const auto& id : excluded) select.Bind(id);
+            select.Bind(std::int64_t{count});
+            while (select.Step()) designs.push_back(DesignJson(select));
+        }
+        // Only what was handed is written, so the pick itself reads beside other requests.
+        PublisherDatabase::Transaction transaction(Db());
+        for (const auto& design : designs)
+            PublisherDatabase::Statement(Db(), "INSERT OR IGNORE INTO voting_handouts VALUES (?, ?, ?)")
+                .Bind(user).Bind(design["design_id"].get<std::string>()).Bind(Now()).Run();
+        transaction.Commit();
         return designs;
     }
 
@@ -344,8 +374,7 @@ void PublisherEndpoint::Routes::Build() {
     Add("GET", "/v1/game_custom_configs/{id}", [](R& r, RouteCall& c) {
         const std::string& id = c.args[0];
         if (!ConfigEndpoint::IsValidAppKey(id)) throw BadRequest("Invalid configuration id.");
-        if (auto set = r._e._configs.find(*c.appKey + "/" + id); set != r._e._configs.end())
-            return c.response.set_content(set->second, "application/json");
+        if (auto set = r._e.Kept(r._e._configs, *c.appKey + "/" + id)) return c.response.set_content(*set, "application/json");
         if (r._e._dataDir.empty()) throw Missing("Configuration");
         auto folder = r._e._dataDir / "game_custom_configs" / *c.appKey;
         auto text = ReadContained(folder, folder / (id + ".json"));
@@ -386,6 +415,8 @@ void PublisherEndpoint::Routes::Build() {
         auto id = r.InsertDesign(c.user, roomId, username, avatar, data->get<std::string>(), now);
         c.Json({{"id", id}, {"create_time", Iso(now)}});
     });
+    // Each vote counts once per voter and design, only for a design voting handed the voter
+    // and never for their own; a request with any other vote changes nothing.
     Add("POST", "/v1/room_design/submit", [](R& r, RouteCall& c) {
         auto body = c.Body();
         if (!body.is_array() || body.size() > MaxPageSize) throw BadRequest("Request body is not a list of votes.");
@@ -394,16 +425,24 @@ void PublisherEndpoint::Routes::Build() {
             if (!vote.is_object() || !vote.contains("win") || !vote["win"].is_boolean()) throw BadRequest("Invalid vote.");
             votes.emplace_back(Text(vote, "design_id"), vote["win"].get<bool>());
         }
+        PublisherDatabase::Transaction transaction(r.Db());
+        std::set<std::string> seen;
         for (const auto& [id, win] : votes) {
-            S find(r.Db(), "SELECT 1 FROM room_designs WHERE design_id = ?");
-            if (!find.Bind(id).Step()) throw Missing("Design");
+            if (!seen.insert(id).second) throw BadRequest("A design is voted once.");
+            S handed(r.Db(), "SELECT d.user_id FROM voting_handouts h JOIN room_designs d ON d.design_id = h.design_id "
+                             "WHERE h.user_id = ? AND h.design_id = ?");
+            if (!handed.Bind(c.user).Bind(id).Step()) throw BadRequest("The design was not handed for voting.");
+            if (handed.Text(0) == c.user) throw BadRequest("A player does not vote for their own design.");
+            S voted(r.Db(), "SELECT 1 FROM design_votes WHERE user_id = ? AND design_id = ?");
+            if (voted.Bind(c.user).Bind(id).Step()) throw BadRequest("A design is voted once.");
         }
-        r.Db().Execute("BEGIN");
-        for (const auto& [id, win] : votes)
+        for (const auto& [id, win] : votes) {
+            S(r.Db(), "INSERT INTO design_votes VALUES (?, ?, ?, ?)").Bind(c.user).Bind(id).Bind(std::int64_t{win ? 1 : 0}).Bind(r.Now()).Run();
             S(r.Db(), "UPDATE room_designs SET total_votes = total_votes + 1, winning_votes = winning_votes + ? "
                       "WHERE design_id = ?")
                 .Bind(std::int64_t{win ? 1 : 0}).Bind(id).Run();
-        r.Db().Execute("COMMIT");
+        }
+        transaction.Commit();
         c.Json(json::object());
     });
     Add("GET", "/v1/room_design/voting", [](R& r, RouteCall& c) {
@@ -543,11 +582,11 @@ void PublisherEndpoint::Routes::Build() {
                       {"metadata", body.contains("metadata") ? body["metadata"].dump() : "{}"},
                       {"open", body.value("open", true)}, {"max_count", size}, {"create_time", now}, {"update_time", now},
                       {"rating", 0}, {"exp", 0}, {"level", 0}, {"filters", body.value("filters", json::object())}};
-        r.Db().Execute("BEGIN");
+        PublisherDatabase::Transaction transaction(r.Db());
         S(r.Db(), "INSERT INTO publisher_groups VALUES (?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM publisher_groups), ?, ?, ?)")
             .Bind(id).Bind(c.user).Bind(name).Bind(group.dump()).Run();
         S(r.Db(), "INSERT INTO group_members VALUES (?, ?, 0)").Bind(id).Bind(c.user).Run();
-        r.Db().Execute("COMMIT");
+        transaction.Commit();
         c.Json(*groupJson(r, id));
     });
     Add("GET", "/v1/groups", [groupJson](R& r, RouteCall& c) {
@@ -574,9 +613,20 @@ void PublisherEndpoint::Routes::Build() {
         for (const auto& [id, state] : rows) groups.push_back({{"group", *groupJson(r, id)}, {"state", state}});
         c.Json({{"user_groups", groups}, {"cursor", ""}});
     });
-    Add("PUT", "/v1/groups/{id}", [requireGroup, saveGroup](R& r, RouteCall& c) {
-        auto body = c.BodyObject();
+    auto stateIn = [](R& r, const std::string& group, const std::string& user) -> std::optional<int> {
+        S select(r.Db(), "SELECT state FROM group_members WHERE group_id = ? AND user_id = ?");
+        if (!select.Bind(group).Bind(user).Step()) return std::nullopt;
+        return static_cast<int>(select.Int(0));
+    };
+    // The group when the caller administers it.
+    auto administered = [requireGroup, stateIn](R& r, RouteCall& c) {
         auto group = requireGroup(r, c.args[0]);
+        if (!GroupRules::Administers(stateIn(r, c.args[0], c.user))) throw NotAllowed();
+        return group;
+    };
+    Add("PUT", "/v1/groups/{id}", [administered, saveGroup](R& r, RouteCall& c) {
+        auto body = c.BodyObject();
+        auto group = administered(r, c);
         for (const char* field : {"name", "description", "avatar_url", "lang_tag"})
             if (body.contains(field)) group[field] = Text(body, field, std::string(field) != "name");
         if (body.contains("metadata")) group["metadata"] = body["metadata"].dump();
@@ -586,10 +636,13 @@ void PublisherEndpoint::Routes::Build() {
         saveGroup(r, group);
         c.Json(json::object());
     });
-    Add("POST", "/v1/groups/{id}/join", [requireGroup](R& r, RouteCall& c) {
+    // Into an open group as a member, into a closed one as a request an admin answers.
+    Add("POST", "/v1/groups/{id}/join", [requireGroup, stateIn](R& r, RouteCall& c) {
         auto group = requireGroup(r, c.args[0]);
+        if (stateIn(r, c.args[0], c.user) == GroupRules::Banned) throw NotAllowed();
         S(r.Db(), "INSERT OR IGNORE INTO group_members VALUES (?, ?, ?)")
-            .Bind(c.args[0]).Bind(c.user).Bind(std::int64_t{group.value("open", true) ? 2 : 3}).Run();
+            .Bind(c.args[0]).Bind(c.user)
+            .Bind(std::int64_t{group.value("open", true) ? GroupRules::Member : GroupRules::JoinRequest}).Run();
         c.Json(json::object());
     });
     Add("GET", "/v1/groups/{id}/list", [requireGroup](R& r, RouteCall& c) {
@@ -601,21 +654,29 @@ void PublisherEndpoint::Routes::Build() {
         while (select.Step()) users.push_back({{"user", {{"id", select.Text(0)}}}, {"state", select.Int(1)}});
         c.Json({{"group_users", users}, {"cursor", ""}});
     });
-    Add("POST", "/v1/groups/{id}/add", [requireGroup](R& r, RouteCall& c) {
+    // New users become members and requests are accepted; others keep their state.
+    Add("POST", "/v1/groups/{id}/add", [administered, stateIn](R& r, RouteCall& c) {
         auto ids = Ids(c.BodyObject(), "user_ids");
-        requireGroup(r, c.args[0]);
+        administered(r, c);
         json answer = json::object();
         for (const auto& id : ids) {
-            S(r.Db(), "INSERT OR IGNORE INTO group_members VALUES (?, ?, 2)").Bind(c.args[0]).Bind(id).Run();
-            answer[id] = r.Db().Changes() ? "added" : "member";
+            auto state = stateIn(r, c.args[0], id);
+            if (!state || state == GroupRules::JoinRequest)
+                S(r.Db(), "INSERT OR REPLACE INTO group_members VALUES (?, ?, ?)")
+                    .Bind(c.args[0]).Bind(id).Bind(std::int64_t{GroupRules::Member}).Run();
+            answer[id] = state && state != GroupRules::JoinRequest ? "member" : "added";
         }
         c.Json(answer);
     });
-    auto setState = [requireGroup](R& r, RouteCall& c) {
+    auto setState = [administered, stateIn](R& r, RouteCall& c) {
         auto body = c.BodyObject();
         int state = Int(body, "state", 0, 4);
         auto ids = Ids(body, "user_ids");
-        requireGroup(r, c.args[0]);
+        administered(r, c);
+        const auto caller = stateIn(r, c.args[0], c.user);
+        // All or none: one user the caller may not set refuses the request.
+        for (const auto& id : ids)
+            if (!GroupRules::MaySetState(caller, stateIn(r, c.args[0], id), state)) throw NotAllowed();
         for (const auto& id : ids)
             S(r.Db(), "UPDATE group_members SET state = ? WHERE group_id = ? AND user_id = ?")
                 .Bind(std::int64_t{state}).Bind(c.args[0]).Bind(id).Run();
@@ -623,20 +684,26 @@ void PublisherEndpoint::Routes::Build() {
     };
     Add("POST", "/v1/groups/{id}/promote", setState);
     Add("POST", "/v1/groups/{id}/demote", setState);
-    Add("POST", "/v1/groups/{id}/transfer", [requireGroup](R& r, RouteCall& c) {
+    // The superadmin hands their place to a member and becomes an admin.
+    Add("POST", "/v1/groups/{id}/transfer", [requireGroup, stateIn](R& r, RouteCall& c) {
         auto target = Text(c.BodyObject(), "target");
         requireGroup(r, c.args[0]);
-        S member(r.Db(), "SELECT 1 FROM group_members WHERE group_id = ? AND user_id = ?");
-        if (!member.Bind(c.args[0]).Bind(target).Step()) throw Missing("Group member");
-        r.Db().Execute("BEGIN");
+        if (stateIn(r, c.args[0], c.user) != GroupRules::Superadmin) throw NotAllowed();
+        if (!GroupRules::IsMember(stateIn(r, c.args[0], target))) throw Missing("Group member");
+        PublisherDatabase::Transaction transaction(r.Db());
         S(r.Db(), "UPDATE group_members SET state = 1 WHERE group_id = ? AND state = 0").Bind(c.args[0]).Run();
         S(r.Db(), "UPDATE group_members SET state = 0 WHERE group_id = ? AND user_id = ?").Bind(c.args[0]).Bind(target).Run();
-        r.Db().Execute("COMMIT");
+        transaction.Commit();
         c.Json(json::object());
     });
-    Add("POST", "/v2/group/{id}/kick", [requireGroup](R& r, RouteCall& c) {
-        requireGroup(r, c.args[0]);
-        for (const auto& id : c.Params("user_ids"))
+    Add("POST", "/v2/group/{id}/kick", [administered, stateIn](R& r, RouteCall& c) {
+        administered(r, c);
+        const auto caller = stateIn(r, c.args[0], c.user);
+        const auto ids = c.Params("user_ids");
+        if (ids.size() > MaxPageSize) throw BadRequest("Too many users.");
+        for (const auto& id : ids)
+            if (!GroupRules::Outranks(*caller, stateIn(r, c.args[0], id))) throw NotAllowed();
+        for (const auto& id : ids)
             S(r.Db(), "DELETE FROM group_members WHERE group_id = ? AND user_id = ?").Bind(c.args[0]).Bind(id).Run();
         c.Json(json::object());
     });
@@ -661,10 +728,8 @@ void PublisherEndpoint::Routes::Build() {
         auto channel = Text(body, "channelId");
         auto item = Text(body, "itemKey");
         int maxCount = 5;
-        auto config = r._e._configs.find(*c.appKey + "/lives_config");
-        std::optional<std::string> text;
-        if (config != r._e._configs.end()) text = config->second;
-        else if (!r._e._dataDir.empty()) {
+        std::optional<std::string> text = r._e.Kept(r._e._configs, *c.appKey + "/lives_config");
+        if (!text && !r._e._dataDir.empty()) {
             auto folder = r._e._dataDir / "game_custom_configs" / *c.appKey;
             text = ReadContained(folder, folder / "lives_config.json");
         }
@@ -788,8 +853,11 @@ void PublisherEndpoint::Open() {
         }
     }
     auto db = std::make_unique<PublisherDatabase>(_dataDir.empty() ? std::filesystem::path() : _dataDir / DatabaseFileName);
-    for (const char* statement : Schema) db->Execute(statement);
-    if (!_dataDir.empty()) SeedDesigns(*db, _dataDir / SeedFolder / SeedDesignsFileName);
+    {
+        auto connection = db->Acquire();
+        for (const char* statement : Schema) connection->Execute(statement);
+        if (!_dataDir.empty()) SeedDesigns(*connection, _dataDir / SeedFolder / SeedDesignsFileName);
+    }
     std::lock_guard lock(_mutex);
     _fixtures = std::move(fixtures);
     _db = std::move(db);
@@ -817,7 +885,7 @@ int SeedInt(const json& entry, const char* name, const std::string& where) {
 
 }  // namespace
 
-void PublisherEndpoint::SeedDesigns(PublisherDatabase& db, const std::filesystem::path& file) {
+void PublisherEndpoint::SeedDesigns(PublisherDatabase::Connection& db, const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) return;
     auto text = ReadContained(file.parent_path(), file);
     if (!text) throw Platform::InvalidDataException("The room-design seed '" + file.string() + "' cannot be read.");
@@ -841,22 +909,17 @@ void PublisherEndpoint::SeedDesigns(PublisherDatabase& db, const std::filesystem
         seeds.push_back(std::move(seed));
     }
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(_clock.Now().time_since_epoch()).count();
-    db.Execute("BEGIN");
-    try {
-        for (const auto& seed : seeds) {
-            PublisherDatabase::Statement known(db, "SELECT 1 FROM room_designs WHERE design_id = ?");
-            if (known.Bind(seed.id).Step()) continue;
-            PublisherDatabase::Statement(db, "INSERT INTO room_designs VALUES (?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM room_designs), "
-                                             "?, ?, ?, ?, ?, ?, ?, ?)")
-                .Bind(seed.id).Bind(std::string(SeedUser)).Bind(seed.room).Bind(seed.name).Bind(std::int64_t{seed.avatar})
-                .Bind(seed.data).Bind(std::int64_t{seed.total}).Bind(std::int64_t{seed.wins}).Bind(static_cast<std::int64_t>(now))
-                .Run();
-        }
-        db.Execute("COMMIT");
-    } catch (...) {
-        db.Execute("ROLLBACK");
-        throw;
+    PublisherDatabase::Transaction transaction(db);
+    for (const auto& seed : seeds) {
+        PublisherDatabase::Statement known(db, "SELECT 1 FROM room_designs WHERE design_id = ?");
+        if (known.Bind(seed.id).Step()) continue;
+        PublisherDatabase::Statement(db, "INSERT INTO room_designs VALUES (?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM room_designs), "
+                                         "?, ?, ?, ?, ?, ?, ?, ?)")
+            .Bind(seed.id).Bind(std::string(SeedUser)).Bind(seed.room).Bind(seed.name).Bind(std::int64_t{seed.avatar})
+            .Bind(seed.data).Bind(std::int64_t{seed.total}).Bind(std::int64_t{seed.wins}).Bind(static_cast<std::int64_t>(now))
+            .Run();
     }
+    transaction.Commit();
 }
 
 void PublisherEndpoint::Register(httplib::Server& http) {
@@ -865,13 +928,13 @@ void PublisherEndpoint::Register(httplib::Server& http) {
     // Each route claims its requests by a loose pattern over the decoded path; the dispatch then
     // matches the raw target's path, so an escaped '/' inside an id stays within its segment.
     auto dispatch = [routes](const std::string& method, bool underApi, const httplib::Request& request,
-                             httplib::Response& response, std::string body, bool tooLarge) {
+                             httplib::Response& response, std::string body) {
         static const std::regex api(R"(^/api/([^/]+)(/v1/.*)$)");
         const std::string path = request.target.substr(0, request.target.find('?'));
-        if (!underApi) return routes->Dispatch(method, std::nullopt, path, request, response, std::move(body), tooLarge);
+        if (!underApi) return routes->Dispatch(method, std::nullopt, path, request, response, std::move(body));
         std::smatch match;
         if (!std::regex_match(path, match, api)) return Answer(response, 404, NotFound, "No such route.");
-        routes->Dispatch(method, PercentDecode(match[1].str()), match[2].str(), request, response, std::move(body), tooLarge);
+        routes->Dispatch(method, PercentDecode(match[1].str()), match[2].str(), request, response, std::move(body));
     };
     static const std::regex segment(R"(\{[a-z]+\})");
     std::set<std::string> claimed;
@@ -880,31 +943,22 @@ void PublisherEndpoint::Register(httplib::Server& http) {
         const std::string pattern = (underApi ? "/api/[^/]+" : "") + std::regex_replace(route.path, segment, ".+");
         if (!claimed.insert(route.method + " " + pattern).second) continue;
         const std::string method = route.method;
-        if (method == "GET" || method == "DELETE") {
-            httplib::Server::Handler handler = [dispatch, method, underApi](const httplib::Request& q, httplib::Response& a) {
-                dispatch(method, underApi, q, a, {}, false);
-            };
-            if (method == "GET") http.Get(pattern, handler);
-            else http.Delete(pattern, handler);
-            continue;
-        }
-        httplib::Server::HandlerWithContentReader handler = [dispatch, method, underApi](
-                                                                const httplib::Request& request, httplib::Response& response,
-                                                                const httplib::ContentReader& reader) {
-            std::string body;
-            bool tooLarge = false;
-            // Read to the end (so the answer reaches the client), keeping at most the limit.
-            reader([&](const char* data, std::size_t length) {
-                if (body.size() + length > MaxBodyBytes) tooLarge = true;
-                if (!tooLarge) body.append(data, length);
-                return true;
-            });
-            if (tooLarge) body.clear();
-            dispatch(method, underApi, request, response, std::move(body), tooLarge);
+        // The body arrives whole and within its bound (the server's request gate).
+        httplib::Server::Handler handler = [dispatch, method, underApi](const httplib::Request& q, httplib::Response& a) {
+            dispatch(method, underApi, q, a, method == "GET" ? std::string() : q.body);
         };
-        if (method == "POST") http.Post(pattern, handler);
+        if (method == "GET") http.Get(pattern, handler);
+        else if (method == "DELETE") http.Delete(pattern, handler);
+        else if (method == "POST") http.Post(pattern, handler);
         else http.Put(pattern, handler);
     }
+}
+
+std::optional<std::string> PublisherEndpoint::Kept(const std::map<std::string, std::string>& texts, const std::string& name) {
+    std::lock_guard lock(_mutex);
+    auto it = texts.find(name);
+    if (it == texts.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<PublisherFault> PublisherEndpoint::TakeFault(const std::string& route) {
@@ -942,8 +996,9 @@ void PublisherEndpoint::PutStorageKey(const std::string& userId, const std::stri
 
 std::vector<std::string> PublisherEndpoint::PickForVoting(const std::string& userId, int count,
                                                           const std::vector<std::string>& excluded) {
-    std::lock_guard lock(_mutex);
     if (!_db) throw Platform::InvalidOperationException("The publisher store is not open.");
+    auto connection = _db->Acquire();
+    ConnectionScope scope(*connection);
     std::vector<std::string> ids;
     for (const auto& design : _routes->Voting(userId, count, excluded)) ids.push_back(design["design_id"].get<std::string>());
     return ids;
@@ -951,8 +1006,9 @@ std::vector<std::string> PublisherEndpoint::PickForVoting(const std::string& use
 
 std::string PublisherEndpoint::AddDesign(const std::string& userId, const std::string& roomId, const std::string& username,
                                          int avatarId, const std::string& data) {
-    std::lock_guard lock(_mutex);
     if (!_db) throw Platform::InvalidOperationException("The publisher store is not open.");
+    auto connection = _db->Acquire();
+    ConnectionScope scope(*connection);
     auto now = std::chrono::duration_cast<std::chrono::seconds>(_clock.Now().time_since_epoch()).count();
     return _routes->InsertDesign(userId, roomId, username, avatarId, data, static_cast<std::int64_t>(now));
 }

@@ -24,7 +24,7 @@
 // named). Every route but the configuration read needs a live session of the game backend, else
 // 401 {"code":16,"message":"Auth token invalid"}; refusals answer {"code","message"} (400/3, 404/5)
 // and write nothing. Bodies are JSON whatever their Content-Type, inflated when gzip-compressed
-// and refused past MaxBodyBytes (400/3); the journal keeps them.
+// (and bounded, as every request, by the server's RequestGate); the journal keeps them.
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "server/PublisherDatabase.h"
+
 namespace httplib {
 class Server;
 }
@@ -42,7 +44,6 @@ class Server;
 namespace Server {
 
 class AccountsEndpoint;
-class PublisherDatabase;
 class ServerClock;
 class SocialEndpoint;
 class StopSignal;
@@ -64,7 +65,6 @@ class PublisherEndpoint {
 public:
     static constexpr const char* DatabaseFileName = "publisher.sqlite3";
     static constexpr const char* FixtureFolder = "publisher";
-    static constexpr std::size_t MaxBodyBytes = 8 * 1024 * 1024;
     /// Other players' designs read at Open: "<data dir>/seed/room_designs.json", a list of
     /// {"design_id", "room_id", "username", "avatar_id", "data", "total_votes", "winning_votes"};
     /// added in one transaction (ids already there are kept as they are).
@@ -96,8 +96,8 @@ public:
     void SetGameConfig(const std::string& appKey, const std::string& id, std::string json);
     /// Stores an object "{}" of the user (the game backend's storage), as the listing reports it.
     void PutStorageKey(const std::string& userId, const std::string& collection, const std::string& key);
-    /// The designs voting hands a user: up to `count` of other users', none of `excluded`, fewest
-    /// votes first, then oldest.
+    /// The designs voting hands a user, as the route does: up to `count` of other users' that the
+    /// user has not voted, none of `excluded`, fewest votes first, then oldest.
     std::vector<std::string> PickForVoting(const std::string& userId, int count, const std::vector<std::string>& excluded);
     /// A design as another player made it (for tests and benchmarks); its id.
     std::string AddDesign(const std::string& userId, const std::string& roomId, const std::string& username,
@@ -107,13 +107,16 @@ public:
 
 private:
     std::optional<PublisherFault> TakeFault(const std::string& route);
-    void SeedDesigns(PublisherDatabase& db, const std::filesystem::path& file);
+    /// A fixture or game configuration as set now, copied under the lock.
+    std::optional<std::string> Kept(const std::map<std::string, std::string>& texts, const std::string& name);
+    void SeedDesigns(PublisherDatabase::Connection& db, const std::filesystem::path& file);
 
     StopSignal& _stop;
     AccountsEndpoint& _accounts;
     SocialEndpoint& _social;
     ServerClock& _clock;
     std::filesystem::path _dataDir;
+    /// Guards the fixtures, configurations and faults; the database has its own connections.
     std::mutex _mutex;
     std::unique_ptr<PublisherDatabase> _db;
     std::map<std::string, std::string> _fixtures;

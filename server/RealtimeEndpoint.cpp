@@ -204,6 +204,10 @@ void RealtimeEndpoint::Send(const httplib::Request& request, httplib::Response& 
         Push(socketId, ErrorFrame(InvalidArgument, message).dump());
         Refuse(response, 400, InvalidArgument, message);
     };
+    auto refused = [&] {
+        Push(socketId, ErrorFrame(PermissionDenied, "Not allowed for this channel.").dump());
+        Refuse(response, 403, PermissionDenied, "Not allowed for this channel.");
+    };
     auto frame = json::parse(request.body, nullptr, false);
     if (!frame.is_object()) return frameError("The frame could not be parsed.");
     json answer = {{"cid", cid}};
@@ -218,7 +222,11 @@ void RealtimeEndpoint::Send(const httplib::Request& request, httplib::Response& 
         const int type = join->value("type", 0);
         if (target.empty() || target.size() > MaxTargetLength || type < 1 || type > 3)
             return frameError("The channel to join is not valid.");
-        const std::string channelId = std::to_string(type) + "." + target;
+        // Another user's direct messages are with someone who is there.
+        if (type == 2 && (target == connection->userId || !_accounts.Store().FindAccount(target)))
+            return frameError("The channel to join is not valid.");
+        const std::string channelId = SocialEndpoint::ChannelId(type, target, connection->userId);
+        if (!_social.MayUseChannel(channelId, connection->userId)) return refused();
         const bool hidden = join->value("hidden", false);
         const bool persistence = join->value("persistence", false);
         json presences = json::array();
@@ -272,6 +280,8 @@ void RealtimeEndpoint::Send(const httplib::Request& request, httplib::Response& 
                 }
         }
         if (!joined) return frameError("The socket has not joined the channel.");
+        // A member put out of the group since the join writes there no more.
+        if (!_social.MayUseChannel(channelId, connection->userId)) return refused();
         if (content.size() > MaxContentLength || !json::parse(content, nullptr, false).is_object())
             return frameError("The message content is not a JSON object.");
         const std::string messageId = Platform::Guid::NewGuid();

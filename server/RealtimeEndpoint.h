@@ -6,7 +6,9 @@
 //        {"notifications":{"notifications":[...]}}, {"error":{"code","message"}}
 //   POST /backend/v2/socket/send?socket_id=S&cid=N     bearer of the socket's own session; the
 //        body is one frame: {"channel_join":{"target","type","persistence","hidden"}} answers
-//        {"cid","channel":{"id","presences","self"}}; {"channel_leave":{"channel_id"}} answers
+//        {"cid","channel":{"id","presences","self"}}: a room (type 1) anybody joins, direct
+//        messages (2) with the target user, named from both ids (SocialEndpoint::ChannelId), a
+//        group's chat (3) its members alone, others 403/7; {"channel_leave":{"channel_id"}} answers
 //        {"cid"}; {"channel_message_send":{"channel_id","content"}} answers
 //        {"cid","channel_message_ack":{...}} and delivers the message to every socket of the
 //        channel (kept in the store when the sender joined with persistence)

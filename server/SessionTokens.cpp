@@ -42,15 +42,12 @@ std::string SessionTokens::Sign(std::string_view signedPart) const {
     return ToBase64Url(std::string_view(reinterpret_cast<const char*>(mac), length));
 }
 
-std::string SessionTokens::Issue(const TokenClaims& claims) const {
-    json payload = {{"knd", claims.Kind}, {"tid", claims.SessionId}, {"uid", claims.UserId},
-                    {"usn", claims.Username}, {"exp", claims.Expires}};
-    if (!claims.RefreshId.empty()) payload["rid"] = claims.RefreshId;
-    std::string signedPart = ToBase64Url(Header) + "." + ToBase64Url(payload.dump());
+std::string SessionTokens::Seal(const std::string& payload) const {
+    std::string signedPart = ToBase64Url(Header) + "." + ToBase64Url(payload);
     return signedPart + "." + Sign(signedPart);
 }
 
-std::optional<TokenClaims> SessionTokens::Verify(std::string_view token, std::string_view kind) const {
+std::optional<std::string> SessionTokens::Unseal(std::string_view token) const {
     auto lastDot = token.rfind('.');
     if (lastDot == std::string_view::npos) return std::nullopt;
     auto signedPart = token.substr(0, lastDot);
@@ -60,7 +57,18 @@ std::optional<TokenClaims> SessionTokens::Verify(std::string_view token, std::st
     auto given = token.substr(lastDot + 1);
     if (given.size() != expected.size() || CRYPTO_memcmp(given.data(), expected.data(), expected.size()) != 0)
         return std::nullopt;
-    auto payloadText = FromBase64Url(signedPart.substr(firstDot + 1));
+    return FromBase64Url(signedPart.substr(firstDot + 1));
+}
+
+std::string SessionTokens::Issue(const TokenClaims& claims) const {
+    json payload = {{"knd", claims.Kind}, {"tid", claims.SessionId}, {"uid", claims.UserId},
+                    {"usn", claims.Username}, {"exp", claims.Expires}};
+    if (!claims.RefreshId.empty()) payload["rid"] = claims.RefreshId;
+    return Seal(payload.dump());
+}
+
+std::optional<TokenClaims> SessionTokens::Verify(std::string_view token, std::string_view kind) const {
+    auto payloadText = Unseal(token);
     if (!payloadText) return std::nullopt;
     auto payload = json::parse(*payloadText, nullptr, false);
     if (!payload.is_object()) return std::nullopt;

@@ -31,6 +31,11 @@ public:
     explicit SessionTokens(std::string secret) : _secret(std::move(secret)) {}
 
     std::string Issue(const TokenClaims& claims) const;
+    /// Any JSON payload under the signature, in the tokens' form; its "knd" member keeps one
+    /// kind of sealed text from passing for another.
+    std::string Seal(const std::string& payload) const;
+    /// The payload of a text this server sealed; none for anything else.
+    std::optional<std::string> Unseal(std::string_view token) const;
     /// The claims of a token this server signed, of the given kind; none for anything else (a
     /// changed byte, another secret, a malformed text). Expiry is for the caller to judge.
     std::optional<TokenClaims> Verify(std::string_view token, std::string_view kind) const;

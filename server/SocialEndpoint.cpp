@@ -11,6 +11,7 @@
 #include "platform/core/SecureRandom.h"
 #include "server/AccountsEndpoint.h"
 #include "server/BackendRefusals.h"
+#include "server/GroupRules.h"
 #include "server/ServerClock.h"
 #include "server/StopSignal.h"
 
@@ -364,30 +365,36 @@ public:
         Store().RemoveMember(group.Id, userId);
     }
 
-    /// add, ban, kick, promote or demote the listed users.
+    /// add, ban, kick, promote or demote the listed users: all or none, and only users ranked
+    /// below the caller, so nobody raises themselves, promotes anyone to the superadmin or
+    /// removes them.
     void GroupUsers(const std::string& action, const std::string& userId, const httplib::Request& request,
                     httplib::Response&) {
         auto body = Body(request);
         auto group = AdministeredGroup(userId, Name(body, "group_id"), GroupState::Admin);
-        std::vector<std::string> ids;
+        const int caller = static_cast<int>(*Store().MemberState(group.Id, userId));
+        auto& store = Store();
+        std::vector<std::pair<std::string, std::optional<GroupState>>> users;
         for (const auto& id : List(body, "user_ids")) {
             if (!id.is_string() || id.get<std::string>().empty() || id.get<std::string>().size() > MaxNameLength)
                 throw Invalid("field 'user_ids'");
             if (!_e._accounts.Store().FindAccount(id.get<std::string>())) throw ApiError{404, NotFound, "User not found"};
-            ids.push_back(id.get<std::string>());
+            auto state = store.MemberState(group.Id, id.get<std::string>());
+            const auto rank = state ? std::optional(static_cast<int>(*state)) : std::nullopt;
+            if (action != "add" && !GroupRules::Outranks(caller, rank)) throw NotAMember;
+            if (action == "promote" && rank == GroupRules::Admin) throw NotAMember;
+            users.emplace_back(id.get<std::string>(), state);
         }
-        auto& store = Store();
-        for (const auto& id : ids) {
-            auto state = store.MemberState(group.Id, id);
+        for (const auto& [id, state] : users) {
             if (action == "add") {
                 if (!state || state == GroupState::JoinRequest) store.SetMember(group.Id, id, GroupState::Member);
             } else if (action == "ban") {
                 store.SetMember(group.Id, id, GroupState::Banned);
             } else if (action == "kick") {
-                if (state && state != GroupState::Superadmin) store.RemoveMember(group.Id, id);
+                if (state) store.RemoveMember(group.Id, id);
             } else if (state && state != GroupState::Banned && state != GroupState::JoinRequest) {
                 int next = static_cast<int>(*state) + (action == "promote" ? -1 : 1);
-                if (next >= 0 && next <= static_cast<int>(GroupState::Member))
+                if (next >= GroupRules::Admin && next <= GroupRules::Member)
                     store.SetMember(group.Id, id, static_cast<GroupState>(next));
             }
         }
@@ -490,9 +497,10 @@ public:
 
     // --- Chat history ----------------------------------------------------------------------------
 
-    void ListMessages(const std::string&, const httplib::Request& request, httplib::Response& response) {
+    void ListMessages(const std::string& userId, const httplib::Request& request, httplib::Response& response) {
         const auto channelId = Param(request, "channel_id");
         if (channelId.empty() || channelId.size() > MaxChannelIdLength) throw Invalid("channel_id");
+        if (!_e.MayUseChannel(channelId, userId)) throw ApiError{403, PermissionDenied, "Not allowed for this channel."};
         const auto limit = Limit(request);
         const auto forwardText = Param(request, "forward");
         if (!forwardText.empty() && forwardText != "true" && forwardText != "false") throw Invalid("forward");
@@ -588,6 +596,31 @@ void SocialEndpoint::Open(const std::filesystem::path& databaseFile) { _store = 
 SocialStore& SocialEndpoint::Store() {
     if (!_store) throw Platform::InvalidOperationException("The backend store is not open.");
     return *_store;
+}
+
+std::string SocialEndpoint::ChannelId(int type, const std::string& target, const std::string& userId) {
+    if (type != 2) return std::to_string(type) + "." + target;
+    return "2." + std::min(target, userId) + "." + std::max(target, userId);
+}
+
+bool SocialEndpoint::MayUseChannel(const std::string& channelId, const std::string& userId) {
+    if (channelId.size() < 3 || channelId[1] != '.') return false;
+    const std::string target = channelId.substr(2);
+    switch (channelId[0]) {
+        case '1': return true;
+        case '2': {
+            // User ids hold no dot, so the two of them split at the one there is.
+            const auto dot = target.find('.');
+            return dot != std::string::npos && target.find('.', dot + 1) == std::string::npos &&
+                   (target.substr(0, dot) == userId || target.substr(dot + 1) == userId);
+        }
+        case '3': {
+            if (!_store) return false;
+            auto state = _store->MemberState(target, userId);
+            return GroupRules::IsMember(state ? std::optional(static_cast<int>(*state)) : std::nullopt);
+        }
+        default: return false;
+    }
 }
 
 void SocialEndpoint::FailNextStorage(StorageOperation operation, int count, int status) {

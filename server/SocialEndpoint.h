@@ -18,7 +18,8 @@
 //        {"leaderboard_id","score","subscore","metadata","operator"}; POST /backend/v2/leaderboard/delete
 //   GET  /backend/v2/channel?channel_id=C[&limit=N][&forward=true|false][&cursor=X]   a page of the
 //        channel's kept messages, the oldest first unless forward=false (a cursor goes on in the
-//        order of its page); {"messages":[...],"next_cursor","prev_cursor"}
+//        order of its page); {"messages":[...],"next_cursor","prev_cursor"}; only for those who may
+//        use the channel (MayUseChannel), else 403/7
 // Object, group and user ids travel in bodies and queries whose names the journal redacts.
 // Refusals answer {"code","message"}: 401/16, 400/3 for a request that does not fit, 403/7, 404/5,
 // 409/6 (a group name taken), 409/9 (a stale version), with nothing written.
@@ -60,6 +61,13 @@ public:
     void Open(const std::filesystem::path& databaseFile);
     /// The open store; InvalidOperationException before Open.
     SocialStore& Store();
+
+    /// Chat channels by type: 1 a room named by its target, 2 the direct messages of the caller
+    /// and the target user ("2.<lower id>.<higher id>", the same from either side), 3 a group's.
+    static std::string ChannelId(int type, const std::string& target, const std::string& userId);
+    /// Who may join a channel and read or write its messages: anybody a room's, the two users
+    /// their direct messages, the group's members (not requests, not the banned) its chat.
+    bool MayUseChannel(const std::string& channelId, const std::string& userId);
 
     // Switches for tests; any thread.
     /// The next `count` requests of the kind answer `status` with {"code":13,"message"} and do

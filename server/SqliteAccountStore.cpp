@@ -65,7 +65,15 @@ SqliteAccountStore::SqliteAccountStore(const std::filesystem::path& path)
     _secret = secret.Text(0);
 }
 
-SqliteAccountStore::~SqliteAccountStore() = default;
+struct SqliteAccountStore::Prepared {
+    explicit Prepared(Detail::SqliteDatabase& db)
+        : sessionCheck(db, "SELECT a.banned, COUNT(s.session_id) FROM accounts a LEFT JOIN sessions s ON s.session_id = ? "
+                           "AND s.user_id = a.user_id AND s.revoked = 0 WHERE a.user_id = ? GROUP BY a.user_id, a.banned") {}
+    Statement sessionCheck;
+};
+
+// The statements go before their database.
+SqliteAccountStore::~SqliteAccountStore() { _prepared.reset(); }
 
 // Read-only, so a file that is not ours is never changed, not even by a journal.
 void SqliteAccountStore::CheckExisting(const std::filesystem::path& path) {
@@ -315,6 +323,19 @@ std::vector<AccountRow> SqliteAccountStore::FindAccounts(const std::vector<std::
     return found;
 }
 
+std::optional<IAccountStore::SessionCheck> SqliteAccountStore::CheckSession(const std::string& userId,
+                                                                           const std::string& sessionId) {
+    std::lock_guard lock(_mutex);
+    if (!_prepared) _prepared = std::make_unique<Prepared>(*_db);
+    auto& select = _prepared->sessionCheck;
+    select.Reset();
+    select.Bind(sessionId).Bind(userId);
+    std::optional<SessionCheck> check;
+    if (select.Step()) check = SessionCheck{select.Integer(0) != 0, select.Integer(1) > 0};
+    select.Reset();
+    return check;
+}
+
 void SqliteAccountStore::CreateSession(const SessionRow& session) {
     std::lock_guard lock(_mutex);
     Statement(*_db,
@@ -362,9 +383,10 @@ std::size_t SqliteAccountStore::RevokeSessions(const std::string& userId) {
     return update.Changes();
 }
 
-bool SqliteAccountStore::UseOneTimeCode(const std::string& nonce, UnixSeconds now) {
+bool SqliteAccountStore::UseOneTimeCode(const std::string& nonce, UnixSeconds now, UnixSeconds keepSeconds) {
     std::lock_guard lock(_mutex);
     Transaction transaction(*_db);
+    Statement(*_db, "DELETE FROM one_time_codes WHERE used_time < ?").Bind(now - keepSeconds).Run();
     if (Statement(*_db, "SELECT COUNT(*) FROM one_time_codes WHERE nonce = ?").Counts(nonce)) return false;
     Statement(*_db, "INSERT INTO one_time_codes (nonce, used_time) VALUES (?, ?)").Bind(nonce).Bind(now).Run();
     transaction.Commit();

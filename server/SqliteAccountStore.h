@@ -41,13 +41,14 @@ public:
     UpdateResult UpdateAccount(const std::string& userId, const AccountChanges& changes, UnixSeconds now) override;
     std::vector<AccountRow> FindAccounts(const std::vector<std::string>& userIds,
                                          const std::vector<std::string>& usernames) override;
+    std::optional<SessionCheck> CheckSession(const std::string& userId, const std::string& sessionId) override;
     void CreateSession(const SessionRow& session) override;
     std::optional<SessionRow> FindSession(const std::string& sessionId) override;
     bool RotateRefresh(const std::string& sessionId, const std::string& expectedRefreshId,
                        const std::string& newRefreshId, UnixSeconds refreshExpires) override;
     void RevokeSession(const std::string& sessionId) override;
     std::size_t RevokeSessions(const std::string& userId) override;
-    bool UseOneTimeCode(const std::string& nonce, UnixSeconds now) override;
+    bool UseOneTimeCode(const std::string& nonce, UnixSeconds now, UnixSeconds keepSeconds) override;
 
 private:
     void CheckExisting(const std::filesystem::path& path);
@@ -58,6 +59,9 @@ private:
 
     std::mutex _mutex;
     std::unique_ptr<Detail::SqliteDatabase> _db;
+    /// Statements prepared once, for the calls every signed-in request makes.
+    struct Prepared;
+    std::unique_ptr<Prepared> _prepared;
     std::string _label;
     std::string _secret;
 };

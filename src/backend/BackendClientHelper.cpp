@@ -6,6 +6,7 @@
 #include "app/ServiceSingleton.h"
 #include "backend/CloudSavesHelper.h"
 #include "backend/GalvoraServicesClientConfig.h"
+#include "backend/authenticators/AuthenticatorSupport.h"
 #include "backend/authenticators/DeviceIdAuthenticator.h"
 #include "backend/authenticators/GameSocialAuthenticator.h"
 #include "backend/client/BackendClient.h"
@@ -122,7 +123,9 @@ void BackendClientHelper::LogAccountChanged(const Galvora::AccountPtr& account) 
     auto userId = account ? account->UserId().value_or("") : std::string();
     if (userId.empty()) userId = "none";
     const auto socialId = GameSocialAccountId();
-    Platform::Console::Log("Backend account: " + userId + " (game service: " + socialId + ")");
+    // The log shows the game-service id masked; the analytics peer reads it whole.
+    const auto shownSocialId = socialId == "undefined" ? socialId : Galvora::Authenticators::MaskId(socialId);
+    Platform::Console::Log("Backend account: " + userId + " (game service: " + shownSocialId + ")");
     ZentrikSdk::Zentrik::trackEvent(BackendTokenName, userId, socialId);
     ZentrikSdk::Zentrik::setCrashlyticsParam(BackendTokenName, userId);
     Platform::CrashReporter::SetUserMetadata(BackendTokenName, userId);

@@ -3,55 +3,60 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "game/GameManager.h"
-#include "game/GameHudManager.h"
-#include "game/ILevelScene.h"
 #include "economy/Utils.h"
+#include "game/GameHudManager.h"
+#include "game/GameManager.h"
+#include "game/ILevelScene.h"
 #include "game/input/LateClickHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
-#include "gameplay/unpacking/Door.h"
-#include "gameplay/unpacking/boxes/Box.h"
-#include "gameplay/unpacking/boxes/PackBox.h"
-#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
-#include "gameplay/unpacking/items/Stuff.h"
-#include "gameplay/unpacking/items/StuffTargetPlaces.h"
-#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
-#include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "gameplay/customisation/UiPin.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/DirtyWindowTile.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/unpacking/Door.h"
+#include "gameplay/unpacking/boxes/Box.h"
+#include "gameplay/unpacking/boxes/PackBox.h"
+#include "gameplay/unpacking/items/Stuff.h"
+#include "gameplay/unpacking/items/StuffTargetPlaces.h"
+#include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
+#include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
+#include "gameplay/unpacking/shelves/ContainerShelf.h"
 #include "map/NotEnoughToolsPopup.h"
 #include "map/RenovationMapScreen.h"
+#include "map/houses/HomeLevel.h"
 #include "map/scene/MapObjects.h"
 #include "map/ui/MapPins.h"
-#include "map/houses/HomeLevel.h"
 #include "map/ui/ReconstructionPopup.h"
-#include "platform/device/Screen.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "platform/core/Console.h"
+#include "platform/device/Screen.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/Camera.h"
-#include "state/GameSettings.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/AdsInformationPopup.h"
+#include "screens/EnergyPopups.h"
 #include "screens/ResultScreen.h"
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
-#include "ui/screens/UIScreenLayout.h"
+#include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+#include "state/NarrativeSettings.h"
 #include "ui/kit/WenButton.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
 
@@ -69,23 +74,25 @@ Wendax::UI::WenButton* ReadyButton(const ResultScreenStageBase& stage) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::int32_t levels, bool quitWhenDone, double guardSeconds)
-    : _levels(levels), _quitWhenDone(quitWhenDone), _guardSeconds(guardSeconds) {}
+AutoPlayer::AutoPlayer(std::int32_t levels, bool quitWhenDone) : _levels(levels), _quitWhenDone(quitWhenDone) {}
 AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::Update() {
     auto* game = GameManager::Instance();
     if (_step == Step::Done || !game) return;
+    if (IdleTooLong()) return;
+    _waitingFor.clear();
     if (PlaySaveSelection(*game)) return;
     if (!game->IsInited()) return;
+    if (!std::exchange(_progressLogged, true)) LogProgress("start");
     switch (_step) {
         case Step::Map: {
             if (PlayContests(*game)) return;
             if (game->IsLevelRunning() && ILevelScene::Current()) {
                 if (_completed >= _levels) return Finish("played");
                 // The game opened straight into the level in progress (a saved level): it is played first.
-                Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
-                                       ", the level in progress");
+                Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
+                    ", the level in progress");
                 _step = Step::Level;
                 return;
             }
@@ -96,6 +103,7 @@ void AutoPlayer::Update() {
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
             if (PlayPurchasePopup()) return;
+            if (PlayInfoPopups()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
@@ -119,8 +127,8 @@ void AutoPlayer::Update() {
             const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
             if (!rect) return Finish("the map has no play button");
             if (!button->IsInteractable()) return;
-            Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
-                                   ", play from the map: touching its play button");
+            Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
+                ", play from the map: touching its play button");
             Tap(*rect);
             _step = Step::Level;
             return;
@@ -130,7 +138,8 @@ void AutoPlayer::Update() {
         case Step::Restarting:
             // The restarted level is a fresh scene.
             if (_pausedLevel || !Level::Current() || !game->IsLevelRunning() || game->IsLevelTransitionBusy()) return;
-            Platform::Console::Log("AutoPlayer: " + game->CurrentLevel().Id() + " restarted");
+            Say(game->CurrentLevel().Id() + " restarted");
+            _levelStuckSince = -1;
             _itemTries.clear();
             _doorTries.clear();
             _boxTaps.clear();
@@ -151,8 +160,8 @@ void AutoPlayer::Update() {
                     }
                     // A level that completes without its result screen (a tutorial's finale).
                     if (_levelPlayed) {
-                        ++_completed;
-                        Platform::Console::Log("AutoPlayer: the level completed without a result screen; back on the map");
+                        Say("the level completed without a result screen; back on the map");
+                        CountLevel(_levelName);
                         ForgetLevel();
                         _step = Step::Map;
                         return;
@@ -203,7 +212,7 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
         _saveSelectionSeen = false;
         _touches.reset();
         _step = Step::Map;
-        Platform::Console::Log("AutoPlayer: the save is chosen; playing on");
+        Say("the save is chosen; playing on");
         return false;
     }
     _saveSelectionSeen = true;
@@ -216,13 +225,28 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
     // The cloud save's card: the later one when it is the more advanced, else the earlier card and
     // the warning's confirmation.
     const bool cloudLater = screen->LaterSave() && screen->LaterSave()->IsCloud;
-    Wendax::UI::WenButton* button = cloudLater                             ? screen->_laterSaveSelectionButton.Get()
-                                    : view == screen->_warningView.Get() ? screen->_acceptButton.Get()
-                                                                           : screen->_earlierSaveSelectionButton.Get();
+    const bool warning = view == screen->_warningView.Get();
+    // A view that stays up after its touches is left as a player would: the warning declined
+    // (the save on the device kept), said once.
+    if (_saveSelectionView.Get() != view) {
+        _saveSelectionView = view;
+        _saveSelectionTaps = 0;
+    }
+    const bool giveUp = warning && _saveSelectionTaps >= MostSaveSelectionTaps;
+    Wendax::UI::WenButton* button = cloudLater ? screen->_laterSaveSelectionButton.Get()
+                                    : giveUp   ? screen->_declineButton.Get()
+                                    : warning  ? screen->_acceptButton.Get()
+                                               : screen->_earlierSaveSelectionButton.Get();
     const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
     if (!rect) return true;
-    Platform::Console::Log(std::string("AutoPlayer: the save selection screen is open: touching ") +
-                           (button == screen->_acceptButton.Get() ? "the warning's accept button" : "the cloud save's card"));
+    if (giveUp && _saveSelectionTaps == MostSaveSelectionTaps)
+        Platform::Console::LogWarning("AutoPlayer: the save selection's warning stays up after " +
+                                      std::to_string(MostSaveSelectionTaps) +
+                                      " touches of its accept button: declining it, the save on the device kept");
+    ++_saveSelectionTaps;
+    Say(std::string("the save selection screen is open: touching ") + (giveUp    ? "the warning's decline button"
+                                                                       : warning ? "the warning's accept button"
+                                                                                 : "the cloud save's card"));
     Tap(*rect);
     return true;
 }
@@ -244,6 +268,27 @@ bool Touchable(const Platform::Button* button) {
 
 }  // namespace
 
+bool AutoPlayer::PlayInfoPopups() {
+    // Each popup's button that takes the player on.
+    const auto press = [this](Wendax::IUIScreen* screen, Wendax::UI::WenButton* button, const std::string& what) {
+        auto* popup = dynamic_cast<Platform::Component*>(screen);
+        if (!popup) return false;
+        if (_touches && !_touches->Finished()) return true;
+        if (!Platform::CanvasGroup::InteractableInHierarchy(popup->GetGameObject()) ||
+            Platform::Tweening::Tweens::IsTweening(popup) || !Touchable(button))
+            return true;
+        Say(what);
+        Tap(*button->GetComponent<Platform::RectTransform>());
+        return true;
+    };
+    if (auto* ads = Wendax::UIScreenLayout::FindScreen<AdsInformationPopup>())
+        return press(ads, ads->_playButton.Get(),
+                     "the advertising information popup is open: touching its play button");
+    if (auto* energy = Wendax::UIScreenLayout::FindScreen<EnergyTutorialPopup>())
+        return press(energy, energy->_getButton.Get(), "the energy tutorial's popup is open: touching its get button");
+    return false;
+}
+
 bool AutoPlayer::DragMapToward(Platform::Vector2 at, const std::string& what) {
     const Platform::Vector2 middle{Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f};
     const float margin = 100.0f;
@@ -253,8 +298,8 @@ bool AutoPlayer::DragMapToward(Platform::Vector2 at, const std::string& what) {
     auto delta = middle - at;
     const float length = delta.Magnitude();
     if (length > 400.0f) delta = delta * (400.0f / length);
-    Platform::Console::Log("AutoPlayer: dragging the map to bring " + what + " into view");
-    _touches = std::make_unique<Platform::InputScript>();
+    Say("dragging the map to bring " + what + " into view");
+    StartTouches();
     _touches->Touch({{0, middle, Platform::TouchPhase::Began}}).Next();
     for (int step = 1; step <= 10; ++step)
         _touches->Touch({{0, middle + delta * (static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved}}).Next();
@@ -297,7 +342,7 @@ bool AutoPlayer::PlayCell() {
                 _cellStep = CellStep::Done;
                 return false;
             }
-            Platform::Console::Log("AutoPlayer: buying the cell " + _cell + " through its pin");
+            Say("buying the cell " + _cell + " through its pin");
             _cellStep = CellStep::Pin;
             return true;
         case CellStep::Pin: {
@@ -309,7 +354,7 @@ bool AutoPlayer::PlayCell() {
             if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
             if (DragMapToward(*at, _cell + "'s pin")) return true;
             if (!Touchable(button)) return true;
-            Platform::Console::Log("AutoPlayer: touching " + _cell + "'s pin");
+            Say("touching " + _cell + "'s pin");
             Tap(*rect);
             _cellStep = CellStep::Panel;
             rest(10);
@@ -320,7 +365,7 @@ bool AutoPlayer::PlayCell() {
             for (const auto& cell : panel->Cells()) {
                 auto* buy = cell ? cell->_notEnoughButton.Get() : nullptr;
                 if (!Touchable(buy)) continue;
-                Platform::Console::Log("AutoPlayer: touching the buy button of the " + CurrencyInfo::Name(cell->ResourceType()) + " cell");
+                Say("touching the buy button of the " + CurrencyInfo::Name(cell->ResourceType()) + " cell");
                 Tap(*buy->GetComponent<Platform::RectTransform>());
                 _cellStep = CellStep::Tools;
                 rest(10);
@@ -328,7 +373,7 @@ bool AutoPlayer::PlayCell() {
             }
             auto* renovate = panel->_renovateButton.Get();
             if (!Touchable(renovate)) return true;
-            Platform::Console::Log("AutoPlayer: touching the panel's renovate button");
+            Say("touching the panel's renovate button");
             Tap(*renovate->GetComponent<Platform::RectTransform>());
             _cellStep = CellStep::Renovated;
             rest(10);
@@ -342,8 +387,8 @@ bool AutoPlayer::PlayCell() {
             }
             auto* buy = tools->_purchaseButton.Get();
             if (!tools->Interactable() || !Touchable(buy)) return true;
-            Platform::Console::Log("AutoPlayer: touching the tools popup's purchase button (" + std::to_string(tools->Parameters().Count) +
-                                   " " + CurrencyInfo::Name(tools->Parameters().ToolType) + ")");
+            Say("touching the tools popup's purchase button (" + std::to_string(tools->Parameters().Count) + " " +
+                CurrencyInfo::Name(tools->Parameters().ToolType) + ")");
             Tap(*buy->GetComponent<Platform::RectTransform>());
             rest(30);
             return true;
@@ -352,7 +397,7 @@ bool AutoPlayer::PlayCell() {
             auto* entry = screen->PinContainers().TryGetValue(_cell);
             auto* pins = entry ? entry->Get() : nullptr;
             if (pins && pins->ActivePin() == static_cast<std::int32_t>(MapObjectStateType::Reconstructing)) {
-                Platform::Console::Log("AutoPlayer: " + _cell + " is reconstructing");
+                Say(_cell + " is reconstructing");
                 _cellStep = CellStep::Done;
                 return false;
             }
@@ -372,13 +417,15 @@ bool AutoPlayer::PlayDialog() {
     auto* area = dialogs->_fullScreenSkipButton.Get();
     const auto* rect = area ? area->GetComponent<Platform::RectTransform>() : nullptr;
     if (rect && dialogs->Interactable() && dialogs->IsSkipAvailable() && (!_touches || _touches->Finished())) {
-        Platform::Console::Log("AutoPlayer: tapping the dialog");
+        // Each line is a touch of its own.
+        const auto* line = dialogs->ActiveDialog();
+        Say("tapping the dialog" + (line ? " (" + line->Text + ")" : std::string()));
         Tap(*rect);
     }
     // A dialog with a reward goes on by its take button.
     for (auto* take : {dialogs->_takeRewardButton.Get(), dialogs->_takePacksButton.Get()})
         if (take && dialogs->Interactable() && dialogs->IsRewardAvailable() && Touchable(take) && (!_touches || _touches->Finished())) {
-            Platform::Console::Log("AutoPlayer: touching the dialog's take button");
+            Say("touching the dialog's take button");
             Tap(*take->GetComponent<Platform::RectTransform>());
             break;
         }
@@ -398,7 +445,7 @@ bool AutoPlayer::WaitForStory() {
     auto* play = map->_playButton.Get();
     if (play && target == play->GetComponent<Platform::RectTransform>()) return false;
     if (!_touches || _touches->Finished()) {
-        Platform::Console::Log("AutoPlayer: tapping " + target->GetGameObject().Name() + " where the map's tutorial points");
+        Say("tapping " + target->GetGameObject().Name() + " where the map's tutorial points");
         Tap(*target);
     }
     return true;
@@ -412,7 +459,7 @@ void AutoPlayer::PlayResultScreen() {
     if (!button) return;
     const auto* rect = button->GetComponent<Platform::RectTransform>();
     if (!rect) return;
-    Platform::Console::Log("AutoPlayer: touching " + button->Name() + " of the result screen's " + stage->Name() + " stage");
+    Say("touching " + button->Name() + " of the result screen's " + stage->Name() + " stage");
     Tap(*rect);
 }
 
@@ -421,7 +468,7 @@ void AutoPlayer::Tap(const Platform::RectTransform& target) {
 }
 
 void AutoPlayer::TapAt(Platform::Vector2 at) {
-    _touches = std::make_unique<Platform::InputScript>();
+    StartTouches();
     _touches->Touch({{0, at, Platform::TouchPhase::Began}}).Next().Touch({{0, at, Platform::TouchPhase::Ended}}).Next().Touch({});
     _touches->Play();
 }
@@ -431,10 +478,10 @@ bool AutoPlayer::TapSettingsButton(const char* what) {
     auto* button = hud ? hud->SettingsButton() : nullptr;
     const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
     if (!rect || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable()) {
-        Platform::Console::Log(std::string("AutoPlayer: ") + what + " is not shown; going on without it");
+        Say(std::string(what) + " is not shown; going on without it");
         return false;
     }
-    Platform::Console::Log(std::string("AutoPlayer: touching ") + what);
+    Say(std::string("touching ") + what);
     Tap(*rect);
     _settingsSeen = _gaveUp = false;
     _framesWaited = 0;
@@ -456,7 +503,7 @@ SettingsScreen* AutoPlayer::InteractableSettingsScreen() {
 void AutoPlayer::PlaySettingsOnMap() {
     if (_touches && !_touches->Finished()) return;
     if (_settingsSeen && !Wendax::UIScreenLayout::FindScreen<SettingsScreen>()) {
-        Platform::Console::Log("AutoPlayer: the settings screen closed; back on the map");
+        Say("the settings screen closed; back on the map");
         _step = Step::Map;
         return;
     }
@@ -469,8 +516,9 @@ void AutoPlayer::PlaySettingsOnMap() {
         _step = Step::Map;
         return;
     }
-    Platform::Console::Log(std::string("AutoPlayer: the settings screen is open on the map in ") +
-                           (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") + " mode: touching its close button");
+    Say(std::string("the settings screen is open on the map in ") +
+        (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") +
+        " mode: touching its close button");
     Tap(*rect);
     _framesWaited = 0;
 }
@@ -485,14 +533,15 @@ void AutoPlayer::PlayPause() {
     auto* game = GameManager::Instance();
     const std::string level = game ? game->CurrentLevel().Id() : std::string();
     if (!rect || !restart->GetGameObject().ActiveInHierarchy() || !restart->IsInteractable()) {
-        Platform::Console::Log("AutoPlayer: the pause screen of " + level + " has no restart; closing it");
+        Say("the pause screen of " + level + " has no restart; closing it");
         if (auto* close = screen->_closeButton.Get())
             if (const auto* closeRect = close->GetComponent<Platform::RectTransform>()) Tap(*closeRect);
         _step = Step::Level;
         return;
     }
-    Platform::Console::Log(std::string("AutoPlayer: the pause screen is open in ") + level + " (" +
-                           (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") + " mode): touching its restart button");
+    Say(std::string("the pause screen is open in ") + level + " (" +
+        (screen->CurrentMode() == SettingsScreen::Mode::Pause ? "Pause" : "Settings") +
+        " mode): touching its restart button");
     Tap(*rect);
     _step = Step::Restarting;
 }
@@ -546,25 +595,17 @@ constexpr int MostBoxTaps = 24;
 }  // namespace
 
 void AutoPlayer::PlayLevel(GameManager& game) {
-    const double now = Platform::FrameLoop::Instance().UnscaledTime();
-    if (_levelStartedAt < 0) _levelStartedAt = now;
     const std::string levelId = game.CurrentLevel().Id();
     if (ResultScreen::Current()) {
         // A house room's result screen is not the level's: the house counts once it is renovated.
-        if (!dynamic_cast<HomeLevel*>(Level::Current())) ++_completed;
+        if (!dynamic_cast<HomeLevel*>(Level::Current())) CountLevel(_levelName);
         _step = Step::Result;
         ForgetLevel();
         return;
     }
     auto* level = Level::Current();
     _levelPlayed = true;
-    if (_guardSeconds > 0 && now - _levelStartedAt > _guardSeconds / std::max(1, _levels)) {
-        Platform::Console::LogError("AutoPlayer: " + levelId + " is not finished after " +
-                                    std::to_string(static_cast<int>(_guardSeconds / std::max(1, _levels))) +
-                                    " s; left: " + (level ? LevelLeftovers(*level) : std::string("no level root to play")));
-        _failed = true;
-        return Finish("failed");
-    }
+    _levelName = levelId;
     if (!level || game.IsLevelTransitionBusy()) return;
     if (_levelRest > 0) {
         --_levelRest;
@@ -574,6 +615,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     // tutorial's), then a tutorial's hand followed.
     auto* home = dynamic_cast<HomeLevel*>(level);
     if (home && PlayHouseNotice()) return;
+    if (PlayInfoPopups()) return;
     if (PlayDialog()) return;
     if (PlayContestRoom(*level)) return;
     if (PlayTutorialHint(*level, level->HudRoomCamera())) return;
@@ -588,20 +630,20 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         const auto* parent = dropped->GetTransform().Parent();
         const std::string where = parent ? PathBelow(root, parent->GetGameObject()) : std::string("nothing");
         if (dropped->IsOnValidPlace())
-            Platform::Console::Log("AutoPlayer: placed " + dropped->GetGameObject().Name() + " on " + where);
+            Say("placed " + dropped->GetGameObject().Name() + " on " + where);
         else if (_itemTries[dropped->GetGameObject().Name()] >= MostItemTries)
             Platform::Console::LogWarning("AutoPlayer: " + dropped->GetGameObject().Name() + " found no valid place; it stays on " + where);
     }
 
     if (hud) {
         if (const auto* complete = PressableButton(hud->CompleteButton())) {
-            Platform::Console::Log("AutoPlayer: touching the Complete button of " + levelId);
+            Say("touching the Complete button of " + levelId);
             Tap(*complete);
             _levelRest = RestAfterTap;
             return;
         }
         if (const auto* next = PressableButton(hud->NextButton())) {
-            Platform::Console::Log("AutoPlayer: touching the Next button of " + levelId);
+            Say("touching the Next button of " + levelId);
             Tap(*next);
             _levelRest = RestAfterTap;
             return;
@@ -628,14 +670,14 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         if (auto* keyHole = door->KeyHole()) {
             auto* key = KeyFor(*keyHole, items);
             if (!key || key->GetTransform().Parent() == &keyHole->GetTransform()) continue;
-            Platform::Console::Log("AutoPlayer: putting " + key->GetGameObject().Name() + " into the key hole of " + name);
+            Say("putting " + key->GetGameObject().Name() + " into the key hole of " + name);
             _itemTries[key->GetGameObject().Name()]++;
             DragItem(*camera, *key, keyHole->GetTransform().Position());
             _droppedItem = key;
             _levelRest = RestAfterDrag;
             return;
         }
-        Platform::Console::Log("AutoPlayer: opening " + name);
+        Say("opening " + name);
         TapWorld(*camera, collider->Bounds().center);
         _levelRest = RestAfterTap;
         return;
@@ -651,10 +693,10 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         ++tries;
         const auto centre = collider->Bounds().center;
         if (stain->CanBeClicked()) {
-            Platform::Console::Log("AutoPlayer: touching the stain " + name);
+            Say("touching the stain " + name);
             TapWorld(*camera, centre);
         } else {
-            Platform::Console::Log("AutoPlayer: rubbing the stain " + name);
+            Say("rubbing the stain " + name);
             const auto along = stain->GetTransform().Right() * 0.2f;
             std::vector<Platform::Vector3> stroke{centre};
             for (int i = 0; i < 60; ++i) stroke.push_back(centre + along * (i % 2 == 0 ? 1.0f : -1.0f));
@@ -673,7 +715,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         if (tries >= MostBoxTaps) continue;
         ++tries;
         if (!window->IsCleaning()) {
-            Platform::Console::Log("AutoPlayer: touching the dirty window " + name);
+            Say("touching the dirty window " + name);
             TapWorld(*camera, collider->Bounds().center);
             _levelRest = RestAfterCameraMove;
             return;
@@ -689,7 +731,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
                     strokes.push_back(std::move(stroke));
                 }
             }
-        Platform::Console::Log("AutoPlayer: wiping the dirty window " + name + " (" + std::to_string(strokes.size() / 3) + " tiles left)");
+        Say("wiping the dirty window " + name + " (" + std::to_string(strokes.size() / 3) + " tiles left)");
         Rub(*camera, strokes);
         _levelRest = RestAfterCameraMove;
         return;
@@ -705,8 +747,8 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         int& taps = _boxTaps[name];
         if (taps >= MostBoxTaps) continue;
         ++taps;
-        Platform::Console::Log("AutoPlayer: taking " + part->GetGameObject().Name() + " off " + name + " (part " +
-                               std::to_string(step + 1) + " of " + std::to_string(piece->RecycleStepsCount()) + ")");
+        Say("taking " + part->GetGameObject().Name() + " off " + name + " (part " + std::to_string(step + 1) + " of " +
+            std::to_string(piece->RecycleStepsCount()) + ")");
         TapWorld(*camera, part->Bounds().center);
         _levelRest = RestAfterCameraMove;
         return;
@@ -726,8 +768,8 @@ void AutoPlayer::PlayLevel(GameManager& game) {
             }
         if (!part) continue;
         ++taps;
-        Platform::Console::Log("AutoPlayer: breaking " + name + " at " + part->GetGameObject().Name() + " (step " +
-                               std::to_string(piece->CompletedStepsCount() + 1) + " of " + std::to_string(piece->StepsCount()) + ")");
+        Say("breaking " + name + " at " + part->GetGameObject().Name() + " (step " +
+            std::to_string(piece->CompletedStepsCount() + 1) + " of " + std::to_string(piece->StepsCount()) + ")");
         TapWorld(*camera, part->Bounds().center);
         _levelRest = RestAfterBoxTap;
         return;
@@ -742,7 +784,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
             int& tries = _itemTries[item->GetGameObject().Name()];
             if (tries >= MostItemTries) continue;
             ++tries;
-            Platform::Console::Log("AutoPlayer: putting " + item->GetGameObject().Name() + " into its box " + box->GetGameObject().Name());
+            Say("putting " + item->GetGameObject().Name() + " into its box " + box->GetGameObject().Name());
             DragItem(*camera, *item, bounds.center + Platform::Vector3{0.0f, bounds.extents.y, 0.0f});
             _levelRest = RestAfterDrag;
             return;
@@ -751,7 +793,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         int& taps = _boxTaps[box->GetGameObject().Name()];
         if (taps >= MostBoxTaps) continue;
         ++taps;
-        Platform::Console::Log("AutoPlayer: tapping the taped box " + box->GetGameObject().Name());
+        Say("tapping the taped box " + box->GetGameObject().Name());
         TapWorld(*camera, bounds.center);
         _levelRest = RestAfterBoxTap;
         return;
@@ -784,13 +826,26 @@ void AutoPlayer::PlayLevel(GameManager& game) {
         int& taps = _boxTaps[name];
         if (taps >= MostBoxTaps) continue;
         if (box->IsEmpty())
-            Platform::Console::Log("AutoPlayer: putting away the empty box " + name);
+            Say("putting away the empty box " + name);
         else if (taps == 0)
-            Platform::Console::Log("AutoPlayer: opening box " + name);
+            Say("opening box " + name);
         ++taps;
         TapWorld(*camera, box->Bounds().center);
         _levelRest = RestAfterBoxTap;
         return;
+    }
+
+    // Nothing left to touch while the level is not done (an item whose place the hint search no
+    // longer finds): a player starts the level again from the pause screen, a few times at most.
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    if (_levelStuckSince < 0) _levelStuckSince = now;
+    if (now - _levelStuckSince < MostStuckLevelSeconds || _levelRestarts >= MostLevelRestarts || home || level->IsLiveOpsLevel()) return;
+    ++_levelRestarts;
+    Platform::Console::LogWarning("AutoPlayer: " + levelId + " offers nothing more to touch (left: " + LevelLeftovers(*level) +
+                                  "): restarting it from the pause screen");
+    if (TapSettingsButton("the level's pause button")) {
+        _pausedLevel = level;
+        _step = Step::Pause;
     }
 }
 
@@ -824,7 +879,7 @@ void AutoPlayer::Rub(const Platform::Camera& camera, const std::vector<std::vect
         const auto at = camera.WorldToScreenPoint(world);
         return Platform::Vector2{at.x, at.y};
     };
-    _touches = std::make_unique<Platform::InputScript>();
+    StartTouches();
     for (const auto& stroke : strokes) {
         if (stroke.empty()) continue;
         _touches->Touch({{0, pixel(stroke.front()), Platform::TouchPhase::Began}}).Next();
@@ -849,7 +904,7 @@ void AutoPlayer::DragItem(const Platform::Camera& camera, const Stuff& item, Pla
     const auto* collider = item.GetComponent<Platform::Collider>();
     const Platform::Vector3 from = collider && collider->Enabled() ? collider->Bounds().center : item.GetTransform().Position();
     const Platform::Vector3 to = target - fingerOffset;
-    _touches = std::make_unique<Platform::InputScript>();
+    StartTouches();
     _touches->Touch({{0, screen(from), Platform::TouchPhase::Began}}).Next();
     constexpr int Moves = 10;
     for (int step = 1; step <= Moves; ++step)
@@ -860,7 +915,7 @@ void AutoPlayer::DragItem(const Platform::Camera& camera, const Stuff& item, Pla
 
 void AutoPlayer::ForgetLevel() {
     _levelPlayed = false;
-    _levelStartedAt = -1;
+    _levelRestarts = 0;
     _levelRest = 0;
     _droppedItem = nullptr;
     _itemTries.clear();
@@ -872,17 +927,106 @@ void AutoPlayer::ForgetLevel() {
 void AutoPlayer::TimeIsUp() {
     if (_step == Step::Done) return;
     auto* level = Level::Current();
-    Platform::Console::LogError("AutoPlayer: the run ended with " + std::to_string(_completed) + " of " + std::to_string(_levels) +
-                                " level(s) played; left: " + (level ? LevelLeftovers(*level)
-                                                    : _saleHouse.empty() ? std::string("no level running")
-                                                                         : "the sale of " + _saleHouse));
+    Platform::Console::LogError("AutoPlayer: the run's hang guard fired with " + std::to_string(_completed) + " of " +
+                                std::to_string(_levels) + " level(s) played; " + Doing() + "; left: " +
+                                (level                ? LevelLeftovers(*level)
+                                 : _saleHouse.empty() ? std::string("no level running")
+                                                      : "the sale of " + _saleHouse));
     _failed = true;
     Finish("failed");
 }
 
+void AutoPlayer::Stuck(const std::string& why) {
+    Platform::Console::LogError("AutoPlayer: " + why + "; " + Doing());
+    _failed = true;
+    Finish("stuck");
+}
+
+std::string AutoPlayer::Doing() const {
+    const auto& screens = Wendax::UIScreenLayout::Screens();
+    auto* game = GameManager::Instance();
+    const auto* screen = screens.empty() ? nullptr : dynamic_cast<const Platform::Component*>(screens.back());
+    std::string top = screen                           ? screen->GetGameObject().Name()
+                      : Level::Current() && game       ? "the level " + game->CurrentLevel().Id()
+                      : RenovationMapScreen::Current() ? std::string("the map")
+                                                       : std::string("no screen");
+    return "the screen on top: " + top +
+           "; the player's last line: " + (_said.empty() ? std::string("none") : "\"" + _said + "\"");
+}
+
+void AutoPlayer::Say(const std::string& line) {
+    Platform::Console::Log("AutoPlayer: " + line);
+    _said = line;
+}
+
+Platform::InputScript& AutoPlayer::StartTouches() {
+    _touches = std::make_unique<Platform::InputScript>();
+    _idleSince = _levelStuckSince = -1;
+    if (_said != _loopLine) {
+        _loopLine = _said;
+        _sameTouches = 0;
+    }
+    if (++_sameTouches == MostSameTouches)
+        Stuck("the same touch " + std::to_string(MostSameTouches) + " times in a row, and the game did not go on");
+    return *_touches;
+}
+
+void AutoPlayer::WaitFor(const std::string& what) {
+    _waitingFor = what;
+    _idleSince = -1;
+}
+
+bool AutoPlayer::IdleTooLong() {
+    auto* game = GameManager::Instance();
+    const auto* hud = GameHudManager::Instance();
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
+    // Only a settled game counts: starts, loads and transitions are the game's, a touch being
+    // made and a wait the player named are the player's.
+    const bool settled = game && game->IsInited() && !game->IsLevelTransitionBusy() &&
+                         !(hud && hud->TransitionSplashVisible()) && _waitingFor.empty() &&
+                         !(_touches && !_touches->Finished());
+    if (!settled || _idleSince < 0) {
+        _idleSince = now;
+        return false;
+    }
+    if (now - _idleSince <= MostIdleSeconds) return false;
+    Stuck("nothing took a touch for " + std::to_string(static_cast<int>(MostIdleSeconds)) + " s of game time");
+    return true;
+}
+
+void AutoPlayer::CountLevel(const std::string& what) {
+    ++_completed;
+    Say("level " + std::to_string(_completed) + " of " + std::to_string(_levels) + " played: " + what);
+}
+
+void AutoPlayer::LogProgress(const char* when) {
+    const auto* save = GameSaveData::Instance();
+    if (!save) return;
+    std::string line = "progress at the " + std::string(when) +
+                       ": levels=" + std::to_string(save->CompletedLevelsCount) +
+                       " missions=" + std::to_string(save->MissionsData.CompletedMissionsCount);
+    for (std::int32_t index = 0; index <= CurrencyInfo::MaxIndex; ++index)
+        if (CurrencyInfo::IsDefined(index) && save->GetCurrency(index) != 0)
+            line +=
+                " " + CurrencyInfo::Name(static_cast<Currency>(index)) + "=" + std::to_string(save->GetCurrency(index));
+    std::int32_t sold = 0;
+    for (const auto& offer : save->HouseOffersData.HouseOffers)
+        sold += offer.State == HouseOfferState::OfferAccepted ? 1 : 0;
+    line += " houses_sold=" + std::to_string(sold) + " houses=";
+    std::string houses;
+    for (const auto& [id, building] : save->MapData.Buildings)
+        houses +=
+            (houses.empty() ? "" : ",") + id + ":" + std::to_string(static_cast<std::int32_t>(building.StateType));
+    for (const auto& id : save->MapData.CompletedBuildings)
+        houses += (houses.empty() ? "" : ",") + id + ":" +
+                  std::to_string(static_cast<std::int32_t>(MapBuildingStateType::Completed));
+    Say(line + houses);
+}
+
 void AutoPlayer::Finish(const char* why) {
     _step = Step::Done;
-    Platform::Console::Log("AutoPlayer: " + std::to_string(_completed) + " level(s) completed, " + why);
+    LogProgress("end");
+    Say(std::to_string(_completed) + " level(s) completed, " + why);
     if (_quitWhenDone) Platform::FrameLoop::Instance().RequestQuit();
 }
 

@@ -41,18 +41,21 @@ class Stuff;
 class AutoPlayer final : public Platform::Component {
 public:
     /// `levels` to play; `quitWhenDone` asks the frame loop to quit once they are played (or
-    /// when no mission is left to play). With `guardSeconds` above 0 each level has its share
-    /// of them (real time); a level not finished by then is logged with what was left and the
-    /// play fails.
-    AutoPlayer(std::int32_t levels, bool quitWhenDone, double guardSeconds = 0);
+    /// when no mission is left to play). The play fails, its line naming what it was doing, when
+    /// it makes the same touch on the same thing MostSameTouches times in a row, or when nothing
+    /// takes a touch for MostIdleSeconds of game time while it waits for nothing it has named.
+    AutoPlayer(std::int32_t levels, bool quitWhenDone);
     ~AutoPlayer() override;
+
+    static constexpr int MostSameTouches = 20;
+    static constexpr double MostIdleSeconds = 30.0;
 
     std::int32_t Completed() const { return _completed; }
     bool Done() const { return _step == Step::Done; }
-    /// A level was not finished in its share of the guard, or the run ended first.
+    /// The player got stuck, or the run ended before it was done.
     bool Failed() const { return _failed; }
-    /// The run's time is over: unless every level is played, what was left is logged as an error
-    /// and the play fails.
+    /// The run's hang guard fired: unless every level is played, what the player was doing and
+    /// what was left is logged as an error and the play fails.
     void TimeIsUp();
 
 protected:
@@ -61,6 +64,31 @@ protected:
 private:
     enum class Step { Map, MapSettings, Level, Pause, Restarting, Result, Done };
     void Finish(const char* why);
+    /// Logs "AutoPlayer: " and the line; the line last said names the touch that follows it.
+    void Say(const std::string& line);
+    /// A new touch script, counted: the same touch (the same line said before it) too many
+    /// times in a row fails the play.
+    Platform::InputScript& StartTouches();
+    /// A level of the play is done: counted and logged ("level K of N played: ...").
+    void CountLevel(const std::string& what);
+    /// "AutoPlayer: progress at the <when>: levels=… missions=… <currency>=… houses=<id>:<state>,…"
+    void LogProgress(const char* when);
+    /// This frame the player waits for something it has named (a buyer, the contest's results),
+    /// which the idle watch does not count.
+    void WaitFor(const std::string& what);
+    /// Counts game time in which nothing took a touch while the game is settled; true (the play
+    /// failed) past MostIdleSeconds.
+    bool IdleTooLong();
+    /// Logs the error, what the player was doing and on which screen, and fails the play.
+    void Stuck(const std::string& why);
+    /// What the player last said and the screen on top, for a failure's line.
+    std::string Doing() const;
+    std::string _said;
+    std::string _loopLine;
+    int _sameTouches = 0;
+    double _idleSince = -1;
+    std::string _waitingFor;
+    bool _progressLogged = false;
     /// Touches the first live button of the result screen's stage once the stage is at rest (a
     /// stage may take more than one touch, such as a gift opened before going on).
     void PlayResultScreen();
@@ -85,6 +113,9 @@ private:
     /// popup's purchase for each missing tool, renovate); true while it is at it.
     bool PlayCell();
     void PlayPause();
+    /// An information popup over the map or a level (advertising, the energy tutorial): the
+    /// button that takes the player on, once it takes touches; true while one is open.
+    bool PlayInfoPopups();
     /// A drag of the map that moves the screen point `at` towards the middle, when it lies near an
     /// edge; whether it dragged.
     bool DragMapToward(Platform::Vector2 at, const std::string& what);
@@ -105,8 +136,15 @@ private:
 
     /// Forgets the level just played: its touches, tries and timing.
     void ForgetLevel();
-    /// The level was seen running since its start was touched.
+    /// Since when (game time) the level has offered nothing to touch, -1 while it does; its
+    /// restarts for that.
+    double _levelStuckSince = -1;
+    int _levelRestarts = 0;
+    static constexpr double MostStuckLevelSeconds = 15.0;
+    static constexpr int MostLevelRestarts = 2;
+    /// The level was seen running since its start was touched, and its id.
     bool _levelPlayed = false;
+    std::string _levelName;
     /// What is left of the level, for the log of a level not finished.
     std::string LevelLeftovers(Level& level) const;
     /// The finger takes the item and lets it go over the target, which it aims below by the
@@ -176,11 +214,9 @@ private:
 
     std::int32_t _levels;
     bool _quitWhenDone;
-    double _guardSeconds;
     bool _failed = false;
-    /// The level being played: when it started (real time), the frames to rest before the next
-    /// touch, the item dropped last and the touches spent on each item and door.
-    double _levelStartedAt = -1;
+    /// The level being played: the frames to rest before the next touch, the item dropped last
+    /// and the touches spent on each item and door.
     int _levelRest = 0;
     Platform::ObjectRef<Platform::Component> _droppedItem;
     std::map<std::string, int> _itemTries;
@@ -195,6 +231,10 @@ private:
     bool _settingsSeen = false;
     bool _gaveUp = false;
     bool _saveSelectionSeen = false;
+    /// The save selection's view touched last and its touches.
+    Platform::ObjectRef<Platform::Component> _saveSelectionView;
+    int _saveSelectionTaps = 0;
+    static constexpr int MostSaveSelectionTaps = 3;
     static constexpr std::int32_t SettledFramesAfterSelection = 30;
     std::int32_t _settledFrames = 0;
     /// The cell purchase: not tried, under way, done (or given up).
@@ -231,12 +271,13 @@ private:
     /// Plays the voting popup while it is open (its tutorial away, a vote for a server's design of
     /// each page, else the first, the cycle's reward, wait in a cooldown); true while it is open.
     bool PlayVotePopup();
-    /// Plays one design contest of the map's strip per run, while a level is left to play: the
-    /// contest tutorial's screen, the panel, the start popup, then (its room played as a level and
-    /// its design submitted on the result screen) voting through the map's vote button while the
-    /// design is voted on, the panel once its results are ready, the leaderboard's continue and
-    /// claim. The contest room is one of the levels to play; with every level played, the contest
-    /// tutorial holding the map ends the play. True while it is at it.
+    /// Plays the design contests of the map's strip as they come: a panel whose results are ready
+    /// (the leaderboard's continue and claim); voting through the map's vote button whenever the
+    /// voting's cooldown allows; while a level is left to play, a contest to enter (the contest
+    /// tutorial's at once, later ones between other levels): the panel, the start popup, its
+    /// room played as a level and its design submitted on the result screen. With every level
+    /// played, the contest tutorial holding the map ends the play, and a design submitted in
+    /// this run is waited for until its results come. True while it is at it.
     bool PlayContests(GameManager& game);
     /// The pack-opening screen over any level; in the contest room, when its panel offers only
     /// packs, one is opened, and when it offers nothing at all, the panel is closed and the room
@@ -258,18 +299,25 @@ private:
     /// The touch on the contest screen on top of the others (tutorial, start popup, leaderboard,
     /// reward); false when the top screen is none of them.
     bool PlayContestScreens();
-    /// The contest of this run: none yet, its room being entered, played, voted on, its results
-    /// open, done (or given up).
-    enum class ContestStep { None, Entering, Level, Voting, Results, Claimed, Done };
+    /// The contests: nothing under way, the vote popup opening, a room being entered, played, its
+    /// design just submitted, its results open, claimed, given up for the run.
+    enum class ContestStep { None, VoteOpening, Entering, Level, Voting, Results, Claimed, Done };
     ContestStep _contestStep = ContestStep::None;
     int _contestFrames = 0;
-    /// The contest room's design was submitted; the map's vote button was touched, and the voting
-    /// cycle's reward taken, this run.
-    bool _contestSubmitted = false;
+    /// A design of this run awaits its results (since then, game time); the level count when the
+    /// last contest was entered.
+    bool _awaitingResults = false;
+    double _resultsAwaitedSince = 0;
+    std::int32_t _contestEnteredAtLevel = 0;
     /// The submitted design's picture was over the map (it flies into its panel).
     bool _contestPictureShown = false;
-    bool _voteOpened = false;
-    bool _voteCycleTaken = false;
+    /// Game time from which the map's vote button is touched again.
+    double _voteAgainAt = 0;
+    /// The start popup touched last and its touches; a start that did not take this run.
+    Platform::ObjectRef<Platform::Component> _startPopup;
+    int _startPopupTaps = 0;
+    bool _enteringRefused = false;
+    bool _votePopupSeen = false;
     /// Frames the popup's pictures have been waited for.
     int _voteFrames = 0;
     // --- end of the contests block ---

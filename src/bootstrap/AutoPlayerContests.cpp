@@ -18,6 +18,7 @@
 #include "decor/OpenInventoryPackPopup.h"
 #include "decor/PackCells.h"
 #include "decor/RedecorSelector.h"
+#include "decor/RedecorVariant.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
 #include "game/level/Level.h"
@@ -38,10 +39,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "screens/ResultScreen.h"
 #include "screens/SettingsScreen.h"
 #include "state/InventoryPackType.h"
 #include "ui/kit/ButtonPieces.h"
+#include "ui/kit/TimerView.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -82,6 +85,12 @@ UILiveopsPanel* PanelShowing(const UILiveopsController& strip, State state) {
         return panel;
     }
     return nullptr;
+}
+
+/// What the countdown shows.
+std::string Text(const Platform::ObjectRef<Wendax::UI::TextTimerView>& timer) {
+    const auto* text = timer ? timer->_timerText.Get() : nullptr;
+    return text ? text->GetText() : std::string("?");
 }
 
 std::string RoomOf(const UILiveopsPanel& panel) {
@@ -125,6 +134,15 @@ bool DecorationBoxLeft(Level& level) {
 
 /// Frames a contest step waits for the game before the player gives it up.
 constexpr int MostContestFrames = 60 * 150;
+/// Game seconds after which the map's vote button is touched again, after a cooldown the popup
+/// showed (or a touch that opened nothing).
+constexpr double VoteRecheckSeconds = 5 * 60.0;
+/// Game seconds the end of a play waits for the results of the contest it submitted to.
+constexpr double MostResultsWaitSeconds = 15 * 60.0;
+/// Levels of other kinds played between two contests the player enters by itself.
+constexpr int LevelsBetweenContests = 3;
+/// Touches of one start popup's start button before the player leaves the contest.
+constexpr int MostStartPopupTaps = 2;
 /// Real seconds the contest room is played before the player leaves it.
 constexpr double MostContestRoomSeconds = 120.0;
 /// Real seconds the room may offer nothing to touch before the player leaves it.
@@ -143,103 +161,125 @@ bool AutoPlayer::PlayContests(GameManager& game) {
     // The contest's room is played as a level, and its result screen as any other.
     if (game.IsLevelRunning()) {
         if (_contestStep != ContestStep::Entering || !Level::Current() || game.IsLevelTransitionBusy()) return false;
-        Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) +
-                               ", the contest room " + game.CurrentLevel().Id());
+        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the contest room " +
+            game.CurrentLevel().Id());
         _contestStep = ContestStep::Level;
         _step = Step::Level;
         return true;
     }
     auto* map = RenovationMapScreen::Current();
-    if (!map || Wendax::UIScreenLayout::FindScreen<VotePopup>() || game.IsLevelTransitionBusy()) return false;
+    // A step under way holds the map's other play while the game moves on (the room loading).
+    if (!map || Wendax::UIScreenLayout::FindScreen<VotePopup>() || game.IsLevelTransitionBusy())
+        return _contestStep == ContestStep::Entering || _contestStep == ContestStep::Results;
     auto* strip = Platform::SceneManager::FindFirstObjectByType<UILiveopsController>();
+    const double now = Platform::FrameLoop::Instance().UnscaledTime();
     const auto giveUp = [this](const std::string& what) {
         if (++_contestFrames <= MostContestFrames) return false;
         Platform::Console::LogWarning("AutoPlayer: " + what + "; going on without the contest");
         _contestStep = ContestStep::Done;
         return true;
     };
+    const bool held = ContestTutorialHoldsTheMap();
+    auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
+    const bool mapBusy = (actions && (actions->ActiveAction() || !actions->LocationActions().empty())) ||
+                         !InputsHelper::IsInputEnabled(InputType::UI) || map->TutorialTapTarget();
+    const bool stripLive =
+        strip && strip->GetGameObject().ActiveInHierarchy() && InputsHelper::IsInputEnabled(InputType::UI);
 
     switch (_contestStep) {
+        case ContestStep::Done:
+            // Contests given up: with the levels played, the contest tutorial holding the map
+            // (until a contest room is played) ends the play.
+            if (_completed >= _levels && held) Finish("played");
+            return held;
         case ContestStep::None: {
-            // A contest room takes one of the levels to play; with them played, a contest
-            // tutorial holding the map (until a contest room is played) ends the play.
-            const bool held = ContestTutorialHoldsTheMap();
+            // A contest whose results are ready, from this run or an earlier one, is taken first.
+            if (auto* ready = stripLive && !held ? PanelShowing(*strip, State::EventsResultReady) : nullptr) {
+                Say("the results of the contest " + RoomOf(*ready) + " are ready: touching its panel");
+                Tap(*ready->_panelButtonStart->GetComponent<Platform::RectTransform>());
+                _contestStep = ContestStep::Results;
+                _contestFrames = 0;
+                return true;
+            }
+            // Others' designs are voted on through the map's vote button, once the voting's
+            // cooldown the popup last showed is over.
+            if (!held && !mapBusy && now >= _voteAgainAt)
+                if (auto* vote = VoteButton()) {
+                    Say("touching the map's vote button");
+                    Tap(*vote->GetComponent<Platform::RectTransform>());
+                    // Should no popup open, the button is tried again a while later.
+                    _voteAgainAt = now + VoteRecheckSeconds;
+                    _votePopupSeen = false;
+                    _contestStep = ContestStep::VoteOpening;
+                    _contestFrames = 0;
+                    return true;
+                }
+            // A contest room takes one of the levels to play: the tutorial's contest at once,
+            // later ones as they come, between other levels.
             if (_completed >= _levels) {
                 if (held) Finish("played");
-                return held;
+                if (held || !_awaitingResults) return held;
+                // The play ends with the results of the contest it submitted to.
+                if (now - _resultsAwaitedSince > MostResultsWaitSeconds) {
+                    Platform::Console::LogWarning("AutoPlayer: the contest's results did not come in " +
+                                                  std::to_string(static_cast<int>(MostResultsWaitSeconds)) +
+                                                  " s; going on without them");
+                    _awaitingResults = false;
+                    return false;
+                }
+                WaitFor("the results of the contest");
+                return true;
             }
-            // The tutorial's panel takes a touch once its hand points at it.
             auto* tutorials = GameFlowLinks::Tutorials();
-            if (!strip || !strip->GetGameObject().ActiveInHierarchy() || !InputsHelper::IsInputEnabled(InputType::UI) ||
-                (held && !(tutorials && tutorials->SomeTutorialIsVisible())))
-                return held;
+            if (!stripLive || (held && !(tutorials && tutorials->SomeTutorialIsVisible()))) return held;
+            if (!held && (mapBusy || _enteringRefused || _completed - _contestEnteredAtLevel < LevelsBetweenContests))
+                return false;
             auto* panel = PanelShowing(*strip, State::WaitingUserToEnterEvent);
             if (!panel) panel = PanelShowing(*strip, State::EventIsInProgress);
             if (!panel) return held;
-            Platform::Console::Log("AutoPlayer: the contest strip shows the contest " + RoomOf(*panel) + ": touching its panel");
+            Say("the contest strip shows the contest " + RoomOf(*panel) + ": touching its panel");
             Tap(*panel->_panelButtonStart->GetComponent<Platform::RectTransform>());
             _contestStep = ContestStep::Entering;
+            _contestEnteredAtLevel = _completed;
             _contestFrames = 0;
             return true;
         }
+        case ContestStep::VoteOpening:
+            // The popup opens a moment after the touch and is played by its own routine until it
+            // closes; a touch that opened nothing is let be.
+            if (_votePopupSeen || ++_contestFrames > 120) _contestStep = ContestStep::None;
+            return true;
         case ContestStep::Entering:
             // The start popup, then the level's start; a start refused leaves the map up.
             return !giveUp("the contest did not start");
         case ContestStep::Level:
             // Back on the map through the room's result screen: the design is submitted and voted on.
             _contestPictureShown = Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>() != nullptr;
-            Platform::Console::Log(std::string("AutoPlayer: back on the map from the contest room; the design is voted on until its results "
-                                               "are ready") +
-                                   (_contestPictureShown ? " (its picture is over the map)" : ""));
-            _contestSubmitted = true;
+            Say(std::string(
+                    "back on the map from the contest room; the design is voted on until its results are ready") +
+                (_contestPictureShown ? " (its picture is over the map)" : ""));
+            _awaitingResults = true;
+            _resultsAwaitedSince = now;
             _contestStep = ContestStep::Voting;
             _contestFrames = 0;
             return true;
-        case ContestStep::Voting: {
+        case ContestStep::Voting:
             // The submitted design's picture flies into its panel first.
-            if (_contestPictureShown) {
-                if (Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>()) return !giveUp("the design's picture stays over the map");
-                _contestPictureShown = false;
-                Platform::Console::Log("AutoPlayer: the design's picture flew into its contest panel");
-            }
-            // The others' designs are voted on through the map's vote button (while the player's
-            // own is voted on).
-            if (!_voteOpened && !_voteCycleTaken) {
-                auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
-                const bool mapBusy = (actions && (actions->ActiveAction() || !actions->LocationActions().empty())) ||
-                                     !InputsHelper::IsInputEnabled(InputType::UI);
-                if (auto* vote = VoteButton(); vote && !mapBusy && !map->TutorialTapTarget()) {
-                    Platform::Console::Log("AutoPlayer: touching the map's vote button");
-                    Tap(*vote->GetComponent<Platform::RectTransform>());
-                    _voteOpened = true;
-                    _contestFrames = 0;
-                    return true;
-                }
-                if (!_contestSubmitted) return !giveUp("the map shows no vote button");
-            }
-            // The popup opens a moment after the touch; its cycle is played by its own routine.
-            if (_voteOpened && !_voteCycleTaken && ++_contestFrames < 600) return true;
-            if (!_contestSubmitted) {
-                _contestStep = ContestStep::Done;
-                return false;
-            }
-            auto* panel = strip ? PanelShowing(*strip, State::EventsResultReady) : nullptr;
-            if (!panel) return !giveUp("the contest's results did not come");
-            Platform::Console::Log("AutoPlayer: the results of the contest " + RoomOf(*panel) + " are ready: touching its panel");
-            Tap(*panel->_panelButtonStart->GetComponent<Platform::RectTransform>());
-            _contestStep = ContestStep::Results;
-            _contestFrames = 0;
+            if (_contestPictureShown && Wendax::UIScreenLayout::FindScreen<LiveOpsScreenshotPreviewPopup>())
+                return !giveUp("the design's picture stays over the map");
+            if (_contestPictureShown) Say("the design's picture flew into its contest panel");
+            _contestPictureShown = false;
+            _contestStep = ContestStep::None;
             return true;
-        }
         case ContestStep::Results:
             // The leaderboard is played by the screens' routine; its claim ends the contest.
             return !giveUp("the leaderboard did not open");
         case ContestStep::Claimed:
             // The claim's reward screen touched away, the map is back.
-            Platform::Console::Log("AutoPlayer: back on the map after the contest's claim");
-            _contestStep = ContestStep::Done;
+            Say("back on the map after the contest's claim");
+            _awaitingResults = false;
+            _contestStep = ContestStep::None;
             return true;
-        case ContestStep::Done: return false;
     }
     return false;
 }
@@ -247,7 +287,10 @@ bool AutoPlayer::PlayContests(GameManager& game) {
 bool AutoPlayer::PlayContestRoom(Level& level) {
     // The pack-opening screen may open over any level's panel.
     if (PlayPackOpening()) return true;
-    if (_contestStep != ContestStep::Level || !level.IsLiveOpsLevel()) return false;
+    if (!level.IsLiveOpsLevel()) return false;
+    // A contest room the game opened by itself (a touch the strip took, a room in progress at
+    // start) is played as the one entered.
+    if (_contestStep != ContestStep::Level) _contestStep = ContestStep::Level;
     if (_leavingContestRoom) return LeaveContestRoom();
     auto* hud = level.Hud();
     auto* panel = hud ? dynamic_cast<RedecorSelector*>(hud->SelectorFrom3()) : nullptr;
@@ -271,7 +314,7 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
                 if (!button || !button->GetGameObject().ActiveInHierarchy()) continue;
                 if (!Pressable(button)) return true;
                 const bool finish = button == controls->finishRoomButton.Get();
-                Platform::Console::Log(std::string("AutoPlayer: touching the ") + (finish ? "finish" : "decoration") + " button of the contest room");
+                Say(std::string("touching the ") + (finish ? "finish" : "decoration") + " button of the contest room");
                 Tap(*button->GetComponent<Platform::RectTransform>());
                 _contestRoomIdleSince = -1;
                 _levelRest = finish ? 240 : 60;
@@ -297,8 +340,11 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
         return true;
     }
     // The room's panel offers only packs (no owned item of the pin's kind yet): one is opened.
+    // A piece for a video or gems is none the player takes.
     for (const auto& cell : panel->Variants())
-        if (cell && cell->GetGameObject().ActiveInHierarchy()) return false;
+        if (cell && cell->GetGameObject().ActiveInHierarchy() && cell->NullableRedecorLibraryObject() &&
+            !cell->IsAdVariant() && !cell->IsGemVariant())
+            return false;
     RedecorPackVariant* pack = nullptr;
     for (const auto& cell : panel->Packs())
         if (cell && cell->GetGameObject().ActiveInHierarchy() && !cell->IncorrectRoomType()) {
@@ -307,8 +353,8 @@ bool AutoPlayer::PlayContestRoom(Level& level) {
         }
     if (pack) {
         if (!Pressable(pack->Button())) return true;
-        Platform::Console::Log("AutoPlayer: the contest room's panel offers the pack " + InventoryPackTypeInfo::Name(pack->PackType()) +
-                               " and nothing to place: touching the pack");
+        Say("the contest room's panel offers the pack " + InventoryPackTypeInfo::Name(pack->PackType()) +
+            " and nothing to place: touching the pack");
         Tap(*pack->Button()->GetComponent<Platform::RectTransform>());
         _levelRest = 30;
         return true;
@@ -332,7 +378,7 @@ bool AutoPlayer::PlayPackOpening() {
         if (Pressable(button.Get())) {
             std::size_t shown = 0;
             for (const auto& cell : screen->FurnitureCells()) shown += cell && cell->GetGameObject().ActiveInHierarchy() ? 1 : 0;
-            Platform::Console::Log("AutoPlayer: the pack-opening screen shows " + std::to_string(shown) + " received items: touching continue");
+            Say("the pack-opening screen shows " + std::to_string(shown) + " received items: touching continue");
             Tap(*button->GetComponent<Platform::RectTransform>());
             return true;
         }
@@ -344,8 +390,8 @@ bool AutoPlayer::PlayPackOpening() {
     for (const auto& button : screen->_tapToOpenButtons)
         if (!open && Pressable(button.Get())) open = button.Get();
     if (!open) return true;
-    Platform::Console::Log("AutoPlayer: the pack-opening screen holds " + std::to_string(selected->Count()) + " " +
-                           InventoryPackTypeInfo::Name(selected->PackType()) + " packs: touching open");
+    Say("the pack-opening screen holds " + std::to_string(selected->Count()) + " " +
+        InventoryPackTypeInfo::Name(selected->PackType()) + " packs: touching open");
     Tap(*open->GetComponent<Platform::RectTransform>());
     return true;
 }
@@ -358,7 +404,7 @@ bool AutoPlayer::LeaveContestRoom() {
         return true;
     }
     if (!screen->Interactable() || !Pressable(screen->_homeButton.Get())) return true;
-    Platform::Console::Log("AutoPlayer: the pause screen is open in the contest room: touching its home button");
+    Say("the pause screen is open in the contest room: touching its home button");
     Tap(*screen->_homeButton->GetComponent<Platform::RectTransform>());
     _levelRest = 60;
     return true;
@@ -367,10 +413,10 @@ bool AutoPlayer::LeaveContestRoom() {
 bool AutoPlayer::ContestRoomLeft() {
     if (_contestStep != ContestStep::Level) return false;
     _contestRoomSince = _contestRoomIdleSince = -1;
-    // The room took its level of the play.
-    ++_completed;
     Platform::Console::LogWarning("AutoPlayer: the contest room was left before it was finished; back on the map without a design to "
                                   "submit");
+    // The room took its level of the play.
+    CountLevel("the contest room, left unfinished");
     _contestStep = ContestStep::Voting;
     _contestFrames = 0;
     _step = Step::Map;
@@ -380,7 +426,7 @@ bool AutoPlayer::ContestRoomLeft() {
 bool AutoPlayer::PlayContestScreens() {
     const auto touch = [this](Wendax::UI::WenButton* button, const std::string& what) {
         if (!Pressable(button)) return;
-        Platform::Console::Log("AutoPlayer: " + what);
+        Say(what);
         Tap(*button->GetComponent<Platform::RectTransform>());
     };
     const auto& screens = Wendax::UIScreenLayout::Screens();
@@ -391,8 +437,28 @@ bool AutoPlayer::PlayContestScreens() {
     }
     if (auto* start = dynamic_cast<LiveopsEventStartPopup*>(top)) {
         if (!start->Interactable()) return true;
+        if (_startPopup.Get() != start) {
+            _startPopup = start;
+            _startPopupTaps = 0;
+        }
+        // A start that does not take (a price the player cannot pay, a store that cannot open)
+        // leaves the contest: the popup closed, said once, no other contest entered this run.
+        if (_startPopupTaps >= MostStartPopupTaps) {
+            if (!Pressable(start->_closeButton.Get())) return true;
+            if (_startPopupTaps++ == MostStartPopupTaps) {
+                Platform::Console::LogWarning(
+                    "AutoPlayer: the contest's start popup stays open after " + std::to_string(MostStartPopupTaps) +
+                    " touches of its start button: closing it and going on without contests this run");
+                _enteringRefused = true;
+            }
+            touch(start->_closeButton.Get(),
+                  "the contest's start popup did not start the contest: touching its close button");
+            _contestStep = ContestStep::None;
+            return true;
+        }
         auto* button = Pressable(start->_freeStartEventButton.Get()) ? start->_freeStartEventButton.Get() : start->_priceStartEventButton.Get();
         if (!Pressable(button)) return true;
+        ++_startPopupTaps;
         touch(button, "the contest's start popup is open: touching its start button");
         _contestStep = ContestStep::Entering;
         _contestFrames = 0;
@@ -425,6 +491,7 @@ bool AutoPlayer::PlayVotePopup() {
         _voteFrames = 0;
         return false;
     }
+    _votePopupSeen = true;
     if ((_touches && !_touches->Finished()) || !popup->IsActive() || !popup->Interactable()) return true;
     ++_voteFrames;
     const auto touch = [this](const Platform::ObjectRef<Wendax::UI::WenButton>& button, const std::string& what) {
@@ -432,7 +499,7 @@ bool AutoPlayer::PlayVotePopup() {
         if (!pressed || !pressed->IsInteractable() || !pressed->GetGameObject().ActiveInHierarchy()) return false;
         const auto* rect = pressed->GetComponent<Platform::RectTransform>();
         if (!rect) return false;
-        Platform::Console::Log("AutoPlayer: the voting popup: " + what);
+        Say("the voting popup: " + what);
         Tap(*rect);
         return true;
     };
@@ -460,9 +527,17 @@ bool AutoPlayer::PlayVotePopup() {
         }
         case VoteVariantStage::Result: return true;
         case VoteVariantStage::Reward:
-            if (touch(popup->_continueButton, "touching continue for the cycle's reward")) _voteCycleTaken = true;
+            // A cooldown follows the cycle: the player comes back once it is over.
+            if (touch(popup->_continueButton, "touching continue for the cycle's reward"))
+                _voteAgainAt = Platform::FrameLoop::Instance().UnscaledTime() + VoteRecheckSeconds;
             return true;
-        case VoteVariantStage::CoolDown: touch(popup->_waitButton, "in its cooldown: touching wait"); return true;
+        case VoteVariantStage::CoolDown:
+            // Nothing to vote on until the countdown ends: the popup is closed and the play goes
+            // on, the button touched again a while later.
+            if (touch(popup->_waitButton,
+                      "in its cooldown (" + Text(popup->_timerView) + " left): touching wait; voting again later"))
+                _voteAgainAt = Platform::FrameLoop::Instance().UnscaledTime() + VoteRecheckSeconds;
+            return true;
     }
     return true;
 }

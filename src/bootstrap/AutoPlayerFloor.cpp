@@ -40,7 +40,7 @@ bool AutoPlayer::PlayFloors(Level& level, const Platform::Camera& camera) {
             const auto* rect = pin ? pin->Root() : nullptr;
             if (!rect || !floor->IsPinVisible() || !pin->CanClick()) continue;
             ++touches;
-            Platform::Console::Log("AutoPlayer: touching the pin of the floor " + name);
+            Say("touching the pin of the floor " + name);
             Tap(*rect);
             _levelRest = FloorRestAfterTap;
             return true;
@@ -56,7 +56,7 @@ bool AutoPlayer::PlayFloors(Level& level, const Platform::Camera& camera) {
         if (boxTaps == 0) {
             ++boxTaps;
             if (auto* collider = box->Collider()) {
-                Platform::Console::Log("AutoPlayer: tapping the floor box of the floor " + name);
+                Say("tapping the floor box of the floor " + name);
                 TapWorld(camera, collider->Bounds().center);
                 _levelRest = FloorRestAfterTap;
                 return true;
@@ -73,7 +73,7 @@ bool AutoPlayer::PlayFloors(Level& level, const Platform::Camera& camera) {
             sweep.push_back({bounds.center.x, bounds.max().y, bounds.center.z});
         }
         if (sweep.empty()) return false;
-        Platform::Console::Log("AutoPlayer: laying the floor " + name + " (" + std::to_string(sweep.size()) + " tiles left)");
+        Say("laying the floor " + name + " (" + std::to_string(sweep.size()) + " tiles left)");
         Rub(camera, {sweep});
         _levelRest = FloorRestAfterSweep;
         return true;

@@ -169,8 +169,8 @@ bool AutoPlayer::PlayHousePin() {
         if (DragMapToward(*at, id + "'s pin")) return true;
         if (!Touchable(button)) return true;
         if (DragMapFromCover(*button, *at, id + "'s pin")) return true;
-        Platform::Console::Log("AutoPlayer: level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the house " +
-                               id + ": touching its pin");
+        Say("level " + std::to_string(_completed + 1) + " of " + std::to_string(_levels) + ", the house " + id +
+            ": touching its pin");
         Tap(*rect);
         _housePinTouched = true;
         _houseId = id;
@@ -201,8 +201,8 @@ bool AutoPlayer::PlayHousePlotSkip(RenovationMapScreen& screen) {
         if (DragMapToward(*at, id + "'s reconstruction timer")) return true;
         if (!Touchable(skip)) return true;
         if (DragMapFromCover(*skip, *at, id + "'s reconstruction timer")) return true;
-        Platform::Console::Log("AutoPlayer: the plot of the house " + id + " is being rebuilt: touching its timer's skip for " +
-                               std::to_string(timer->SkipPrice()) + " gems");
+        Say("the plot of the house " + id + " is being rebuilt: touching its timer's skip for " +
+            std::to_string(timer->SkipPrice()) + " gems");
         Tap(*rect);
         _skippedPlots.insert(id);
         _settleFrames = RestAfterPinTap;
@@ -225,7 +225,7 @@ bool AutoPlayer::PlayHouseSale() {
                                             " times and its screen is still open; leaving it be");
             return false;
         }
-        Platform::Console::Log("AutoPlayer: " + what);
+        Say(what);
         Tap(*button->GetComponent<Platform::RectTransform>());
         return true;
     };
@@ -252,8 +252,8 @@ bool AutoPlayer::PlayHouseOffer() {
     // The sale followed ends once its house is sold.
     if (const auto* sold = SaleRecord(_saleHouse); sold && sold->State == HouseOfferState::OfferAccepted) {
         auto* save = GameSaveData::Instance();
-        Platform::Console::Log("AutoPlayer: " + _saleHouse + " is sold; back on the map with " +
-                               std::to_string(save ? save->GetCurrency(Currency::Bucks) : 0) + " bucks");
+        Say(_saleHouse + " is sold; back on the map with " +
+            std::to_string(save ? save->GetCurrency(Currency::Bucks) : 0) + " bucks");
         _saleHouse.clear();
         _saleWaitLogged = false;
         return false;
@@ -267,10 +267,12 @@ bool AutoPlayer::PlayHouseOffer() {
     if (NarrativeDialogsScreen::Current() || screen->TutorialTapTarget()) return false;
     const bool hold = _completed >= _levels;
     if (offer->State == HouseOfferState::WaitingOffer) {
-        if (hold && !std::exchange(_saleWaitLogged, true))
-            Platform::Console::Log("AutoPlayer: waiting on the map for the first buyer of " + _saleHouse + " (due in " +
-                                   HouseOfferCountdown::Text(HouseOfferCountdown::RemainingTime(offer->OfferTime)) + ")");
-        return hold;
+        if (!hold) return false;
+        if (!std::exchange(_saleWaitLogged, true))
+            Say("waiting on the map for the first buyer of " + _saleHouse + " (due in " +
+                HouseOfferCountdown::Text(HouseOfferCountdown::RemainingTime(offer->OfferTime)) + ")");
+        WaitFor("the first buyer of " + _saleHouse);
+        return true;
     }
     const auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
     if (Wendax::UIScreenLayout::Screens().size() > 1 || (actions && actions->ActiveAction())) return hold;
@@ -298,7 +300,7 @@ bool AutoPlayer::PlayHouseOffer() {
     if (DragMapToward(*at, _saleHouse + "'s pin")) return true;
     if (!Touchable(button)) return true;
     if (DragMapFromCover(*button, *at, _saleHouse + "'s pin")) return true;
-    Platform::Console::Log("AutoPlayer: a buyer's offer for " + _saleHouse + " has come: touching the house's pin");
+    Say("a buyer's offer for " + _saleHouse + " has come: touching the house's pin");
     Tap(*rect);
     _houseFrames = 0;
     _settleFrames = RestAfterPinTap;
@@ -310,7 +312,7 @@ bool AutoPlayer::DragMapFromCover(const Platform::Button& button, Platform::Vect
     if (IsPartOf(cover, button)) return false;
     const auto edge = BeyondTheEdge(at);
     if (edge == at) return false;
-    Platform::Console::Log("AutoPlayer: " + what + " lies under " + (cover ? cover->Name() : std::string("nothing a touch reaches")));
+    Say(what + " lies under " + (cover ? cover->Name() : std::string("nothing a touch reaches")));
     return DragMapToward(edge, what);
 }
 
@@ -326,8 +328,8 @@ void AutoPlayer::LeaveHouse() {
     ForgetLevel();
     const auto* model = MapObjectsController::Current();
     const bool renovated = model && !_houseId.empty() && model->GetBuildingState(_houseId) >= MapBuildingStateType::Renovated;
-    Platform::Console::Log("AutoPlayer: back on the map from the house " + _houseId + (renovated ? ", renovated" : ""));
-    if (renovated) ++_completed;
+    Say("back on the map from the house " + _houseId + (renovated ? ", renovated" : ""));
+    if (renovated) CountLevel("the house " + _houseId);
     _housePinTouched = false;
     _houseId.clear();
 }
@@ -337,7 +339,7 @@ bool AutoPlayer::PlayHouseNotice() {
     if (!notice) return false;
     auto* close = notice->_closeButton.Get();
     if (notice->Interactable() && !Platform::Tweening::Tweens::IsTweening(notice) && Touchable(close)) {
-        Platform::Console::Log("AutoPlayer: closing the wall painting notice");
+        Say("closing the wall painting notice");
         Tap(*close->GetComponent<Platform::RectTransform>());
         _levelRest = RestAfterTap;
     }
@@ -349,7 +351,7 @@ bool AutoPlayer::PlayHouseDecoration(Platform::GameObject& root, const Platform:
         _droppedItem = nullptr;
         const auto* parent = dropped->GetTransform().Parent();
         if (dropped->IsSnapped() && parent)
-            Platform::Console::Log("AutoPlayer: put " + dropped->GetGameObject().Name() + " down on " + parent->GetGameObject().Name());
+            Say("put " + dropped->GetGameObject().Name() + " down on " + parent->GetGameObject().Name());
         else if (_itemTries[dropped->GetGameObject().Name()] >= MostDrops)
             Platform::Console::LogWarning("AutoPlayer: " + dropped->GetGameObject().Name() + " could not be put down in " + root.Name());
     }
@@ -377,7 +379,7 @@ bool AutoPlayer::PlayHouse(HomeLevel& level) {
     auto* hud = level.Hud();
     if (!house || !hud) return false;
     const auto tap = [this](const Platform::Button& button, const std::string& what) {
-        Platform::Console::Log("AutoPlayer: touching " + what);
+        Say("touching " + what);
         Tap(*button.GetComponent<Platform::RectTransform>());
         _levelRest = RestAfterTap;
         return true;
@@ -432,7 +434,7 @@ bool AutoPlayer::PlayHouse(HomeLevel& level) {
         auto* view = pin ? pin->View() : nullptr;
         if (view && view->GetGameObject().ActiveInHierarchy() && view->CanClick() && !room->IsLocked()) {
             if (_houseTaps[name]++ >= MostPinTaps) return true;
-            Platform::Console::Log("AutoPlayer: touching the pin of the room " + name);
+            Say("touching the pin of the room " + name);
             // The rooms' boxes and items share names: each room counts its own touches.
             _boxTaps.clear();
             _itemTries.clear();

@@ -25,11 +25,11 @@ bool AutoPlayer::PlayProfile(RenovationMapScreen& map) {
             auto* pressed = button ? button->_button.Get() : nullptr;
             const auto* rect = pressed ? pressed->GetComponent<Platform::RectTransform>() : nullptr;
             if (!rect || !pressed->IsInteractable() || !pressed->GetGameObject().ActiveInHierarchy()) {
-                Platform::Console::Log("AutoPlayer: the map's profile button is not shown; going on without it");
+                Say("the map's profile button is not shown; going on without it");
                 _profileStep = ProfileStep::Done;
                 return false;
             }
-            Platform::Console::Log("AutoPlayer: touching the map's profile button");
+            Say("touching the map's profile button");
             Tap(*rect);
             _profileStep = ProfileStep::Opening;
             _profileFrames = 0;
@@ -47,10 +47,10 @@ bool AutoPlayer::PlayProfile(RenovationMapScreen& map) {
             }
             const auto text = [](const Platform::ObjectRef<Platform::Text>& shown) { return shown ? shown->GetText() : std::string("?"); };
             const auto* field = screen->_nameField ? screen->_nameField->_inputField.Get() : nullptr;
-            Platform::Console::Log("AutoPlayer: the profile screen shows '" + (field ? field->GetText() : std::string("?")) +
-                                   "', rating " + text(screen->_mainRatingText) + ", designs " + text(screen->_designsText) +
-                                   ", gallery cells " + std::to_string(screen->_gallery ? screen->_gallery->Items().size() : 0) +
-                                   "; touching its close button");
+            Say("the profile screen shows '" + (field ? field->GetText() : std::string("?")) + "', rating " +
+                text(screen->_mainRatingText) + ", designs " + text(screen->_designsText) + ", gallery cells " +
+                std::to_string(screen->_gallery ? screen->_gallery->Items().size() : 0) +
+                "; touching its close button");
             auto* close = screen->_closeButton.Get();
             const auto* rect = close ? close->GetComponent<Platform::RectTransform>() : nullptr;
             if (!rect) {
@@ -66,7 +66,8 @@ bool AutoPlayer::PlayProfile(RenovationMapScreen& map) {
         case ProfileStep::Closing:
             if (screen && ++_profileFrames <= 600) return true;
             if (screen) Platform::Console::LogError("AutoPlayer: the profile screen did not close");
-            else Platform::Console::Log("AutoPlayer: the profile screen closed");
+            else
+                Say("the profile screen closed");
             _profileStep = ProfileStep::Done;
             return false;
         case ProfileStep::Done: return false;

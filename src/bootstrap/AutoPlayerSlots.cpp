@@ -50,9 +50,9 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         auto* slot = dynamic_cast<RenovationPlaceholder*>(_sellTarget.Get());
         const bool sold = !slot || slot->WasSold;
         if (!sold && Gestures::HoldTiming::RealTimeNow() - _sellHoldStarted < MostHoldSeconds) return true;
-        Platform::Console::Log(std::string("AutoPlayer: ") + (sold ? "sold " : "gave up holding ") +
-                               (slot ? slot->GetGameObject().Name() : std::string("the old piece")));
-        _touches = std::make_unique<Platform::InputScript>();
+        Say(std::string(sold ? "sold " : "gave up holding ") +
+            (slot ? slot->GetGameObject().Name() : std::string("the old piece")));
+        StartTouches();
         _touches->Touch({{0, _sellHoldAt, Platform::TouchPhase::Ended}}).Next().Touch({});
         _touches->Play();
         _sellHoldStarted = -1;
@@ -75,7 +75,7 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         }
         if (!cell) {
             if (!Live(panel->_backButton.Get())) return true;
-            Platform::Console::Log("AutoPlayer: the variant panel offers nothing: touching its back button");
+            Say("the variant panel offers nothing: touching its back button");
             Tap(*RectOf(panel->_backButton.Get()));
             _levelRest = RestAfterChoice;
             return true;
@@ -83,14 +83,15 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         if (!cell->IsSelected()) {
             if (!Live(cell->Button()) || !RectOf(cell->Button())) return true;
             const auto at = Platform::RectTransformUtility::PixelCenter(*RectOf(cell->Button()));
-            Platform::Console::Log("AutoPlayer: touching the variant " + cell->NullableRedecorLibraryObject()->GuidString() + " at " +
-                                   (at ? std::to_string(static_cast<int>(at->x)) + "," + std::to_string(static_cast<int>(at->y)) : std::string("no point")));
+            Say("touching the variant " + cell->NullableRedecorLibraryObject()->GuidString() + " at " +
+                (at ? std::to_string(static_cast<int>(at->x)) + "," + std::to_string(static_cast<int>(at->y))
+                    : std::string("no point")));
             Tap(*RectOf(cell->Button()));
             _levelRest = RestAfterCellTap;
             return true;
         }
         if (!Live(panel->_selectButton.Get())) return true;
-        Platform::Console::Log("AutoPlayer: choosing " + cell->NullableRedecorLibraryObject()->GuidString() + " in the variant panel");
+        Say("choosing " + cell->NullableRedecorLibraryObject()->GuidString() + " in the variant panel");
         Tap(*RectOf(panel->_selectButton.Get()));
         _levelRest = RestAfterChoice;
         return true;
@@ -106,8 +107,8 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         _sellHoldAt = {at.x, at.y};
         _sellHoldStarted = Gestures::HoldTiming::RealTimeNow();
         _sellTarget = slot;
-        Platform::Console::Log("AutoPlayer: holding " + model->GetGameObject().Name() + " until it sells");
-        _touches = std::make_unique<Platform::InputScript>();
+        Say("holding " + model->GetGameObject().Name() + " until it sells");
+        StartTouches();
         _touches->Touch({{0, _sellHoldAt, Platform::TouchPhase::Began}}).Next().Touch({{0, _sellHoldAt, Platform::TouchPhase::Stationary}});
         _touches->Play();
         return true;
@@ -124,7 +125,7 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         int& taps = _boxTaps["pin:" + object->GetGameObject().Name()];
         if (taps >= MostPinTaps) continue;
         ++taps;
-        Platform::Console::Log("AutoPlayer: touching the pin of " + object->GetGameObject().Name());
+        Say("touching the pin of " + object->GetGameObject().Name());
         Tap(*rect);
         _levelRest = RestAfterPinTap;
         return true;

@@ -91,7 +91,7 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
         const auto* rect = screen->GetComponent<Platform::RectTransform>();
         if (rect && text && text->GetGameObject().ActiveInHierarchy() && screen->Interactable() && screen->CurrentItem() < 0 &&
             _hintTries["the sorting screen"]++ < MostHintTries) {
-            Platform::Console::Log("AutoPlayer: the sorting tutorial screen invites a tap: touching it");
+            Say("the sorting tutorial screen invites a tap: touching it");
             Tap(*rect);
             // Its fade out takes a moment: a second tap only on a screen still there after it.
             _levelRest = 60;
@@ -112,8 +112,8 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
             const auto* destination = pair->Destination.Target.Get();
             const auto end = ArcEnd(root);
             if (end || destination) {
-                Platform::Console::Log("AutoPlayer: the tutorial's hand slides from " + name + ": dragging it " +
-                                       (end ? "to the end of its hint" : "to " + destination->GetGameObject().Name()));
+                Say("the tutorial's hand slides from " + name + ": dragging it " +
+                    (end ? "to the end of its hint" : "to " + destination->GetGameObject().Name()));
                 DragItem(*camera, *item, end ? *end : destination->Position());
                 _droppedItem = item;
                 _levelRest = 30;
@@ -139,8 +139,10 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
         else
             at = pixelOf(params->Point(*overlay));
         if (at && _hintTries["tap " + Pixel(*at)]++ < MostHintTries) {
-            Platform::Console::Log("AutoPlayer: the tutorial's hand taps at " + Pixel(*at) + ": touching " +
-                                   (element ? element->GetGameObject().Name() : object ? object->GetGameObject().Name() : "there"));
+            Say("the tutorial's hand taps at " + Pixel(*at) + ": touching " +
+                (element  ? element->GetGameObject().Name()
+                 : object ? object->GetGameObject().Name()
+                          : "there"));
             TapAt(*at);
             _levelRest = 45;
             return true;
@@ -175,7 +177,7 @@ bool AutoPlayer::PlayPurchasePopup() {
         !button->GetGameObject().ActiveInHierarchy() || button->GetTransform().LossyScale().x < 0.99f)
         return true;
     if (_purchaseTaps++ >= MostHintTries) return true;
-    Platform::Console::Log("AutoPlayer: the purchase popup of " + popup->Parameters().HouseId + " is open: touching its purchase button");
+    Say("the purchase popup of " + popup->Parameters().HouseId + " is open: touching its purchase button");
     Tap(*rect);
     return true;
 }

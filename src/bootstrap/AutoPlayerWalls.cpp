@@ -53,7 +53,7 @@ bool AutoPlayer::PlayWalls(Level& level, const Platform::Camera& camera) {
                     auto* button = variant ? variant->Button() : nullptr;
                     const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
                     if (!rect || !Pressable(button)) continue;
-                    Platform::Console::Log("AutoPlayer: choosing a paint for the wall " + name + " in the variant panel");
+                    Say("choosing a paint for the wall " + name + " in the variant panel");
                     Tap(*rect);
                     _levelRest = WallRestAfterTap;
                     return true;
@@ -62,7 +62,7 @@ bool AutoPlayer::PlayWalls(Level& level, const Platform::Camera& camera) {
             auto* select = selector->_selectButton.Get();
             const auto* rect = select ? select->GetComponent<Platform::RectTransform>() : nullptr;
             if (!rect || !Pressable(select)) return false;
-            Platform::Console::Log("AutoPlayer: touching the select button of the wall " + name);
+            Say("touching the select button of the wall " + name);
             Tap(*rect);
             _levelRest = WallRestAfterTap;
             return true;
@@ -72,7 +72,7 @@ bool AutoPlayer::PlayWalls(Level& level, const Platform::Camera& camera) {
             const auto* rect = pin ? pin->Root() : nullptr;
             if (!rect || !wall->IsPinVisible() || !pin->CanClick()) continue;
             ++touches;
-            Platform::Console::Log("AutoPlayer: touching the pin of the wall " + name);
+            Say("touching the pin of the wall " + name);
             Tap(*rect);
             _levelRest = WallRestAfterTap;
             return true;
@@ -88,8 +88,8 @@ bool AutoPlayer::PlayWalls(Level& level, const Platform::Camera& camera) {
         if (boxTaps == 0) {
             ++boxTaps;
             if (auto* collider = box->Collider()) {
-                Platform::Console::Log(std::string("AutoPlayer: tapping the ") + (box->IsWallpaperBox() ? "wallpaper" : "paint") + " box of the wall " +
-                                       name);
+                Say(std::string("tapping the ") + (box->IsWallpaperBox() ? "wallpaper" : "paint") +
+                    " box of the wall " + name);
                 TapWorld(camera, collider->Bounds().center);
                 _levelRest = WallRestAfterTap;
                 return true;
@@ -104,7 +104,8 @@ bool AutoPlayer::PlayWalls(Level& level, const Platform::Camera& camera) {
             if (tiles[i].hardToPaint || wall->Tiles[i].Object || !paint || !paint->GetGameObject().ActiveInHierarchy()) continue;
             const auto& at = paint->GetTransform();
             if (box->IsWallpaperBox()) {
-                Platform::Console::Log("AutoPlayer: wallpapering the column of " + tiles[i].placeholder->GetGameObject().Name() + " of the wall " + name);
+                Say("wallpapering the column of " + tiles[i].placeholder->GetGameObject().Name() + " of the wall " +
+                    name);
                 TapWorld(camera, at.Position());
                 _levelRest = WallRestAfterTap;
                 return true;
@@ -112,7 +113,7 @@ bool AutoPlayer::PlayWalls(Level& level, const Platform::Camera& camera) {
             strokes.push_back({at.TransformPoint({0.0f, 0.0f, 0.0f}), at.TransformPoint({0.1f, 0.0f, 0.0f}), at.TransformPoint({-0.1f, 0.0f, 0.0f})});
         }
         if (strokes.empty()) return false;
-        Platform::Console::Log("AutoPlayer: painting the wall " + name + " (" + std::to_string(strokes.size()) + " tiles left)");
+        Say("painting the wall " + name + " (" + std::to_string(strokes.size()) + " tiles left)");
         Rub(camera, strokes);
         _levelRest = WallRestAfterRub;
         return true;

@@ -34,6 +34,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/gamebackend/Client.h"
+#include "platform/mobile/GameServicesClient.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/runtime/FrameLoop.h"
 #include "sdk/Zentrik.h"
@@ -178,6 +179,8 @@ void Bootstrap::Compose() {
     Wendax::AdsServiceModuleExtensions::AddAdsService(*builder, &Wendax::AdsServiceHelper::Configure);
     Wendax::AppReviewServiceModuleExtensions::AddAppReviewService(*builder, &Bootstrap::ConfigureAppReviewService);
     Wendax::Assets::AddressableServiceModuleExtensions::AddAddressableService(*builder, &Bootstrap::ConfigureAddressableService);
+    // The local server plays the platform's game service too: it issues the sign-in codes.
+    Platform::Mobile::GameServicesClient::SetServer(ServerUrl());
     Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(*builder, &GameSocialServiceHelper::Configure);
     Galvora::GalvoraServicesClient::InstallHttpRequestLayer();
     // Every storage write of the backend library carries the publisher identity's query.

@@ -82,6 +82,7 @@
 #include "platform/scene/SceneManager.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "recycling/RecyclingController.h"
+#include "recycling/RecyclingLink.h"
 #include "recycling/RecyclingScreenView.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/CloudSaveContent.h"
@@ -108,15 +109,17 @@
 namespace Game::BootstrapScene {
 
 std::shared_ptr<Wendax::Localization::ILocalizationServiceConfig> LoadLocalizationServiceConfig() {
-    return std::make_shared<Wendax::Localization::LocalizationServiceConfigAsset>();
+    return Wendax::Localization::LocalizationServiceConfigAsset::Load("LocalizationServiceConfig");
 }
 
 /// The scene of template objects rewards, hints and outlines clone by name ("PrefabTemplates"),
 /// loaded through the asset service with each build of the game layer and unloaded with its
-/// other scenes. A load that fails is logged; the game then runs without templates.
+/// other scenes. A load that fails is logged; the game then runs without templates. It is part of
+/// the layer's content, not a step of its own in the start-up list.
 class PrefabTemplatesFeature final : public IGameFeature {
 public:
     std::string Name() const override { return "PrefabTemplates"; }
+    bool HasStartupLine() const override { return false; }
     Platform::Task<void> InitAsync(const GameFeatureContext&, Platform::CancellationToken) override {
         if (PrefabTemplates::Instance()) co_return;
         auto loading = Wendax::Assets::AddressableUtils::LoadSceneAsync(std::string("PrefabTemplates"), Platform::LoadSceneMode::Additive);
@@ -143,6 +146,14 @@ public:
 private:
     std::weak_ptr<ControllerFeature<GameEventsController>> _events;
 };
+
+/// The recycling controller of the game layer's current build; null while it is not built.
+RecyclingController* CurrentRecycling() {
+    auto* manager = GameManager::Instance();
+    auto* feature = manager ? manager->Features().Find(GameManager::RecyclingControllerStep) : nullptr;
+    auto* recycling = dynamic_cast<ControllerFeature<RecyclingController>*>(feature);
+    return recycling ? recycling->Get() : nullptr;
+}
 
 }  // namespace
 
@@ -176,7 +187,10 @@ void AddGameFeatures(GameFeatureRegistry& features) {
     });
     features.Add(std::make_shared<ControllerFeature<RecyclingController>>(
         GameManager::RecyclingControllerStep, [](const GameFeatureContext& context) {
-            return std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());
+            auto controller = std::make_unique<RecyclingController>(context.Save.RecyclingData, context.Settings.RecyclingSettings());
+            // The economy's link relays this build's changes to listeners that outlive it.
+            if (auto* link = dynamic_cast<RecyclingLink*>(EconomyLinks::Recycling())) link->Attach(*controller);
+            return controller;
         }));
     auto map = std::make_shared<ControllerFeature<MapObjectsController>>(GameManager::MapObjectsControllerStep,
                                                                           &MapObjectsController::Create);
@@ -353,7 +367,7 @@ void InstallEconomyLinks() {
                            .MapObjects = std::make_shared<MapObjectsLink>(&GameWiring::CurrentMapObjects),
                            .Missions = std::make_shared<MissionsLink>(missions),
                            .Narrative = narrative,
-                           .Recycling = std::make_shared<RecyclingController>(),
+                           .Recycling = std::make_shared<RecyclingLink>(&CurrentRecycling),
                            .Store = std::make_shared<StoreScreens>(),
                            .Avatars = std::make_shared<ProfileAvatarsLink>(),
                            .LiveOps = LiveOpsManager::Instance(),

@@ -25,6 +25,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/localization/LocalizationService.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
@@ -204,6 +206,14 @@ void ScreenshotRecorder::Take(const std::vector<std::string>& moments) {
             return Fail(error.what());
         }
         _written.push_back(path);
+    }
+    // A text that reads as a key was never looked up, or its key has no text ("…_key", the keys'
+    // naming): either way the player reads a key.
+    auto& localization = Wendax::Localization::LocalizationService::Instance();
+    for (const auto* text : Platform::ScreenFrame::DrawnTexts()) {
+        const auto& shown = text->GetText();
+        if (shown.ends_with("_key") || (localization.IsReady() && localization.HasLocalizedString(shown)))
+            Platform::Console::LogError("Screenshots: " + _written.back() + " shows the key '" + shown + "' where its text belongs");
     }
     // In a window, what the window shows is read back and held against the frame drawn headless.
     if (auto* window = Platform::GameWindow::Current()) {

@@ -21,7 +21,9 @@ class GameManager;
 /// canvases has moved or faded (the screen's show animation and the room camera's travel are
 /// over), at the latest MaxWaitSeconds after the moment, and at once when the screen starts to
 /// close or the game quits. A folder that cannot be made or written is one logged error, and no
-/// more pictures are taken. With a game window open, each picture's moment also logs whether the
+/// more pictures are taken. A picture that shows a text reading as a key (one the texts know, or
+/// one named "…_key" that has no text) logs an error naming the picture and the key. With a game
+/// window open, each picture's moment also logs whether the
 /// window, read back, shows the same frame drawn at its size. Main thread.
 class ScreenshotRecorder final : public Platform::Component {
 public:

@@ -9,49 +9,9 @@
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 #include "state/Currency.h"
+#include "state/RecyclingObject.h"
 
 namespace Game {
-
-enum class RecyclingObjectState : std::int32_t {
-    None = 0,
-    Loading = 1,
-    Processing = 2,
-    ReadyToClaim = 3,
-    Locked = 4,
-};
-
-/// One slot of an order: a resource and its count.
-struct RecyclingSlot {
-    Currency Resource = Currency::None;
-    std::int32_t Count = 0;
-};
-
-/// A recycling object and its order, as the tutorials read it.
-struct RecyclingObjectInfo {
-    std::string Id;
-    RecyclingObjectState State = RecyclingObjectState::Locked;
-    /// The order is one of the predefined tutorial orders.
-    bool IsPredefined = false;
-    std::vector<RecyclingSlot> TargetResources;
-    /// Parallel to TargetResources: what has been loaded of each.
-    std::vector<RecyclingSlot> LoadedResources;
-    /// The tools the order gives, one per tool slot.
-    std::vector<Currency> Tools;
-    /// Indices of the claimed tool slots.
-    std::vector<std::int32_t> ClaimedTools;
-
-    bool IsToolClaimed(std::int32_t slot) const {
-        for (auto claimed : ClaimedTools)
-            if (claimed == slot) return true;
-        return false;
-    }
-    /// The loaded amount of a target slot is below its count (false for a slot the order lacks).
-    bool IsSlotBelowTarget(std::size_t slot) const {
-        if (slot >= TargetResources.size()) return false;
-        const auto loaded = slot < LoadedResources.size() ? LoadedResources[slot].Count : 0;
-        return loaded < TargetResources[slot].Count;
-    }
-};
 
 /// The recycling controller of the game layer. Main thread.
 class IRecycling {
@@ -66,7 +26,8 @@ public:
     virtual std::int32_t GetPredefinedRecyclingOrdersCount() const = 0;
     /// Objects whose state satisfies comparison(state, object state), or equals `state` without one.
     virtual std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state, const StateComparison& comparison = {}) const = 0;
-    /// A known object goes to its first active state with a prepared order; an unknown id does nothing.
+    /// A locked object goes to Loading with its first order; an unknown id or an object unlocked
+    /// already changes nothing.
     virtual void UnlockRecyclingObject(const std::string& objectId) = 0;
     /// Recycling can be used now (unlocked, and the server clock synchronised or the tutorial
     /// order running); none by default.
@@ -77,13 +38,18 @@ public:
         if (closed) closed();
     }
 
-    // The recycling objects. The pointers stay valid until the next call that changes objects.
+    // The recycling objects: the records of the save, in their order. A pointer stays valid while
+    // the game layer that answered it stands (a rebuild replaces the records).
     /// The first object neither None nor Locked, or null.
-    virtual const RecyclingObjectInfo* GetFirstOrDefaultUnlockedRecyclingObject() const { return nullptr; }
+    virtual const RecyclingObject* GetFirstOrDefaultUnlockedRecyclingObject() const { return nullptr; }
     /// The first object in `state`, or null.
-    virtual const RecyclingObjectInfo* GetFirstOrDefaultRecyclingObject(RecyclingObjectState) const { return nullptr; }
+    virtual const RecyclingObject* GetFirstOrDefaultRecyclingObject(RecyclingObjectState) const { return nullptr; }
     /// The object of the id, or null.
-    virtual const RecyclingObjectInfo* GetRecyclingObject(const std::string&) const { return nullptr; }
+    virtual const RecyclingObject* GetRecyclingObject(const std::string&) const { return nullptr; }
+    /// The id of one of the objects; empty for a record that is none of them.
+    virtual std::string GetRecyclingObjectId(const RecyclingObject&) const { return {}; }
+    /// Every object.
+    virtual std::vector<const RecyclingObject*> GetRecyclingObjects() const { return {}; }
     /// Some object is not Locked.
     virtual bool IsRecyclingUnlocked() const { return false; }
     /// Gives the object a new order; an unknown id does nothing.

@@ -82,7 +82,7 @@ Platform::Task<void> GameFeatureRegistry::InitRemainingAsync(GameFeatureContext 
                                                              Platform::CancellationToken cancellationToken) {
     for (std::size_t index = 0; index < _features.size(); ++index) {
         if (IsBuiltAt(index)) continue;
-        if (auto logger = Wendax::Loggers::BootstrapLogger::Current())
+        if (auto logger = Wendax::Loggers::BootstrapLogger::Current(); logger && _features[index]->HasStartupLine())
             Vornis::BootstrapLoggerExtensions::Log(*logger, " - Init " + _features[index]->Name());
         co_await BuildAt(index, context, cancellationToken);
     }

@@ -23,7 +23,8 @@ public:
     void SetResumeOrder(std::vector<std::shared_ptr<IGameFeature>> features);
 
     /// Builds every feature, one after another in the order they were added, each after the
-    /// previous one's task completed, logging " - Init <Name>" first. A failing feature ends the
+    /// previous one's task completed, logging " - Init <Name>" first (unless the feature has no
+    /// start-up line). A failing feature ends the
     /// build with its error: the features built before it stay built, the later ones are not built.
     /// InvalidOperationException while any feature is built (tear them down first).
     Platform::Task<void> InitAsync(GameFeatureContext context, Platform::CancellationToken cancellationToken);

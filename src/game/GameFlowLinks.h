@@ -157,6 +157,8 @@ public:
     virtual IngameLocationType CurrentLocation() const = 0;
     /// The action being executed is a narrative action.
     virtual bool IsNarrativeActionActive() const = 0;
+    /// An action is being executed.
+    virtual bool IsActionActive() const { return false; }
     /// Calls `listener` whenever the active action changes, also to none; until the subscription
     /// goes or the queue is deinitialised.
     virtual Platform::Subscription SubscribeActiveActionChanged(std::function<void()> listener) = 0;

@@ -132,8 +132,8 @@ GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neigh
     }
     parts.ResourcesContainer = resources.GetComponent<Platform::RectTransform>();
     EnergyCounter(root);
-    // The settings button on a canvas of its own in the screen's top right corner, above the map
-    // hub and below the screens it opens, so that a touch reaches it.
+    // The settings button on a canvas of its own in the screen's top right corner, so that a touch
+    // reaches it over the map hub; the screens over the hub, the ones it opens among them, cover it.
     auto& settingsCanvas = Child(root, "SettingsCanvas");
     auto& settingsCanvasCanvas = settingsCanvas.AddComponent<Platform::Canvas>();
     settingsCanvasCanvas.SetOverrideSorting(true);

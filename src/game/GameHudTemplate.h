@@ -25,10 +25,12 @@ struct GameHudNeighbours {
 
 namespace GameHudTemplate {
 
-/// The settings button's canvas: above the map hub (0) and the level, below the settings screen (10).
-inline constexpr int SettingsButtonSortingOrder = 5;
-/// The HUD's own canvas.
+/// The HUD's own canvas: the order of the map hub and the level's canvas, which it is drawn over
+/// (an overlay wins a tie of orders), and below every screen opened over them (order 1 and up).
 inline constexpr int SortingOrder = 0;
+/// The canvases of the HUD's buttons (for their touches), at the HUD's order: a popup's shade
+/// covers them and takes the touches there.
+inline constexpr int SettingsButtonSortingOrder = SortingOrder;
 /// A currency counter's rectangle, in the reference resolution's units.
 struct Size {
     float x, y;

@@ -30,6 +30,16 @@ const LocalNotificationsSettings* GameLayerBindings::Settings() const {
     }
 }
 
+std::optional<std::vector<ILocalNotificationsGame::RecyclingObject>> GameLayerBindings::GetRecyclingObjects() const {
+    auto* recycling = EconomyLinks::Recycling();
+    if (!recycling) return std::nullopt;
+    std::vector<RecyclingObject> objects;
+    for (const auto* object : recycling->GetRecyclingObjects())
+        objects.push_back({static_cast<ILocalNotificationsGame::RecyclingObjectState>(object->State), object->RecyclingStartTime,
+                           object->RecyclingDuration});
+    return objects;
+}
+
 std::optional<ILocalNotificationsGame::Energy> GameLayerBindings::GetEnergy() const {
     auto* energy = EconomyLinks::Energy();
     auto* settings = GameSettings::NullableInstance();

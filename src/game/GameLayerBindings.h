@@ -13,7 +13,7 @@ class GameFeatureRegistry;
 
 /// Reads the save and the hub at each call, so it never holds a stale record; the timed
 /// controllers are those of the current build of the game layer (none while it is not built).
-/// Features not built yet (recycling objects) answer "none". Main thread.
+/// Main thread.
 class GameLayerBindings final : public ILocalNotificationsGame,
                                 public IAppReviewGameData,
                                 public Wendax::IAdsServiceGameData,
@@ -25,7 +25,8 @@ public:
 
     // ILocalNotificationsGame
     const LocalNotificationsSettings* Settings() const override;
-    std::optional<std::vector<RecyclingObject>> GetRecyclingObjects() const override { return std::nullopt; }
+    /// The objects of the economy's recycling; none without one.
+    std::optional<std::vector<RecyclingObject>> GetRecyclingObjects() const override;
     /// None without an energy controller.
     std::optional<Energy> GetEnergy() const override;
 

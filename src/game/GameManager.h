@@ -342,6 +342,11 @@ private:
     Platform::Task<void> LoadMapSceneAsync(bool showTransition, std::function<void()> transitShownCallback,
                                            std::function<void()> shownCallback, std::string focusMapHouseId);
     Platform::Task<void> RestartLevelAsync();
+    /// The level-up screen once the map is free: no level (nor its result screen), no transition,
+    /// no in-game action (a tutorial) running and no tutorial shown, which would hold the input or
+    /// shade the screen.
+    Platform::Task<void> ShowLevelUpScreenAsync();
+    bool _levelUpWaiting = false;
     /// The level-flow part of the tear-down: hints, open screens, missions, the action queue.
     void TeardownLevelFlow();
     static void ReleaseLevelObjects();

@@ -413,6 +413,8 @@ void GameManager::CompleteLevel(std::shared_ptr<Platform::Sprite> photoBefore, s
         }
         MoveToNextLevel(isLinearLevel);
         LoadMapScene(true);
+        // A level ended without its result screen (the tutorial's) counts for cloud saving too.
+        if (save) CloudSavesHelper::TryEnableAfterLevelCompleted(save->LevelNumber - 1);
     }
     _currentLevel = LevelSettings();
     LevelCompleted.Raise();
@@ -478,6 +480,29 @@ void GameManager::CompleteLiveOpsLevel(LiveOpsEventPtr liveOpsEvent, std::shared
 }
 
 void GameManager::ShowLevelUpScreen() {
+    // A level-up asked for again while one waits is shown by it: its XP is taken when it opens.
+    if (_levelUpWaiting) return;
+    Detach(ShowLevelUpScreenAsync());
+}
+
+Platform::Task<void> GameManager::ShowLevelUpScreenAsync() {
+    const Platform::ObjectRef<GameManager> self(this);
+    const auto free = [self] {
+        auto* game = self.Get();
+        auto* actions = GameFlowLinks::Actions();
+        auto* tutorials = GameFlowLinks::Tutorials();
+        // A level scene still loaded is a level's result screen on the way back to the map.
+        return !game || (!game->_isLevelRunning && !game->_levelTransitionBusy && !game->_levelSceneHandle &&
+                         !(actions && actions->IsActionActive()) && !(tutorials && tutorials->SomeTutorialIsVisible()));
+    };
+    if (!free()) {
+        _levelUpWaiting = true;
+        std::function<bool()> until = free;
+        auto token = EngineCancellationTokenSource::GlobalToken();
+        co_await Platform::WaitUntil(until, token);
+        if (!self) co_return;
+        _levelUpWaiting = false;
+    }
     ResultScreenInput input;
     input.AvailableStages = {ResultScreenStageType::Progress};
     input.RewardXp = static_cast<float>(_progressController ? _progressController->GetUIXpDiff() : 0);

@@ -25,8 +25,11 @@ class IGameFeature {
 public:
     virtual ~IGameFeature() = default;
 
-    /// Shown in the start-up log as " - Init <Name>".
+    /// Shown in the start-up log as " - Init <Name>" (see HasStartupLine).
     virtual std::string Name() const = 0;
+    /// False for a part of the game layer's build that is no step of the start-up list: it is
+    /// built in its place without a line of its own.
+    virtual bool HasStartupLine() const { return true; }
     /// Builds the feature's controller. An error ends the game layer's build with that error.
     /// Background work it starts observes `cancellationToken`.
     virtual Platform::Task<void> InitAsync(const GameFeatureContext& context,

@@ -94,14 +94,19 @@ struct QualityGroupEntry {
     }
 };
 
-/// A breaking step of old furniture as authored: its clip by name, its shelf and its collider.
+/// A breaking step of old furniture as authored: its clip by name, its shelf, its collider and the
+/// part it breaks away.
 struct BreakStepEntry {
     std::shared_ptr<Platform::AnimationClip> Animation;
     Platform::ObjectRef<GridShelf> Shelf;
     Platform::ObjectRef<Platform::Collider> DisableCollider;
+    Platform::ObjectRef<Platform::GameObject> BrokenPart;
 
     static void Describe(Members<BreakStepEntry>& m) {
-        m.Field("Animation", &BreakStepEntry::Animation).Field("Shelf", &BreakStepEntry::Shelf).Field("DisableCollider", &BreakStepEntry::DisableCollider);
+        m.Field("Animation", &BreakStepEntry::Animation)
+            .Field("Shelf", &BreakStepEntry::Shelf)
+            .Field("DisableCollider", &BreakStepEntry::DisableCollider)
+            .Field("BrokenPart", &BreakStepEntry::BrokenPart);
     }
 };
 
@@ -545,7 +550,7 @@ void RegisterRenovation() {
             .Field("_enableOccupyShelfs", &AnimatedRecycleFurniture::_enableOccupyShelfs)
             .Property<std::vector<BreakStepEntry>>("_steps", nullptr, [](AnimatedRecycleFurniture& piece, std::vector<BreakStepEntry> steps) {
                 piece._steps.clear();
-                for (auto& step : steps) piece._steps.push_back({std::move(step.Animation), step.Shelf, step.DisableCollider});
+                for (auto& step : steps) piece._steps.push_back({std::move(step.Animation), step.Shelf, step.DisableCollider, step.BrokenPart});
             });
     });
     ComponentTypes::Register<DirtyWindow>("DirtyWindow");
@@ -588,7 +593,6 @@ void RegisterRenovation() {
     ComponentTypes::Register<RenovationPlaceholder>("RenovationPlaceholder", [](ReadOnlyMembers<RenovationPlaceholder>& m) {
         DescribePinObject(m);
         m.Field("NeedToSell", &RenovationPlaceholder::NeedToSell)
-            .Field("HasPredefinedObject", &RenovationPlaceholder::HasPredefinedObject)
             .Field("AllowSell", &RenovationPlaceholder::AllowSell)
             .Field("PredefinedObjectGuid", &RenovationPlaceholder::PredefinedObjectGuid)
             .Field("ShowFromBox", &RenovationPlaceholder::ShowFromBox)

@@ -90,7 +90,7 @@ public:
     bool IsRoomCompleted() const;
     bool AllowExtraDecor() const;
     /// 5 for a room with minimum decoration, else 10 (the house decoration settings').
-    std::int32_t BoxSlots() const;
+    std::int32_t BoxSlots() const override;
 
     /// Appends a box (saved boxes come back through it).
     void AddBox(DecorationBox& box) override;

@@ -176,6 +176,10 @@ void RenovationMapScreen::RegisterWorldScene(const std::string& sceneName, std::
 
 RenovationMapScreen& RenovationMapScreen::AddHub(Platform::Scene& scene) {
     auto& screen = MapHubContent::Build(scene, LayoutDocument);
+    // The hub is the ground the HUD stands on: it keeps the layout's base order, below the HUD,
+    // and every screen opened over it sorts above both.
+    screen.SetOrder(Wendax::UIScreenLayout::Order());
+    screen.SetLockSortingOrder(true);
     screen.WireHub();
     if (const auto& extend = HubExtensionSlot()) extend(screen);
     return screen;
@@ -689,10 +693,14 @@ void RenovationMapScreen::ShadeAndHandOn(Platform::Transform* target, float dela
     _tutorialTarget = &target->GetGameObject();
     if (!tutorials) return;
     const Platform::ObjectRef<Platform::GameObject> held(&target->GetGameObject());
-    auto shade = [held] {
+    const Platform::ObjectRef<RenovationMapScreen> self(this);
+    auto shade = [held, self] {
         auto* object = held.Get();
         auto* flow = GameFlowLinks::Tutorials();
-        if (object && flow) flow->ShowShadeOver(&object->GetTransform(), {});
+        // A tap quicker than the delay has already ended the tutorial (and opened what it
+        // opens): a shade shown now would stay over that screen and take its touches.
+        auto* screen = self.Get();
+        if (object && flow && screen && screen->TutorialTapTarget()) flow->ShowShadeOver(&object->GetTransform(), {});
     };
     if (delay > 0) Platform::Tweening::Tweens::DelayedCall(delay, shade, true).SetId(this);
     else shade();

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "economy/IRecycling.h"
+#include "state/RecyclingObject.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -135,7 +135,7 @@ void RecyclingScreenView::Close() {
     (void)Platform::SceneManager::UnloadSceneAsync(GetGameObject().GetScene());
 }
 
-void RecyclingScreenView::Show(const RecyclingObjectInfo& object, std::int32_t skipPrice) {
+void RecyclingScreenView::Show(const RecyclingObject& object, std::optional<std::int32_t> skipPrice) {
     const bool loading = object.State == RecyclingObjectState::Loading;
     const bool ready = object.State == RecyclingObjectState::ReadyToClaim;
     for (std::size_t slot = 0; slot < _slotButtons.size(); ++slot) {
@@ -143,17 +143,20 @@ void RecyclingScreenView::Show(const RecyclingObjectInfo& object, std::int32_t s
         SetShown(_slotButtons[slot], used, used && object.IsSlotBelowTarget(slot));
         if (!used) continue;
         const auto& target = object.TargetResources[slot];
-        const auto loaded = slot < object.LoadedResources.size() ? object.LoadedResources[slot].Count : 0;
-        SetText(_slotCounts[slot], CurrencyInfo::Name(target.Resource) + " " + std::to_string(loaded) + "/" + std::to_string(target.Count));
+        const auto loaded = slot < object.LoadedResources.size() ? object.LoadedResources[slot].count : 0;
+        SetText(_slotCounts[slot], CurrencyInfo::Name(target.resource) + " " + std::to_string(loaded) + "/" + std::to_string(target.count));
     }
     const bool processing = object.State == RecyclingObjectState::Processing;
-    SetShown(_skipButton, processing, processing);
-    SetText(_skipPrice, std::to_string(skipPrice));
+    SetShown(_skipButton, processing, processing && skipPrice.has_value());
+    SetText(_skipPrice, skipPrice ? std::to_string(*skipPrice) : "-");
     for (std::size_t slot = 0; slot < _toolButtons.size(); ++slot) {
         const bool used = ready && slot < object.Tools.size();
-        const bool claimed = used && object.IsToolClaimed(static_cast<std::int32_t>(slot));
+        // A tool slot of amount 0 has nothing to claim.
+        const bool claimed = used && (object.IsToolClaimed(static_cast<std::int32_t>(slot)) || object.Tools[slot].count == 0);
         SetShown(_toolButtons[slot], used, used && !claimed);
-        if (used) SetText(_toolNames[slot], CurrencyInfo::Name(object.Tools[slot]) + (claimed ? " claimed" : ""));
+        if (used)
+            SetText(_toolNames[slot],
+                    CurrencyInfo::Name(object.Tools[slot].resource) + " " + std::to_string(object.Tools[slot].count) + (claimed ? " claimed" : ""));
     }
 }
 

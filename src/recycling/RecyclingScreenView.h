@@ -1,11 +1,11 @@
 #pragma once
 // The stand-in recycling screen's view, a scene of its own from its document
-// (assets/Local/RecyclingScreen.json): the tutorial object's order slots, its processing skip and
-// its tool slots, the touch blocker and the close button. The stand-in controller opens it with
-// its screen and unloads it when the screen closes; its buttons do the controller's acts, and it
-// shows the object's state after each.
+// (assets/Local/RecyclingScreen.json): the first object's order slots, its processing skip and
+// its tool slots, the touch blocker and the close button. The stand-in screen opens it and unloads
+// it when it closes; its buttons do the screen's acts, and it shows the object's state after each.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -21,7 +21,7 @@ class RectTransform;
 
 namespace Game {
 
-struct RecyclingObjectInfo;
+class RecyclingObject;
 
 /// Main thread.
 class RecyclingScreenView final : public Platform::Component {
@@ -46,8 +46,9 @@ public:
     /// Takes no more touches and unloads the scene; a second call does nothing.
     void Close();
     /// While it loads, the object's slots with their loaded and target amounts (a full one takes no
-    /// touch); while it processes, the skip with its price; once ready, the tools still to claim.
-    void Show(const RecyclingObjectInfo& object, std::int32_t skipPrice);
+    /// touch); while it processes, the skip with its price (none: no skip); once ready, the tools
+    /// with their amounts, those still to claim taking touches.
+    void Show(const RecyclingObject& object, std::optional<std::int32_t> skipPrice);
 
     /// The elements the screen's tutorial parts point at; null when the document has none there.
     Platform::RectTransform* LoadSlot(std::int32_t slot) const;

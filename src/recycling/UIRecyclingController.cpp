@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "recycling/RecyclingController.h"
+#include "recycling/RecyclingLink.h"
 #include "ui/kit/WenButton.h"
 
 namespace Game {
@@ -83,7 +83,7 @@ void UIRecyclingController::Refresh(bool animated) {
 }
 
 void UIRecyclingController::OpenRecyclingScreen() {
-    auto* recycling = dynamic_cast<RecyclingController*>(EconomyLinks::Recycling());
+    auto* recycling = dynamic_cast<RecyclingLink*>(EconomyLinks::Recycling());
     if (!recycling) {
         Platform::Console::LogWarning("Recycling: the recycling button has no recycling to open.");
         return;
@@ -95,7 +95,7 @@ void UIRecyclingController::OpenRecyclingScreen() {
         InputsHelper::SetInputsEnabled(InputType::UI, false);
         if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
     }
-    (void)recycling->OpenScreen();
+    (void)recycling->Screen().Open();
 }
 
 void UIRecyclingController::ShowOpenRecyclingScreenTutorial() {

@@ -102,6 +102,10 @@ public:
     const Game::ResourcesSettings& ResourcesSettings() const { return Require(_resourcesSettings, "_resourcesSettings"); }
     const Game::RewardsSettings& RewardsSettings() const { return Require(_rewardsSettings, "_rewardsSettings"); }
     const Game::IAPSettings& IAPSettings() const { return Require(_iapSettings, "_iapSettings"); }
+    /// The in-app block, or null without it.
+    const Game::IAPSettings* FindIAPSettings() const { return _iapSettings ? &*_iapSettings : nullptr; }
+    /// The main store's sections of the in-app block.
+    const Game::IAPStoreSettings& IAPStoreSettings() const { return IAPSettings()._iapStoreSettings; }
     /// The store block's switch; off without the block.
     bool HideEmptyTicketCounter() const { return _iapSettings && _iapSettings->HideEmptyTicketCounter(); }
     /// The in-app block's amount, 250 without the block.

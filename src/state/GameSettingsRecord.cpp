@@ -70,10 +70,11 @@ void GameSettings::ReadAsset(const Platform::JsonValue& document) {
 void GameSettings::ReadMembers(const Platform::JsonValue& document) {
     OpenRecords::ReadMembers(*this, document, [&](const std::string& key, const std::exception& error) {
         Console::LogError("GameSettings: " + std::string(error.what()) + " The member keeps its default.");
-        // The backend blocks are read again member by member: a member that does not fit keeps
-        // its default and the rest of the block stays.
+        // The backend and recycling blocks are read again member by member: a member that does
+        // not fit keeps its default and the rest of the block stays.
         if (key == "_cloudSaveSettings") return ReadBlockMembers(_cloudSaveSettings, key, document);
         if (key == "_backendSettings") return ReadBlockMembers(_backendSettings, key, document);
+        if (key == "_recyclingSettings") return ReadBlockMembers(_recyclingSettings, key, document);
         // A block read half-way would look valid; without it, its readers fail clearly.
         ForEachBlock([&](const char* element, auto member) {
             if (key == element) (this->*member).reset();

@@ -1,17 +1,31 @@
 #include "state/IAPPacksSettings.h"
 
-#include <exception>
-
-#include "platform/core/Console.h"
-#include "platform/data/JsonValue.h"
 #include "platform/data/Members.h"
-#include "platform/data/RecordSerializer.h"
 #include "state/GameSaveData.h"
-#include "state/GameSettings.h"
+#include "state/IAPSettings.h"
 
 namespace Game {
 
-void IAPItemsPacksSettings::Describe(Platform::Members<IAPItemsPacksSettings>& m) { m.Field("_packs", &IAPItemsPacksSettings::_packs); }
+void IAPRoomSpecialSettings::Describe(Platform::Members<IAPRoomSpecialSettings>& m) {
+    m.Field("_roomType", &IAPRoomSpecialSettings::_roomType)
+        .Field("_packsTitleKey", &IAPRoomSpecialSettings::_packsTitleKey)
+        .Field("_packsDescriptionKey", &IAPRoomSpecialSettings::_packsDescriptionKey)
+        .Field("_packs", &IAPRoomSpecialSettings::_packs)
+        .Field("_bundles", &IAPRoomSpecialSettings::_bundles);
+}
+
+void IAPItemsPacksSettings::Describe(Platform::Members<IAPItemsPacksSettings>& m) {
+    using S = IAPItemsPacksSettings;
+    m.Field("_itemsPacksNameKey", &S::_itemsPacksNameKey)
+        .Field("_packsTitleKey", &S::_packsTitleKey)
+        .Field("_packsDescriptionKey", &S::_packsDescriptionKey)
+        .Field("_packs", &S::_packs)
+        .Field("_bundles", &S::_bundles)
+        .Field("_isRoomsSpecialPacksEnabled", &S::_isRoomsSpecialPacksEnabled)
+        .Field("_roomsSpecialSettings", &S::_roomsSpecialSettings)
+        .Legacy("_roomsSpecialBundles")
+        .Field("_specialOffers", &S::_specialOffers);
+}
 
 void IAPPacksSettings::Describe(Platform::Members<IAPPacksSettings>& m) {
     m.Field("_decorPacksSettings", &IAPPacksSettings::_decorPacksSettings)
@@ -28,20 +42,12 @@ bool IAPPacksSettings::UserCanBuyFurniturePack(GameSaveData* save) const {
 }
 
 IAPPacksSettings IAPPacksSettings::FromHub() {
-    const auto* hub = GameSettings::NullableInstance();
-    if (!hub) return {};
-    try {
-        const auto& kept = hub->IAPSettings().UnknownMembers();
-        if (!kept.contains("_packsSettings")) return {};
-        auto block = Platform::RecordSerializer::FromDocument<IAPPacksSettings>(kept["_packsSettings"]);
-        return block ? std::move(*block) : IAPPacksSettings{};
-    } catch (const std::exception& error) {
-        Platform::Console::LogError(std::string("The store's packs cannot be read: ") + error.what());
-        return {};
-    }
+    const auto* iap = IAPSettings::FromHub();
+    return iap ? iap->_packsSettings : IAPPacksSettings{};
 }
 
 }  // namespace Game
 
+PLATFORM_RECORD_CODEC(Game::IAPRoomSpecialSettings);
 PLATFORM_RECORD_CODEC(Game::IAPItemsPacksSettings);
 PLATFORM_RECORD_CODEC(Game::IAPPacksSettings);

@@ -1,6 +1,6 @@
 #pragma once
-// The recycling sub-record of the player save. Only what the save's migrations use is declared
-// yet; the rest of each document is kept as it was read.
+// The recycling sub-record of the player save: one record per recycling object and the order
+// counters. Elements it does not declare pass through (see OpenRecord).
 #include <cstdint>
 #include <string>
 
@@ -13,7 +13,7 @@ namespace Game {
 
 class RecyclingData : public OpenRecord<RecyclingData> {
 public:
-    /// One record per object id, in insertion order.
+    /// One record per object id, in insertion order (first-match queries rely on it).
     Platform::OrderedMap<std::string, RecyclingObject> RecyclingObjects;
     /// Predefined orders prepared so far: the index of the next predefined stage.
     std::int32_t PredefinedOrderNumber = 0;
@@ -21,6 +21,7 @@ public:
     std::int32_t OrderNumber = 0;
     /// Orders whose tools were all claimed.
     std::int32_t CompletedOrders = 0;
+    /// The one-time free gem the renovation stage offers while recycling runs was taken.
     bool IsFreeGemRewardClaimed = false;
 
     static void Describe(Platform::Members<RecyclingData>& m);

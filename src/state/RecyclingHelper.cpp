@@ -1,5 +1,7 @@
 #include "state/RecyclingHelper.h"
 
+#include <utility>
+
 #include "framework/NumericExtensions.h"
 #include "platform/core/ProcessState.h"
 
@@ -22,6 +24,11 @@ void RecyclingHelper::MigrateFromDataV2(RecyclingData& recyclingData) {
 void RecyclingHelper::MigrateFromDataV5(RecyclingData& recyclingData) {
     recyclingData.OrderNumber =
         Tovik::NumericExtensions::SafePlus(recyclingData.PredefinedOrderNumber, recyclingData.CompletedOrders);
+}
+
+void RecyclingHelper::UnlockRecyclingObjectIfNeeded(const std::function<void(const std::string& objectId)>& unlock) {
+    if (!std::exchange(_unlockRecyclingObject, false) || !unlock) return;
+    unlock(FirstRecyclingObjectId);
 }
 
 }  // namespace Game

@@ -2,7 +2,9 @@
 
 namespace Game {
 
-void StoreOffersData::Describe(Platform::Members<StoreOffersData>&) {}
+void StoreOffersData::Describe(Platform::Members<StoreOffersData>& m) {
+    m.Field("ProposedBundleOffers", &StoreOffersData::ProposedBundleOffers);
+}
 
 }  // namespace Game
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "state/IAPEnergySettings.h"
 #include "store/StoreOffers.h"
 
 namespace Platform {
@@ -18,10 +19,8 @@ constexpr const char* SceneDocument = "assets/Local/EnergyStoreScreen.json";
 /// The view descriptors of the bundle offers, under the content folder.
 constexpr const char* ViewsDocument = "BundleOfferViewsLibrary";
 
-/// The hub's "_iapSettings" → "_energySettings": "_bundles" (each "_offerId", "_rewards",
-/// "_offerType", "_isPromotionAvailable") and "_specialOffers" ("productId", "specialOfferType").
-/// An empty block without a hub or without that member; a block that does not read is logged and
-/// empty.
+/// A copy of the hub's "_iapSettings" → "_energySettings"; an empty block without a hub or
+/// without "_iapSettings".
 std::shared_ptr<const IAPEnergySettings> FromHub();
 
 /// Registers the screen's scene builder and reads the view descriptors into their library; once

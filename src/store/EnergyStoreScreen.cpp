@@ -74,14 +74,15 @@ void EnergyStoreScreen::BuildContent() {
     if (!_parameters.EnergySettings || !factory || !container) return;
     const auto& energy = *_parameters.EnergySettings;
     float flareDelay = 0.0f;
-    for (const auto& listed : energy.Bundles) {
+    const auto& labels = energy.SpecialOffersById();
+    for (const auto& listed : energy._bundles) {
         flareDelay += 0.5f;
-        const auto* settings = energy.GetBundle(listed.OfferId);
+        const auto* settings = energy.GetBundle(listed._offerId);
         if (!settings) continue;
-        auto& card = Platform::Object::Instantiate(factory->GetBundleOffer(settings->OfferType), &container->GetTransform());
-        const auto& descriptor = GetBundleOfferViewDescriptor(settings->OfferId);
-        std::optional<std::string> special;
-        if (auto found = energy.SpecialOffersById.find(settings->OfferId); found != energy.SpecialOffersById.end()) special = found->second;
+        auto& card = Platform::Object::Instantiate(factory->GetBundleOffer(settings->_offerType), &container->GetTransform());
+        const auto& descriptor = GetBundleOfferViewDescriptor(settings->_offerId);
+        std::optional<IAPStoreProductSpecialOffer> special;
+        if (auto found = labels.find(settings->_offerId); found != labels.end()) special = found->second;
         card.Initialize(*settings, descriptor, special, RewardPlacement, _parameters.ActionSource, flareDelay, std::nullopt,
                         _productPurchaseFeedbackHandler.Get());
         Platform::ObjectRef<EnergyStoreScreen> self(this);
@@ -159,7 +160,7 @@ const BundleOfferViewDescriptor& EnergyStoreScreen::GetBundleOfferViewDescriptor
 
 void EnergyStoreScreen::BundlePack_BundlePurchaseCompleted(const IAPBundleOfferSettings& bundle) {
     _output.IsAnyBundleWasBought = true;
-    for (const auto& reward : bundle.Rewards)
+    for (const auto& reward : bundle._rewards)
         if (reward.RewardType() == EntityType::Energy && IsUnlimitedEnergyId(reward.Id()))
             Wendax::Analytics::AnalyticsHelper::TrackEnergyUnlimitedBuy(reward.Value());
 }

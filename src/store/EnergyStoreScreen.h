@@ -8,6 +8,7 @@
 #include "economy/IStoreScreens.h"
 #include "platform/core/Event.h"
 #include "platform/scene/ObjectRef.h"
+#include "state/IAPEnergySettings.h"
 #include "store/StoreOffers.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"

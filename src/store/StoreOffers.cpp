@@ -7,12 +7,6 @@
 
 namespace Game {
 
-const IAPBundleOfferSettings* IAPEnergySettings::GetBundle(const std::string& offerId) const {
-    for (const auto& bundle : Bundles)
-        if (bundle.OfferId == offerId) return &bundle;
-    return nullptr;
-}
-
 BundleOfferViewsLibrary& BundleOfferViewsLibrary::Instance() {
     static BundleOfferViewsLibrary library;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Store, [] { library = {}; });
@@ -26,7 +20,7 @@ const BundleOfferViewDescriptor& BundleOfferViewsLibrary::GetBundleOfferViewDesc
 }
 
 void StoreScreenBundleOffer::Initialize(const IAPBundleOfferSettings& settings, const BundleOfferViewDescriptor& descriptor,
-                                        std::optional<std::string> specialOffer, std::string placement, std::string source,
+                                        std::optional<IAPStoreProductSpecialOffer> specialOffer, std::string placement, std::string source,
                                         float flareDelay, std::optional<EntityAnalyticsData>, StoreProductPurchaseFeedbackHandler*) {
     _settings = settings;
     _descriptor = descriptor;
@@ -45,17 +39,17 @@ void StoreScreenBundleOffer::StartPlayFx() {
 
 void StoreScreenBundleOffer::CompletePurchase() {
     const EntityAnalyticsData analytics{_placement, std::nullopt};
-    for (const auto& reward : _settings.Rewards)
+    for (const auto& reward : _settings._rewards)
         if (auto entity = EntitiesHelper::GetEntity(reward)) entity->Give(&analytics, nullptr);
     _bundlePurchaseCompleted.Raise(_settings);
 }
 
 void StoreScreenBundleOffer::OnDestroy() { Platform::Tweening::Tweens::Kill(this); }
 
-StoreScreenBundleOffer& BundleOffersFactory::GetBundleOffer(std::int32_t offerType) const {
+StoreScreenBundleOffer& BundleOffersFactory::GetBundleOffer(IAPBundleOfferType offerType) const {
     for (const auto& entry : _offers)
         if (entry.offerType == offerType && entry.card) return *entry.card.Get();
-    throw Platform::InvalidOperationException("No bundle card matches the offer type " + std::to_string(offerType) + ".");
+    throw Platform::InvalidOperationException("No bundle card matches the offer type " + std::to_string(static_cast<std::int32_t>(offerType)) + ".");
 }
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
-// What the energy store shows of the store so far: the store's energy block, bundle cards with
-// their factory and view descriptors, and the feedback that flies bought items to the HUD.
+// What the energy store shows of the store so far: bundle cards with their factory and view
+// descriptors, and the feedback that flies bought items to the HUD.
 //
 // Scene references are public ObjectRef members with their scene names. Main thread.
 #include <cstdint>
@@ -16,27 +16,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/RectTransform.h"
-#include "state/RewardSettings.h"
+#include "state/IAPBundleOfferSettings.h"
+#include "state/IAPStoreSettings.h"
 
 namespace Game {
-
-struct IAPBundleOfferSettings {
-    std::string OfferId;
-    std::string Price;
-    std::vector<RewardSettings> Rewards;
-    bool IsPromotionAvailable = false;
-    std::int32_t OfferType = 0;
-};
-
-/// The store's energy block: energy products and bundle offers.
-struct IAPEnergySettings {
-    std::vector<std::string> Offers;
-    std::vector<IAPBundleOfferSettings> Bundles;
-    /// Special-offer labels by product id.
-    std::map<std::string, std::string> SpecialOffersById;
-    /// The first bundle with that offer id, or null.
-    const IAPBundleOfferSettings* GetBundle(const std::string& offerId) const;
-};
 
 struct BundleOfferViewDescriptor {
     std::string OfferId;
@@ -78,7 +61,7 @@ public:
     StoreScreenBundleOffer(const StoreScreenBundleOffer& other) : Component(other) {}
 
     void Initialize(const IAPBundleOfferSettings& settings, const BundleOfferViewDescriptor& descriptor,
-                    std::optional<std::string> specialOffer, std::string placement, std::string source, float flareDelay,
+                    std::optional<IAPStoreProductSpecialOffer> specialOffer, std::string placement, std::string source, float flareDelay,
                     std::optional<EntityAnalyticsData> analyticsData, StoreProductPurchaseFeedbackHandler* feedbackHandler);
     Platform::Event<const IAPBundleOfferSettings&>& BundlePurchaseCompleted() { return _bundlePurchaseCompleted; }
     /// Plays the flare after the flare delay.
@@ -98,7 +81,7 @@ protected:
 private:
     IAPBundleOfferSettings _settings;
     BundleOfferViewDescriptor _descriptor;
-    std::optional<std::string> _specialOffer;
+    std::optional<IAPStoreProductSpecialOffer> _specialOffer;
     std::string _placement, _source;
     float _flareDelay = 0.0f;
     bool _flarePlayed = false;
@@ -109,13 +92,13 @@ private:
 class BundleOffersFactory final : public Platform::Component {
 public:
     struct Entry {
-        std::int32_t offerType = 0;
+        IAPBundleOfferType offerType = IAPBundleOfferType::None;
         Platform::ObjectRef<StoreScreenBundleOffer> card;
     };
     BundleOffersFactory() = default;
     BundleOffersFactory(const BundleOffersFactory&) = default;
     /// InvalidOperationException when no template matches.
-    StoreScreenBundleOffer& GetBundleOffer(std::int32_t offerType) const;
+    StoreScreenBundleOffer& GetBundleOffer(IAPBundleOfferType offerType) const;
 
     std::vector<Entry> _offers;
 

@@ -10,9 +10,13 @@
 #include "backend/connection/BackendClientData.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/mobile/GameServicesClient.h"
+#include "services/signin/GameSocialServiceModule.h"
+#include "app/HostRun.h"
 #include "framework/EngineConsoleLogger.h"
 #include "sdk/Zentrik.h"
 #include "sdk/ZentrikLogger.h"
+#include "platform/core/Console.h"
 #include "platform/core/CrashReporter.h"
 #include "platform/core/Errors.h"
 #include "platform/data/RecordSerializer.h"
@@ -127,6 +131,21 @@ TEST_F(BackendClientHelperTest, OfflineErrorsStayOffAnalytics) {
 TEST_F(BackendClientHelperTest, AnAccountChangeWithoutAccountsIsNoneAndUndefined) {
     BackendClientHelper::LogAccountChanged(nullptr);
     EXPECT_EQ("none", Platform::CrashReporter::UserMetadata("backend_token").value_or(""));
+}
+
+// The console shows the game-service id as "****" and its last four; analytics get it whole.
+TEST_F(BackendClientHelperTest, TheAccountLineMasksTheGameServiceId) {
+    Platform::Mobile::GameServicesClient::SetPlayer("g-player-0123456789abcdef", "Robin");
+    auto host = TestSupport::RunHostToEnd([](Vornis::IAppHostBuilder& builder) {
+        Wendax::GameSocialServiceModuleExtensions::AddGameSocialService(builder, [](Wendax::GameSocialServiceConfig& config) {
+            config.Enabled = true;
+            config.AuthenticateOnStart = true;
+        });
+    });
+    Platform::ConsoleCapture console;
+    BackendClientHelper::LogAccountChanged(nullptr);
+    EXPECT_EQ(1u, console.Count("Backend account: none (game service: ****cdef)"));
+    EXPECT_EQ(0u, console.Count("0123456789abcdef"));
 }
 
 // The game service first, so a signed-in player finds their account on any device; the device id

@@ -26,6 +26,7 @@
 #include "bootstrap/BootstrapScene.h"
 #include "bootstrap/LocalGameServerSupport.h"
 #include "contests/LanguageSelectionController.h"
+#include "contests/LocalizationServiceHandler.h"
 #include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/profile/ProfileHandler.h"
 #include "contests/profile/ProfileScreen.h"
@@ -46,6 +47,7 @@
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
+#include "recycling/RecyclingController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
@@ -81,6 +83,8 @@
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/TutorialController.h"
 #include "narrative/ShadedHint.h"
+#include "services/localization/LocalizationService.h"
+#include "services/localization/LocalizedTextModule.h"
 #include "services/time/DateTimeService.h"
 #include "map/ProductsUnlockHandler.h"
 #include "map/NotEnoughToolsPopup.h"
@@ -95,6 +99,7 @@
 #include "economy/PrefabTemplates.h"
 #include "economy/RewardViews.h"
 #include "screens/ResultScreen.h"
+#include "screens/SettingsScreen.h"
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
@@ -120,6 +125,9 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasSorting.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/input/InputScript.h"
@@ -238,6 +246,15 @@ protected:
     TestSupport::TempDataFolder _data;
     std::filesystem::path _folder{_data.Path()};
     /// Frames of a tenth of a second until `done` (bounded); whether it held.
+    /// Frames until the cloud save's first sync with the signed-in account has ended, its
+    /// requests answered between them; false when it has not within the hang guard.
+    bool WaitForTheFirstSync(const Game::GameSaveData& save) {
+        for (int frame = 0; frame < 600 && save.IsCloudSaveFirstSyncRequired; ++frame) {
+            Platform::Http::HttpClient::WaitIdle();
+            Advance(100);
+        }
+        return !save.IsCloudSaveFirstSyncRequired;
+    }
     bool RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 600; ++frame) {
             if (done()) return true;
@@ -415,7 +432,7 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
                              " - Init MapObjectsController", " - Init StoreOffersHandler", " - Init HouseOffersController",
                              " - Init NarrativeController", " - Init ProductsUnlockHandler", " - Init BundlesLibrary",
                              " - Init RedecorController", " - Register handlers", " - Init inventory",
-                             " - Init LiveOpsManager", " - Init PrefabTemplates", " > Load game scene", " < Load game scene",
+                             " - Init LiveOpsManager", " > Load game scene", " < Load game scene",
                              " - Invoke DeferredBehaviour events.", " - App launch post-actions"}));
         EXPECT_NE(manager->HudManager(), nullptr) << "the HUD is made from the scene's template";
     }
@@ -683,17 +700,31 @@ TEST_F(CompositionTest, TheFirstSyncOfANewPlayerFindsNoCloudSaveAndSwitchesCloud
     EXPECT_TRUE(cloud.AutosyncEnabled()) << "switched on once the game layer is up";
     auto* save = Game::GameSaveData::Instance();
     ASSERT_NE(nullptr, save);
-    for (int frame = 0; frame < 600 && save->IsCloudSaveFirstSyncRequired; ++frame) {
-        Platform::Http::HttpClient::WaitIdle();
-        Advance(100);
-    }
-    EXPECT_FALSE(save->IsCloudSaveFirstSyncRequired) << "the first sync did not end";
+    EXPECT_TRUE(WaitForTheFirstSync(*save)) << "the first sync did not end";
     EXPECT_EQ(1u, _console.Count("Cloud save: no save in the cloud yet."));
     EXPECT_FALSE(cloud.Enabled());
     EXPECT_FALSE(save->IsCloudSaveActivated);
     const auto entries = _server.Journal().EntriesFor("/backend/v2/storage");
     EXPECT_EQ(0, std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.Method == "PUT"; }))
         << "nothing is uploaded";
+}
+
+// The tutorial level ends at its phone without a result screen: its completion reaches the
+// shipped threshold (level 1) all the same, and cloud saving switches on.
+TEST_F(CompositionTest, TheFirstLevelCompletedWithoutAResultScreenSwitchesCloudSavingOn) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    ASSERT_NE(nullptr, save);
+    ASSERT_TRUE(WaitForTheFirstSync(*save)) << "the first sync did not end";
+    ASSERT_FALSE(Galvora::CloudSaveService::Instance().Enabled()) << "off for a new player";
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current(); }));
+    ASSERT_EQ(Game::Level::Current()->LevelSceneName(), "Level_Tutorial");
+    Game::Level::Current()->CompleteLevelWithoutUI();
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("Cloud save: switching on after level 1.") > 0; }));
+    EXPECT_EQ(nullptr, Game::ResultScreen::Current()) << "no result screen came";
 }
 
 TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPressedThroughTheShadesHole) {
@@ -992,6 +1023,54 @@ TEST_F(CompositionTest, MapRewardsActOnTheSavedMapOfTheRunningBuildAndUnlockTheN
     EXPECT_TRUE(RunningMap(*manager)->IsObjectUnlocked("house_2"));
 }
 
+/// The recycling controller of the running build, or null.
+Game::RecyclingController* RunningRecycling(Game::GameManager& manager) {
+    auto* feature = manager.Features().Find(Game::GameManager::RecyclingControllerStep);
+    auto* recycling = dynamic_cast<Game::ControllerFeature<Game::RecyclingController>*>(feature);
+    return recycling ? recycling->Get() : nullptr;
+}
+
+TEST_F(CompositionTest, TheEconomysRecyclingIsTheRunningBuildsControllerAlsoAfterARebuild) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    auto* recycling = RunningRecycling(*manager);
+    ASSERT_NE(recycling, nullptr);
+    auto& data = Game::GameSaveData::Instance()->RecyclingData;
+    EXPECT_EQ(&recycling->Data(), &data);
+    EXPECT_EQ(data.RecyclingObjects.size(), 3u) << "the shipped objects, locked";
+    auto* link = Game::EconomyLinks::Recycling();
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->IsRecyclingUnlocked());
+    using State = Game::RecyclingObjectState;
+    std::vector<std::pair<std::string, State>> heard;
+    auto listening = link->StateChanged().Subscribe([&](const std::string& id, State state) { heard.emplace_back(id, state); });
+
+    using Game::EntityType;
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::RecyclingObject, "recycling_object_0", 1), "test");
+    EXPECT_EQ(data.RecyclingObjects.at("recycling_object_0").State, State::Loading) << "the reward reached the running controller";
+    EXPECT_EQ(link->GetRecyclingObject("recycling_object_0"), recycling->GetRecyclingObject("recycling_object_0"));
+    EXPECT_TRUE(link->IsRecyclingAvailable()) << "the tutorial order";
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{"recycling_object_0", State::Loading}}));
+
+    // A rebuild of the game layer (as a cloud save's): the link answers with the new controller
+    // and its listeners hear it.
+    auto deinit = manager->DeinitAsync({});
+    ASSERT_TRUE(RunUntil([&] { return deinit.IsCompleted(); }));
+    EXPECT_EQ(RunningRecycling(*manager), nullptr);
+    EXPECT_FALSE(link->IsRecyclingUnlocked()) << "no recycling between the builds";
+    auto init = manager->InitAsync(Game::GameReinitSource::CloudSaveApplying, {});
+    ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.IsCompletedSuccessfully());
+    auto* rebuilt = RunningRecycling(*manager);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(data.RecyclingObjects.at("recycling_object_0").State, State::Loading) << "the order stays";
+    heard.clear();
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(EntityType::RecyclingObject, "recycling_object_1", 1), "test");
+    EXPECT_EQ(link->GetRecyclingObject("recycling_object_1"), rebuilt->GetRecyclingObject("recycling_object_1"));
+    EXPECT_EQ(link->GetRecyclingObjectsCount(State::Loading), 2);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{"recycling_object_1", State::Loading}}));
+}
+
 /// The sale's offers reported since `seen` journal entries.
 int OffersReported(std::size_t seen) {
     int offers = 0;
@@ -1279,6 +1358,83 @@ TEST_F(CompositionTest, TheMapsProfileButtonOpensTheProfileAndTheSettingsScreenS
     EXPECT_EQ(_console.Count("LocalizationServiceResourcesLibrary"), 0u) << "the shipped icons read whole";
 }
 
+/// The shipped text of a key in a language's column, empty where the language has none.
+std::string ShippedText(const std::string& key, const std::string& column) {
+    static const auto document = Platform::Resources::LoadDocument("sdk/zentrik_housemover_1.0.0");
+    if (!document) return {};
+    for (const auto& record : (*document)["game_messages"])
+        if (record.value("code", std::string()) == key) return record.value(column, std::string());
+    return {};
+}
+
+TEST_F(CompositionTest, TheLanguageCarouselTurnsEveryTextOfTheSettingsScreenIntoTheChosenLanguage) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* settingsButton = manager->HudManager() ? manager->HudManager()->SettingsButton() : nullptr;
+    ASSERT_NE(settingsButton, nullptr);
+    settingsButton->OnClick().Raise();
+    Game::LanguageCultureSelectionControl* carousel = nullptr;
+    Game::SettingsScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        carousel = Platform::SceneManager::FindFirstObjectByType<Game::LanguageCultureSelectionControl>();
+        screen = Platform::SceneManager::FindFirstObjectByType<Game::SettingsScreen>();
+        return carousel && screen && carousel->ElementsCount() > 0 && screen->Interactable();
+    }));
+    const auto& resources = manager->GetLocalizationServiceHandler()->GetSupportedCultureResources();
+    const auto texts = [&] {
+        std::vector<Wendax::Localization::LocalizedTextModule*> shown;
+        for (auto* module : screen->GetGameObject().GetComponentsInChildren<Wendax::Localization::LocalizedTextModule>())
+            if (module->IsActiveAndEnabled() && module->HasKey() && module->MainComponent()) shown.push_back(module);
+        return shown;
+    };
+    ASSERT_GE(texts().size(), 5u);
+    for (auto* module : texts()) EXPECT_EQ(module->MainComponent()->GetText().find("_key"), std::string::npos) << module->Key();
+    // Drawn in black, whatever the screen's look, so that their glyphs stand out from any background.
+    for (auto* module : texts()) module->MainComponent()->SetColor(Platform::Color::black);
+    auto before = Platform::ScreenFrame::Capture(540, 960)->Pixels();
+
+    struct Language {
+        const char* culture;
+        const char* column;
+    };
+    for (const auto& language : {Language{"ru-RU", "text_ru"}, Language{"ja-JP", "text_ja"}, Language{"ar", "text_ar"}}) {
+        SCOPED_TRACE(language.culture);
+        const auto found = std::find_if(resources.begin(), resources.end(), [&](const auto& r) { return r.cultureName == language.culture; });
+        ASSERT_NE(found, resources.end()) << "the carousel offers it";
+        carousel->AnimatedSelectElementAt(static_cast<std::int32_t>(found - resources.begin()));
+        auto& localization = Wendax::Localization::LocalizationService::Instance();
+        ASSERT_TRUE(RunUntil([&] { return localization.CurrentCultureName() == language.culture; }));
+        RunFrames(2);
+        int translated = 0;
+        for (auto* module : texts()) {
+            const auto expected = ShippedText(module->Key(), language.column);
+            if (expected.empty()) continue;
+            auto& text = *module->MainComponent();
+            const auto fixed = expected.substr(0, expected.find('{'));
+            EXPECT_EQ(text.GetText().substr(0, fixed.size()), fixed) << module->Key();
+            EXPECT_EQ(text.RightToLeft(), std::string(language.culture) == "ar") << module->Key();
+            ++translated;
+        }
+        EXPECT_GE(translated, 5) << "the screen's texts in the language";
+        auto& title = *screen->_title->MainComponent();
+        EXPECT_EQ(title.GetText(), ShippedText("settings_title_key", language.column));
+        if (std::string(language.culture) == "ja-JP") {
+            ASSERT_NE(title.GetFont(), nullptr);
+            EXPECT_EQ(title.GetFont()->Name(), "NotoSansCJK-JP") << "the language's font override";
+        }
+        if (std::string(language.culture) == "ar") {
+            // Laid out right to left: the leftmost glyph is the word's last letter.
+            const auto glyphs = title.Layout().Glyphs();
+            ASSERT_GE(glyphs.size(), 2u);
+            EXPECT_GT(glyphs.front().cluster, glyphs.back().cluster);
+        }
+        const auto now = Platform::ScreenFrame::Capture(540, 960)->Pixels();
+        EXPECT_NE(now, before) << "the frame shows the new texts";
+        before = now;
+    }
+}
+
 TEST_F(CompositionTest, TheShownMapIsTheOneScreenOfTheLayout) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
@@ -1446,6 +1602,22 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     EXPECT_EQ(planes->ResourceType(), Game::Currency::Plane);
     ASSERT_TRUE(RunUntil([&] { return panel->GetTransform().LocalScale().x > 0.99f; })) << "the panel's in-animation";
 
+    // The HUD's top-right button stands over the map: a touch there reaches it.
+    auto* settings = manager->HudManager()->SettingsButton();
+    ASSERT_NE(settings, nullptr);
+    const auto corner = Platform::RectTransformUtility::PixelCenter(*settings->GetComponent<Platform::RectTransform>());
+    ASSERT_TRUE(corner);
+    const auto firstHit = [&]() -> Platform::GameObject* {
+        Platform::PointerEventData data;
+        data.Position = *corner;
+        const auto hits = Platform::EventSystem::Current()->RaycastAll(data);
+        return hits.empty() ? nullptr : hits.front().Target.Get();
+    };
+    const auto isHud = [&](const Platform::GameObject* object) {
+        return object && object->GetComponentInParent<Game::GameHudManager>(true) == manager->HudManager();
+    };
+    EXPECT_TRUE(isHud(firstHit())) << "on the map the button takes the touch";
+
     ASSERT_TRUE(TouchButton(*planes->_notEnoughButton));
     Game::NotEnoughToolsPopup* tools = nullptr;
     ASSERT_TRUE(RunUntil([&] {
@@ -1453,6 +1625,15 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
         return tools && tools->Interactable();
     })) << "the tools popup's scene through the screen framework";
     EXPECT_EQ(tools->Parameters().Count, 5);
+    // The popup's shade covers the HUD: it is drawn over the button and takes the touch there.
+    auto* hit = firstHit();
+    EXPECT_FALSE(isHud(hit)) << "the HUD's button answers a touch on the popup's shade";
+    EXPECT_TRUE(hit && &hit->GetScene() == &tools->GetGameObject().GetScene()) << (hit ? hit->Name() : "nothing");
+    const auto* popupCanvas = tools->GetComponent<Platform::Canvas>();
+    const auto* buttonCanvas = settings->GetComponentInParent<Platform::Canvas>();
+    ASSERT_TRUE(popupCanvas && buttonCanvas);
+    EXPECT_GT(Platform::SortingCanvas(*popupCanvas).SortingOrder(), Platform::SortingCanvas(*buttonCanvas).SortingOrder())
+        << "the popup sorts above the HUD";
     ASSERT_TRUE(TouchButton(*tools->_purchaseButton));
     ASSERT_TRUE(RunUntil([&] { return !Platform::SceneManager::FindFirstObjectByType<Game::NotEnoughToolsPopup>(); }));
     EXPECT_EQ(save->GetCurrency(Game::Currency::Plane), 5);

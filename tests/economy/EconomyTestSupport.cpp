@@ -1,5 +1,7 @@
 #include "economy/EconomyTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <filesystem>
 
@@ -20,7 +22,7 @@
 
 namespace EconomyTests {
 
-Platform::DateTime FakeClock::UtcNow() const { return Platform::DateTime::UtcNow(); }
+Platform::DateTime FakeClock::UtcNow() const { return Platform::DateTime::UtcNow() + offset; }
 
 Platform::Task<void> FakeClock::SynchronizeAsync(Platform::CancellationToken) { co_return; }
 
@@ -57,6 +59,18 @@ void Neighbours::TryOpenStoreScreen(Game::StoreSectionType section, const std::s
 
 void Neighbours::SetCurrency(Game::Currency currency, std::int32_t value, float duration) {
     calls.push_back("hud " + Game::CurrencyInfo::Name(currency) + " " + std::to_string(value) + " over " + std::to_string(duration));
+}
+
+std::vector<Platform::NativeSdk::NativeCall> TakeTrackedEvents(std::size_t& seen, const std::string& prefix) {
+    auto& native = Platform::NativeSdk::NativeSdk::Instance();
+    Platform::FrameLoop::Instance().RunFrame(Platform::TimeSpan::Zero());
+    EXPECT_TRUE(native.WaitIdle());
+    const auto journal = native.Journal();
+    std::vector<Platform::NativeSdk::NativeCall> events;
+    for (std::size_t i = seen; i < journal.size(); ++i)
+        if (journal[i].Method == "trackEvent" && journal[i].Text(0).rfind(prefix, 0) == 0) events.push_back(journal[i]);
+    seen = journal.size();
+    return events;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "app/IAppHost.h"
 #include "economy/EconomyLinks.h"
+#include "platform/nativesdk/NativeSdk.h"
 #include "services/time/IDateTimeService.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -17,7 +18,8 @@
 
 namespace EconomyTests {
 
-/// The device clock of the manual time, corrected by nothing; synchronised when the test says.
+/// The device clock of the manual time, corrected by `offset` (none by default); synchronised
+/// when the test says.
 class FakeClock final : public Wendax::Timing::IDateTimeService {
 public:
     bool IsEnabled() const override { return true; }
@@ -32,6 +34,7 @@ public:
     Platform::Task<std::optional<Platform::DateTime>> GetVerifiedDateTimeAsync(bool, Platform::CancellationToken) override;
 
     bool synchronized = true;
+    Platform::TimeSpan offset;
 
 private:
     Wendax::Timing::SyncStartedEvent _started;
@@ -139,6 +142,10 @@ public:
     bool tutorialDue = false;
     std::int32_t tutorialMinutes = 0;
 };
+
+/// The analytics events whose names start with `prefix`, sent since journal entry `seen` (moved
+/// past them), after a frame that leaves the clock where it is and the native side's work.
+std::vector<Platform::NativeSdk::NativeCall> TakeTrackedEvents(std::size_t& seen, const std::string& prefix);
 
 class EconomyTest : public TestSupport::FrameLoopTest {
 protected:

@@ -31,6 +31,13 @@ public:
     std::vector<std::string> lines;
 };
 
+/// A part of the build that is no step of the start-up list.
+class UnlistedFeature final : public RecordingFeature {
+public:
+    using RecordingFeature::RecordingFeature;
+    bool HasStartupLine() const override { return false; }
+};
+
 class GameFeatureRegistryTest : public TestSupport::FrameLoopTest {
 protected:
     std::shared_ptr<RecordingFeature> Feature(std::string name, int buildFrames = 0, std::string failure = {}) {
@@ -54,28 +61,30 @@ TEST_F(GameFeatureRegistryTest, BuildsInOrderEachAfterThePreviousAndTearsDownInR
     auto next = Feature("Progress");
     registry.Add(slow);
     registry.Add(next);
+    registry.Add(std::make_shared<UnlistedFeature>("Templates", journal));
     registry.Add(Feature("Recycling"));
 
     auto build = Build();
     EXPECT_EQ(journal, (Journal{"Missions.init"})) << "the next feature waits for the previous one's build";
     RunFrames(2);
     ASSERT_TRUE(build.IsCompletedSuccessfully()) << (build.IsFaulted() ? Platform::FullText(build.Exception()) : "");
-    EXPECT_EQ(journal, (Journal{"Missions.init", "Progress.init", "Recycling.init"}));
-    EXPECT_EQ(registry.BuiltCount(), 3u);
+    EXPECT_EQ(journal, (Journal{"Missions.init", "Progress.init", "Templates.init", "Recycling.init"}));
+    EXPECT_EQ(registry.BuiltCount(), 4u);
     EXPECT_EQ(next->builtFromSave, &save);
-    EXPECT_EQ(log->lines, (std::vector<std::string>{" - Init Missions", " - Init Progress", " - Init Recycling"}));
+    EXPECT_EQ(log->lines, (std::vector<std::string>{" - Init Missions", " - Init Progress", " - Init Recycling"}))
+        << "a part of the build without a start-up line of its own logs none";
 
     journal.clear();
     registry.Deinit();
     registry.Deinit();
-    EXPECT_EQ(journal, (Journal{"Recycling.deinit", "Progress.deinit", "Missions.deinit"}));
+    EXPECT_EQ(journal, (Journal{"Recycling.deinit", "Templates.deinit", "Progress.deinit", "Missions.deinit"}));
     EXPECT_EQ(registry.BuiltCount(), 0u);
 
     journal.clear();
     auto rebuild = Build();
     RunFrames(2);
     EXPECT_TRUE(rebuild.IsCompletedSuccessfully());
-    EXPECT_EQ(journal, (Journal{"Missions.init", "Progress.init", "Recycling.init"})) << "a reload builds anew";
+    EXPECT_EQ(journal, (Journal{"Missions.init", "Progress.init", "Templates.init", "Recycling.init"})) << "a reload builds anew";
 }
 
 TEST_F(GameFeatureRegistryTest, AFailingBuildEndsWithItsErrorAndKeepsWhatWasBuilt) {

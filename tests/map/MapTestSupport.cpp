@@ -50,17 +50,9 @@ Game::MapObjectsController& MapTest::Build() {
 }
 
 std::vector<Report> MapTest::TakeReports() {
-    auto& native = Platform::NativeSdk::NativeSdk::Instance();
-    Loop().RunFrame(Platform::TimeSpan::Zero());
-    EXPECT_TRUE(native.WaitIdle());
-    const auto journal = native.Journal();
     std::vector<Report> reports;
-    for (std::size_t i = _reportsSeen; i < journal.size(); ++i) {
-        const auto& call = journal[i];
-        if (call.Method != "trackEvent" || call.Text(0).rfind("object_", 0) != 0) continue;
+    for (const auto& call : EconomyTests::TakeTrackedEvents(_reportsSeen, "object_"))
         reports.push_back({call.Text(0), call.Int(1), call.Text(5)});
-    }
-    _reportsSeen = journal.size();
     return reports;
 }
 

@@ -139,7 +139,7 @@ TEST_F(RenovationMapScreenWorldTest, TheShownHubIsTheLayoutsScreenOnItsOwnCanvas
         for (auto* root : screen->GetGameObject().GetScene().GetRootGameObjects())
             if (root->Name() == "Hub") hubCanvas = root->GetComponent<Platform::Canvas>();
         ASSERT_NE(hubCanvas, nullptr);
-        EXPECT_EQ(hubCanvas->SortingOrder(), Wendax::UIScreenLayout::Order() + 1) << "the layout orders the hub's canvas";
+        EXPECT_EQ(hubCanvas->SortingOrder(), Wendax::UIScreenLayout::Order()) << "the hub keeps the layout's base order, the HUD's";
         PopupScreen popup;
         Wendax::UIScreenLayout::AddScreen(popup);
         EXPECT_EQ(popup.order, hubCanvas->SortingOrder() + 1) << "a popup draws over the hub";

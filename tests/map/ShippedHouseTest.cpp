@@ -3,7 +3,8 @@
 // finished, the house opened again on that room's floor with the work kept; the kitchen's
 // decoration button fills one box from the player's decoration slots, which the room's record keeps;
 // every decoration item has a place its rules take in every room; the house panel's outfit chooser
-// shows over the button group it hides.
+// shows over the button group it hides; the whole house completed room by room keeps the sums the
+// sale prices it from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,12 @@
 #include "decor/StuffLibrary.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/records/WenGameSaveData.h"
+#include "game/LevelSettings.h"
 #include "game/level/Level.h"
+#include "game/level/LevelNeighbours.h"
+#include "gameplay/customisation/RedecorFloor.h"
+#include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/hud/RoomEditControls.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
@@ -24,6 +30,7 @@
 #include "gameplay/unpacking/shelves/AbstractTargetPlace.h"
 #include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "map/HomeRoom.h"
+#include "map/HouseOffersController.h"
 #include "map/HouseRoomDecoration.h"
 #include "map/houses/HomeLevel.h"
 #include "map/houses/HomeRenovationStage.h"
@@ -36,6 +43,7 @@
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "state/HashedString.h"
+#include "state/HouseData.h"
 #include "state/LevelData.h"
 
 namespace {
@@ -248,6 +256,67 @@ TEST_F(ShippedHouseTest, EveryDecorationItemHasAPlaceItsRulesTakeInEveryRoom) {
                 Platform::Object::DestroyImmediate(object);
             }
     }
+}
+
+/// The house as the game controller runs it: a house level.
+class HouseLevelFlow final : public Game::ILevelGameFlow {
+public:
+    const Game::LevelSettings* CurrentLevel() const override { return &_level; }
+    void CompleteLevel(const Game::LevelCompletion&) override {}
+    void CompleteLiveOpsLevel(const Game::LiveOpsEventPtr&, std::shared_ptr<const Game::RoomDesign>, std::shared_ptr<Platform::Sprite>,
+                              std::shared_ptr<Platform::Sprite>) override {}
+
+private:
+    Game::LevelSettings _level{HouseScene, 0, Game::LevelType::House};
+};
+
+TEST_F(ShippedHouseTest, ACompletedHouseKeepsItsPinsSlotsAndBudgetAndSellsAtItsPrice) {
+    Save().Tutorials().ShowUnlockRoomTutorial = false;
+    Game::Level::SetGameFlow(std::make_shared<HouseLevelFlow>());
+    auto* level = Open();
+    ASSERT_NE(level, nullptr);
+    auto* house = level->HomeStage();
+    std::int32_t budget = 0;
+    for (const auto& ref : house->Rooms()) {
+        auto& room = *ref;
+        SCOPED_TRACE(room.GetGameObject().Name());
+        house->OnSelectFloor(house->FindFloorIndex(room), false);
+        room.Pin()->Click();
+        for (int i = 0; i < 6; ++i) Advance(100);
+        ASSERT_EQ(house->EditRoom(), &room);
+        // The room's work as far as the auto-completion takes it (a trash box is done once it has
+        // slid away, so it is asked again), then the decoration's box filled and unpacked.
+        auto* stage = room.RenovationStage();
+        for (int round = 0; round < 4; ++round) {
+            house->ForDebugConsole_TryToAutoComplete("", false);
+            for (int i = 0; i < 10; ++i) Advance(100);
+        }
+        auto* decoration = room.GetGameObject().GetComponentInChildren<Game::HouseRoomDecoration>(true);
+        ASSERT_NE(decoration, nullptr);
+        decoration->Activate();
+        decoration->EnableEdit(true, false);
+        decoration->AddDecorButtonClicked();
+        for (int i = 0; i < 30; ++i) Advance(100);
+        decoration->AutoComplete({});
+        EXPECT_EQ(decoration->GetCompletedBoxesCount(), 1);
+        for (auto* object : stage->AllObjects()) {
+            const bool pin = dynamic_cast<Game::RedecorWall*>(object) || dynamic_cast<Game::RedecorFloor*>(object) ||
+                             dynamic_cast<Game::RenovationPlaceholder*>(object);
+            if (pin) budget += object->Price();
+        }
+        stage->CallUserPressFinishRoomAndRoomFxFinished();
+        for (int i = 0; i < 30; ++i) Advance(100);
+        EXPECT_TRUE(room.IsRoomCompleted());
+    }
+    house->CompleteHouseWithOutfits(1);
+    const auto& record = *Save().GetHouseData(HouseScene);
+    EXPECT_TRUE(record.IsCompleted);
+    // The walls, floors and furniture of the three rooms; no stain, trash box or decoration.
+    EXPECT_EQ(record.PinsCount, 6);
+    EXPECT_EQ(record.DecorSlotsCount, 30) << "one box of ten slots per room";
+    EXPECT_EQ(record.BucksSpent, budget) << "the prices of the walls, floors and furniture the rooms were given";
+    const auto& sale = Game::GameSettings::Instance()->HouseOffersSettings();
+    EXPECT_EQ(Game::HouseOffersController::HousePrice(sale, record), 2100) << "6 x 150 + 30 x 40";
 }
 
 TEST_F(ShippedHouseTest, TheOutfitChooserAndItsCompleteButtonShowWhileTheHousesButtonsAreHidden) {

@@ -1,5 +1,6 @@
-// The stand-in recycling screen with its view from the shipped document: what each tutorial part
-// points at, the touches that do the highlighted acts, and the close.
+// The stand-in recycling screen with its view from the shipped document, over the recycling
+// controller: what each tutorial part points at, the touches that do the highlighted acts, what the
+// view shows of the record, and the close.
 #include "recycling/RecyclingScreenView.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "recycling/RecyclingController.h"
+#include "RecyclingTestSupport.h"
 #include "recycling/UIRecyclingController.h"
 #include "state/GameSaveData.h"
-#include "state/RecyclingData.h"
-#include "state/RecyclingSettings.h"
 #include "support/FrameLoopFixture.h"
 #include "ui/kit/WenButton.h"
 
 namespace {
 
 using Game::Currency;
-using Game::RecyclingController;
 using Game::RecyclingObjectState;
 using Game::RecyclingScreenView;
 using GameTests::RecordingTutorials;
@@ -43,11 +41,13 @@ protected:
         ASSERT_NE(save, nullptr);
         RecyclingScreenView::Register();
         Game::GameFlowLinks::Install({.Tutorials = overlay});
-        recycling = std::make_unique<RecyclingController>(data, settings);
-        recycling->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
-        save->ChangeCurrency(Currency::Paper, 4, "test");
-        save->ChangeCurrency(Currency::Plastic, 6, "test");
-        save->ChangeCurrency(Currency::Gems, RecyclingController::SkipPrice, "test");
+        recycling = std::make_unique<RecyclingTests::InstalledRecycling>();
+        recycling->Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
+        save->SetCurrency(Currency::Paper, 4, "test");
+        save->SetCurrency(Currency::Plastic, 6, "test");
+        save->SetCurrency(Currency::Gems, 2, "test");
+        save->SetCurrency(Currency::Saw, 0, "test");
+        save->SetCurrency(Currency::Hammer, 0, "test");
     }
     void TearDown() override {
         recycling.reset();
@@ -55,28 +55,27 @@ protected:
         Game::GameFlowLinks::Install({});
         FrameLoopTest::TearDown();
     }
+    Game::StandInRecyclingScreen& Screen() { return recycling->Screen(); }
     RecyclingScreenView& Open() {
-        EXPECT_TRUE(recycling->OpenScreen());
-        auto* view = recycling->View();
+        EXPECT_TRUE(Screen().Open());
+        auto* view = Screen().View();
         if (!view) throw std::runtime_error("the recycling screen opened without its view");
         return *view;
     }
     /// Frames past the highlight's delay.
     void PastTheDelay() {
-        Advance(static_cast<int>(RecyclingController::HighlightDelay * 1000) + 20);
+        Advance(static_cast<int>(Game::StandInRecyclingScreen::HighlightDelay * 1000) + 20);
         RunFrames(1);
     }
     static std::string Text(const Platform::ObjectRef<Platform::Text>& text) { return text ? text->GetText() : "(none)"; }
     static bool Shown(const Platform::ObjectRef<Wendax::UI::WenButton>& button) {
         return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
     }
-    const Game::RecyclingObjectInfo& Object() const { return *recycling->GetRecyclingObject(RecyclingController::TutorialObjectId); }
+    const Game::RecyclingObject& Object() const { return recycling->First(); }
 
-    Game::RecyclingData data;
-    Game::RecyclingSettings settings;
     Game::GameSaveData* save = nullptr;
     std::shared_ptr<RecordingTutorials> overlay = std::make_shared<RecordingTutorials>();
-    std::unique_ptr<RecyclingController> recycling;
+    std::unique_ptr<RecyclingTests::InstalledRecycling> recycling;
 };
 
 TEST_F(RecyclingScreenViewTest, EachTutorialPartPointsAtItsElementAndItsTouchDoesTheAct) {
@@ -94,16 +93,16 @@ TEST_F(RecyclingScreenViewTest, EachTutorialPartPointsAtItsElementAndItsTouchDoe
         RecyclingObjectState after;
     };
     const Part parts[] = {
-        {"the first slot", [&](auto done) { recycling->ShowLoadResourceTutorial(0, 0, done); }, [&] { return view._slotButtons[0].Get(); },
+        {"the first slot", [&](auto done) { recycling->Link().ShowLoadResourceTutorial(0, 0, done); }, [&] { return view._slotButtons[0].Get(); },
          RecyclingObjectState::Loading},
-        {"the second slot", [&](auto done) { recycling->ShowLoadResourceTutorial(0, 1, done); }, [&] { return view._slotButtons[1].Get(); },
+        {"the second slot", [&](auto done) { recycling->Link().ShowLoadResourceTutorial(0, 1, done); }, [&] { return view._slotButtons[1].Get(); },
          RecyclingObjectState::Processing},
-        {"the skip", [&](auto done) { recycling->ShowProcessingSkipTutorial({}, done); }, [&] { return view._skipButton.Get(); },
+        {"the skip", [&](auto done) { recycling->Link().ShowProcessingSkipTutorial({}, done); }, [&] { return view._skipButton.Get(); },
          RecyclingObjectState::ReadyToClaim},
-        {"the first tool", [&](auto done) { recycling->ShowClaimToolTutorial(0, 0, done); }, [&] { return view._toolButtons[0].Get(); },
+        {"the first tool", [&](auto done) { recycling->Link().ShowClaimToolTutorial(0, 0, done); }, [&] { return view._toolButtons[0].Get(); },
          RecyclingObjectState::ReadyToClaim},
-        {"the second tool", [&](auto done) { recycling->ShowClaimToolTutorial(0, 1, done); }, [&] { return view._toolButtons[1].Get(); },
-         RecyclingObjectState::None},
+        {"the second tool", [&](auto done) { recycling->Link().ShowClaimToolTutorial(0, 1, done); }, [&] { return view._toolButtons[1].Get(); },
+         RecyclingObjectState::Loading},
     };
     for (const auto& part : parts) {
         SCOPED_TRACE(part.what);
@@ -130,7 +129,7 @@ TEST_F(RecyclingScreenViewTest, EachTutorialPartPointsAtItsElementAndItsTouchDoe
     EXPECT_EQ(save->GetCurrency(Currency::Gems), 0) << "the skip's price";
     EXPECT_EQ(save->GetCurrency(Currency::Saw), 1);
     EXPECT_EQ(save->GetCurrency(Currency::Hammer), 1);
-    EXPECT_EQ(data.CompletedOrders, 1);
+    EXPECT_EQ(recycling->_data.CompletedOrders, 1);
 }
 
 TEST_F(RecyclingScreenViewTest, AFullSlotAndAClaimedToolTakeNoTouchAndTheCloseButtonEndsAPendingPart) {
@@ -143,18 +142,18 @@ TEST_F(RecyclingScreenViewTest, AFullSlotAndAClaimedToolTakeNoTouchAndTheCloseBu
     ASSERT_TRUE(view._skipButton->Press());
     EXPECT_FALSE(Shown(view._slotButtons[0])) << "the order's slots go once it processes";
     ASSERT_TRUE(view._toolButtons[0]->Press());
-    EXPECT_EQ(Text(view._toolNames[0]), "Saw claimed");
+    EXPECT_EQ(Text(view._toolNames[0]), "Saw 1 claimed");
     EXPECT_FALSE(view._toolButtons[0]->Press()) << "a claimed tool";
     EXPECT_EQ(save->GetCurrency(Currency::Saw), 1);
 
     std::vector<bool> reports;
-    recycling->ShowClaimToolTutorial(0, 1, [&](bool done) { reports.push_back(done); });
+    recycling->Link().ShowClaimToolTutorial(0, 1, [&](bool done) { reports.push_back(done); });
     overlay->Take();
     ASSERT_TRUE(view._closeButton->Press());
     EXPECT_EQ(reports, std::vector<bool>{false}) << "closed before the tool was claimed";
     EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hide all"});
-    EXPECT_FALSE(recycling->IsScreenOpen());
-    EXPECT_EQ(recycling->View(), nullptr);
+    EXPECT_FALSE(Screen().IsOpen());
+    EXPECT_EQ(Screen().View(), nullptr);
     RunFrames(2);
     EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<RecyclingScreenView>(), nullptr) << "its scene is unloaded";
     PastTheDelay();
@@ -165,30 +164,21 @@ TEST_F(RecyclingScreenViewTest, AFullSlotAndAClaimedToolTakeNoTouchAndTheCloseBu
     EXPECT_FALSE(Shown(again._toolButtons[0]));
     EXPECT_TRUE(Shown(again._toolButtons[1]));
     ASSERT_TRUE(again._touchBlocker->Press());
-    EXPECT_FALSE(recycling->IsScreenOpen()) << "a touch outside the window closes it too";
+    EXPECT_FALSE(Screen().IsOpen()) << "a touch outside the window closes it too";
 }
 
-/// The HUD's recycling button as the HUD builds it, over the fixture's controller as the economy
+/// The HUD's recycling button as the HUD builds it, over the fixture's recycling as the economy
 /// hands it out.
 class RecyclingButtonTest : public RecyclingScreenViewTest {
 protected:
     void SetUp() override {
         RecyclingScreenViewTest::SetUp();
-        auto links = Game::EconomyLinks::Current();
-        links.Recycling = std::shared_ptr<Game::IRecycling>(recycling.get(), [](Game::IRecycling*) {});
-        Game::EconomyLinks::Install(links);
         auto& hud = Platform::GameObject::Create("HUD");
         control = &Game::UIRecyclingController::Build(hud);
         control->SetRecyclingButtonVisible(true, false);
         RunFrames(1);
         button = control->ButtonObject() ? control->ButtonObject()->GetComponent<Wendax::UI::WenButton>() : nullptr;
         ASSERT_NE(button, nullptr);
-    }
-    void TearDown() override {
-        auto links = Game::EconomyLinks::Current();
-        links.Recycling = nullptr;
-        Game::EconomyLinks::Install(links);
-        RecyclingScreenViewTest::TearDown();
     }
     Game::UIRecyclingController* control = nullptr;
     Wendax::UI::WenButton* button = nullptr;
@@ -197,15 +187,15 @@ protected:
 TEST_F(RecyclingButtonTest, TheButtonsTouchOpensTheScreenWithItsView) {
     ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "recycling is unlocked";
     ASSERT_TRUE(button->Press());
-    EXPECT_TRUE(recycling->IsScreenOpen());
-    ASSERT_NE(recycling->View(), nullptr);
-    EXPECT_EQ(Text(recycling->View()->_slotCounts[0]), "Paper 0/4");
+    EXPECT_TRUE(Screen().IsOpen());
+    ASSERT_NE(Screen().View(), nullptr);
+    EXPECT_EQ(Text(Screen().View()->_slotCounts[0]), "Paper 0/4");
     EXPECT_TRUE(overlay->Take().empty()) << "no lesson was pending";
 }
 
 TEST_F(RecyclingButtonTest, TheOpenLessonPointsAtTheButtonAndItsTouchEndsIt) {
     int opened = 0;
-    recycling->ShowOpenRecyclingScreenTutorial([&] { ++opened; });
+    recycling->Link().ShowOpenRecyclingScreenTutorial([&] { ++opened; });
     control->ShowOpenRecyclingScreenTutorial();
     EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hand RecyclingButton 0 after 100"});
     Game::InputsHelper::SetInputsEnabled(Game::InputType::UI, false);
@@ -216,12 +206,12 @@ TEST_F(RecyclingButtonTest, TheOpenLessonPointsAtTheButtonAndItsTouchEndsIt) {
 
     ASSERT_TRUE(button->Press());
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(recycling->IsScreenOpen());
+    EXPECT_TRUE(Screen().IsOpen());
     EXPECT_EQ(overlay->Take(), std::vector<std::string>{"hide all"});
     EXPECT_FALSE(Game::InputsHelper::IsInputEnabled(Game::InputType::UI));
 
     // A later touch, with the lesson over, leaves the overlay alone.
-    recycling->CloseScreen();
+    Screen().Close();
     overlay->Take();
     ASSERT_TRUE(button->Press());
     EXPECT_EQ(opened, 1);
@@ -229,15 +219,11 @@ TEST_F(RecyclingButtonTest, TheOpenLessonPointsAtTheButtonAndItsTouchEndsIt) {
 }
 
 TEST_F(RecyclingButtonTest, ALockedRecyclingKeepsTheButtonHiddenUntilItsUnlock) {
-    Game::RecyclingData lockedData;
-    auto locked = std::make_shared<RecyclingController>(lockedData, settings);
-    auto links = Game::EconomyLinks::Current();
-    links.Recycling = locked;
-    Game::EconomyLinks::Install(links);
+    auto locked = std::make_unique<RecyclingTests::InstalledRecycling>();
     RunFrames(1);
     for (int i = 0; i < 10; ++i) Advance(50);
     EXPECT_FALSE(button->GetGameObject().ActiveSelf()) << "locked";
-    locked->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
+    locked->Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     RunFrames(1);
     EXPECT_TRUE(button->GetGameObject().ActiveSelf()) << "shown once unlocked";
     for (int i = 0; i < 10; ++i) Advance(50);

@@ -1,5 +1,6 @@
-// The recycling walkthroughs of the story over the stand-in recycling: what each part highlights,
-// the waits between the parts, the top-up, the skip gems and the parts left out.
+// The recycling walkthroughs of the story over the recycling controller and the stand-in screen:
+// what each part highlights, the waits between the parts, the top-up, the skip gems and the parts
+// left out.
 #include "narrative/story/RecyclingTutorialSteps.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RecyclingTestSupport.h"
 #include "economy/EconomyLinks.h"
 #include "narrative/story/NarrativeActionStepsFactory.h"
 #include "narrative/story/NarrativeEnvironment.h"
@@ -15,10 +17,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "recycling/RecyclingController.h"
 #include "state/GameSaveData.h"
-#include "state/RecyclingData.h"
-#include "state/RecyclingSettings.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -37,8 +36,7 @@ protected:
         Wendax::WenGameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
         save = GameSaveData::Instance();
         ASSERT_NE(save, nullptr);
-        recycling = std::make_shared<RecyclingController>(data, settings);
-        EconomyLinks::Install({.Recycling = recycling});
+        recycling = std::make_unique<RecyclingTests::InstalledRecycling>(settings);
         host = &Platform::GameObject::Create("GameManager").AddComponent<WalkthroughHost>();
         NarrativeEnvironment environment;
         environment.Host = [this]() -> Platform::Component* { return host; };
@@ -54,10 +52,11 @@ protected:
     void TearDown() override {
         step.reset();
         NarrativeEnvironment::Install({});
+        recycling.reset();
         EconomyLinks::Reset();
         FrameLoopTest::TearDown();
     }
-    void Start(T type, NarrativeActionStepDataPtr record = nullptr, std::string object = RecyclingController::TutorialObjectId) {
+    void Start(T type, NarrativeActionStepDataPtr record = nullptr, std::string object = RecyclingTests::FirstObject) {
         stepSettings.StepType = type;
         stepSettings.StepObjectId = std::move(object);
         completed = false;
@@ -80,11 +79,14 @@ protected:
         return Until([&] { return console.Count("Tutorial step " + text) >= times; });
     }
     static double Frame() { return Platform::FrameLoop::Instance().FrameStep().TotalSeconds(); }
-    const RecyclingObjectInfo& Object() const { return *recycling->GetRecyclingObject(RecyclingController::TutorialObjectId); }
+    const RecyclingObject& Object() const { return recycling->First(); }
+    StandInRecyclingScreen& Screen() { return recycling->Screen(); }
+    RecyclingController& Controller() { return recycling->Controller(); }
+    /// The skip's gems for what is left of the processing now.
+    std::int32_t SkipPrice() { return *Controller().GetSkipProcessingPrice(Controller().GetRemainingProcessingTime(Object()).TotalSeconds()); }
 
-    RecyclingData data;
-    RecyclingSettings settings;
-    std::shared_ptr<RecyclingController> recycling;
+    RecyclingSettings settings = RecyclingTests::TutorialSettings();
+    std::unique_ptr<RecyclingTests::InstalledRecycling> recycling;
     GameSaveData* save = nullptr;
     WalkthroughHost* host = nullptr;
     std::vector<std::string> journal;
@@ -99,7 +101,7 @@ protected:
 #define EXPECT_WAIT(actual, seconds) EXPECT_NEAR(actual, seconds, 2 * Frame() + 1e-9)
 
 TEST_F(RecyclingWalkthroughTest, TheFirstOrderIsWalkedThroughPartByPartWithItsWaits) {
-    recycling->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     save->SetCurrency(Currency::Paper, 1, "test");
     save->SetCurrency(Currency::Plastic, 9, "test");
     save->SetCurrency(Currency::Gems, 3, "test");
@@ -112,67 +114,71 @@ TEST_F(RecyclingWalkthroughTest, TheFirstOrderIsWalkedThroughPartByPartWithItsWa
 
     RunFrames(5);
     EXPECT_EQ(console.Count("Tutorial step 410"), 0u) << "waits for the screen";
-    ASSERT_TRUE(recycling->OpenScreen());
+    ASSERT_TRUE(Screen().Open());
     EXPECT_WAIT(UntilLogged("410_recycling_first_slot_load_2"), 0.7);
-    ASSERT_TRUE(recycling->LoadSlot(0, 0));
+    ASSERT_TRUE(Screen().LoadSlot(0, 0));
     EXPECT_WAIT(UntilLogged("420_recycling_second_slot_load_2"), 0.7);
-    ASSERT_TRUE(recycling->LoadSlot(0, 1));
+    ASSERT_TRUE(Screen().LoadSlot(0, 1));
     EXPECT_EQ(Object().State, RecyclingObjectState::Processing);
     EXPECT_WAIT(UntilLogged("430_recycling_skip_timer_2"), 3.0);
-    EXPECT_EQ(save->GetCurrency(Currency::Gems), 3 + RecyclingController::SkipPrice) << "the skip is granted";
+    EXPECT_EQ(SkipPrice(), 2) << "what is left of 120 s at 60 s a gem";
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 3 + 2) << "the skip is granted";
     EXPECT_TRUE(record->IsAchievedGemsForSkip);
-    EXPECT_EQ(journal.back(), "counter 0 " + std::to_string(3 + RecyclingController::SkipPrice));
-    ASSERT_TRUE(recycling->SkipProcessing(0));
+    EXPECT_EQ(journal.back(), "counter 0 5");
+    ASSERT_TRUE(Screen().SkipProcessing(0));
     EXPECT_WAIT(UntilLogged("440_recycling_get_tool_2"), 2.0);
-    ASSERT_TRUE(recycling->ClaimTool(0, 1));
+    ASSERT_TRUE(Screen().ClaimTool(0, 1));
     EXPECT_WAIT(UntilLogged("440_recycling_get_tool_2", 2), 0.7);
-    ASSERT_TRUE(recycling->ClaimTool(0, 0));
-    EXPECT_WAIT(Until([&] { return !recycling->IsScreenOpen(); }), 1.0);
+    ASSERT_TRUE(Screen().ClaimTool(0, 0));
+    EXPECT_WAIT(Until([&] { return !Screen().IsOpen(); }), 1.0);
     EXPECT_FALSE(completed);
     EXPECT_WAIT(Until([&] { return completed; }), 0.5);
     EXPECT_EQ(save->GetCurrency(Currency::Gems), 3);
-    EXPECT_EQ(Object().State, RecyclingObjectState::None) << "both tools claimed";
+    EXPECT_EQ(Object().State, RecyclingObjectState::Loading) << "both tools claimed: the next order";
+    EXPECT_EQ(Object().TargetResources, (std::vector<RecyclingResourceSlotSettings>{{Currency::Metal, 2}}));
+    EXPECT_EQ(save->GetCurrency(Currency::Saw), 1);
+    EXPECT_EQ(save->GetCurrency(Currency::Hammer), 1);
 }
 
 TEST_F(RecyclingWalkthroughTest, AResumedWalkthroughSkipsWhatIsDoneAndGrantsTheSkipGemsOnce) {
-    recycling->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     save->SetCurrency(Currency::Paper, 4, "test");
     save->SetCurrency(Currency::Plastic, 6, "test");
     save->SetCurrency(Currency::Gems, 0, "test");
-    ASSERT_TRUE(recycling->OpenScreen());
-    ASSERT_TRUE(recycling->LoadSlot(0, 0));
-    ASSERT_TRUE(recycling->LoadSlot(0, 1));
-    recycling->CloseScreen();
+    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(Screen().LoadSlot(0, 0));
+    ASSERT_TRUE(Screen().LoadSlot(0, 1));
+    Screen().Close();
 
     auto record = std::make_shared<NarrativeActionRecyclingTutorialStepData>();
     Start(T::RecyclingTutorial, record);
-    ASSERT_TRUE(recycling->OpenScreen());
+    ASSERT_TRUE(Screen().Open());
     // Both slots are full: straight from the screen's 0.7 s to the skip.
     EXPECT_WAIT(UntilLogged("430_recycling_skip_timer_2"), 0.7);
     EXPECT_EQ(console.Count("Tutorial step 41"), 0u);
     EXPECT_EQ(console.Count("Tutorial step 42"), 0u);
-    EXPECT_EQ(save->GetCurrency(Currency::Gems), RecyclingController::SkipPrice);
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), SkipPrice());
 
     // The game restarts before the skip: a new step over the same record.
     step.reset();
-    recycling->CloseScreen();
+    Screen().Close();
     Start(T::RecyclingTutorial, record);
-    ASSERT_TRUE(recycling->OpenScreen());
+    ASSERT_TRUE(Screen().Open());
     EXPECT_WAIT(UntilLogged("430_recycling_skip_timer_2", 2), 0.7);
-    EXPECT_EQ(save->GetCurrency(Currency::Gems), RecyclingController::SkipPrice) << "granted once per record";
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 2) << "granted once per record";
 }
 
 TEST_F(RecyclingWalkthroughTest, APartTheScreenCannotShowReportsFalseAndCostsNoWait) {
-    recycling->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     Start(T::RecyclingTutorial);
-    ASSERT_TRUE(recycling->OpenScreen());
+    ASSERT_TRUE(Screen().Open());
     ASSERT_GE(UntilLogged("410_recycling_first_slot_load_2"), 0.0);
     // The screen closes under the highlighted slot: the part reports false, the next one follows
     // without the 0.7 s and reports false at once (no screen), and so do the tool parts; only the
     // second after the tools (which the parts take whatever they reported) and the closing 0.5 s
     // are left.
     const double closed = Now();
-    recycling->CloseScreen();
+    Screen().Close();
     ASSERT_GE(Until([&] { return completed; }), 0.0);
     EXPECT_WAIT(Now() - closed, 1.5);
     EXPECT_EQ(console.Count("Tutorial step 420_recycling_second_slot_load_2"), 1u);
@@ -193,10 +199,14 @@ TEST_F(RecyclingWalkthroughTest, WalkthroughsWithNothingToWalkThroughCompleteAtO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        recycling = std::make_shared<RecyclingController>(data, settings);
-        EconomyLinks::Install({.Recycling = recycling});
-        if (c.unlock) recycling->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
-        if (c.generatedOrder) recycling->ForcePrepareRecyclingObject(RecyclingController::TutorialObjectId);
+        recycling.reset();
+        recycling = std::make_unique<RecyclingTests::InstalledRecycling>(settings);
+        if (c.unlock) Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
+        if (c.generatedOrder) {
+            recycling->_data.PredefinedOrderNumber = static_cast<std::int32_t>(settings.PredefinedRecyclingSettings().size());
+            Controller().ForcePrepareRecyclingObject(RecyclingTests::FirstObject);
+            ASSERT_FALSE(Object().IsPredefined);
+        }
         journal.clear();
         Start(c.type);
         EXPECT_TRUE(completed);
@@ -205,39 +215,42 @@ TEST_F(RecyclingWalkthroughTest, WalkthroughsWithNothingToWalkThroughCompleteAtO
 }
 
 TEST_F(RecyclingWalkthroughTest, TheLoadingHalfFillsBothSlotsAndClosesTheScreen) {
-    recycling->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     save->SetCurrency(Currency::Paper, 0, "test");
     save->SetCurrency(Currency::Plastic, 0, "test");
     Start(T::LoadRecyclingResources);
     EXPECT_EQ(save->GetCurrency(Currency::Paper), 4);
     EXPECT_EQ(save->GetCurrency(Currency::Plastic), 6);
     EXPECT_EQ(console.Count("Tutorial step 230_recycling_track_tap"), 1u);
-    ASSERT_TRUE(recycling->OpenScreen());
+    ASSERT_TRUE(Screen().Open());
     EXPECT_WAIT(UntilLogged("240_recycling_first_slot_load"), 0.7);
-    ASSERT_TRUE(recycling->LoadSlot(0, 0));
+    ASSERT_TRUE(Screen().LoadSlot(0, 0));
     EXPECT_WAIT(UntilLogged("250_recycling_second_slot_load"), 0.7);
-    ASSERT_TRUE(recycling->LoadSlot(0, 1));
+    ASSERT_TRUE(Screen().LoadSlot(0, 1));
     EXPECT_WAIT(Until([&] { return completed; }), 0.5);
-    EXPECT_FALSE(recycling->IsScreenOpen());
+    EXPECT_FALSE(Screen().IsOpen());
     EXPECT_EQ(Object().State, RecyclingObjectState::Processing);
 }
 
 TEST_F(RecyclingWalkthroughTest, TheClaimingHalfWithOneToolShowsOnlyTheFirstToolsPart) {
-    recycling->SetOrder({{Currency::Paper, 1}}, {Currency::Saw});
-    recycling->UnlockRecyclingObject(RecyclingController::TutorialObjectId);
+    settings._predefinedRecyclingSettings[0].resourcesSettings.slots = {{Currency::Paper, 1}};
+    settings._predefinedRecyclingSettings[0].toolsSettings.slots = {{Currency::Saw, 1}};
+    recycling.reset();
+    recycling = std::make_unique<RecyclingTests::InstalledRecycling>(settings);
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     save->SetCurrency(Currency::Paper, 1, "test");
-    save->SetCurrency(Currency::Gems, RecyclingController::SkipPrice, "test");
-    ASSERT_TRUE(recycling->OpenScreen());
-    ASSERT_TRUE(recycling->LoadSlot(0, 0));
-    ASSERT_TRUE(recycling->SkipProcessing(0));
-    recycling->CloseScreen();
+    save->SetCurrency(Currency::Gems, 2, "test");
+    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(Screen().LoadSlot(0, 0));
+    ASSERT_TRUE(Screen().SkipProcessing(0));
+    Screen().Close();
 
     Start(T::ClaimRecyclingTools);
-    ASSERT_TRUE(recycling->OpenScreen());
+    ASSERT_TRUE(Screen().Open());
     EXPECT_WAIT(UntilLogged("290_recycling_get_tool"), 0.7);
     EXPECT_EQ(console.Count("Recycling: tool 1 is highlighted"), 0u);
     EXPECT_EQ(console.Count("Recycling: tool 0 is highlighted"), 1u);
-    ASSERT_TRUE(recycling->ClaimTool(0, 0));
+    ASSERT_TRUE(Screen().ClaimTool(0, 0));
     EXPECT_WAIT(Until([&] { return completed; }), 1.5);
     EXPECT_EQ(save->GetCurrency(Currency::Saw), 1);
 }
@@ -253,15 +266,15 @@ TEST_F(RecyclingWalkthroughTest, TheInstantKindsHideTheButtonUnlockOnlyTheFirstT
     EXPECT_TRUE(Object().IsPredefined);
 
     save->SetCurrency(Currency::Paper, 4, "test");
-    ASSERT_TRUE(recycling->OpenScreen());
-    ASSERT_TRUE(recycling->LoadSlot(0, 0));
-    recycling->CloseScreen();
+    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(Screen().LoadSlot(0, 0));
+    Screen().Close();
     Start(T::UnlockRecyclingObject);
     EXPECT_FALSE(Object().IsSlotBelowTarget(0)) << "already unlocked: nothing changes";
 
     Start(T::NextRecyclingOrder);
     EXPECT_TRUE(completed);
-    EXPECT_FALSE(Object().IsPredefined);
+    EXPECT_EQ(Object().TargetResources, (std::vector<RecyclingResourceSlotSettings>{{Currency::Metal, 2}})) << "the next order";
     EXPECT_TRUE(Object().IsSlotBelowTarget(0)) << "a fresh order";
 }
 

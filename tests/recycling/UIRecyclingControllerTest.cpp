@@ -4,11 +4,8 @@
 
 #include <memory>
 
-#include "economy/EconomyLinks.h"
+#include "RecyclingTestSupport.h"
 #include "platform/scene/GameObject.h"
-#include "recycling/RecyclingController.h"
-#include "state/RecyclingData.h"
-#include "state/RecyclingSettings.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -18,20 +15,14 @@ class UIRecyclingControllerTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
         FrameLoopTest::SetUp();
-        recycling->UnlockRecyclingObject(Game::RecyclingController::TutorialObjectId);
-        auto links = Game::EconomyLinks::Current();
-        links.Recycling = recycling;
-        Game::EconomyLinks::Install(links);
+        recycling = std::make_unique<RecyclingTests::InstalledRecycling>();
+        recycling->Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     }
     void TearDown() override {
-        auto links = Game::EconomyLinks::Current();
-        links.Recycling = nullptr;
-        Game::EconomyLinks::Install(links);
+        recycling.reset();
         FrameLoopTest::TearDown();
     }
-    Game::RecyclingData data;
-    Game::RecyclingSettings settings;
-    std::shared_ptr<Game::RecyclingController> recycling = std::make_shared<Game::RecyclingController>(data, settings);
+    std::unique_ptr<RecyclingTests::InstalledRecycling> recycling;
 };
 
 TEST_F(UIRecyclingControllerTest, TheButtonShowsAndHidesAtOnceOrScaling) {

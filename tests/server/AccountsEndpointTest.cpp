@@ -16,6 +16,7 @@
 #include "platform/core/Errors.h"
 #include "platform/data/Base64.h"
 #include "platform/data/DataErrors.h"
+#include "server/GameServiceCodes.h"
 #include "server/LocalServer.h"
 #include "server/SqliteAccountStore.h"
 #include "support/FileModes.h"
@@ -34,11 +35,6 @@ const auto NewYear = sys_days(year(2026) / January / 1) + hours(8);
 const std::string Device = "3f2b8c1e-9d4a-4e7b-a1c6-70867728950e";
 
 std::string Hex(const std::string& text) { return Platform::AsciiText::Hex(text); }
-
-/// The game-services stand-in's code for a player, with its own nonce.
-std::string ServerCode(const std::string& player, const std::string& nonce = "0123456789abcdef0123456789abcdef") {
-    return "gsc1." + Hex(player) + "." + nonce;
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -112,6 +108,11 @@ protected:
         return account.body["user"].value("id", "");
     }
     void Advance(seconds delta) { _server->Clock().Advance(duration_cast<milliseconds>(delta)); }
+    /// What the game service answers a device showing `key`.
+    Answer RequestCode(const std::string& key) {
+        return Send("POST", "/gameservices/v1/code", json{{"player_key", key}}.dump(), {});
+    }
+    std::string ServerCode(const std::string& player) { return Accounts().IssueGameServiceCode(player); }
 
     TestSupport::TemporaryFolder _folder{"accounts-endpoint-"};
     std::unique_ptr<LocalServer> _server;
@@ -379,23 +380,65 @@ TEST_F(AccountsEndpointTest, LinksAddIdentitiesOnceAndRefuseThoseOfAnotherAccoun
     EXPECT_EQ("Identity is linked to another account.", taken.Message());
 }
 
-TEST_F(AccountsEndpointTest, AGameServiceCodeNamesItsPlayerAndIsAcceptedOnce) {
-    auto first = SignIn("gameservice", {{"token", ServerCode("player-1")}}, true);
+// The server stands in for the platform's game service: a device shows the key it keeps for
+// its player and gets a code naming that player, which one sign-in takes before it expires.
+TEST_F(AccountsEndpointTest, OnlyACodeTheServiceIssuedForTheKeysPlayerSignsInAndOnlyOnce) {
+    const std::string key(64, 'a');
+    auto issued = RequestCode(key);
+    ASSERT_EQ(200, issued.status) << issued.body.dump();
+    const std::string player = issued.body.value("player_id", "");
+    EXPECT_EQ(Server::GameServiceCodes::PlayerOf(key), player);
+    EXPECT_NE(player, RequestCode(std::string(64, 'b')).body.value("player_id", "")) << "another key, another player";
+    const std::string code = issued.body.value("code", "");
+    auto first = SignIn("gameservice", {{"token", code}}, true);
     ASSERT_EQ(200, first.status) << first.body.dump();
-    EXPECT_EQ("player-1", GetAccount(first.body["token"]).body["user"].value("google_id", ""));
-    auto reused = SignIn("gameservice", {{"token", ServerCode("player-1")}}, false);
+    EXPECT_EQ(player, GetAccount(first.body["token"]).body["user"].value("google_id", ""));
+    auto reused = SignIn("gameservice", {{"token", code}}, false);
     EXPECT_EQ(401, reused.status);
     EXPECT_EQ(16, reused.Code());
     EXPECT_EQ("Game service code invalid.", reused.Message());
-    auto fresh = SignIn("gameservice", {{"token", ServerCode("player-1", std::string(32, 'a'))}}, false);
-    EXPECT_EQ(UserOf(first), UserOf(fresh));
-    const std::vector<std::string> malformed = {"gsc1.." + std::string(32, 'b'), "gsc1.7a.short",
-                                                "gsc1.zz." + std::string(32, 'c'), "gsc2." + Hex("p") + "." + std::string(32, 'd')};
-    for (const auto& code : malformed) {
-        SCOPED_TRACE(code);
-        EXPECT_EQ(401, SignIn("gameservice", {{"token", code}}, true).status);
+    EXPECT_EQ(UserOf(first), UserOf(SignIn("gameservice", {{"token", RequestCode(key).body.value("code", "")}}, false)));
+
+    auto late = RequestCode(key).body.value("code", "");
+    Advance(seconds(Server::GameServiceCodes::Lifetime) + 1s);
+    EXPECT_EQ(401, SignIn("gameservice", {{"token", late}}, false).status) << "expired";
+    for (const auto& bad : {std::string(), std::string(31, 'a'), std::string(64, 'g'), std::string(129, 'a'), std::string(64, 'A')}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(400, RequestCode(bad).status);
     }
     EXPECT_EQ(1u, Accounts().Store().AccountCount());
+}
+
+// A code made by the client, in the old form or forged in the new one, takes no account over.
+TEST_F(AccountsEndpointTest, AClientMadeCodeIsRefusedAndReadsNoOnesSave) {
+    auto victim = SignIn("gameservice", {{"token", ServerCode("victim-42")}}, true);
+    ASSERT_EQ(200, victim.status);
+    auto save = Send("PUT", "/backend/v2/storage",
+                     json{{"objects", {{{"collection", "game_saves"}, {"key", "s1-header"}, {"value", R"({"level":9})"}}}}}.dump(),
+                     Bearer(victim.body["token"]));
+    ASSERT_EQ(200, save.status) << save.body.dump();
+
+    std::string genuine = ServerCode("victim-42");
+    std::string tampered = genuine;
+    tampered[tampered.size() / 2] = tampered[tampered.size() / 2] == 'A' ? 'B' : 'A';
+    const std::vector<std::string> forged = {
+        "gsc1." + Hex("victim-42") + "." + std::string(32, 'a'),
+        "gsc1." + Hex("victim-42") + ".0123456789abcdef0123456789abcdef",
+        tampered,
+        genuine.substr(0, genuine.rfind('.') + 1) + std::string(43, 'A'),
+        "",
+    };
+    for (const auto& code : forged) {
+        SCOPED_TRACE(code);
+        for (bool create : {false, true}) {
+            auto refused = SignIn("gameservice", {{"token", code}}, create);
+            EXPECT_EQ(401, refused.status);
+            EXPECT_EQ(16, refused.Code());
+        }
+    }
+    auto attacker = SignInDevice(Device);
+    EXPECT_EQ(401, Link(attacker.body["token"], "gameservice", {{"token", forged[0]}}).status);
+    EXPECT_EQ(2u, Accounts().Store().AccountCount()) << "the victim's and the attacker's own";
 }
 
 TEST_F(AccountsEndpointTest, AccountsAndTheSigningSecretSurviveARestartInAnOwnerOnlyFile) {

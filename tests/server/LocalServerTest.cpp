@@ -1,10 +1,9 @@
 #include "server/LocalServer.h"
+#include "ServerTestSupport.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,15 +252,7 @@ TEST_F(LocalServerTest, ALineBreakInAPathCannotForgeAJournalLine) {
 /// most the hang guard.
 class RawClient {
 public:
-    explicit RawClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timeval guard{static_cast<time_t>(HangGuard.count()), 0};
-        ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
-        _connected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
+    explicit RawClient(int port) : _socket(ServerTests::ConnectLoopback(port)), _connected(_socket >= 0) {}
     ~RawClient() { ::close(_socket); }
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
@@ -389,6 +380,53 @@ TEST(LocalServerConnections, PastTheLimitTheOldestIdleConnectionsMakeRoom) {
     }
     EXPECT_EQ(server.Journal().Entries().size(), 1u);
     server.Stop();
+}
+
+// A request received whole is being answered: ending its reading would free no thread. Past
+// the limit the connection still receiving its request goes instead (here the idle one, whose
+// read limit is far off), so the new request is answered while the first is still at work.
+TEST(LocalServerConnections, PastTheLimitOnlyConnectionsStillReceivingTheirRequestAreShed) {
+    LocalServer server({.connections = {.requestReadLimit = 600'000ms, .maxConnections = 2}});
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.Http().Get("/held", [&](const httplib::Request&, httplib::Response& response) {
+        entered.set_value();
+        released.wait();
+        response.set_content("held", "text/plain");
+    });
+    server.Start();
+    struct Release {
+        std::promise<void>& promise;
+        bool done = false;
+        void operator()() {
+            if (!done) promise.set_value();
+            done = true;
+        }
+        ~Release() { (*this)(); }
+    } letGo{release};
+    auto held = std::async(std::launch::async, [&] {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(HangGuard);
+        return client.Get("/held");
+    });
+    ASSERT_EQ(std::future_status::ready, entered.get_future().wait_for(HangGuard));
+    RawClient idle(server.Port());
+    ASSERT_TRUE(idle.Connected());
+    ASSERT_TRUE(server.WaitForConnections(2, HangGuard));
+
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_read_timeout(HangGuard);
+    auto response = client.Get("/runtime");
+    letGo();
+    ASSERT_TRUE(response) << "no answer while the first request was at work";
+    EXPECT_EQ(200, response->status);
+    auto closed = idle.ReadToClose();
+    ASSERT_TRUE(closed.has_value());
+    EXPECT_EQ("", *closed) << "the idle connection made room, unanswered";
+    auto first = held.get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ("held", first->body);
 }
 
 TEST(LocalServer, RoutesAddedBeforeStartAreServedAndJournaled) {

@@ -4,15 +4,19 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <array>
 #include <fstream>
+#include <future>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/Base64.h"
+#include "ServerTestSupport.h"
 #include "platform/data/DataErrors.h"
 #include "server/LocalServer.h"
+#include "server/PublisherDatabase.h"
 #include "support/FileModes.h"
 #include "support/HangGuard.h"
 #include "support/TemporaryFolder.h"
@@ -45,18 +49,9 @@ std::string Gzip(const std::string& text) {
     return out;
 }
 
-class PublisherEndpointTest : public ::testing::Test {
+class PublisherEndpointTest : public ServerTests::SignedInServerTest {
 protected:
-    PublisherEndpointTest() {
-        Server::LocalServerOptions options;
-        options.dataDir = _folder.Path() / "server";
-        options.backend = {ServerKey, 3600s, 7200s};
-        _server = std::make_unique<Server::LocalServer>(options);
-        _server->Start();
-        auto signIn = Send("POST", "/backend/v1/auth/device?create=true", R"({"id":"device-one"})",
-                           {{"Authorization", "Basic " + Platform::Base64::EncodeText(std::string(ServerKey) + ":")}});
-        _token = signIn.Body().value("token", "");
-    }
+    PublisherEndpointTest() : SignedInServerTest("publisher-endpoint-", ServerKey, "device-one") {}
     Answer Send(const std::string& method, const std::string& path, const std::string& body = {},
                 httplib::Headers headers = {}, const char* contentType = "application/json") {
         httplib::Client client("127.0.0.1", _server->Port());
@@ -72,10 +67,21 @@ protected:
         return Send(method, "/api/K" + path, body, {{"Authorization", "Bearer " + _token}});
     }
     Server::PublisherEndpoint& Publisher() { return _server->Publisher(); }
-
-    TestSupport::TemporaryFolder _folder{"publisher-endpoint-"};
-    std::unique_ptr<Server::LocalServer> _server;
-    std::string _token;
+    /// Another player's session token and user id.
+    std::pair<std::string, std::string> Player(const std::string& device) {
+        const std::string token = ServerTests::SignInDevice(_server->Port(), ServerKey, device);
+        auto account = Send("GET", "/backend/v1/account", {}, {{"Authorization", "Bearer " + token}});
+        return {token, account.Body()["user"].value("id", "")};
+    }
+    Answer CallAs(const std::string& token, const std::string& method, const std::string& path, const std::string& body = {}) {
+        return Send(method, (path.rfind("/v2/", 0) == 0 ? "" : "/api/K") + path, body, {{"Authorization", "Bearer " + token}});
+    }
+    /// The design's votes and winning votes, as the server has them.
+    std::pair<int, int> VotesOf(const std::string& design) {
+        auto designs = Call("GET", "/v1/room_design?design_ids=" + design).Body();
+        if (!designs.is_array() || designs.empty()) return {-1, -1};
+        return {designs[0].value("total_votes", -1), designs[0].value("winning_votes", -1)};
+    }
 };
 
 TEST_F(PublisherEndpointTest, EveryRouteAnswersASignedInPlayer) {
@@ -103,7 +109,7 @@ TEST_F(PublisherEndpointTest, EveryRouteAnswersASignedInPlayer) {
         {"PUT", "/v1/groups/" + group, R"({"description":"d","max_size":20})", 200},
         {"POST", "/v1/groups/" + group + "/join", "", 200},
         {"GET", "/v1/groups/" + group + "/list?only_members=true&limit=10", "", 200},
-        {"POST", "/v1/groups/" + group + "/add", R"({"user_ids":["u2"]})", 200},
+        {"POST", "/v1/groups/" + group + "/add", R"({"user_ids":["u2","u3"]})", 200},
         {"POST", "/v1/groups/" + group + "/promote", R"({"state":1,"user_ids":["u2"]})", 200},
         {"POST", "/v1/groups/" + group + "/demote", R"({"state":2,"user_ids":["u2"]})", 200},
         {"POST", "/v1/groups/" + group + "/transfer", R"({"target":"u2"})", 200},
@@ -136,9 +142,9 @@ TEST_F(PublisherEndpointTest, EveryRouteAnswersASignedInPlayer) {
         {"DELETE", "/v1/quests/remove/last?subject_id=s1&profile_id=p1", "", 200},
         {"POST", "/v1/quests/time/shift", R"({"period":2})", 200},
         {"POST", "/v1/room_design", R"({"room_id":"room_1","username":"Ann","avatar_id":3,"data":"H4sI"})", 200},
-        {"POST", "/v1/room_design/submit", R"([{"design_id":")" + design + R"(","win":true}])", 200},
-        {"POST", "/v1/room_design/submit", R"([{"design_id":"nothing","win":true}])", 404},
         {"GET", "/v1/room_design/voting?count=2", "", 200},
+        {"POST", "/v1/room_design/submit", R"([{"design_id":")" + design + R"(","win":true}])", 200},
+        {"POST", "/v1/room_design/submit", R"([{"design_id":"nothing","win":true}])", 400},
         {"GET", "/v1/room_design?design_ids=" + design, "", 200},
         {"GET", "/v1/room_design/leaderboard?room_id=room_1&count=10", "", 200},
         {"GET", "/v1/room_design/leaderboard?count=10", "", 400},
@@ -150,8 +156,116 @@ TEST_F(PublisherEndpointTest, EveryRouteAnswersASignedInPlayer) {
             EXPECT_TRUE(answer.Body().contains("code")) << c.path;
         }
     }
-    auto kick = Send("POST", "/v2/group/" + group + "/kick?user_ids=u2", "", {{"Authorization", "Bearer " + _token}});
+    auto kick = Send("POST", "/v2/group/" + group + "/kick?user_ids=u3", "", {{"Authorization", "Bearer " + _token}});
     EXPECT_EQ(200, kick.status) << kick.text;
+}
+
+// Each vote counts once per voter and design, only for the designs voting handed that voter and
+// never for the voter's own; a request with any other vote is refused whole.
+TEST_F(PublisherEndpointTest, VotesCountOncePerVoterOnlyForDesignsVotingHandedThem) {
+    auto first = Publisher().AddDesign("another-user", "room_1", "Bo", 1, "H4sI");
+    auto second = Publisher().AddDesign("a-third-user", "room_1", "Cy", 1, "H4sI");
+    auto own = Call("POST", "/v1/room_design", R"({"room_id":"room_1","data":"H4sI"})").Body().value("id", "");
+    ASSERT_FALSE(own.empty());
+    auto vote = [&](std::vector<std::pair<std::string, bool>> votes) {
+        json body = json::array();
+        for (const auto& [id, win] : votes) body.push_back({{"design_id", id}, {"win", win}});
+        return Call("POST", "/v1/room_design/submit", body.dump()).status;
+    };
+    EXPECT_EQ(400, vote({{first, true}})) << "not handed yet";
+    auto handed = Call("GET", "/v1/room_design/voting?count=10").Body();
+    ASSERT_EQ(2u, handed.size()) << "the others' designs, not the voter's own";
+    EXPECT_EQ(400, vote({{first, true}, {own, true}})) << "the voter's own";
+    EXPECT_EQ(400, vote({{first, true}, {first, true}})) << "twice in one request";
+    EXPECT_EQ(400, vote({{first, true}, {"no-such-design", true}}));
+    EXPECT_EQ(std::make_pair(0, 0), VotesOf(first)) << "a refused request changes nothing";
+
+    EXPECT_EQ(200, vote({{first, true}, {second, false}}));
+    EXPECT_EQ(std::make_pair(1, 1), VotesOf(first));
+    EXPECT_EQ(std::make_pair(1, 0), VotesOf(second));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(400, vote({{first, true}})) << "once per voter and design";
+    EXPECT_EQ(std::make_pair(1, 1), VotesOf(first));
+    EXPECT_EQ(json::array(), Call("GET", "/v1/room_design/voting?count=10").Body()) << "nothing left to vote";
+
+    auto [other, otherId] = Player("device-two");
+    ASSERT_EQ(2u, CallAs(other, "GET", "/v1/room_design/voting?count=2").Body().size());
+    EXPECT_EQ(200, CallAs(other, "POST", "/v1/room_design/submit", json::array({{{"design_id", first}, {"win", true}}}).dump()).status);
+    EXPECT_EQ(std::make_pair(2, 2), VotesOf(first)) << "another voter's vote counts";
+}
+
+// Update, add, promote and demote need an admin, a transfer the superadmin; nobody raises their
+// own state, a kick never removes the superadmin, and joining a closed group asks to join.
+TEST_F(PublisherEndpointTest, GroupRoutesAnswerEachStateAsItsRightsSay) {
+    auto [owner, ownerId] = Player("device-owner");
+    auto [admin, adminId] = Player("device-admin");
+    auto [member, memberId] = Player("device-member");
+    auto [requester, requesterId] = Player("device-requester");
+    auto [stranger, strangerId] = Player("device-stranger");
+    auto [target, targetId] = Player("device-target");
+    // A closed group of each role, and a member to act on.
+    auto makeGroup = [&] {
+        auto group = CallAs(owner, "POST", "/v1/groups", R"({"name":"Closed","max_count":10,"open":false})").Body().value("id", "");
+        for (const auto& token : {admin, member, requester, target}) CallAs(token, "POST", "/v1/groups/" + group + "/join");
+        CallAs(owner, "POST", "/v1/groups/" + group + "/add", json{{"user_ids", {adminId, memberId, targetId}}}.dump());
+        CallAs(owner, "POST", "/v1/groups/" + group + "/promote", json{{"state", 1}, {"user_ids", {adminId}}}.dump());
+        return group;
+    };
+    auto stateOf = [&](const std::string& group, const std::string& user) {
+        const auto users = CallAs(owner, "GET", "/v1/groups/" + group + "/list").Body()["group_users"];
+        for (const auto& row : users)
+            if (row["user"].value("id", "") == user) return row.value("state", -1);
+        return -1;
+    };
+    struct Route {
+        const char* name;
+        std::function<Answer(const std::string& token, const std::string& group)> call;
+        // The answer to the stranger, the requester, the member, the admin and the superadmin.
+        std::array<int, 5> statuses;
+    };
+    const Route routes[] = {
+        {"update", [&](auto& t, auto& g) { return CallAs(t, "PUT", "/v1/groups/" + g, R"({"name":"Renamed"})"); }, {403, 403, 403, 200, 200}},
+        {"add", [&](auto& t, auto& g) { return CallAs(t, "POST", "/v1/groups/" + g + "/add", json{{"user_ids", {strangerId}}}.dump()); },
+         {403, 403, 403, 200, 200}},
+        {"promote", [&](auto& t, auto& g) { return CallAs(t, "POST", "/v1/groups/" + g + "/promote", json{{"state", 1}, {"user_ids", {targetId}}}.dump()); },
+         {403, 403, 403, 200, 200}},
+        {"demote", [&](auto& t, auto& g) { return CallAs(t, "POST", "/v1/groups/" + g + "/demote", json{{"state", 4}, {"user_ids", {targetId}}}.dump()); },
+         {403, 403, 403, 200, 200}},
+        {"transfer", [&](auto& t, auto& g) { return CallAs(t, "POST", "/v1/groups/" + g + "/transfer", json{{"target", targetId}}.dump()); },
+         {403, 403, 403, 403, 200}},
+        {"kick", [&](auto& t, auto& g) { return CallAs(t, "POST", "/v2/group/" + g + "/kick?user_ids=" + targetId); }, {403, 403, 403, 200, 200}},
+        {"join", [&](auto& t, auto& g) { return CallAs(t, "POST", "/v1/groups/" + g + "/join"); }, {200, 200, 200, 200, 200}},
+    };
+    const std::pair<const char*, std::string> roles[] = {
+        {"stranger", stranger}, {"requester", requester}, {"member", member}, {"admin", admin}, {"superadmin", owner}};
+    for (const auto& route : routes)
+        for (std::size_t role = 0; role < 5; ++role) {
+            SCOPED_TRACE(std::string(route.name) + " by the " + roles[role].first);
+            auto group = makeGroup();
+            ASSERT_EQ(3, stateOf(group, requesterId)) << "joining a closed group asks to join";
+            auto answer = route.call(roles[role].second, group);
+            EXPECT_EQ(route.statuses[role], answer.status) << answer.text;
+            if (answer.status == 403) {
+                EXPECT_EQ(7, answer.Body().value("code", 0));
+                EXPECT_EQ(2, stateOf(group, targetId)) << "nothing changed";
+            }
+        }
+
+    // The stranger's takeover: rename, join, raise itself, put the owner out.
+    auto group = makeGroup();
+    EXPECT_EQ(403, CallAs(stranger, "PUT", "/v1/groups/" + group, R"({"name":"Mine"})").status);
+    EXPECT_EQ(200, CallAs(stranger, "POST", "/v1/groups/" + group + "/join").status);
+    EXPECT_EQ(3, stateOf(group, strangerId)) << "a request, not a member";
+    for (int state : {0, 1, 2})
+        EXPECT_EQ(403, CallAs(stranger, "POST", "/v1/groups/" + group + "/promote",
+                              json{{"state", state}, {"user_ids", {strangerId}}}.dump()).status);
+    EXPECT_EQ(403, CallAs(stranger, "POST", "/v2/group/" + group + "/kick?user_ids=" + ownerId).status);
+    EXPECT_EQ(403, CallAs(admin, "POST", "/v2/group/" + group + "/kick?user_ids=" + ownerId).status) << "not even by an admin";
+    EXPECT_EQ(403, CallAs(admin, "POST", "/v1/groups/" + group + "/promote", json{{"state", 0}, {"user_ids", {adminId}}}.dump()).status);
+    EXPECT_EQ(403, CallAs(owner, "POST", "/v1/groups/" + group + "/promote", json{{"state", 0}, {"user_ids", {targetId}}}.dump()).status)
+        << "a superadmin is made by a transfer only";
+    EXPECT_EQ(403, CallAs(owner, "POST", "/v1/groups/" + group + "/demote", json{{"state", 2}, {"user_ids", {ownerId}}}.dump()).status);
+    EXPECT_EQ(0, stateOf(group, ownerId));
+    EXPECT_EQ(json::array(), CallAs(owner, "GET", "/v1/groups?name=Mine").Body()["groups"]) << "not renamed";
 }
 
 TEST_F(PublisherEndpointTest, EveryRouteButTheConfigurationReadNeedsALiveSession) {
@@ -186,10 +300,10 @@ TEST_F(PublisherEndpointTest, BodiesAreJsonOfAnyTypeInflatedAndBounded) {
     EXPECT_EQ(std::optional<std::string>(R"({"room_id":"r","data":"H4sI"})"), entries[1].Details.Body);
 
     // Past the limit once inflated: refused, nothing written.
-    const std::string huge = R"({"room_id":"r","data":")" + std::string(Server::PublisherEndpoint::MaxBodyBytes, 'A') + "\"}";
+    const std::string huge = R"({"room_id":"r","data":")" + std::string(Server::RequestLimits{}.maxBodyBytes, 'A') + "\"}";
     auto bomb = Send("POST", "/api/K/v1/room_design", Gzip(huge),
                      {{"Authorization", "Bearer " + _token}, {"Content-Encoding", "gzip"}});
-    EXPECT_EQ(400, bomb.status);
+    EXPECT_EQ(413, bomb.status);
     EXPECT_EQ(3, bomb.Body().value("code", 0));
     auto broken = Call("POST", "/v1/room_design", "{not json");
     EXPECT_EQ(400, broken.status);
@@ -231,6 +345,41 @@ TEST_F(PublisherEndpointTest, RouteFaultsAnswerAsSetForTheirCalls) {
     EXPECT_TRUE(empty.text.empty());
     Publisher().SetFault("GET /v1/lives", {.Mode = Kind::NonJsonBody});
     EXPECT_TRUE(Call("GET", "/v1/lives").Body().is_discarded());
+}
+
+// On disk the store gives each request a connection of its own: one still reading keeps no other
+// request from reading or writing. In memory there is one connection, taken in turn.
+TEST(PublisherDatabaseTest, AFileServesRequestsSideBySideAndMemoryInTurn) {
+    TestSupport::TemporaryFolder folder{"publisher-database-"};
+    Server::PublisherDatabase db(folder.Path() / "publisher.sqlite3");
+    using Statement = Server::PublisherDatabase::Statement;
+    {
+        auto setUp = db.Acquire();
+        setUp->Execute("CREATE TABLE t (n INTEGER)");
+        setUp->Execute("INSERT INTO t VALUES (1)");
+    }
+    auto reading = db.Acquire();
+    reading->Execute("BEGIN");
+    Statement held(*reading, "SELECT n FROM t");
+    ASSERT_TRUE(held.Step());
+    auto other = std::async(std::launch::async, [&] {
+        auto connection = db.Acquire();
+        Statement(*connection, "INSERT INTO t VALUES (2)").Run();
+        Statement count(*connection, "SELECT COUNT(*) FROM t");
+        return count.Step() ? count.Int(0) : -1;
+    });
+    ASSERT_EQ(std::future_status::ready, other.wait_for(TestSupport::HangGuard));
+    EXPECT_EQ(2, other.get());
+
+    Server::PublisherDatabase memory{std::filesystem::path()};
+    auto only = std::make_optional(memory.Acquire());
+    auto waiting = std::async(std::launch::async, [&] {
+        auto connection = memory.Acquire();
+        return true;
+    });
+    EXPECT_EQ(std::future_status::timeout, waiting.wait_for(std::chrono::milliseconds(50))) << "the one connection is taken";
+    only.reset();
+    ASSERT_EQ(std::future_status::ready, waiting.wait_for(TestSupport::HangGuard));
 }
 
 TEST(PublisherFixturesTest, AFixtureThatDoesNotParseStopsTheServerNamingIt) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "StateTestSupport.h"
+#include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/RecordSerializer.h"
 #include "state/GameSettings.h"
@@ -59,9 +61,15 @@ TEST_F(IAPPacksSettingsTest, TheHubsBlockIsRead) {
     EXPECT_TRUE(IAPPacksSettings::FromHub().UserCanBuyFurniturePack(nullptr));
 }
 
-TEST_F(IAPPacksSettingsTest, APacksBlockThatDoesNotReadOffersNone) {
-    RegisterSettings(R"({"_iapSettings": {"_packsSettings": {"_furniturePacksSettings": {"_packs": 7}}}})");
-    EXPECT_FALSE(IAPPacksSettings::FromHub().UserCanBuyFurniturePack(nullptr));
+TEST_F(IAPPacksSettingsTest, APacksListOfTheWrongTypeIsLoggedAndOffersNoneWhileTheRestReads) {
+    Platform::ConsoleCapture console;
+    RegisterSettings(R"({"_iapSettings": {"_packsSettings": {"_furniturePacksSettings": {"_packs": 7, "_bundles": ["b"]},
+                                                            "_decorPacksSettings": {"_packs": [)" + Pack("decor", 0) + "]}}}}");
+    const auto packs = IAPPacksSettings::FromHub();
+    EXPECT_FALSE(packs.UserCanBuyFurniturePack(nullptr));
+    EXPECT_EQ(packs._furniturePacksSettings._bundles, std::vector<std::string>{"b"});
+    ASSERT_EQ(packs._decorPacksSettings._packs.size(), 1u);
+    EXPECT_EQ(console.Count("'_iapSettings._packsSettings._furniturePacksSettings._packs'"), 1u);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "StateTestSupport.h"
 #include "platform/data/RecordSerializer.h"
+#include "state/EntityType.h"
 #include "state/GameSettings.h"
 
 using namespace Game;
@@ -82,6 +85,22 @@ TEST_F(ShippedLevelRewards, TheShippedBlockIsReadWithItsTuning) {
     EXPECT_FALSE(settings.CurrencyMultipliers().empty());
     EXPECT_GT(settings.StarsToKeysConvertCoeff(), 0);
     EXPECT_FALSE(settings.GiftRewardsSequence().empty());
+}
+
+// The result screen shows a level number's predefined reward and nothing grants it: an entry that
+// promises something to receive (a currency, an item) would be shown and never given.
+TEST_F(ShippedLevelRewards, EveryPredefinedRewardIsOneThatNeedsNoGrant) {
+    UseShippedContent();
+    const auto& settings = GameSettings::Instance()->LevelRewardsSettings();
+    ASSERT_FALSE(settings._predefinedRewards.empty());
+    for (const auto& entry : settings._predefinedRewards) {
+        const auto& reward = entry.rewardSettings;
+        SCOPED_TRACE("level " + std::to_string(entry.levelsToUnlock));
+        // A mechanic opens with the levels that use it; an information card gives nothing.
+        const bool shownOnly = reward.RewardType() == EntityType::Mechanic || reward.RewardType() == EntityType::Info;
+        EXPECT_TRUE(shownOnly) << "the reward of level " << entry.levelsToUnlock << " (type " << static_cast<int>(reward.RewardType())
+                               << ", \"" << reward.Id() << "\" " << reward.Value() << ") is shown and granted by nothing";
+    }
 }
 
 }  // namespace

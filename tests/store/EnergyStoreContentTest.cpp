@@ -52,9 +52,9 @@ TEST_F(EnergyStoreContentTest, ARefusedLevelStartOpensThePopupAndItsStoreTheHubs
     std::vector<std::string> offers;
     for (const auto& card : screen->Bundles()) {
         ASSERT_TRUE(card);
-        offers.push_back(card->Settings().OfferId);
+        offers.push_back(card->Settings()._offerId);
         EXPECT_EQ(card->GetGameObject().Parent(), &screen->_bundlesContainer->GetGameObject());
-        EXPECT_FALSE(card->Settings().Rewards.empty());
+        EXPECT_FALSE(card->Settings()._rewards.empty());
     }
     EXPECT_EQ(offers, (std::vector<std::string>{"energy_bundle_small", "energy_bundle_big", "energy_bundle_vip"}));
 
@@ -73,14 +73,28 @@ TEST_F(EnergyStoreContentTest, ARefusedLevelStartOpensThePopupAndItsStoreTheHubs
 TEST_F(EnergyStoreContentTest, TheHubsEnergyBlockKeepsItsBundlesAndSpecialOffers) {
     const auto energy = Game::EnergyStoreContent::FromHub();
     ASSERT_NE(energy, nullptr);
-    ASSERT_EQ(energy->Bundles.size(), 3u);
+    ASSERT_EQ(energy->_bundles.size(), 3u);
     const auto* vip = energy->GetBundle("energy_bundle_vip");
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->OfferType, 5);
-    ASSERT_EQ(vip->Rewards.size(), 1u);
-    EXPECT_EQ(vip->Rewards.front(), Game::RewardSettings::Create(Game::EntityType::Energy, "Unlimited", 180));
-    EXPECT_EQ(energy->SpecialOffersById.at("energy_bundle_vip"), "MostPopular");
-    EXPECT_EQ(energy->SpecialOffersById.count("energy_bundle_small"), 0u);
+    EXPECT_EQ(vip->_offerType, Game::IAPBundleOfferType::EnergyBundle);
+    ASSERT_EQ(vip->_rewards.size(), 1u);
+    EXPECT_EQ(vip->_rewards.front(), Game::RewardSettings::Create(Game::EntityType::Energy, "Unlimited", 180));
+    const auto& labels = energy->SpecialOffersById();
+    ASSERT_EQ(labels.count("energy_bundle_vip"), 1u);
+    EXPECT_EQ(labels.at("energy_bundle_vip").specialOfferType, Game::IAPStoreProductSpecialOfferType::MostPopular);
+    EXPECT_EQ(labels.count("energy_bundle_small"), 0u);
+}
+
+// The store reads the hub's declared block: a remote document that changes it is what the next
+// store shows, and a hub without the block gives an empty one.
+TEST_F(EnergyStoreContentTest, TheEnergyBlockFollowsTheHubsDeclaredMember) {
+    Game::RemoteGameConfig config;
+    config.IAPSettings = R"({"_energySettings": {"_bundles": [{"_offerId": "energy_remote", "_offerType": 5}]}})";
+    Game::GameSettings::Instance()->ApplyRemoteConfig(config);
+    const auto energy = Game::EnergyStoreContent::FromHub();
+    ASSERT_EQ(energy->_bundles.size(), 1u);
+    EXPECT_EQ(energy->_bundles[0]._offerId, "energy_remote");
+    EXPECT_EQ(energy->SpecialOffersById().count("energy_bundle_vip"), 1u) << "the labels were not in the document";
 }
 
 }  // namespace

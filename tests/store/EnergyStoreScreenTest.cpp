@@ -16,13 +16,13 @@ std::shared_ptr<Game::IAPEnergySettings> ThreeBundles() {
     auto settings = std::make_shared<Game::IAPEnergySettings>();
     for (const auto* id : {"energy_small", "energy_medium", "energy_vip"}) {
         Game::IAPBundleOfferSettings bundle;
-        bundle.OfferId = id;
-        bundle.OfferType = 1;
-        settings->Bundles.push_back(bundle);
+        bundle._offerId = id;
+        bundle._offerType = Game::IAPBundleOfferType::Default;
+        settings->_bundles.push_back(bundle);
         Game::BundleOfferViewsLibrary::Instance().Add({id, std::string(id) + "_view"});
     }
-    settings->Bundles[2].Rewards = {Game::RewardSettings::Create(Game::EntityType::Energy, "Unlimited", 180)};
-    settings->SpecialOffersById["energy_vip"] = "best_value";
+    settings->_bundles[2]._rewards = {Game::RewardSettings::Create(Game::EntityType::Energy, "Unlimited", 180)};
+    settings->_specialOffers = {{"energy_vip", Game::IAPStoreProductSpecialOfferType::MostPopular, 0}};
     return settings;
 }
 
@@ -36,7 +36,7 @@ protected:
             screen._bundlesContainer = &root.CreateChild("bundles").AddComponent<Platform::RectTransform>();
             auto& templates = root.CreateChild("card templates");
             auto& factory = templates.AddComponent<Game::BundleOffersFactory>();
-            factory._offers.push_back({1, &templates.CreateChild("card").AddComponent<Game::StoreScreenBundleOffer>()});
+            factory._offers.push_back({Game::IAPBundleOfferType::Default, &templates.CreateChild("card").AddComponent<Game::StoreScreenBundleOffer>()});
             screen._offersFactory = &factory;
             screen._productPurchaseFeedbackHandler = &root.AddComponent<Game::StoreProductPurchaseFeedbackHandler>();
         });

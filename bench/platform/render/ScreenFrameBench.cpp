@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/CanvasElement.h"
 #include "bench/support/RatioReport.h"
 #include "platform/device/Screen.h"
 #include "platform/frame/ScreenFrame.h"
@@ -50,15 +51,7 @@ void Add(const char* mesh, Vector3 position, Vector3 scale, std::shared_ptr<Mate
     object.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 
-GameObject& Element(GameObject& parent, Rect area) {
-    auto& object = parent.CreateChild("Element");
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(Vector2::zero, Vector2::zero);
-    rect.SetPivot(Vector2::zero);
-    rect.SetAnchoredPosition(area.Position());
-    rect.SetSizeDelta(area.Size());
-    return object;
-}
+using BenchSupport::CanvasElement;
 
 /// The room: a floor, three walls, 30 shelves in three rows on the walls and 300 items, ten on
 /// each shelf; over it the HUD: four counters (sliced frame, icon, amount), a progress bar and
@@ -105,23 +98,23 @@ void Room() {
     const auto icon = Sprite::FromWholeTexture(frame);
     for (int counter = 0; counter < 4; ++counter) {
         const float x = 20.0f + static_cast<float>(counter) * 250.0f;
-        auto& back = Element(canvas, {x, 650, 220, 56}).AddComponent<Image>();
+        auto& back = CanvasElement(canvas, {x, 650, 220, 56}).AddComponent<Image>();
         back.SetSprite(sliced);
         back.SetImageType(ImageType::Sliced);
-        Element(canvas, {x + 6, 656, 44, 44}).AddComponent<Image>().SetSprite(icon);
-        auto& amount = Element(canvas, {x + 60, 660, 150, 36}).AddComponent<Text>();
+        CanvasElement(canvas, {x + 6, 656, 44, 44}).AddComponent<Image>().SetSprite(icon);
+        auto& amount = CanvasElement(canvas, {x + 60, 660, 150, 36}).AddComponent<Text>();
         amount.SetText(std::to_string(1250 * (counter + 1)));
         amount.SetColor(Color{0.1f, 0.1f, 0.1f, 1});
     }
-    auto& bar = Element(canvas, {440, 610, 400, 24}).AddComponent<Image>();
+    auto& bar = CanvasElement(canvas, {440, 610, 400, 24}).AddComponent<Image>();
     bar.SetColor(Color{0.3f, 0.8f, 0.3f, 1});
     bar.SetImageType(ImageType::Filled);
     bar.SetFillAmount(0.6f);
     for (int button = 0; button < 5; ++button) {
-        auto& back = Element(canvas, {140.0f + static_cast<float>(button) * 210.0f, 20, 180, 80}).AddComponent<Image>();
+        auto& back = CanvasElement(canvas, {140.0f + static_cast<float>(button) * 210.0f, 20, 180, 80}).AddComponent<Image>();
         back.SetSprite(sliced);
         back.SetImageType(ImageType::Sliced);
-        Element(canvas, {150.0f + static_cast<float>(button) * 210.0f, 40, 160, 40}).AddComponent<Text>().SetText("Button " + std::to_string(button + 1));
+        CanvasElement(canvas, {150.0f + static_cast<float>(button) * 210.0f, 40, 160, 40}).AddComponent<Text>().SetText("Button " + std::to_string(button + 1));
     }
 }
 

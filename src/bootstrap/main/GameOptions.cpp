@@ -7,11 +7,14 @@ namespace Game {
 
 const char* GameUsage() {
     return "usage: game [--data-dir DIR] [--frames N] [--seconds S] [--log-level error|warning|info|debug|none]\n"
-           "            [--server URL] [--sntp HOST:PORT] [--autoplay-levels N] [--screenshots DIR] [--window]\n"
+           "            [--server URL] [--sntp HOST:PORT] [--autoplay-levels N] [--screenshots DIR] [--window] "
+           "[--fast]\n"
            "Runs the game headless (--window: in a desktop window). Without --frames/--seconds it runs until\n"
            "SIGINT or SIGTERM (or, with --window, until the window is closed).\n"
            "--autoplay-levels N: a scripted player plays N levels from the map, then the game quits.\n"
-           "--screenshots DIR: a PNG of the screen at each level start, level completion and screen shown.\n";
+           "--screenshots DIR: a PNG of the screen at each level start, level completion and screen shown.\n"
+           "--fast: frames run back to back; the game's clock moves by the frame's step, not with real time\n"
+           "        (--seconds stays real time).\n";
 }
 
 std::string DefaultDataDir() {
@@ -66,6 +69,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                 options.LogLevel = *v;
             } else if (arg == "--window") {
                 options.Window = true;
+            } else if (arg == "--fast") {
+                options.Fast = true;
             } else if (arg == "--screenshots") {
                 auto v = value();
                 if (!v) return std::nullopt;

@@ -18,6 +18,7 @@ struct GameOptions {
     std::int32_t AutoplayLevels = 0;  // > 0: the scripted player plays that many levels, then the game quits
     std::string ScreenshotsDir;       // non-empty: a picture of the screen at each level start, completion and screen shown
     bool Window = false;              // show the game in a desktop window and play it with the mouse
+    bool Fast = false;  // frames back to back: the frame clock moves by the frame's step, not with real time
     bool Help = false;
 };
 

@@ -97,19 +97,21 @@ int main(int argc, char** argv) {
 
     auto& loop = Platform::FrameLoop::Instance();
     Platform::FrameLoop::Reset(false);
+    if (options->Fast) loop.UseFrameStepClock();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     auto& scene = Game::BootstrapScene::StartGame();
     Platform::ObjectRef<Game::AutoPlayer> player;
     if (options->AutoplayLevels > 0)
-        player = &Platform::GameObject::Create("AutoPlayer", scene).AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true, options->Seconds);
+        player = &Platform::GameObject::Create("AutoPlayer", scene)
+                      .AddComponent<Game::AutoPlayer>(options->AutoplayLevels, true);
     Game::ScreenshotRecorder* screenshots = nullptr;
     if (!options->ScreenshotsDir.empty())
         screenshots = &Platform::GameObject::Create("ScreenshotRecorder", scene).AddComponent<Game::ScreenshotRecorder>(options->ScreenshotsDir);
 
     loop.RunRealTime(options->Frames, options->Seconds);
-    // A level the scripted player could not finish, or levels it had no time for, fail the run.
+    // With the scripted player `--seconds` is only its hang guard: a play it ended fails the run.
     if (auto* scripted = player.Get(); scripted && !g_signalled) scripted->TimeIsUp();
     const bool playerFailed = player && player->Failed();
 

@@ -332,6 +332,13 @@ void Level::FitCamera() {
 
 void Level::UpdateImmediate() {
     const float frameTime = Platform::FrameLoop::Instance().DeltaTime();
+    // A contest room's entry leaves the save once its design is submitted, while the room is still
+    // shown behind its result screen: the level looks it up again rather than keep a freed one.
+    if (_saveData && IsLiveOpsLevel()) {
+        auto* save = GameSaveData::Instance();
+        const auto& contest = _levelSettings.LiveOpsEvent();
+        _saveData = save && contest ? save->GetLiveOpsLevelSave(contest->LevelSaveKey()) : nullptr;
+    }
     if (_saveData) _saveData->PlayData.PlayTime += frameTime;
     TimeSinceLevelStarted += frameTime;
 }

@@ -1,8 +1,12 @@
 #include "gameplay/customisation/LinkedPlaceholders.h"
 
+#include <utility>
 #include <vector>
 
+#include "economy/Utils.h"
+#include "game/level/Level.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
+#include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -24,7 +28,15 @@ void ConnectedPlaceholders::ProcessConnectedPlaceholders() {
         }
         if (auto* nested = object.GetComponent<ConnectedPlaceholders>()) {
             nested->ProcessConnectedPlaceholders();
-            if (auto* main = MainPin(); main && nested->MainPin()) main->AddChildPlaceholder(*nested->MainPin());
+            auto* nestedMain = nested->MainPin();
+            if (!nestedMain) continue;
+            if (auto* main = MainPin()) {
+                main->AddChildPlaceholder(*nestedMain);
+            } else if (!std::exchange(_faultLogged, true)) {
+                Platform::Console::LogWarning("ConnectedPlaceholders " + Utils::GetObjectPathWithScene<Level>(GetGameObject()) +
+                                              ": the nested set " + object.Name() +
+                                              " comes before the set's first slot; its slot is not linked.");
+            }
         }
     }
 }
@@ -67,7 +79,12 @@ void SequencePlaceholders::Awake() {
     for (auto* child : GetGameObject().Children()) {
         auto& object = *child;
         RenovationPlaceholder* taken = object.GetComponent<RenovationPlaceholder>();
-        if (!taken && object.GetComponent<ConnectedPlaceholders>()) taken = object.GetComponentInChildren<RenovationPlaceholder>(false);
+        if (!taken && object.GetComponent<ConnectedPlaceholders>()) {
+            taken = object.GetComponentInChildren<RenovationPlaceholder>(false);
+            if (!taken)
+                Platform::Console::LogWarning("SequencePlaceholders " + Utils::GetObjectPathWithScene<Level>(GetGameObject()) +
+                                              ": the set " + object.Name() + " holds no active slot; it is left out of the sequence.");
+        }
         if (!taken) continue;
         if (previous) previous->AddChildPlaceholder(*taken);
         previous = taken;

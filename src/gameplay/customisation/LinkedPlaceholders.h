@@ -2,7 +2,9 @@
 // Groups of furniture slots arranged in the level scene and turned into links when the scene's
 // objects are made: a connected set (the first slot is the main one, the others follow its
 // choices), a compound slot (the slots nested under it become its children and move out of its
-// hierarchy) and a sequence (each slot is the child of the one before it).
+// hierarchy) and a sequence (each slot is the child of the one before it). Links the scene's
+// arrangement cannot make (a nested set before its set's first slot, a set in a sequence without
+// an active slot) are logged as warnings and left out.
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,8 @@ protected:
 private:
     /// A component: the slot type is incomplete here.
     Platform::ObjectRef<Platform::Component> _mainPin;
+    /// A set processed again (it found no slot of its own) names its authoring fault once.
+    bool _faultLogged = false;
 };
 
 /// Scene component; main thread.

@@ -166,7 +166,10 @@ void RedecorWall::ApplyObjectToTile(std::size_t tile, const RedecorLibraryObject
 
 // --- the built wall ---
 
-RedecorWall::~RedecorWall() { Platform::Tweening::Tweens::Kill(this); }
+RedecorWall::~RedecorWall() {
+    Platform::Tweening::Tweens::Kill(this);
+    Platform::Tweening::Tweens::Kill(PlankTweens());
+}
 
 bool& RedecorWall::PanelOpenedFlag() {
     static bool opened = false;
@@ -620,7 +623,7 @@ void RedecorWall::PlayWallpaperAnimation(Platform::GameObject* plank, const std:
     Platform::Tweening::Tweens::DelayedCall(Platform::Animation::Duration(clip, feedback.WallAnimationSpeed), [ref, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         if (auto* done = ref.Get()) done->SetActive(false);
-    }).SetId(this);
+    }).SetId(PlankTweens());
 }
 
 std::optional<std::size_t> RedecorWall::GetClosestNotHardTile(std::size_t tile) const {
@@ -696,6 +699,8 @@ void RedecorWall::ForceExit() {
         ObjectWithPinAndV3Selector::ForceExit();
         return;
     }
+    // A plank still running ends as it would have: its column takes the wallpaper and it goes away.
+    Platform::Tweening::Tweens::Complete(PlankTweens());
     Platform::Tweening::Tweens::Kill(this);
     ShowOverlays(false);
     HideOutlines();

@@ -274,6 +274,9 @@ private:
     /// tile position; the origin for none.
     Platform::Vector3 HintPosition(bool wallpaper) const;
     void MakePlanks();
+    /// The id of the planks' running animations, apart from the wall's other delays: ending the
+    /// edit finishes them rather than dropping them.
+    const void* PlankTweens() const { return &_wallpaperAnimations; }
     bool _built = false;
     bool _painting = false;
     std::vector<WallTile> _wallTiles;

@@ -93,7 +93,6 @@ RenovationPlaceholder::RenovationPlaceholder(const RenovationPlaceholder& other)
       IPlaceholder(other),
       ISaveable(other),
       NeedToSell(other.NeedToSell),
-      HasPredefinedObject(other.HasPredefinedObject),
       AllowSell(other.AllowSell),
       PredefinedObjectGuid(other.PredefinedObjectGuid),
       WindowSize(other.WindowSize),
@@ -168,7 +167,7 @@ bool RenovationPlaceholder::ShouldShowFromBox() const {
 }
 
 bool RenovationPlaceholder::IsCompleted() const {
-    return CompletableRenovationObject::IsCompleted() || _applied || (HasPredefinedObject && !WasSold && AuthoredModel());
+    return CompletableRenovationObject::IsCompleted() || _applied || (HasBuiltInPiece() && !WasSold);
 }
 
 const LibraryObject* RenovationPlaceholder::AppliedLibraryObject() const { return _applied; }
@@ -260,7 +259,7 @@ void RenovationPlaceholder::Update() {
 void RenovationPlaceholder::InitAfterGeneration() {
     HidePin();
     if (NeedToSell) AllowSell = true;
-    if (HasPredefinedObject && AuthoredModel()) {
+    if (HasBuiltInPiece()) {
         // A piece built into the scene belongs to the room, done as it stands: not one the player
         // replaces.
         SetAllowEdit(false);
@@ -283,7 +282,7 @@ void RenovationPlaceholder::InitAfterGeneration() {
 }
 
 void RenovationPlaceholder::OnRunRenovationStage() {
-    const bool authored = HasPredefinedObject && AuthoredModel();
+    const bool authored = HasBuiltInPiece();
     if (!_uiPin && !authored) {
         const Platform::ObjectRef<RenovationPlaceholder> self(*this);
         InitPin(
@@ -853,8 +852,9 @@ bool RenovationPlaceholder::TryLoadFromSaveData() {
                            ? library->GetObjectOrFirstObjectInCategory(data.ObjectGuidHash(), _categoryType, false)
                            : nullptr;
         ApplyLibraryObject(object, false);
-        SetUserConfirmed(object && data.IsConfirmed());
         WasSold = data.IsSold();
+        // The record of a built-in piece holds no object: the piece stays done as it stands.
+        SetUserConfirmed(object ? data.IsConfirmed() : HasBuiltInPiece() && !WasSold);
         LoadVariants(data);
         if (AllowSell && !WasSold) EnableTapAndHold(true);
         if (NeedToSell && WasSold) _onSold.Raise(*this);

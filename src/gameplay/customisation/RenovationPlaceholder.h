@@ -53,12 +53,10 @@ public:
     // Authored.
     /// Must be sold in this level.
     bool NeedToSell = false;
-    /// Keeps a piece authored into the scene under the slot (an old room's furniture); left out
-    /// of room progress.
-    bool HasPredefinedObject = false;
     /// The applied piece can be sold by tap-and-hold; forced on with NeedToSell.
     bool AllowSell = false;
-    /// The catalogue guid applied once the level's content is generated (a cheap piece to sell).
+    /// The catalogue guid applied once the level's content is generated (a cheap piece to sell),
+    /// or the guid of a piece authored into the scene under the slot (an old room's furniture).
     std::string PredefinedObjectGuid;
     /// A window slot's size in panes (1, 2 or 4); 0 for other slots.
     std::int32_t WindowSize = 0;
@@ -146,7 +144,9 @@ public:
     /// An object is applied, or the piece authored under it stands (an old room's furniture).
     bool IsCompleted() const override;
     bool NeedsUserConfirmation() const override { return true; }
-    bool HasPredefinedState() const override { return HasPredefinedObject || !PredefinedObjectGuid.empty(); }
+    /// The slot starts with a piece: left out of room progress and of the house's pin count.
+    bool HasPredefinedObject() const { return !PredefinedObjectGuid.empty(); }
+    bool HasPredefinedState() const override { return HasPredefinedObject(); }
     std::int32_t StepsCount() const override { return Steps; }
     std::int32_t CompletedStepsCount() const override { return IsCompleted() ? Steps : 0; }
     std::int32_t Price() const override;
@@ -200,6 +200,8 @@ private:
     void PlayModelChangeAnimations(const std::string& templateName);
     /// The authored piece under the slot's object (old rooms), or null.
     RedecorModel* AuthoredModel() const;
+    /// The slot's predefined piece is the one authored under it: the room's own, done as it stands.
+    bool HasBuiltInPiece() const { return HasPredefinedObject() && AuthoredModel(); }
     void LoadedFurnitureOnTapAndHold();
 
     Platform::RecordEvent<RenovationPlaceholder&> _onSold;

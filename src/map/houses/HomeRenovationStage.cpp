@@ -742,14 +742,9 @@ void HomeRenovationStage::SaveCompletedHouseData(std::int32_t selectedOutfit) {
     for (auto& room : _rooms) {
         auto* stage = room ? room->RenovationStage() : nullptr;
         if (!stage) continue;
-        bucks += stage->CurrentSelectionBudget();
-        for (auto* object : stage->AllObjects())
-            if (!object->HasPredefinedState() && !dynamic_cast<IHouseRoomDecoration*>(object)) ++pins;
-        if (auto* decoration = stage->GetLevelObject<IHouseRoomDecoration>()) {
-            const auto* settings = GameSettings::NullableInstance();
-            slots += decoration->GetCompletedBoxesCount() *
-                     (settings ? settings->HouseDecorationSettings().GetDecorationBoxSlots(room->MinimumDecorItems()) : 10);
-        }
+        bucks += stage->CalculateHomeRoomBudget();
+        pins += stage->GetNotPredefinedPinsCount();
+        slots += stage->GetDecorationSlotsCount();
     }
     _houseData->BucksSpent = bucks;
     _houseData->PinsCount = pins;

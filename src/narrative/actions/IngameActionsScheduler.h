@@ -54,6 +54,7 @@ public:
     /// (scheduler, action or null) whenever the active action changes.
     Platform::Event<IngameActionsScheduler&, IngameAction*>& ActiveActionChanged() { return _activeActionChanged; }
     bool IsNarrativeActionActive() const override { return _activeAction && _activeAction->IsNarrativeAction(); }
+    bool IsActionActive() const override { return _activeAction != nullptr; }
     Platform::Subscription SubscribeActiveActionChanged(std::function<void()> listener) override;
     /// Stops the runner, kills the tweens tagged with the scheduler, drops the ActiveActionChanged
     /// listeners and every action (the active one without an event) and sets the location None.

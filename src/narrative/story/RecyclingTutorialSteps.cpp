@@ -41,7 +41,8 @@ RecyclingTutorialStep::RecyclingTutorialStep(const NarrativeActionStepSettings* 
     : NarrativeActionStep(stepSettings, std::move(data)) {
     if (Settings().StepType != NarrativeActionStepType::RecyclingTutorial) return;
     if (auto* recycling = Recycling())
-        if (const auto* object = recycling->GetFirstOrDefaultUnlockedRecyclingObject()) _objectId = object->Id;
+        if (const auto* object = recycling->GetFirstOrDefaultUnlockedRecyclingObject())
+            _objectId = recycling->GetRecyclingObjectId(*object);
 }
 
 bool RecyclingTutorialStep::IsRecyclingKind(NarrativeActionStepType type) {
@@ -59,7 +60,7 @@ bool RecyclingTutorialStep::IsRecyclingKind(NarrativeActionStepType type) {
 
 IRecycling* RecyclingTutorialStep::Recycling() { return EconomyLinks::Recycling(); }
 
-const RecyclingObjectInfo* RecyclingTutorialStep::Object() const {
+const RecyclingObject* RecyclingTutorialStep::Object() const {
     auto* recycling = Recycling();
     return recycling && !_objectId.empty() ? recycling->GetRecyclingObject(_objectId) : nullptr;
 }
@@ -93,13 +94,13 @@ void RecyclingTutorialStep::Start() {
         case T::LoadRecyclingResources: {
             const auto* object = recycling->GetFirstOrDefaultRecyclingObject(RecyclingObjectState::Loading);
             if (!object) break;
-            _objectId = object->Id;
+            _objectId = recycling->GetRecyclingObjectId(*object);
             return RunLoadingWalkthrough();
         }
         case T::ClaimRecyclingTools: {
             const auto* object = recycling->GetFirstOrDefaultUnlockedRecyclingObject();
             if (!object) break;
-            _objectId = object->Id;
+            _objectId = recycling->GetRecyclingObjectId(*object);
             return RunClaimingWalkthrough();
         }
         default: break;
@@ -112,7 +113,7 @@ void RecyclingTutorialStep::TopUpTargetResources() const {
     auto* save = NarrativeEnvironment::Current().GetSave();
     if (!object || !save) return;
     for (const auto& slot : object->TargetResources)
-        if (save->GetCurrency(slot.Resource) < slot.Count) save->SetCurrency(slot.Resource, slot.Count, Placement);
+        if (save->GetCurrency(slot.resource) < slot.count) save->SetCurrency(slot.resource, slot.count, Placement);
 }
 
 NarrativeRoutine& RecyclingTutorialStep::OpenScreen(NarrativeRoutine& routine, const std::string& analyticsStep) {
@@ -144,7 +145,7 @@ NarrativeRoutine& RecyclingTutorialStep::LoadSlot(NarrativeRoutine& routine, std
 }
 
 NarrativeRoutine& RecyclingTutorialStep::ClaimTool(NarrativeRoutine& routine, std::int32_t slot, const std::string& analyticsStep,
-                                                   std::function<bool(const RecyclingObjectInfo&)> wanted, const PartPtr& part) {
+                                                   std::function<bool(const RecyclingObject&)> wanted, const PartPtr& part) {
     return routine
         .Do(Alive([part, slot, analyticsStep, wanted = std::move(wanted)](RecyclingTutorialStep& self) {
             const auto* object = self.Object();
@@ -208,10 +209,10 @@ void RecyclingTutorialStep::RunOrderWalkthrough() {
         .Wait([skip] { return skip->ran ? 2.0 : 0.0; });
 
     auto second = std::make_shared<Part>();
-    ClaimTool(routine, 1, "440_recycling_get_tool_2", [](const RecyclingObjectInfo&) { return true; }, second)
+    ClaimTool(routine, 1, "440_recycling_get_tool_2", [](const RecyclingObject&) { return true; }, second)
         .Wait([second] { return second->result ? 0.7 : 0.0; });
     auto first = std::make_shared<Part>();
-    ClaimTool(routine, 0, "440_recycling_get_tool_2", [](const RecyclingObjectInfo&) { return true; }, first)
+    ClaimTool(routine, 0, "440_recycling_get_tool_2", [](const RecyclingObject&) { return true; }, first)
         .Wait([first, second] { return first->ran || second->ran ? 1.0 : 0.0; });
     CloseScreenAndComplete(routine);
     Run(std::move(routine));
@@ -231,10 +232,10 @@ void RecyclingTutorialStep::RunClaimingWalkthrough() {
     NarrativeRoutine routine;
     OpenScreen(routine, "");
     auto second = std::make_shared<Part>();
-    ClaimTool(routine, 1, "", [](const RecyclingObjectInfo& object) { return object.Tools.size() >= 2; }, second)
+    ClaimTool(routine, 1, "", [](const RecyclingObject& object) { return object.Tools.size() >= 2; }, second)
         .Wait([second] { return second->result ? 0.7 : 0.0; });
     auto first = std::make_shared<Part>();
-    ClaimTool(routine, 0, "290_recycling_get_tool", [](const RecyclingObjectInfo&) { return true; }, first)
+    ClaimTool(routine, 0, "290_recycling_get_tool", [](const RecyclingObject&) { return true; }, first)
         .Wait([first, second] { return first->ran || second->ran ? 1.0 : 0.0; });
     CloseScreenAndComplete(routine);
     Run(std::move(routine));

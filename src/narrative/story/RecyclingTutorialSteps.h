@@ -10,7 +10,7 @@
 namespace Game {
 
 class IRecycling;
-struct RecyclingObjectInfo;
+class RecyclingObject;
 
 /// One of the kinds PreRecyclingTutorial, RecyclingTutorial, UnlockRecyclingObject,
 /// LoadRecyclingResources, ClaimRecyclingTools and NextRecyclingOrder, over the economy's
@@ -42,11 +42,11 @@ private:
     /// A claim-tool part, highlighted when the slot is unclaimed and `wanted` holds for the object;
     /// the routine's next stage waits for its report in `part`.
     NarrativeRoutine& ClaimTool(NarrativeRoutine& routine, std::int32_t slot, const std::string& analyticsStep,
-                                std::function<bool(const RecyclingObjectInfo&)> wanted, const PartPtr& part);
+                                std::function<bool(const RecyclingObject&)> wanted, const PartPtr& part);
     NarrativeRoutine& CloseScreenAndComplete(NarrativeRoutine& routine);
     /// Runs `deed` on the step while it lives.
     std::function<void()> Alive(std::function<void(RecyclingTutorialStep&)> deed);
-    const RecyclingObjectInfo* Object() const;
+    const RecyclingObject* Object() const;
     static IRecycling* Recycling();
 
     std::string _objectId;

@@ -37,24 +37,11 @@ int Hex(char c) {
     return -1;
 }
 
-/// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" (alpha ignored), or a colour name; none otherwise.
+/// The colour a tag names; the console shows no alpha.
 std::optional<Rgb> ParseColour(std::string_view value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    if (value.starts_with('#')) {
-        const auto digits = value.substr(1);
-        for (char c : digits)
-            if (Hex(c) < 0) return std::nullopt;
-        auto channel = [&](std::size_t at, std::size_t width) {
-            const int v = width == 1 ? Hex(digits[at]) * 17 : Hex(digits[at]) * 16 + Hex(digits[at + 1]);
-            return static_cast<std::uint8_t>(v);
-        };
-        if (digits.size() == 3 || digits.size() == 4) return Rgb{channel(0, 1), channel(1, 1), channel(2, 1)};
-        if (digits.size() == 6 || digits.size() == 8) return Rgb{channel(0, 2), channel(2, 2), channel(4, 2)};
-        return std::nullopt;
-    }
-    for (const auto& [name, rgb] : NamedColours)
-        if (EqualsIgnoreCase(name, value)) return rgb;
-    return std::nullopt;
+    const auto colour = RichText::ParseColour(value);
+    if (!colour) return std::nullopt;
+    return Rgb{colour->r, colour->g, colour->b};
 }
 
 enum class TagKind { Colour, EndColour, Bold, EndBold, Italic, EndItalic, Size, EndSize };
@@ -115,6 +102,27 @@ std::string Convert(std::string_view text, OnTag onTag) {
 }
 
 }  // namespace
+
+std::optional<RichText::Colour> RichText::ParseColour(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.starts_with('#')) {
+        const auto digits = value.substr(1);
+        for (char c : digits)
+            if (Hex(c) < 0) return std::nullopt;
+        auto channel = [&](std::size_t at, std::size_t width) {
+            const int v = width == 1 ? Hex(digits[at]) * 17 : Hex(digits[at]) * 16 + Hex(digits[at + 1]);
+            return static_cast<std::uint8_t>(v);
+        };
+        if (digits.size() == 3 || digits.size() == 4)
+            return Colour{channel(0, 1), channel(1, 1), channel(2, 1), digits.size() == 4 ? channel(3, 1) : std::uint8_t{255}};
+        if (digits.size() == 6 || digits.size() == 8)
+            return Colour{channel(0, 2), channel(2, 2), channel(4, 2), digits.size() == 8 ? channel(6, 2) : std::uint8_t{255}};
+        return std::nullopt;
+    }
+    for (const auto& [name, rgb] : NamedColours)
+        if (EqualsIgnoreCase(name, value)) return Colour{rgb.r, rgb.g, rgb.b, 255};
+    return std::nullopt;
+}
 
 std::string RichText::Strip(std::string_view text) {
     return Convert(text, [](const Tag&, std::string&) {});

@@ -5,6 +5,8 @@
 // Tags: <color=NAME>, <color=#RGB>, <color=#RGBA>, <color=#RRGGBB>, <color=#RRGGBBAA> (a value may
 // be quoted) and </color>; <b>, </b>, <i>, </i>; <size=…> and </size>, which a terminal cannot
 // show and which are dropped. Anything else between angle brackets ("a <= b") is text.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,12 @@ namespace Platform {
 
 class RichText {
 public:
+    struct Colour {
+        std::uint8_t r, g, b, a;
+    };
+    /// A colour tag's value: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (alpha 255 where not given) or
+    /// a colour name regardless of case, maybe quoted; none for anything else.
+    static std::optional<Colour> ParseColour(std::string_view value);
     /// The text without its tags.
     static std::string Strip(std::string_view text);
     /// The tags as ANSI escapes (24-bit colours); a closing colour tag brings back the colour

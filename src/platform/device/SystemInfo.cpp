@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -24,7 +25,9 @@ State& Current() {
     return state;
 }
 
+// The setting stands in for the machine's id, so that one machine can be several devices.
 std::string MachineId() {
+    if (const char* setting = std::getenv(SystemInfo::DeviceSettingVariable); setting && *setting) return setting;
     std::ifstream file("/etc/machine-id");
     std::string line;
     if (!file || !std::getline(file, line)) return {};

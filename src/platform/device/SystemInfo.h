@@ -10,10 +10,15 @@ public:
     /// What a platform without a device identifier reports.
     static constexpr const char* UnsupportedIdentifier = "n/a";
 
+    /// Names a device of its own in place of the machine's id, so that several games on one
+    /// machine are several devices (and game-services players): tests and long runs set it.
+    static constexpr const char* DeviceSettingVariable = "GAME_DEVICE_ID";
+
     /// The device's identifier for this application: the same in every data folder and across
-    /// reinstalls. Set by the executable or a test; otherwise derived from the machine's id
-    /// (/etc/machine-id, never sent as it is) and the package id, as 32 hexadecimal digits; "n/a"
-    /// when the machine has no id.
+    /// reinstalls. Set by the executable or a test; otherwise derived from the environment's
+    /// GAME_DEVICE_ID when it is set and not empty, else from the machine's id (/etc/machine-id),
+    /// neither sent as it is, and the package id, as 32 hexadecimal digits; "n/a" when the
+    /// machine has no id.
     static std::string DeviceUniqueIdentifier();
     static void SetDeviceUniqueIdentifier(std::string identifier);
     /// Back to the derived identifier.

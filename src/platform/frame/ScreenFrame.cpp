@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/device/Screen.h"
-#include "platform/frame/BitmapFont.h"
+#include "platform/frame/PixelBlend.h"
 #include "platform/frame/SpritePictures.h"
+#include "platform/frame/TextPainter.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
 
 namespace Platform {
 
@@ -33,20 +35,8 @@ struct Surface {
     float scaleX, scaleY;
 };
 
-/// x * y / 255, rounded, for channels of 0 to 255.
-constexpr int Scale(int x, int y) { return (x * y + 127) / 255; }
-
-/// Source-over blending onto an opaque pixel.
-void Blend(Color32& pixel, Color32 over) {
-    if (over.a == 255) {
-        pixel = over;
-        return;
-    }
-    if (over.a == 0) return;
-    const int a = over.a, keep = 255 - a;
-    const auto mix = [&](std::uint8_t under, std::uint8_t top) { return static_cast<std::uint8_t>((top * a + under * keep + 127) / 255); };
-    pixel = {mix(pixel.r, over.r), mix(pixel.g, over.g), mix(pixel.b, over.b), 255};
-}
+using PixelBlend::Blend;
+using PixelBlend::Scale;
 
 Color32 Tint(Color32 colour, Color32 texel) {
     return {static_cast<std::uint8_t>(Scale(colour.r, texel.r)), static_cast<std::uint8_t>(Scale(colour.g, texel.g)),
@@ -119,6 +109,7 @@ TexelBuffers& Scratch() {
     static TexelBuffers buffers;
     return buffers;
 }
+
 
 /// Draws `texture` (its texel (column[x], row[y]) at each pixel), tinted, over the area.
 void PaintTexels(const Surface& surface, const PixelArea& area, const Texture2D& texture, const std::vector<int>& columns,
@@ -223,82 +214,41 @@ void PaintRawImage(const Surface& surface, const RawImage& image, const Rect& fu
     });
 }
 
-/// The text's lines centred in its rectangle at the largest whole scale of the font that fits (at
-/// least 1: a longer text runs past its rectangle, cut only by `clip`).
-void PaintText(const Surface& surface, const std::string& text, const Rect& full, const Rect& clip, Color32 colour) {
-    // The characters and where each line ends, in buffers kept from one text to the next.
-    static std::u32string characters;
-    static std::vector<std::size_t> ends;
-    BitmapFont::Characters(text, characters);
-    ends.clear();
-    for (std::size_t i = 0; i < characters.size(); ++i)
-        if (characters[i] == U'\n') ends.push_back(i);
-    ends.push_back(characters.size());
-    std::size_t longest = 0;
-    for (std::size_t l = 0, start = 0; l < ends.size(); start = ends[l] + 1, ++l) longest = std::max(longest, ends[l] - start);
-    if (longest == 0) return;
-    const auto lineCount = ends.size();
-    const float widthPixels = full.width * surface.scaleX, heightPixels = full.height * surface.scaleY;
-    const float fit = std::min(heightPixels / static_cast<float>(BitmapFont::CellHeight * lineCount),
-                               widthPixels / static_cast<float>(BitmapFont::CellWidth * longest));
-    const int scale = std::max(1, static_cast<int>(fit));
-    const int blockHeight = scale * BitmapFont::CellHeight * static_cast<int>(lineCount);
-    const int top = static_cast<int>(std::lround((full.y + full.height * 0.5f) * surface.scaleY + static_cast<float>(blockHeight) * 0.5f));
-    const int clipX0 = PixelEdge(clip.XMin(), surface.scaleX, surface.width), clipX1 = PixelEdge(clip.XMax(), surface.scaleX, surface.width);
-    const int clipY0 = PixelEdge(clip.YMin(), surface.scaleY, surface.height), clipY1 = PixelEdge(clip.YMax(), surface.scaleY, surface.height);
-    for (std::size_t l = 0, start = 0; l < lineCount; start = ends[l] + 1, ++l) {
-        const std::u32string_view line(characters.data() + start, ends[l] - start);
-        const int lineWidth = scale * (BitmapFont::CellWidth * static_cast<int>(line.size()) - 1);
-        const int left = static_cast<int>(std::lround((full.x + full.width * 0.5f) * surface.scaleX - static_cast<float>(lineWidth) * 0.5f));
-        const int lineTop = top - static_cast<int>(l) * scale * BitmapFont::CellHeight - scale;
-        for (std::size_t c = 0; c < line.size(); ++c)
-            for (int row = 0; row < BitmapFont::GlyphHeight; ++row)
-                for (int column = 0; column < BitmapFont::GlyphWidth; ++column) {
-                    if (!BitmapFont::Pixel(line[c], column, row)) continue;
-                    const int px = left + (static_cast<int>(c) * BitmapFont::CellWidth + column) * scale;
-                    const int py = lineTop - (row + 1) * scale;
-                    for (int y = std::max(py, clipY0); y < std::min(py + scale, clipY1); ++y)
-                        for (int x = std::max(px, clipX0); x < std::min(px + scale, clipX1); ++x)
-                            Blend(surface.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.width) + static_cast<std::size_t>(x)],
-                                  colour);
-                }
-    }
+struct CanvasEntry {
+    int order;
+    /// Nearer camera-space canvases draw later.
+    float distance;
+    /// Hierarchy order among equals.
+    std::size_t index;
+    const Graphic* graphic;
+};
+
+/// The graphics to draw, kept from frame to frame so that a frame allocates nothing once it has grown.
+std::vector<CanvasEntry>& CanvasEntries() {
+    static std::vector<CanvasEntry> entries;
+    return entries;
 }
 
-/// Every component of type T on an active object, in the scenes' walk order, into `found` (kept
-/// by the caller, so that once it has grown a frame allocates nothing).
-template <class T>
-void Collect(std::vector<T*>& found) {
-    found.clear();
-    SceneManager::FindFirstObjectByType<T>(false, [&](T& component) {
-        found.push_back(&component);
-        return false;
-    });
+std::vector<const Text*>& TextsDrawn() {
+    static std::vector<const Text*> texts;
+    return texts;
 }
+
 
 void PaintCanvases(const Surface& surface) {
-    struct Entry {
-        int order;
-        /// Nearer camera-space canvases draw later.
-        float distance;
-        /// The walk's order, which decides among equals.
-        std::size_t index;
-        const Graphic* graphic;
-    };
-    static std::vector<Graphic*> graphics;
-    static std::vector<Entry> entries;
-    Collect(graphics);
+    auto& entries = CanvasEntries();
     entries.clear();
-    for (const Graphic* graphic : graphics) {
-        if (!graphic->IsActiveAndEnabled()) continue;
-        Canvas* canvas = graphic->GetCanvas();
-        if (!canvas || !canvas->IsActiveAndEnabled() || canvas->RootCanvas().RenderMode() == RenderMode::WorldSpace) continue;
+    TextsDrawn().clear();
+    SceneManager::FindFirstObjectByType<Graphic>(false, [&](const Graphic& graphic) {
+        if (!graphic.IsActiveAndEnabled()) return false;
+        Canvas* canvas = graphic.GetCanvas();
+        if (!canvas || !canvas->IsActiveAndEnabled() || canvas->RootCanvas().RenderMode() == RenderMode::WorldSpace) return false;
         const Canvas& sorting = SortingCanvas(*canvas);
         const bool onCamera = canvas->RootCanvas().RenderMode() == RenderMode::ScreenSpaceCamera;
-        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, entries.size(), graphic});
-    }
-    // A plain sort with the walk's order as the last key: a stable sort would allocate its buffer.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, entries.size(), &graphic});
+        return false;
+    });
+    std::sort(entries.begin(), entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.index < b.index;
@@ -307,11 +257,11 @@ void PaintCanvases(const Surface& surface) {
         const Graphic& graphic = *entry.graphic;
         const auto* image = dynamic_cast<const Image*>(&graphic);
         const auto* raw = dynamic_cast<const RawImage*>(&graphic);
-        std::string text = image || raw ? std::string() : graphic.DrawnText();
-        if (!image && !raw && text.empty()) continue;
+        const auto* text = image || raw ? nullptr : dynamic_cast<const Text*>(&graphic);
+        if (!image && !raw && (!text || text->GetText().empty())) continue;
         const auto* rect = graphic.GetComponent<RectTransform>();
         const auto visible = graphic.VisibleRectInRoot();
-        if (!rect || (!visible && text.empty())) continue;
+        if (!rect || !visible) continue;
         const float rootScale = graphic.GetCanvas()->RootCanvas().ScaleFactor();
         const Surface scaled{surface.pixels, surface.width, surface.height, surface.scaleX * rootScale, surface.scaleY * rootScale};
         const Rect full = rect->RectInRoot();
@@ -321,8 +271,14 @@ void PaintCanvases(const Surface& surface) {
         if (colour.a == 0) continue;
         if (image) PaintImage(scaled, *image, full, *visible, colour);
         else if (raw) PaintRawImage(scaled, *raw, full, *visible, colour);
-        else PaintText(scaled, text, full, RectMask2D::ClipRectInRoot(graphic.GetGameObject()).value_or(Rect{-1e9f, -1e9f, 2e9f, 2e9f}), colour);
+        else if (PaintText({scaled.pixels, scaled.width, scaled.height, scaled.scaleX, scaled.scaleY}, *text, full, *visible, colour))
+            TextsDrawn().push_back(text);
     }
+}
+
+/// Whether a canvas draws through the camera.
+bool DrawsCanvases(const Camera& camera) {
+    return SceneManager::FindFirstObjectByType<Canvas>(false, [&](const Canvas& canvas) { return canvas.WorldCamera() == &camera; }) != nullptr;
 }
 
 /// The camera whose picture the screen shows: the main camera, else, of the enabled cameras that
@@ -330,21 +286,14 @@ void PaintCanvases(const Surface& surface) {
 /// last), leaving out those that draw canvases while there is another.
 Camera* ScreenCamera() {
     if (Camera* main = Camera::Main()) return main;
-    static std::vector<Canvas*> canvases;
-    static std::vector<const Camera*> drawingCanvases;
-    static std::vector<Camera*> cameras;
-    Collect(canvases);
-    drawingCanvases.clear();
-    for (const Canvas* canvas : canvases)
-        if (canvas->WorldCamera()) drawingCanvases.push_back(canvas->WorldCamera());
-    Collect(cameras);
     Camera* shown = nullptr;
     for (const bool skipCanvasCameras : {true, false}) {
-        for (Camera* camera : cameras) {
-            if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
-            if (skipCanvasCameras && std::find(drawingCanvases.begin(), drawingCanvases.end(), camera) != drawingCanvases.end()) continue;
-            if (!shown || camera->Depth() >= shown->Depth()) shown = camera;
-        }
+        SceneManager::FindFirstObjectByType<Camera>(false, [&](Camera& camera) {
+            if (!camera.IsActiveAndEnabled() || camera.TargetTexture()) return false;
+            if (skipCanvasCameras && DrawsCanvases(camera)) return false;
+            if (!shown || camera.Depth() >= shown->Depth()) shown = &camera;
+            return false;
+        });
         if (shown) break;
     }
     return shown;
@@ -368,6 +317,8 @@ void ScreenFrame::Draw(RenderTexture& target) {
     PaintCanvases({target.PixelData(), target.Width(), target.Height(), static_cast<float>(target.Width()) / screenWidth,
                    static_cast<float>(target.Height()) / screenHeight});
 }
+
+const std::vector<const Text*>& ScreenFrame::DrawnTexts() { return TextsDrawn(); }
 
 std::shared_ptr<Texture2D> ScreenFrame::Capture(int width, int height) {
     auto target = std::make_shared<RenderTexture>(std::max(width, 1), std::max(height, 1), 24);

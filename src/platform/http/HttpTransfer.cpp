@@ -40,7 +40,9 @@ const char* MethodName(HttpMethod method) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, TaskCompletionSource<HttpResponse> completion, std::string proxy)
-    : _request(std::move(request)), _completion(std::move(completion)), _proxy(std::move(proxy)) {}
+    : _request(std::move(request)), _completion(std::move(completion)), _proxy(std::move(proxy)) {
+    if (!_request.OnBodyData) _realTime.emplace();
+}
 
 HttpTransfer::~HttpTransfer() {
     // First, so no cancellation callback can run on a transfer being torn down.

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/http/HttpClient.h"
+#include "platform/runtime/FrameLoop.h"
 
 namespace Platform::Http {
 
@@ -47,6 +49,10 @@ private:
     bool CloseResponseFile();
 
     HttpRequest _request;
+    /// An answer the game waits for (its time-out may be the caller's, on the frame clock): the
+    /// fast run keeps real time until it is over. A stream read piece by piece may last as long
+    /// as the game.
+    std::optional<FrameLoop::RealTimeHold> _realTime;
     TaskCompletionSource<HttpResponse> _completion;
     std::string _proxy;
     CURL* _easy = nullptr;

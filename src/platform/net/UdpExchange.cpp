@@ -2,6 +2,7 @@
 
 #include "platform/net/Dns.h"
 #include "platform/net/UdpSocket.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/WorkerPool.h"
 
 namespace Platform::Net {
@@ -9,6 +10,8 @@ namespace Platform::Net {
 std::vector<std::uint8_t> UdpExchange::Exchange(const std::string& host, std::uint16_t port,
                                                 std::span<const std::uint8_t> request, std::size_t replyCapacity,
                                                 TimeSpan timeout) {
+    // The answer takes real time: the fast run's frames keep it meanwhile.
+    const FrameLoop::RealTimeHold realTime;
     auto address = Dns::GetHostAddresses(host).front();
     UdpSocket socket;
     socket.Connect(address, port);

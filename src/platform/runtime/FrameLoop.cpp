@@ -18,6 +18,7 @@ namespace {
 
 std::atomic<std::thread::id> g_mainThread{std::this_thread::get_id()};
 std::atomic<bool> g_quitRequested{false};
+std::atomic<int> g_realTimeHolds{0};
 
 }  // namespace
 
@@ -75,6 +76,7 @@ void FrameLoop::Reset(bool manualTime) {
     loop._targetFrameRate = -1;
     loop._paused = false;
     loop._quitting = false;
+    loop._frameStepClock = false;
     g_quitRequested = false;
 }
 
@@ -190,6 +192,13 @@ void FrameLoop::ResumeDueWaits() {
     _dueWaits = std::move(due);
 }
 
+std::vector<FrameLoop::PendingDeadline> FrameLoop::PendingDeadlines() const {
+    std::vector<PendingDeadline> deadlines;
+    for (const auto& entry : _waits)
+        if (entry.mode == 1 && !entry.wait->Done) deadlines.push_back({entry.kind, entry.deadline});
+    return deadlines;
+}
+
 double FrameLoop::Now(TimeKind kind) const {
     switch (kind) {
         case TimeKind::Scaled: return _time;
@@ -220,17 +229,31 @@ std::int64_t FrameLoop::RunRealTime(std::int64_t maxFrames, double maxSeconds) {
         bool manual = Clock::IsManual();
         RunFrameInternal(FrameStep(), manual);
         ++frames;
-        if (!manual) {
+        if (!manual || (_frameStepClock && g_realTimeHolds.load() > 0)) {
             next += std::chrono::nanoseconds(FrameStep().Ticks() * 100);
             auto now = clock::now();
             if (next > now)
                 std::this_thread::sleep_until(next);
             else
                 next = now;  // running late: don't try to catch up with a burst of frames
+        } else {
+            next = clock::now();
         }
     }
     return frames;
 }
+
+void FrameLoop::UseFrameStepClock() {
+    const auto utc = Clock::UtcNowTicks();
+    const auto zone = Clock::LocalUtcOffset();
+    Clock::UseManualTime(utc);
+    Clock::SetLocalUtcOffset(zone);
+    _lastRealtime = Clock::RealtimeSinceStartup();
+    _frameStepClock = true;
+}
+
+FrameLoop::RealTimeHold::RealTimeHold() { ++g_realTimeHolds; }
+FrameLoop::RealTimeHold::~RealTimeHold() { --g_realTimeHolds; }
 
 void FrameLoop::SetApplicationPaused(bool paused) {
     if (_paused == paused) return;

@@ -78,8 +78,25 @@ public:
     /// Frames of FrameStep() until `ms` of time has passed (the last one shorter).
     void RunFor(double ms);
     /// Real-time loop for the game: frames paced to the target rate until Quit is requested or
-    /// `maxFrames` / `maxSeconds` is reached (<= 0: no limit). Returns the frames run.
+    /// `maxFrames` / `maxSeconds` is reached (<= 0: no limit; `maxSeconds` is always real time).
+    /// With the manual clock the frames run back to back, each moving time by FrameStep().
+    /// Returns the frames run.
     std::int64_t RunRealTime(std::int64_t maxFrames, double maxSeconds);
+    /// The game's fast run: the clock turns manual from the device's date, time and zone as they
+    /// are now, so from here on every clock of the process moves only by the frames' steps and
+    /// RunRealTime runs as fast as the machine allows, except while a RealTimeHold is held.
+    void UseFrameStepClock();
+
+    /// Held while something outside the process is awaited (a server's answer), which takes real
+    /// time: meanwhile the fast run's frames are paced to the target rate, so the game's own
+    /// timeouts and waits around it see no more time pass than the machine does. Any thread.
+    class RealTimeHold {
+    public:
+        RealTimeHold();
+        ~RealTimeHold();
+        RealTimeHold(const RealTimeHold&) = delete;
+        RealTimeHold& operator=(const RealTimeHold&) = delete;
+    };
 
     // Application events.
     void SetApplicationPaused(bool paused);
@@ -106,6 +123,14 @@ public:
     void ScheduleUntil(const WaitPtr& wait, std::function<bool()> predicate);
     double Now(TimeKind kind) const;
     std::size_t PendingWaits() const { return _waits.size(); }
+    /// Tests: a deadline wait that has not resumed yet, with its clock and due time in seconds of
+    /// that clock (Now(kind)); a cancelled one is listed until the frame that resumes it.
+    struct PendingDeadline {
+        TimeKind Kind;
+        double Due;
+    };
+    /// The pending deadline waits, in the order they were scheduled.
+    std::vector<PendingDeadline> PendingDeadlines() const;
 
 private:
     FrameLoop() = default;
@@ -143,6 +168,7 @@ private:
     int _targetFrameRate = -1;
     bool _paused = false;
     bool _quitting = false;
+    bool _frameStepClock = false;
     std::vector<SystemEntry> _systems;
     std::vector<SystemEntry> _snapshot;
     std::uint64_t _systemOrder = 0;

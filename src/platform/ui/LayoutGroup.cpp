@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutUtility.h"
 
 namespace Platform {
 
@@ -38,7 +39,7 @@ float LayoutElement::PreferredSize(const RectTransform& child, int axis) {
     const float preferred = element ? (axis == 0 ? element->PreferredWidth : element->PreferredHeight) : -1;
     if (preferred >= 0) return std::max(preferred, MinSize(child, axis));
     if (element && (axis == 0 ? element->MinWidth : element->MinHeight) >= 0) return MinSize(child, axis);
-    return Axis(child.GetRect().Size(), axis);
+    return LayoutUtility::TextPreferredSize(child, axis).value_or(Axis(child.GetRect().Size(), axis));
 }
 
 float LayoutElement::FlexibleSize(const RectTransform& child, int axis) {

@@ -6,6 +6,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/text/TextAnchor.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -40,10 +41,6 @@ private:
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
-};
-
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
 };
 
 /// Places its active children that do not ignore layout, anchored to its upper-left corner as

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Platform {
 
@@ -21,7 +22,7 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
         if (preferred >= 0 || minimum >= 0) return std::max(preferred, minimum);
     }
     auto* group = rect.GetComponent<HorizontalOrVerticalLayoutGroup>();
-    if (!group || !group->IsActiveAndEnabled()) return Along(rect.GetRect().Size(), axis);
+    if (!group || !group->IsActiveAndEnabled()) return TextPreferredSize(rect, axis).value_or(Along(rect.GetRect().Size(), axis));
     const bool vertical = dynamic_cast<const VerticalLayoutGroup*>(group) != nullptr;
     const bool alongAxis = (axis == 1) == vertical;
     const bool control = axis == 0 ? group->ChildControlWidth : group->ChildControlHeight;
@@ -34,6 +35,14 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     }
     if (alongAxis && !children.empty()) content += group->Spacing * static_cast<float>(children.size() - 1);
     return content + static_cast<float>(axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+}
+
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return LayoutElement::MinSize(rect, axis); }
+
+std::optional<float> LayoutUtility::TextPreferredSize(const RectTransform& rect, int axis) {
+    const auto* text = rect.GetComponent<Text>();
+    if (!text || !text->IsActiveAndEnabled()) return std::nullopt;
+    return axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
 }
 
 }  // namespace Platform

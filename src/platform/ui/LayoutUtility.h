@@ -1,5 +1,6 @@
 #pragma once
 // What the layout system reads of a rectangle: its preferred size on an axis.
+#include <optional>
 
 namespace Platform {
 
@@ -9,8 +10,13 @@ class LayoutUtility {
 public:
     /// A layout element's preferred (else minimum) size when it sets one; else, for a horizontal
     /// or vertical group on the object, its padding plus its children's preferred sizes (summed
-    /// with the spacing along the group's axis, the largest across it); else the rectangle's size.
+    /// with the spacing along the group's axis, the largest across it); else a text's preferred
+    /// size (its height for the rectangle's width); else the rectangle's size.
     static float GetPreferredSize(const RectTransform& rect, int axis);
+    /// A layout element's minimum size when it sets one, else 0.
+    static float GetMinSize(const RectTransform& rect, int axis);
+    /// The preferred size of an active text on the object, if there is one.
+    static std::optional<float> TextPreferredSize(const RectTransform& rect, int axis);
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneFields.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSceneMembers.h"
 
 namespace Platform::UiSceneTypes {
 
@@ -44,11 +46,9 @@ void Register() {
             .Property<bool>("RaycastTarget", &Image::RaycastTarget, &Image::SetRaycastTarget)
             .Property<bool>("PreserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect);
     });
-    ComponentTypes::Register<Text>("Text", [](ReadOnlyMembers<Text>& m) {
-        m.Property<std::string>("Text", [](const Text& text) { return text.GetText(); }, &Text::SetText)
-            .Property<int>("FontSize", &Text::FontSize, &Text::SetFontSize)
-            .Property<Color>("Color", &Text::GetColor, &Text::SetColor)
-            .Property<bool>("RaycastTarget", &Text::RaycastTarget, &Text::SetRaycastTarget);
+    ComponentTypes::Register<Text>("Text", [](ReadOnlyMembers<Text>& m) { TextMembers(m); });
+    ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter", [](ReadOnlyMembers<ContentSizeFitter>& m) {
+        m.Field("HorizontalFit", &ContentSizeFitter::HorizontalFit).Field("VerticalFit", &ContentSizeFitter::VerticalFit);
     });
     ComponentTypes::Register<CanvasGroup>("CanvasGroup", [](ReadOnlyMembers<CanvasGroup>& m) {
         m.Property<float>("Alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)

@@ -8,7 +8,10 @@ namespace Platform::UiSceneTypes {
 ///   RectMask2D
 ///   RectTransform "AnchorMin", "AnchorMax", "Pivot", "SizeDelta", "AnchoredPosition"
 ///   Image   "Sprite" (its name), "Color", "RaycastTarget", "PreserveAspect"
-///   Text    "Text", "FontSize", "Color", "RaycastTarget"
+///   Text    "Text", "FontSize", "Font" (a font's name), "FontStyle", "Alignment",
+///           "HorizontalOverflow" (their numbers), "LineSpacing", "RichText", "BestFit", "MinSize",
+///           "MaxSize", "Color", "RaycastTarget"
+///   ContentSizeFitter "HorizontalFit", "VerticalFit" (their numbers)
 ///   CanvasGroup "Alpha", "Interactable", "BlocksRaycasts"
 ///   Button  "Interactable"
 ///   LayoutElement "MinWidth", "MinHeight", "PreferredWidth", "PreferredHeight", "FlexibleWidth",

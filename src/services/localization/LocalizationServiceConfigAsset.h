@@ -13,6 +13,13 @@ namespace Wendax::Localization {
 /// part of the asset's stored data.
 class LocalizationServiceConfigAsset : public Tovik::ScriptableAsset, public LocalizationServiceConfig {
 public:
+    /// The asset authored as the resource `name`: {"_allowCultureFallback", "_allowKeyReturn",
+    /// "_languageSettings": [{"_language", "_fontOverrides": [{"_sourceFont", "_overridingFont",
+    /// "_sizeMultiplier"}]}], "_currentCultureName"}, fonts by name (Font::Named). A missing or
+    /// unreadable resource is logged and gives the defaults; a language that is blank or given
+    /// twice is logged and left out.
+    static std::shared_ptr<LocalizationServiceConfigAsset> Load(const std::string& name);
+
     /// Builds the collection from the authored list on first read; throws as
     /// LanguageSettingsCollection::Add does for an invalid or repeated entry.
     std::shared_ptr<LanguageSettingsCollection> LanguageSettings() override;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "services/localization/BidirectionalTextUtils.h"
 
 namespace Wendax::Localization {
 
@@ -61,9 +60,12 @@ bool LocalizedTextModule::Rebuild() {
         if (_allowFontSizeOverriding) size = ScaleFontSize(_baseFontSize, fontOverride->SizeMultiplier());
     }
     std::string shown = content.text ? ShapeText(std::move(*content.text), *content.culture, alignment) : std::string();
+    // The text component lays right-to-left paragraphs out itself, from the text in reading order.
+    const bool rightToLeft = content.text && content.culture->IsRightToLeft();
     if (view->GetFont() != font) view->SetFont(font);
     if (view->FontSize() != size) view->SetFontSize(size);
     if (view->Alignment() != alignment) view->SetAlignment(alignment);
+    if (view->RightToLeft() != rightToLeft) view->SetRightToLeft(rightToLeft);
     if (view->GetText() != shown) view->SetText(std::move(shown));
     return true;
 }
@@ -71,10 +73,7 @@ bool LocalizedTextModule::Rebuild() {
 std::string LocalizedTextModule::ShapeText(std::string text, const Platform::CultureInfo& culture,
                                            TextAnchor& alignment) const {
     text = ApplyCase(Format(culture, text), culture);
-    if (culture.IsRightToLeft()) {
-        text = BidirectionalTextUtils::ConvertToLtr(text);
-        if (_allowTextAlignmentOverriding) alignment = OverrideRltTextAlignment(alignment);
-    }
+    if (culture.IsRightToLeft() && _allowTextAlignmentOverriding) alignment = OverrideRltTextAlignment(alignment);
     return ReplaceSpaces(std::move(text));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Keeps a plain UI text localized: text, per-language font and size, right-to-left order and
+// Keeps a plain UI text localized: text, per-language font and size, right-to-left direction and
 // mirrored alignment.
 #include <memory>
 
@@ -13,8 +13,9 @@ namespace Wendax::Localization {
 
 /// Add-on of a UIText on the same object. On its first enabling it takes the text's font, size
 /// and alignment as the base every rebuild starts from (and the text's current text as the
-/// inactive-service text when none is set). The text component only lays out left to right, so
-/// texts of right-to-left cultures are converted to visual order.
+/// inactive-service text when none is set). Texts of right-to-left cultures are handed over in
+/// reading order with the component's direction set to right to left: the component shapes and
+/// orders them itself (a text turned to visual order beforehand would lose its letters' joining).
 class LocalizedTextModule : public LocalizedModuleBase {
 public:
     LocalizedTextModule() = default;
@@ -51,7 +52,7 @@ protected:
     std::string ComponentText() const override;
 
 private:
-    /// Formatter, case rule, visual order for right-to-left and no-break spaces.
+    /// Formatter, case rule, mirrored alignment for right-to-left and no-break spaces.
     std::string ShapeText(std::string text, const Platform::CultureInfo& culture, TextAnchor& alignment) const;
     std::string ApplyCase(std::string text, const Platform::CultureInfo& culture) const;
 

@@ -28,7 +28,6 @@ class RichTextUI : public Platform::Graphic {
 public:
     const std::optional<std::string>& GetText() const { return _text; }
     void SetText(std::optional<std::string> text) { _text = std::move(text); }
-    std::string DrawnText() const override { return _text.value_or(std::string()); }
     FontStyles FontStyle() const { return _fontStyle; }
     void SetFontStyle(FontStyles style) { _fontStyle = style; }
 

@@ -1,19 +1,9 @@
 #pragma once
 // Where a text sits in its rectangle: a row (upper, middle, lower) by a column (left, centre, right).
-#include <cstdint>
+#include "platform/text/TextAnchor.h"
 
 namespace Wendax::Localization {
 
-enum class TextAnchor : std::int32_t {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
+using TextAnchor = Platform::TextAnchor;
 
 }  // namespace Wendax::Localization

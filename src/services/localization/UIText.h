@@ -1,5 +1,5 @@
 #pragma once
-// The plain UI text with its font and alignment.
+// The plain UI text with its font asset.
 #include <memory>
 #include <utility>
 
@@ -10,24 +10,26 @@
 
 namespace Wendax::Localization {
 
-/// A Platform::Text that also carries the font and alignment the localized text module rewrites.
-/// The headless Text has neither yet; once it does, this class folds into it.
+/// A Platform::Text whose font is a font asset, as the language settings' overrides name fonts:
+/// setting the asset draws the text in the asset's platform font. Every text starts in the
+/// "Default" asset.
 class UIText : public Platform::Text {
 public:
     UIText() = default;
     UIText(const UIText&) = default;
 
     const std::shared_ptr<Font>& GetFont() const { return _font; }
-    void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
-    TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    /// None draws in the platform's default font.
+    void SetFont(std::shared_ptr<Font> font) {
+        Text::SetFont(font ? font->Face() : nullptr);
+        _font = std::move(font);
+    }
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIText>(*this); }
 
 private:
-    std::shared_ptr<Font> _font;
-    TextAnchor _alignment = TextAnchor::UpperLeft;
+    std::shared_ptr<Font> _font = Font::Default();
 };
 
 }  // namespace Wendax::Localization

@@ -2,6 +2,9 @@
 
 #include "platform/audio/AudioSceneTypes.h"
 #include "platform/scene/ComponentTypes.h"
+#include "platform/ui/TextSceneMembers.h"
+#include "services/localization/LocalizedTextModule.h"
+#include "services/localization/UIText.h"
 #include "ui/kit/GoodJobHandler.h"
 #include "ui/kit/RoundedRectImage.h"
 #include "ui/kit/ScreenTapDetector.h"
@@ -26,6 +29,14 @@ void Register() {
     Platform::ComponentTypes::Register<WenButton>("WenButton", [](Platform::ReadOnlyMembers<WenButton>& m) {
         m.Property<bool>("Interactable", &WenButton::Interactable, &WenButton::SetInteractable);
     });
+    Platform::ComponentTypes::Register<Localization::UIText>("Wendax.Localization.UIText", [](Platform::ReadOnlyMembers<Localization::UIText>& m) {
+        Platform::TextMembers(m);
+    });
+    Platform::ComponentTypes::Register<Localization::LocalizedTextModule>(
+        "Wendax.Localization.LocalizedTextModule", [](Platform::ReadOnlyMembers<Localization::LocalizedTextModule>& m) {
+            m.Property<std::string>("Key", &Localization::LocalizedTextModule::Key,
+                                    [](Localization::LocalizedTextModule& module, std::string key) { module.SetKey(std::move(key)); });
+        });
     Platform::ComponentTypes::Register<HorizontalDynamicPadding>("HorizontalDynamicPadding", [](Platform::ReadOnlyMembers<HorizontalDynamicPadding>& m) {
         m.Field("singleElementPadding", &HorizontalDynamicPadding::singleElementPadding)
             .Field("multipleElementsPadding", &HorizontalDynamicPadding::multipleElementsPadding);

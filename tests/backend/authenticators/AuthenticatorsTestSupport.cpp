@@ -1,17 +1,15 @@
 #include "AuthenticatorsTestSupport.h"
 
 #include "app/HostRun.h"
-#include "platform/core/AsciiText.h"
-#include "platform/core/SecureRandom.h"
 #include "platform/device/SystemInfo.h"
-#include "platform/mobile/GameServicesClient.h"
 #include "services/signin/GameSocialServiceConfig.h"
 #include "services/signin/GameSocialServiceModule.h"
 
 namespace AuthenticatorTests {
 
 AuthenticatorTest::AuthenticatorTest() {
-    Platform::Mobile::GameServicesClient::SetPlayer(Player, "Robin");
+    Platform::Mobile::GameServicesClient::SetPlayerKey(PlayerKey);
+    Platform::Mobile::GameServicesClient::SetServer(LocalServer().BaseUrl());
     Platform::SystemInfo::SetDeviceUniqueIdentifier(Device);
 }
 
@@ -31,7 +29,7 @@ std::shared_ptr<const Platform::GameBackend::ApiAccount> AuthenticatorTest::Acco
 }
 
 std::string AuthenticatorTest::ServerCodeFor(const std::string& player) {
-    return "gsc1." + Platform::AsciiText::Hex(player) + "." + Platform::SecureRandom::HexText(16);
+    return LocalServer().Accounts().IssueGameServiceCode(player);
 }
 
 }  // namespace AuthenticatorTests

@@ -94,8 +94,8 @@ TEST_F(GameSocialAuthenticatorTest, ASignedInPlayersCodeGivesASessionWhoseAccoun
     EXPECT_EQ(Player, AccountOf(session)->User.GoogleId);
     auto again = authenticator.ReauthenticateAsync(client, data, logger, {});
     EXPECT_EQ(session->UserId(), Result(again)->UserId()) << "a new code finds the account";
-    EXPECT_EQ((std::vector<std::string>{"Authenticate with GameSocialService user ID: ****er-1",
-                                        "Re-authentication with GameSocialService account ID: ****er-1"}),
+    EXPECT_EQ((std::vector<std::string>{"Authenticate with GameSocialService user ID: " + MaskedPlayer,
+                                        "Re-authentication with GameSocialService account ID: " + MaskedPlayer}),
               Lines());
 
     auto code = ServerCodeFor(Player);
@@ -119,7 +119,7 @@ TEST_F(GameSocialAuthenticatorTest, AnAccountMismatchesOnlyWhenItLinkedAnotherPl
         auto answer = authenticator.IsAppropriateAccountAsync(account, data, logger, {});
         EXPECT_EQ(fits, Result(answer)) << account->User.GoogleId;
     }
-    EXPECT_EQ((std::vector<std::string>{"Backend account doesn't match to GameSocialService account (Id = ****er-1)."}),
+    EXPECT_EQ((std::vector<std::string>{"Backend account doesn't match to GameSocialService account (Id = " + MaskedPlayer + ")."}),
               Lines());
     EXPECT_EQ(Wendax::Loggers::LogLevel::Warning, logger->lines[0].level);
 }
@@ -134,7 +134,7 @@ TEST_F(GameSocialAuthenticatorTest, LinkAddsThePlayerOnceToTheSignedInAccount) {
     auto again = authenticator.LinkAsync(client, session, AccountOf(session), data, logger, {});
     Result(again);
     EXPECT_EQ(1u, Requests("/backend/v1/account/link/gameservice"));
-    EXPECT_EQ((std::vector<std::string>{"Link GameSocialService account ID: ****er-1"}), Lines());
+    EXPECT_EQ((std::vector<std::string>{"Link GameSocialService account ID: " + MaskedPlayer}), Lines());
 }
 
 TEST_F(GameSocialAuthenticatorTest, AnEmptyServerCodeFailsTheSignIn) {
@@ -201,8 +201,8 @@ TEST_F(GameSocialAuthenticatorTest, TheMigrationFindsTheLegacyAccountAndCreatesN
     EXPECT_EQ(legacy->UserId(), session->UserId());
     EXPECT_FALSE(session->Created());
     EXPECT_EQ(1u, Accounts().Store().AccountCount());
-    EXPECT_EQ((std::vector<std::string>{"Re-authentication with GameSocialService account ID: ****er-1",
-                                        "Re-authenticate with EngineSocial user ID: ****er-1"}),
+    EXPECT_EQ((std::vector<std::string>{"Re-authentication with GameSocialService account ID: " + MaskedPlayer,
+                                        "Re-authenticate with EngineSocial user ID: " + MaskedPlayer}),
               Lines());
 
     auto link = migration.LinkAsync(client, session, AccountOf(session), data, logger, {});
@@ -226,6 +226,8 @@ TEST_F(GameSocialAuthenticatorTest, TheMigrationCreatesAGameServiceAccountOnlyAs
     EXPECT_EQ(Player, AccountOf(session)->User.GoogleId);
     EXPECT_EQ(1u, Accounts().Store().AccountCount());
 
+    // The code in hand, only the backend is out of reach.
+    Platform::Mobile::GameServicesClient::SetServerCode(ServerCodeFor(Player));
     LocalServer().SetRefuseConnections(true);
     auto unreachable = migration.AuthenticateAsync(client, data, logger, {});
     EXPECT_THROW(Rethrow(unreachable), Platform::GameBackend::WebTransportException) << "only error answers are swallowed";

@@ -152,20 +152,26 @@ TEST_F(GalvoraServicesClientTest, TheModuleWithoutAConfigurationHandsItsActionTh
     }
 }
 
+// Votes on the designs voting handed the player add up on the server, once per design.
 TEST_F(GalvoraServicesClientTest, VotesAddUpOnTheServer) {
     RunSignedIn();
-    auto design = Publisher().AddDesign("another-user", "room_1", "Bo", 2, "H4sI");
-    auto win = publisher->VoteForRoomDesignAsync({{design, true}});
-    Result(win);
-    auto loss = publisher->VoteForRoomDesignAsync({{design, false}});
-    Result(loss);
+    auto first = Publisher().AddDesign("another-user", "room_1", "Bo", 2, "H4sI");
+    auto second = Publisher().AddDesign("a-third-user", "room_1", "Cy", 2, "H4sI");
+    auto voting = publisher->GetRoomDesignsForVotingAsync(2, {});
+    ASSERT_EQ(2u, Result(voting).size());
+    auto votes = publisher->VoteForRoomDesignAsync({{first, true}, {second, false}});
+    Result(votes);
+    auto again = publisher->VoteForRoomDesignAsync({{first, true}});
+    EXPECT_ANY_THROW(Rethrow(again)) << "once per voter and design";
 
-    auto reading = publisher->GetRoomDesignsAsync({design});
+    auto reading = publisher->GetRoomDesignsAsync({first, second});
     auto designs = Result(reading);
-    ASSERT_EQ(1u, designs.size());
-    EXPECT_EQ(2, designs[0]->TotalVotes());
+    ASSERT_EQ(2u, designs.size());
+    EXPECT_EQ(1, designs[0]->TotalVotes());
     EXPECT_EQ(1, designs[0]->WinVotes());
     EXPECT_EQ("Bo", designs[0]->Username());
+    EXPECT_EQ(1, designs[1]->TotalVotes());
+    EXPECT_EQ(0, designs[1]->WinVotes());
 }
 
 TEST_F(GalvoraServicesClientTest, StoredKeysComeInPagesUntilTheCursorIsEmpty) {

@@ -197,13 +197,14 @@ TEST_F(PublisherCallsTest, AnswersDecodeIntoTheirRecords) {
     auto excluded = BackendRoomDesignsExtensions::GetRoomDesignsForVotingAsync(client, session, 5, {design});
     EXPECT_TRUE(Result(excluded).empty());
 
-    // The room's leaderboard sorts by wins.
-    auto win = BackendRoomDesignsExtensions::VoteForRoomDesignAsync(client, session, {{*mine->DesignId(), true}});
+    // The room's leaderboard sorts by wins; the other player's design, offered above, won one.
+    auto win = BackendRoomDesignsExtensions::VoteForRoomDesignAsync(client, session, {{design, true}});
     Result(win);
     auto board = BackendRoomDesignsExtensions::GetRoomDesignsLeaderboardAsync(client, session, "room_1", 10, {});
     auto ranked = Result(board);
     ASSERT_EQ(2u, ranked.size());
-    EXPECT_EQ(*mine->DesignId(), ranked[0]->DesignId());
+    EXPECT_EQ(design, ranked[0]->DesignId());
+    EXPECT_EQ(*mine->DesignId(), ranked[1]->DesignId());
 
     auto byName = BackendLeaderboardsExtensions::ListLeaderboardsAsync(client, session, std::optional<std::string>("none"),
                                                                        std::optional<std::string>());

@@ -63,6 +63,34 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
     return count;
 }
 
+/// The scripted player's runs end with its own end line; `--seconds` only guards against a hang
+/// (real minutes, well inside the test's own timeout), and its line then names what the player was
+/// doing.
+const std::string HangGuard = "--seconds 900 ";
+
+/// The scripted player's end line and its error lines, for a failed expectation's message.
+std::string PlayerLines(const std::string& output) {
+    std::string lines;
+    std::size_t at = 0;
+    while ((at = output.find("AutoPlayer: ", at)) != std::string::npos) {
+        const auto start = output.rfind('\n', at) + 1;
+        const auto end = output.find('\n', at);
+        const auto line = output.substr(start, end - start);
+        if (line.find("[error]") != std::string::npos || line.find(" level(s) completed, ") != std::string::npos)
+            lines += line + "\n";
+        at = end == std::string::npos ? output.size() : end;
+    }
+    return lines.empty() ? "the scripted player never ended\n" : lines;
+}
+
+/// The run ended because the scripted player played its levels.
+void ExpectPlayed(const RunResult& run, int levels) {
+    ASSERT_NE(run.output.find("AutoPlayer: " + std::to_string(levels) + " level(s) completed, played"),
+              std::string::npos)
+        << PlayerLines(run.output) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << PlayerLines(run.output);
+}
+
 class GameExecutableTest : public ::testing::Test {
 protected:
     std::string DataDir() const { return "--data-dir '" + _folder.string() + "'"; }
@@ -169,11 +197,20 @@ TEST_F(GameExecutableTest, AnEmptyDataFolderThatCannotBeWrittenDoesNotStopTheGam
     std::filesystem::permissions(_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                                               std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
                                               std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
-    // As root the permission bits would not apply: the game runs as an unprivileged user then.
+    // As root the permission bits would not apply: the game runs as an unprivileged user then,
+    // once that user can run it from here (a clone in a private folder keeps its programs and
+    // content from everyone else).
     std::string as;
     if (::geteuid() == 0) {
         if (std::system("command -v setpriv > /dev/null") != 0) GTEST_SKIP() << "running as root without setpriv";
         as = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+        const auto content = std::filesystem::path(Platform::Application::ContentPath()) / "GameSettings.json";
+        const auto probe = RunGame("--help", as);
+        const bool readable = std::system((as + "test -r '" + content.string() + "'").c_str()) == 0;
+        if (probe.exitCode != 0 || !readable)
+            GTEST_SKIP() << "the user nobody cannot run the game from this folder ("
+                         << (probe.exitCode != 0 ? probe.output : "its content is not readable: " + content.string())
+                         << "); a clone in a folder others may enter runs this test";
     }
     auto run = RunGame("--frames 90 " + DataDir(), as);
     EXPECT_EQ(run.exitCode, 3) << run.output;
@@ -286,8 +323,9 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
 
-    auto run = RunGame("--autoplay-levels 3 --seconds 300 --log-level debug --server " + server.BaseUrl() + " " + DataDir());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto run = RunGame("--autoplay-levels 3 " + HangGuard + "--log-level debug --server " + server.BaseUrl() + " " +
+                       DataDir());
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 3));
     std::size_t at = 0;
     // The first mission's level is the tutorial: its hands followed to the phone, no result screen.
     for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_Tutorial (play_button)",
@@ -389,8 +427,8 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInt
     save["LevelName"] = "Level_Tutorial";
     WriteSave(_folder / "gamesave.json", save);
 
-    auto run = RunGame("--autoplay-levels 1 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto run = RunGame("--autoplay-levels 1 " + HangGuard + "--server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 1));
     std::size_t at = 0;
     for (const char* line : {"Level start: Level_Tutorial (game_start)", "AutoPlayer: level 1 of 1, the level in progress",
                              "Tutorial step phone_call: the level completes", "Level completed: Level_Tutorial, 1 level(s) completed",
@@ -419,8 +457,8 @@ TEST_F(GameExecutableTest, TheScriptedPlayerTakesTheFirstBuyersOfferOfAHouseOnSa
         "PredefinedOfferNumber": 0, "RandomOfferNumber": 0}]})");
     WriteSave(_folder / "gamesave.json", save);
 
-    auto run = RunGame("--autoplay-levels 1 --seconds 120 --server " + server.BaseUrl() + " " + DataDir());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto run = RunGame("--autoplay-levels 1 " + HangGuard + "--server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 1));
     std::size_t at = 0;
     for (const char* line : {"AutoPlayer: a buyer's offer for house_2 has come: touching the house's pin",
                              "AutoPlayer: the buyer's offer for house_2 is +", "House sale: house_2 sold for ",
@@ -445,8 +483,8 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheSortingTutorialChainByItsHin
     save["LevelName"] = "Level_SortingTutorial";
     WriteSave(_folder / "gamesave.json", save);
 
-    auto run = RunGame("--autoplay-levels 1 --seconds 60 --server " + server.BaseUrl() + " " + DataDir());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto run = RunGame("--autoplay-levels 1 " + HangGuard + "--server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 1));
     std::size_t at = 0;
     // The screen's pictures, its tap, then the drawer's hand and the key's slide, in the chain's order.
     for (const char* line : {"Level start: Level_SortingTutorial (game_start)", "AutoPlayer: the sorting tutorial screen invites a tap: touching it",
@@ -543,8 +581,9 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
     server.Start();
     const auto shots = _root / "shots";
     // The tutorial level closes without a result screen; the second level shows it.
-    auto run = RunGame("--autoplay-levels 2 --seconds 120 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " + DataDir());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto run = RunGame("--autoplay-levels 2 " + HangGuard + "--screenshots '" + shots.string() + "' --server " +
+                       server.BaseUrl() + " " + DataDir());
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 2));
     const auto pictures = Pictures(shots);
     const auto moments = Moments(pictures);
     for (const char* moment : {"map", "level-start-Level_Tutorial", "level-complete-Level_Tutorial", "level-start-Level_2",
@@ -552,6 +591,7 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
         EXPECT_EQ(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
     EXPECT_NE(run.output.find("Screenshots: " + std::to_string(pictures.size()) + " written to " + shots.string()), std::string::npos)
         << run.output;
+    EXPECT_EQ(run.output.find(" shows the key '"), std::string::npos) << "a screen shows a key for lack of its text:\n" << run.output;
     for (const auto& [file, picture] : pictures) {
         ASSERT_NE(picture, nullptr) << file;
         EXPECT_EQ(picture->Width(), 1080) << file;
@@ -689,17 +729,16 @@ TEST_F(GameExecutableTest, TheGameShowsInAWindowThatMatchesTheHeadlessFrameAndQu
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto shots = _root / "shots";
-    auto played = RunGame("--window --autoplay-levels 1 --seconds 150 --screenshots '" + shots.string() + "' --server " + server.BaseUrl() + " " +
-                              DataDir(),
+    auto played = RunGame("--window --autoplay-levels 1 " + HangGuard + "--screenshots '" + shots.string() +
+                              "' --server " + server.BaseUrl() + " " + DataDir(),
                           onDisplay);
-    ASSERT_EQ(played.exitCode, 0) << played.output;
-    EXPECT_NE(played.output.find("AutoPlayer: 1 level(s) completed, played"), std::string::npos) << played.output;
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayed(played, 1));
     EXPECT_NE(played.output.find("Screenshots: the window shows the frame of " + shots.string()), std::string::npos) << played.output;
     EXPECT_EQ(played.output.find("Screenshots: the window differs"), std::string::npos) << played.output;
 
     bool closed = false;
     std::thread closer([&] { closed = CloseGameWindow(display.Name()); });
-    auto run = RunGame("--window --seconds 60 " + DataDir(), onDisplay);
+    auto run = RunGame("--window " + HangGuard + DataDir(), onDisplay);
     closer.join();
     EXPECT_TRUE(closed) << "the window never showed";
     EXPECT_EQ(run.exitCode, 0) << run.output;

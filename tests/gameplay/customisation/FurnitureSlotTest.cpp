@@ -1,7 +1,8 @@
 // Furniture slots in a level with the shipped canvas and catalogue models built as content: the
 // inventory's accounting of a choice, previews undone on close, linked slots, selling with its
-// bucks and events, the saved record and its reload, the delivery box (template, fit, spot,
-// taps, the selector's moment) and a piece whose content arrives after the level started.
+// bucks and events, the saved record and its reload, the sale task and window cleaning over the
+// placed pieces, the delivery box (template, fit, spot, taps, the selector's moment) and a piece
+// whose content arrives after the level started.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,10 +25,13 @@
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
+#include "gameplay/renovation/cleaning/DirtyWindow.h"
+#include "gameplay/renovation/stage/RenovationTask.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "platform/assets/AssetSystemTestSupport.h"
+#include "platform/core/Console.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/GameObject.h"
@@ -280,6 +284,45 @@ TEST_F(FurnitureSlotTest, ASequenceLocksEachSlotUntilTheOneBeforeHoldsAPieceAndA
     EXPECT_EQ(left.AppliedLibraryObject(), nullptr);
 }
 
+TEST_F(FurnitureSlotTest, LinksTheArrangementCannotMakeAreLeftOutWithAWarningEach) {
+    Platform::ConsoleCapture console;
+    // A nested set before its set's first slot: nothing to attach it to.
+    auto& outer = stage->GetGameObject().CreateChild("outer");
+    auto& early = outer.CreateChild("early");
+    auto& nestedMain = Slot("nested_main", RedecorCategoryType::Chair, {}, {1, 1, 1}, &early);
+    early.AddComponent<Game::ConnectedPlaceholders>();
+    auto& first = Slot("first", RedecorCategoryType::Sofa, {}, {1, 1, 1}, &outer);
+    auto& set = outer.AddComponent<Game::ConnectedPlaceholders>();
+    EXPECT_EQ(set.MainPin(), &first);
+    EXPECT_TRUE(first.ChildPlaceholders().empty());
+    EXPECT_EQ(nestedMain.ParentPlaceholder(), nullptr);
+    // A set of nothing but such a nested set is asked again (a compound meets it first): one line.
+    auto& bare = stage->GetGameObject().CreateChild("bare");
+    auto& inner = bare.CreateChild("inner");
+    Slot("inner_main", RedecorCategoryType::Chair, {}, {1, 1, 1}, &inner);
+    inner.AddComponent<Game::ConnectedPlaceholders>();
+    auto& bareSet = bare.AddComponent<Game::ConnectedPlaceholders>();
+    bareSet.ProcessConnectedPlaceholders();
+    EXPECT_EQ(bareSet.MainPin(), nullptr);
+    // A set in a sequence without an active slot: the chain goes on past it.
+    auto& chain = stage->GetGameObject().CreateChild("chain");
+    auto& a = Slot("a", RedecorCategoryType::Sofa, {}, {1, 1, 1}, &chain);
+    auto& empty = chain.CreateChild("empty");
+    Slot("hidden", RedecorCategoryType::Sofa, {}, {1, 1, 1}, &empty).GetGameObject().SetActive(false);
+    empty.AddComponent<Game::ConnectedPlaceholders>();
+    auto& b = Slot("b", RedecorCategoryType::Sofa, {}, {1, 1, 1}, &chain);
+    chain.AddComponent<Game::SequencePlaceholders>();
+    EXPECT_EQ(b.ParentPlaceholder(), &a);
+
+    std::vector<std::string> warnings;
+    for (const auto& entry : console.Entries())
+        if (entry.Type == Platform::LogType::Warning) warnings.push_back(entry.Message);
+    ASSERT_EQ(warnings.size(), 3u) << "one line each";
+    EXPECT_NE(warnings[0].find("the nested set early comes before the set's first slot"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("the nested set inner comes before the set's first slot"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("the set empty holds no active slot"), std::string::npos) << warnings[2];
+}
+
 TEST_F(FurnitureSlotTest, SellingPaysTheMainAndChildPiecesRaisesOnSoldInOrderAndIsSavedAndRaisedAgainOnReload) {
     struct Case {
         const char* name;
@@ -415,6 +458,41 @@ TEST_F(FurnitureSlotTest, TheRecordKeepsTheChoiceAndAnUnknownHashFallsBackToTheC
 
     auto& fresh = Slot("never_saved", RedecorCategoryType::Sofa);
     EXPECT_FALSE(fresh.TryLoadFromSaveData());
+}
+
+TEST_F(FurnitureSlotTest, TheSaleTaskAndWindowCleaningFollowThePlacedPiecesNotTheSlotsStandIns) {
+    auto& sofa = Slot("sofa", RedecorCategoryType::Sofa);
+    sofa.NeedToSell = true;
+    sofa.PredefinedObjectGuid = "sofa_a";
+    auto& lamp = Slot("lamp", RedecorCategoryType::TableLight, {3, 0, 0});
+    stage->_tasks = Game::RenovationTaskType::Sell_Furniture;
+    stage->GenerateOrLoad(level->record.GenerationData);
+    stage->WasLoadedFromSave(true);
+    stage->RunStage();
+    ASSERT_NE(sofa.LoadedRedecorModel(), nullptr) << "the old sofa is placed";
+    EXPECT_FALSE(sofa.GetGameObject().ActiveInHierarchy()) << "the slot and its stand-in wait for the furniture phase";
+    auto* task = stage->GetTask(Game::RenovationTaskType::Sell_Furniture);
+    ASSERT_NE(task, nullptr);
+    task->CalculateIfTaskIsActiveAndPossible();
+    EXPECT_FALSE(task->IsInactive) << "the piece to sell stands in the room";
+    auto& placed = sofa.LoadedRedecorModel()->GetGameObject();
+    placed.SetActive(false);
+    task->CalculateIfTaskIsActiveAndPossible();
+    EXPECT_TRUE(task->IsInactive) << "no piece to sell is visible";
+    placed.SetActive(true);
+
+    // Cleaning a window hides the placed pieces in its way and shows them again after.
+    lamp.ApplyLibraryObject(Object("lamp_a"), false);
+    auto& lampModel = lamp.LoadedRedecorModel()->GetGameObject();
+    auto& window = stage->GetGameObject().CreateChild("window").AddComponent<Game::DirtyWindow>();
+    window.SetStage(stage);
+    window.StartCleaning();
+    EXPECT_FALSE(placed.ActiveSelf());
+    EXPECT_FALSE(lampModel.ActiveSelf());
+    EXPECT_EQ(window.HiddenModels().size(), 2u);
+    window.ForceExit();
+    EXPECT_TRUE(placed.ActiveSelf());
+    EXPECT_TRUE(lampModel.ActiveSelf());
 }
 
 TEST_F(FurnitureSlotTest, APieceNotOnTheDeviceShowsTheStandInAndIsCheckedEveryFiveSecondsFiveTimes) {

@@ -364,6 +364,23 @@ TEST_F(WallEditTest, ATapWallpapersItsColumnBehindThePlankHardTileIncluded) {
     for (std::size_t tile : {9u, 10u, 11u}) EXPECT_EQ(MaterialName(wall, tile), "roses") << tile;
 }
 
+TEST_F(WallEditTest, NextPressedWhileTheLastPlankRunsFinishesThePlankFirst) {
+    auto& wall = Wall();
+    EditWith(wall, "roses");
+    for (std::size_t tile : {0u, 3u, 6u}) Overlay(wall, tile).OnClick({}, {});
+    Wait(520);
+    Overlay(wall, 9).OnClick({}, {});
+    auto* plank = wall.WallpaperPlanks().at(3).Get();
+    ASSERT_TRUE(plank && plank->ActiveSelf());
+    ASSERT_TRUE(NextShown()) << "every tile has its wallpaper as soon as its column is tapped";
+    hud->NextButton()->Button()->Press();
+    EXPECT_FALSE(wall.IsEditing());
+    EXPECT_FALSE(plank->ActiveSelf()) << "the plank does not stay up";
+    for (std::size_t tile : {9u, 10u, 11u}) EXPECT_EQ(MaterialName(wall, tile), "roses") << tile;
+    Wait(600);
+    for (std::size_t tile : {9u, 10u, 11u}) EXPECT_EQ(MaterialName(wall, tile), "roses") << tile;
+}
+
 TEST_F(WallEditTest, WithoutThePlankTemplateAColumnTakesItsWallpaperAtOnce) {
     MakeTemplates(false);
     auto& wall = Wall();

@@ -99,9 +99,21 @@ TEST(WallBrushTest, ATouchInTheMiddleErasesTwentyOneOfTwentyFiveAndCompletesTheT
     ASSERT_EQ(xs.size(), 5u);
     for (auto x = xs.begin(), e = expected.begin(); x != xs.end(); ++x, ++e) EXPECT_NEAR(*x, *e, 1e-7f);
 
+    Game::Checkpoints before = brush.TileAt(tile).checkpoints;
     const auto result = brush.TouchStart(tile, {0, 0}, Paint);
     EXPECT_EQ(result.completed, std::vector<std::size_t>{tile}) << "4 left, at most 5";
     EXPECT_EQ(brush.TileAt(tile).checkpoints.CheckpointsCount(), 0) << "cleared as it completes";
+    // What the touch's stamp left before the tile was cleared: the four corner points.
+    ASSERT_EQ(result.stamps.size(), 1u);
+    before.UpdateCheckpoints(WallPaintMask::ToTexture(result.stamps[0]), WallPaintMask::EraseRadius);
+    EXPECT_EQ(before.CheckpointsCount(), 4);
+    std::set<float> leftXs, leftYs;
+    for (const auto& [x, y] : before.Points()) {
+        leftXs.insert(x);
+        leftYs.insert(y);
+    }
+    EXPECT_EQ(leftXs, (std::set<float>{*xs.begin(), *xs.rbegin()}));
+    EXPECT_EQ(leftYs.size(), 2u);
     EXPECT_EQ(brush.TileAt(tile).completedObject, Paint);
     EXPECT_TRUE(brush.TouchStart(tile, {0, 0}, Paint).completed.empty()) << "completed with the same paint: no second completion";
 }

@@ -1,6 +1,8 @@
-// The shipped level documents: every tutorial step they carry is wired to objects the level has.
+// The shipped level documents: every tutorial step they carry is wired to objects the level has, and
+// the first mission's level is the room the shipped-room tests play (Level_1) with its tutorial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "narrative/tutorials/AbstractTutorial.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "platform/assets/Asset.h"
+#include "platform/data/JsonValue.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/render/Material.h"
@@ -80,6 +83,46 @@ TEST_F(TutorialContentTest, EveryStepOfTheShippedLevelsNamesObjectsTheLevelHas) 
             for (auto* step : root->GetComponentsInChildren<Game::AbstractTutorial>(true)) steps.push_back(step);
         EXPECT_FALSE(steps.empty()) << key << " carries its steps";
     }
+}
+
+/// The document without its tutorial: the "Tutorials" objects, the tutorial components and the
+/// boxes' one-by-one order, which the tutorial's steps lean on.
+nlohmann::json WithoutTutorial(nlohmann::json document) {
+    if (document.is_array()) {
+        for (auto& item : document) item = WithoutTutorial(std::move(item));
+        return document;
+    }
+    if (!document.is_object()) return document;
+    document.erase("_showInOrder");
+    if (auto children = document.find("Children"); children != document.end() && children->is_array()) {
+        auto& list = *children;
+        list.erase(std::remove_if(list.begin(), list.end(), [](const nlohmann::json& c) { return c.value("Name", "") == "Tutorials"; }),
+                   list.end());
+    }
+    if (auto components = document.find("Components"); components != document.end() && components->is_array()) {
+        auto& list = *components;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const nlohmann::json& c) { return c.value("Type", "").rfind("Tutorial", 0) == 0; }),
+                   list.end());
+    }
+    for (auto& [key, value] : document.items()) value = WithoutTutorial(std::move(value));
+    return document;
+}
+
+TEST_F(TutorialContentTest, TheFirstMissionsLevelIsTheShippedRoomTestsLevelWithItsTutorial) {
+    const auto settings = nlohmann::json::parse(TestSupport::ContentFile("GameSettings.json"));
+    const auto* first = &settings;
+    for (const char* key : {"_missionsSettings", "_predefinedMissions"}) first = first->contains(key) ? &(*first)[key] : nullptr;
+    if (first) {
+        ASSERT_TRUE(first->is_array() && !first->empty());
+        EXPECT_EQ((*first)[0]["config"]["levelSettings"]["PredefinedScene"], "Level_Tutorial");
+    } else {
+        ADD_FAILURE() << "no predefined missions in the settings hub";
+    }
+    const auto played = nlohmann::json::parse(TestSupport::ContentFile("assets/Scenes_1/Level_Tutorial.json"));
+    const auto tested = nlohmann::json::parse(TestSupport::ContentFile("assets/Scenes_1/Level_1.json"));
+    EXPECT_NE(played, tested) << "the tutorial's steps are the difference";
+    EXPECT_TRUE(WithoutTutorial(played) == WithoutTutorial(tested)) << "the rooms differ beyond the tutorial";
 }
 
 TEST_F(TutorialContentTest, AStepNamingAnObjectTheLevelLacksIsReportedWithItsPath) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -130,6 +131,25 @@ TEST_F(DeviceFacts, DeviceIdentifierIsStableAndScopedToTheApplication) {
 
     SystemInfo::SetDeviceUniqueIdentifier("n/a");
     EXPECT_EQ("n/a", SystemInfo::DeviceUniqueIdentifier()) << "a platform without an identifier";
+}
+
+// Games on one machine are devices of their own by the setting, each as stable as the machine's.
+TEST_F(DeviceFacts, TheDeviceSettingMakesADeviceOfItsOwn) {
+    struct Restore {
+        ~Restore() { ::unsetenv(SystemInfo::DeviceSettingVariable); }
+    } restore;
+    ::setenv(SystemInfo::DeviceSettingVariable, "game-one", 1);
+    const std::string one = SystemInfo::DeviceUniqueIdentifier();
+    EXPECT_EQ(32u, one.size());
+    EXPECT_EQ(std::string::npos, one.find_first_not_of("0123456789abcdef")) << "hashed, never sent as it is";
+    EXPECT_EQ(one, SystemInfo::DeviceUniqueIdentifier());
+    ::setenv(SystemInfo::DeviceSettingVariable, "game-two", 1);
+    const std::string two = SystemInfo::DeviceUniqueIdentifier();
+    EXPECT_NE(one, two);
+    ::setenv(SystemInfo::DeviceSettingVariable, "", 1);
+    EXPECT_NE(two, SystemInfo::DeviceUniqueIdentifier()) << "an empty setting is the machine's id";
+    ::setenv(SystemInfo::DeviceSettingVariable, "game-one", 1);
+    EXPECT_EQ(one, SystemInfo::DeviceUniqueIdentifier());
 }
 
 TEST_F(DeviceFacts, DeviceResetRestoresEveryFact) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame/BitmapFont.h"
 #include "platform/core/Console.h"
 #include "platform/frame/ScreenFrame.h"
 #include "platform/frame/SpritePictures.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Text.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TemporaryFolder.h"
@@ -274,59 +274,72 @@ TEST_F(ScreenFrameTest, MasksCutAndCanvasGroupsFadeWhatIsBelowThem) {
     ExpectSamples(*ScreenFrame::Capture(Width, Height), {{20, 96, Black}});
 }
 
-TEST_F(ScreenFrameTest, TextsAreDrawnInTheBuiltInFontCentredAtTheLargestScaleThatFits) {
-    struct Case {
-        std::string text;
-        Rect area;
-        int litPixels;
+TEST_F(ScreenFrameTest, TextsAreDrawnAsTheyAreLaidOutCutAtTheirRectangle) {
+    // Half the screen each way: pixel (x, y) shows canvas units around (2x + 1, 2y + 1).
+    constexpr int W = 540, H = 960;
+    struct Lit {
+        int count = 0, minX = W, maxX = -1, minY = H, maxY = -1, red = 0;
     };
-    // "I" lights 11 font pixels, a character the font lacks its 20-pixel box; at scale 2 each is four.
-    for (const auto& c : std::vector<Case>{{"I", {300, 300, 60, 90}, 11},
-                                           {"<b>I</b>", {300, 300, 60, 90}, 11},
-                                           {"I", {300, 300, 120, 180}, 44},
-                                           {"\xC3\xA9", {300, 300, 60, 90}, 20},
-                                           {"II", {300, 300, 60, 90}, 22},
-                                           {"I\nI", {300, 300, 60, 180}, 22},
-                                           {"", {300, 300, 60, 90}, 0}}) {
-        SCOPED_TRACE(c.text);
-        auto& canvas = MakeCanvas(0);
-        Element<Text>(canvas, c.area).SetText(c.text);
-        const auto frame = ScreenFrame::Capture(Width, Height);
-        int lit = 0, minX = Width, maxX = -1, minY = Height, maxY = -1;
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) {
-                if (frame->GetPixel(x, y) != White) continue;
-                ++lit;
-                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    const auto lit = [&](const Texture2D& frame) {
+        Lit found;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const auto pixel = frame.GetPixel(x, y);
+                if (pixel == Black) continue;
+                ++found.count;
+                found.red += pixel.r > 200 && pixel.g < 60;
+                found.minX = std::min(found.minX, x), found.maxX = std::max(found.maxX, x);
+                found.minY = std::min(found.minY, y), found.maxY = std::max(found.maxY, y);
             }
-        EXPECT_EQ(c.litPixels, lit);
-        if (lit > 0) {
-            // Centred in the element's rectangle, to a pixel.
-            EXPECT_NEAR((c.area.x + c.area.width * 0.5f) / 10, (minX + maxX + 1) * 0.5f, 1.0f);
-            EXPECT_NEAR((c.area.y + c.area.height * 0.5f) / 10, (minY + maxY + 1) * 0.5f, 1.5f);
-        }
+        return found;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        TextAnchor alignment;
+        HorizontalWrapMode wrap;
+        std::shared_ptr<Font> font;
+    };
+    const Rect area{100, 1000, 800, 200};
+    for (const auto& c : std::vector<Case>{{"left", "Hello", TextAnchor::MiddleLeft, HorizontalWrapMode::Wrap, nullptr},
+                                           {"right", "Hello", TextAnchor::MiddleRight, HorizontalWrapMode::Wrap, nullptr},
+                                           {"too long", "The contest results are ready to see now", TextAnchor::MiddleLeft,
+                                            HorizontalWrapMode::Overflow, nullptr},
+                                           {"coloured", "<color=#ff0000>Red</color> text", TextAnchor::MiddleCenter, HorizontalWrapMode::Wrap,
+                                            nullptr},
+                                           {"missing font", "I", TextAnchor::MiddleCenter, HorizontalWrapMode::Wrap,
+                                            Font::FromFiles("Missing", "/nonexistent/font.ttf")}}) {
+        SCOPED_TRACE(c.name);
+        auto& canvas = MakeCanvas(0);
+        auto& text = Element<Text>(canvas, area);
+        text.SetText(c.text);
+        text.SetFontSize(90);
+        text.SetResizeTextForBestFit(false);
+        text.SetAlignment(c.alignment);
+        text.SetHorizontalOverflow(c.wrap);
+        text.SetFont(c.font);
+        const auto found = lit(*ScreenFrame::Capture(W, H));
+        ASSERT_GT(found.count, 0);
+        // Never outside the rectangle: pixels 50 to 449 across, 500 to 599 up.
+        EXPECT_GE(found.minX, 50);
+        EXPECT_LT(found.maxX, 450);
+        EXPECT_GE(found.minY, 500);
+        EXPECT_LT(found.maxY, 600);
+        if (c.alignment == TextAnchor::MiddleLeft) EXPECT_LT(found.minX, 60) << "from the left edge";
+        if (c.alignment == TextAnchor::MiddleRight) EXPECT_GT(found.maxX, 440) << "to the right edge";
+        if (c.wrap == HorizontalWrapMode::Overflow) EXPECT_TRUE(text.Layout().Truncated());
+        EXPECT_EQ(found.red > 0, c.text.find("#ff0000") != std::string::npos);
+        // The bitmap font's "I" lights 11 of its cells, at a pixel size of 45 five pixels square each.
+        if (c.font) EXPECT_EQ(found.count, 11 * 25);
+        EXPECT_EQ(ScreenFrame::DrawnTexts(), std::vector<const Text*>{&text});
         GameObject::DestroyImmediate(&canvas);
     }
-}
-
-TEST(BitmapFontTest, TextBecomesCharactersWithoutTagsAndBadBytesAsReplacements) {
-    struct Case {
-        std::string text;
-        std::u32string characters;
-    };
-    for (const auto& c : std::vector<Case>{{"Ab 9!", U"Ab 9!"},
-                                           {"caf\xC3\xA9 \xE2\x82\xAC", U"caf\u00E9 \u20AC"},
-                                           {"<color=#fff>x</color>", U"x"},
-                                           {"a < b > c", U"a < b > c"},
-                                           {"1<2", U"1<2"},
-                                           {"\xFF" "a", U"\uFFFDa"},
-                                           {"\xC3", U"\uFFFD"}}) {
-        EXPECT_EQ(c.characters, BitmapFont::Characters(c.text)) << c.text;
-    }
-    EXPECT_TRUE(BitmapFont::Pixel(U'I', 2, 3));
-    EXPECT_FALSE(BitmapFont::Pixel(U'I', 0, 3));
-    EXPECT_TRUE(BitmapFont::Pixel(U'\u00E9', 0, 3)) << "the box's side";
-    EXPECT_FALSE(BitmapFont::Pixel(U'\u00E9', 2, 3)) << "the box's inside";
+    // An empty text or one clipped away is not drawn.
+    auto& canvas = MakeCanvas(0);
+    Element<Text>(canvas, area);
+    Element<Text>(canvas, {-500, -500, 100, 100}).SetText("Away");
+    ScreenFrame::Capture(W, H);
+    EXPECT_TRUE(ScreenFrame::DrawnTexts().empty());
 }
 
 }  // namespace

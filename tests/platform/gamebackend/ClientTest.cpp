@@ -26,10 +26,8 @@ class GameBackendClient : public GameBackendTests::GameBackendTest {
 protected:
     std::shared_ptr<Client> client = MakeClient();
 
-    /// The game-services stand-in's kind of code for a player.
-    static std::string ServerCode(const std::string& hexPlayer, char nonce) {
-        return "gsc1." + hexPlayer + "." + std::string(32, nonce);
-    }
+    /// A code the game service issues for the player (each one new).
+    std::string ServerCode(const std::string& player) { return LocalServer().Accounts().IssueGameServiceCode(player); }
     std::shared_ptr<ApiAccount> AccountOf(const std::shared_ptr<Session>& session) {
         auto task = client->GetAccountAsync(session);
         return Result(task);
@@ -51,13 +49,11 @@ TEST_F(GameBackendClient, EachSignInMakesAnAccountOnlyWithTheCreateFlagAndFindsI
         const char* name;
         std::function<Platform::Task<std::shared_ptr<Session>>(bool create)> signIn;
     };
-    int code = 0;
     const Case cases[] = {
         {"device", [&](bool create) { return client->AuthenticateDeviceAsync(Device, {}, create); }},
         {"custom", [&](bool create) { return client->AuthenticateCustomAsync("legacy-player-1", {}, create); }},
         {"game service", [&](bool create) {
-             return client->AuthenticateGoogleAsync(ServerCode("706c617965722d31", static_cast<char>('a' + code++)), {},
-                                                    create);
+             return client->AuthenticateGoogleAsync(ServerCode("player-1"), {}, create);
          }},
     };
     for (const auto& c : cases) {
@@ -98,7 +94,7 @@ TEST_F(GameBackendClient, LinksAddTheirIdentitiesToTheSignedInAccount) {
     Result(linkDevice);
     auto linkCustom = client->LinkCustomAsync(session, "custom-7");
     Result(linkCustom);
-    auto linkGoogle = client->LinkGoogleAsync(session, ServerCode("706c617965722d31", 'f'));
+    auto linkGoogle = client->LinkGoogleAsync(session, ServerCode("player-1"));
     Result(linkGoogle);
     auto account = AccountOf(session);
     ASSERT_EQ(2u, account->Devices.size());

@@ -93,6 +93,24 @@ TEST_F(FrameLoopTest, RunRealTimeStopsAtFrameLimitOrQuitRequest) {
     EXPECT_EQ(Loop().RunRealTime(5, 0), 0);
 }
 
+// The game's fast run: from the device's real date, every clock moves by exactly one step a frame,
+// however long the frames take.
+TEST_F(FrameLoopTest, TheFrameStepClockStartsAtTheRealDateAndMovesOnlyByTheFramesSteps) {
+    FrameLoop::Reset(false);
+    const auto before = Clock::UtcNowTicks();
+    Loop().UseFrameStepClock();
+    const auto start = Clock::UtcNowTicks();
+    EXPECT_TRUE(Clock::IsManual());
+    EXPECT_GE(start, before);
+    EXPECT_LT(start - before, TimeSpan::FromSeconds(60).Ticks()) << "the real date, not a fixed one";
+    EXPECT_EQ(Loop().RunRealTime(600, 0), 600);
+    const auto step = Loop().FrameStep();
+    EXPECT_EQ(Clock::UtcNowTicks() - start, 600 * step.Ticks());
+    EXPECT_NEAR(Loop().Time(), 600 * step.TotalSeconds(), 1e-6);
+    EXPECT_NEAR(Loop().UnscaledTime(), 600 * step.TotalSeconds(), 1e-6);
+    EXPECT_FLOAT_EQ(Loop().UnscaledDeltaTime(), static_cast<float>(step.TotalSeconds()));
+}
+
 namespace {
 
 /// Counts fixed steps and notes the fixed time of each; may add another system while it runs.

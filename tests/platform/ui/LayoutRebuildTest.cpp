@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutUtility.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -132,6 +135,56 @@ TEST_F(LayoutRebuild, GroupsAndElementsLayOutAgainWhenTheyComeOrGo) {
     element.IgnoreLayout = true;
     RunFrames(1);
     EXPECT_FLOAT_EQ(cells[1]->AnchoredPosition().x, 50);  // first in the row: half its width in
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutRebuild, FittersAndGroupsSizeToTheirTextsAndFollowAChangedText) {
+    auto& root = GameObject::Create("Root");
+    root.AddComponent<RectTransform>().SetSizeDelta({1000, 1000});
+    // A text sized to itself.
+    auto& label = root.CreateChild("Label");
+    auto& labelRect = label.AddComponent<RectTransform>();
+    labelRect.SetSizeDelta({10, 10});
+    auto& text = label.AddComponent<Text>();
+    text.SetResizeTextForBestFit(false);
+    text.SetFontSize(40);
+    text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    text.SetText("Claim");
+    auto& fitter = label.AddComponent<ContentSizeFitter>();
+    fitter.HorizontalFit = fitter.VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    RunFrames(1);
+    const float claim = labelRect.GetRect().width;
+    EXPECT_NEAR(claim, text.PreferredWidth(), 0.01f);
+    EXPECT_GT(claim, 60.0f);
+    EXPECT_NEAR(labelRect.GetRect().height, text.PreferredHeight(), 0.01f);
+    text.SetText("Claim your reward");
+    RunFrames(1);
+    EXPECT_GT(labelRect.GetRect().width, 2 * claim) << "the changed text is measured again";
+
+    // A row that sizes its children lays their texts side by side at their widths.
+    auto& row = root.CreateChild("Row");
+    row.AddComponent<RectTransform>().SetSizeDelta({1000, 100});
+    auto& group = row.AddComponent<HorizontalLayoutGroup>();
+    group.ChildControlWidth = true;
+    group.ChildForceExpandWidth = false;
+    group.Spacing = 10;
+    std::vector<RectTransform*> cells;
+    for (const char* word : {"Sound", "Music", "Vibration"}) {
+        auto& cell = row.CreateChild(word);
+        cells.push_back(&cell.AddComponent<RectTransform>());
+        auto& cellText = cell.AddComponent<Text>();
+        cellText.SetResizeTextForBestFit(false);
+        cellText.SetFontSize(30);
+        cellText.SetText(word);
+    }
+    RunFrames(1);
+    for (auto* cell : cells) EXPECT_NEAR(cell->GetRect().width, cell->GetComponent<Text>()->PreferredWidth(), 0.01f);
+    EXPECT_GT(cells[2]->GetRect().width, cells[0]->GetRect().width) << "the longer word is wider";
+    EXPECT_NEAR(LayoutUtility::GetPreferredSize(*row.GetComponent<RectTransform>(), 0),
+                cells[0]->GetRect().width + cells[1]->GetRect().width + cells[2]->GetRect().width + 20, 0.1f);
 }
 
 }  // namespace

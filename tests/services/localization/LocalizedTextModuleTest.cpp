@@ -9,7 +9,6 @@
 #include "platform/core/Errors.h"
 #include "platform/culture/CompositeFormatter.h"
 #include "platform/scene/GameObject.h"
-#include "services/localization/BidirectionalTextUtils.h"
 #include "services/localization/LocalizedRichTextUIModule.h"
 #include "services/localization/TextUtils.h"
 
@@ -18,7 +17,7 @@ using namespace LocalizationTests;
 
 namespace {
 
-// "مرحبا": Arabic letters only, so its visual order is the reversed text.
+// "مرحبا": Arabic letters only.
 const std::string ArabicHello = "\u0645\u0631\u062D\u0628\u0627";
 
 }  // namespace
@@ -75,9 +74,9 @@ TEST_F(LocalizedTextModuleTest, FontSizeAndAlignmentFollowTheLanguageAndComeBack
     EXPECT_EQ(text.GetFont(), _arabicFont);
     EXPECT_EQ(text.FontSize(), 18);  // 14 x 1.25 = 17.5, halves to even
     EXPECT_EQ(text.Alignment(), TextAnchor::UpperRight);
-    EXPECT_EQ(text.GetText(), BidirectionalTextUtils::ConvertToLtr(ArabicHello));
-    EXPECT_NE(text.GetText(), ArabicHello);
-    EXPECT_EQ(text.GetText().size(), ArabicHello.size());
+    // In reading order: the text component lays it out right to left itself.
+    EXPECT_EQ(text.GetText(), ArabicHello);
+    EXPECT_TRUE(text.RightToLeft());
 
     ASSERT_TRUE(Service().SetCurrentCulture("en-US"));
     RunFrames(1);
@@ -85,6 +84,7 @@ TEST_F(LocalizedTextModuleTest, FontSizeAndAlignmentFollowTheLanguageAndComeBack
     EXPECT_EQ(text.FontSize(), 14);
     EXPECT_EQ(text.Alignment(), TextAnchor::UpperLeft);
     EXPECT_EQ(text.GetText(), "Hello world");
+    EXPECT_FALSE(text.RightToLeft());
 }
 
 TEST_F(LocalizedTextModuleTest, OverridesCanBeSwitchedOffOneByOne) {
@@ -302,9 +302,10 @@ TEST_F(LocalizedTextModuleTest, CustomTextsShowInsteadOfTheKey) {
     module.UpdateView(true);
     EXPECT_EQ(module.MainComponent()->GetText(), "Hello");
 
-    // An entity brings its culture: a right-to-left one is converted.
+    // An entity brings its culture: a right-to-left one runs right to left.
     module.SetCustomText(LocalizedStringEntity{&Culture("ar"), nullptr, ArabicHello}, true);
-    EXPECT_EQ(module.MainComponent()->GetText(), BidirectionalTextUtils::ConvertToLtr(ArabicHello));
+    EXPECT_EQ(module.MainComponent()->GetText(), ArabicHello);
+    EXPECT_TRUE(module.MainComponent()->RightToLeft());
     EXPECT_EQ(module.MainComponent()->GetFont(), _arabicFont);  // settings of "ar" while enabled
     module.SetText("Plain");
     RunFrames(1);

@@ -193,7 +193,7 @@ void DirtyWindow::HideAllVisibleRoomContent() {
     if (!stage) return;
     for (auto* slot : stage->GetAllComponentsInChildren<RenovationPlaceholder>(true)) {
         if (!RedecorLibraryCategory::ShouldHideWhileWallEdit(slot->CategoryType())) continue;
-        if (auto* model = slot->PlaceholderModel(); model && model->GetGameObject().ActiveSelf()) _hiddenModels.emplace_back(model);
+        if (auto* model = slot->LoadedRedecorModel(); model && model->GetGameObject().ActiveSelf()) _hiddenModels.emplace_back(model);
     }
     for (auto& model : _hiddenModels) model->GetGameObject().SetActive(false);
 }

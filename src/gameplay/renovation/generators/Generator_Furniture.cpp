@@ -25,7 +25,8 @@ void Generator_Furniture::Generate() {
             pin->GetGameObject().SetActive(false);
             continue;
         }
-        if (allowSell && library)
+        // A piece the scene gives the slot stays the slot's own.
+        if (allowSell && library && !pin->HasPredefinedObject())
             if (auto* category = library->GetCategory(type); category && !category->CheapObjects().empty()) candidates.push_back(pin);
         pin->SetAllowEdit(allowEdit);
         pin->AllowSell = allowSell;

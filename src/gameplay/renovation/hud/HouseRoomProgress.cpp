@@ -254,7 +254,7 @@ void HouseRoomProgress::RemapReferences(const Platform::ObjectRemap& remap) {
 float HouseRoomProgress::ListProgress(const std::vector<IRenovationObject*>& objects) {
     std::int64_t steps = 0, done = 0;
     for (auto* object : objects) {
-        if (auto* pin = dynamic_cast<RenovationPlaceholder*>(object); pin && pin->HasPredefinedObject) continue;
+        if (auto* pin = dynamic_cast<RenovationPlaceholder*>(object); pin && pin->HasPredefinedObject()) continue;
         steps += object->StepsCount();
         done += std::min(object->StepsCount(), object->CompletedStepsCount());
     }

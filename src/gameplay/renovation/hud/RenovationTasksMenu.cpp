@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "services/localization/LocalizationService.h"
 
 namespace Game {
 
@@ -51,8 +52,13 @@ void RenovationTaskUI::Init(RenovationTask& task) {
         image->SetSprite(settings.icon.empty() ? nullptr : std::make_shared<const Platform::Sprite>(settings.icon));
         image->GetGameObject().SetActive(!settings.icon.empty());
     }
-    if (auto* text = title.Get()) text->SetText(HudParts::Localized(settings.LocalisationKey));
     _task = &task;
+    ApplyTitle();
+    // Through a handle: the service outlives rows and may raise after one went.
+    Platform::ObjectRef<RenovationTaskUI> self(this);
+    _cultureChanged = Wendax::Localization::LocalizationService::Instance().ChangedCurrentCulture().Subscribe([self] {
+        if (auto* row = self.Get()) row->ApplyTitle();
+    });
     _total = -1;
     _completedCount = -1;
     ApplyCompleted(task.IsCompleted());
@@ -61,6 +67,12 @@ void RenovationTaskUI::Init(RenovationTask& task) {
         _click = pressed->OnClick().Subscribe([this] {
             if (_task) _onClick.Raise(*_task);
         });
+}
+
+void RenovationTaskUI::ApplyTitle() {
+    if (!_task) return;
+    const auto settings = RenovationUISettings::Instance().GetTaskUISettings(_task->TaskType());
+    if (auto* text = title.Get()) text->SetText(HudParts::Localized(settings.LocalisationKey));
 }
 
 void RenovationTaskUI::Refresh() {

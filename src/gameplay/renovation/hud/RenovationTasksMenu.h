@@ -42,7 +42,8 @@ public:
     Platform::Vector2 fullViewBackgroundSize{300, 120};
     Platform::Vector2 shortViewBackgroundSize{120, 120};
 
-    /// The kind's icon (hidden without one) and title, both looks forced, the click wired.
+    /// The kind's icon (hidden without one) and title (written again when the language changes),
+    /// both looks forced, the click wired.
     void Init(RenovationTask& task);
     RenovationTask* Task() const { return _task; }
     /// Raised with the row's task when its button is pressed.
@@ -63,6 +64,7 @@ private:
     void ApplyCurrent(bool current);
     void ApplyCompleted(bool completed);
     void ApplyInactive(bool inactive);
+    void ApplyTitle();
 
     RenovationTask* _task = nullptr;
     bool _current = false;
@@ -71,7 +73,7 @@ private:
     std::int32_t _total = -1;
     std::int32_t _completedCount = -1;
     Platform::ObjectRef<Platform::RectTransform> _rect;
-    Platform::Subscription _click;
+    Platform::Subscription _click, _cultureChanged;
     Platform::Event<RenovationTask&> _onClick;
 };
 

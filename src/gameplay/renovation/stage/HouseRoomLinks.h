@@ -38,6 +38,8 @@ public:
     virtual float DecorationProgress() const = 0;
     virtual float DecorationExtraProgress() const = 0;
     virtual std::int32_t BoxesCount() const = 0;
+    /// The decoration slots one box of the room holds.
+    virtual std::int32_t BoxSlots() const = 0;
     /// All items of box `index` (0-based); 0 for a box it does not have.
     virtual std::int32_t BoxItemsCount(std::int32_t index) const = 0;
     /// A decoration box re-created from the room's record joins the room.

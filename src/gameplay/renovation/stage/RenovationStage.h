@@ -333,6 +333,8 @@ public:
     std::int32_t CalculateHomeRoomBudget() const;
     /// Walls, floors and furniture of the phase lists without a predefined state.
     std::int32_t GetNotPredefinedPinsCount() const;
+    /// Completed decoration boxes × the room's slots per box; 0 without a room decoration.
+    std::int32_t GetDecorationSlotsCount() const;
     /// The room's editing off: no active stage, nothing editable, no dragging, no buttons, no
     /// automatic hints.
     void DisableHomeRoomEdit();

@@ -462,7 +462,7 @@ void RenovationStage::RecalculateHomeRoomProgress(bool allowHouseEdit) {
             _homeRoomExtraDecorationProgress = decoration->DecorationExtraProgress();
             return;
         }
-        if (auto* pin = dynamic_cast<RenovationPlaceholder*>(&object); pin && pin->HasPredefinedObject) return;
+        if (auto* pin = dynamic_cast<RenovationPlaceholder*>(&object); pin && pin->HasPredefinedObject()) return;
         steps += object.StepsCount();
         done += std::min(object.StepsCount(), object.CompletedStepsCount());
     });
@@ -482,6 +482,11 @@ std::int32_t RenovationStage::GetNotPredefinedPinsCount() const {
     for (const auto* list : {&_wallsAndFloor, &_furniture})
         for (auto* object : *list) count += object->HasPredefinedState() ? 0 : 1;
     return count;
+}
+
+std::int32_t RenovationStage::GetDecorationSlotsCount() const {
+    const auto* decoration = GetLevelObject<IHouseRoomDecoration>();
+    return decoration ? decoration->GetCompletedBoxesCount() * decoration->BoxSlots() : 0;
 }
 
 void RenovationStage::DisableHomeRoomEdit() {

@@ -314,7 +314,7 @@ std::int32_t SellFurnitureTask::CalculateCompletedCount() const {
 void SellFurnitureTask::CalculateIfTaskIsActiveAndPossible() {
     IsInactive = true;
     for (auto* object : _taskObjects) {
-        const auto* model = static_cast<const RenovationPlaceholder*>(object)->PlaceholderModel();
+        const auto* model = static_cast<const RenovationPlaceholder*>(object)->LoadedRedecorModel();
         if (model && model->GetGameObject().ActiveInHierarchy()) IsInactive = false;
     }
     IsPossibleToComplete = true;

@@ -50,8 +50,11 @@ Platform::Vector3 AbstractTargetPlace::ToCameraDirection() const {
 
 std::vector<AbstractTargetPlace*> AbstractTargetPlace::CollectTargetPlacesForStuff(const AbstractStage& stage) {
     std::vector<AbstractTargetPlace*> places;
-    // The room's shelves may stand beside the stage under the level root.
-    const Platform::GameObject& root = stage.GetLevel() ? stage.GetLevel()->GetGameObject() : stage.GetGameObject();
+    // A level's own stage has the whole level for its room (the room's shelves stand beside it
+    // under the level root); a room's stage of a house has its room only.
+    const auto* level = stage.GetLevel();
+    const bool levelsOwn = level && level->CurrentStage() == &stage;
+    const Platform::GameObject& root = levelsOwn ? level->GetGameObject() : stage.GetGameObject();
     for (AbstractTargetPlace* place : root.GetComponentsInChildren<AbstractTargetPlace>(false)) {
         if (!place->Enabled()) continue;
         const auto* model = place->GetComponentInParent<RedecorModel>(true);

@@ -45,8 +45,9 @@ public:
     /// a running level.
     Platform::Vector3 ToCameraDirection() const;
 
-    /// Every active place below the stage, in scene order, without those inside a catalogue model
-    /// whose category is not for items.
+    /// Every active place of the stage's room, in scene order, without those inside a catalogue
+    /// model whose category is not for items: below the level root for the level's own stage,
+    /// below the stage for a room's stage of a house (another room's shelves are not its own).
     static std::vector<AbstractTargetPlace*> CollectTargetPlacesForStuff(const AbstractStage& stage);
     /// Shuffles `all_shelfs` in place, then snaps the item (SnapToResult) to the first hint snap a
     /// place offers, with free space and without visibility; false when none does. Missing entries

@@ -43,6 +43,7 @@ void AnimatedRecycleFurniture::RemapReferences(const Platform::ObjectRemap& rema
     for (auto& step : _steps) {
         remap.Remap(step.Shelf);
         remap.Remap(step.DisableCollider);
+        remap.Remap(step.BrokenPart);
     }
 }
 
@@ -117,16 +118,12 @@ void AnimatedRecycleFurniture::RemoveStep(const BreakStep* step) {
     const bool completed = IsCompleted();
     if (completed) MakePhysicsStuff(GetGameObject());
     PlayUnpackingFeedback(&FeedbacksLibrary::RemoveFurniture);
-    float clipDuration = 0.0f;
-    if (step->Animation) {
-        clipDuration = Platform::Animation::Duration(*step->Animation, _animationSpeed);
+    const float clipDuration = ClipDuration(*step);
+    if (step->Animation)
         if (auto* player = AnimationPlayer()) player->Play(*step->Animation, _currentStep - 1, _animationSpeed);
-    }
+    HideAfter(step->BrokenPart.Get(), clipDuration);
     if (completed) {
-        Platform::ObjectRef<Platform::GameObject> piece(&GetGameObject());
-        Utils::DelayedCall(clipDuration, [piece] {
-            if (auto* object = piece.Get()) object->SetActive(false);
-        });
+        HideAfter(&GetGameObject(), clipDuration);
         RaiseOnCompleted();
     }
     CreditStep(GetTransform().Position(), ModelCenter());
@@ -134,6 +131,21 @@ void AnimatedRecycleFurniture::RemoveStep(const BreakStep* step) {
     RaiseOnProgressChangedEvent();
     OnRecyclingStepStarted().Raise(*this);
     SaveToSaveData();
+}
+
+float AnimatedRecycleFurniture::ClipDuration(const BreakStep& step) const {
+    return step.Animation ? Platform::Animation::Duration(*step.Animation, _animationSpeed) : 0.0f;
+}
+
+void AnimatedRecycleFurniture::HideAfter(Platform::GameObject* object, float seconds) {
+    if (!object) return;
+    if (seconds <= 0.0f) {
+        object->SetActive(false);
+        return;
+    }
+    Utils::DelayedCall(seconds, [ref = Platform::ObjectRef<Platform::GameObject>(object)] {
+        if (auto* alive = ref.Get()) alive->SetActive(false);
+    });
 }
 
 void AnimatedRecycleFurniture::MakePhysicsStuff(Platform::GameObject& t) {
@@ -156,6 +168,8 @@ void AnimatedRecycleFurniture::ShowHint(bool autohint) {
 
 void AnimatedRecycleFurniture::PrepareForReplay() {
     GetGameObject().SetActive(true);
+    for (auto& step : _steps)
+        if (auto* part = step.BrokenPart.Get()) part->SetActive(true);
     auto* player = AnimationPlayer();
     if (!player) return;
     for (std::size_t i = 0; i < _steps.size(); ++i)
@@ -169,10 +183,19 @@ std::function<bool()> AnimatedRecycleFurniture::Replay() {
         if (started) return false;
         started = true;
         auto* piece = self.Get();
-        auto* player = piece ? piece->AnimationPlayer() : nullptr;
-        if (player)
-            for (std::size_t i = 0; i < piece->_steps.size(); ++i)
-                if (piece->_steps[i].Animation) player->Play(*piece->_steps[i].Animation, static_cast<int>(i), piece->_animationSpeed);
+        if (!piece) return true;
+        auto* player = piece->AnimationPlayer();
+        // Every step breaks at once; the piece is gone when the longest clip has played, as after
+        // its last step.
+        float longest = 0.0f;
+        for (std::size_t i = 0; i < piece->_steps.size(); ++i) {
+            const auto& step = piece->_steps[i];
+            if (player && step.Animation) player->Play(*step.Animation, static_cast<int>(i), piece->_animationSpeed);
+            const float duration = piece->ClipDuration(step);
+            HideAfter(step.BrokenPart.Get(), duration);
+            longest = std::max(longest, duration);
+        }
+        HideAfter(&piece->GetGameObject(), longest);
         return true;
     };
 }
@@ -188,6 +211,7 @@ bool AnimatedRecycleFurniture::TryLoadFromSaveData() {
             if (auto* layer = player->Play(*step.Animation, i, _animationSpeed)) layer->SetTime(step.Animation->length);
         // A broken step's collider stays off; its items come back through their own records.
         if (auto* collider = step.DisableCollider.Get()) collider->SetEnabled(false);
+        if (auto* part = step.BrokenPart.Get()) part->SetActive(false);
     }
     if (IsCompleted()) GetGameObject().SetActive(false);
     return true;

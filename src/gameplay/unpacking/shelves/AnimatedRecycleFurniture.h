@@ -2,8 +2,8 @@
 // Old furniture (or an old wallpaper, door or brick wall) the player breaks in authored steps in
 // the trash phase: each accepted tap plays the next step's clip on that step's own layer, drops
 // the items of the step's shelf as loose physics items, switches the step's collider off and
-// credits one recycling resource; the last step drops what is left on the piece, completes it and
-// hides it once its clip has played. The number of steps done is its record in the level save.
+// credits one recycling resource, and hides the part it breaks away once its clip has played; the
+// last step drops what is left on the piece, completes it and hides it once its clip has played. The number of steps done is its record in the level save.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,12 +29,14 @@ namespace Game {
 /// usually, its catalogue model and Furniture; main thread. It owns none of the items it drops.
 class AnimatedRecycleFurniture : public OldFurnitureBase, public ISaveable {
 public:
-    /// One breaking step: its clip, the shelf whose items fall with it and a collider it switches
-    /// off (both optional).
+    /// One breaking step: its clip, the shelf whose items fall with it, a collider it switches
+    /// off and the part it breaks away, hidden once the clip has played (all optional; the clips
+    /// pose nothing here, so the part is what shows the break).
     struct BreakStep {
         std::shared_ptr<Platform::AnimationClip> Animation;
         Platform::ObjectRef<GridShelf> Shelf;
         Platform::ObjectRef<Platform::Collider> DisableCollider;
+        Platform::ObjectRef<Platform::GameObject> BrokenPart;
     };
 
     /// Taps closer together than this (game time) count once.
@@ -84,8 +86,8 @@ public:
     Platform::Transform& Transform() const override { return GetTransform(); }
     std::int32_t LoadingPriority() const override { return SaveableLoadingPriority::Environment; }
     void SaveToSaveData() override { SaveStepCount(*this); }
-    /// The stored count, limited to the steps: the done steps show their end poses at once and a
-    /// completed piece is hidden. Nothing is dropped, switched off or credited: the dropped items
+    /// The stored count, limited to the steps: the done steps show their end poses at once, their
+    /// parts hidden, and a completed piece is hidden. Nothing is dropped, switched off or credited: the dropped items
     /// come back through their own records.
     void LoadFromSaveData() override { TryLoadFromSaveData(); }
     /// False without a record.
@@ -102,6 +104,10 @@ private:
     /// Drops the active items below `t` as physics items; with any, every collider left below it
     /// goes off.
     void MakePhysicsStuff(Platform::GameObject& t);
+    /// The seconds the step's clip plays at the piece's speed; 0 without a clip.
+    float ClipDuration(const BreakStep& step) const;
+    /// Deactivates the object once `seconds` of game time have passed (at once for none).
+    static void HideAfter(Platform::GameObject* object, float seconds);
     Platform::Vector3 ModelCenter() const;
 
     mutable Platform::ObjectRef<Platform::Animation> _animationPlayer;

@@ -1,6 +1,7 @@
 // Cleaning a dirty window: the brush stamps a touch draws into the clean mask, a tile clean at 58
-// of its 60 checkpoints, the window counting its real tiles, the save and its reload, the room's
-// furniture hidden while cleaning, the replay, the dirt sheet's pieces and the brush picture.
+// of its 60 checkpoints, the window counting its real tiles, the save and its reload, the replay,
+// the dirt sheet's pieces and the brush picture (the furniture hidden while cleaning is a furniture
+// slot test, where slots hold placed pieces).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 #include "decor/RecycleLibrary.h"
 #include "game/level/Level.h"
-#include "gameplay/customisation/RedecorModel.h"
-#include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/cleaning/CleanBrush.h"
 #include "gameplay/renovation/cleaning/DirtyWindow.h"
 #include "gameplay/renovation/cleaning/DirtyWindowTile.h"
@@ -240,27 +239,6 @@ TEST_F(DirtyWindowTest, ASavedWindowReloadsItsTilesAndAFullListFinishesItWhileLo
             }
     }
     EXPECT_FALSE(MakeWindow({1}, "fresh").TryLoadFromSaveData());
-}
-
-TEST_F(DirtyWindowTest, CleaningHidesTheFurnitureInTheWayAndLeavingShowsItAgain) {
-    auto& sofaSlot = stage->GetGameObject().CreateChild("sofa").AddComponent<Game::RenovationPlaceholder>();
-    sofaSlot._categoryType = Game::RedecorCategoryType::Sofa;
-    auto& sofa = sofaSlot.GetGameObject().CreateChild("model").AddComponent<Game::RedecorModel>();
-    auto& carpetSlot = stage->GetGameObject().CreateChild("carpet").AddComponent<Game::RenovationPlaceholder>();
-    carpetSlot._categoryType = Game::RedecorCategoryType::Carpet;
-    auto& carpet = carpetSlot.GetGameObject().CreateChild("model").AddComponent<Game::RedecorModel>();
-    auto& window = MakeWindow({1, 1});
-    window.StartCleaning();
-    EXPECT_TRUE(window.IsCleaning());
-    EXPECT_FALSE(window.Collider()->Enabled());
-    EXPECT_TRUE(TileAt(window, 0, 0).Enabled());
-    EXPECT_FALSE(sofa.GetGameObject().ActiveSelf());
-    EXPECT_TRUE(carpet.GetGameObject().ActiveSelf()) << "a carpet stays";
-    window.ForceExit();
-    EXPECT_TRUE(sofa.GetGameObject().ActiveSelf());
-    EXPECT_TRUE(window.Collider()->Enabled());
-    EXPECT_FALSE(TileAt(window, 0, 0).Enabled());
-    EXPECT_FALSE(TileAt(window, 0, 0).CanBeTouched());
 }
 
 TEST_F(DirtyWindowTest, TheReplayMakesTheWindowDirtyAgainAndCleansOneTilePerFrame) {

@@ -1,7 +1,7 @@
 // The shipped third level through the asset system and the level's own start, as a new player
 // meets it: its boxes are generated and filled from the item library, leaving and reopening under
 // another seed brings the same boxes and items, and a box's developer completion puts its items
-// where the generator planned them.
+// where the generator planned them; a restart during its unpacking keeps the room's own pieces done.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,20 +10,27 @@
 
 #include "framework/DeferredBehaviour.h"
 #include "framework/Random.h"
+#include "game/LevelSettings.h"
 #include "game/level/Level.h"
+#include "game/level/LevelNeighbours.h"
 #include "gameplay/renovation/generators/Generator_Unpacking.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
+#include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
+#include "gameplay/renovation/stage/RenovationTask.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/UnpackingBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/BuiltContentFixture.h"
 #include "gameplay/unpacking/shelves/GridShelf.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/core/Console.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/scene/GameObject.h"
 #include "state/GameSaveData.h"
+#include "state/GameSettings.h"
+#include "state/MissionsSettings.h"
 #include "state/LevelData.h"
 
 namespace {
@@ -136,6 +143,78 @@ TEST_F(ShippedUnpackingLevelTest, Level3OpensWithFilledBoxesReopensWithTheSameAn
     ASSERT_TRUE(again.generator);
     EXPECT_EQ(BoxContents(*again.generator), contents);
     EXPECT_FALSE(again.generator->StuffGenerator()->ContainsSnaps()) << "the planned places live only in the first run";
+    Leave(again);
+}
+
+/// The level the game controller runs: the third mission's, with its tasks.
+class MissionLevelFlow final : public Game::ILevelGameFlow {
+public:
+    explicit MissionLevelFlow(Game::LevelSettings level) : _level(std::move(level)) {}
+    const Game::LevelSettings* CurrentLevel() const override { return &_level; }
+    void CompleteLevel(const Game::LevelCompletion&) override {}
+    void CompleteLiveOpsLevel(const Game::LiveOpsEventPtr&, std::shared_ptr<const Game::RoomDesign>, std::shared_ptr<Platform::Sprite>,
+                              std::shared_ptr<Platform::Sprite>) override {}
+
+private:
+    Game::LevelSettings _level;
+};
+
+TEST_F(ShippedUnpackingLevelTest, ARestartDuringTheUnpackingKeepsTheRoomsOwnPiecesDoneAndTheFurnitureTaskComplete) {
+    const auto& missions = Game::GameSettings::Instance()->MissionsSettings().PredefinedMissions();
+    ASSERT_GE(missions.size(), 3u);
+    const auto& recipe = missions[2].config.levelSettings;
+    ASSERT_EQ(recipe.PredefinedScene, "Level_3");
+    Game::Level::SetGameFlow(std::make_shared<MissionLevelFlow>(
+        Game::LevelSettings("Level_3", std::make_shared<const Game::RenovationLevelSettings>(recipe))));
+    Tovik::Random::InitState(5);
+    auto first = Open();
+    ASSERT_TRUE(first.level && first.stage);
+    auto& stage = *first.stage;
+    const auto unpackingOpen = [&stage] {
+        bool open = false;
+        stage.ForeachCurrentActiveUserObject([&](Game::IRenovationObject& o) { open = open || dynamic_cast<Game::UnpackingBox*>(&o); });
+        return open;
+    };
+    // Played as far as the boxes: every earlier phase finished and confirmed by Next.
+    for (int round = 0; round < 8 && !unpackingOpen(); ++round) {
+        std::vector<Game::IRenovationObject*> open;
+        stage.ForeachCurrentActiveUserObject([&](Game::IRenovationObject& o) {
+            if (!o.IsCompleted()) open.push_back(&o);
+        });
+        for (auto* object : open) object->AutoComplete(Platform::KeyCode::None);
+        RunFrames(2);
+        if (stage.ShownConfirmButton() == Game::RenovationStage::ConfirmButton::Next) stage.PressNext();
+        RunFrames(2);
+    }
+    ASSERT_TRUE(unpackingOpen());
+    auto* furniture = stage.GetTask(Game::RenovationTaskType::Furniture);
+    ASSERT_NE(furniture, nullptr);
+    ASSERT_TRUE(furniture->IsCompleted());
+    ASSERT_NE(nullptr, first.level->SaveData());
+    Game::LevelData& record = *first.level->SaveData();
+    const std::string saved = Platform::RecordSerializer::ToJson(record);
+    Leave(first);
+
+    // The game restarted: the level comes back from what was saved.
+    record = *Platform::RecordSerializer::FromJson<Game::LevelData>(saved);
+    Platform::ConsoleCapture console;
+    auto again = Open();
+    ASSERT_TRUE(again.stage);
+    // The rack and the table are the room's own, built into the scene under their slots.
+    std::vector<std::string> builtIn;
+    for (auto* slot : again.stage->GetLevelObjects<Game::RenovationPlaceholder>()) {
+        const auto& name = slot->GetGameObject().Name();
+        if (name != "pin_rack" && name != "pin_table") continue;
+        builtIn.push_back(name);
+        EXPECT_TRUE(slot->HasPredefinedObject()) << name;
+        EXPECT_TRUE(slot->IsCompleted()) << name;
+        EXPECT_TRUE(slot->UserConfirmed()) << name << ": the room's own piece stays done";
+    }
+    EXPECT_EQ(builtIn, (std::vector<std::string>{"pin_rack", "pin_table"}));
+    furniture = again.stage->GetTask(Game::RenovationTaskType::Furniture);
+    ASSERT_NE(furniture, nullptr);
+    EXPECT_TRUE(furniture->IsCompleted());
+    EXPECT_EQ(console.Count("Renovation task Furniture failed"), 0u);
     Leave(again);
 }
 

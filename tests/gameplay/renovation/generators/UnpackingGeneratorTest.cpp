@@ -65,6 +65,7 @@ public:
     std::int32_t GetCompletedBoxesCount() const override { return 0; }
     float DecorationProgress() const override { return 0.0f; }
     float DecorationExtraProgress() const override { return 0.0f; }
+    std::int32_t BoxSlots() const override { return 10; }
     std::int32_t BoxesCount() const override { return static_cast<std::int32_t>(boxes.size()); }
     std::int32_t BoxItemsCount(std::int32_t) const override { return 0; }
     void AddBox(Game::DecorationBox& box) override { boxes.push_back(&box); }

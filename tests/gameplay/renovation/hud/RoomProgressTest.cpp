@@ -175,7 +175,7 @@ TEST_F(RoomProgressTest, ListStepsAreCountedUpToEachObjectsOwnAndAnEmptyListIsCo
     EXPECT_FLOAT_EQ(HouseRoomProgress::ListProgress({}), 1.0f);
 
     auto& predefined = GameObject::Create("pin").AddComponent<Game::RenovationPlaceholder>();
-    predefined.HasPredefinedObject = true;
+    predefined.PredefinedObjectGuid = "old_sofa_01";
     EXPECT_FLOAT_EQ(HouseRoomProgress::ListProgress({&predefined, &a}), 0.3f) << "a predefined pin is left out";
     auto& empty = object(0, 0);
     EXPECT_FLOAT_EQ(HouseRoomProgress::ListProgress({&empty, &predefined}), 1.0f) << "no steps count as complete";

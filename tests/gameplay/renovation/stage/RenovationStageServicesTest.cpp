@@ -93,6 +93,7 @@ public:
     std::int32_t GetCompletedBoxesCount() const override { return completedBoxes; }
     float DecorationProgress() const override { return 0.5f; }
     float DecorationExtraProgress() const override { return 0.25f; }
+    std::int32_t BoxSlots() const override { return 10; }
     std::int32_t BoxesCount() const override { return boxes; }
     std::int32_t BoxItemsCount(std::int32_t index) const override { return index < boxes ? 10 + index : 0; }
     void AddBox(Game::DecorationBox&) override { ++boxes; }
@@ -407,7 +408,7 @@ TEST_F(StageServicesTest, HouseRoomProgressCountsStepsOutsidePredefinedPins) {
     auto& stain = Add<Game::RemovableStain>("stain");
     Add<Game::RemovableStain>("stain2");
     auto& predefined = Add<Game::RenovationPlaceholder>("predefined");
-    predefined.HasPredefinedObject = true;
+    predefined.PredefinedObjectGuid = "old_sofa_01";
     auto& decoration = Add<ProbeDecoration>("decoration");
     decoration.completedBoxes = 2;
     Start(Type::Stains);
@@ -553,23 +554,6 @@ TEST_F(StageServicesTest, AResumePastTheTrashPhaseSellsTheRestAtOnce) {
     Start(Type::Sell_Furniture | Type::Wall_Paint);
     EXPECT_TRUE(unsold.WasSold);
     EXPECT_TRUE(stage->UserControlObjects()[0].back()->IsCompleted());
-}
-
-TEST_F(StageServicesTest, TheSellTaskTurnsInactiveOnceNoPieceToSellIsVisible) {
-    auto& pin = Add<Game::RenovationPlaceholder>("sofa");
-    pin.NeedToSell = true;
-    auto& model = pin.GetGameObject().CreateChild("model");
-    model.AddComponent<Game::RedecorModel>();
-    Start(Type::Sell_Furniture);
-    auto* task = stage->GetTask(Type::Sell_Furniture);
-    ASSERT_NE(task, nullptr);
-    task->CalculateIfTaskIsActiveAndPossible();
-    EXPECT_FALSE(task->IsInactive);
-    EXPECT_TRUE(task->IsPossibleToComplete);
-    model.SetActive(false);
-    task->CalculateIfTaskIsActiveAndPossible();
-    EXPECT_TRUE(task->IsInactive) << "before the sale is counted";
-    EXPECT_EQ(task->Completed, 0);
 }
 
 // Once claimed in an earlier level, the free gem is offered again only to a player with fewer

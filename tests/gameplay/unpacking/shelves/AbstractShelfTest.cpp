@@ -13,6 +13,7 @@
 #include "decor/StuffLibrary.h"
 #include "framework/Random.h"
 #include "game/level/EmptyStage.h"
+#include "game/level/Level.h"
 #include "game/level/ShelfSearchIndex.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
@@ -304,6 +305,39 @@ TEST_F(AbstractShelfTest, ThePlacesForItemsLeaveOutModelsThatTakeNone) {
     GameObject::Create("Elsewhere").AddComponent<TestShelf>();
     EXPECT_EQ((std::vector<AbstractTargetPlace*>{&floor, &board, &area}), AbstractTargetPlace::CollectTargetPlacesForStuff(stage));
     EXPECT_EQ("Stage:Rack:Board:", board.GetNameForEditor());
+}
+
+/// A level that drives the stage it is given (a house drives its own, not its rooms').
+class HouseLikeLevel : public Game::Level {
+public:
+    void Drive(Game::AbstractStage& stage) { SetCurrentStage(&stage); }
+};
+
+TEST_F(AbstractShelfTest, APlaceBelongsToTheRoomOfItsStage) {
+    auto& root = GameObject::Create("Level");
+    auto& level = root.AddComponent<HouseLikeLevel>();
+    auto& beside = Child(Child(root, "ROOM"), "floor").AddComponent<TestShelf>();
+    auto& house = Child(root, "House").AddComponent<Game::EmptyStage>();
+    auto& kitchen = Child(house.GetGameObject(), "Kitchen").AddComponent<Game::EmptyStage>();
+    auto& bathroom = Child(house.GetGameObject(), "Bathroom").AddComponent<Game::EmptyStage>();
+    auto& counter = Child(kitchen.GetGameObject(), "counter").AddComponent<TestShelf>();
+    auto& sink = Child(bathroom.GetGameObject(), "sink").AddComponent<TestShelf>();
+    for (auto* stage : {&house, &kitchen, &bathroom}) stage->AwakeStage(&level);
+    struct Case {
+        const char* name;
+        Game::AbstractStage* driven;
+        Game::AbstractStage* stage;
+        std::vector<AbstractTargetPlace*> places;
+    } cases[] = {
+        {"a room of a house: its own places only", &house, &kitchen, {&counter}},
+        {"the house's other room", &house, &bathroom, {&sink}},
+        {"the level's own stage: the whole level", &kitchen, &kitchen, {&beside, &counter, &sink}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        level.Drive(*c.driven);
+        EXPECT_EQ(c.places, AbstractTargetPlace::CollectTargetPlacesForStuff(*c.stage));
+    }
 }
 
 TEST_F(AbstractShelfTest, TheContractReachesTheShelfWithItsOwnItemsOnly) {

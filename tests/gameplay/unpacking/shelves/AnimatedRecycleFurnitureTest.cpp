@@ -1,8 +1,9 @@
 // Old furniture broken in authored steps: taps closer than a tenth of a second count once; a step
-// plays its clip on its own layer, drops its shelf's items, switches its collider off and saves the
-// count; the last drops what is left and hides the piece after its clip; a load shows the end poses
-// of the done steps with their colliders off, dropping and crediting nothing; the hint, the skip
-// and the replay.
+// plays its clip on its own layer, drops its shelf's items, switches its collider off, hides its part
+// after its clip and saves the count; the last drops what is left and hides the piece after its
+// clip; a load shows the end poses of the done steps with their colliders off and their parts
+// gone, dropping and crediting nothing; the hint, the skip and the replay, which ends with the piece
+// gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +54,8 @@ protected:
     }
 
     /// A level with a stage holding "old_wardrobe" of `steps` steps: step i plays "break_i"
-    /// (0.5 s), switches off the collider of its part "part_i" and, when i is in `withShelf`,
+    /// (0.5 s), switches off the collider of its part "part_i", breaks that part away and, when i
+    /// is in `withShelf`,
     /// drops the item "item_i" of its shelf "shelf_i"; "loose" stands on the piece itself.
     void Build(int steps = 3, std::vector<int> withShelf = {0}) {
         root = &GameObject::Create("Level");
@@ -72,6 +74,7 @@ protected:
             step.Animation = std::make_shared<Platform::AnimationClip>(Platform::AnimationClip{"break_" + std::to_string(i), ClipLength});
             auto& part = object.CreateChild("part_" + std::to_string(i)).AddComponent<Platform::BoxCollider>();
             step.DisableCollider = &part;
+            step.BrokenPart = &part.GetGameObject();
             parts.push_back(&part);
             if (std::find(withShelf.begin(), withShelf.end(), i) != withShelf.end()) {
                 auto& shelf = ShelvesTest::MakeGridShelf("shelf_" + std::to_string(i), 4, 2, {}, &object, {0, 0.5f * static_cast<float>(i + 1), 0});
@@ -104,6 +107,7 @@ protected:
     }
     void Tap() { piece->GetGameObject().Find("tap")->GetComponent<Game::LateClickHandler>()->OnClick({}, piece->GetTransform().Position()); }
     Platform::AnimationLayer* Layer(int i) { return piece->AnimationPlayer()->Layer(i); }
+    bool PartShown(int i) const { return parts.at(static_cast<std::size_t>(i))->GetGameObject().ActiveSelf(); }
     std::optional<int> Record() const {
         const auto* stored = level->data.PlayData.IntDictionary.TryGetValue(piece->ID().HashCode());
         return stored ? std::optional<int>(*stored) : std::nullopt;
@@ -157,6 +161,7 @@ TEST_F(AnimatedRecycleFurnitureTest, AStepPlaysItsClipOnItsLayerDropsItsShelfsIt
     EXPECT_EQ(loose->GetTransform().Parent(), &piece->GetTransform()) << "only the last step drops the rest";
     EXPECT_EQ(Record(), 1);
     EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(PartShown(0)) << "while its clip plays";
 
     EXPECT_EQ(items[0]->GetComponent<Platform::Rigidbody>(), nullptr) << "physics starts a tenth of a second later";
     Advance(120);
@@ -166,11 +171,17 @@ TEST_F(AnimatedRecycleFurnitureTest, AStepPlaysItsClipOnItsLayerDropsItsShelfsIt
     EXPECT_FALSE(Layer(0)->IsPlaying()) << "a quarter second at double speed";
     EXPECT_FLOAT_EQ(Layer(0)->NormalizedTime(), 1.0f);
 
-    // A step with neither shelf nor collider plays its clip and saves.
+    EXPECT_FALSE(PartShown(0)) << "its part is gone once its clip has played";
+    EXPECT_TRUE(PartShown(1));
+
+    // A step with neither shelf, collider nor part plays its clip and saves.
     piece->_steps[1].DisableCollider = nullptr;
+    piece->_steps[1].BrokenPart = nullptr;
     Tap();
     EXPECT_EQ(Layer(1)->Clip()->name, "break_1");
     EXPECT_TRUE(parts[1]->Enabled());
+    Wait(400);
+    EXPECT_TRUE(PartShown(1));
     EXPECT_EQ(Record(), 2);
     EXPECT_EQ(steps_, 2);
 }
@@ -250,6 +261,7 @@ TEST_F(AnimatedRecycleFurnitureTest, AReloadAfterTwoOfFourStepsShowsTheirEndPose
             EXPECT_EQ(Layer(i)->Clip(), nullptr);
         }
         EXPECT_EQ(parts[static_cast<std::size_t>(i)]->Enabled(), i >= 2);
+        EXPECT_EQ(PartShown(i), i >= 2) << "a broken part is gone at once";
     }
     // Loading drops nothing and credits nothing: the dropped items have records of their own.
     EXPECT_EQ(items[1]->GetTransform().Parent(), &piece->Steps()[2].Shelf.Get()->GetTransform());
@@ -322,7 +334,7 @@ TEST_F(AnimatedRecycleFurnitureTest, TheHintOfAStepGoesWithTheStep) {
     EXPECT_EQ(tutorials->hands, 2) << "the next step's hint";
 }
 
-TEST_F(AnimatedRecycleFurnitureTest, TheReplayFreezesThePieceWholeThenBreaksEveryStepTogether) {
+TEST_F(AnimatedRecycleFurnitureTest, TheReplayFreezesThePieceWholeThenBreaksEveryStepTogetherAndEndsWithItGone) {
     piece->Skip();
     Wait(600);
     ASSERT_FALSE(piece->GetGameObject().ActiveSelf());
@@ -331,6 +343,7 @@ TEST_F(AnimatedRecycleFurnitureTest, TheReplayFreezesThePieceWholeThenBreaksEver
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(Layer(i)->Time(), 0.0f);
         EXPECT_FLOAT_EQ(Layer(i)->Speed(), 0.0f);
+        EXPECT_TRUE(PartShown(i)) << "whole again";
     }
     Advance(100);
     EXPECT_FLOAT_EQ(Layer(0)->Time(), 0.0f) << "frozen";
@@ -340,6 +353,10 @@ TEST_F(AnimatedRecycleFurnitureTest, TheReplayFreezesThePieceWholeThenBreaksEver
     EXPECT_TRUE(routine()) << "the first frame starts the clips";
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Layer(i)->IsPlaying());
     EXPECT_FALSE(routine()) << "then one frame and done";
+    EXPECT_TRUE(piece->GetGameObject().ActiveSelf()) << "while the clips play";
+    Wait(520);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(PartShown(i)) << i;
+    EXPECT_FALSE(piece->GetGameObject().ActiveSelf()) << "the replay ends with the piece gone";
 }
 
 }  // namespace

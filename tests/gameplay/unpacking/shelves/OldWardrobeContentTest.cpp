@@ -1,6 +1,7 @@
 // The shipped old wardrobe: its prefab made in a level from the built content, its three steps with
-// their catalogue clips, shelves and colliders, a level record of two steps shown at load, and the
-// third tap that breaks it for good.
+// their catalogue clips, shelves, colliders and the drawn parts they break away, a level record of
+// two steps shown at load, the third tap that breaks it for good, and the replay that ends with it
+// gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "state/LevelData.h"
 
@@ -64,6 +66,10 @@ TEST_F(OldWardrobeContentTest, TheShippedWardrobeLoadsInALevelAndBreaksInThreeSt
         if (!last) {
             EXPECT_EQ(step.Shelf.Get()->GetComponentInParent<AnimatedRecycleFurniture>(), piece);
             EXPECT_EQ(step.DisableCollider.Get()->GetComponentInParent<AnimatedRecycleFurniture>(), piece);
+            // A break shows: the clips pose nothing, so the step names the drawn part it takes away.
+            ASSERT_NE(step.BrokenPart.Get(), nullptr);
+            EXPECT_EQ(step.BrokenPart.Get()->GetComponentInParent<AnimatedRecycleFurniture>(), piece);
+            EXPECT_FALSE(step.BrokenPart.Get()->GetComponentsInChildren<Platform::Renderer>(false).empty());
         }
     }
 
@@ -75,6 +81,7 @@ TEST_F(OldWardrobeContentTest, TheShippedWardrobeLoadsInALevelAndBreaksInThreeSt
     for (int i = 0; i < 2; ++i) {
         EXPECT_FLOAT_EQ(piece->AnimationPlayer()->Layer(i)->Time(), lengths[i]);
         EXPECT_FALSE(piece->Steps()[static_cast<std::size_t>(i)].DisableCollider.Get()->Enabled());
+        EXPECT_FALSE(piece->Steps()[static_cast<std::size_t>(i)].BrokenPart.Get()->ActiveSelf());
     }
 
     // What is left to tap: the back panel.
@@ -87,6 +94,17 @@ TEST_F(OldWardrobeContentTest, TheShippedWardrobeLoadsInALevelAndBreaksInThreeSt
     EXPECT_EQ(level.data.PlayData.IntDictionary[piece->ID().HashCode()], 3);
     for (int frame = 0; frame < 45; ++frame) Advance(20);
     EXPECT_FALSE(object->ActiveSelf()) << "gone once its last clip has played";
+
+    // The before-and-after replay: whole again, then broken, and gone at its end.
+    piece->PrepareForReplay();
+    EXPECT_TRUE(object->ActiveSelf());
+    for (const auto& step : piece->Steps())
+        if (auto* part = step.BrokenPart.Get()) EXPECT_TRUE(part->ActiveSelf());
+    auto replay = piece->Replay();
+    ASSERT_TRUE(replay);
+    for (int frame = 0; frame < 60 && replay(); ++frame) Advance(20);
+    for (int frame = 0; frame < 45; ++frame) Advance(20);
+    EXPECT_FALSE(object->ActiveSelf()) << "the after view shows no wardrobe";
 }
 
 }  // namespace

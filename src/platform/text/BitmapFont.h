@@ -2,9 +2,6 @@
 // A small built-in bitmap font: 5 x 7 glyphs on a 6 x 9 cell for printable ASCII; any other
 // character is drawn as a box.
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace Platform {
 
@@ -15,12 +12,6 @@ public:
     static constexpr int CellWidth = 6, CellHeight = 9;
     /// Whether the glyph's pixel at (column, row) is set, row 0 at the top.
     static bool Pixel(char32_t character, int column, int row);
-    /// The code points of UTF-8 text; a byte that does not start a valid sequence counts as one
-    /// character (drawn as a box). Rich-text tags ("<b>", "</color=#fff>": a letter or
-    /// slash after the "<") are left out.
-    static std::u32string Characters(std::string_view text);
-    /// The same into `characters` (cleared first), whose room is kept from one call to the next.
-    static void Characters(std::string_view text, std::u32string& characters);
 };
 
 }  // namespace Platform

@@ -1,7 +1,6 @@
-#include "platform/frame/BitmapFont.h"
+#include "platform/text/BitmapFont.h"
 
 #include <array>
-#include <cctype>
 
 namespace Platform {
 
@@ -42,41 +41,6 @@ bool BitmapFont::Pixel(char32_t character, int column, int row) {
     if (character >= U' ' && character <= U'~') return (Glyphs[character - U' '][static_cast<std::size_t>(column)] >> row) & 1;
     // The box of a character the font does not have.
     return column == 0 || column == GlyphWidth - 1 || row == 0 || row == GlyphHeight - 1;
-}
-
-std::u32string BitmapFont::Characters(std::string_view text) {
-    std::u32string characters;
-    Characters(text, characters);
-    return characters;
-}
-
-void BitmapFont::Characters(std::string_view text, std::u32string& characters) {
-    characters.clear();
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '<' && i + 1 < text.size() && (std::isalpha(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '/')) {
-            const auto end = text.find('>', i);
-            if (end != std::string_view::npos && text.find('<', i + 1) > end) {
-                i = end + 1;
-                continue;
-            }
-        }
-        const int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            characters.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        characters.push_back(code);
-        i += static_cast<std::size_t>(length);
-    }
 }
 
 }  // namespace Platform

@@ -1,0 +1,520 @@
+#include "platform/text/TextLayout.h"
+
+#include <hb.h>
+#include <unicode/ubidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/BitmapFont.h"
+#include "platform/text/FontFace.h"
+
+namespace Platform {
+
+namespace {
+
+/// Slack for comparing laid-out lengths with a rectangle's.
+constexpr float Slack = 0.01f;
+
+struct ShapedGlyph {
+    std::uint32_t glyph = 0, cluster = 0;
+    /// In ems of the run's size.
+    float advance = 0, xOffset = 0, yOffset = 0;
+};
+
+/// A stretch of one paragraph in one direction, face and style.
+struct ShapedRun {
+    std::uint32_t start = 0, end = 0;
+    std::uint8_t level = 0;
+    const FontFace* face = nullptr;
+    std::uint32_t span = 0;
+    std::uint32_t firstGlyph = 0, glyphCount = 0;
+};
+
+struct Paragraph {
+    std::uint32_t start = 0, end = 0;
+    std::uint8_t level = 0;
+    std::uint32_t firstRun = 0, runCount = 0, firstBreak = 0, breakCount = 0;
+};
+
+struct Line {
+    std::uint32_t paragraph = 0, start = 0, end = 0;
+    float width = 0, ascent = 0, descent = 0, top = 0;
+    bool ellipsis = false;
+};
+
+/// A run's part on a line, in the order the line shows it.
+struct Piece {
+    std::uint32_t run = 0, start = 0, end = 0;
+    std::uint8_t level = 0;
+};
+
+bool IsBreakingSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\u3000'; }
+
+/// The end of [from, to) without the spaces a line break leaves at its end.
+std::uint32_t TrimEnd(const std::u16string& text, std::uint32_t from, std::uint32_t to) {
+    while (to > from && IsBreakingSpace(text[to - 1])) --to;
+    return to;
+}
+
+char32_t CodePointAt(const std::u16string& text, std::size_t at, std::size_t& length) {
+    const char16_t unit = text[at];
+    if (unit >= 0xD800 && unit < 0xDC00 && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] < 0xE000) {
+        length = 2;
+        return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(text[at + 1]) - 0xDC00);
+    }
+    length = 1;
+    return unit;
+}
+
+hb_buffer_t* ShapingBuffer() {
+    static hb_buffer_t* buffer = hb_buffer_create();
+    return buffer;
+}
+
+UBiDi* Bidi() {
+    static UBiDi* bidi = ubidi_open();
+    return bidi;
+}
+
+UBreakIterator* LineBreaks() {
+    static UBreakIterator* breaks = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator* made = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+        return U_SUCCESS(status) ? made : nullptr;
+    }();
+    return breaks;
+}
+
+/// Shapes `count` units from `start` of a text of `length` units (the rest is context) with the
+/// face, appending the glyphs: their clusters counted from `clusterBase`, lengths in ems.
+void ShapeWithFace(const FontFace& face, const char16_t* text, std::size_t length, std::size_t start, std::size_t count, bool rtl,
+                   std::uint32_t clusterBase, std::vector<ShapedGlyph>& into) {
+    hb_buffer_t* buffer = ShapingBuffer();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(text), static_cast<int>(length), static_cast<unsigned>(start),
+                        static_cast<int>(count));
+    hb_buffer_set_direction(buffer, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(static_cast<hb_font_t*>(face.Shaper()), buffer, nullptr, 0);
+    unsigned glyphs = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &glyphs);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const float em = face.UnitsPerEm();
+    for (unsigned i = 0; i < glyphs; ++i)
+        into.push_back({infos[i].codepoint, clusterBase + infos[i].cluster, static_cast<float>(positions[i].x_advance) / em,
+                        static_cast<float>(positions[i].x_offset) / em, static_cast<float>(positions[i].y_offset) / em});
+}
+
+}  // namespace
+
+struct TextLayout::Shaped {
+    bool valid = false;
+    std::string source;
+    const Font* font = nullptr;
+    FontStyle style = FontStyle::Normal;
+    bool richText = true, rightToLeft = false;
+
+    TextMarkup rich;
+    std::vector<Paragraph> paragraphs;
+    std::vector<ShapedRun> runs;
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<std::uint32_t> breaks;
+    std::vector<std::uint8_t> clusterStart;
+    const FontFace* primary = nullptr;
+    std::vector<ShapedGlyph> ellipsis;
+    float ellipsisAdvance = 0;
+
+    void Run(const std::u16string& text, std::uint32_t paragraphStart, std::uint32_t start, std::uint32_t end, std::uint8_t level,
+             const FontFace* face, std::uint32_t span);
+    void ShapeEllipsis();
+};
+
+struct TextLayout::Arranged {
+    std::vector<float> prefix;
+    std::vector<Line> lines;
+    std::vector<Piece> pieces;
+    float size = 0, height = 0, width = 0;
+    bool brokeWord = false;
+};
+
+namespace {
+
+/// The faces that draw a character of `font`: its own, then its fallbacks'.
+const FontFace* FaceFor(const Font& font, bool bold, char32_t character, const FontFace* current) {
+    const FontFace* own = font.Face(bold);
+    if (!own) return &FontFace::Bitmap();
+    // Spaces, controls and marks stay with what is around them.
+    const auto category = u_charType(static_cast<UChar32>(character));
+    if (character < 0x21 || category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK || category == U_COMBINING_SPACING_MARK ||
+        category == U_CONTROL_CHAR || category == U_FORMAT_CHAR || u_isUWhiteSpace(static_cast<UChar32>(character)))
+        return current ? current : own;
+    if (own->HasCharacter(character)) return own;
+    for (const auto& held : font.Fallbacks())
+        if (const auto fallback = held.lock())
+            if (const FontFace* face = fallback->Face(bold); face && face->HasCharacter(character)) return face;
+    return own;
+}
+
+}  // namespace
+
+void TextLayout::Shaped::Run(const std::u16string& text, std::uint32_t paragraphStart, std::uint32_t start, std::uint32_t end,
+                             std::uint8_t level, const FontFace* face, std::uint32_t span) {
+    ShapedRun run{start, end, level, face, span, static_cast<std::uint32_t>(glyphs.size()), 0};
+    const bool rtl = (level & 1) != 0;
+    if (face->IsBitmap()) {
+        const std::size_t first = glyphs.size();
+        for (std::size_t at = start; at < end;) {
+            std::size_t length = 1;
+            const char32_t code = CodePointAt(text, at, length);
+            glyphs.push_back({code, static_cast<std::uint32_t>(at), static_cast<float>(BitmapFont::CellWidth) / BitmapFont::CellHeight, 0, 0});
+            at += length;
+        }
+        if (rtl) std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(first), glyphs.end());
+    } else {
+        // The whole paragraph is context, so letters join across the run's edges.
+        ShapeWithFace(*face, text.data() + paragraphStart, text.size() - paragraphStart, start - paragraphStart, end - start, rtl, paragraphStart,
+                      glyphs);
+    }
+    run.glyphCount = static_cast<std::uint32_t>(glyphs.size()) - run.firstGlyph;
+    for (std::uint32_t i = run.firstGlyph; i < glyphs.size(); ++i) clusterStart[glyphs[i].cluster] = 1;
+    runs.push_back(run);
+}
+
+void TextLayout::Shaped::ShapeEllipsis() {
+    ellipsis.clear();
+    ellipsisAdvance = 0;
+    const bool single = primary->HasCharacter(U'\u2026');
+    if (primary->IsBitmap()) {
+        for (int i = 0; i < 3; ++i) ellipsis.push_back({U'.', 0, static_cast<float>(BitmapFont::CellWidth) / BitmapFont::CellHeight, 0, 0});
+    } else {
+        const std::u16string dots = single ? u"\u2026" : u"...";
+        ShapeWithFace(*primary, dots.data(), dots.size(), 0, dots.size(), false, 0, ellipsis);
+    }
+    for (const auto& glyph : ellipsis) ellipsisAdvance += glyph.advance;
+}
+
+TextLayout::TextLayout() : _shaped(std::make_unique<Shaped>()), _arranged(std::make_unique<Arranged>()), _measured(std::make_unique<Arranged>()) {}
+TextLayout::~TextLayout() = default;
+TextLayout::TextLayout(const TextLayout& other)
+    : _shaped(std::make_unique<Shaped>(*other._shaped)),
+      _arranged(std::make_unique<Arranged>(*other._arranged)),
+      _measured(std::make_unique<Arranged>()),
+      _builtText(other._builtText),
+      _builtSettings(other._builtSettings),
+      _builtSize(other._builtSize),
+      _built(other._built),
+      _glyphs(other._glyphs),
+      _sizeUsed(other._sizeUsed),
+      _truncated(other._truncated),
+      _lineCount(other._lineCount) {}
+TextLayout& TextLayout::operator=(const TextLayout& other) {
+    if (this != &other) *this = TextLayout(other);
+    return *this;
+}
+
+const std::u16string& TextLayout::ShownText() const { return _shaped->rich.text; }
+
+void TextLayout::Shape(std::string_view text, const TextSettings& settings) {
+    auto& shaped = *_shaped;
+    const Font* font = settings.font ? settings.font : Font::Default().get();
+    if (shaped.valid && shaped.source == text && shaped.font == font && shaped.style == settings.fontStyle && shaped.richText == settings.richText &&
+        shaped.rightToLeft == settings.rightToLeft)
+        return;
+    shaped.valid = true;
+    ++_shaping;
+    shaped.source.assign(text);
+    shaped.font = font;
+    shaped.style = settings.fontStyle;
+    shaped.richText = settings.richText;
+    shaped.rightToLeft = settings.rightToLeft;
+    shaped.rich.Parse(text, settings.richText);
+    shaped.paragraphs.clear();
+    shaped.runs.clear();
+    shaped.glyphs.clear();
+    shaped.breaks.clear();
+    const std::u16string& units = shaped.rich.text;
+    shaped.clusterStart.assign(units.size() + 1, 0);
+    shaped.clusterStart[units.size()] = 1;
+    shaped.primary = font->Face(false);
+    if (!shaped.primary) shaped.primary = &FontFace::Bitmap();
+    shaped.ShapeEllipsis();
+
+    const bool styleBold = settings.fontStyle == FontStyle::Bold || settings.fontStyle == FontStyle::BoldAndItalic;
+    std::uint32_t spanIndex = 0;
+    for (std::uint32_t start = 0; start <= units.size();) {
+        std::uint32_t end = start;
+        while (end < units.size() && units[end] != u'\n') ++end;
+        Paragraph paragraph{start, end, static_cast<std::uint8_t>(settings.rightToLeft ? 1 : 0), static_cast<std::uint32_t>(shaped.runs.size()), 0,
+                            static_cast<std::uint32_t>(shaped.breaks.size()), 0};
+        if (end > start) {
+            UErrorCode status = U_ZERO_ERROR;
+            UBiDi* bidi = Bidi();
+            ubidi_setPara(bidi, reinterpret_cast<const UChar*>(units.data() + start), static_cast<int32_t>(end - start),
+                          settings.rightToLeft ? UBIDI_RTL : UBIDI_DEFAULT_LTR, nullptr, &status);
+            const bool bidiOk = U_SUCCESS(status);
+            if (bidiOk) paragraph.level = ubidi_getParaLevel(bidi);
+            for (std::uint32_t at = start; at < end;) {
+                int32_t limit = static_cast<int32_t>(end - start);
+                UBiDiLevel level = paragraph.level;
+                if (bidiOk) ubidi_getLogicalRun(bidi, static_cast<int32_t>(at - start), &limit, &level);
+                const std::uint32_t runEnd = start + static_cast<std::uint32_t>(limit);
+                // Split the direction's run where the style or the face changes.
+                const auto spanAt = [&](std::uint32_t i) {
+                    while (spanIndex + 1 < shaped.rich.spans.size() && shaped.rich.spans[spanIndex].end <= i) ++spanIndex;
+                    return spanIndex;
+                };
+                std::uint32_t pieceStart = at, pieceSpan = spanAt(at);
+                const FontFace* face = nullptr;
+                for (std::uint32_t i = at; i < runEnd;) {
+                    const std::uint32_t span = spanAt(i);
+                    std::size_t length = 1;
+                    const char32_t code = CodePointAt(units, i, length);
+                    const FontFace* wanted = FaceFor(*font, styleBold || shaped.rich.spans[span].style.bold, code, face);
+                    if (face && (wanted != face || span != pieceSpan)) {
+                        shaped.Run(units, start, pieceStart, i, level, face, pieceSpan);
+                        pieceStart = i;
+                        pieceSpan = span;
+                    }
+                    face = wanted;
+                    i += static_cast<std::uint32_t>(length);
+                }
+                if (face) shaped.Run(units, start, pieceStart, runEnd, level, face, pieceSpan);
+                at = runEnd;
+            }
+            if (UBreakIterator* breaks = LineBreaks()) {
+                status = U_ZERO_ERROR;
+                ubrk_setText(breaks, reinterpret_cast<const UChar*>(units.data() + start), static_cast<int32_t>(end - start), &status);
+                if (U_SUCCESS(status))
+                    for (int32_t at = ubrk_following(breaks, 0); at != UBRK_DONE; at = ubrk_next(breaks))
+                        shaped.breaks.push_back(start + static_cast<std::uint32_t>(at));
+            }
+            if (shaped.breaks.size() == paragraph.firstBreak || shaped.breaks.back() != end) shaped.breaks.push_back(end);
+        }
+        paragraph.runCount = static_cast<std::uint32_t>(shaped.runs.size()) - paragraph.firstRun;
+        paragraph.breakCount = static_cast<std::uint32_t>(shaped.breaks.size()) - paragraph.firstBreak;
+        shaped.paragraphs.push_back(paragraph);
+        start = end + 1;
+    }
+}
+
+namespace {
+
+float SpanScale(const TextMarkup& rich, const ShapedRun& run, float fontSize) {
+    if (rich.spans.empty() || fontSize <= 0) return 1.0f;
+    const float size = rich.spans[run.span].style.size;
+    return size > 0 ? size / fontSize : 1.0f;
+}
+
+}  // namespace
+
+bool TextLayout::Arrange(Arranged& arranged, float fontSize, float size, bool wrap, float lineSpacing, Vector2 box) const {
+    const auto& shaped = *_shaped;
+    const auto& units = shaped.rich.text;
+    const float maxWidth = box.x;
+    arranged.size = size;
+    arranged.prefix.assign(units.size() + 1, 0.0f);
+    for (const auto& run : shaped.runs) {
+        const float glyphSize = size * SpanScale(shaped.rich, run, fontSize);
+        for (std::uint32_t g = run.firstGlyph; g < run.firstGlyph + run.glyphCount; ++g)
+            arranged.prefix[shaped.glyphs[g].cluster + 1] += shaped.glyphs[g].advance * glyphSize;
+    }
+    for (std::size_t i = 1; i < arranged.prefix.size(); ++i) arranged.prefix[i] += arranged.prefix[i - 1];
+    const auto width = [&](std::uint32_t a, std::uint32_t b) { return arranged.prefix[b] - arranged.prefix[a]; };
+    const auto trim = [&](std::uint32_t a, std::uint32_t b) { return TrimEnd(units, a, b); };
+
+    arranged.lines.clear();
+    arranged.brokeWord = false;
+    for (std::uint32_t p = 0; p < shaped.paragraphs.size(); ++p) {
+        const auto& paragraph = shaped.paragraphs[p];
+        if (paragraph.start == paragraph.end || !wrap) {
+            arranged.lines.push_back({p, paragraph.start, trim(paragraph.start, paragraph.end)});
+            continue;
+        }
+        const std::uint32_t* breaks = shaped.breaks.data() + paragraph.firstBreak;
+        std::uint32_t next = 0, lineStart = paragraph.start;
+        while (lineStart < paragraph.end) {
+            std::uint32_t lineEnd = 0;
+            while (next < paragraph.breakCount && breaks[next] <= lineStart) ++next;
+            for (std::uint32_t b = next; b < paragraph.breakCount && width(lineStart, trim(lineStart, breaks[b])) <= maxWidth + Slack; ++b) {
+                lineEnd = breaks[b];
+                next = b + 1;
+            }
+            if (lineEnd == 0) {
+                // A word wider than the line: broken between its characters, at least one on the line.
+                arranged.brokeWord = true;
+                const std::uint32_t wordEnd = next < paragraph.breakCount ? breaks[next] : paragraph.end;
+                lineEnd = lineStart + 1;
+                while (lineEnd < wordEnd && !shaped.clusterStart[lineEnd]) ++lineEnd;
+                for (std::uint32_t c = lineEnd + 1; c <= wordEnd; ++c)
+                    if (shaped.clusterStart[c] && width(lineStart, c) <= maxWidth + Slack) lineEnd = c;
+            }
+            arranged.lines.push_back({p, lineStart, trim(lineStart, lineEnd)});
+            lineStart = lineEnd;
+        }
+    }
+
+    arranged.width = 0;
+    float top = 0;
+    for (auto& line : arranged.lines) {
+        line.width = width(line.start, line.end);
+        arranged.width = std::max(arranged.width, line.width);
+        const auto& paragraph = shaped.paragraphs[line.paragraph];
+        float ascent = 0, descent = 0, gap = 0;
+        const auto measure = [&](const FontFace& face, float glyphSize) {
+            ascent = std::max(ascent, face.Ascender() * glyphSize);
+            descent = std::max(descent, face.Descender() * glyphSize);
+            gap = std::max(gap, face.LineGap() * glyphSize);
+        };
+        for (std::uint32_t r = paragraph.firstRun; r < paragraph.firstRun + paragraph.runCount; ++r) {
+            const auto& run = shaped.runs[r];
+            const bool inLine = line.start == line.end ? run.start <= line.start && line.start <= run.end : run.start < line.end && line.start < run.end;
+            if (inLine) measure(*run.face, size * SpanScale(shaped.rich, run, fontSize));
+        }
+        if (ascent == 0 && descent == 0) measure(*shaped.primary, size);
+        line.ascent = ascent;
+        line.descent = descent;
+        line.top = top;
+        top += (ascent + descent + gap) * lineSpacing;
+    }
+    arranged.height = arranged.lines.empty() ? 0 : arranged.lines.back().top + arranged.lines.back().ascent + arranged.lines.back().descent;
+    return arranged.height <= box.y + Slack && arranged.width <= box.x + Slack && !arranged.brokeWord;
+}
+
+void TextLayout::Emit(const TextSettings& settings, Vector2 box) {
+    const auto& shaped = *_shaped;
+    auto& arranged = *_arranged;
+    const auto& prefix = arranged.prefix;
+    const float size = arranged.size;
+    _glyphs.clear();
+    // The lines that fit below one another; the first is shown even when it alone does not.
+    std::size_t shown = 0;
+    while (shown < arranged.lines.size()) {
+        const auto& line = arranged.lines[shown];
+        if (shown > 0 && line.top + line.ascent + line.descent > box.y + Slack) break;
+        ++shown;
+    }
+    _truncated = shown < arranged.lines.size();
+    _lineCount = shown;
+    const bool italicStyle = settings.fontStyle == FontStyle::Italic || settings.fontStyle == FontStyle::BoldAndItalic;
+    const float ellipsisWidth = shaped.ellipsisAdvance * size;
+    const auto trim = [&](std::uint32_t a, std::uint32_t b) { return TrimEnd(shaped.rich.text, a, b); };
+    const float blockHeight = shown ? arranged.lines[shown - 1].top + arranged.lines[shown - 1].ascent + arranged.lines[shown - 1].descent : 0;
+    const int row = static_cast<int>(settings.alignment) / 3, column = static_cast<int>(settings.alignment) % 3;
+    const float blockTop = row == 0 ? 0 : row == 1 ? (box.y - blockHeight) * 0.5f : box.y - blockHeight;
+
+    for (std::size_t l = 0; l < shown; ++l) {
+        Line line = arranged.lines[l];
+        const auto& paragraph = shaped.paragraphs[line.paragraph];
+        line.ellipsis = (_truncated && l + 1 == shown) || line.width > box.x + Slack;
+        if (line.ellipsis) {
+            _truncated = true;
+            std::uint32_t cut = line.start;
+            for (std::uint32_t c = line.end; c > line.start; --c)
+                if (shaped.clusterStart[c] && prefix[trim(line.start, c)] - prefix[line.start] + ellipsisWidth <= box.x + Slack) {
+                    cut = trim(line.start, c);
+                    break;
+                }
+            line.end = cut;
+        }
+        // The line's runs in the order it shows them: a run of a higher level is reversed within
+        // the runs of lower ones, from the highest level down to the lowest odd one.
+        auto& pieces = arranged.pieces;
+        pieces.clear();
+        std::uint8_t highest = 0, lowestOdd = 255;
+        for (std::uint32_t r = paragraph.firstRun; r < paragraph.firstRun + paragraph.runCount; ++r) {
+            const auto& run = shaped.runs[r];
+            const std::uint32_t a = std::max(run.start, line.start), b = std::min(run.end, line.end);
+            if (a >= b) continue;
+            pieces.push_back({r, a, b, run.level});
+            highest = std::max(highest, run.level);
+            if (run.level & 1) lowestOdd = std::min(lowestOdd, run.level);
+        }
+        for (int level = highest; level >= lowestOdd && level > 0; --level)
+            for (std::size_t i = 0; i < pieces.size();) {
+                if (pieces[i].level < level) {
+                    ++i;
+                    continue;
+                }
+                std::size_t j = i;
+                while (j < pieces.size() && pieces[j].level >= level) ++j;
+                std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin() + static_cast<std::ptrdiff_t>(j));
+                i = j;
+            }
+        const std::size_t first = _glyphs.size();
+        const float baseline = blockTop + line.top + line.ascent;
+        float pen = 0;
+        const auto ellipsis = [&] {
+            for (const auto& glyph : shaped.ellipsis) {
+                _glyphs.push_back({shaped.primary, glyph.glyph, line.end, pen, baseline, size, italicStyle, std::nullopt});
+                pen += glyph.advance * size;
+            }
+        };
+        const bool rtl = (paragraph.level & 1) != 0;
+        if (line.ellipsis && rtl) ellipsis();
+        for (const auto& piece : pieces) {
+            const auto& run = shaped.runs[piece.run];
+            const auto& style = shaped.rich.spans.empty() ? TextMarkupStyle{} : shaped.rich.spans[run.span].style;
+            const float glyphSize = size * SpanScale(shaped.rich, run, settings.fontSize);
+            for (std::uint32_t g = run.firstGlyph; g < run.firstGlyph + run.glyphCount; ++g) {
+                const auto& glyph = shaped.glyphs[g];
+                if (glyph.cluster < piece.start || glyph.cluster >= piece.end) continue;
+                _glyphs.push_back({run.face, glyph.glyph, glyph.cluster, pen + glyph.xOffset * glyphSize, baseline - glyph.yOffset * glyphSize,
+                                   glyphSize, italicStyle || style.italic, style.color});
+                pen += glyph.advance * glyphSize;
+            }
+        }
+        if (line.ellipsis && !rtl) ellipsis();
+        const float shift = column == 0 ? 0 : column == 1 ? (box.x - pen) * 0.5f : box.x - pen;
+        for (std::size_t g = first; g < _glyphs.size(); ++g) _glyphs[g].x += shift;
+    }
+}
+
+void TextLayout::Build(std::string_view text, const TextSettings& settings, Vector2 size) {
+    if (_built && _builtSize == size && _builtSettings == settings && _builtText == text) return;
+    _built = true;
+    _builtText.assign(text);
+    _builtSettings = settings;
+    _builtSize = size;
+    Shape(text, settings);
+    auto& arranged = *_arranged;
+    float chosen = settings.fontSize;
+    if (settings.bestFit) {
+        // The largest whole size that fits, found by halving [minSize, maxSize].
+        int low = std::max(settings.minSize, 1), high = std::max(settings.maxSize, low);
+        if (!Arrange(arranged, settings.fontSize, static_cast<float>(high), settings.wrap, settings.lineSpacing, size)) {
+            while (low < high) {
+                const int middle = (low + high + 1) / 2;
+                if (Arrange(arranged, settings.fontSize, static_cast<float>(middle), settings.wrap, settings.lineSpacing, size)) low = middle;
+                else high = middle - 1;
+            }
+            high = low;
+        }
+        chosen = static_cast<float>(high);
+    }
+    Arrange(arranged, settings.fontSize, chosen, settings.wrap, settings.lineSpacing, size);
+    _sizeUsed = chosen;
+    Emit(settings, size);
+}
+
+float TextLayout::Measured(std::string_view text, const TextSettings& settings, float width) {
+    Shape(text, settings);
+    if (_lastMeasure && _lastMeasure->shaping == _shaping && _lastMeasure->settings == settings && _lastMeasure->width == width)
+        return _lastMeasure->value;
+    constexpr float Unbounded = 1e30f;
+    const bool wrap = width >= 0 && settings.wrap;
+    Arrange(*_measured, settings.fontSize, settings.fontSize, wrap, settings.lineSpacing, {wrap ? width : Unbounded, Unbounded});
+    const float value = width < 0 ? _measured->width : _measured->height;
+    _lastMeasure = Measure{_shaping, settings, width, value};
+    return value;
+}
+
+float TextLayout::PreferredWidth(std::string_view text, const TextSettings& settings) { return Measured(text, settings, -1); }
+
+float TextLayout::PreferredHeight(std::string_view text, const TextSettings& settings, float width) {
+    return Measured(text, settings, std::max(width, 0.0f));
+}
+
+}  // namespace Platform

@@ -1,0 +1,143 @@
+#include "recycling/RecyclingLink.h"
+
+#include <utility>
+
+#include "platform/core/Console.h"
+#include "recycling/RecyclingController.h"
+
+namespace Game {
+
+RecyclingLink::RecyclingLink(std::function<RecyclingController*()> current)
+    : _current(std::move(current)), _screen([this] { return Current(); }) {}
+
+void RecyclingLink::Attach(RecyclingController& controller) {
+    _stateChanged =
+        controller.StateChanged().Subscribe([this](const std::string& objectId, RecyclingObjectState state) {
+            RaiseStateChanged(objectId, state);
+            _screen.ShowState();
+        });
+    // Recycling stopped being available: the screen goes.
+    _synchronized = controller.Synchronized().Subscribe([this](bool synced) {
+        if (!synced) _screen.Close();
+    });
+}
+
+RecyclingController* RecyclingLink::ForCommand(const std::string& dropped) const {
+    auto* controller = Current();
+    if (!controller) Platform::Console::LogWarning("Recycling: no recycling runs now to " + dropped + ".");
+    return controller;
+}
+
+std::int32_t RecyclingLink::CompletedOrdersCount() const {
+    const auto* controller = Current();
+    return controller ? controller->CompletedOrdersCount() : 0;
+}
+
+std::int32_t RecyclingLink::CompletedPredefinedOrdersCount() const {
+    const auto* controller = Current();
+    return controller ? controller->CompletedPredefinedOrdersCount() : 0;
+}
+
+std::int32_t RecyclingLink::GetPredefinedRecyclingOrdersCount() const {
+    const auto* controller = Current();
+    return controller ? controller->GetPredefinedRecyclingOrdersCount() : 0;
+}
+
+std::int32_t RecyclingLink::GetRecyclingObjectsCount(RecyclingObjectState state,
+                                                     const StateComparison& comparison) const {
+    const auto* controller = Current();
+    return controller ? controller->GetRecyclingObjectsCount(state, comparison) : 0;
+}
+
+void RecyclingLink::UnlockRecyclingObject(const std::string& objectId) {
+    if (auto* controller = ForCommand("unlock '" + objectId + "'")) controller->UnlockRecyclingObject(objectId);
+}
+
+bool RecyclingLink::IsRecyclingAvailable() const {
+    const auto* controller = Current();
+    return controller && controller->IsRecyclingAvailable();
+}
+
+const RecyclingObject* RecyclingLink::GetFirstOrDefaultUnlockedRecyclingObject() const {
+    const auto* controller = Current();
+    return controller ? controller->GetFirstOrDefaultUnlockedRecyclingObject() : nullptr;
+}
+
+const RecyclingObject* RecyclingLink::GetFirstOrDefaultRecyclingObject(RecyclingObjectState state) const {
+    const auto* controller = Current();
+    return controller ? controller->GetFirstOrDefaultRecyclingObject(state) : nullptr;
+}
+
+const RecyclingObject* RecyclingLink::GetRecyclingObject(const std::string& objectId) const {
+    const auto* controller = Current();
+    return controller ? controller->GetRecyclingObject(objectId) : nullptr;
+}
+
+std::string RecyclingLink::GetRecyclingObjectId(const RecyclingObject& object) const {
+    const auto* controller = Current();
+    return controller ? controller->GetRecyclingObjectId(object) : std::string();
+}
+
+std::vector<const RecyclingObject*> RecyclingLink::GetRecyclingObjects() const {
+    const auto* controller = Current();
+    return controller ? controller->GetRecyclingObjects() : std::vector<const RecyclingObject*>();
+}
+
+bool RecyclingLink::IsRecyclingUnlocked() const {
+    const auto* controller = Current();
+    return controller && controller->IsRecyclingUnlocked();
+}
+
+void RecyclingLink::ForcePrepareRecyclingObject(const std::string& objectId) {
+    if (auto* controller = ForCommand("give '" + objectId + "' a new order"))
+        controller->ForcePrepareRecyclingObject(objectId);
+}
+
+void RecyclingLink::ShowOpenRecyclingScreenTutorial(std::function<void()> opened) {
+    _screen.ShowOpenRecyclingScreenTutorial(std::move(opened));
+}
+
+void RecyclingLink::ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                                             std::function<void(bool)> done) {
+    _screen.ShowLoadResourceTutorial(objectIndex, slotIndex, std::move(done));
+}
+
+void RecyclingLink::ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant,
+                                               std::function<void(bool)> done) {
+    _screen.ShowProcessingSkipTutorial(std::move(grant), std::move(done));
+}
+
+void RecyclingLink::ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                                          std::function<void(bool)> done) {
+    _screen.ShowClaimToolTutorial(objectIndex, slotIndex, std::move(done));
+}
+
+void RecyclingLink::ForceCloseRecyclingScreen() { _screen.Close(); }
+
+std::int32_t RecyclingLink::GetAvailableRecyclingObjectsCount() const {
+    const auto* controller = Current();
+    return controller ? controller->GetAvailableRecyclingObjectsCount() : 0;
+}
+
+void RecyclingLink::AddRecyclingResource(Currency currency, std::int32_t diff, Platform::Vector2 screenPosition,
+                                         const std::string& placement) {
+    if (auto* controller = ForCommand("add " + std::to_string(diff) + " " + CurrencyInfo::Name(currency)))
+        controller->AddRecyclingResource(currency, diff, screenPosition, placement);
+}
+
+bool RecyclingLink::IsFreeGemRewardClaimed() const {
+    const auto* controller = Current();
+    return controller && controller->IsFreeGemRewardClaimed();
+}
+
+void RecyclingLink::SetFreeGemRewardClaimed() {
+    if (auto* controller = ForCommand("note the free gem")) controller->SetFreeGemRewardClaimed();
+}
+
+void RecyclingLink::TrackCollectedRecyclingResources(const std::map<Currency, std::int32_t>& collectedResources,
+                                                     const std::string& placement) {
+    if (auto* controller = ForCommand("report the collected resources"))
+        controller->TrackCollectedRecyclingResources(collectedResources, placement);
+}
+
+}  // namespace Game

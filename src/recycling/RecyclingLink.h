@@ -1,0 +1,72 @@
+#pragma once
+// The economy's recycling: the recycling controller of the game layer's current build, and the
+// stand-in recycling screen over it.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "economy/IRecycling.h"
+#include "platform/core/Event.h"
+#include "recycling/StandInRecyclingScreen.h"
+
+namespace Game {
+
+class RecyclingController;
+
+/// Asks `current` at each call, so that the rewards, the story and the levels act on the build
+/// that runs; its StateChanged is the attached controller's, raised again here, so that listeners
+/// stay across rebuilds. Without a controller the queries answer none and the commands are
+/// dropped (logged). Main thread.
+class RecyclingLink final : public IRecycling {
+public:
+    explicit RecyclingLink(std::function<RecyclingController*()> current);
+
+    /// The build's controller: its StateChanged is raised here and its Synchronized(false) closes
+    /// the screen, until the next Attach (a listener left on a gone controller does nothing).
+    void Attach(RecyclingController& controller);
+    RecyclingController* Current() const { return _current ? _current() : nullptr; }
+    StandInRecyclingScreen& Screen() { return _screen; }
+
+    std::int32_t CompletedOrdersCount() const override;
+    std::int32_t CompletedPredefinedOrdersCount() const override;
+    std::int32_t GetPredefinedRecyclingOrdersCount() const override;
+    std::int32_t GetRecyclingObjectsCount(RecyclingObjectState state,
+                                          const StateComparison& comparison = {}) const override;
+    void UnlockRecyclingObject(const std::string& objectId) override;
+    bool IsRecyclingAvailable() const override;
+    const RecyclingObject* GetFirstOrDefaultUnlockedRecyclingObject() const override;
+    const RecyclingObject* GetFirstOrDefaultRecyclingObject(RecyclingObjectState state) const override;
+    const RecyclingObject* GetRecyclingObject(const std::string& objectId) const override;
+    std::string GetRecyclingObjectId(const RecyclingObject& object) const override;
+    std::vector<const RecyclingObject*> GetRecyclingObjects() const override;
+    bool IsRecyclingUnlocked() const override;
+    void ForcePrepareRecyclingObject(const std::string& objectId) override;
+
+    void ShowOpenRecyclingScreenTutorial(std::function<void()> opened) override;
+    void ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                                  std::function<void(bool)> done) override;
+    void ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant, std::function<void(bool)> done) override;
+    void ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
+                               std::function<void(bool)> done) override;
+    void ForceCloseRecyclingScreen() override;
+
+    std::int32_t GetAvailableRecyclingObjectsCount() const override;
+    void AddRecyclingResource(Currency currency, std::int32_t diff, Platform::Vector2 screenPosition,
+                              const std::string& placement) override;
+    bool IsFreeGemRewardClaimed() const override;
+    void SetFreeGemRewardClaimed() override;
+    void TrackCollectedRecyclingResources(const std::map<Currency, std::int32_t>& collectedResources,
+                                          const std::string& placement) override;
+
+private:
+    /// The current controller; null, logged with what was dropped, while there is none.
+    RecyclingController* ForCommand(const std::string& dropped) const;
+
+    std::function<RecyclingController*()> _current;
+    StandInRecyclingScreen _screen;
+    Platform::Subscription _stateChanged;
+    Platform::Subscription _synchronized;
+};
+
+}  // namespace Game

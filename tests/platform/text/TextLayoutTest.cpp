@@ -1,0 +1,300 @@
+// Texts laid out with the shipped fonts: markup, shaping and direction, lines, alignment, best fit,
+// the ellipsis of a text that does not fit, preferred sizes and the bitmap font's stand-in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/core/Console.h"
+#include "platform/storage/Resources.h"
+#include "platform/text/FontFace.h"
+#include "platform/text/GlyphCache.h"
+#include "platform/text/TextMarkup.h"
+#include "platform/text/TextLayout.h"
+#include "support/FrameLoopFixture.h"
+
+namespace {
+
+using namespace Platform;
+
+// "مرحبا" (hello), its letters apart, and "こんにちは世界" (hello, world).
+const std::string ArabicHello = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";
+const std::string ArabicLettersApart = "\xD9\x85 \xD8\xB1 \xD8\xAD \xD8\xA8 \xD8\xA7";
+const std::string JapaneseHello = "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF\xE4\xB8\x96\xE7\x95\x8C";
+
+class TextLayoutTest : public TestSupport::FrameLoopTest {
+protected:
+    static TextSettings Settings(float size = 40) {
+        TextSettings settings;
+        settings.fontSize = size;
+        return settings;
+    }
+    /// The clusters of the glyphs from left to right (the layout's order).
+    static std::vector<std::uint32_t> Clusters(const TextLayout& layout) {
+        std::vector<std::uint32_t> clusters;
+        for (const auto& glyph : layout.Glyphs()) clusters.push_back(glyph.cluster);
+        return clusters;
+    }
+    static std::vector<float> Baselines(const TextLayout& layout) {
+        std::vector<float> lines;
+        for (const auto& glyph : layout.Glyphs())
+            if (lines.empty() || glyph.y > lines.back() + 0.5f) lines.push_back(glyph.y);
+        return lines;
+    }
+    /// The pens' extent across: the first glyph's pen to the last glyph's.
+    static std::pair<float, float> PenRange(const TextLayout& layout) {
+        float left = 1e9f, right = -1e9f;
+        for (const auto& glyph : layout.Glyphs()) left = std::min(left, glyph.x), right = std::max(right, glyph.x);
+        return {left, right};
+    }
+};
+
+TEST(TextMarkupTest, TagsStyleTheirStretchesAndAnythingElseIsShownAsWritten) {
+    struct Case {
+        std::string source;
+        std::u16string shown;
+        std::size_t spans;
+    };
+    for (const auto& c : std::vector<Case>{{"plain", u"plain", 1},
+                                           {"a<b>b</b>c", u"abc", 3},
+                                           {"<color=#ff0000>red</color> and <size=20>big</size>", u"red and big", 3},
+                                           {"<b><i>both</i></b>", u"both", 1},
+                                           {"a < b > c", u"a < b > c", 1},
+                                           {"</b>closed nothing", u"</b>closed nothing", 1},
+                                           {"<u>unknown</u>", u"<u>unknown</u>", 1},
+                                           {"<color=nocolour>x</color>", u"<color=nocolour>x</color>", 1},
+                                           {"caf\xC3\xA9 \xF0\x9F\x99\x82", u"caf\u00E9 \U0001F642", 1},
+                                           {"\xFF" "a", u"\uFFFDa", 1},
+                                           {"", u"", 0}}) {
+        SCOPED_TRACE(c.source);
+        TextMarkup text;
+        text.Parse(c.source, true);
+        EXPECT_EQ(text.text, c.shown);
+        EXPECT_EQ(text.spans.size(), c.spans);
+        EXPECT_EQ(text.spans.empty() ? 0u : text.spans.back().end, text.text.size()) << "the spans cover the text";
+    }
+    TextMarkup text;
+    text.Parse("<color=#00ff0080><size=20>x</size></color><b>y</b>", true);
+    ASSERT_EQ(text.spans.size(), 2u);
+    EXPECT_EQ(text.spans[0].style.color, (Color32{0, 255, 0, 128}));
+    EXPECT_EQ(text.spans[0].style.size, 20.0f);
+    EXPECT_TRUE(text.spans[1].style.bold);
+    text.Parse("<b>shown</b>", false);
+    EXPECT_EQ(text.text, u"<b>shown</b>") << "markup off";
+    for (const auto& [tag, colour] : std::vector<std::pair<std::string, std::optional<Color32>>>{
+             {"#abc", Color32{0xAA, 0xBB, 0xCC, 255}}, {"\"lightblue\"", Color32{173, 216, 230, 255}}, {"#12345", std::nullopt}}) {
+        text.Parse("<color=" + tag + ">x</color>", true);
+        EXPECT_EQ(text.spans.front().style.color, colour) << tag;
+    }
+}
+
+TEST_F(TextLayoutTest, ArabicIsShapedJoinedAndLaidOutRightToLeft) {
+    TextLayout word, apart;
+    word.Build(ArabicHello, Settings(), {1000, 100});
+    apart.Build(ArabicLettersApart, Settings(), {1000, 100});
+    ASSERT_EQ(word.Glyphs().size(), 5u);
+    ASSERT_FALSE(word.Glyphs()[0].face->IsBitmap()) << "the shipped font draws Arabic";
+    int joined = 0;
+    for (const auto& glyph : word.Glyphs()) {
+        const auto same = [&](const LaidGlyph& other) { return other.glyph == glyph.glyph; };
+        joined += std::none_of(apart.Glyphs().begin(), apart.Glyphs().end(), same);
+    }
+    EXPECT_GE(joined, 4) << "inside the word the letters take their joined forms, not those they have alone";
+    EXPECT_EQ(Clusters(word), (std::vector<std::uint32_t>{4, 3, 2, 1, 0})) << "the first letter is the rightmost";
+
+    // In a left-to-right paragraph the Latin word comes first and the Arabic one runs right to left.
+    TextLayout mixed;
+    mixed.Build("abc " + ArabicHello, Settings(), {1000, 100});
+    EXPECT_EQ(Clusters(mixed), (std::vector<std::uint32_t>{0, 1, 2, 3, 8, 7, 6, 5, 4}));
+    // A right-to-left paragraph starts at the right: its Latin word ends up at the left.
+    auto rtl = Settings();
+    rtl.rightToLeft = true;
+    TextLayout reversed;
+    reversed.Build(ArabicHello + " abc", rtl, {1000, 100});
+    EXPECT_EQ(Clusters(reversed), (std::vector<std::uint32_t>{6, 7, 8, 5, 4, 3, 2, 1, 0}));
+    for (std::size_t i = 1; i < reversed.Glyphs().size(); ++i) EXPECT_GT(reversed.Glyphs()[i].x, reversed.Glyphs()[i - 1].x);
+}
+
+TEST_F(TextLayoutTest, LinesBreakBetweenWordsOrIdeographsAndKeepInsideTheWidth) {
+    struct Case {
+        const char* name;
+        std::string text;
+        float width;
+        std::size_t lines;
+    };
+    for (const auto& c : std::vector<Case>{{"one line", "Collect your reward", 1000, 1},
+                                           {"wrapped at spaces", "Collect your reward and open the gift", 300, 3},
+                                           {"line feeds", "first\nsecond\n\nfourth", 1000, 4},
+                                           {"ideographs", JapaneseHello + JapaneseHello, 200, 3}}) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout;
+        layout.Build(c.text, Settings(), {c.width, 1000});
+        EXPECT_EQ(layout.LineCount(), c.lines);
+        EXPECT_FALSE(layout.Truncated());
+        for (const auto& glyph : layout.Glyphs()) EXPECT_LT(glyph.x, c.width);
+        EXPECT_EQ(Baselines(layout).size(), c.lines - (c.text.find("\n\n") != std::string::npos ? 1 : 0));
+    }
+    // Words stay whole: each line of the wrapped sentence starts with a word's first letter.
+    TextLayout layout;
+    layout.Build("Collect your reward and open the gift", Settings(), {300, 1000});
+    float lastY = -1;
+    const std::u16string shown = layout.ShownText();
+    for (const auto& glyph : layout.Glyphs()) {
+        if (glyph.y <= lastY + 0.5f) continue;
+        lastY = glyph.y;
+        EXPECT_TRUE(glyph.cluster == 0 || shown[glyph.cluster - 1] == u' ') << "a line starts at " << glyph.cluster;
+    }
+    // Japanese comes from the CJK fallback of the default font.
+    TextLayout japanese;
+    japanese.Build(JapaneseHello, Settings(), {1000, 100});
+    ASSERT_FALSE(japanese.Glyphs().empty());
+    EXPECT_NE(japanese.Glyphs()[0].face, Font::Default()->Face(false));
+    EXPECT_FALSE(japanese.Glyphs()[0].face->IsBitmap());
+}
+
+TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheirRectangle) {
+    struct Case {
+        TextAnchor anchor;
+        int column, row;
+    };
+    TextLayout probe;
+    probe.Build("Play", Settings(), {1000, 1000});
+    const float width = probe.PreferredWidth("Play", Settings());
+    for (const auto& c : std::vector<Case>{{TextAnchor::UpperLeft, 0, 0},
+                                           {TextAnchor::MiddleCenter, 1, 1},
+                                           {TextAnchor::LowerRight, 2, 2},
+                                           {TextAnchor::UpperRight, 2, 0},
+                                           {TextAnchor::LowerCenter, 1, 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.anchor));
+        auto settings = Settings();
+        settings.alignment = c.anchor;
+        TextLayout layout;
+        layout.Build("Play", settings, {600, 400});
+        const float left = layout.Glyphs().front().x;
+        EXPECT_NEAR(left, (600 - width) * static_cast<float>(c.column) * 0.5f, 1.0f);
+        const float baseline = layout.Glyphs().front().y;
+        const float lineHeight = probe.PreferredHeight("Play", Settings(), 1000);
+        EXPECT_NEAR(baseline - probe.Glyphs().front().y, (400 - lineHeight) * static_cast<float>(c.row) * 0.5f, 1.0f);
+    }
+}
+
+TEST_F(TextLayoutTest, LineSpacingAndMarkupSizesSetTheLinesApart) {
+    TextLayout single, double_;
+    auto spaced = Settings();
+    spaced.lineSpacing = 2;
+    single.Build("one\ntwo", Settings(), {1000, 1000});
+    double_.Build("one\ntwo", spaced, {1000, 1000});
+    const auto a = Baselines(single), b = Baselines(double_);
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_NEAR(b[1] - b[0], 2 * (a[1] - a[0]), 0.5f);
+
+    TextLayout sized;
+    sized.Build("a<size=80>b</size>", Settings(), {1000, 1000});
+    ASSERT_EQ(sized.Glyphs().size(), 2u);
+    EXPECT_EQ(sized.Glyphs()[0].size, 40.0f);
+    EXPECT_EQ(sized.Glyphs()[1].size, 80.0f);
+    TextLayout coloured;
+    coloured.Build("<color=red>a</color>b", Settings(), {1000, 1000});
+    EXPECT_EQ(coloured.Glyphs()[0].color, (Color32{255, 0, 0, 255}));
+    EXPECT_FALSE(coloured.Glyphs()[1].color.has_value());
+}
+
+TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeAtWhichTheTextFits) {
+    auto settings = Settings();
+    settings.bestFit = true;
+    settings.minSize = 10;
+    settings.maxSize = 120;
+    const Vector2 box{400, 100};
+    const auto fits = [&](const std::string& text, float size) {
+        TextLayout probe;
+        return probe.PreferredWidth(text, Settings(size)) <= box.x && probe.PreferredHeight(text, Settings(size), box.x) <= box.y;
+    };
+    const auto linesFit = [&](const std::string& text, float size) {
+        TextLayout probe;
+        return probe.PreferredHeight(text, Settings(size), box.x) <= box.y;
+    };
+    TextLayout word, sentence, tiny;
+    word.Build("Next", settings, box);
+    sentence.Build("Tap anywhere to continue to the map", settings, box);
+    EXPECT_TRUE(fits("Next", word.FontSizeUsed()));
+    EXPECT_FALSE(fits("Next", word.FontSizeUsed() + 1));
+    EXPECT_TRUE(linesFit("Tap anywhere to continue to the map", sentence.FontSizeUsed()));
+    EXPECT_FALSE(linesFit("Tap anywhere to continue to the map", sentence.FontSizeUsed() + 1));
+    EXPECT_LT(sentence.FontSizeUsed(), word.FontSizeUsed());
+    EXPECT_FALSE(word.Truncated());
+    EXPECT_FALSE(sentence.Truncated());
+    tiny.Build("OK", settings, {1000, 1000});
+    EXPECT_EQ(tiny.FontSizeUsed(), 120.0f) << "at most the greatest size";
+}
+
+TEST_F(TextLayoutTest, ATextThatDoesNotFitIsCutAtItsRectangleWithAnEllipsis) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool wrap, bestFit, rightToLeft;
+        Vector2 box;
+    };
+    for (const auto& c : std::vector<Case>{{"a line too long", "The contest results are ready to see", false, false, false, {300, 100}},
+                                           {"lines below the box", "The contest results are ready to see", true, false, false, {300, 60}},
+                                           {"even at the least size", "The contest results are ready to see now", true, true, false, {80, 20}},
+                                           {"right to left", ArabicHello + " " + ArabicHello + " " + ArabicHello, false, false, true, {200, 100}}}) {
+        SCOPED_TRACE(c.name);
+        auto settings = Settings();
+        settings.wrap = c.wrap;
+        settings.bestFit = c.bestFit;
+        settings.rightToLeft = c.rightToLeft;
+        TextLayout layout;
+        layout.Build(c.text, settings, c.box);
+        EXPECT_TRUE(layout.Truncated());
+        ASSERT_FALSE(layout.Glyphs().empty());
+        // The ellipsis stands at the end of the reading: right in a left-to-right text, left in the other.
+        const auto& end = c.rightToLeft ? layout.Glyphs().front() : layout.Glyphs().back();
+        EXPECT_GT(end.cluster, 0u);
+        TextLayout dots;
+        dots.Build("\u2026", settings, {1000, 1000});
+        EXPECT_EQ(end.glyph, dots.Glyphs().front().glyph) << "an ellipsis";
+        for (const auto& glyph : layout.Glyphs()) {
+            EXPECT_GE(glyph.x, -0.01f);
+            EXPECT_LE(glyph.x + 0.3f * glyph.size, c.box.x + 0.01f) << "inside the rectangle";
+            EXPECT_LE(glyph.y, c.box.y + 0.01f);
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, PreferredSizesMeasureTheTextAtItsFontSize) {
+    TextLayout layout;
+    const float oneWord = layout.PreferredWidth("Settings", Settings(40));
+    EXPECT_GT(oneWord, 100.0f);
+    EXPECT_NEAR(layout.PreferredWidth("Settings", Settings(80)), 2 * oneWord, 1.0f);
+    EXPECT_NEAR(layout.PreferredWidth("Settings\nSettings Settings", Settings(40)), layout.PreferredWidth("Settings Settings", Settings(40)), 0.5f);
+    const float line = layout.PreferredHeight("Settings", Settings(40), 1000);
+    EXPECT_GT(line, 40.0f);
+    EXPECT_NEAR(layout.PreferredHeight("Settings Settings Settings", Settings(40), 1.2f * oneWord), 3 * line, 1.0f);
+    EXPECT_EQ(layout.PreferredWidth("", Settings(40)), 0.0f);
+}
+
+TEST_F(TextLayoutTest, AFontWhoseFileIsMissingIsOneErrorAndTheBitmapFontStandsIn) {
+    ConsoleCapture console;
+    const auto missing = Font::FromFiles("Missing", "/nonexistent/font.ttf");
+    Resources::RegisterText("Fonts/Broken", R"({"Regular": {"File": "/nonexistent/broken.ttf"}})");
+    for (const auto& font : {missing, Font::Find("Broken")}) {
+        SCOPED_TRACE(font->Name());
+        auto settings = Settings();
+        settings.font = font.get();
+        TextLayout layout, again;
+        layout.Build("Hi there", settings, {1000, 100});
+        again.Build("Hi", settings, {1000, 100});
+        ASSERT_EQ(layout.Glyphs().size(), 8u);
+        EXPECT_TRUE(layout.Glyphs()[0].face->IsBitmap());
+        EXPECT_EQ(layout.Glyphs()[0].glyph, static_cast<std::uint32_t>('H'));
+        EXPECT_EQ(console.Count("Font '" + font->Name() + "'"), 1u);
+        EXPECT_FALSE(font->IsAvailable());
+        const auto glyph = GlyphCache::Get(*layout.Glyphs()[0].face, 'H', 18, false);
+        EXPECT_EQ(glyph.width, 10) << "the 5 x 7 glyph at twice its size";
+    }
+    EXPECT_EQ(console.Count("/nonexistent/font.ttf"), 1u);
+}
+
+}  // namespace

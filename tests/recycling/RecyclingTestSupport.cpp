@@ -1,0 +1,61 @@
+#include "RecyclingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "economy/EconomyLinks.h"
+#include "platform/data/RecordSerializer.h"
+
+namespace RecyclingTests {
+
+Game::RecyclingSettings TutorialSettings() {
+    auto settings = Platform::RecordSerializer::FromJson<Game::RecyclingSettings>(R"({
+        "_recyclingObjectsSettings": [{"_id": "recycling_object_0"}],
+        "_recyclableResources": [10, 11, 12, 13, 14],
+        "_usePredefinedRecyclingSettings": true,
+        "_predefinedRecyclingSettings": [
+            {"resourcesSettings": {"slots": [{"resource": 10, "count": 4}, {"resource": 13, "count": 6}]},
+             "toolsSettings": {"slots": [{"resource": 20, "count": 1}, {"resource": 23, "count": 1}]}, "duration": 120},
+            {"resourcesSettings": {"slots": [{"resource": 11, "count": 2}]}, "toolsSettings": {"slots": [{"resource": 21, "count": 1}]},
+             "duration": 300},
+            {"resourcesSettings": {"slots": [{"resource": 12, "count": 2}]}, "toolsSettings": {"slots": [{"resource": 24, "count": 1}]},
+             "duration": 600}],
+        "_randomRecyclingSettings": [{
+            "resourcesSettings": {"slotsCountSettings": [{"count": 1, "weight": 1}],
+                                  "slotResources": [{"resourceType": 10, "resourcesCount": {"x": 1, "y": 3}}]},
+            "toolsSettings": {"slotsCountSettings": [{"count": 1, "weight": 1}], "tools": [{"resourceType": 20, "weight": 1}],
+                              "toolExchangeValue": 1},
+            "minDuration": 600, "maxDuration": 3600, "offsetSteps": [300]}],
+        "_recyclingResourcePrice": {"currency": 0, "value": 1.5},
+        "_skipRecyclingProcessPrice": 60})");
+    EXPECT_TRUE(settings);
+    return settings ? std::move(*settings) : Game::RecyclingSettings{};
+}
+
+InstalledRecycling::InstalledRecycling(Game::RecyclingSettings settings) : _settings(std::move(settings)) {
+    _link = std::make_shared<Game::RecyclingLink>([this] { return _controller.get(); });
+    Rebuild();
+    auto links = Game::EconomyLinks::Current();
+    links.Recycling = _link;
+    Game::EconomyLinks::Install(links);
+}
+
+InstalledRecycling::~InstalledRecycling() {
+    auto links = Game::EconomyLinks::Current();
+    if (links.Recycling == _link) {
+        links.Recycling = nullptr;
+        Game::EconomyLinks::Install(links);
+    }
+    _link->Screen().Close();
+    _controller.reset();
+}
+
+void InstalledRecycling::Rebuild() {
+    if (_controller) _controller->Dispose();
+    _controller.reset();
+    _controller = std::make_unique<Game::RecyclingController>(_data, _settings);
+    _link->Attach(*_controller);
+}
+
+}  // namespace RecyclingTests
