@@ -13,11 +13,21 @@ build: deps
 	@cmake --build build/release -j $(JOBS) --target programs
 
 # The game against the local server on free ports (scripts/run-local); the server stops with it.
-# Pictures of each level start and result and of each screen shown go to build/run/screenshots.
+# With a display it opens the game in its window for a person to play (the scripted player off;
+# WINDOW_ARGS adds game flags). Without one, or with AUTOPLAY=1, the scripted player plays the road
+# headless, twice on fresh data folders, and pictures of each level start and result and of each
+# screen shown go to build/run/screenshots.
+AUTOPLAY ?= $(if $(DISPLAY)$(WAYLAND_DISPLAY),0,1)
+WINDOW_ARGS ?=
+
 run: build
+ifeq ($(AUTOPLAY),1)
 	@rm -rf build/run/screenshots
 	@scripts/run-local --bin build/release/bin --work build/run --runs 2 --later-args "--autoplay-levels 4 --seconds 720" -- --screenshots $(CURDIR)/build/run/screenshots $(RUN_ARGS)
 	@echo "Screenshots: $(CURDIR)/build/run/screenshots"
+else
+	@scripts/run-local --bin build/release/bin --work build/run -- --window $(WINDOW_ARGS)
+endif
 
 # The sanitizer tree. `make test` runs the tests of a suite in one process, a ctest entry named after
 # the suite (cmake/GameTestEntries.cmake); `make test-one T=<regex>` runs only the tests whose names

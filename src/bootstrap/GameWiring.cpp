@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "contests/ContestViewLibraries.h"
 #include "contests/liveops/LiveOpsLevelTimer.h"
@@ -98,6 +100,35 @@ std::shared_ptr<const Platform::Sprite> NamedSprite(const std::string& name) {
     return name.empty() ? nullptr : std::make_shared<const Platform::Sprite>(name);
 }
 
+/// The level's game flow: the game controller's level and completions; without a controller no
+/// level is current and a result is logged as lost.
+class GameManagerLevelFlow final : public ILevelGameFlow {
+public:
+    const LevelSettings* CurrentLevel() const override {
+        auto* manager = GameManager::Instance();
+        // The controller's record of the level is empty once nothing is played.
+        if (!manager || manager->CurrentLevel().Id().empty()) return nullptr;
+        return &manager->CurrentLevel();
+    }
+    void CompleteLevel(const LevelCompletion& c) override {
+        if (auto* manager = Require())
+            manager->CompleteLevel(c.PhotoBefore, c.PhotoAfter, c.SpentBudget, c.Progress, c.QualityStars, c.Xp,
+                                   c.CurrencyReward, c.ShowResult, c.ShowPutUpOnAuction, c.IsLinearLevel, c.EarnedCurrency);
+    }
+    void CompleteLiveOpsLevel(const LiveOpsEventPtr& liveOpsEvent, std::shared_ptr<const RoomDesign> design,
+                              std::shared_ptr<Platform::Sprite> photoBefore, std::shared_ptr<Platform::Sprite> photoAfter) override {
+        if (auto* manager = Require())
+            manager->CompleteLiveOpsLevel(liveOpsEvent, std::move(design), std::move(photoBefore), std::move(photoAfter));
+    }
+
+private:
+    static GameManager* Require() {
+        auto* manager = GameManager::Instance();
+        if (!manager) Platform::Console::LogError("A level completed without a game controller: its result is lost");
+        return manager;
+    }
+};
+
 /// The finished room's active items (each with the id of the shelf under it, else its parent's
 /// path) and the stage's furniture slots, with their records, copied into the office level.
 void CopyRoomToUserOffice(Level& level) {
@@ -172,6 +203,7 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
         }
     };
     Level::SetHandlers(std::move(level));
+    Level::SetGameFlow(std::make_shared<GameManagerLevelFlow>());
     LiveOpsLevelTimer::SetHandlers({.ReturnToMap =
                                         [] {
                                             if (auto* game = GameManager::Instance()) game->LoadMapScene(true);

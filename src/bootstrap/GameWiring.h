@@ -16,10 +16,10 @@ namespace GameWiring {
 /// The map controller of the game layer's current build, or null.
 MapObjectsController* CurrentMapObjects();
 
-/// The level's and its HUD's handlers and the input's touch blockers: the mission index from the
-/// settings hub's missions, the map house of a scene, the action queue's location, the tutorial
-/// camera and overlays, the inventory summaries and the mission card's start. The others stay
-/// empty until their subsystems exist.
+/// The level's game flow (the game controller), the level's and its HUD's handlers and the input's
+/// touch blockers: the mission index from the settings hub's missions, the map house of a scene,
+/// the action queue's location, the tutorial camera and overlays, the inventory summaries and the
+/// mission card's start. The others stay empty until their subsystems exist.
 void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions,
                           const std::shared_ptr<TutorialController>& tutorials);
 /// The HUD's settings screen and the room's emoji.

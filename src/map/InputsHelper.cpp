@@ -1,6 +1,7 @@
 #include "map/InputsHelper.h"
 
-#include "map/scene/RenovationMap.h"
+#include <utility>
+
 #include "platform/core/ProcessState.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct State {
     std::int32_t enabled = static_cast<std::int32_t>(InputType::All);
+    std::function<void(bool)> switchMapInput;
 };
 
 State& Current() {
@@ -32,7 +34,11 @@ void InputsHelper::SetInputsEnabled(InputType types, bool enabled) {
     else Current().enabled &= ~bits;
     if ((types & InputType::UI) != InputType::None) SetEventSystemsInput(enabled);
     if ((types & InputType::Map) != InputType::None)
-        if (auto* map = RenovationMap::Instance()) map->SetEnableUserInput(enabled);
+        if (const auto switchMapInput = Current().switchMapInput) switchMapInput(enabled);
+}
+
+void InputsHelper::SetMapInputSwitch(std::function<void(bool)> switchMapInput) {
+    Current().switchMapInput = std::move(switchMapInput);
 }
 
 bool InputsHelper::IsInputEnabled(InputType types) {

@@ -2,6 +2,7 @@
 // Touch input switched off and on as a whole while tutorials, story steps and map focus moves run:
 // the UI's event system and the open map's touch input, each on its own or both.
 #include <cstdint>
+#include <functional>
 
 namespace Game {
 
@@ -19,6 +20,9 @@ public:
     static void SetInputsEnabled(InputType types, bool enabled);
     /// Every kind of `types` is enabled.
     static bool IsInputEnabled(InputType types);
+    /// Switches the open map's touch input; the map installs it when it wakes (until then, and
+    /// after the process reset, only the flag changes).
+    static void SetMapInputSwitch(std::function<void(bool enabled)> switchMapInput);
 };
 
 }  // namespace Game

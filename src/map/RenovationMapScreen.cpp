@@ -16,7 +16,7 @@
 #include "map/scene/RenovationMap.h"
 #include "map/InputsHelper.h"
 #include "map/ui/MapButtons.h"
-#include "map/ui/MapHubContent.h"
+#include "map/MapHubContent.h"
 #include "ui/kit/UIElementActivity.h"
 #include "ui/screens/UIScreenLayout.h"
 #include "platform/core/Console.h"
@@ -272,7 +272,6 @@ void RenovationMapScreen::OnLoaded(const RenovationMapInput& parameters) {
         if (auto* world = root->GetComponent<RenovationMap>()) _world = world;
     const std::string sceneName = GetGameObject().GetScene().Name();
     if (auto* world = _world.Get()) {
-        world->SetMapScreen(this);
         world->OnLoaded(parameters);
         Platform::Console::Log("Map scene " + sceneName + " opened: " + std::to_string(world->Objects().size()) + " map objects (" +
                                DescribeObjects(*world) + "), " + std::to_string(world->Houses().size()) + " houses");

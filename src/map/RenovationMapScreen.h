@@ -11,6 +11,7 @@
 
 #include "game/GameFlowLinks.h"
 #include "map/scene/RenovationMap.h"
+#include "map/ui/MapButtons.h"
 #include "map/ui/MapPins.h"
 #include "map/ui/ReconstructionPopup.h"
 #include "platform/data/OrderedMap.h"
@@ -31,7 +32,8 @@ namespace Game {
 /// canvas takes its order and plane distance) and of the back button, where it holds the press
 /// as a screen without a back action does, so nothing below the map sees it. Main thread.
 class RenovationMapScreen final : public Wendax::UIScreen<RenovationMapScreen, RenovationMapInput, std::any>,
-                                  public IMapPinHandlers {
+                                  public IMapPinHandlers,
+                                  public IVotePopupHost {
 public:
     using Input = RenovationMapInput;
     /// The source the play entry starts levels with.
@@ -104,7 +106,7 @@ public:
     /// The queued map changes, unless a story step runs (it shows its own).
     void SyncProgress();
     /// Opens the vote popup; false while voting cannot be reached.
-    bool SetVotePopupActive(bool active);
+    bool SetVotePopupActive(bool active) override;
 
     void OnRuinedObjectSelected(const std::string& objectId) override;
     void OnUnlockedObjectSelected(const std::string& objectId) override;

@@ -6,6 +6,7 @@
 
 #include "game/GameFlowLinks.h"
 #include "game/input/InputLinks.h"
+#include "narrative/tutorials/ITutorialSurface.h"
 #include "narrative/tutorials/TutorialHints.h"
 #include "narrative/tutorials/TutorialShade.h"
 #include "platform/math/Vector2.h"
@@ -33,9 +34,9 @@ struct TutorialOverlay {
 
 /// The link over the overlay of the game scene; before an overlay is attached (or after its
 /// scene is gone) every call shows nothing. Main thread.
-class TutorialController final : public ITutorialFlow, public ITouchBlockers {
+class TutorialController final : public ITutorialFlow, public ITouchBlockers, public ITutorialSurface {
 public:
-    /// Takes the overlay's parts and hands each hint this controller for its conversions.
+    /// Takes the overlay's parts and hands each hint this controller as its surface.
     void Attach(const TutorialOverlay& overlay);
 
     void HideAll() override;
@@ -73,11 +74,11 @@ public:
     static Platform::Vector2 WorldToSurfacePoint(Platform::Vector3 point, const Platform::Camera* srcCamera,
                                                  const Platform::RectTransform& dstSurface);
     /// Through the game camera (the scene's main camera when none is set).
-    Platform::Vector2 GameCameraToSurfacePoint(Platform::Vector3 point, const Platform::RectTransform* surface = nullptr) const;
+    Platform::Vector2 GameCameraToSurfacePoint(Platform::Vector3 point, const Platform::RectTransform* surface = nullptr) const override;
     /// A point of the HUD's canvas, through its camera.
-    Platform::Vector2 UiToSurfacePoint(Platform::Vector3 point, const Platform::RectTransform* surface = nullptr) const;
+    Platform::Vector2 UiToSurfacePoint(Platform::Vector3 point, const Platform::RectTransform* surface = nullptr) const override;
     /// The centre of a UI element shifted by `offset` (canvas units), as a surface point.
-    Platform::Vector2 UiObjectToSurfacePoint(const Platform::RectTransform& target, Platform::Vector3 offset) const;
+    Platform::Vector2 UiObjectToSurfacePoint(const Platform::RectTransform& target, Platform::Vector3 offset) const override;
 
 private:
     Platform::ObjectRef<Platform::Camera> _gameCamera;

@@ -621,6 +621,7 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"CopyLevelSaveDataToUserOffice", Installed(level.CopyLevelSaveDataToUserOffice)},
            {"SaveScreenshot", Installed(level.SaveScreenshot)},
            {"LoadScreenshot", Installed(level.LoadScreenshot)}});
+    group("Level", 1, {{"GameFlow", Game::Level::HasGameFlow()}});
     const auto& levelUI = Game::LevelUI::InstalledHandlers();
     group("LevelUIHandlers", FieldCount<Game::LevelUIHandlers>(),
           {{"HideAllTutorials", Installed(levelUI.HideAllTutorials)},

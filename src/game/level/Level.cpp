@@ -59,6 +59,20 @@ private:
     Platform::ObjectRef<LevelUI> _ui;
 };
 
+// Stands in for the game flow until one is installed: nothing is played, and a result is lost.
+class NoGameFlow final : public ILevelGameFlow {
+public:
+    const LevelSettings* CurrentLevel() const override { return nullptr; }
+    void CompleteLevel(const LevelCompletion&) override { ReportLost(); }
+    void CompleteLiveOpsLevel(const LiveOpsEventPtr&, std::shared_ptr<const RoomDesign>, std::shared_ptr<Platform::Sprite>,
+                              std::shared_ptr<Platform::Sprite>) override {
+        ReportLost();
+    }
+
+private:
+    static void ReportLost() { Platform::Console::LogError("A level completed without a game flow: its result is lost"); }
+};
+
 struct WiringState {
     LevelHandlers handlers;
     std::shared_ptr<ILevelGameFlow> flow;
@@ -86,10 +100,12 @@ const LevelHandlers& Level::Handlers() { return Wiring().handlers; }
 
 void Level::SetGameFlow(std::shared_ptr<ILevelGameFlow> flow) { Wiring().flow = std::move(flow); }
 
+bool Level::HasGameFlow() { return Wiring().flow != nullptr; }
+
 ILevelGameFlow& Level::GameFlow() {
-    auto& flow = Wiring().flow;
-    if (!flow) flow = MakeGameManagerFlow();
-    return *flow;
+    static NoGameFlow none;
+    const auto& flow = Wiring().flow;
+    return flow ? *flow : none;
 }
 
 // --- access ---

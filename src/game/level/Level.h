@@ -39,9 +39,6 @@ class LevelData;
 class LevelUI;
 class ISaveable;
 
-/// The game controller's own calls (GameManager::Instance; logged and skipped without one).
-std::shared_ptr<ILevelGameFlow> MakeGameManagerFlow();
-
 /// Scene component on the level scene's root; main thread. The life: created (Current set) →
 /// deferred creation (stage awoken) → deferred start (save loaded, stage running) → completion
 /// or exit → disabled (Current cleared) when the scene unloads. User input stays disabled from
@@ -179,8 +176,10 @@ public:
     // --- process-wide wiring ---
     static void SetHandlers(LevelHandlers handlers);
     static const LevelHandlers& Handlers();
-    /// The game controller's own calls unless replaced; null restores them.
+    /// The game flow the composition root installs; null removes it. Without one no level is
+    /// current and a completed level's result is logged as lost.
     static void SetGameFlow(std::shared_ptr<ILevelGameFlow> flow);
+    static bool HasGameFlow();
     static ILevelGameFlow& GameFlow();
 
 protected:

@@ -1,8 +1,8 @@
 // The level's analytics events: started, completed, failed, loaded from save and the player's
 // activity. House levels send none of the level events; contest levels send their room events.
+#include "economy/EconomyLinks.h"
 #include "economy/EnergyController.h"
 #include "economy/ProgressController.h"
-#include "game/GameManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelAnalytics.h"
 #include "platform/data/JsonValue.h"
@@ -60,9 +60,8 @@ void Level::TrackLevelStarted() {
         return;
     }
     const auto* save = GameSaveData::Instance();
-    auto* manager = GameManager::Instance();
-    const auto* energy = manager ? manager->Energy() : nullptr;
-    const auto* progress = manager ? manager->Progress() : nullptr;
+    const auto* energy = EconomyLinks::Energy();
+    const auto* progress = EconomyLinks::Progress();
 
     auto started = Platform::JsonValue::object();
     started["source"] = save ? save->LevelSource : std::string();

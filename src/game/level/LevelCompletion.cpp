@@ -5,7 +5,6 @@
 
 #include "economy/ViewTweens.h"
 #include "game/GameHudManager.h"
-#include "game/GameManager.h"
 #include "game/camera/RoomCamera.h"
 #include "game/level/EmojiManager.h"
 #include "game/level/Level.h"
@@ -27,33 +26,6 @@ namespace {
 
 using Wendax::Analytics::AnalyticsHelper;
 
-class GameManagerFlow final : public ILevelGameFlow {
-public:
-    const LevelSettings* CurrentLevel() const override {
-        auto* manager = GameManager::Instance();
-        // The controller's record of the level is empty once nothing is played.
-        if (!manager || manager->CurrentLevel().Id().empty()) return nullptr;
-        return &manager->CurrentLevel();
-    }
-    void CompleteLevel(const LevelCompletion& c) override {
-        if (auto* manager = Require())
-            manager->CompleteLevel(c.PhotoBefore, c.PhotoAfter, c.SpentBudget, c.Progress, c.QualityStars, c.Xp,
-                                   c.CurrencyReward, c.ShowResult, c.ShowPutUpOnAuction, c.IsLinearLevel, c.EarnedCurrency);
-    }
-    void CompleteLiveOpsLevel(const LiveOpsEventPtr& liveOpsEvent, std::shared_ptr<const RoomDesign> design,
-                              std::shared_ptr<Platform::Sprite> photoBefore, std::shared_ptr<Platform::Sprite> photoAfter) override {
-        if (auto* manager = Require())
-            manager->CompleteLiveOpsLevel(liveOpsEvent, std::move(design), std::move(photoBefore), std::move(photoAfter));
-    }
-
-private:
-    static GameManager* Require() {
-        auto* manager = GameManager::Instance();
-        if (!manager) Platform::Console::LogError("A level completed without a game controller: its result is lost");
-        return manager;
-    }
-};
-
 // Missing settings blocks are content faults: the code defaults stand in.
 std::int32_t XpForLevelStar() {
     constexpr std::int32_t codeDefault = 25;
@@ -68,8 +40,6 @@ std::int32_t XpForLevelStar() {
 }
 
 }  // namespace
-
-std::shared_ptr<ILevelGameFlow> MakeGameManagerFlow() { return std::make_shared<GameManagerFlow>(); }
 
 std::int32_t Level::StarsFor(const AbstractStage* stage, float progress) {
     if (stage && stage->Kind() == StageKind::Sorting) return stage->QualityStars();

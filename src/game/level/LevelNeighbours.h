@@ -1,8 +1,8 @@
 #pragma once
 // What the level scene uses of the game controller, of its HUD and of the subsystems above the
-// level runtime: the game controller through a small interface (its own calls by default), the
-// in-level HUD through the interface it implements, the others through handlers the
-// composition root installs.
+// level runtime: the game controller through a small interface, the in-level HUD through the
+// interface it implements, the others through handlers; the composition root installs the
+// game controller's and the handlers.
 #include <cstdint>
 #include <functional>
 #include <map>

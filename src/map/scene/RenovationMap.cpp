@@ -6,7 +6,6 @@
 #include "game/GameFlowLinks.h"
 #include "map/InputsHelper.h"
 #include "map/MapObjectsController.h"
-#include "map/RenovationMapScreen.h"
 #include "map/scene/MapCameraController.h"
 #include "map/scene/MapObjects.h"
 #include "map/scene/RenovationMapInputController.h"
@@ -79,6 +78,9 @@ RenovationMap* RenovationMap::Instance() {
 
 void RenovationMap::Awake() {
     if (!TheInstance()) TheInstance() = this;
+    InputsHelper::SetMapInputSwitch([](bool enabled) {
+        if (auto* map = Instance()) map->SetEnableUserInput(enabled);
+    });
 }
 
 void RenovationMap::OnDestroy() {
@@ -89,10 +91,6 @@ void RenovationMap::OnDestroy() {
     if (_focusHoldsInput) InputsHelper::SetInputsEnabled(InputType::UI, true);
     if (TheInstance().Get() == this) TheInstance().Reset();
 }
-
-RenovationMapScreen* RenovationMap::MapScreen() const { return dynamic_cast<RenovationMapScreen*>(_mapScreen.Get()); }
-
-void RenovationMap::SetMapScreen(RenovationMapScreen* screen) { _mapScreen = screen; }
 
 // --- opening ---
 

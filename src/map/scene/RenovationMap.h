@@ -25,7 +25,6 @@
 namespace Game {
 
 class MapObjectsController;
-class RenovationMapScreen;
 
 /// What the map hub opens the map with.
 struct RenovationMapInput {
@@ -75,8 +74,6 @@ public:
     bool EnableUserInput() const;
     void SetEnableUserInput(bool enabled);
 
-    RenovationMapScreen* MapScreen() const;
-    void SetMapScreen(RenovationMapScreen* screen);
     RenovationMapInputController* UserInput() const { return _userInput.Get(); }
     /// Found among the children on first read.
     MapCameraController* GetMapCameraController();
@@ -123,8 +120,6 @@ private:
     void AddZNeighbours(MapObject& mapObject, const Platform::Bounds& box, Platform::Vector3 direction);
     void AddNeighbourHit(MapObject& mapObject, Platform::Vector3 origin, Platform::Vector3 direction);
 
-    /// The hub screen (a RenovationMapScreen).
-    Platform::ObjectRef<Platform::Component> _mapScreen;
     Platform::ObjectRef<RenovationMapInputController> _userInput;
     Platform::ObjectRef<MapCameraController> _mapCameraController;
     std::optional<MapQualitySettings> _qualitySettings;

@@ -1,7 +1,6 @@
 #include "map/ui/MapButtons.h"
 
 #include "game/GameFlowLinks.h"
-#include "map/RenovationMapScreen.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
@@ -91,7 +90,7 @@ void RenovationMapProfileButton::InvokeAction() {
 }
 
 void RenovationMapVoteButton::InvokeAction() {
-    auto* screen = dynamic_cast<RenovationMapScreen*>(_mapScreen.Get());
+    auto* screen = dynamic_cast<IVotePopupHost*>(_mapScreen.Get());
     if (screen && screen->SetVotePopupActive(true)) ReportActivity("vote", *this);
 }
 

@@ -20,7 +20,13 @@ class Canvas;
 
 namespace Game {
 
-class RenovationMapScreen;
+/// The hub screen as its vote button reaches it.
+class IVotePopupHost {
+public:
+    virtual ~IVotePopupHost() = default;
+    /// Opens the vote popup; false while voting cannot be reached.
+    virtual bool SetVotePopupActive(bool active) = 0;
+};
 
 /// Where a screen opened over a canvas goes: above its sorting order, in front of its plane.
 struct CanvasLocation {
@@ -75,7 +81,7 @@ public:
 class RenovationMapVoteButton final : public MapUiCopyable<RenovationMapVoteButton, RenovationMapButton> {
 public:
     void InvokeAction() override;
-    /// A RenovationMapScreen.
+    /// The hub screen, an IVotePopupHost.
     Platform::ObjectRef<Platform::Component> _mapScreen;
 
 protected:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "narrative/TutorialController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 
@@ -13,9 +12,9 @@ using Platform::Tweening::Tweens;
 
 namespace {
 
-Platform::Vector2 WorldPoint(const TutorialController& controller, TrackedPoint& point) {
+Platform::Vector2 WorldPoint(const ITutorialSurface& surface, TrackedPoint& point) {
     if (auto* target = point.Target.Get()) point.Last = target->Position();
-    return controller.GameCameraToSurfacePoint(point.Last + point.Offset);
+    return surface.GameCameraToSurfacePoint(point.Last + point.Offset);
 }
 
 /// Scales the object's transform to `scale` over `duration`, as part of a hint's sequence.
@@ -56,24 +55,24 @@ void TutorialBase::OnDestroy() { Tweens::Kill(this); }
 
 // Tapping hand.
 
-Platform::Vector2 ClickTutorial::BindToWorldPosition::Point(const TutorialController& controller) {
-    return controller.GameCameraToSurfacePoint(Position + Offset);
+Platform::Vector2 ClickTutorial::BindToWorldPosition::Point(const ITutorialSurface& surface) {
+    return surface.GameCameraToSurfacePoint(Position + Offset);
 }
-Platform::Vector2 ClickTutorial::BindToUiPosition::Point(const TutorialController& controller) {
-    return controller.UiToSurfacePoint(Position + Offset);
+Platform::Vector2 ClickTutorial::BindToUiPosition::Point(const ITutorialSurface& surface) {
+    return surface.UiToSurfacePoint(Position + Offset);
 }
-Platform::Vector2 ClickTutorial::BindToUiObject::Point(const TutorialController& controller) {
+Platform::Vector2 ClickTutorial::BindToUiObject::Point(const ITutorialSurface& surface) {
     auto* target = Target.Get();
     auto* rect = target ? target->GetGameObject().GetComponent<Platform::RectTransform>() : nullptr;
     if (rect) {
-        const auto point = controller.UiObjectToSurfacePoint(*rect, Offset);
+        const auto point = surface.UiObjectToSurfacePoint(*rect, Offset);
         Last = {point.x, point.y, 0.0f};
     }
     return {Last.x, Last.y};
 }
-Platform::Vector2 ClickTutorial::BindToObject::Point(const TutorialController& controller) {
+Platform::Vector2 ClickTutorial::BindToObject::Point(const ITutorialSurface& surface) {
     if (auto* target = Target.Get()) {
-        const auto point = controller.GameCameraToSurfacePoint(target->Position() + Offset);
+        const auto point = surface.GameCameraToSurfacePoint(target->Position() + Offset);
         Last = {point.x, point.y, 0.0f};
     }
     return {Last.x, Last.y};
@@ -117,9 +116,9 @@ void ClickTutorial::SetArt(Platform::Image* image, std::shared_ptr<const Platfor
 }
 
 void ClickTutorial::ShowImpl() {
-    if (!_params || !_controller) return;
+    if (!_params || !_surface) return;
     SetSprite(_image, _normal);
-    Place(_params->Point(*_controller));
+    Place(_params->Point(*_surface));
     GetGameObject().SetActive(true);
     auto& hand = _image ? _image->GetTransform() : GetTransform();
     auto sequence = Tweens::CreateSequence();
@@ -135,22 +134,22 @@ void ClickTutorial::ShowImpl() {
 }
 
 void ClickTutorial::Update() {
-    if (_params && _controller && _params->Follows()) Place(_params->Point(*_controller));
+    if (_params && _surface && _params->Follows()) Place(_params->Point(*_surface));
 }
 
 // Sliding hand.
 
-Platform::Vector2 SlideTutorial::BindToObject::From(const TutorialController& controller) { return WorldPoint(controller, Start); }
-Platform::Vector2 SlideTutorial::BindToObject::To(const TutorialController& controller) { return WorldPoint(controller, End); }
-Platform::Vector2 SlideTutorial::BindToObjectsPair::From(const TutorialController& controller) { return WorldPoint(controller, Source); }
-Platform::Vector2 SlideTutorial::BindToObjectsPair::To(const TutorialController& controller) {
-    return WorldPoint(controller, Destination);
+Platform::Vector2 SlideTutorial::BindToObject::From(const ITutorialSurface& surface) { return WorldPoint(surface, Start); }
+Platform::Vector2 SlideTutorial::BindToObject::To(const ITutorialSurface& surface) { return WorldPoint(surface, End); }
+Platform::Vector2 SlideTutorial::BindToObjectsPair::From(const ITutorialSurface& surface) { return WorldPoint(surface, Source); }
+Platform::Vector2 SlideTutorial::BindToObjectsPair::To(const ITutorialSurface& surface) {
+    return WorldPoint(surface, Destination);
 }
-Platform::Vector2 SlideTutorial::BindToWorldPosition::From(const TutorialController& controller) {
-    return controller.GameCameraToSurfacePoint(FromPosition);
+Platform::Vector2 SlideTutorial::BindToWorldPosition::From(const ITutorialSurface& surface) {
+    return surface.GameCameraToSurfacePoint(FromPosition);
 }
-Platform::Vector2 SlideTutorial::BindToWorldPosition::To(const TutorialController& controller) {
-    return controller.GameCameraToSurfacePoint(ToPosition);
+Platform::Vector2 SlideTutorial::BindToWorldPosition::To(const ITutorialSurface& surface) {
+    return surface.GameCameraToSurfacePoint(ToPosition);
 }
 
 void SlideTutorial::ShowBindedToObject(Platform::Transform* target, Platform::Vector3 fromOffset, Platform::Vector3 toOffset, float delay) {
@@ -180,17 +179,17 @@ void SlideTutorial::SetHandVisibility(bool visible) {
 }
 
 void SlideTutorial::PlaceAt(float t) {
-    if (!_params || !_controller) return;
-    const auto from = _params->From(*_controller);
-    const auto to = _params->To(*_controller);
+    if (!_params || !_surface) return;
+    const auto from = _params->From(*_surface);
+    const auto to = _params->To(*_surface);
     const float clamped = std::clamp(t, 0.0f, 1.0f);
     Place(from + (to - from) * clamped);
 }
 
 void SlideTutorial::ShowImpl() {
-    if (!_params || !_controller) return;
-    const auto from = _params->From(*_controller);
-    const auto to = _params->To(*_controller);
+    if (!_params || !_surface) return;
+    const auto from = _params->From(*_surface);
+    const auto to = _params->To(*_surface);
     const float duration = _handMovementSpeed > 0.0f ? (to - from).Magnitude() / _handMovementSpeed : 0.0f;
     Platform::ObjectRef<Platform::Image> hand = _hand;
     // Every show draws the hand again, whatever an earlier show asked.
@@ -225,12 +224,12 @@ void SlideTutorial::ShowImpl() {
 
 // Rubbing hand.
 
-Platform::Vector2 RubTutorial::Params::Point(const TutorialController& controller) {
+Platform::Vector2 RubTutorial::Params::Point(const ITutorialSurface& surface) {
     if (auto* target = Target.Get()) _last = target->Position();
-    return controller.GameCameraToSurfacePoint(_last + Offset);
+    return surface.GameCameraToSurfacePoint(_last + Offset);
 }
-Platform::Vector2 RubTutorial::BindToWorldPosition::Point(const TutorialController& controller) {
-    return controller.GameCameraToSurfacePoint(Position + Offset);
+Platform::Vector2 RubTutorial::BindToWorldPosition::Point(const ITutorialSurface& surface) {
+    return surface.GameCameraToSurfacePoint(Position + Offset);
 }
 
 void RubTutorial::ShowBindedToObject(Platform::Transform* target, Platform::Vector3 offset, float delay) {
@@ -248,15 +247,15 @@ void RubTutorial::ShowBindedToWorldPosition(Platform::Vector3 position, Platform
 }
 
 void RubTutorial::ShowImpl() {
-    if (!_params || !_controller) return;
+    if (!_params || !_surface) return;
     GetGameObject().SetActive(true);
-    Place(_params->Point(*_controller));
+    Place(_params->Point(*_surface));
 }
 
 // Tap-and-hold hand.
 
-Platform::Vector2 TapAndHoldTutorial::BindToWorldPosition::Point(const TutorialController& controller) {
-    return controller.GameCameraToSurfacePoint(Position + Offset);
+Platform::Vector2 TapAndHoldTutorial::BindToWorldPosition::Point(const ITutorialSurface& surface) {
+    return surface.GameCameraToSurfacePoint(Position + Offset);
 }
 
 void TapAndHoldTutorial::ShowBindedToWorldPosition(Platform::Vector3 position, Platform::Vector3 offset, float delay) {
@@ -281,11 +280,11 @@ void TapAndHoldTutorial::ShowProgress(bool shown) {
 }
 
 void TapAndHoldTutorial::ShowImpl() {
-    if (!_params || !_controller) return;
+    if (!_params || !_surface) return;
     ShowProgress(false);
     if (auto* hand = _hand.Get()) hand->GetGameObject().SetActive(true);
     SetSprite(_hand, _normal);
-    Place(_params->Point(*_controller));
+    Place(_params->Point(*_surface));
     GetGameObject().SetActive(true);
     auto& hand = _hand ? _hand->GetTransform() : GetTransform();
     Platform::ObjectRef<Platform::Image> progress = _progress;
@@ -313,7 +312,7 @@ void TapAndHoldTutorial::ShowImpl() {
 }
 
 void TapAndHoldTutorial::Update() {
-    if (_params && _controller) Place(_params->Point(*_controller));
+    if (_params && _surface) Place(_params->Point(*_surface));
 }
 
 void ZoomTutorial::ShowImpl() { GetGameObject().SetActive(true); }

@@ -9,6 +9,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "narrative/tutorials/ITutorialSurface.h"
 #include "narrative/tutorials/SurfacePoints.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
@@ -18,10 +19,8 @@
 
 namespace Game {
 
-class TutorialController;
-
 /// What every hint shares: the delayed show, hiding (which stops every animation tagged with
-/// the hint) and the controller whose conversions place it. Main thread.
+/// the hint) and the surface whose conversions place it. Main thread.
 class TutorialBase : public Platform::Component {
 public:
     struct BaseParams {
@@ -30,7 +29,7 @@ public:
         float Delay = 0.0f;
     };
 
-    void Attach(const TutorialController* controller) { _controller = controller; }
+    void Attach(const ITutorialSurface* surface) { _surface = surface; }
     /// Stops the hint's animations (a pending show included), deactivates it, drops its parameters.
     void Hide() { HideImmediate(); }
     void HideImmediate();
@@ -50,7 +49,7 @@ protected:
     void Place(Platform::Vector2 point);
     void OnDestroy() override;
 
-    const TutorialController* _controller = nullptr;
+    const ITutorialSurface* _surface = nullptr;
 };
 
 template <class P>
@@ -95,7 +94,7 @@ struct TrackedPoint {
 struct ClickTutorialParams : TutorialBase::BaseParams {
     std::int32_t ClicksCount = 1;
     Platform::Vector3 Offset;
-    virtual Platform::Vector2 Point(const TutorialController& controller) = 0;
+    virtual Platform::Vector2 Point(const ITutorialSurface& surface) = 0;
     /// Whether the hand re-places itself every frame.
     virtual bool Follows() const = 0;
 };
@@ -105,12 +104,12 @@ public:
     using Params = ClickTutorialParams;
     struct BindToWorldPosition final : Params {
         Platform::Vector3 Position;
-        Platform::Vector2 Point(const TutorialController& controller) override;
+        Platform::Vector2 Point(const ITutorialSurface& surface) override;
         bool Follows() const override { return true; }
     };
     struct BindToUiPosition final : Params {
         Platform::Vector3 Position;
-        Platform::Vector2 Point(const TutorialController& controller) override;
+        Platform::Vector2 Point(const ITutorialSurface& surface) override;
         bool Follows() const override { return false; }
     };
     /// An object's place, followed while tracking; the last surface point when it is gone.
@@ -122,11 +121,11 @@ public:
     };
     /// A UI element's centre, through the HUD's canvas.
     struct BindToUiObject final : ObjectBinding {
-        Platform::Vector2 Point(const TutorialController& controller) override;
+        Platform::Vector2 Point(const ITutorialSurface& surface) override;
     };
     /// A world object's position, through the game camera.
     struct BindToObject final : ObjectBinding {
-        Platform::Vector2 Point(const TutorialController& controller) override;
+        Platform::Vector2 Point(const ITutorialSurface& surface) override;
     };
 
     static constexpr float PressScale = 0.85f;
@@ -160,8 +159,8 @@ private:
 
 /// The sliding hand: fades in at the from-point, moves to the to-point, fades out, pauses.
 struct SlideTutorialParams : TutorialBase::BaseParams {
-    virtual Platform::Vector2 From(const TutorialController& controller) = 0;
-    virtual Platform::Vector2 To(const TutorialController& controller) = 0;
+    virtual Platform::Vector2 From(const ITutorialSurface& surface) = 0;
+    virtual Platform::Vector2 To(const ITutorialSurface& surface) = 0;
 };
 
 class SlideTutorial final : public Tutorial<SlideTutorialParams> {
@@ -169,18 +168,18 @@ public:
     using Params = SlideTutorialParams;
     struct BindToObject final : Params {
         TrackedPoint Start, End;
-        Platform::Vector2 From(const TutorialController& controller) override;
-        Platform::Vector2 To(const TutorialController& controller) override;
+        Platform::Vector2 From(const ITutorialSurface& surface) override;
+        Platform::Vector2 To(const ITutorialSurface& surface) override;
     };
     struct BindToObjectsPair final : Params {
         TrackedPoint Source, Destination;
-        Platform::Vector2 From(const TutorialController& controller) override;
-        Platform::Vector2 To(const TutorialController& controller) override;
+        Platform::Vector2 From(const ITutorialSurface& surface) override;
+        Platform::Vector2 To(const ITutorialSurface& surface) override;
     };
     struct BindToWorldPosition final : Params {
         Platform::Vector3 FromPosition, ToPosition;
-        Platform::Vector2 From(const TutorialController& controller) override;
-        Platform::Vector2 To(const TutorialController& controller) override;
+        Platform::Vector2 From(const ITutorialSurface& surface) override;
+        Platform::Vector2 To(const ITutorialSurface& surface) override;
     };
 
     static constexpr float FadeTime = 0.2f;
@@ -214,7 +213,7 @@ private:
 struct RubTutorialParams : TutorialBase::BaseParams {
     TransformRef Target;
     Platform::Vector3 Offset;
-    virtual Platform::Vector2 Point(const TutorialController& controller);
+    virtual Platform::Vector2 Point(const ITutorialSurface& surface);
 
 protected:
     Platform::Vector3 _last;
@@ -225,7 +224,7 @@ public:
     using Params = RubTutorialParams;
     struct BindToWorldPosition final : Params {
         Platform::Vector3 Position;
-        Platform::Vector2 Point(const TutorialController& controller) override;
+        Platform::Vector2 Point(const ITutorialSurface& surface) override;
     };
     RubTutorial() = default;
     RubTutorial(const RubTutorial& other) = default;
@@ -240,7 +239,7 @@ protected:
 /// The tap-and-hold hand with its progress ring.
 struct TapAndHoldTutorialParams : TutorialBase::BaseParams {
     Platform::Vector3 Offset;
-    virtual Platform::Vector2 Point(const TutorialController& controller) = 0;
+    virtual Platform::Vector2 Point(const ITutorialSurface& surface) = 0;
 };
 
 class TapAndHoldTutorial final : public Tutorial<TapAndHoldTutorialParams> {
@@ -248,7 +247,7 @@ public:
     using Params = TapAndHoldTutorialParams;
     struct BindToWorldPosition final : Params {
         Platform::Vector3 Position;
-        Platform::Vector2 Point(const TutorialController& controller) override;
+        Platform::Vector2 Point(const ITutorialSurface& surface) override;
     };
     static constexpr float PressScale = 0.85f;
     static constexpr float PressTime = 0.1f;

@@ -1,13 +1,13 @@
 #include "narrative/tutorials/TutorialShade.h"
 
-#include "narrative/TutorialController.h"
-#include "narrative/tutorials/BackButtonRegistration.h"
 #include <utility>
 
+#include "narrative/tutorials/BackButtonRegistration.h"
 #include "narrative/tutorials/SurfacePoints.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Camera.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
 
 namespace Game {
@@ -42,7 +42,7 @@ Platform::Rect TutorialShade::BindToTransform::GetTargetRect(const TutorialShade
     const auto centre = target->Position();
     const Platform::Vector3 min{centre.x - Size.x / 2, centre.y - Size.y / 2, centre.z};
     const Platform::Vector3 max{centre.x + Size.x / 2, centre.y + Size.y / 2, centre.z};
-    const auto* camera = shade.Controller() ? shade.Controller()->GameCamera() : nullptr;
+    const auto* camera = shade.Surface() ? shade.Surface()->GameCamera() : nullptr;
     if (!camera) camera = Platform::Camera::Main();
     const auto a = SurfacePoints::PixelToLocal(*space, SurfacePoints::WorldToPixel(camera, min));
     const auto b = SurfacePoints::PixelToLocal(*space, SurfacePoints::WorldToPixel(camera, max));

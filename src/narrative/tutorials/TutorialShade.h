@@ -9,6 +9,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
+#include "narrative/tutorials/ITutorialSurface.h"
 #include "narrative/tutorials/SurfacePoints.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/RaycastFilter.h"
@@ -20,8 +21,6 @@ class Transform;
 }
 
 namespace Game {
-
-class TutorialController;
 
 /// On the object of its RectHoleImage, covering the overlay. Main thread.
 class TutorialShade final : public Platform::Component, public Platform::ICanvasRaycastFilter, public Wendax::IBackButtonHandler {
@@ -68,8 +67,8 @@ public:
 
     void SetImage(Wendax::UI::RectHoleImage* image) { _image = image; }
     Wendax::UI::RectHoleImage* Image() const { return _image.Get(); }
-    void Attach(const TutorialController* controller) { _controller = controller; }
-    const TutorialController* Controller() const { return _controller; }
+    void Attach(const ITutorialSurface* surface) { _surface = surface; }
+    const ITutorialSurface* Surface() const { return _surface; }
 
     /// Whether the shown shade (also while still transparent) covers the screen point (pixels):
     /// everywhere but its hole.
@@ -102,7 +101,7 @@ private:
     void Register(bool registered);
 
     Platform::ObjectRef<Wendax::UI::RectHoleImage> _image;
-    const TutorialController* _controller = nullptr;
+    const ITutorialSurface* _surface = nullptr;
     std::shared_ptr<Params> _params;
     std::function<void()> _holeTapped;
     bool _isInited = false;

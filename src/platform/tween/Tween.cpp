@@ -77,12 +77,12 @@ Tween& Tween::SetUpdate(bool unscaled) {
 }
 
 Tween& Tween::SetId(TweenId id) {
-    if (TweenCore* core = Core()) core->SetId(std::move(id));
+    if (TweenCore* core = Core()) TweenEngine::Instance().SetId(*core, std::move(id));
     return *this;
 }
 
 Tween& Tween::SetTarget(const void* target) {
-    if (TweenCore* core = Core()) core->SetTarget(target);
+    if (TweenCore* core = Core()) TweenEngine::Instance().SetTarget(*core, target);
     return *this;
 }
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/tween/TweenEngine.h"
-
 namespace Platform::Tweening {
 namespace {
 
@@ -25,28 +23,6 @@ private:
 }  // namespace
 
 TweenCore::TweenCore(double duration, Ease ease) : _duration(duration), _ease(ease) {}
-
-void TweenCore::SetId(TweenId id) {
-    if (_order == 0) {
-        _id = std::move(id);
-        return;
-    }
-    TweenEngine& engine = TweenEngine::Instance();
-    engine.Unindex(*this);
-    _id = std::move(id);
-    engine.Index(*this);
-}
-
-void TweenCore::SetTarget(const void* target) {
-    if (_order == 0) {
-        _target = target;
-        return;
-    }
-    TweenEngine& engine = TweenEngine::Instance();
-    engine.Unindex(*this);
-    _target = target;
-    engine.Index(*this);
-}
 
 bool TweenCore::Matches(const TweenId& key) const {
     if (key.IsEmpty()) return false;

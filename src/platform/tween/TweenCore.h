@@ -33,9 +33,9 @@ public:
     void SetEase(Ease ease) { _ease = ease; _curve.reset(); }
     void SetEase(std::shared_ptr<const AnimationCurve> curve) { _curve = std::move(curve); }
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
-    /// Id and target are indexed by the engine once it holds the tween.
-    void SetId(TweenId id);
-    void SetTarget(const void* target);
+    /// Plain settings: the engine indexes a held tween by them, so it is the one to change them.
+    void SetId(TweenId id) { _id = std::move(id); }
+    void SetTarget(const void* target) { _target = target; }
     const TweenId& Id() const { return _id; }
     const void* Target() const { return _target; }
     TweenCallback& OnStart() { return _onStart; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
@@ -240,6 +241,18 @@ void TweenEngine::Insert(Bucket& bucket, TweenCore& tween) {
 void TweenEngine::Erase(Bucket& bucket, const TweenCore& tween) {
     auto it = Position(bucket, tween);
     if (it != bucket.end() && *it == &tween) bucket.erase(it);
+}
+
+void TweenEngine::SetId(TweenCore& tween, TweenId id) {
+    Unindex(tween);
+    tween.SetId(std::move(id));
+    Index(tween);
+}
+
+void TweenEngine::SetTarget(TweenCore& tween, const void* target) {
+    Unindex(tween);
+    tween.SetTarget(target);
+    Index(tween);
 }
 
 void TweenEngine::Index(TweenCore& tween) {

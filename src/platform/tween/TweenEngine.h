@@ -64,9 +64,9 @@ public:
     /// How many live tweens and sequences fit without growing the slot storage.
     std::size_t Capacity() const { return _slots.capacity(); }
 
-    /// Keeps the id and target index in step with a held tween (TweenCore's setters call these).
-    void Index(TweenCore& tween);
-    void Unindex(TweenCore& tween);
+    /// A held tween's id and target, kept in step with the index Kill, Complete and IsTweening look in.
+    void SetId(TweenCore& tween, TweenId id);
+    void SetTarget(TweenCore& tween, const void* target);
 
 private:
     class BusyScope;
@@ -91,6 +91,8 @@ private:
     const Bucket* FindBucket(const TweenId& key) const;
     /// The first tween of `key`'s bucket created after `after` and before `before`, or null.
     TweenCore* NextIndexed(const TweenId& key, std::uint64_t after, std::uint64_t before);
+    void Index(TweenCore& tween);
+    void Unindex(TweenCore& tween);
     static void Insert(Bucket& bucket, TweenCore& tween);
     static void Erase(Bucket& bucket, const TweenCore& tween);
     void Collect();

@@ -313,6 +313,22 @@ TEST_F(LevelTest, CompletionHandsStarsExperienceBudgetAndEarnedCurrencyToTheGame
     EXPECT_EQ(_flow->Completions.size(), 1u) << "a second report hands no second result";
 }
 
+TEST_F(LevelTest, WithoutAGameFlowNoLevelIsCurrentAndACompletedLevelsResultIsReportedLost) {
+    Level::SetGameFlow(nullptr);
+    EXPECT_FALSE(Level::HasGameFlow());
+    EXPECT_EQ(Level::GameFlow().CurrentLevel(), nullptr);
+    auto& level = StartLevel();
+    Platform::ConsoleCapture console;
+    level.CompleteStage(Stage());
+    RunFrames(1);
+    EXPECT_EQ(console.Count("A level completed without a game flow: its result is lost"), 1u);
+    EXPECT_TRUE(_flow->Completions.empty());
+
+    Level::SetGameFlow(_flow);
+    EXPECT_TRUE(Level::HasGameFlow());
+    EXPECT_EQ(&Level::GameFlow(), _flow.get());
+}
+
 TEST_F(LevelTest, AContestLevelCompletesWithoutStarsOrTheNormalCompletion) {
     auto event = std::make_shared<Game::LiveOpsEvent>();
     event->roomName = "room_7";

@@ -1,4 +1,4 @@
-#include "map/ui/MapHubContent.h"
+#include "map/MapHubContent.h"
 
 #include <cstdint>
 #include <map>
