@@ -83,7 +83,7 @@
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/RecyclingLink.h"
-#include "recycling/RecyclingScreenView.h"
+#include "recycling/RecyclingScreenContent.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/CloudSaveContent.h"
 #include "screens/ResultScreen.h"
@@ -425,7 +425,7 @@ Platform::Scene& Load() {
     RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);
     PopupsContent::Register();
     MapPopupsContent::Register();
-    RecyclingScreenView::Register();
+    RecyclingScreenContent::Register();
     CloudSaveContent::Register();
     CloudSaveGameLinks::SetGameLayer(&CloudSaveGameLayer::Shared());
     SettingsContent::Register([](Platform::GameObject& row) -> ILanguageSelector* {
