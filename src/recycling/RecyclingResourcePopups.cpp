@@ -28,22 +28,6 @@ namespace {
 using Platform::Tweening::Ease;
 using Platform::Tweening::Tweens;
 
-Platform::Tweening::Tween ScaleTo(Platform::Transform& transform, float scale, float duration, Ease ease, const void* id) {
-    Platform::ObjectRef<Platform::GameObject> held(&transform.GetGameObject());
-    return Tweens::To<float>(
-               [held] {
-                   auto* object = held.Get();
-                   return object ? object->GetTransform().LocalScale().x : 0.0f;
-               },
-               [held](float value) {
-                   if (auto* object = held.Get()) object->GetTransform().SetLocalScale({value, value, value});
-               },
-               scale, duration)
-        .SetEase(ease)
-        .SetUpdate(true)
-        .SetId(id);
-}
-
 Platform::Tweening::Tween FadeTo(Platform::Image& image, float alpha, float duration, const void* id) {
     Platform::ObjectRef<Platform::Image> held(&image);
     return Tweens::To<float>([held] { return held ? held->GetColor().a : 0.0f; },
@@ -66,6 +50,18 @@ void SetSprite(const Platform::ObjectRef<Platform::Image>& image, const std::str
 }
 
 }  // namespace
+
+Platform::Tweening::Tween RecyclingScaleTo(Platform::GameObject& object, float scale, float duration, Ease ease, const void* id) {
+    Platform::ObjectRef<Platform::GameObject> held(&object);
+    return Tweens::To<float>([held] { return held ? held->GetTransform().LocalScale().x : 0.0f; },
+                             [held](float value) {
+                                 if (held) held->GetTransform().SetLocalScale({value, value, value});
+                             },
+                             scale, duration)
+        .SetEase(ease)
+        .SetUpdate(true)
+        .SetId(id);
+}
 
 // ---- Load popup
 
@@ -134,7 +130,7 @@ void RecyclingResourceLoadPopup::Open(Options options) {
     Tweens::Kill(this);
     content->GetGameObject().SetActive(true);
     Platform::ObjectRef<RecyclingResourceLoadPopup> self(this);
-    ScaleTo(content->GetTransform(), 1.0f, AnimationDuration, Ease::OutBack, this).OnComplete([self] {
+    RecyclingScaleTo(content->GetGameObject(), 1.0f, AnimationDuration, Ease::OutBack, this).OnComplete([self] {
         if (!self) return;
         self->_inTransition = false;
         if (self->TutorialActive()) self->Highlight();
@@ -200,7 +196,7 @@ void RecyclingResourceLoadPopup::Hide() {
         if (auto next = std::exchange(self->_next, std::nullopt)) self->Open(std::move(*next));
     };
     if (!content) return hidden();
-    ScaleTo(content->GetTransform(), 0.0f, AnimationDuration, Ease::InBack, this).OnComplete(hidden);
+    RecyclingScaleTo(content->GetGameObject(), 0.0f, AnimationDuration, Ease::InBack, this).OnComplete(hidden);
 }
 
 void RecyclingResourceLoadPopup::OnTapCompleted(Platform::Vector2 position) {
@@ -342,7 +338,7 @@ void RecyclingResourceHintPopup::Show() {
     }
     if (auto* content = _content.Get()) {
         content->GetGameObject().SetActive(true);
-        ScaleTo(content->GetTransform(), 1.0f, _animationDuration, Ease::OutBack, this);
+        RecyclingScaleTo(content->GetGameObject(), 1.0f, _animationDuration, Ease::OutBack, this);
     }
 }
 
@@ -357,7 +353,7 @@ void RecyclingResourceHintPopup::Hide() {
     }
     if (auto* content = _content.Get()) {
         Platform::ObjectRef<Platform::GameObject> body(&content->GetGameObject());
-        ScaleTo(content->GetTransform(), 0.0f, _animationDuration, Ease::InBack, this).OnComplete([body] {
+        RecyclingScaleTo(content->GetGameObject(), 0.0f, _animationDuration, Ease::InBack, this).OnComplete([body] {
             if (body) body->SetActive(false);
         });
     }

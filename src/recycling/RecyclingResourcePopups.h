@@ -15,6 +15,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -26,6 +27,11 @@ namespace Game {
 
 class RecyclingScreen;
 class UIRecyclingObjectSlot;
+
+/// Scales the object evenly to `scale` on unscaled time, tagged with `id`: the popups' and the
+/// state views' show and hide.
+Platform::Tweening::Tween RecyclingScaleTo(Platform::GameObject& object, float scale, float duration,
+                                           Platform::Tweening::Ease ease, const void* id);
 
 /// Main thread; lives as long as its screen.
 class RecyclingResourceLoadPopup final : public Platform::Component {

@@ -37,19 +37,6 @@ Platform::Vector3 PositionOf(const Platform::Component* component) {
     return component ? component->GetGameObject().GetTransform().Position() : Platform::Vector3{};
 }
 
-/// Scales the object's transform on unscaled time, tagged with `id`.
-Platform::Tweening::Tween ScaleTo(Platform::GameObject& object, float scale, float duration, Ease ease, const void* id) {
-    Platform::ObjectRef<Platform::GameObject> held(&object);
-    return Tweens::To<float>([held] { return held ? held->GetTransform().LocalScale().x : 0.0f; },
-                             [held](float value) {
-                                 if (held) held->GetTransform().SetLocalScale({value, value, value});
-                             },
-                             scale, duration)
-        .SetEase(ease)
-        .SetUpdate(true)
-        .SetId(id);
-}
-
 /// The pending callback, run once with `result`.
 void Report(std::function<void(bool)>& pending, bool result) {
     if (auto callback = std::exchange(pending, nullptr)) callback(result);
@@ -454,7 +441,7 @@ void UIRecyclingObjectProcessingState::OnSetActive(std::function<void()>) {
     for (auto* part : {_timerContainer ? &_timerContainer->GetGameObject() : nullptr, _skipButton ? &_skipButton->GetGameObject() : nullptr})
         if (part) {
             part->SetActive(true);
-            ScaleTo(*part, 1.0f, Duration, Ease::OutBack, this);
+            RecyclingScaleTo(*part, 1.0f, Duration, Ease::OutBack, this);
         }
     if (auto* button = _skipButton.Get()) button->SetInteractable(true);
     UpdateValues();
@@ -464,12 +451,12 @@ void UIRecyclingObjectProcessingState::OnSetActive(std::function<void()>) {
 void UIRecyclingObjectProcessingState::OnSetInactive(std::function<void()> callback) {
     StopRefresh();
     auto* timer = _timerContainer ? &_timerContainer->GetGameObject() : nullptr;
-    if (auto* skip = _skipButton ? &_skipButton->GetGameObject() : nullptr) ScaleTo(*skip, 0.0f, Duration, Ease::InBack, this);
+    if (auto* skip = _skipButton ? &_skipButton->GetGameObject() : nullptr) RecyclingScaleTo(*skip, 0.0f, Duration, Ease::InBack, this);
     if (!timer) {
         if (callback) callback();
         return;
     }
-    ScaleTo(*timer, 0.0f, Duration, Ease::InBack, this).OnComplete([callback = std::move(callback)] {
+    RecyclingScaleTo(*timer, 0.0f, Duration, Ease::InBack, this).OnComplete([callback = std::move(callback)] {
         if (callback) callback();
     });
 }
@@ -777,21 +764,27 @@ void RecyclingScreen::Fly(Currency type, std::int32_t amount, Platform::Vector3 
                           std::function<void()> landed, std::function<void()> done) {
     auto* resources = _resourcesContainer.Get();
     auto* root = resources ? resources->FxRoot() : nullptr;
+    auto options = FlightOptions(type, amount, root ? &root->GetTransform() : nullptr, source, target);
+    options.FlyEndRepeatFx = std::move(landed);
+    options.Callback = std::move(done);
+    auto particles = std::make_shared<FlyingCurrencyFx::ParticleList>();
+    _resourceParticles.push_back(particles);
+    FlyingCurrencyFx::Show(std::move(options), particles);
+}
+
+FlyingCurrencyFx::ShowOptions RecyclingScreen::FlightOptions(Currency type, std::int32_t amount, Platform::Transform* parent,
+                                                             Platform::Vector3 source, Platform::Vector3 target) {
     FlyingCurrencyFx::ShowOptions options;
     options.SetCurrency(type);
     options.SetCurrencyAmount(amount);
-    options.Parent = root ? &root->GetTransform() : nullptr;
+    options.Parent = parent;
     options.SourcePosition = source;
     options.TargetPosition = target;
     options.UseImageNativeSize = true;
     options.IsFeedbackActive = true;
     options.StartingScaleMin = 1.6f;
     options.StartingScaleMax = 2.0f;
-    options.FlyEndRepeatFx = std::move(landed);
-    options.Callback = std::move(done);
-    auto particles = std::make_shared<FlyingCurrencyFx::ParticleList>();
-    _resourceParticles.push_back(particles);
-    FlyingCurrencyFx::Show(std::move(options), particles);
+    return options;
 }
 
 std::size_t RecyclingScreen::FlyingParticles() const {

@@ -428,6 +428,9 @@ public:
     RecyclingResourceHintPopup* HintPopup() const { return _resourceHintPopup.Get(); }
     /// Particles still flying.
     std::size_t FlyingParticles() const;
+    /// A flight of recycling's particles (native size, feedback, starting scale 1.6 to 2).
+    static FlyingCurrencyFx::ShowOptions FlightOptions(Currency type, std::int32_t amount, Platform::Transform* parent,
+                                                       Platform::Vector3 source, Platform::Vector3 target);
 
     Platform::ObjectRef<Wendax::UI::WenButton> _touchBlocker, _closeButton;
     Platform::ObjectRef<RecyclingResourcesContainer> _resourcesContainer;

@@ -173,16 +173,7 @@ void UIRecyclingController::OnResourceAddedFromWorld(Currency currency, std::int
     ++_flyingResourceCount;
     auto source = own->GetTransform().TransformPoint({local.x, local.y, 0});
     source.z = target->GetTransform().Position().z;
-    FlyingCurrencyFx::ShowOptions options;
-    options.SetCurrency(currency);
-    options.SetCurrencyAmount(amount);
-    options.Parent = &own->GetTransform();
-    options.SourcePosition = source;
-    options.TargetPosition = target->GetTransform().Position();
-    options.UseImageNativeSize = true;
-    options.IsFeedbackActive = true;
-    options.StartingScaleMin = 1.6f;
-    options.StartingScaleMax = 2.0f;
+    auto options = RecyclingScreen::FlightOptions(currency, amount, &own->GetTransform(), source, target->GetTransform().Position());
     Platform::ObjectRef<UIRecyclingController> self(this);
     options.Callback = [self, generation = _flightsGeneration] {
         // A hide since the flight began already zeroed the count.
