@@ -165,9 +165,11 @@ void UIRecyclingController::HideAnimated() {
 void UIRecyclingController::OnResourceAddedFromWorld(Currency currency, std::int32_t amount, Platform::Vector2 screenPoint) {
     auto* own = GetComponent<Platform::RectTransform>();
     auto* target = _recyclingButtonRoot.Get();
+    // The camera that draws the HUD (none for an overlay canvas).
+    const auto* canvas = GetComponent<Platform::Canvas>();
+    const auto* camera = canvas ? canvas->RootCanvas().WorldCamera() : GameManager::UiCamera();
     Platform::Vector2 local;
-    if (!own || !target ||
-        !Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*own, screenPoint, GameManager::UiCamera(), local))
+    if (!own || !target || !Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*own, screenPoint, camera, local))
         return;
     ShowAnimated();
     ++_flyingResourceCount;

@@ -43,12 +43,16 @@ protected:
         object.LoadedResources.clear();
         for (const auto& slot : slots) object.LoadedResources.push_back({slot.resource, 0});
         object.TargetResources = std::move(slots);
+        object.Tools = {{Currency::Saw, 1}};
+        object.RecyclingDuration = 600;
     }
     void Processing(std::int32_t index, double secondsLeft) {
         auto& object = Record(index);
         object.State = State::Processing;
+        object.Tools = {{Currency::Saw, 1}};
+        // Half a second to spare, so that the whole seconds shown hold while the test looks.
         object.RecyclingDuration = static_cast<std::int32_t>(secondsLeft) + 10;
-        object.RecyclingStartTime = Controller().GetCurrentDateTime().AddSeconds(-10);
+        object.RecyclingStartTime = Controller().GetCurrentDateTime() - Platform::TimeSpan::FromSeconds(9.5);
     }
     void Ready(std::int32_t index, std::vector<RecyclingResourceSlotSettings> tools) {
         auto& object = Record(index);
@@ -231,7 +235,7 @@ TEST_F(RecyclingScreenTest, ASkipChargesOnceAndTheClaimViewSlidesIn) {
     auto* view = StateView<UIRecyclingObjectProcessingState>();
     ASSERT_NE(view, nullptr);
     const auto price = view->SkipPrice();
-    ASSERT_EQ(price, 10);
+    ASSERT_EQ(price, 11) << "600.5 s at 60 s a gem";
     Press(view->_skipButton.Get());
     Press(view->_skipButton.Get());
     view->SkipProcessing();
@@ -267,7 +271,7 @@ TEST_F(RecyclingScreenTest, ClaimingTheLastToolStartsTheNextOrderWhoseViewSlides
 TEST_F(RecyclingScreenTest, TheScreenClosesWhenRecyclingStopsBeingAvailableAndTutorialsItCannotShowReportFalse) {
     std::vector<bool> reports;
     const auto report = [&](bool done) { reports.push_back(done); };
-    UIRecyclingController::ShowLoadResourceTutorial(0, 0, report);
+    UIRecyclingController::ShowLoadResourceTutorial(0, 0, report);  // no screen
     Order(0, {{Currency::Paper, 5}});
     Processing(1, 100);
     Record(1).State = State::Locked;

@@ -86,7 +86,7 @@ Game::GameHudNeighbours ScreenTest::HudNeighbours(Platform::GameObject& hudRoot)
 Game::RecyclingScreen* ScreenTest::Open() {
     recycling->Link().OpenRecyclingScreen({});
     Game::RecyclingScreen* screen = nullptr;
-    StepUntil([&] { return (screen = Screen()) != nullptr; });
+    StepUntil([&] { return (screen = Screen()) != nullptr && screen->Controller(); });
     return screen;
 }
 

@@ -80,7 +80,7 @@ protected:
     /// The player's touch on the HUD's button; whether the screen opened.
     bool OpenScreen() {
         button->OpenRecyclingScreen();
-        return StepUntil([&] { return Screen() != nullptr; });
+        return StepUntil([&] { return Screen() != nullptr && Screen()->Controller(); });
     }
     /// The slot's touch, then the load button of its popup.
     bool LoadSlot(std::int32_t slot) {
@@ -89,8 +89,8 @@ protected:
         return true;
     }
     bool SkipProcessing() {
-        auto* view = StateView<UIRecyclingObjectProcessingState>();
-        if (!view || !view->IsActive()) return false;
+        UIRecyclingObjectProcessingState* view = nullptr;
+        if (!StepUntil([&] { return (view = StateView<UIRecyclingObjectProcessingState>()) && view->IsActive(); })) return false;
         Press(view->_skipButton.Get());
         return Object().State == RecyclingObjectState::ReadyToClaim;
     }
