@@ -85,7 +85,7 @@
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/RecyclingLink.h"
-#include "recycling/RecyclingScreenView.h"
+#include "recycling/RecyclingScreenContent.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/CloudSaveContent.h"
 #include "screens/ResultScreen.h"
@@ -427,7 +427,7 @@ Platform::Scene& Load() {
     RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);
     PopupsContent::Register();
     MapPopupsContent::Register();
-    RecyclingScreenView::Register();
+    RecyclingScreenContent::Register();
     CloudSaveContent::Register();
     CloudSaveGameLinks::SetGameLayer(&CloudSaveGameLayer::Shared());
     SettingsContent::Register([](Platform::GameObject& row) -> ILanguageSelector* {

@@ -275,7 +275,7 @@ const std::vector<Currency>& RecyclingController::GetAvailableResources() const 
     return _settings.RecyclableResources();
 }
 
-std::string RecyclingController::GetResourceIcon(Currency currency) const {
+std::string RecyclingController::GetResourceIcon(Currency currency) {
     const auto* library = ResourcesLibrary::Instance();
     const auto* pile = library ? library->GetResourceDescriptor(currency, ResourcePackType::Pack0) : nullptr;
     return pile ? pile->smallIcon : std::string();

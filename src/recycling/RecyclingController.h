@@ -95,7 +95,7 @@ public:
     static std::int32_t AvailableObjectsCount(const RecyclingSettings& settings, std::int32_t completedMissions);
     const std::vector<Currency>& GetAvailableResources() const;
     /// The small icon of the currency's first pile picture; empty when the library has none.
-    std::string GetResourceIcon(Currency currency) const;
+    static std::string GetResourceIcon(Currency currency);
     /// `count` missing units at the settings' unit price, rounded up.
     ResourceValue GetResourcePrice(Currency resourceType, std::int32_t count) const;
     /// Gems for skipping `seconds` of processing, rounded up; never below 0. None when the

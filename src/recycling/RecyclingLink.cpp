@@ -4,22 +4,47 @@
 
 #include "platform/core/Console.h"
 #include "recycling/RecyclingController.h"
+#include "recycling/UIRecyclingController.h"
 
 namespace Game {
 
 RecyclingLink::RecyclingLink(std::function<RecyclingController*()> current)
-    : _current(std::move(current)), _screen([this] { return Current(); }) {}
+    : _current(std::move(current)) {}
 
 void RecyclingLink::Attach(RecyclingController& controller) {
+    // The open screen shows the previous build's records.
+    if (auto* screen = RecyclingScreen::Current(); screen && screen->Controller() != &controller) screen->ForceClose();
     _stateChanged =
         controller.StateChanged().Subscribe([this](const std::string& objectId, RecyclingObjectState state) {
             RaiseStateChanged(objectId, state);
-            _screen.ShowState();
         });
-    // Recycling stopped being available: the screen goes.
-    _synchronized = controller.Synchronized().Subscribe([this](bool synced) {
-        if (!synced) _screen.Close();
-    });
+    _addedFromWorld = controller.RecyclingResourceAddedFromWorld().Subscribe(
+        [this](Currency currency, std::int32_t amount, Platform::Vector2 at) { _resourceAddedFromWorld.Raise(currency, amount, at); });
+}
+
+void RecyclingLink::OpenRecyclingScreen(std::function<void()> closed) {
+    if (!Open(nullptr, closed) && closed && !RecyclingScreen::Current() && !*_opening) closed();
+}
+
+bool RecyclingLink::OpenRecyclingScreen(const RecyclingScreenInput& input, std::function<void()> closed) {
+    return Open(std::make_shared<const RecyclingScreenInput>(input), std::move(closed));
+}
+
+bool RecyclingLink::Open(std::shared_ptr<const RecyclingScreenInput> input, std::function<void()> closed) {
+    if (*_opening || RecyclingScreen::Current()) return false;
+    if (!IsRecyclingAvailable()) {
+        Platform::Console::LogWarning("Recycling: recycling is not available now; the recycling screen stays closed.");
+        return false;
+    }
+    *_opening = true;
+    RecyclingScreen::Show(
+        std::move(input),
+        [opening = _opening, closed = std::move(closed)](const std::any&) {
+            *opening = false;
+            if (closed) closed();
+        },
+        false, {}, [opening = _opening](RecyclingScreen&) { *opening = false; });
+    return true;
 }
 
 RecyclingController* RecyclingLink::ForCommand(const std::string& dropped) const {
@@ -94,25 +119,26 @@ void RecyclingLink::ForcePrepareRecyclingObject(const std::string& objectId) {
 }
 
 void RecyclingLink::ShowOpenRecyclingScreenTutorial(std::function<void()> opened) {
-    _screen.ShowOpenRecyclingScreenTutorial(std::move(opened));
+    if (auto* button = UIRecyclingController::Instance()) return button->ShowOpenRecyclingScreenTutorial(std::move(opened));
+    Platform::Console::LogWarning("Recycling: the HUD has no recycling button to highlight.");
 }
 
 void RecyclingLink::ShowLoadResourceTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
                                              std::function<void(bool)> done) {
-    _screen.ShowLoadResourceTutorial(objectIndex, slotIndex, std::move(done));
+    UIRecyclingController::ShowLoadResourceTutorial(objectIndex, slotIndex, std::move(done));
 }
 
 void RecyclingLink::ShowProcessingSkipTutorial(std::function<void(std::int32_t)> grant,
                                                std::function<void(bool)> done) {
-    _screen.ShowProcessingSkipTutorial(std::move(grant), std::move(done));
+    UIRecyclingController::ShowProcessingSkipTutorial(std::move(grant), std::move(done));
 }
 
 void RecyclingLink::ShowClaimToolTutorial(std::int32_t objectIndex, std::int32_t slotIndex,
                                           std::function<void(bool)> done) {
-    _screen.ShowClaimToolTutorial(objectIndex, slotIndex, std::move(done));
+    UIRecyclingController::ShowClaimToolTutorial(objectIndex, slotIndex, std::move(done));
 }
 
-void RecyclingLink::ForceCloseRecyclingScreen() { _screen.Close(); }
+void RecyclingLink::ForceCloseRecyclingScreen() { UIRecyclingController::ForceCloseRecyclingScreen(); }
 
 std::int32_t RecyclingLink::GetAvailableRecyclingObjectsCount() const {
     const auto* controller = Current();

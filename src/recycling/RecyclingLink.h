@@ -1,6 +1,6 @@
 #pragma once
-// The economy's recycling: the recycling controller of the game layer's current build, and the
-// stand-in recycling screen over it.
+// The economy's recycling: the recycling controller of the game layer's current build; its screen
+// and its tutorials go to the recycling screen and the HUD's recycling button.
 #include <functional>
 #include <map>
 #include <string>
@@ -8,7 +8,8 @@
 
 #include "economy/IRecycling.h"
 #include "platform/core/Event.h"
-#include "recycling/StandInRecyclingScreen.h"
+#include "platform/math/Vector2.h"
+#include "recycling/RecyclingScreen.h"
 
 namespace Game {
 
@@ -22,11 +23,16 @@ class RecyclingLink final : public IRecycling {
 public:
     explicit RecyclingLink(std::function<RecyclingController*()> current);
 
-    /// The build's controller: its StateChanged is raised here and its Synchronized(false) closes
-    /// the screen, until the next Attach (a listener left on a gone controller does nothing).
+    /// The build's controller: its StateChanged and RecyclingResourceAddedFromWorld are raised
+    /// here until the next Attach; a screen open over the previous one closes.
     void Attach(RecyclingController& controller);
     RecyclingController* Current() const { return _current ? _current() : nullptr; }
-    StandInRecyclingScreen& Screen() { return _screen; }
+    Platform::Event<Currency, std::int32_t, Platform::Vector2>& ResourceAddedFromWorld() { return _resourceAddedFromWorld; }
+
+    void OpenRecyclingScreen(std::function<void()> closed) override;
+    /// Opens the screen with the input unless one is open or opening (then `closed` is dropped);
+    /// false then.
+    bool OpenRecyclingScreen(const RecyclingScreenInput& input, std::function<void()> closed);
 
     std::int32_t CompletedOrdersCount() const override;
     std::int32_t CompletedPredefinedOrdersCount() const override;
@@ -63,10 +69,14 @@ private:
     /// The current controller; null, logged with what was dropped, while there is none.
     RecyclingController* ForCommand(const std::string& dropped) const;
 
+    bool Open(std::shared_ptr<const RecyclingScreenInput> input, std::function<void()> closed);
+
     std::function<RecyclingController*()> _current;
-    StandInRecyclingScreen _screen;
+    /// A screen was asked for and has not loaded yet; shared with the request's callbacks.
+    std::shared_ptr<bool> _opening = std::make_shared<bool>(false);
+    Platform::Event<Currency, std::int32_t, Platform::Vector2> _resourceAddedFromWorld;
     Platform::Subscription _stateChanged;
-    Platform::Subscription _synchronized;
+    Platform::Subscription _addedFromWorld;
 };
 
 }  // namespace Game

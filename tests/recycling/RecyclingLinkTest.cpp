@@ -59,13 +59,6 @@ TEST_F(RecyclingLinkTest, TheLinkAnswersWithTheCurrentControllerAndRelaysItsChan
                                              object.TargetResources[static_cast<std::size_t>(slot)].count);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{FirstObject, State::Processing}}));
     EXPECT_EQ(link->GetRecyclingObjectsCount(State::Processing), 1);
-
-    // Recycling stops being available: the open screen goes.
-    ASSERT_TRUE(recycling.Screen().Open());
-    recycling.Controller().SetIsSynced(true);
-    EXPECT_TRUE(recycling.Screen().IsOpen());
-    recycling.Controller().SetIsSynced(false);
-    EXPECT_FALSE(recycling.Screen().IsOpen());
 }
 
 TEST_F(RecyclingLinkTest, WithoutAControllerNothingIsThereAndCommandsAreDroppedWithALine) {
@@ -79,7 +72,10 @@ TEST_F(RecyclingLinkTest, WithoutAControllerNothingIsThereAndCommandsAreDroppedW
     link.UnlockRecyclingObject(FirstObject);
     link.AddRecyclingResource(Currency::Paper, 2, {}, "recycle_step");
     EXPECT_EQ(console.Count("no recycling runs now"), 2u);
-    EXPECT_FALSE(link.Screen().Open()) << "no screen without recycling";
+    bool closed = false;
+    EXPECT_FALSE(link.OpenRecyclingScreen(RecyclingScreenInput{}, {})) << "no screen without recycling";
+    link.OpenRecyclingScreen([&] { closed = true; });
+    EXPECT_TRUE(closed) << "told at once";
     std::vector<bool> reports;
     link.ShowLoadResourceTutorial(0, 0, [&](bool done) { reports.push_back(done); });
     EXPECT_EQ(reports, std::vector<bool>{false});

@@ -47,7 +47,6 @@ InstalledRecycling::~InstalledRecycling() {
         links.Recycling = nullptr;
         Game::EconomyLinks::Install(links);
     }
-    _link->Screen().Close();
     _controller.reset();
 }
 
@@ -56,6 +55,83 @@ void InstalledRecycling::Rebuild() {
     _controller.reset();
     _controller = std::make_unique<Game::RecyclingController>(_data, _settings);
     _link->Attach(*_controller);
+}
+
+}  // namespace RecyclingTests
+
+#include "recycling/RecyclingScreenContent.h"
+#include "ui/screens/UIScreenLayout.h"
+#include "state/GameSaveData.h"
+
+namespace RecyclingTests {
+
+void ScreenTest::SetUp() {
+    ResultScreenTest::SetUp();
+    Game::RecyclingScreenContent::Register();
+    recycling = std::make_unique<InstalledRecycling>(RecyclingSettingsBlock());
+}
+
+void ScreenTest::TearDown() {
+    if (auto* screen = Screen()) screen->ForceClose();
+    StepUntil([] { return Wendax::UIScreenLayout::FindScreen<Game::RecyclingScreen>() == nullptr; });
+    recycling.reset();
+    ResultScreenTest::TearDown();
+}
+
+Game::GameHudNeighbours ScreenTest::HudNeighbours(Platform::GameObject& hudRoot) {
+    button = &Game::UIRecyclingController::Build(hudRoot);
+    return {.RecyclingControl = button};
+}
+
+Game::RecyclingScreen* ScreenTest::Open() {
+    recycling->Link().OpenRecyclingScreen({});
+    Game::RecyclingScreen* screen = nullptr;
+    StepUntil([&] { return (screen = Screen()) != nullptr && screen->Controller(); });
+    return screen;
+}
+
+Game::RecyclingObject& ScreenTest::Record(std::int32_t index) {
+    auto objects = Controller().GetRecyclingObjects();
+    return *Controller().FindRecyclingObject(Controller().GetRecyclingObjectId(*objects.at(static_cast<std::size_t>(index))));
+}
+
+Game::UIRecyclingObject* ScreenTest::ObjectView(std::int32_t index) const {
+    auto* screen = Screen();
+    return screen && screen->Objects() ? screen->Objects()->At(index) : nullptr;
+}
+
+Game::UIRecyclingObjectSlot* ScreenTest::LoadingSlot(std::int32_t object, std::int32_t slot) const {
+    auto* view = StateView<Game::UIRecyclingObjectLoadingState>(object);
+    return view ? view->Slot(slot) : nullptr;
+}
+
+Game::UIRecyclingObjectSlot* ScreenTest::ToolSlot(std::int32_t object, std::int32_t slot) const {
+    auto* view = StateView<Game::UIRecyclingObjectClaimState>(object);
+    return view ? view->Slot(slot) : nullptr;
+}
+
+bool ScreenTest::Select(Game::UIRecyclingObjectSlot* slot) {
+    if (!slot) return false;
+    Press(slot->SlotButton());
+    return StepUntil([&] { return Popup().IsOpen() && !Popup().InTransition(); });
+}
+
+bool ScreenTest::Settle() {
+    return StepUntil([&] {
+        auto* screen = Screen();
+        return !screen || (screen->FlyingParticles() == 0 && !Popup().InTransition());
+    });
+}
+
+void ScreenTest::Press(Wendax::UI::WenButton* button) {
+    ASSERT_NE(button, nullptr);
+    button->Press();
+}
+
+std::int32_t ScreenTest::Held(Game::Currency currency) { return Game::GameSaveData::Instance()->GetCurrency(currency); }
+
+void ScreenTest::Hold(Game::Currency currency, std::int32_t amount) {
+    Game::GameSaveData::Instance()->SetCurrency(currency, amount, "test");
 }
 
 }  // namespace RecyclingTests

@@ -30,7 +30,6 @@ public:
     void Rebuild();
     Game::RecyclingController& Controller() { return *_controller; }
     Game::RecyclingLink& Link() { return *_link; }
-    Game::StandInRecyclingScreen& Screen() { return _link->Screen(); }
     const Game::RecyclingObject& First() const { return _data.RecyclingObjects.at(FirstObject); }
 
     Game::RecyclingData _data;
@@ -39,6 +38,53 @@ public:
 private:
     std::unique_ptr<Game::RecyclingController> _controller;
     std::shared_ptr<Game::RecyclingLink> _link;
+};
+
+}  // namespace RecyclingTests
+
+#include <functional>
+
+#include "recycling/RecyclingScreen.h"
+#include "recycling/UIRecyclingController.h"
+#include "screens/ResultScreenTestSupport.h"
+
+namespace RecyclingTests {
+
+/// The shipped recycling screen over the test's recycling, with the screen framework, the HUD
+/// and its recycling button; frames of 10 ms.
+class ScreenTest : public ResultScreenTests::ResultScreenTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    Game::GameHudNeighbours HudNeighbours(Platform::GameObject& hudRoot) override;
+    /// The recycling settings the test runs on (default: TutorialSettings).
+    virtual Game::RecyclingSettings RecyclingSettingsBlock() const { return TutorialSettings(); }
+
+    /// Opens the screen through the economy's recycling and runs frames until it is shown.
+    Game::RecyclingScreen* Open();
+    Game::RecyclingScreen* Screen() const { return Game::RecyclingScreen::Current(); }
+    Game::RecyclingController& Controller() { return recycling->Controller(); }
+    Game::RecyclingObject& Record(std::int32_t index = 0);
+    Game::UIRecyclingObject* ObjectView(std::int32_t index = 0) const;
+    template <class T>
+    T* StateView(std::int32_t index = 0) const {
+        auto* object = ObjectView(index);
+        return object ? object->View<T>() : nullptr;
+    }
+    /// Slot `slot` of the object's loading view (or its claim view).
+    Game::UIRecyclingObjectSlot* LoadingSlot(std::int32_t object, std::int32_t slot) const;
+    Game::UIRecyclingObjectSlot* ToolSlot(std::int32_t object, std::int32_t slot) const;
+    Game::RecyclingResourceLoadPopup& Popup() const { return *Screen()->LoadPopup(); }
+    /// Taps the slot and runs frames until the popup has opened.
+    bool Select(Game::UIRecyclingObjectSlot* slot);
+    /// Frames until no particle flies and no popup moves.
+    bool Settle();
+    static void Press(Wendax::UI::WenButton* button);
+    static std::int32_t Held(Game::Currency currency);
+    static void Hold(Game::Currency currency, std::int32_t amount);
+
+    std::unique_ptr<InstalledRecycling> recycling;
+    Game::UIRecyclingController* button = nullptr;
 };
 
 }  // namespace RecyclingTests

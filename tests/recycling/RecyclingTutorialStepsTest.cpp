@@ -1,6 +1,6 @@
-// The recycling walkthroughs of the story over the recycling controller and the stand-in screen:
-// what each part highlights, the waits between the parts, the top-up, the skip gems and the parts
-// left out.
+// The recycling walkthroughs of the story over the recycling controller and the shipped recycling
+// screen, played through its buttons: what each part highlights, the waits between the parts, the
+// top-up, the skip gems and the parts left out.
 #include "narrative/story/RecyclingTutorialSteps.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "state/GameSaveData.h"
-#include "support/FrameLoopFixture.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace {
 
@@ -29,14 +29,13 @@ class WalkthroughHost : public Platform::Component {};
 
 double Now() { return Platform::FrameLoop::Instance().Time(); }
 
-class RecyclingWalkthroughTest : public TestSupport::FrameLoopTest {
+class RecyclingWalkthroughTest : public RecyclingTests::ScreenTest {
 protected:
+    RecyclingSettings RecyclingSettingsBlock() const override { return settings; }
     void SetUp() override {
-        FrameLoopTest::SetUp();
-        Wendax::WenGameSaveData::SetDataProvider(GameSaveData::CreateDataProvider());
+        ScreenTest::SetUp();
         save = GameSaveData::Instance();
         ASSERT_NE(save, nullptr);
-        recycling = std::make_unique<RecyclingTests::InstalledRecycling>(settings);
         host = &Platform::GameObject::Create("GameManager").AddComponent<WalkthroughHost>();
         NarrativeEnvironment environment;
         environment.Host = [this]() -> Platform::Component* { return host; };
@@ -52,9 +51,7 @@ protected:
     void TearDown() override {
         step.reset();
         NarrativeEnvironment::Install({});
-        recycling.reset();
-        EconomyLinks::Reset();
-        FrameLoopTest::TearDown();
+        ScreenTest::TearDown();
     }
     void Start(T type, NarrativeActionStepDataPtr record = nullptr, std::string object = RecyclingTests::FirstObject) {
         stepSettings.StepType = type;
@@ -71,22 +68,46 @@ protected:
         const double start = Now();
         while (!done()) {
             if (Now() - start > 30.0) return -1.0;
-            RunFrames(1);
+            Step();
         }
         return Now() - start;
     }
     double UntilLogged(const std::string& text, std::size_t times = 1) {
         return Until([&] { return console.Count("Tutorial step " + text) >= times; });
     }
-    static double Frame() { return Platform::FrameLoop::Instance().FrameStep().TotalSeconds(); }
+    static double Frame() { return 0.01; }
     const RecyclingObject& Object() const { return recycling->First(); }
-    StandInRecyclingScreen& Screen() { return recycling->Screen(); }
-    RecyclingController& Controller() { return recycling->Controller(); }
+    /// The player's touch on the HUD's button; whether the screen opened.
+    bool OpenScreen() {
+        button->OpenRecyclingScreen();
+        return StepUntil([&] { return Screen() != nullptr && Screen()->Controller(); });
+    }
+    /// The slot's touch, then the load button of its popup.
+    bool LoadSlot(std::int32_t slot) {
+        if (!Select(LoadingSlot(0, slot))) return false;
+        Press(Popup()._loadButton.Get());
+        return true;
+    }
+    bool SkipProcessing() {
+        UIRecyclingObjectProcessingState* view = nullptr;
+        if (!StepUntil([&] { return (view = StateView<UIRecyclingObjectProcessingState>()) && view->IsActive(); })) return false;
+        Press(view->_skipButton.Get());
+        return Object().State == RecyclingObjectState::ReadyToClaim;
+    }
+    bool ClaimTool(std::int32_t slot) {
+        if (!StepUntil([&] { return ToolSlot(0, slot) != nullptr; })) return false;
+        Press(ToolSlot(0, slot)->SlotButton());
+        return Object().IsToolClaimed(slot) || Object().State != RecyclingObjectState::ReadyToClaim;
+    }
+    void CloseScreen() {
+        if (auto* screen = Screen()) screen->ForceClose();
+        StepUntil([] { return Wendax::UIScreenLayout::FindScreen<RecyclingScreen>() == nullptr; });
+    }
+    bool IsOpen() const { return Screen() != nullptr; }
     /// The skip's gems for what is left of the processing now.
     std::int32_t SkipPrice() { return *Controller().GetSkipProcessingPrice(Controller().GetRemainingProcessingTime(Object()).TotalSeconds()); }
 
     RecyclingSettings settings = RecyclingTests::TutorialSettings();
-    std::unique_ptr<RecyclingTests::InstalledRecycling> recycling;
     GameSaveData* save = nullptr;
     WalkthroughHost* host = nullptr;
     std::vector<std::string> journal;
@@ -112,25 +133,25 @@ TEST_F(RecyclingWalkthroughTest, TheFirstOrderIsWalkedThroughPartByPartWithItsWa
     EXPECT_EQ(journal, (std::vector<std::string>{"button shown animated"}));
     EXPECT_EQ(console.Count("Tutorial step 400_recycling_track_tap_2"), 1u);
 
-    RunFrames(5);
+    for (int frame = 0; frame < 5; ++frame) Step();
     EXPECT_EQ(console.Count("Tutorial step 410"), 0u) << "waits for the screen";
-    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(OpenScreen());
     EXPECT_WAIT(UntilLogged("410_recycling_first_slot_load_2"), 0.7);
-    ASSERT_TRUE(Screen().LoadSlot(0, 0));
+    ASSERT_TRUE(LoadSlot(0));
     EXPECT_WAIT(UntilLogged("420_recycling_second_slot_load_2"), 0.7);
-    ASSERT_TRUE(Screen().LoadSlot(0, 1));
+    ASSERT_TRUE(LoadSlot(1));
     EXPECT_EQ(Object().State, RecyclingObjectState::Processing);
     EXPECT_WAIT(UntilLogged("430_recycling_skip_timer_2"), 3.0);
     EXPECT_EQ(SkipPrice(), 2) << "what is left of 120 s at 60 s a gem";
     EXPECT_EQ(save->GetCurrency(Currency::Gems), 3 + 2) << "the skip is granted";
     EXPECT_TRUE(record->IsAchievedGemsForSkip);
     EXPECT_EQ(journal.back(), "counter 0 5");
-    ASSERT_TRUE(Screen().SkipProcessing(0));
+    ASSERT_TRUE(SkipProcessing());
     EXPECT_WAIT(UntilLogged("440_recycling_get_tool_2"), 2.0);
-    ASSERT_TRUE(Screen().ClaimTool(0, 1));
+    ASSERT_TRUE(ClaimTool(1));
     EXPECT_WAIT(UntilLogged("440_recycling_get_tool_2", 2), 0.7);
-    ASSERT_TRUE(Screen().ClaimTool(0, 0));
-    EXPECT_WAIT(Until([&] { return !Screen().IsOpen(); }), 1.0);
+    ASSERT_TRUE(ClaimTool(0));
+    EXPECT_WAIT(Until([&] { return !IsOpen(); }), 1.0);
     EXPECT_FALSE(completed);
     EXPECT_WAIT(Until([&] { return completed; }), 0.5);
     EXPECT_EQ(save->GetCurrency(Currency::Gems), 3);
@@ -145,14 +166,14 @@ TEST_F(RecyclingWalkthroughTest, AResumedWalkthroughSkipsWhatIsDoneAndGrantsTheS
     save->SetCurrency(Currency::Paper, 4, "test");
     save->SetCurrency(Currency::Plastic, 6, "test");
     save->SetCurrency(Currency::Gems, 0, "test");
-    ASSERT_TRUE(Screen().Open());
-    ASSERT_TRUE(Screen().LoadSlot(0, 0));
-    ASSERT_TRUE(Screen().LoadSlot(0, 1));
-    Screen().Close();
+    ASSERT_TRUE(OpenScreen());
+    ASSERT_TRUE(LoadSlot(0));
+    ASSERT_TRUE(LoadSlot(1));
+    CloseScreen();
 
     auto record = std::make_shared<NarrativeActionRecyclingTutorialStepData>();
     Start(T::RecyclingTutorial, record);
-    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(OpenScreen());
     // Both slots are full: straight from the screen's 0.7 s to the skip.
     EXPECT_WAIT(UntilLogged("430_recycling_skip_timer_2"), 0.7);
     EXPECT_EQ(console.Count("Tutorial step 41"), 0u);
@@ -161,9 +182,9 @@ TEST_F(RecyclingWalkthroughTest, AResumedWalkthroughSkipsWhatIsDoneAndGrantsTheS
 
     // The game restarts before the skip: a new step over the same record.
     step.reset();
-    Screen().Close();
+    CloseScreen();
     Start(T::RecyclingTutorial, record);
-    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(OpenScreen());
     EXPECT_WAIT(UntilLogged("430_recycling_skip_timer_2", 2), 0.7);
     EXPECT_EQ(save->GetCurrency(Currency::Gems), 2) << "granted once per record";
 }
@@ -171,14 +192,14 @@ TEST_F(RecyclingWalkthroughTest, AResumedWalkthroughSkipsWhatIsDoneAndGrantsTheS
 TEST_F(RecyclingWalkthroughTest, APartTheScreenCannotShowReportsFalseAndCostsNoWait) {
     Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     Start(T::RecyclingTutorial);
-    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(OpenScreen());
     ASSERT_GE(UntilLogged("410_recycling_first_slot_load_2"), 0.0);
     // The screen closes under the highlighted slot: the part reports false, the next one follows
     // without the 0.7 s and reports false at once (no screen), and so do the tool parts; only the
     // second after the tools (which the parts take whatever they reported) and the closing 0.5 s
     // are left.
     const double closed = Now();
-    Screen().Close();
+    CloseScreen();
     ASSERT_GE(Until([&] { return completed; }), 0.0);
     EXPECT_WAIT(Now() - closed, 1.5);
     EXPECT_EQ(console.Count("Tutorial step 420_recycling_second_slot_load_2"), 1u);
@@ -222,13 +243,13 @@ TEST_F(RecyclingWalkthroughTest, TheLoadingHalfFillsBothSlotsAndClosesTheScreen)
     EXPECT_EQ(save->GetCurrency(Currency::Paper), 4);
     EXPECT_EQ(save->GetCurrency(Currency::Plastic), 6);
     EXPECT_EQ(console.Count("Tutorial step 230_recycling_track_tap"), 1u);
-    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(OpenScreen());
     EXPECT_WAIT(UntilLogged("240_recycling_first_slot_load"), 0.7);
-    ASSERT_TRUE(Screen().LoadSlot(0, 0));
+    ASSERT_TRUE(LoadSlot(0));
     EXPECT_WAIT(UntilLogged("250_recycling_second_slot_load"), 0.7);
-    ASSERT_TRUE(Screen().LoadSlot(0, 1));
+    ASSERT_TRUE(LoadSlot(1));
     EXPECT_WAIT(Until([&] { return completed; }), 0.5);
-    EXPECT_FALSE(Screen().IsOpen());
+    EXPECT_FALSE(IsOpen());
     EXPECT_EQ(Object().State, RecyclingObjectState::Processing);
 }
 
@@ -240,17 +261,17 @@ TEST_F(RecyclingWalkthroughTest, TheClaimingHalfWithOneToolShowsOnlyTheFirstTool
     Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     save->SetCurrency(Currency::Paper, 1, "test");
     save->SetCurrency(Currency::Gems, 2, "test");
-    ASSERT_TRUE(Screen().Open());
-    ASSERT_TRUE(Screen().LoadSlot(0, 0));
-    ASSERT_TRUE(Screen().SkipProcessing(0));
-    Screen().Close();
+    ASSERT_TRUE(OpenScreen());
+    ASSERT_TRUE(LoadSlot(0));
+    ASSERT_TRUE(SkipProcessing());
+    CloseScreen();
 
     Start(T::ClaimRecyclingTools);
-    ASSERT_TRUE(Screen().Open());
+    ASSERT_TRUE(OpenScreen());
     EXPECT_WAIT(UntilLogged("290_recycling_get_tool"), 0.7);
     EXPECT_EQ(console.Count("Recycling: tool 1 is highlighted"), 0u);
     EXPECT_EQ(console.Count("Recycling: tool 0 is highlighted"), 1u);
-    ASSERT_TRUE(Screen().ClaimTool(0, 0));
+    ASSERT_TRUE(ClaimTool(0));
     EXPECT_WAIT(Until([&] { return completed; }), 1.5);
     EXPECT_EQ(save->GetCurrency(Currency::Saw), 1);
 }
@@ -266,9 +287,9 @@ TEST_F(RecyclingWalkthroughTest, TheInstantKindsHideTheButtonUnlockOnlyTheFirstT
     EXPECT_TRUE(Object().IsPredefined);
 
     save->SetCurrency(Currency::Paper, 4, "test");
-    ASSERT_TRUE(Screen().Open());
-    ASSERT_TRUE(Screen().LoadSlot(0, 0));
-    Screen().Close();
+    ASSERT_TRUE(OpenScreen());
+    ASSERT_TRUE(LoadSlot(0));
+    CloseScreen();
     Start(T::UnlockRecyclingObject);
     EXPECT_FALSE(Object().IsSlotBelowTarget(0)) << "already unlocked: nothing changes";
 

@@ -1,50 +1,83 @@
+// The HUD's recycling button: shown where asked once recycling is unlocked, sliding in and out,
+// shown for the flights of resources collected in the world, the no-internet notice while
+// recycling is unavailable, and the open lesson.
 #include "recycling/UIRecyclingController.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "RecyclingTestSupport.h"
-#include "platform/scene/GameObject.h"
-#include "support/FrameLoopFixture.h"
+#include "screens/NoInternetConnectionPopup.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace {
 
-/// Recycling unlocked, as the economy hands it out.
-class UIRecyclingControllerTest : public TestSupport::FrameLoopTest {
+using namespace Game;
+
+class UIRecyclingControllerTest : public RecyclingTests::ScreenTest {
 protected:
-    void SetUp() override {
-        FrameLoopTest::SetUp();
-        recycling = std::make_unique<RecyclingTests::InstalledRecycling>();
-        recycling->Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
-    }
-    void TearDown() override {
-        recycling.reset();
-        FrameLoopTest::TearDown();
-    }
-    std::unique_ptr<RecyclingTests::InstalledRecycling> recycling;
+    Platform::GameObject& ButtonObject() const { return button->ButtonRect()->GetGameObject(); }
+    bool Shown() const { return ButtonObject().ActiveSelf(); }
 };
 
-TEST_F(UIRecyclingControllerTest, TheButtonShowsAndHidesAtOnceOrScaling) {
-    auto& hud = Platform::GameObject::Create("Hud");
-    auto& button = hud.CreateChild("RecyclingButton");
-    auto& controller = hud.AddComponent<Game::UIRecyclingController>();
-    controller.SetButton(&button);
+TEST_F(UIRecyclingControllerTest, TheButtonShowsOnlyOnceUnlockedAndSlidesInAndOut) {
+    Step();
+    button->SetRecyclingButtonVisible(true, false);
+    EXPECT_FALSE(Shown()) << "recycling is locked";
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
+    EXPECT_TRUE(Shown()) << "the unlock shows it";
+    EXPECT_TRUE(StepUntil([&] { return button->ButtonRect()->AnchoredPosition() == Platform::Vector2(0, 0); }));
 
-    controller.SetRecyclingButtonVisible(false, false);
-    EXPECT_FALSE(button.ActiveSelf());
-    controller.SetRecyclingButtonVisible(true, true);
-    EXPECT_TRUE(button.ActiveSelf());
-    EXPECT_EQ(Platform::Vector3(0, 0, 0), button.GetTransform().LocalScale()) << "grows from nothing";
-    for (int i = 0; i < 10; ++i) Advance(50);
-    EXPECT_EQ(Platform::Vector3(1, 1, 1), button.GetTransform().LocalScale());
+    button->SetRecyclingButtonVisible(false, true);
+    EXPECT_TRUE(Shown()) << "sliding out";
+    EXPECT_TRUE(StepUntil([&] { return !Shown(); }));
+    EXPECT_EQ(button->ButtonRect()->AnchoredPosition(), UIRecyclingController::HiddenButtonOffset);
+    button->SetRecyclingButtonVisible(true, false);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(button->ButtonRect()->AnchoredPosition(), Platform::Vector2(0, 0)) << "at once";
+}
 
-    controller.SetRecyclingButtonVisible(false, true);
-    Advance(100);
-    EXPECT_TRUE(button.ActiveSelf()) << "still shrinking";
-    for (int i = 0; i < 10; ++i) Advance(50);
-    EXPECT_FALSE(button.ActiveSelf());
-    EXPECT_TRUE(hud.ActiveSelf()) << "only the button";
+TEST_F(UIRecyclingControllerTest, UnavailableRecyclingOpensTheNoInternetNotice) {
+    Step();
+    button->OpenRecyclingScreen();
+    EXPECT_TRUE(StepUntil([] { return Wendax::UIScreenLayout::FindScreen<NoInternetConnectionPopup>() != nullptr; }));
+    EXPECT_EQ(RecyclingScreen::Current(), nullptr);
+}
+
+TEST_F(UIRecyclingControllerTest, WorldResourcesShowTheButtonUntilTheirLastFlightAndAHideAtOnceEndsTheCount) {
+    Step();
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
+    Controller().AddRecyclingResource(Currency::Paper, 3, Platform::Vector2{540, 960}, "test");
+    Controller().AddRecyclingResource(Currency::Metal, 2, Platform::Vector2{300, 900}, "test");
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(button->FlyingResourceCount(), 2);
+    ASSERT_TRUE(StepUntil([&] { return button->FlyingResourceCount() == 0; }));
+    EXPECT_TRUE(StepUntil([&] { return !Shown(); })) << "hidden after the last flight";
+
+    // A hide at once mid-flight: the count is 0 and the late flight ends change nothing.
+    Controller().AddRecyclingResource(Currency::Paper, 3, Platform::Vector2{540, 960}, "test");
+    EXPECT_EQ(button->FlyingResourceCount(), 1);
+    button->SetRecyclingButtonVisible(true, false);
+    button->SetRecyclingButtonVisible(false, false);
+    EXPECT_EQ(button->FlyingResourceCount(), 0);
+    EXPECT_FALSE(Shown());
+    for (int frame = 0; frame < 300; ++frame) Step();
+    EXPECT_EQ(button->FlyingResourceCount(), 0);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(UIRecyclingControllerTest, TheOpenLessonEndsAtTheTouchAndTheScreenOpensNotInteractable) {
+    Step();
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
+    button->SetRecyclingButtonVisible(true, false);
+    int opened = 0;
+    recycling->Link().ShowOpenRecyclingScreenTutorial([&] { ++opened; });
+    for (int frame = 0; frame < 20; ++frame) Step();
+    Press(button->ButtonRect()->GetComponent<Wendax::UI::WenButton>());
+    EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(StepUntil([&] { return Screen() != nullptr; }));
+    EXPECT_FALSE(Screen()->Interactable()) << "the lesson goes on on the screen";
+    Press(button->ButtonRect()->GetComponent<Wendax::UI::WenButton>());
+    EXPECT_EQ(opened, 1) << "once";
 }
 
 }  // namespace

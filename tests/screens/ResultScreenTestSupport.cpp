@@ -60,7 +60,7 @@ void ResultScreenTest::SetUp() {
     Game::EconomyLinks::SetGameFlow(&_flow);
 
     auto& hudRoot = Platform::GameObject::Create("HUD");
-    _hud = &Game::GameHudTemplate::Build(hudRoot);
+    _hud = &Game::GameHudTemplate::Build(hudRoot, HudNeighbours(hudRoot));
     hudRoot.SetActive(true);
     _flow.hud = _hud;
     Game::ScreensContent::Register();

@@ -13,6 +13,7 @@
 #include "economy/EconomyTestSupport.h"
 #include "economy/ProgressController.h"
 #include "game/GameHudManager.h"
+#include "game/GameHudTemplate.h"
 #include "platform/core/Console.h"
 #include "screens/ResultScreen.h"
 #include "services/audio/AudioServiceStub.h"
@@ -50,6 +51,8 @@ protected:
     void TearDown() override;
     /// The settings hub the test reads (default: Settings above).
     virtual std::string SettingsText() const { return Settings; }
+    /// The HUD's parts from the features above, built on the HUD's root (default: none).
+    virtual Game::GameHudNeighbours HudNeighbours(Platform::GameObject& /*hudRoot*/) { return {}; }
 
     /// The experience controller over the save's record at that level and XP (0-based level).
     Game::ProgressController& Progress(std::int32_t level, std::int32_t xp);
