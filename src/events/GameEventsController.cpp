@@ -380,7 +380,7 @@ void GameEventsController::CompleteEvent(GameEvent& gameEvent, bool sync) {
 void GameEventsController::RemoveRecord(const GameEvent& gameEvent) {
     const auto id = gameEvent.Id;
     _activeEventsById.erase(id);
-    _data.ActiveEvents.remove_if([&](const GameEvent& record) { return &record == &gameEvent; });
+    _data.ActiveEvents.remove_if([&](const GameEvent& record) { return record.Id == id; });
 }
 
 void GameEventsController::QueueScreen(const char* actionName, const std::string& eventId) {

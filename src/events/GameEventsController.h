@@ -219,6 +219,10 @@ private:
     /// Reached level of a pair: the level when it is the last one and full, else the one below.
     std::int32_t ReachedLevel(const GameEventProgressSettings& settings, std::int32_t level, std::int32_t points) const;
     bool Counts(const GameEventRewardSettings& reward, bool isPremiumActivated) const;
+    /// The first counting, unclaimed reward of the slots or levels 0 to `last`, walked upwards or,
+    /// `fromLast`, downwards.
+    std::optional<RewardRef> FindNotClaimedReward(const GameEvent& gameEvent, const std::vector<GameEventLevelRewardsSettings>& list,
+                                                  std::int32_t last, bool isFree, bool isPremiumActivated, bool fromLast) const;
     void RemoveRecord(const GameEvent& gameEvent);
     const GameEventRewardsSettings& RequireRewards(const GameEvent& gameEvent) const;
     Platform::DateTime Now() const;

@@ -237,14 +237,23 @@ void GameEventsController::ClaimAllAvailableRewards(const GameEvent& gameEvent) 
                 Give(reward.reward, CompletionPlacement, gameEvent.Id, i + freeCount, reward.rewardType);
 }
 
+std::optional<GameEventsController::RewardRef> GameEventsController::FindNotClaimedReward(
+    const GameEvent& gameEvent, const std::vector<GameEventLevelRewardsSettings>& list, std::int32_t last, bool isFree,
+    bool isPremiumActivated, bool fromLast) const {
+    last = std::min(last, Count(list) - 1);
+    for (std::int32_t step = 0; step <= last; ++step) {
+        const auto i = fromLast ? last - step : step;
+        for (const auto& reward : list[static_cast<std::size_t>(i)].rewards)
+            if (Counts(reward, isPremiumActivated) && !IsEventRewardClaimed(gameEvent, i, isFree, reward.rewardType))
+                return RewardRef{i, reward.rewardType};
+    }
+    return std::nullopt;
+}
+
 std::optional<GameEventsController::RewardRef> GameEventsController::GetFirstNotClaimedFreeReward(const GameEvent& gameEvent) const {
     const auto& settings = RequireRewards(gameEvent);
-    const bool premium = IsEventPremiumActivated(gameEvent.Id);
-    for (std::int32_t i = 0; i < Count(settings.freeRewards); ++i)
-        for (const auto& reward : settings.freeRewards[static_cast<std::size_t>(i)].rewards)
-            if (Counts(reward, premium) && !IsEventRewardClaimed(gameEvent, i, true, reward.rewardType))
-                return RewardRef{i, reward.rewardType};
-    return std::nullopt;
+    return FindNotClaimedReward(gameEvent, settings.freeRewards, Count(settings.freeRewards) - 1, true,
+                                IsEventPremiumActivated(gameEvent.Id), false);
 }
 
 bool GameEventsController::IsAnyNotClaimedFreeReward(const GameEvent& gameEvent) const {
@@ -253,21 +262,15 @@ bool GameEventsController::IsAnyNotClaimedFreeReward(const GameEvent& gameEvent)
 
 bool GameEventsController::IsAnyNotClaimedFreeReward(const GameEvent& gameEvent, const GameEventRewardsSettings& rewardsSettings,
                                                      bool isPremiumActivated) const {
-    for (std::int32_t i = 0; i < Count(rewardsSettings.freeRewards); ++i)
-        for (const auto& reward : rewardsSettings.freeRewards[static_cast<std::size_t>(i)].rewards)
-            if (Counts(reward, isPremiumActivated) && !IsEventRewardClaimed(gameEvent, i, true, reward.rewardType)) return true;
-    return false;
+    return FindNotClaimedReward(gameEvent, rewardsSettings.freeRewards, Count(rewardsSettings.freeRewards) - 1, true,
+                                isPremiumActivated, false)
+        .has_value();
 }
 
 std::optional<GameEventsController::RewardRef> GameEventsController::GetLastNotClaimedReward(const GameEvent& gameEvent) const {
     const auto& settings = RequireRewards(gameEvent);
-    const bool premium = IsEventPremiumActivated(gameEvent.Id);
-    const auto reached = std::min(GetEventReachedLevel(gameEvent.Id), Count(settings.levelRewards) - 1);
-    for (std::int32_t i = reached; i >= 0; --i)
-        for (const auto& reward : settings.levelRewards[static_cast<std::size_t>(i)].rewards)
-            if (Counts(reward, premium) && !IsEventRewardClaimed(gameEvent, i, false, reward.rewardType))
-                return RewardRef{i, reward.rewardType};
-    return std::nullopt;
+    return FindNotClaimedReward(gameEvent, settings.levelRewards, GetEventReachedLevel(gameEvent.Id), false,
+                                IsEventPremiumActivated(gameEvent.Id), true);
 }
 
 bool GameEventsController::IsAnyNotClaimedReward(const GameEvent& gameEvent) const {
@@ -276,11 +279,9 @@ bool GameEventsController::IsAnyNotClaimedReward(const GameEvent& gameEvent) con
 
 bool GameEventsController::IsAnyNotClaimedReward(const GameEvent& gameEvent, const GameEventRewardsSettings& rewardsSettings,
                                                  bool isPremiumActivated) const {
-    const auto reached = std::min(GetEventReachedLevel(gameEvent.Id), Count(rewardsSettings.levelRewards) - 1);
-    for (std::int32_t i = 0; i <= reached; ++i)
-        for (const auto& reward : rewardsSettings.levelRewards[static_cast<std::size_t>(i)].rewards)
-            if (Counts(reward, isPremiumActivated) && !IsEventRewardClaimed(gameEvent, i, false, reward.rewardType)) return true;
-    return false;
+    return FindNotClaimedReward(gameEvent, rewardsSettings.levelRewards, GetEventReachedLevel(gameEvent.Id), false,
+                                isPremiumActivated, false)
+        .has_value();
 }
 
 bool GameEventsController::IsAnyNotClaimedReward(const std::string& eventId) const {

@@ -363,6 +363,27 @@ TEST_F(GameEventsControllerTest, ARewardIsClaimedOnce) {
     EXPECT_FALSE(events.IsEventRewardClaimed(record, 0, true, GameEventRewardType::Default));
 }
 
+TEST_F(GameEventsControllerTest, TheQueriesFindTheRewardsLeftToClaim) {
+    using Ref = GameEventsController::RewardRef;
+    auto& events = Build(Events({EventJson("p", Ten.AddSeconds(-10), 100)}, SideLists("p", 3)));
+    auto& record = *Record("p");
+    EXPECT_EQ(events.GetFirstNotClaimedFreeReward(record), (Ref{0, GameEventRewardType::Default}));
+    EXPECT_FALSE(events.IsAnyNotClaimedReward(record)) << "no level reached";
+    EXPECT_TRUE(events.IsAnyNotClaimedReward("p")) << "the free slots";
+    EXPECT_FALSE(events.GetLastNotClaimedReward(record));
+
+    *record.ProgressData = {2, 5, 2, 5};
+    record.RewardsData->FreeRewardClaimed(0, GameEventRewardType::Default);
+    record.RewardsData->RewardClaimed(2, GameEventRewardType::Default);
+    EXPECT_EQ(events.GetFirstNotClaimedFreeReward(record), (Ref{1, GameEventRewardType::Default}));
+    EXPECT_EQ(events.GetLastNotClaimedReward(record), (Ref{2, GameEventRewardType::Premium}));
+    record.RewardsData->RewardClaimed(2, GameEventRewardType::Premium);
+    EXPECT_EQ(events.GetLastNotClaimedReward(record), (Ref{1, GameEventRewardType::Default}));
+    EXPECT_TRUE(events.IsEventNotificationActive("p"));
+    EXPECT_FALSE(events.IsEventNotificationActive("none"));
+    EXPECT_THROW(events.IsEventRewardTypeUnlocked(record, GameEventRewardType::None), Platform::ArgumentException);
+}
+
 // Premium daily rewards.
 
 TEST_F(GameEventsControllerTest, PremiumRewardsComeBackAtEachRefreshTime) {
