@@ -134,18 +134,25 @@ public:
 
 namespace {
 
-/// The game events as the office's houses pin asks them: no event owns a level scene yet.
+/// The game events as the office's houses pin asks them.
 class OfficeEventHouses final : public IOfficeEventHouses {
 public:
     explicit OfficeEventHouses(const std::shared_ptr<ControllerFeature<GameEventsController>>& events) : _events(events) {}
-    std::string GetEventIdForLevelScene(const std::string&) const override { return {}; }
+    std::string GetEventIdForLevelScene(const std::string& levelScene) const override {
+        auto* controller = Controller();
+        return controller ? controller->GetEventIdForLevelScene(levelScene) : std::string();
+    }
     bool IsEventActive(const std::string& eventId) const override {
-        auto feature = _events.lock();
-        auto* controller = feature ? feature->Get() : nullptr;
+        auto* controller = Controller();
         return controller && controller->IsEventActive(eventId);
     }
 
 private:
+    GameEventsController* Controller() const {
+        auto feature = _events.lock();
+        return feature ? feature->Get() : nullptr;
+    }
+
     std::weak_ptr<ControllerFeature<GameEventsController>> _events;
 };
 
@@ -185,7 +192,14 @@ void AddGameFeatures(GameFeatureRegistry& features) {
     HudButton::SetEventEndTimes([weak = std::weak_ptr(events)](const std::string& eventId) -> std::optional<Platform::DateTime> {
         auto feature = weak.lock();
         auto* controller = feature ? feature->Get() : nullptr;
-        return controller ? controller->GetEventEndTime(eventId) : std::nullopt;
+        if (!controller || !controller->FindEvent(eventId)) return std::nullopt;
+        return controller->GetEventEndTime(eventId);
+    });
+    // The decoration model's items that show only while their event runs.
+    DecorGameLayer::SetEventActiveQuery([weak = std::weak_ptr(events)](const std::string& eventId) {
+        auto feature = weak.lock();
+        auto* controller = feature ? feature->Get() : nullptr;
+        return controller && controller->IsEventActive(eventId);
     });
     features.Add(std::make_shared<ControllerFeature<RecyclingController>>(
         GameManager::RecyclingControllerStep, [](const GameFeatureContext& context) {

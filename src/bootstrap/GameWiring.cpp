@@ -34,6 +34,7 @@
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/AbstractShelf.h"
 #include "map/HouseRoomDecoration.h"
+#include "events/GameEventsController.h"
 #include "map/MapObjectsController.h"
 #include "narrative/TutorialController.h"
 #include "narrative/actions/IngameActionsScheduler.h"
@@ -162,6 +163,13 @@ MapObjectsController* CurrentMapObjects() {
     return map ? map->Get() : nullptr;
 }
 
+GameEventsController* CurrentGameEvents() {
+    auto* manager = GameManager::Instance();
+    auto* feature = manager ? manager->Features().Find(GameManager::GameEventsControllerStep) : nullptr;
+    auto* events = dynamic_cast<ControllerFeature<GameEventsController>*>(feature);
+    return events ? events->Get() : nullptr;
+}
+
 void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions,
                           const std::shared_ptr<TutorialController>& tutorials) {
     LevelHandlers level;
@@ -169,6 +177,10 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
     SetRoomScreenshotModeQuery(RoomScreenshot::LoadRoomForScreenshotMode);
     level.MissionIndexOfScene = MissionIndexOfScene;
     level.MapHouseOfScene = MapHouseOfScene;
+    level.IsGameEventLevelScene = [](const std::string& sceneName) {
+        const auto* events = CurrentGameEvents();
+        return events && events->IsEventLevelScene(sceneName);
+    };
     level.SetActionsLocation = [actions](LevelActionsLocation location) { actions->SetLocation(QueueLocation(location)); };
     level.SetTutorialGameCamera = [tutorials](Platform::Camera* camera) { tutorials->SetGameCamera(camera); };
     level.HideAllTutorials = [tutorials] { tutorials->HideAll(); };

@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class GameEventsController;
 class IngameActionsScheduler;
 class MapObjectsController;
 class TutorialController;
@@ -15,6 +16,8 @@ namespace GameWiring {
 
 /// The map controller of the game layer's current build, or null.
 MapObjectsController* CurrentMapObjects();
+/// The events controller of the game layer's current build, or null.
+GameEventsController* CurrentGameEvents();
 
 /// The level's game flow (the game controller), the level's and its HUD's handlers and the input's
 /// touch blockers: the mission index from the settings hub's missions, the map house of a scene,

@@ -1,41 +1,256 @@
 #pragma once
-// Timed game events. Until events are built the calendar is empty: no event is active and a sync
-// has no deadline to re-check.
+// The calendar of timed game events over the save's "GameEventsData" and the hub's
+// "_gameEventsSettings": on the network clock it begins each configured event inside its window
+// once its missions lock matches, moves begun events through their states, completes them with
+// what the player earned, and tells its listeners. Events also carry progress levels filled with
+// points, reward tracks with free slots and one entry per level, and premium daily rewards that
+// come back on a fixed interval.
+//
+// Timers: one pending state pass waits for the nearest deadline (a start, an end, a new event's
+// end) and one pending premium pass for the nearest refresh time; each new pass replaces the
+// pending one of its kind.
+//
+// Sections: life and timers, queries, state changes, the house level, view content, progress,
+// rewards, premium daily rewards.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "events/GameEventsViewLibrary.h"
+#include "map/PendingDelay.h"
+#include "platform/core/Event.h"
 #include "platform/data/DateTime.h"
-
+#include "platform/math/Vector3.h"
+#include "platform/runtime/Cancellation.h"
 #include "services/time/ITimedControllers.h"
+#include "state/GameEventsData.h"
+#include "state/GameEventsSettings.h"
+
+namespace Platform {
+class Scene;
+}
 
 namespace Game {
 
-class GameEventsData;
-class GameEventsSettings;
+class IEntity;
 
-/// Made by each build of the game layer over the save's "GameEventsData" record and the
-/// "_gameEventsSettings" block, which outlive it. Main thread.
+/// Made by each build of the game layer over the save's record and the hub's block, which outlive
+/// it. Main thread.
 class GameEventsController final : public Wendax::ITimedController {
 public:
-    GameEventsController(GameEventsData& data, const GameEventsSettings& settings) : _data(data), _settings(settings) {}
+    using State = GameEvent::State;
+    /// A reward of a slot or level: (index, type).
+    using RewardRef = std::pair<std::int32_t, GameEventRewardType>;
 
-    /// True when an event with that id is active, in progress and its content is available.
-    bool IsEventActive(const std::string& eventId) const;
-    /// The event's end on the network clock; none for an event not in the calendar (none are yet).
-    std::optional<Platform::DateTime> GetEventEndTime(const std::string& eventId) const;
-    /// Re-checks the events' deadlines against the clock (none are scheduled yet).
-    void Sync(bool interrupt) override;
-    /// Cancels the pending delay; the controller is not used afterwards.
+    /// Indexes the saved records (a repeated id is logged and leaves the list), listens to mission
+    /// completions, then runs the first state and premium passes.
+    GameEventsController(GameEventsData& data, const GameEventsSettings& settings);
+    ~GameEventsController() override;
+    GameEventsController(const GameEventsController&) = delete;
+    GameEventsController& operator=(const GameEventsController&) = delete;
+
+    // Life and timers.
+    /// Stops both timers and every subscription; Sync does nothing afterwards.
     void Dispose();
     bool IsDisposed() const { return _disposed; }
+    /// The state pass, then the premium pass.
+    void Sync(bool interrupt) override;
+    /// One state pass and the next state delay; without a synchronised clock nothing. An event
+    /// that fails in the pass (a bad date, a saved state out of range, downloadable content
+    /// without view settings) is logged and passed over; the rest of the pass goes on.
+    void SyncEvents(bool interrupt);
+    /// One premium pass and the next premium delay.
+    void SyncEventsPremium(bool interrupt);
+    /// The network clock is synchronised.
+    bool IsActive() const;
+    bool IsEventsSynced() const { return _isEventsSynced; }
+    void SetIsEventsSynced(bool value);
+    bool HasPendingEventsDelay() const { return _eventsDelay.IsPending(); }
+    bool HasPendingPremiumDelay() const { return _premiumDelay.IsPending(); }
+
+    Platform::Event<const GameEvent&>& EventStateChanged() { return _eventStateChanged; }
+    Platform::Event<const GameEventsController&>& EventsSynced() { return _eventsSynced; }
+    Platform::Event<const GameEvent&>& EventNewStateChanged() { return _eventNewStateChanged; }
+
+    // Queries.
+    std::list<GameEvent>& ActiveEvents() const { return _data.ActiveEvents; }
+    const std::map<std::string, GameEvent*>& ActiveEventsById() const { return _activeEventsById; }
+    GameEvent* FindEvent(const std::string& eventId) const;
+    /// KeyNotFoundException for an id with no configured event.
+    const GameEventSettings& GetEventSettings(const std::string& eventId) const;
+    const std::vector<GameEventSettings>& GetEvents() const { return _settings.Events(); }
+    /// In progress with their view content, in list order; records of events no longer
+    /// configured count as not running.
+    std::vector<GameEvent*> GetActiveEvents() const;
+    bool IsEventActive(const std::string& eventId) const;
+    std::int32_t GetNewEventsCount() const;
+    void SetEventIsNew(GameEvent& gameEvent, bool isNew);
+    /// The start plus the duration; the minimum date without a record (or a configured event).
+    Platform::DateTime GetEventEndTime(const std::string& eventId) const;
+    /// Specific: the calendar start; Relative: `relativeDateTime` plus the relative seconds (none
+    /// without a reference).
+    std::optional<Platform::DateTime> GetEventStartTime(const GameEventDateTime& dateTimeSettings,
+                                                        std::optional<Platform::DateTime> relativeDateTime) const;
+    bool IsEventStateAvailable(const std::string& eventId, State state) const;
+    bool IsEventSupportElement(const std::string& eventId, GameEventElementType elementType) const;
+
+    // State changes.
+    void SetEventState(GameEvent& gameEvent, State state, bool sync);
+    void TryStartEvent(const std::string& eventId);
+    void StartEvent(GameEvent& gameEvent, bool sync);
+    void TryCompleteEvent(const std::string& eventId);
+    /// Grants what was earned, reports "event_end", drops the record and counts the id completed;
+    /// a completed Pass also writes the pass date and "CompletedPasses".
+    void CompleteEvent(GameEvent& gameEvent, bool sync);
+    void TryShowStartEventScreen(const GameEvent& gameEvent);
+    void TryShowStartEventScreen(const std::string& eventId);
+    void TryShowCompleteEventScreen(const GameEvent& gameEvent);
+    void TrackStartGameEventScreenClosed(const std::string& eventId);
+
+    // The house level.
+    const GameEventLevelSettings* GetEventLevelSettings(const std::string& eventId) const;
+    /// The id of the first event whose house level is that scene; empty for none.
+    std::string GetEventIdForLevelScene(const std::string& levelScene) const;
+    /// The event id of the scene when that event is active; empty otherwise.
+    std::string GetActiveEventIdForLevelScene(const std::string& sceneName) const;
+    bool IsEventLevelScene(const std::string& sceneName) const { return !GetActiveEventIdForLevelScene(sceneName).empty(); }
+    /// Starts the event's house level (not awaited), unloading the open map screen's scene.
+    void TryOpenEventLevel(const GameEvent& gameEvent, const std::string& source);
+    void TryOpenEventLevel(const GameEvent& gameEvent, const std::string& source, Platform::Scene* scene);
+
+    // View content.
+    /// No downloadable content, or its content is loaded.
+    bool IsEventContentAvailable(const std::string& eventId) const;
+    std::shared_ptr<GameEventViewContent> GetEventViewContent(const std::string& eventId) const;
+    /// Begins loading the view content once; its arrival resyncs and raises EventStateChanged.
+    void TryDownloadEventViewContent(const std::string& eventId);
+    bool IsEventWaitingContentLoading(const std::string& eventId) const { return _waitingContentLoadingEvents.contains(eventId); }
+
+    // Progress.
+    const GameEventProgressSettings* GetEventProgressSettings(const std::string& eventId) const;
+    /// ArgumentException without progress settings.
+    std::int32_t GetEventProgressMaxLevel(const std::string& eventId) const;
+    /// From the shown pair; -1 for none. ArgumentException without progress settings or record.
+    std::int32_t GetEventReachedLevel(const std::string& eventId) const;
+    /// The same from the actual pair.
+    std::int32_t GetEventActualReachedLevel(const std::string& eventId) const;
+    /// Adds points, carried over into the next levels; points beyond the last level are dropped.
+    void ChangeEventProgressValue(const std::string& eventId, std::int32_t value, bool notify);
+    void PlayChangeEventProgressValueFeedback(const std::string& eventId, std::int32_t resourcesCount,
+                                              Platform::Vector3 sourcePosition);
+    void RaiseEventProgressChanged(const GameEvent& gameEvent);
+    void SyncEventProgress(GameEvent& gameEvent);
+    std::int32_t GetEventProgressNotificationsCount(const GameEvent& gameEvent) const;
+    std::int32_t GetEventNotificationsCount(const std::string& eventId) const;
+    bool IsEventNotificationActive(const std::string& eventId) const;
+
+    Platform::Event<const GameEvent&, std::int32_t, Platform::Vector3>& EventProgressChangedWithFeedback() {
+        return _progressChangedWithFeedback;
+    }
+    Platform::Event<const GameEventsController&, const GameEvent&>& EventProgressChanged() { return _progressChanged; }
+    Platform::Event<const GameEventsController&, const GameEvent&>& EventProgressSynced() { return _progressSynced; }
+
+    // Rewards.
+    const GameEventRewardsSettings* GetEventRewardsSettings(const std::string& eventId) const;
+    /// ArgumentException for a type other than Default and Premium.
+    bool IsEventRewardTypeUnlocked(const GameEvent& gameEvent, GameEventRewardType rewardType) const;
+    bool IsEventRewardClaimed(const GameEvent& gameEvent, std::int32_t rewardIdx, bool isFree, GameEventRewardType rewardType) const;
+    /// Gives one unclaimed reward and marks it claimed; a reward already claimed gives nothing.
+    void ClaimEventReward(GameEvent& gameEvent, IEntity& entityReward, std::int32_t rewardIdx, bool isFree,
+                          GameEventRewardType rewardType);
+    /// Everything earned and unclaimed: the free slots, and the levels up to the reached level of the
+    /// actual pair (without progress settings the free slots only).
+    void ClaimAllAvailableRewards(const GameEvent& gameEvent);
+    std::optional<RewardRef> GetFirstNotClaimedFreeReward(const GameEvent& gameEvent) const;
+    bool IsAnyNotClaimedFreeReward(const GameEvent& gameEvent) const;
+    bool IsAnyNotClaimedFreeReward(const GameEvent& gameEvent, const GameEventRewardsSettings& rewardsSettings,
+                                   bool isPremiumActivated) const;
+    std::optional<RewardRef> GetLastNotClaimedReward(const GameEvent& gameEvent) const;
+    bool IsAnyNotClaimedReward(const GameEvent& gameEvent) const;
+    bool IsAnyNotClaimedReward(const GameEvent& gameEvent, const GameEventRewardsSettings& rewardsSettings,
+                               bool isPremiumActivated) const;
+    bool IsAnyNotClaimedReward(const std::string& eventId) const;
+    void SyncEventRewardsProgress(GameEvent& gameEvent, std::int32_t rewardsLevel);
+    bool IsClaimFreeRewardTutorialAvailable(const GameEvent& gameEvent) const;
+    bool IsClaimRewardTutorialAvailable(const GameEvent& gameEvent) const;
+    bool IsClaimFreeRewardTutorialCompleted() const { return _data.IsClaimFreeRewardTutorialCompleted; }
+    void SetClaimFreeRewardTutorialCompleted(bool value) { _data.IsClaimFreeRewardTutorialCompleted = value; }
+    bool IsClaimFirstRewardTutorialCompleted() const { return _data.IsClaimFirstRewardTutorialCompleted; }
+    void SetClaimFirstRewardTutorialCompleted(bool value) { _data.IsClaimFirstRewardTutorialCompleted = value; }
+
+    Platform::Event<const GameEvent&>& EventRewardClaimed() { return _rewardClaimed; }
+
+    // Premium daily rewards.
+    const GameEventPremiumSettings* GetEventPremiumSettings(const std::string& eventId) const;
+    bool IsEventPremiumActivated(const std::string& eventId) const;
+    /// The start plus the next whole multiple of the interval after `currentDateTime`.
+    static Platform::DateTime GetEventPremiumDailyRewardsRefreshDateTime(const GameEvent& gameEvent,
+                                                                         Platform::DateTime currentDateTime,
+                                                                         const GameEventPremiumSettings& premiumSettings);
+    /// Gives the daily rewards while one is available (nothing otherwise). ArgumentException without
+    /// premium settings or record.
+    void ClaimPremiumDailyRewards(const std::string& eventId, const std::string& placement);
+
+    Platform::Event<const GameEvent&>& PremiumDailyRewardsRefreshed() { return _premiumRefreshed; }
+    Platform::Event<const GameEvent&, bool>& PremiumStateChanged() { return _premiumStateChanged; }
 
     GameEventsData& Data() const { return _data; }
     const GameEventsSettings& Settings() const { return _settings; }
 
 private:
+    /// The events' own failures inside a pass: the event is logged and passed over.
+    void InternalSyncEvents(Platform::DateTime now, double& minInterval);
+    void SyncEvent(const GameEventSettings& settings, Platform::DateTime now, double& minInterval);
+    void BeginEvent(const GameEventSettings& settings, Platform::DateTime start, double& minInterval);
+    /// The start of an event without a record, or none while it has no reference time.
+    std::optional<Platform::DateTime> PendingStart(const GameEventSettings& settings) const;
+    void EnsureContent(const std::string& eventId);
+    void TrackStartGameEventState(GameEvent& gameEvent, State state);
+    void QueueScreen(const char* actionName, const std::string& eventId);
+    void StartEventsDelay(double seconds);
+    void StartPremiumDelay(double seconds);
+    /// Reached level of a pair: the level when it is the last one and full, else the one below.
+    std::int32_t ReachedLevel(const GameEventProgressSettings& settings, std::int32_t level, std::int32_t points) const;
+    bool Counts(const GameEventRewardSettings& reward, bool isPremiumActivated) const;
+    /// The first counting, unclaimed reward of the slots or levels 0 to `last`, walked upwards or,
+    /// `fromLast`, downwards.
+    std::optional<RewardRef> FindNotClaimedReward(const GameEvent& gameEvent, const std::vector<GameEventLevelRewardsSettings>& list,
+                                                  std::int32_t last, bool isFree, bool isPremiumActivated, bool fromLast) const;
+    void RemoveRecord(const GameEvent& gameEvent);
+    const GameEventRewardsSettings& RequireRewards(const GameEvent& gameEvent) const;
+    Platform::DateTime Now() const;
+
     GameEventsData& _data;
     const GameEventsSettings& _settings;
+    std::map<std::string, GameEvent*> _activeEventsById;
+    std::set<std::string> _waitingContentLoadingEvents;
+    std::map<std::string, GameEventDownloadableViewContent> _eventViewContents;
+    /// Events whose premium interval was logged as unusable.
+    std::set<std::string> _badPremiumIntervals;
+    PendingDelay _eventsDelay;
+    PendingDelay _premiumDelay;
+    Platform::CancellationTokenSource _contentCancellation;
+    Platform::Subscription _missionCompleted;
+    bool _isEventsSynced = false;
     bool _disposed = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    Platform::Event<const GameEvent&> _eventStateChanged;
+    Platform::Event<const GameEventsController&> _eventsSynced;
+    Platform::Event<const GameEvent&> _eventNewStateChanged;
+    Platform::Event<const GameEvent&, std::int32_t, Platform::Vector3> _progressChangedWithFeedback;
+    Platform::Event<const GameEventsController&, const GameEvent&> _progressChanged;
+    Platform::Event<const GameEventsController&, const GameEvent&> _progressSynced;
+    Platform::Event<const GameEvent&> _rewardClaimed;
+    Platform::Event<const GameEvent&> _premiumRefreshed;
+    Platform::Event<const GameEvent&, bool> _premiumStateChanged;
 };
 
 }  // namespace Game

@@ -56,6 +56,20 @@ std::function<void()>& CashPopupOpener() {
 }
 }  // namespace
 
+namespace {
+std::function<bool(const std::string&)>& EventActiveQuery() {
+    static std::function<bool(const std::string&)> query;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Game, [] { query = {}; });
+    return query;
+}
+}  // namespace
+
+void DecorGameLayer::SetEventActiveQuery(std::function<bool(const std::string&)> query) { EventActiveQuery() = std::move(query); }
+bool DecorGameLayer::IsEventActive(const std::string& eventId) const {
+    const auto& query = EventActiveQuery();
+    return query && query(eventId);
+}
+
 void DecorGameLayer::SetNotEnoughCashInHousePopupOpener(std::function<void()> opener) { CashPopupOpener() = std::move(opener); }
 bool DecorGameLayer::HasNotEnoughCashInHousePopupOpener() { return static_cast<bool>(CashPopupOpener()); }
 

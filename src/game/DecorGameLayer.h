@@ -1,6 +1,7 @@
 #pragma once
 // The game layer's answers to the decoration model. No main store screen exists yet: the store
-// cannot be shown (so a shortage shows the alerts' hint) and no event is active. The room-design debug
+// cannot be shown (so a shortage shows the alerts' hint); the game events answer whether an event
+// is active through the query the composition root installs. The room-design debug
 // switch is always off, and no level is the live-ops tutorial level; no invalid-pack popup or packs store exists either.
 #include <functional>
 
@@ -18,6 +19,8 @@ public:
     /// Opens the popup that a house level's purchase lacks bucks; installed by the composition root.
     static void SetNotEnoughCashInHousePopupOpener(std::function<void()> opener);
     static bool HasNotEnoughCashInHousePopupOpener();
+    /// Whether a game event is active; installed by the composition root.
+    static void SetEventActiveQuery(std::function<bool(const std::string&)> query);
 
     /// The running level is a house level.
     bool IsHouseLevelRunning() const override {
@@ -32,7 +35,8 @@ public:
     void ShowNotEnoughCashInHousePopup() override;
     /// The alerts' hint of the key, without a shade (a warning without alerts).
     void ShowHint(const std::string& localizationKey, float seconds) override;
-    bool IsEventActive(const std::string&) const override { return false; }
+    /// Through the installed query; false without one.
+    bool IsEventActive(const std::string& eventId) const override;
     bool IsRoomsLibraryDebugEnabled() const override { return false; }
     /// The running level is the contests' tutorial room (its living-room packs draw the tutorial's pieces).
     bool IsTutorialLiveOpsLevelRunning() const override {

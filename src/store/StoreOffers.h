@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BundleOfferViewDescriptor.h"
 #include "economy/EntityAnalyticsData.h"
 #include "platform/core/Event.h"
 #include "platform/core/Type.h"
@@ -20,11 +21,6 @@
 #include "state/IAPStoreSettings.h"
 
 namespace Game {
-
-struct BundleOfferViewDescriptor {
-    std::string OfferId;
-    std::string View;
-};
 
 /// View descriptors of bundle offers by id.
 class BundleOfferViewsLibrary {

@@ -554,7 +554,6 @@ bool Installed(const T& slot) {
 /// leaves this table when that subsystem installs it.
 const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
-        {"LevelHandlers.IsGameEventLevelScene", "game events"},
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"UIManagerLinks.FrameRateUpdate", "frame-rate and performance tracking"},
