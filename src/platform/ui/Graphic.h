@@ -75,6 +75,8 @@ public:
     const std::shared_ptr<Material>& MaterialForRendering() const;
     /// The material's main texture, else the white texture.
     virtual std::shared_ptr<const Texture2D> MainTexture() const;
+    /// The text a text element shows; empty for other graphics.
+    virtual std::string DrawnText() const { return {}; }
 
     void SetVerticesDirty() { _verticesDirty = true; }
     void SetMaterialDirty() { _materialDirty = true; }

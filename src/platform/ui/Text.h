@@ -31,6 +31,7 @@ public:
     Text(const Text& other);
 
     const std::string& GetText() const { return _text; }
+    std::string DrawnText() const override { return _text; }
     void SetText(std::string text);
     int FontSize() const { return _fontSize; }
     /// Sizes below 0 are taken as 0.
