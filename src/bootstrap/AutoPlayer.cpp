@@ -50,6 +50,8 @@
 #include "screens/AdsInformationPopup.h"
 #include "screens/EnergyPopups.h"
 #include "screens/ResultScreen.h"
+#include "narrative/tutorials/LevelTutorials.h"
+#include "narrative/tutorials/SortingTutorialScreen.h"
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
 #include "state/GameSaveData.h"
@@ -172,9 +174,15 @@ void AutoPlayer::Update() {
                 }
                 return;
             }
-            // The pause screen once, in a level no tutorial holds: its restart.
+            // The pause screen once, in a level no tutorial holds: its restart. A sorting tutorial
+            // screen holds the level from its start (it opens a second in, loading meanwhile) until
+            // it closes, so the pause waits for that, not for a number of frames.
             auto* tutorials = GameFlowLinks::Tutorials();
-            if (!_pauseTried && Level::Current() && !game->IsLevelTransitionBusy() && !(tutorials && tutorials->SomeTutorialIsVisible())) {
+            auto* current = Level::Current();
+            const bool sortingScreenAhead =
+                current && (SortingTutorialScreen::Current() || !current->GetGameObject().GetComponentsInChildren<Tutorial_SortingUIScreen>().empty());
+            if (!_pauseTried && current && !game->IsLevelTransitionBusy() && !sortingScreenAhead &&
+                !(tutorials && tutorials->SomeTutorialIsVisible())) {
                 _pauseTried = true;
                 if (TapSettingsButton("the level's pause button")) {
                     _pausedLevel = Level::Current();
