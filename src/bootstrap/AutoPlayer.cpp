@@ -50,8 +50,6 @@
 #include "screens/AdsInformationPopup.h"
 #include "screens/EnergyPopups.h"
 #include "screens/ResultScreen.h"
-#include "narrative/tutorials/LevelTutorials.h"
-#include "narrative/tutorials/SortingTutorialScreen.h"
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
 #include "state/GameSaveData.h"
@@ -174,15 +172,9 @@ void AutoPlayer::Update() {
                 }
                 return;
             }
-            // The pause screen once, in a level no tutorial holds: its restart. A sorting tutorial
-            // screen holds the level from its start (it opens a second in, loading meanwhile) until
-            // it closes, so the pause waits for that, not for a number of frames.
+            // The pause screen once, in a level no tutorial holds: its restart.
             auto* tutorials = GameFlowLinks::Tutorials();
-            auto* current = Level::Current();
-            const bool sortingScreenAhead =
-                current && (SortingTutorialScreen::Current() || !current->GetGameObject().GetComponentsInChildren<Tutorial_SortingUIScreen>().empty());
-            if (!_pauseTried && current && !game->IsLevelTransitionBusy() && !sortingScreenAhead &&
-                !(tutorials && tutorials->SomeTutorialIsVisible())) {
+            if (!_pauseTried && Level::Current() && !game->IsLevelTransitionBusy() && !(tutorials && tutorials->SomeTutorialIsVisible())) {
                 _pauseTried = true;
                 if (TapSettingsButton("the level's pause button")) {
                     _pausedLevel = Level::Current();
@@ -533,6 +525,10 @@ void AutoPlayer::PlaySettingsOnMap() {
 
 void AutoPlayer::PlayPause() {
     if (_touches && !_touches->Finished()) return;
+    // A sorting tutorial screen that opened over the pause screen (its step starts a second into
+    // the level, its screen loading meanwhile) is closed first, as a player does: the restart
+    // waits for it, whatever the frames it takes.
+    if (PlaySortingTutorialScreen()) return;
     auto* screen = InteractableSettingsScreen();
     if (_gaveUp) _step = Step::Level;
     if (!screen) return;
