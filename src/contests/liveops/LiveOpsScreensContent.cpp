@@ -66,7 +66,10 @@ void BuildRewardScreen(Platform::GameObject& root) {
     // The box opens over 1 s and the reward shows at 0.8 s.
     auto& gift = parts["Container/GiftBox"];
     Place(gift, {0, 0}, {480, 480});
-    gift.AddComponent<Platform::Image>();
+    // Shown only: the screen-wide continue button takes the taps.
+    auto& box = gift.AddComponent<Platform::Image>();
+    box.SetSprite(ContentParts::SpriteNamed("pack_box"));
+    box.SetRaycastTarget(false);
     auto& animator = gift.AddComponent<Platform::Animator>();
     animator.AddState("Closed", 0);
     animator.AddState("Opening", 1.0f);
@@ -76,12 +79,15 @@ void BuildRewardScreen(Platform::GameObject& root) {
     container._rewardImage = &parts["Container/RewardImage"].AddComponent<Platform::Image>();
     Place(parts["Container/Amount"], {0, -270}, {320, 90});
     container._amountText = &parts["Container/Amount"].AddComponent<Platform::Text>();
+    container._amountText->SetRaycastTarget(false);
     screen._rewardContainer = &container;
     Place(parts["TapText"], {0, -560}, {900, 120});
     screen._tapText = &parts["TapText"].AddComponent<Platform::Text>();
-    // The whole screen takes the taps.
+    screen._tapText->SetRaycastTarget(false);
+    // The whole screen takes the taps, unseen: what it lies over stays in sight.
     ContentParts::Stretch(parts["ContinueButton"]);
     screen._continueButton = &ContentParts::Button(parts["ContinueButton"], "");
+    parts["ContinueButton"].GetComponent<Platform::Image>()->SetColor({0, 0, 0, 0});
 }
 
 }  // namespace Game::LiveOpsScreensContent
