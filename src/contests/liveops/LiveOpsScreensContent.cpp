@@ -61,7 +61,8 @@ void BuildRewardScreen(Platform::GameObject& root) {
     screen._animation = &Faded(root);
     Place(parts["Container"], {0, 160}, {640, 640});
     ContentParts::Stretch(parts["Container/Reward"]);
-    ContentParts::Stretch(parts["Container/RewardImage"]);
+    // The reward's picture in the box's place, its amount below it.
+    Place(parts["Container/RewardImage"], {0, 0}, {420, 420});
     auto& container = parts["Container"].AddComponent<RewardContainerHandler>();
     // The box opens over 1 s and the reward shows at 0.8 s.
     auto& gift = parts["Container/GiftBox"];
@@ -77,6 +78,8 @@ void BuildRewardScreen(Platform::GameObject& root) {
     container._callbackDelay = 0.8f;
     container._rewardRoot = &parts["Container/Reward"];
     container._rewardImage = &parts["Container/RewardImage"].AddComponent<Platform::Image>();
+    container._rewardImage->SetRaycastTarget(false);
+    container._rewardImage->SetPreserveAspect(true);
     Place(parts["Container/Amount"], {0, -270}, {320, 90});
     container._amountText = &parts["Container/Amount"].AddComponent<Platform::Text>();
     container._amountText->SetRaycastTarget(false);
