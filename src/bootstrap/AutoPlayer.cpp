@@ -530,6 +530,10 @@ void AutoPlayer::PlaySettingsOnMap() {
 
 void AutoPlayer::PlayPause() {
     if (_touches && !_touches->Finished()) return;
+    // A sorting tutorial screen that opened over the pause screen (its step starts a second into
+    // the level, its screen loading meanwhile) is closed first, as a player does: the restart
+    // waits for it, whatever the frames it takes.
+    if (PlaySortingTutorialScreen()) return;
     auto* screen = InteractableSettingsScreen();
     if (_gaveUp) _step = Step::Level;
     if (!screen) return;

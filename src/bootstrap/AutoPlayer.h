@@ -263,6 +263,9 @@ private:
     /// first step could start. Whether it touched (or waits); each hint is followed a few times at
     /// most, then left to the ordinary play.
     bool PlayTutorialHint(Level& level, const Platform::Camera* camera);
+    /// The sorting tutorial screen, while one is shown: tapped once it invites the tap. Whether
+    /// one is shown.
+    bool PlaySortingTutorialScreen();
     /// Whether the door is left shut because a tutorial step will point at it.
     bool TutorialHoldsDoor(const Door& door) const;
     std::map<std::string, int> _hintTries;

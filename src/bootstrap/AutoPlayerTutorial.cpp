@@ -78,6 +78,22 @@ const Platform::Collider* ColliderAt(Platform::GameObject& root, Platform::Vecto
 
 }  // namespace
 
+bool AutoPlayer::PlaySortingTutorialScreen() {
+    // The sorting tutorial screen is watched to its end: once its text invites a tap, a tap closes it.
+    auto* screen = SortingTutorialScreen::Current();
+    if (!screen) return false;
+    auto* text = screen->_closeText.Get();
+    const auto* rect = screen->GetComponent<Platform::RectTransform>();
+    if (rect && text && text->GetGameObject().ActiveInHierarchy() && screen->Interactable() && screen->CurrentItem() < 0 &&
+        _hintTries["the sorting screen"]++ < MostHintTries) {
+        Say("the sorting tutorial screen invites a tap: touching it");
+        Tap(*rect);
+        // Its fade out takes a moment: a second tap only on a screen still there after it.
+        _levelRest = 60;
+    }
+    return true;
+}
+
 bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) {
     auto* overlay = dynamic_cast<TutorialController*>(GameFlowLinks::Tutorials());
     auto& root = level.GetGameObject();
@@ -85,19 +101,7 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
     if (!overlay || steps.empty()) return false;
     // A new level's first hint is waited for, as a player looks before touching.
     if (level.TimeSinceLevelStarted < FirstHintWait) return true;
-    // The sorting tutorial screen is watched to its end: once its text invites a tap, a tap closes it.
-    if (auto* screen = SortingTutorialScreen::Current()) {
-        auto* text = screen->_closeText.Get();
-        const auto* rect = screen->GetComponent<Platform::RectTransform>();
-        if (rect && text && text->GetGameObject().ActiveInHierarchy() && screen->Interactable() && screen->CurrentItem() < 0 &&
-            _hintTries["the sorting screen"]++ < MostHintTries) {
-            Say("the sorting tutorial screen invites a tap: touching it");
-            Tap(*rect);
-            // Its fade out takes a moment: a second tap only on a screen still there after it.
-            _levelRest = 60;
-        }
-        return true;
-    }
+    if (PlaySortingTutorialScreen()) return true;
     auto* surface = overlay->Surface();
     if (!surface) return false;
     const auto pixelOf = [surface](Platform::Vector2 local) { return SurfacePoints::LocalToPixel(*surface, local); };

@@ -113,10 +113,11 @@ void ScreenshotRecorder::Awake() {
     _screens = Wendax::UIScreenLayout::ScreenLoaded().Subscribe(
         [this, now](const Platform::Type& type) { _waiting.push_back({"screen-" + FileNamePart(type.Name()), now()}); });
     // A screen that closes before it came to rest is taken as it starts to go.
+    // Only that screen is due: what else waits keeps waiting for its own rest.
     _closing = Wendax::UIScreenLayout::ScreenClosing().Subscribe([this](const Platform::Type& type) {
         const std::string what = "screen-" + FileNamePart(type.Name());
-        for (const auto& waiting : _waiting)
-            if (waiting.what == what) _waitingDue = true;
+        for (auto& waiting : _waiting)
+            if (waiting.what == what) waiting.due = true;
     });
 }
 
@@ -137,7 +138,7 @@ void ScreenshotRecorder::Update() {
                 if (_levelStartWaiting) _waiting.push_back({"level-start-" + _level, Platform::FrameLoop::Instance().UnscaledTime()});
                 _levelStartWaiting = false;
                 // What waits is taken now, before the completed level's screens cover it.
-                if (!_waiting.empty()) _waitingDue = true;
+                for (auto& waiting : _waiting) waiting.due = true;
                 _pending.push_back("level-complete-" + _level);
             });
         }
@@ -157,11 +158,16 @@ void ScreenshotRecorder::LateUpdate() {
     if (!_waiting.empty()) {
         const double now = Platform::FrameLoop::Instance().UnscaledTime();
         const std::uint64_t pose = DrawnPose();
-        if (pose != _pose || SplashShown()) {
+        const bool splash = SplashShown();
+        if (pose != _pose || splash) {
             _pose = pose;
             _restSince = now;
         }
-        if (now - _restSince >= RestSeconds || _waitingDue) TakeWaiting();
+        // Under a splash nothing is seen yet: the longest wait counts from the splash's end, however
+        // long the start-up or the scene change behind it takes.
+        if (splash)
+            for (auto& waiting : _waiting) waiting.since = now;
+        if (now - _restSince >= RestSeconds) TakeWaiting();
         else TakeWaitingSince(now - MaxWaitSeconds);
     }
     if (_pending.empty()) return;
@@ -181,13 +187,12 @@ void ScreenshotRecorder::OnApplicationQuit() {
 void ScreenshotRecorder::TakeWaiting() {
     for (auto& waiting : _waiting) _pending.push_back(std::move(waiting.what));
     _waiting.clear();
-    _waitingDue = false;
 }
 
 void ScreenshotRecorder::TakeWaitingSince(double time) {
-    // Only those that waited long enough: a moment that came later waits for its own rest.
+    // Only those that waited long enough or are due: a moment that came later waits for its own rest.
     std::erase_if(_waiting, [&](Waiting& waiting) {
-        if (waiting.since > time) return false;
+        if (waiting.since > time && !waiting.due) return false;
         _pending.push_back(std::move(waiting.what));
         return true;
     });

@@ -19,8 +19,9 @@ class GameManager;
 /// level's start (announced before the level loads) are taken at rest: once no splash covers the
 /// screen and, for RestSeconds of unscaled time, neither the camera nor any drawn element of the
 /// canvases has moved or faded (the screen's show animation and the room camera's travel are
-/// over), at the latest MaxWaitSeconds after the moment, and at once when the screen starts to
-/// close or the game quits. A folder that cannot be made or written is one logged error, and no
+/// over), at the latest MaxWaitSeconds after the moment or, when a splash covered it, after the
+/// splash went; a screen that starts to close is taken at once (only that screen), and whatever
+/// waits when the game quits. A folder that cannot be made or written is one logged error, and no
 /// more pictures are taken. A picture that shows a text reading as a key (one the texts know, or
 /// one named "…_key" that has no text) logs an error naming the picture and the key. With a game
 /// window open, each picture's moment also logs whether the
@@ -46,14 +47,17 @@ protected:
 private:
     struct Waiting {
         std::string what;
+        /// Since when it has waited in sight (a splash holds the clock back).
         double since;
+        /// Taken at this frame's end, at rest or not (its screen closes, its level completed).
+        bool due = false;
     };
 
     void Fail(const std::string& why);
     void Take(const std::vector<std::string>& moments);
     /// Every moment waiting for rest is due: taken at this frame's end.
     void TakeWaiting();
-    /// The moments that have waited since `time` or longer are.
+    /// The moments that have waited since `time` or longer, or are due, are.
     void TakeWaitingSince(double time);
 
     std::string _folder;
@@ -62,7 +66,6 @@ private:
     std::vector<std::string> _pending;
     /// Taken once the screen is at rest.
     std::vector<Waiting> _waiting;
-    bool _waitingDue = false;
     /// What was drawn at the last frame's end, and since when it has not changed.
     std::uint64_t _pose = 0;
     double _restSince = 0;

@@ -166,6 +166,8 @@ void BuildOpenButtons(OpenInventoryPackPopup& screen, GameObject& buttons, GameO
     Place(prototype, {}, {380, 130});
     auto& button = prototype.AddComponent<OpenInventoryPackButton>();
     button._button = &Button(prototype, "button_green", "");
+    // The count reads in white: the green is darkened under it.
+    prototype.GetComponent<Platform::Image>()->SetColor({0.12f, 0.37f, 0.15f, 1});
     Stretch(text);
     button._countText = &text.AddComponent<Platform::Text>();
     button._countText->SetRaycastTarget(false);

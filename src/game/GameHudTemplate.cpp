@@ -15,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/localization/LocalizedTextModule.h"
+#include "services/localization/UIText.h"
 #include "platform/ui/Sprite.h"
 #include "ui/kit/CurrencyControl.h"
 #include "ui/kit/UiColours.h"
@@ -98,7 +100,13 @@ void EnergyCounter(Platform::GameObject& parent) {
     auto& count = Child(content, "Count");
     Place(count, {0.5f, 0.5f}, {CounterSize.y / 2, 0}, {CounterSize.x - CounterSize.y, CounterSize.y});
     control._nubmerCounter = &count.AddComponent<Platform::Text>();
-    control._maxCounter = &Child(content, "Full");
+    // A full stock reads as such where the count stands, not as a bolt alone.
+    auto& full = Child(content, "Full");
+    Place(full, {0.5f, 0.5f}, {CounterSize.y / 2, 0}, {CounterSize.x - CounterSize.y, CounterSize.y});
+    full.AddComponent<Wendax::Localization::UIText>().SetRaycastTarget(false);
+    full.AddComponent<Wendax::Localization::LocalizedTextModule>().SetKey("energy_full_key");
+    full.SetActive(false);
+    control._maxCounter = &full;
     control._unlimitedCounter = &Child(content, "Unlimited");
     auto& decrease = Child(energy, "Decrease");
     decrease.SetActive(false);

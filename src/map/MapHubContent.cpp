@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "map/RenovationMapScreen.h"
@@ -230,18 +231,32 @@ Platform::Image& Mark(GameObject& object, const char* sprite) {
     return image;
 }
 
+/// Held to the bottom edge of the screen, whatever its height: `y` is its centre above that edge.
+void PlaceAtBottom(GameObject& object, float y, Vector2 size) {
+    auto& rect = Rect(object);
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetAnchoredPosition({0, y});
+    rect.SetSizeDelta(size);
+}
+
 void PlayButton(const Parts& parts, RenovationMapScreen& screen) {
     auto& play = parts["PlayButton"];
-    Place(play, {0, -760}, {520, 200});
+    // Above the bottom row of map buttons, clear of them.
+    PlaceAtBottom(play, 380, {520, 200});
     screen._playButton = &Button(play);
-    // The energy the level costs at the left, its number beside it: the two never meet.
+    // The energy the level costs at the left, its bolt above its amount; the level number beside them.
     auto& energy = parts["PlayButton/Energy"];
-    Place(energy, {-165, 0}, {150, 150});
+    Place(energy, {-165, 0}, {150, 170});
     auto& counter = energy.AddComponent<PlayButtonEnergyCounter>();
-    Mark(parts["PlayButton/Energy/Default"], "energy_small");
-    Mark(parts["PlayButton/Energy/Unlimited"], "energy_unlimited");
+    for (const auto& [path, sprite] : {std::pair{"PlayButton/Energy/Default", "energy_small"}, std::pair{"PlayButton/Energy/Unlimited", "energy_unlimited"}}) {
+        auto& bolt = Mark(parts[path], sprite);
+        auto& rect = *bolt.GetComponent<Platform::RectTransform>();
+        rect.SetAnchors({0, 0.35f}, {1, 1});
+    }
     auto& amount = parts["PlayButton/Energy/Amount"];
-    Place(amount, {0, -50}, {150, 50});
+    auto& amountRect = Rect(amount);
+    amountRect.SetAnchors({0, 0}, {1, 0.35f});
+    amountRect.SetSizeDelta(Vector2::zero);
     counter._amount = &Label(amount);
     counter._defaultCounter = &parts["PlayButton/Energy/Default"];
     counter._unlimitedCounter = &parts["PlayButton/Energy/Unlimited"];
@@ -277,12 +292,13 @@ TButton& MapButton(GameObject& object, Vector2 position) {
 
 void Panels(const Parts& parts, RenovationMapScreen& screen) {
     auto& bottom = parts["BottomPanel"];
-    Place(bottom, {0, -900}, {1080, 200});
+    // Its buttons stand on the bottom edge; the tutorial's slide-in starts it a height lower, out of sight.
+    PlaceAtBottom(bottom, 140, {1080, 240});
     screen._bottomPanel = &Rect(bottom);
-    MapButton<RenovationMapStoreButton>(parts["BottomPanel/Store"], {-360, 0});
-    MapButton<RenovationMapCatalogButton>(parts["BottomPanel/Catalog"], {360, 0});
+    MapButton<RenovationMapStoreButton>(parts["BottomPanel/Store"], {-380, 0});
+    MapButton<RenovationMapCatalogButton>(parts["BottomPanel/Catalog"], {380, 0});
     auto& inbox = parts["BottomPanel/Inbox"];
-    Place(inbox, {200, 0}, {180, 180});
+    Place(inbox, {180, 0}, {180, 180});
     inbox.AddComponent<RenovationMapInboxButton>()._button = &Button(inbox);
     auto& right = parts["RightPanel"];
     Place(right, {440, 0}, {200, 800});

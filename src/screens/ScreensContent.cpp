@@ -50,6 +50,7 @@
 #include "ui/kit/StarsProgress.h"
 #include "ui/kit/ShiningRaysController.h"
 #include "ui/kit/UIBluredBackgroundImage.h"
+#include "ui/kit/UiColours.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/ScreenDocument.h"
 
@@ -688,15 +689,21 @@ void BuildNoInternetConnectionPopup(GameObject& root) {
     }
     if (auto* window = Wendax::ScreenDocument::Part(root, "Window", "NoInternetConnectionPopup")) {
         Place(*window, {0, 0}, {900, 700});
-        window->AddComponent<Platform::Image>();
+        auto& panel = window->AddComponent<Platform::Image>();
+        panel.SetSprite(SpriteNamed(Wendax::UI::UiColours::PanelSprite));
+        panel.SetColor(Wendax::UI::UiColours::Paper);
     }
+    // Dark texts on the paper panel.
     if (auto* title = Wendax::ScreenDocument::Part(root, "Window/Title", "NoInternetConnectionPopup")) {
         Place(*title, {0, 250}, {800, 120});
         LocalizedText(*title, "no_internet_connection_key");
+        title->GetComponent<Platform::Text>()->SetColor(Wendax::UI::UiColours::Ink);
     }
     if (auto* text = Wendax::ScreenDocument::Part(root, "Window/AdditionalText", "NoInternetConnectionPopup")) {
         Place(*text, {0, 40}, {800, 200});
         popup._additionalText = &text->AddComponent<Platform::Text>();
+        popup._additionalText->SetColor(Wendax::UI::UiColours::Ink);
+        popup._additionalText->SetRaycastTarget(false);
     }
     if (auto* ok = Wendax::ScreenDocument::Part(root, "Window/OkButton", "NoInternetConnectionPopup")) {
         Place(*ok, {0, -240}, {420, 150});

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/AppHost.h"
@@ -16,7 +18,15 @@
 #include "bootstrap/BootstrapScene.h"
 #include "bootstrap/LocalGameServerSupport.h"
 #include "bootstrap/ScreenAuditSupport.h"
+#include "contests/liveops/LeaderboardScreen.h"
+#include "contests/liveops/LiveOpsModel.h"
+#include "contests/liveops/LiveOpsLevelTimer.h"
+#include "contests/liveops/LiveOpsScreens.h"
+#include "contests/liveops/LiveOpsScreenshotPreview.h"
+#include "contests/liveops/LiveOpsStartPopup.h"
 #include "contests/profile/ProfileScreen.h"
+#include "contests/vote/VotePopup.h"
+#include "decor/OpenInventoryPackPopup.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/UserInputService.h"
 #include "framework/records/WenGameSettings.h"
@@ -38,10 +48,16 @@
 #include "platform/input/Touch.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/EnergyPopups.h"
+#include "screens/NoInternetConnectionPopup.h"
+#include "screens/NoticePopups.h"
 #include "screens/ResultScreen.h"
 #include "screens/SaveSelectionScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/StartScreens.h"
+#include "state/GameSaveData.h"
+#include "store/EnergyStoreContent.h"
+#include "store/EnergyStoreScreen.h"
 #include "sdk/ZentrikApp.h"
 #include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
@@ -223,16 +239,43 @@ protected:
 
 // Suites of their own, each a test process of its own: every test starts the whole game.
 class ScreenLayoutPopupsTest : public ScreenLayoutTest {};
+class ScreenLayoutContestsTest : public ScreenLayoutTest {};
+class ScreenLayoutNoticesTest : public ScreenLayoutTest {};
 class ScreenAuditTest : public ScreenLayoutTest {};
+
+/// A contest of the shipped contest room, running for an hour, with a reward of each kind a
+/// screen shows (one hidden).
+std::shared_ptr<Game::Contests::LiveOpsEvent> Contest() {
+    auto contest = std::make_shared<Game::Contests::LiveOpsEvent>(nullptr, 1, Game::LiveOpsEventSettings{"Living_M_Contest"},
+                                                                 Platform::DateTime::UtcNow(), Platform::TimeSpan::FromMinutes(60));
+    std::vector<Game::LiveOpsEventRewardSettings> rewards;
+    for (const auto& [id, value, hidden] : {std::tuple{"Gems", 5, false}, std::tuple{"Bucks", 300, true}}) {
+        Game::LiveOpsEventRewardSettings entry;
+        entry.Reward = Game::RewardSettings::Create(Game::EntityType::Resource, id, value);
+        entry.IsHiden = hidden;
+        rewards.push_back(std::move(entry));
+    }
+    contest->SetEventRewards(std::move(rewards));
+    return contest;
+}
 
 TEST_F(ScreenLayoutTest, TheOpeningDialogTheMapAndItsHudRead) {
     auto* manager = OnTheMap();
     ASSERT_NE(manager, nullptr);
-    Audit("the map with its HUD", [&] {
+    const auto mapAndHud = [&] {
         auto roots = SceneOf(Game::RenovationMapScreen::Current());
         if (auto* hud = manager->HudManager()) roots.push_back(&hud->GetGameObject());
         return roots;
-    });
+    };
+    Audit("the map with its HUD", mapAndHud);
+    // The map's button panels, as they stand once the first missions are done.
+    auto* map = Game::RenovationMapScreen::Current();
+    ASSERT_NE(map, nullptr);
+    for (auto* panel : {map->_bottomPanel.Get(), map->_rightPanel.Get(), map->_leftPanel.Get()}) {
+        ASSERT_NE(panel, nullptr);
+        panel->GetGameObject().SetActive(true);
+    }
+    Audit("the map with its button panels and HUD", mapAndHud);
     ExpectNoFault();
 }
 
@@ -281,6 +324,43 @@ TEST_F(ScreenLayoutPopupsTest, TheResultStartAndMapPopupsRead) {
     AuditShown<Game::OpenPremiumBoxScreen>("OpenPremiumBoxScreen");
     AuditOpened<Game::PurchaseHousePopup>("PurchaseHousePopup", {.HouseId = "house_2"});
     AuditOpened<Game::PurchaseHouseInfoPopup>("PurchaseHouseInfoPopup", {});
+    ExpectNoFault();
+}
+
+TEST_F(ScreenLayoutContestsTest, TheVoteLeaderboardAndContestScreensRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    AuditScreen<Game::VotePopup>("VotePopup", [] { Game::VotePopup::Open({}); });
+    AuditScreen<Game::LeaderboardScreen>("LeaderboardScreen", [] { Game::LeaderboardScreen::Show(Game::LeaderboardScreenInput{Contest()}); });
+    AuditScreen<Game::LiveopsEventStartPopup>("LiveopsEventStartPopup",
+                                              [] { Game::LiveopsEventStartPopup::Show(Game::LiveopsEventStartPopupInput{nullptr, Contest(), nullptr}); });
+    AuditScreen<Game::LiveOpsAddExtraTimePopup>("LiveOpsAddExtraTimePopup", [] {
+        Game::LiveOpsAddExtraTimePopup::Show(
+            Game::LiveOpsAddExtraTimePopupInput{Contest(), Game::ExtraTimeData{Game::ResourceValue(Game::Currency::Gems, 10), 15}, "layout"});
+    });
+    AuditScreen<Game::LiveOpsTutorialScreen>("LiveOpsTutorialScreen", [] { Game::LiveOpsTutorialScreen::Open({}); });
+    AuditScreen<Game::LiveOpsRewardScreen>("LiveOpsRewardScreen", [] { Game::LiveOpsRewardScreen::Open(Contest(), {}); });
+    AuditShown<Game::LiveOpsScreenshotPreviewPopup>("LiveOpsScreenshotPreviewPopup");
+    ExpectNoFault();
+}
+
+TEST_F(ScreenLayoutNoticesTest, ThePackOpeningNoticeAndEnergyPopupsRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    using Game::InventoryPackType;
+    AuditScreen<Game::OpenInventoryPackPopup>("OpenInventoryPackPopup", [] {
+        for (int i = 0; i < 3; ++i) Game::GameSaveData::Instance()->Inventory.AddPack(InventoryPackType::Furniture_Gray);
+        Game::OpenInventoryPackPopup::ShowIfNotShown({.PackType = InventoryPackType::Furniture_Gray}, {});
+    });
+    AuditScreen<Game::NoInternetConnectionPopup>("NoInternetConnectionPopup", [] { Game::NoInternetConnectionPopup::Open({}, {}); });
+    AuditScreen<Game::InvalidBoosterPopup>("InvalidBoosterPopup", [] { Game::InvalidBoosterPopup::Open(InventoryPackType::Decor_Gray, {}); });
+    AuditScreen<Game::ResultBonusInfoPopup>("ResultBonusInfoPopup", [] { Game::ResultBonusInfoPopup::Open(); });
+    AuditScreen<Game::WallPaintingInfoPopup>("WallPaintingInfoPopup", [] { Game::WallPaintingInfoPopup::Open(); });
+    AuditScreen<Game::NotEnoughEnergyPopup>("NotEnoughEnergyPopup", [] { Game::NotEnoughEnergyPopup::Open({}); });
+    AuditScreen<Game::EnergyLossPopup>("EnergyLossPopup", [] { Game::EnergyLossPopup::Open(); });
+    AuditScreen<Game::EnergyTutorialPopup>("EnergyTutorialPopup", [] { Game::EnergyTutorialPopup::Open(30); });
+    AuditScreen<Game::EnergyStoreScreen>("EnergyStoreScreen", [] {
+        Game::EnergyStoreScreen::Show(Game::EnergyStoreScreen::Input{"layout", Game::ActionInitiator::Undefined, Game::EnergyStoreContent::FromHub()},
+                                      [](const Game::EnergyStoreScreen::Output&) {});
+    });
     ExpectNoFault();
 }
 

@@ -654,14 +654,19 @@ void LeaderboardScreenContent::BuildLeaderboardScreen(Platform::GameObject& root
     screen._userLevelView = &parts["Leaderboard/Preview/Picture"].AddComponent<Wendax::UI::RoundedRectImage>();
     ContentParts::Place(parts["Leaderboard/Preview/Loading"], {0, 40}, {160, 160});
     screen._mainViewLoadingContainer = &Wendax::ScreenDocument::Rect(parts["Leaderboard/Preview/Loading"]);
-    ContentParts::Place(parts["Leaderboard/Preview/Rating"], {330, -300}, {200, 80});
+    // The row of place, name and rating below the picture, the avatar beside its corner: all only shown.
+    ContentParts::Place(parts["Leaderboard/Preview/Rating"], {330, -320}, {200, 80});
     screen._voteTextRating.push_back(&parts["Leaderboard/Preview/Rating"].AddComponent<Platform::Text>());
-    ContentParts::Place(parts["Leaderboard/Preview/Place"], {-330, -300}, {160, 80});
+    screen._voteTextRating.back()->SetRaycastTarget(false);
+    ContentParts::Place(parts["Leaderboard/Preview/Place"], {-330, -320}, {160, 80});
     screen._placeText = &parts["Leaderboard/Preview/Place"].AddComponent<Platform::Text>();
-    ContentParts::Place(parts["Leaderboard/Preview/Name"], {0, -300}, {400, 80});
+    screen._placeText->SetRaycastTarget(false);
+    ContentParts::Place(parts["Leaderboard/Preview/Name"], {0, -320}, {400, 80});
     screen._userName = &parts["Leaderboard/Preview/Name"].AddComponent<Platform::Text>();
-    ContentParts::Place(parts["Leaderboard/Preview/Avatar"], {-330, 300}, {120, 120});
+    screen._userName->SetRaycastTarget(false);
+    ContentParts::Place(parts["Leaderboard/Preview/Avatar"], {-385, 300}, {120, 120});
     screen._userAvatarImage = &parts["Leaderboard/Preview/Avatar"].AddComponent<Wendax::UI::RoundedRectImage>();
+    screen._userAvatarImage->SetRaycastTarget(false);
 
     ContentParts::Place(parts["Leaderboard/UserRow"], {0, -860}, {900, LeaderboardScreen::RowHeight});
     screen._userRowRoot = &Wendax::ScreenDocument::Rect(parts["Leaderboard/UserRow"]);

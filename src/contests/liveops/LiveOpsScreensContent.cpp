@@ -61,12 +61,16 @@ void BuildRewardScreen(Platform::GameObject& root) {
     screen._animation = &Faded(root);
     Place(parts["Container"], {0, 160}, {640, 640});
     ContentParts::Stretch(parts["Container/Reward"]);
-    ContentParts::Stretch(parts["Container/RewardImage"]);
+    // The reward's picture in the box's place, its amount below it.
+    Place(parts["Container/RewardImage"], {0, 0}, {420, 420});
     auto& container = parts["Container"].AddComponent<RewardContainerHandler>();
     // The box opens over 1 s and the reward shows at 0.8 s.
     auto& gift = parts["Container/GiftBox"];
     Place(gift, {0, 0}, {480, 480});
-    gift.AddComponent<Platform::Image>();
+    // Shown only: the screen-wide continue button takes the taps.
+    auto& box = gift.AddComponent<Platform::Image>();
+    box.SetSprite(ContentParts::SpriteNamed("pack_box"));
+    box.SetRaycastTarget(false);
     auto& animator = gift.AddComponent<Platform::Animator>();
     animator.AddState("Closed", 0);
     animator.AddState("Opening", 1.0f);
@@ -74,14 +78,19 @@ void BuildRewardScreen(Platform::GameObject& root) {
     container._callbackDelay = 0.8f;
     container._rewardRoot = &parts["Container/Reward"];
     container._rewardImage = &parts["Container/RewardImage"].AddComponent<Platform::Image>();
+    container._rewardImage->SetRaycastTarget(false);
+    container._rewardImage->SetPreserveAspect(true);
     Place(parts["Container/Amount"], {0, -270}, {320, 90});
     container._amountText = &parts["Container/Amount"].AddComponent<Platform::Text>();
+    container._amountText->SetRaycastTarget(false);
     screen._rewardContainer = &container;
     Place(parts["TapText"], {0, -560}, {900, 120});
     screen._tapText = &parts["TapText"].AddComponent<Platform::Text>();
-    // The whole screen takes the taps.
+    screen._tapText->SetRaycastTarget(false);
+    // The whole screen takes the taps, unseen: what it lies over stays in sight.
     ContentParts::Stretch(parts["ContinueButton"]);
     screen._continueButton = &ContentParts::Button(parts["ContinueButton"], "");
+    parts["ContinueButton"].GetComponent<Platform::Image>()->SetColor({0, 0, 0, 0});
 }
 
 }  // namespace Game::LiveOpsScreensContent

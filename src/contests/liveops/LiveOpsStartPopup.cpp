@@ -25,6 +25,7 @@
 #include "services/localization/LocalizationService.h"
 #include "state/GameSaveData.h"
 #include "ui/kit/UITweens.h"
+#include "ui/kit/UiColours.h"
 #include "ui/screens/ScreenDocument.h"
 
 namespace Game {
@@ -134,6 +135,8 @@ std::vector<LiveopsRewardItem*> LiveopsRewardItems::Create(LiveopsRewardItem& te
 LiveopsRewardItem& LiveopsRewardItems::Build(Platform::GameObject& root) {
     auto& item = root.AddComponent<LiveopsRewardItem>();
     ContentParts::Place(root, {0, 0}, {200, 200});
+    // A tile made from the template tells its row to lay it out; the tile is only shown, never touched.
+    root.AddComponent<Platform::LayoutElement>();
     auto part = [&](const char* name, Platform::Vector2 at, Platform::Vector2 size, Platform::GameObject* parent = nullptr) -> Platform::GameObject& {
         auto& under = parent ? *parent : root;
         auto* found = under.Find(name);
@@ -142,19 +145,27 @@ LiveopsRewardItem& LiveopsRewardItems::Build(Platform::GameObject& root) {
         return object;
     };
     item._background = &part("Background", {0, 0}, {200, 200}).AddComponent<Wendax::UI::RoundedRectImage>();
+    item._background->SetRaycastTarget(false);
     auto& hidden = part("Hidden", {0, 0}, {160, 160});
     item._hidenIcon = &hidden.AddComponent<Platform::Image>();
+    item._hidenIcon->SetRaycastTarget(false);
     hidden.SetActive(false);
-    auto& icon = part("Icon", {0, 10}, {150, 150});
+    auto& icon = part("Icon", {0, 20}, {140, 140});
     item._rewardIcon = &icon.AddComponent<Platform::Image>();
+    item._rewardIcon->SetRaycastTarget(false);
     icon.SetActive(false);
-    auto& amount = part("Amount", {50, -70}, {120, 60});
+    // The amounts in ink on the light tile, below the icon.
+    auto& amount = part("Amount", {50, -72}, {120, 50});
     item._amount = &amount.AddComponent<Platform::Text>();
+    item._amount->SetColor(Wendax::UI::UiColours::Ink);
+    item._amount->SetRaycastTarget(false);
     amount.SetActive(false);
     auto& xp = part("Xp", {0, 0}, {200, 200});
     item._xpContainer = &Wendax::ScreenDocument::Rect(xp);
     auto& xpAmount = part("Amount", {0, -60}, {160, 60}, &xp);
     item._xpAmount = &xpAmount.AddComponent<Platform::Text>();
+    item._xpAmount->SetColor(Wendax::UI::UiColours::Ink);
+    item._xpAmount->SetRaycastTarget(false);
     xp.SetActive(false);
     return item;
 }
@@ -301,15 +312,19 @@ void LiveOpsStartPopupContent::BuildStartPopup(Platform::GameObject& root) {
     if (!parts.Complete()) return;
     popup._viewAnimation = &ContentParts::PopupWindow(root, parts["Shade"], parts["Window"], {960, 1400});
     popup._shadeButton = &parts["Shade"].AddComponent<Wendax::UI::WenButton>();
-    ContentParts::Place(parts["Window/Title"], {0, 600}, {880, 120});
+    // The title between the info and close buttons; the preview clear of the timer below it.
+    ContentParts::Place(parts["Window/Title"], {0, 600}, {660, 120});
     popup._title = &parts["Window/Title"].AddComponent<Platform::Text>();
+    popup._title->SetRaycastTarget(false);
     ContentParts::Place(parts["Window/Description"], {0, 460}, {880, 140});
     popup._description = &parts["Window/Description"].AddComponent<Platform::Text>();
-    ContentParts::Place(parts["Window/Preview"], {0, 120}, {800, 500});
+    popup._description->SetRaycastTarget(false);
+    ContentParts::Place(parts["Window/Preview"], {0, 140}, {800, 480});
     popup._eventPreview = &parts["Window/Preview"].AddComponent<Platform::Image>();
     ContentParts::Place(parts["Window/Timer"], {0, -160}, {400, 80});
     auto& timer = parts["Window/Timer"].AddComponent<Wendax::UI::TextTimerView>();
     timer._timerText = &parts["Window/Timer"].AddComponent<Platform::Text>();
+    timer._timerText->SetRaycastTarget(false);
     popup._timerView = &timer;
     ContentParts::Place(parts["Window/Rewards"], {0, -330}, {880, 220});
     popup._rewardRoot = &Wendax::ScreenDocument::Rect(parts["Window/Rewards"]);

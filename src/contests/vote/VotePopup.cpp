@@ -477,6 +477,8 @@ using ContentParts::Stretch;
 VoteVariant& BuildCard(const ContentParts::Elements& parts) {
     auto& root = parts["Voting/CardTemplate"];
     Place(root, {0, 0}, {480, 1000});
+    // Each card made from the template tells the row to lay it out beside the other.
+    root.AddComponent<Platform::LayoutElement>();
     auto& card = root.AddComponent<VoteVariant>();
     card._animation = &LiveOpsScreensContent::Faded(root);
     Place(parts["Voting/CardTemplate/Outline"], {0, 0}, {480, 1000});
@@ -537,6 +539,7 @@ VoteVariant& BuildCard(const ContentParts::Elements& parts) {
     card._selectedMark->SetSprite(ContentParts::SpriteNamed("check_mark"));
     Place(parts["Voting/CardTemplate/Debug"], {0, -460}, {440, 60});
     card._debugText = &parts["Voting/CardTemplate/Debug"].AddComponent<Platform::Text>();
+    card._debugText->SetRaycastTarget(false);
     return card;
 }
 

@@ -277,7 +277,9 @@ void Level::DeferredStart() {
     _currentStage->InitStageBeforeLoadFromSave();
     LoadLevelFromSave();
     FitCamera();
-    if (_saveData && _saveData->GenerationData.FreshStart) TrackLevelStarted();
+    const bool freshStart = _saveData && _saveData->GenerationData.FreshStart;
+    if (freshStart) TrackLevelStarted();
+    KeepBeforeRedecorScreenshot(freshStart);
     RunCurrentStage();
     // The contest room's panel counts the room's objects, so it is set up once they exist.
     if (auto* panel = IsLiveOpsLevel() ? ContestRoomProgress() : nullptr) panel->ShowForStage(*_currentStage);

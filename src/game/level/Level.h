@@ -144,7 +144,10 @@ public:
     // --- photos and emoji ---
     /// A happy emoji at a world point, floating towards the camera.
     void ShowEmoji(Platform::Vector3 position);
+    /// Takes and keeps the room's before photo (zoomed to fit, then back to the default zoom) and
+    /// stores it in the gallery under Screenshot_LevelBeforeRedecor.
     void SaveBeforeRedecorScreenshot(Platform::Vector3 cameraOffset);
+    /// The gallery's before photo back into the room camera (none when there is no file).
     void LoadBeforeRedecorScreenshot();
     void MakeStuffVisibleOnCamera(const Platform::Transform& item);
     /// Switches the room camera's ambient occlusion; no camera or no effect: nothing changes.
@@ -187,6 +190,9 @@ protected:
     void SetCurrentStage(AbstractStage* stage) { _currentStage = stage; }
     /// The level description's kind, once the description is known (DeferredAwake).
     void SetLevelType(Game::LevelType type) { _levelSettings.SetType(type); }
+    /// At the level's start: a fresh room is photographed before any work, a resumed one gets
+    /// that photo back; nothing for a level that keeps no before photo (houses).
+    void KeepBeforeRedecorScreenshot(bool freshStart);
     void AwakeImmediate() override;
     void UpdateImmediate() override;
     void DeferredAwake() override;

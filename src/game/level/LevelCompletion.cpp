@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
 #include "economy/ViewTweens.h"
 #include "game/GameHudManager.h"
@@ -12,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/WorkerPool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
@@ -186,6 +191,22 @@ void Level::TakeBackEarnedCurrency() {
 
 // --- photos and emoji ---
 
+namespace {
+
+/// Photos handed to a worker and not yet on the device, by name: a level that reads one back
+/// meanwhile (a restart right after the start) gets it from here rather than an older file.
+struct PendingPhotos {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<Platform::Texture2D>> byName;
+};
+
+PendingPhotos& Pending() {
+    static PendingPhotos pending;
+    return pending;
+}
+
+}  // namespace
+
 void Level::SaveBeforeRedecorScreenshot(Platform::Vector3 cameraOffset) {
     auto* camera = GetRoomCamera();
     if (!camera) return;
@@ -193,13 +214,45 @@ void Level::SaveBeforeRedecorScreenshot(Platform::Vector3 cameraOffset) {
     camera->SaveRoomPhotoBefore(cameraOffset);
     camera->ZoomToDefaultZoomNow();
     const auto& save = Handlers().SaveScreenshot;
-    if (save && camera->RoomPhotoBefore()) save(Screenshot_LevelBeforeRedecor(), camera->RoomPhotoBefore());
+    auto photo = camera->RoomPhotoBefore();
+    if (!save || !photo) return;
+    // Encoding and writing the picture takes long on a slow device: it is done beside the level's
+    // frames, which go on meanwhile, and the photo is the pending one until it is written.
+    const auto name = Screenshot_LevelBeforeRedecor();
+    {
+        std::lock_guard lock(Pending().mutex);
+        Pending().byName[name] = photo;
+    }
+    Platform::WorkerPool::Instance().Enqueue([save, name, photo] {
+        save(name, photo);
+        std::lock_guard lock(Pending().mutex);
+        const auto found = Pending().byName.find(name);
+        if (found != Pending().byName.end() && found->second == photo) Pending().byName.erase(found);
+    });
 }
 
 void Level::LoadBeforeRedecorScreenshot() {
     auto* camera = GetRoomCamera();
+    if (!camera) return;
+    const auto name = Screenshot_LevelBeforeRedecor();
+    {
+        std::lock_guard lock(Pending().mutex);
+        const auto found = Pending().byName.find(name);
+        if (found != Pending().byName.end()) return camera->SetRoomPhotoBefore(found->second);
+    }
     const auto& load = Handlers().LoadScreenshot;
-    if (camera && load) camera->SetRoomPhotoBefore(load(Screenshot_LevelBeforeRedecor()));
+    if (load) camera->SetRoomPhotoBefore(load(name));
+}
+
+void Level::KeepBeforeRedecorScreenshot(bool freshStart) {
+    if (Screenshot_LevelBeforeRedecor().empty() || !GetRoomCamera()) return;
+    if (!freshStart) {
+        LoadBeforeRedecorScreenshot();
+        return;
+    }
+    SaveBeforeRedecorScreenshot(_currentStage ? _currentStage->ScreenShotCameraOffset() : Platform::Vector3{});
+    // The photo leaves the camera at the default zoom: the room is framed again as the level starts.
+    FitCamera();
 }
 
 void Level::ShowEmoji(Platform::Vector3 position) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/render/AmbientOcclusion.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/WorkerPool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -111,6 +113,11 @@ protected:
 class HouseLevel : public Level {
 public:
     bool IsHouseLevel() const override { return true; }
+};
+
+class HouseLevelWithoutBeforePhoto : public HouseLevel {
+public:
+    std::string Screenshot_LevelBeforeRedecor() const override { return {}; }
 };
 
 class LevelTest : public AnalyticsTests::AnalyticsTest {
@@ -305,7 +312,7 @@ TEST_F(LevelTest, CompletionHandsStarsExperienceBudgetAndEarnedCurrencyToTheGame
     EXPECT_EQ(result.PhotoAfter->Pivot(), (Platform::Vector2{0, 0}));
     EXPECT_EQ(result.PhotoAfter->PixelsPerUnit(), 100.0f);
     EXPECT_EQ(result.PhotoAfter->Width(), static_cast<float>(result.PhotoAfter->GetTexture()->Width()));
-    EXPECT_EQ(result.PhotoBefore, nullptr) << "no before photo was taken";
+    EXPECT_NE(result.PhotoBefore, nullptr) << "the room as it was when the level started";
     EXPECT_EQ(Stage().Steps.back(), "cleanUp");
 
     level.CompleteStage(Stage());
@@ -327,6 +334,48 @@ TEST_F(LevelTest, WithoutAGameFlowNoLevelIsCurrentAndACompletedLevelsResultIsRep
     Level::SetGameFlow(_flow);
     EXPECT_TRUE(Level::HasGameFlow());
     EXPECT_EQ(&Level::GameFlow(), _flow.get());
+}
+
+TEST_F(LevelTest, AFreshLevelKeepsItsBeforePhotoAndAResumedOneReadsItBackForItsResult) {
+    std::map<std::string, std::shared_ptr<Platform::Texture2D>> gallery;
+    std::vector<std::string> loads;
+    Level::SetHandlers({.SaveScreenshot = [&](const std::string& name, const std::shared_ptr<Platform::Texture2D>& photo) { gallery[name] = photo; },
+                        .LoadScreenshot = [&](const std::string& name) -> std::shared_ptr<Platform::Texture2D> {
+                            loads.push_back(name);
+                            const auto found = gallery.find(name);
+                            return found == gallery.end() ? nullptr : found->second;
+                        }});
+    StartLevel();
+    // The picture is written beside the level's frames: its writing is waited for.
+    Platform::WorkerPool::Instance().WaitIdle();
+    ASSERT_EQ(gallery.size(), 1u);
+    ASSERT_EQ(gallery.count("last_level_before_redecor"), 1u) << "the untouched room, at the fresh start";
+    EXPECT_TRUE(loads.empty());
+    const auto before = gallery["last_level_before_redecor"];
+    Unload();
+    RunFrames(1);
+
+    // The game restarted in the middle of the level: its room camera is a new one.
+    auto& resumed = StartLevel();
+    Platform::WorkerPool::Instance().WaitIdle();
+    EXPECT_EQ(loads, (std::vector<std::string>{"last_level_before_redecor"}));
+    EXPECT_EQ(gallery["last_level_before_redecor"], before) << "a resume takes no new before photo";
+    resumed.CompleteStage(Stage());
+    RunFrames(1);
+    ASSERT_EQ(_flow->Completions.size(), 1u);
+    const auto& result = _flow->Completions.front();
+    ASSERT_NE(result.PhotoBefore, nullptr);
+    EXPECT_EQ(result.PhotoBefore->GetTexture(), before) << "the resumed level shows the photo of its start";
+    EXPECT_NE(result.PhotoAfter, nullptr);
+    Unload();
+    RunFrames(1);
+
+    gallery.clear();
+    loads.clear();
+    StartLevel<HouseLevelWithoutBeforePhoto>();
+    Platform::WorkerPool::Instance().WaitIdle();
+    EXPECT_TRUE(gallery.empty()) << "a house keeps no before photo";
+    EXPECT_TRUE(loads.empty());
 }
 
 TEST_F(LevelTest, AContestLevelCompletesWithoutStarsOrTheNormalCompletion) {
