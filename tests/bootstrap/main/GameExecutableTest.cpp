@@ -15,12 +15,15 @@
 #include <set>
 #include <thread>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/assets/CatalogBuilder.h"
 #include "platform/assets/Sha256.h"
@@ -329,7 +332,11 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 3));
     std::size_t at = 0;
     // The first mission's level is the tutorial: its hands followed to the phone, no result screen.
-    for (const char* line : {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_Tutorial (play_button)",
+    // After the second house is bought the road follows its plot's timer: a skip the gems pay for
+    // (its price falls with the time left, which a busy machine shortens) renovates the house as the
+    // third level; otherwise the third mission's level is played.
+    const bool houseRoad = run.output.find("AutoPlayer: the plot of the house house_2 is being rebuilt: touching its timer's skip") != std::string::npos;
+    std::vector<const char*> road = {"Map shown", "AutoPlayer: level 1 of 3", "Level start: Level_Tutorial (play_button)",
                              "Tutorial step 030_1lvl_start", "Tutorial step 040_tap_unpacking",
                              "AutoPlayer: the tutorial's hand taps at", "touching ubox_1", "Tutorial step 050_first_object",
                              "AutoPlayer: the tutorial's hand slides from book_01: dragging it to the end of its hint",
@@ -363,7 +370,13 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
                              "AutoPlayer: touching ClaimButton of the result screen's CurrencyRewards stage",
                              "AutoPlayer: touching NextButton of the result screen's Reward stage",
                              "AutoPlayer: touching NextButton of the result screen's GiftRewards stage", "Map shown",
-                             "AutoPlayer: 3 level(s) completed, played"}) {
+                             "AutoPlayer: 3 level(s) completed, played"};
+    if (houseRoad) {
+        road.erase(std::find(road.begin(), road.end(), std::string_view("Level start: Level_3 (play_button)")), road.end());
+        road.insert(road.end(), {"Level start: house_2 (map_pin)", "Level completed: house_2", "AutoPlayer: back on the map from the house house_2",
+                                 "AutoPlayer: 3 level(s) completed, played"});
+    }
+    for (const char* line : road) {
         const auto found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
@@ -372,7 +385,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     // tutorial points at its pin, and the popup the pin's touch opens buys it by its button.
     {
         std::size_t from = run.output.find("Level completed: Level_2");
-        const std::size_t until = run.output.find("Level start: Level_3");
+        const std::size_t until = run.output.find(houseRoad ? "Level start: house_2" : "Level start: Level_3");
         for (const char* line : {"Narrative action second_house: step 2, step PurchaseHouse (house_2) starts", "Map tutorial: house purchase of house_2 shown",
                                  "where the map's tutorial points", "Map: PurchaseHousePopup for house_2 (tutorial purchase)",
                                  "AutoPlayer: the purchase popup of house_2 is open: touching its purchase button", "PurchaseHousePopup: house_2 bought",
@@ -387,6 +400,13 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     for (const char* line : {"AutoPlayer: touching the map's profile button", "AutoPlayer: the profile screen shows",
                              "AutoPlayer: the profile screen closed"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    if (houseRoad) {
+        // The house's rooms are no mission levels: two of each are counted.
+        const auto save = ReadSave(_folder / "gamesave.json");
+        EXPECT_EQ(save["CompletedLevelsCount"], 2);
+        EXPECT_EQ(save["MissionsData"]["CompletedMissionsCount"], 2);
+        return;
+    }
     // With the levels played the contest tutorial the map queues holds it, waiting for the
     // contests' tutorial events, and the play ends there.
     const auto tutorial = run.output.find("In-game action queued: LiveOpsTutorialAction", run.output.find("Level completed: Level_3"));
