@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "economy/EntitiesHelper.h"
 #include "economy/Entities.h"
@@ -32,17 +33,24 @@ constexpr const char* RewardPlacement = "event_reward";
 
 std::int32_t Count(const std::vector<GameEventLevelRewardsSettings>& list) { return static_cast<std::int32_t>(list.size()); }
 
-/// Gives one reward definition with the placement; a definition without an entity is logged.
-void Give(const RewardSettings& reward, const std::string& placement, const std::string& eventId, std::int32_t index,
-          GameEventRewardType type) {
+/// Gives one reward definition with the placement: the name of what was given, or none (logged)
+/// for a definition without an entity.
+std::optional<std::string> Grant(const RewardSettings& reward, const std::string& placement, const std::string& eventId,
+                                 const std::string& kind) {
     auto entity = EntitiesHelper::GetEntity(reward);
     if (!entity) {
-        Console::LogError("Game events: a reward of the event '" + eventId + "' has no entity; it is not given.");
-        return;
+        Console::LogError("Game events: a " + kind + " of the event '" + eventId + "' has no entity; it is not given.");
+        return std::nullopt;
     }
     const EntityAnalyticsData analytics{placement, std::nullopt};
     entity->Give(&analytics, nullptr);
-    AnalyticsHelper::TrackGameEventRewardClaimed(eventId, index, static_cast<std::int32_t>(type), entity->Name().value_or(""));
+    return entity->Name().value_or("");
+}
+
+void Give(const RewardSettings& reward, const std::string& placement, const std::string& eventId, std::int32_t index,
+          GameEventRewardType type) {
+    if (const auto name = Grant(reward, placement, eventId, "reward"))
+        AnalyticsHelper::TrackGameEventRewardClaimed(eventId, index, static_cast<std::int32_t>(type), *name);
 }
 
 }  // namespace
@@ -385,15 +393,7 @@ void GameEventsController::ClaimPremiumDailyRewards(const std::string& eventId, 
         Console::LogWarning("Game events: the event '" + eventId + "' has no premium daily reward waiting.");
         return;
     }
-    for (const auto& reward : settings->dailyRewards) {
-        auto entity = EntitiesHelper::GetEntity(reward);
-        if (!entity) {
-            Console::LogError("Game events: a premium reward of the event '" + eventId + "' has no entity; it is not given.");
-            continue;
-        }
-        const EntityAnalyticsData analytics{placement, std::nullopt};
-        entity->Give(&analytics, nullptr);
-    }
+    for (const auto& reward : settings->dailyRewards) Grant(reward, placement, eventId, "premium reward");
     AnalyticsHelper::TrackGameEventPremiumRewardClaimed(eventId);
     record->PremiumData->Reset();
     _premiumRefreshed.Raise(*record);
