@@ -446,7 +446,10 @@ bool AutoPlayer::WaitForStory() {
     // the play button lets the player on, any other is tapped where the hint points.
     auto* map = RenovationMapScreen::Current();
     auto* target = map ? map->TutorialTapTarget() : nullptr;
-    if (!target) return true;
+    if (!target) {
+        PlayScreenTutorialHand();
+        return true;
+    }
     auto* play = map->_playButton.Get();
     if (play && target == play->GetComponent<Platform::RectTransform>()) return false;
     if (!_touches || _touches->Finished()) {

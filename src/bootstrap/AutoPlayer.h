@@ -102,6 +102,10 @@ private:
     /// A narrative dialog on the screen is tapped through; false when none shows.
     bool PlayDialog();
     bool WaitForStory();
+    /// A tutorial's tapping hand over a screen of the map (the recycling yard's button, slots, load,
+    /// skip and claim): the control it points at touched once it takes touches; true while one shows.
+    bool PlayScreenTutorialHand();
+    std::map<std::string, int> _screenHandTaps;
     /// A finger down on the rectangle's centre, then up: a tap through the input and the event system.
     void Tap(const Platform::RectTransform& target);
     void TapAt(Platform::Vector2 pixel);

@@ -48,6 +48,9 @@
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/shelves/AnimatedRecycleFurniture.h"
 #include "recycling/RecyclingController.h"
+#include "recycling/RecyclingResourcePopups.h"
+#include "recycling/RecyclingScreen.h"
+#include "recycling/UIRecyclingController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
@@ -1099,6 +1102,115 @@ TEST_F(CompositionTest, TheEconomysRecyclingIsTheRunningBuildsControllerAlsoAfte
     EXPECT_EQ(link->GetRecyclingObject("recycling_object_1"), rebuilt->GetRecyclingObject("recycling_object_1"));
     EXPECT_EQ(link->GetRecyclingObjectsCount(State::Loading), 2);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, State>>{{"recycling_object_1", State::Loading}}));
+}
+
+/// The active state view of that kind on the open recycling screen, else null.
+template <class View>
+View* ActiveRecyclingView() {
+    auto* screen = Game::RecyclingScreen::Current();
+    if (!screen) return nullptr;
+    for (auto* view : screen->GetGameObject().GetComponentsInChildren<View>())
+        if (view->IsActive() && !Platform::Tweening::Tweens::IsTweening(view)) return view;
+    return nullptr;
+}
+
+/// The journal's analytics events of that name since `seen`, as sent.
+std::vector<std::string> EventsSent(const std::string& name, std::size_t seen) {
+    std::vector<std::string> sent;
+    const auto journal = NativeSdk::Instance().Journal();
+    for (std::size_t i = seen; i < journal.size(); ++i)
+        if (journal[i].Method == "trackEvent" && journal[i].Text(0) == name) sent.push_back(journal[i].ToString());
+    return sent;
+}
+
+// A new player after the first level, recycling object 0 unlocked and some paper held: the HUD's
+// button, a slot and the load popup's load, the missing units bought, the skip paid in gems and
+// both tools claimed, all by touches on the shipped screen; the next order's view slides in.
+TEST_F(CompositionTest, ANewPlayerRunsTheFirstRecyclingOrderThroughTheShippedScreenByTouches) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+    LeaveTheResultScreenByTouches();
+
+    using Game::Currency;
+    using State = Game::RecyclingObjectState;
+    auto* save = Game::GameSaveData::Instance();
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(Game::EntityType::RecyclingObject, "recycling_object_0", 1), "test");
+    const auto& object = save->RecyclingData.RecyclingObjects.at("recycling_object_0");
+    ASSERT_EQ(object.State, State::Loading);
+    ASSERT_EQ(object.TargetResources.size(), 2u) << "the first tutorial order: paper 4, plastic 6";
+    save->SetCurrency(Currency::Paper, 3, "test");
+    save->SetCurrency(Currency::Plastic, 0, "test");
+    save->SetCurrency(Currency::Gems, 40, "test");
+    const auto saws = save->GetCurrency(Currency::Saw), hammers = save->GetCurrency(Currency::Hammer);
+
+    // The HUD's button shows once recycling is unlocked; its touch opens the screen.
+    auto* hud = Game::UIRecyclingController::Instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return hud->IsButtonActive() && !Platform::Tweening::Tweens::IsTweening(hud); })) << "the button shows";
+    ASSERT_NE(hud->ButtonRect(), nullptr);
+    ASSERT_TRUE(TouchButton(*hud->ButtonRect()));
+    Game::RecyclingScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (screen = Game::RecyclingScreen::Current()) && screen->Interactable(); }))
+        << "the button's touch opens the recycling screen";
+    auto* popup = screen->_resourceLoadPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    const auto slot = [&](std::size_t index) -> Game::UIRecyclingObjectSlot* {
+        auto* view = ActiveRecyclingView<Game::UIRecyclingObjectLoadingState>();
+        auto slots = view ? view->Slots() : std::vector<Game::UIRecyclingObjectSlot*>{};
+        return index < slots.size() ? slots[index] : nullptr;
+    };
+    const auto openPopupAt = [&](std::size_t index) {
+        Game::UIRecyclingObjectSlot* target = nullptr;
+        if (!RunUntil([&] { return (target = slot(index)) != nullptr && !popup->IsOpen(); })) return false;
+        return TouchButton(*target->SlotButton()) && RunUntil([&] { return popup->IsOpen() && !Platform::Tweening::Tweens::IsTweening(popup); });
+    };
+
+    // Slot 0 and load: the 3 paper held go in, reported as spent.
+    const auto seen = NativeSdk::Instance().Journal().size();
+    ASSERT_TRUE(openPopupAt(0)) << "a slot's touch opens the load popup";
+    ASSERT_TRUE(TouchButton(*popup->_loadButton));
+    EXPECT_EQ(save->GetCurrency(Currency::Paper), 0);
+    EXPECT_EQ(object.LoadedResources[0].count, 3);
+    EXPECT_EQ(EventsSent("paper_outcome", seen), (std::vector<std::string>{R"(trackEvent("paper_outcome", 3, 3, 0, 0, "recycling_resources_load_popup", "", ""))"}))
+        << "the amount, the balance before and the placement";
+    // The missing paper and all the plastic bought: 1.5 gems a unit, rounded up.
+    ASSERT_TRUE(openPopupAt(0));
+    ASSERT_TRUE(TouchButton(*popup->_purchaseButton));
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 38);
+    ASSERT_TRUE(openPopupAt(1));
+    ASSERT_TRUE(TouchButton(*popup->_purchaseButton));
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 29);
+    EXPECT_EQ(object.State, State::Processing) << "both slots full";
+
+    // The skip: paid once in gems.
+    Game::UIRecyclingObjectProcessingState* processing = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (processing = ActiveRecyclingView<Game::UIRecyclingObjectProcessingState>()) != nullptr; }));
+    const auto price = processing->SkipPrice();
+    EXPECT_GT(price, 0);
+    ASSERT_TRUE(TouchButton(*processing->_skipButton));
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 29 - price);
+    EXPECT_EQ(object.State, State::ReadyToClaim);
+
+    // Both tools claimed: added to the player's, and the next order's loading view slides in.
+    for (std::size_t tool : {1u, 0u}) {
+        SCOPED_TRACE(tool);
+        Game::UIRecyclingObjectClaimState* claim = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            claim = ActiveRecyclingView<Game::UIRecyclingObjectClaimState>();
+            return claim && claim->Slots().size() == 2;
+        }));
+        ASSERT_TRUE(TouchButton(*claim->Slots()[tool]->SlotButton()));
+    }
+    EXPECT_EQ(save->GetCurrency(Currency::Saw), saws + 1);
+    EXPECT_EQ(save->GetCurrency(Currency::Hammer), hammers + 1);
+    EXPECT_EQ(object.State, State::Loading) << "the next order";
+    ASSERT_TRUE(RunUntil([&] { return slot(0) != nullptr; })) << "its loading view slides in";
+    EXPECT_EQ(object.TargetResources[0].resource, Currency::Metal) << "the second tutorial order";
 }
 
 /// The sale's offers reported since `seen` journal entries.
