@@ -105,6 +105,8 @@ private:
     /// A tutorial's tapping hand over a screen of the map (the recycling yard's button, slots, load,
     /// skip and claim): the control it points at touched once it takes touches; true while one shows.
     bool PlayScreenTutorialHand();
+    /// A story's action runs on the map (its dialogs, its tutorials): it is played before waiting on.
+    bool StoryHoldsTheMap() const;
     std::map<std::string, int> _screenHandTaps;
     /// A finger down on the rectangle's centre, then up: a tap through the input and the event system.
     void Tap(const Platform::RectTransform& target);

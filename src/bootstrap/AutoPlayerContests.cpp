@@ -219,6 +219,8 @@ bool AutoPlayer::PlayContests(GameManager& game) {
             if (_completed >= _levels) {
                 if (held) Finish("played");
                 if (held || !_awaitingResults) return held;
+                // A story that starts meanwhile is played first; the wait goes on after it.
+                if (StoryHoldsTheMap()) return false;
                 // The play ends with the results of the contest it submitted to.
                 if (now - _resultsAwaitedSince > MostResultsWaitSeconds) {
                     Platform::Console::LogWarning("AutoPlayer: the contest's results did not come in " +

@@ -5,6 +5,8 @@
 #include "bootstrap/AutoPlayer.h"
 #include "game/GameFlowLinks.h"
 #include "narrative/TutorialController.h"
+#include "narrative/actions/IngameActionsScheduler.h"
+#include "narrative/story/NarrativeAction.h"
 #include "narrative/tutorials/TutorialHints.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/GameObject.h"
@@ -38,6 +40,11 @@ bool AutoPlayer::PlayScreenTutorialHand() {
     Say("the tutorial's hand points at " + object.Name() + ": touching it");
     TapAt(*at);
     return true;
+}
+
+bool AutoPlayer::StoryHoldsTheMap() const {
+    auto* actions = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
+    return actions && dynamic_cast<NarrativeAction*>(actions->ActiveAction()) != nullptr;
 }
 
 }  // namespace Game

@@ -120,14 +120,14 @@ void Room() {
 
 /// An image of a sprite known by name, as the content's are.
 Image& Named(GameObject& parent, Rect area, const char* sprite, Color tint = Color::white) {
-    auto& image = Element(parent, area).AddComponent<Image>();
+    auto& image = CanvasElement(parent, area).AddComponent<Image>();
     image.SetSprite(std::make_shared<const Sprite>(sprite));
     image.SetColor(tint);
     return image;
 }
 
 Text& Label(GameObject& parent, Rect area, const std::string& text) {
-    auto& label = Element(parent, area).AddComponent<Text>();
+    auto& label = CanvasElement(parent, area).AddComponent<Text>();
     label.SetText(text);
     return label;
 }

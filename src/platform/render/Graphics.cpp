@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/ProcessState.h"
@@ -183,31 +185,62 @@ private:
         for (int y = y0; y <= y1; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
             const auto [from, to] = Span(a, b, c, area, margin, py, x0, x1);
+            if (from > to) continue;
             const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+            const auto count = static_cast<std::size_t>(to - from + 1);
+            // Raw rows: the stores below cannot then be taken to move the vectors' own pointers.
+            float* const weightsA = _weightsA.data();
+            float* const weightsB = _weightsB.data();
+            float* const depthRow = _depth.data() + row + static_cast<std::size_t>(from);
+            Color32* const pixelRow = _pixels + row + static_cast<std::size_t>(from);
             // Barycentric weights, positive inside whichever way the triangle winds: first the
             // whole span at once (which the compiler vectorises), then each pixel.
-            for (int x = from; x <= to; ++x) {
-                const float px = static_cast<float>(x) + 0.5f;
-                _weightsA[static_cast<std::size_t>(x - from)] = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
-                _weightsB[static_cast<std::size_t>(x - from)] = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
+            for (std::size_t i = 0; i < count; ++i) {
+                const float px = static_cast<float>(from + static_cast<int>(i)) + 0.5f;
+                weightsA[i] = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
+                weightsB[i] = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
             }
-            for (int x = from; x <= to; ++x) {
-                const float wa = _weightsA[static_cast<std::size_t>(x - from)], wb = _weightsB[static_cast<std::size_t>(x - from)];
+            if (!_texture) {
+                FlatSpan(a, b, c, weightsA, weightsB, depthRow, pixelRow, count, orthographic, nearZ, farZ);
+                continue;
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                const float wa = weightsA[i], wb = weightsB[i];
                 const float wc = 1.0f - wa - wb;
                 if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
                 const float invW = wa * a.invW + wb * b.invW + wc * c.invW;
                 const float z = orthographic ? wa * a.z + wb * b.z + wc * c.z : 1.0f / invW;
-                auto& depth = _depth[row + static_cast<std::size_t>(x)];
+                float& depth = depthRow[i];
                 if (z < nearZ || z > farZ || z >= depth) continue;
                 depth = z;
-                if (!_texture) {
-                    _pixels[row + static_cast<std::size_t>(x)] = _flat;
-                    continue;
-                }
                 const float u = (wa * a.uOverW + wb * b.uOverW + wc * c.uOverW) / invW;
                 const float v = (wa * a.vOverW + wb * b.vOverW + wc * c.vOverW) / invW;
-                _pixels[row + static_cast<std::size_t>(x)] = Shade(u, v);
+                pixelRow[i] = Shade(u, v);
             }
+        }
+    }
+
+    /// One span of an untextured triangle without a branch a pixel, so that it vectorises: each
+    /// pixel keeps its depth and colour unless it is inside, within the clip range and nearer, the
+    /// same tests, in the same order, as a textured span makes.
+    void FlatSpan(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const float* weightsA, const float* weightsB,
+                  float* depthRow, Color32* pixelRow, std::size_t count, bool orthographic, float nearZ, float farZ) const {
+        std::uint32_t flat;
+        static_assert(sizeof flat == sizeof _flat);
+        std::memcpy(&flat, &_flat, sizeof flat);
+        auto* pixels = reinterpret_cast<unsigned char*>(pixelRow);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float wa = weightsA[i], wb = weightsB[i];
+            const float wc = 1.0f - wa - wb;
+            const float invW = wa * a.invW + wb * b.invW + wc * c.invW;
+            const float z = orthographic ? wa * a.z + wb * b.z + wc * c.z : 1.0f / invW;
+            const float depth = depthRow[i];
+            const bool drawn = !(wa < 0.0f) & !(wb < 0.0f) & !(wc < 0.0f) & !(z < nearZ) & !(z > farZ) & !(z >= depth);
+            depthRow[i] = drawn ? z : depth;
+            std::uint32_t pixel;
+            std::memcpy(&pixel, pixels + i * sizeof pixel, sizeof pixel);
+            pixel = drawn ? flat : pixel;
+            std::memcpy(pixels + i * sizeof pixel, &pixel, sizeof pixel);
         }
     }
 
