@@ -264,7 +264,7 @@ bool AutoPlayer::PlayHouseOffer() {
     _saleHouse = offer->HouseId;
     // The story's dialogs and tutorials go first; with nothing else left to play, time passes on
     // the map until the buyer comes (and while a screen or queued action is in the way).
-    if (NarrativeDialogsScreen::Current() || screen->TutorialTapTarget()) return false;
+    if (NarrativeDialogsScreen::Current() || screen->TutorialTapTarget() || StoryHoldsTheMap()) return false;
     const bool hold = _completed >= _levels;
     if (offer->State == HouseOfferState::WaitingOffer) {
         if (!hold) return false;
