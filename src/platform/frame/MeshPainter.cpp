@@ -43,7 +43,9 @@ Color32 Sample(const Texture2D& texture, float u, float v) {
     return texture.Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
 }
 
-std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+/// A channel of 0 to 1 as the 8-bit level it is stored as.
+float Level(float value) { return static_cast<float>(Color32(Color(value, 0, 0, 0)).r); }
+std::uint8_t Channel(float level) { return static_cast<std::uint8_t>(std::clamp(std::lround(level), 0L, 255L)); }
 
 }  // namespace
 
@@ -109,14 +111,15 @@ void PaintMesh(const TextTarget& target, const Graphic& graphic, const Rect& ful
                 const Point centre{static_cast<float>(x) + 0.5f, centreY};
                 const float w0 = Edge(p[1], p[2], centre) / area, w1 = Edge(p[2], p[0], centre) / area, w2 = 1.0f - w0 - w1;
                 const auto blend = [&](auto&& of) { return of(ids[0]) * w0 + of(ids[1]) * w1 + of(ids[2]) * w2; };
-                Color c = Color::white;
+                // In 8-bit steps, so that corners of one colour give exactly that colour inside.
+                float c[4] = {255, 255, 255, 255};
                 if (colors.size() == count) {
-                    c.r = blend([&](int i) { return colors[static_cast<std::size_t>(i)].r; });
-                    c.g = blend([&](int i) { return colors[static_cast<std::size_t>(i)].g; });
-                    c.b = blend([&](int i) { return colors[static_cast<std::size_t>(i)].b; });
-                    c.a = blend([&](int i) { return colors[static_cast<std::size_t>(i)].a; });
+                    c[0] = blend([&](int i) { return Level(colors[static_cast<std::size_t>(i)].r); });
+                    c[1] = blend([&](int i) { return Level(colors[static_cast<std::size_t>(i)].g); });
+                    c[2] = blend([&](int i) { return Level(colors[static_cast<std::size_t>(i)].b); });
+                    c[3] = blend([&](int i) { return Level(colors[static_cast<std::size_t>(i)].a); });
                 }
-                Color32 over(Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha));
+                Color32 over(Channel(c[0]), Channel(c[1]), Channel(c[2]), Channel(c[3] * alpha));
                 if (source.texture && uvs.size() == count) {
                     const float u = blend([&](int i) { return uvs[static_cast<std::size_t>(i)].x; });
                     const float v = blend([&](int i) { return uvs[static_cast<std::size_t>(i)].y; });
