@@ -420,6 +420,7 @@ Platform::Scene& Load() {
     InstallEconomyLinks();
     GameWiring::InstallHudHandlers();
     GameWiring::InstallIconPreparer();
+    GameWiring::InstallCelebrationHooks();
     GameWiring::InstallRenovationLinks();
     TutorialOverlayContent::RegisterLevelCanvas();
     EnergyStoreContent::Register();

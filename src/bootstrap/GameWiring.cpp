@@ -47,7 +47,11 @@
 #include "state/GameSaveData.h"
 #include "state/LevelData.h"
 #include "state/GameSettings.h"
+#include "economy/FeedbacksLibrary.h"
+#include "game/level/FXManager.h"
 #include "ui/kit/ChoosePanel.h"
+#include "ui/kit/GoodJobHandler.h"
+#include "ui/kit/StarsProgress.h"
 
 namespace Game::GameWiring {
 
@@ -303,6 +307,16 @@ void InstallIconPreparer() {
             RedecorUtils::PrepareIconObject(icon, sortingOrder);
             RedecorUtils::ScaleAndRotateIconObject(icon, parent, rotation);
         });
+}
+
+void InstallCelebrationHooks() {
+    Wendax::UI::StarsProgress::SetStarEffect([](Platform::Transform& star) {
+        if (auto* effects = FXManager::Instance()) effects->PlayEffect(star.Position(), FXType::Stars_Rounded);
+    });
+    Wendax::UI::GoodJobHandler::SetConfettiFeedback([] {
+        auto* feedbacks = FeedbacksLibrary::Instance();
+        if (auto* complete = feedbacks ? feedbacks->GiftProgressComplete() : nullptr) complete->Play(nullptr, true);
+    });
 }
 
 std::shared_ptr<IItemIconLoad> ContentViewSources::LoadFurnitureIcon(const LibraryObject& object) {

@@ -29,6 +29,9 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
 void InstallHudHandlers();
 /// The choose panel's icons: prepared and fitted as catalogue icons.
 void InstallIconPreparer();
+/// The kit's celebrations: the stars row's effect from the game's effect pool, the confetti's
+/// gift-progress feedback with haptics.
+void InstallCelebrationHooks();
 /// The renovation stage's links: the house room's decoration object.
 void InstallRenovationLinks();
 

@@ -113,6 +113,8 @@
 #include "ui/screens/UIScreenLayout.h"
 #include "ui/screens/CommonAlertsService.h"
 #include "ui/kit/ChoosePanel.h"
+#include "ui/kit/GoodJobHandler.h"
+#include "ui/kit/StarsProgress.h"
 #include "platform/assets/CatalogBuilder.h"
 #include "platform/core/Application.h"
 #include "platform/core/Console.h"
@@ -643,7 +645,10 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
     group("DecorGameLayer", 1, {{"NotEnoughCashInHousePopupOpener", Game::DecorGameLayer::HasNotEnoughCashInHousePopupOpener()}});
     group("Store", 1, {{"StoreProductsContainerBase.Maker", Game::StoreProductsContainerBase::HasMaker()}});
-    group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
+    group("UIKit", 3,
+          {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()},
+           {"StarsProgress.StarEffect", Wendax::UI::StarsProgress::HasStarEffect()},
+           {"GoodJobHandler.ConfettiFeedback", Wendax::UI::GoodJobHandler::HasConfettiFeedback()}});
     group("RenovationMapScreen", 1, {{"HubExtension", Game::RenovationMapScreen::HasHubExtension()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
@@ -795,6 +800,22 @@ TEST_F(CompositionTest, TheOpeningDialogIsTappedThroughThenThePlayButtonIsPresse
     EXPECT_FALSE(tutorials->BlockTouch(*button)) << "the hole lets the play button's touch through";
     const Platform::Vector2 from = *middle, to = *middle + Platform::Vector2(150, 150);
     ASSERT_TRUE(tutorials->BlockTouch(from) && tutorials->BlockTouch(to)) << "the drag runs on the shade";
+
+    // Drawn, the shade dims the screen around a clear hole over the button.
+    auto* hole = shade->Image();
+    ASSERT_NE(hole, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return hole->RectLerp() >= 1.0f && hole->Alpha() > 0.69f; })) << "the shade's fade-in ends";
+    const auto pixel = [](const Platform::Texture2D& frame, Platform::Vector2 at) {
+        return frame.GetPixel(static_cast<int>(at.x * 0.5f), static_cast<int>(at.y * 0.5f));
+    };
+    const auto shaded = Platform::ScreenFrame::Capture(540, 960);
+    hole->SetEnabled(false);
+    const auto clear = Platform::ScreenFrame::Capture(540, 960);
+    hole->SetEnabled(true);
+    EXPECT_EQ(pixel(*shaded, *button), pixel(*clear, *button)) << "the hole leaves the play button as it is";
+    const auto dimmed = pixel(*shaded, to), bright = pixel(*clear, to);
+    EXPECT_LE(2 * (int(dimmed.r) + dimmed.g + dimmed.b), int(bright.r) + bright.g + bright.b) << "the shade dims the rest";
+    EXPECT_NE(dimmed, bright);
 
     Platform::InputScript touches;
     // The tutorial takes UI touches only; the map's own input stays off while its step runs.

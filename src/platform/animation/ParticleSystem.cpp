@@ -13,7 +13,9 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       Loop(other.Loop),
       StartLifetime(other.StartLifetime),
       PlayOnAwake(other.PlayOnAwake),
-      StartColor(other.StartColor) {}
+      StartColor(other.StartColor),
+      StartSpeed(other.StartSpeed),
+      ShapeRotation(other.ShapeRotation) {}
 
 std::vector<ParticleSystem*> ParticleSystem::Children() const {
     std::vector<ParticleSystem*> children;
@@ -57,10 +59,26 @@ void ParticleSystem::PlayOwn() {
 }
 
 void ParticleSystem::StopOwn(ParticleSystemStopBehavior behavior) {
+    const bool wasPlaying = IsPlaying();
     // Particles emitted so far live out their lifetime unless cleared.
     if (_emitting && _emitted) _aliveFor = std::max(StartLifetime, 0.0f);
     _emitting = false;
     if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ClearOwn();
+    ReportStop(wasPlaying);
+}
+
+void ParticleSystem::Emit(int count) {
+    if (count <= 0) return;
+    _emittedCount += count;
+    if (!_emitting) _aliveFor = std::max(_aliveFor, std::max(StartLifetime, 0.0f));
+}
+
+void ParticleSystem::ReportStop(bool wasPlaying) {
+    if (wasPlaying && !IsPlaying() && _stopped) {
+        // A copy: the callback may replace itself.
+        auto stopped = _stopped;
+        stopped();
+    }
 }
 
 void ParticleSystem::ClearOwn() {
@@ -70,6 +88,7 @@ void ParticleSystem::ClearOwn() {
 
 void ParticleSystem::Advance(float seconds) {
     if (!(seconds > 0.0f)) return;
+    const bool wasPlaying = IsPlaying();
     if (_emitting) {
         _emitted = true;
         _emitTime += seconds;
@@ -77,9 +96,10 @@ void ParticleSystem::Advance(float seconds) {
             _emitting = false;
             _aliveFor = std::max(StartLifetime - (_emitTime - Duration), 0.0f);
         }
-        return;
+    } else {
+        _aliveFor = std::max(_aliveFor - seconds, 0.0f);
     }
-    _aliveFor = std::max(_aliveFor - seconds, 0.0f);
+    ReportStop(wasPlaying);
 }
 
 // Each system of an effect wakes and sleeps with its own object.

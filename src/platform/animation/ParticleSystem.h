@@ -4,9 +4,11 @@
 // no particles: while it emits it is alive, and it stays alive one lifetime after emission ends.
 // An effect is often built of several systems: the systems on the active objects below this one
 // are its children, and each call reaches them unless told otherwise.
+#include <functional>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -28,6 +30,10 @@ public:
     bool PlayOnAwake = true;
     /// The colour particles start with (set at run time; the next emitted particles take it).
     Color StartColor = Color::white;
+    /// The constant speed particles start with.
+    float StartSpeed = 5.0f;
+    /// The emission shape's rotation, Euler degrees.
+    Vector3 ShapeRotation;
 
     /// Starts emitting from the beginning (again when already playing).
     void Play(bool withChildren = true);
@@ -40,6 +46,14 @@ public:
     /// Particles live: emitting, or within one lifetime of the last emission; with children, in
     /// this system or any child.
     bool IsAlive(bool withChildren = true) const;
+
+    /// Emits `count` particles at once (they live one lifetime), playing or not.
+    void Emit(int count);
+    /// Particles emitted by Emit since the system was made.
+    int EmittedCount() const { return _emittedCount; }
+    /// Called once each time this system stops being alive (it played and its last particle is
+    /// gone); empty for none.
+    void SetStoppedCallback(std::function<void()> callback) { _stopped = std::move(callback); }
 
     void Advance(float seconds);
 
@@ -55,11 +69,15 @@ private:
     void PlayOwn();
     void StopOwn(ParticleSystemStopBehavior behavior);
     void ClearOwn();
+    /// Runs the stop report when the system was alive and no longer is.
+    void ReportStop(bool wasPlaying);
 
     bool _emitting = false;
     bool _emitted = false;
     float _emitTime = 0.0f;
     float _aliveFor = 0.0f;
+    int _emittedCount = 0;
+    std::function<void()> _stopped;
 };
 
 }  // namespace Platform

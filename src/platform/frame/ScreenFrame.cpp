@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device/Screen.h"
+#include "platform/frame/MeshPainter.h"
 #include "platform/frame/PixelBlend.h"
 #include "platform/frame/SpritePictures.h"
 #include "platform/frame/TextPainter.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OwnMeshGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
@@ -235,6 +237,16 @@ std::vector<const Text*>& TextsDrawn() {
 }
 
 
+/// A graphic drawn by its own triangles: their vertex colours carry its tint.
+void PaintOwnMesh(const Surface& surface, const Graphic& graphic) {
+    const auto* rect = graphic.GetComponent<RectTransform>();
+    const auto visible = graphic.VisibleRectInRoot();
+    if (!rect || !visible) return;
+    const float rootScale = graphic.GetCanvas()->RootCanvas().ScaleFactor();
+    PaintMesh({surface.pixels, surface.width, surface.height, surface.scaleX * rootScale, surface.scaleY * rootScale}, graphic, rect->RectInRoot(),
+              *visible, CanvasGroup::AlphaInHierarchy(graphic.GetGameObject()));
+}
+
 void PaintCanvases(const Surface& surface) {
     auto& entries = CanvasEntries();
     entries.clear();
@@ -255,6 +267,10 @@ void PaintCanvases(const Surface& surface) {
     });
     for (const auto& entry : entries) {
         const Graphic& graphic = *entry.graphic;
+        if (dynamic_cast<const IOwnMeshGraphic*>(&graphic)) {
+            PaintOwnMesh(surface, graphic);
+            continue;
+        }
         const auto* image = dynamic_cast<const Image*>(&graphic);
         const auto* raw = dynamic_cast<const RawImage*>(&graphic);
         const auto* text = image || raw ? nullptr : dynamic_cast<const Text*>(&graphic);

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "framework/Random.h"
+#include "platform/core/ProcessState.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "services/localization/LocalizationService.h"
 #include "ui/kit/UITweens.h"
 
@@ -16,25 +20,28 @@ namespace {
 namespace Tw = Platform::Tweening;
 using Platform::Vector3;
 
-/// Pops the object in and out after `delay`, then hides it; `done` (may be empty) at the end.
-void PopInAndOut(Platform::GameObject& object, const void* id, float delay, std::function<void()> done) {
-    object.SetActive(true);
-    auto& transform = object.GetTransform();
-    transform.SetLocalScale(Vector3::zero);
-    UITweens::LocalScaleTo(transform, Vector3::one, GoodJobHandler::PopInTime).SetEase(Tw::Ease::OutBack).SetDelay(delay).SetUpdate(true).SetId(id);
-    Platform::ObjectRef<Platform::GameObject> handle(&object);
-    UITweens::LocalScaleTo(transform, Vector3::zero, GoodJobHandler::PopOutTime)
-        .SetEase(Tw::Ease::InBack)
-        .SetDelay(delay + GoodJobHandler::PopInTime + GoodJobHandler::ShowTime)
-        .SetUpdate(true)
-        .SetId(id)
-        .OnComplete([handle, done = std::move(done)] {
-            if (handle) handle->SetActive(false);
-            if (done) done();
-        });
+std::function<void()>& ConfettiFeedback() {
+    static std::function<void()> feedback;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Ui, [] { feedback = nullptr; });
+    return feedback;
+}
+
+/// A whole number of degrees in [-30, 30).
+float RandomTurn() { return static_cast<float>(Tovik::Random::Range(-30, 30)); }
+
+Tw::Tween TurnTo(Platform::Transform& transform, float degrees, float duration) {
+    Platform::ObjectRef<Platform::GameObject> handle(&transform.GetGameObject());
+    return Tw::Tweens::To<float>([handle] { return handle ? handle->GetTransform().LocalEulerAngles().z : 0.0f; },
+                                 [handle](float z) {
+                                     if (auto* object = handle.Get()) object->GetTransform().SetLocalEulerAngles({0, 0, z});
+                                 },
+                                 degrees, duration);
 }
 
 }  // namespace
+
+void GoodJobHandler::SetConfettiFeedback(std::function<void()> feedback) { ConfettiFeedback() = std::move(feedback); }
+bool GoodJobHandler::HasConfettiFeedback() { return static_cast<bool>(ConfettiFeedback()); }
 
 void GoodJobHandler::RemapReferences(const Platform::ObjectRemap& remap) {
     remap.Remap(caption);
@@ -44,7 +51,11 @@ void GoodJobHandler::RemapReferences(const Platform::ObjectRemap& remap) {
 
 void GoodJobHandler::PlayConfetti() {
     ++_confettiPlayed;
-    if (auto* burst = confetti.Get()) burst->Show();
+    if (auto* burst = confetti.Get()) {
+        burst->GetGameObject().SetActive(true);
+        burst->Show();
+    }
+    if (const auto& feedback = ConfettiFeedback()) feedback();
 }
 
 void GoodJobHandler::ShowGoodJob(std::function<void()> callback) {
@@ -53,25 +64,65 @@ void GoodJobHandler::ShowGoodJob(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    Tw::Tweens::Kill(this);
     _lastKey = captionKeys[static_cast<std::size_t>(Tovik::Random::Range(0, static_cast<int>(captionKeys.size())))];
     auto& localization = Localization::LocalizationService::Instance();
     text->SetText(localization.IsReady() ? localization.GetLocalizedString(_lastKey) : _lastKey);
-    PopInAndOut(text->GetGameObject(), this, 0, std::move(callback));
+    auto& banner = text->GetGameObject();
+    banner.SetActive(true);
+    auto& transform = banner.GetTransform();
+    transform.SetLocalScale(Vector3::zero);
+    Platform::ObjectRef<Platform::GameObject> handle(&banner);
+    UITweens::LocalScaleTo(transform, Vector3::one, PopInTime).SetEase(Tw::Ease::OutBack).SetId(this);
+    UITweens::LocalScaleTo(transform, Vector3::zero, PopOutTime)
+        .SetEase(Tw::Ease::InBack)
+        .SetDelay(ShowTime)
+        .SetId(this)
+        .OnComplete([handle, done = std::move(callback)] {
+            if (auto* object = handle.Get()) object->SetActive(false);
+            if (done) done();
+        });
 }
 
 void GoodJobHandler::ShowSmiles(std::function<void()> callback) {
-    std::vector<Platform::GameObject*> shown;
+    std::vector<Platform::GameObject*> images;
     for (auto& smile : smiles)
-        if (auto* object = smile.Get()) shown.push_back(object);
-    if (shown.empty()) {
+        if (auto* object = smile.Get()) images.push_back(object);
+    Platform::GameObject* container = SmilesContainer();
+    if (container) container->SetActive(true);
+    for (auto* image : images) image->SetActive(false);
+    const int drawn = Tovik::Random::Range(_minSmilesCount, std::max(_maxSmilesCount, _minSmilesCount + 1));
+    const auto count = std::min(images.size(), static_cast<std::size_t>(std::max(drawn, 0)));
+    if (count == 0) {
         if (callback) callback();
         return;
     }
-    for (std::size_t i = shown.size(); i > 1; --i)
-        std::swap(shown[i - 1], shown[static_cast<std::size_t>(Tovik::Random::Range(0, static_cast<int>(i)))]);
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        PopInAndOut(*shown[i], this, SmilesInterval * static_cast<float>(i), i + 1 == shown.size() ? std::move(callback) : nullptr);
+    for (std::size_t i = images.size(); i > 1; --i)
+        std::swap(images[i - 1], images[static_cast<std::size_t>(Tovik::Random::Range(0, static_cast<int>(i)))]);
+    const auto* area = container ? container->GetComponent<Platform::RectTransform>() : nullptr;
+    const Platform::Vector2 half = area ? area->GetRect().Size() * 0.5f : Platform::Vector2::zero;
+    auto remaining = std::make_shared<std::size_t>(count);
+    auto done = std::make_shared<std::function<void()>>(std::move(callback));
+    for (std::size_t i = 0; i < count; ++i) {
+        auto& image = *images[i];
+        const float start = Tovik::Random::Range(0.0f, SmilesSpread);
+        image.SetActive(true);
+        auto& transform = image.GetTransform();
+        transform.SetLocalScale(Vector3::zero);
+        transform.SetLocalEulerAngles({0, 0, RandomTurn()});
+        if (auto* rect = image.GetComponent<Platform::RectTransform>())
+            rect->SetAnchoredPosition({Tovik::Random::Range(-half.x, half.x), Tovik::Random::Range(-half.y, half.y)});
+        Platform::ObjectRef<Platform::GameObject> handle(&image);
+        auto sequence = Tw::Tweens::CreateSequence();
+        sequence.Insert(start, UITweens::LocalScaleTo(transform, Vector3::one, PopInTime).SetEase(Tw::Ease::OutBack));
+        sequence.Insert(start, TurnTo(transform, RandomTurn(), PopInTime).SetEase(Tw::Ease::OutBack));
+        sequence.Insert(start + 1.0f, UITweens::LocalScaleTo(transform, Vector3::zero, PopOutTime).SetEase(Tw::Ease::OutQuad));
+        sequence.AppendCallback([handle] {
+            if (auto* object = handle.Get()) object->SetActive(false);
+        });
+        sequence.SetId(this).OnComplete([remaining, done] {
+            if (--*remaining == 0 && *done) (*done)();
+        });
+    }
 }
 
 void GoodJobHandler::HideAll() {
@@ -79,6 +130,19 @@ void GoodJobHandler::HideAll() {
     if (auto* text = caption.Get()) text->GetGameObject().SetActive(false);
     for (auto& smile : smiles)
         if (auto* object = smile.Get()) object->SetActive(false);
+    // The smiles' container too, unless it also holds the banner or the handler, which must stay
+    // able to show.
+    if (auto* container = SmilesContainer(); container && container != &GetGameObject()) {
+        auto* text = caption.Get();
+        if (!text || !text->GetGameObject().IsChildOf(*container)) container->SetActive(false);
+    }
+    if (auto* burst = confetti.Get()) burst->GetGameObject().SetActive(false);
+}
+
+Platform::GameObject* GoodJobHandler::SmilesContainer() const {
+    for (const auto& smile : smiles)
+        if (auto* object = smile.Get()) return object->Parent();
+    return nullptr;
 }
 
 void GoodJobHandler::OnDestroy() { Tw::Tweens::Kill(this); }

@@ -20,6 +20,7 @@ void Register() {
     });
     Platform::ComponentTypes::Register<GoodJobHandler>("GoodJobHandler", [](Platform::ReadOnlyMembers<GoodJobHandler>& m) {
         m.Field("caption", &GoodJobHandler::caption).Field("captionKeys", &GoodJobHandler::captionKeys).Field("smiles", &GoodJobHandler::smiles).Field("confetti", &GoodJobHandler::confetti);
+        m.Field("_minSmilesCount", &GoodJobHandler::_minSmilesCount).Field("_maxSmilesCount", &GoodJobHandler::_maxSmilesCount);
     });
     Platform::ComponentTypes::Register<RoundedRectSourceImage>("RoundedRectSourceImage", [](Platform::ReadOnlyMembers<RoundedRectSourceImage>& m) {
         m.Property<bool>("RaycastTarget", &RoundedRectSourceImage::RaycastTarget, &RoundedRectSourceImage::SetRaycastTarget)

@@ -1,32 +1,38 @@
 #pragma once
-// An image drawn with a two-colour linear gradient: the graphic's own colour at the start and a
-// second colour at the end. In its least form the gradient is carried, not drawn: the image is
-// drawn in its own colour, whose alpha fades the whole.
+// A rectangle whose vertex colours blend two colours along a direction, built as its own mesh.
 #include <memory>
 
 #include "platform/core/Type.h"
 #include "platform/math/Color.h"
-#include "platform/ui/Image.h"
+#include "platform/math/Vector2.h"
+#include "ui/kit/BaseSpriteImage.h"
 
 namespace Wendax::UI {
 
-/// Main thread.
-class LinearSimpleGradientImage : public Platform::Image {
+/// Each corner's colour is colour one + (two - one) * clamp01(its uv . direction), in 8-bit
+/// channels. The graphic's own colour does not tint it; its alpha scales the whole, so that a fade
+/// of the graphic fades the gradient. Setters ignore a change below 1e-10 (squared). Main thread.
+class LinearSimpleGradientImage : public BaseSpriteImage {
 public:
     LinearSimpleGradientImage() = default;
     LinearSimpleGradientImage(const LinearSimpleGradientImage&) = default;
 
-    Platform::Color SecondColor() const { return _secondColor; }
-    void SetSecondColor(Platform::Color color) {
-        _secondColor = color;
-        SetMaterialDirty();
-    }
+    Platform::Vector2 GradientDirection() const { return _gradientDirection; }
+    void SetGradientDirection(Platform::Vector2 direction);
+    Platform::Color GradientColorOne() const { return _gradientColorOne; }
+    void SetGradientColorOne(Platform::Color color);
+    /// The gradient's second colour.
+    Platform::Color SecondColor() const { return _gradientColorTwo; }
+    void SetSecondColor(Platform::Color color);
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<LinearSimpleGradientImage>(*this); }
+    void OnPopulateMesh(Platform::VertexHelper& vh) const override;
 
 private:
-    Platform::Color _secondColor = Platform::Color::white;
+    Platform::Vector2 _gradientDirection{1, 0};
+    Platform::Color _gradientColorOne = Platform::Color::white;
+    Platform::Color _gradientColorTwo{1, 1, 1, 0};
 };
 
 }  // namespace Wendax::UI

@@ -1,5 +1,6 @@
 #pragma once
-// Images with rounded corners (the mesh is built by the renderer; headless they are data).
+// Images with rounded corners: two shapes that build their own mesh from a sprite, and a sprite
+// clipped to rounded corners by a shader.
 #include <algorithm>
 #include <memory>
 
@@ -7,39 +8,75 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Material.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "ui/kit/BaseSpriteImage.h"
 
 namespace Wendax::UI {
 
-/// A rounded rectangle; the corner radius is never below 0.
-class RoundedRectImage : public Platform::Image {
+/// A rounded rectangle of sixteen vertices: four corner squares (the sprite's quarters), four edge
+/// strips and the centre. Each corner's radius is held to half the smaller side; radii are never
+/// below 0. While the corners are linked `Radius` serves all four.
+class RoundedRectImage : public BaseSpriteImage {
 public:
     RoundedRectImage() = default;
     RoundedRectImage(const RoundedRectImage&) = default;
+
+    bool IsCornersLinked() const { return _isCornersLinked; }
+    void SetIsCornersLinked(bool linked);
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = std::max(0.0f, radius); }
+    /// Marks the mesh dirty only while the corners are linked.
+    void SetRadius(float radius);
+    float LeftBottomRadius() const { return _leftBottomRadius; }
+    float LeftTopRadius() const { return _leftTopRadius; }
+    float RigthTopRadius() const { return _rigthTopRadius; }
+    float RightBottomRadius() const { return _rightBottomRadius; }
+    /// Each marks the mesh dirty only while the corners are not linked.
+    void SetLeftBottomRadius(float radius) { SetCorner(_leftBottomRadius, radius); }
+    void SetLeftTopRadius(float radius) { SetCorner(_leftTopRadius, radius); }
+    void SetRigthTopRadius(float radius) { SetCorner(_rigthTopRadius, radius); }
+    void SetRightBottomRadius(float radius) { SetCorner(_rightBottomRadius, radius); }
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RoundedRectImage>(*this); }
+    void OnPopulateMesh(Platform::VertexHelper& vh) const override;
 
 private:
-    float _radius = 0.0f;
+    void SetCorner(float& corner, float radius);
+    /// 0 left-bottom, 1 right-bottom, 2 right-top, 3 left-top; `Radius` while linked or for
+    /// another index.
+    float GetRadius(int index) const;
+
+    bool _isCornersLinked = true;
+    float _radius = 40.0f;
+    float _leftBottomRadius = 40.0f;
+    float _leftTopRadius = 40.0f;
+    float _rigthTopRadius = 40.0f;
+    float _rightBottomRadius = 40.0f;
 };
 
-/// A rounded rectangle filled to a fraction of its width; the fill is kept within 0..1 (NaN reads
-/// as 0).
-class RoundedRectFillImage : public RoundedRectImage {
+/// A rounded bar filled from the left to a fraction of its width: a fill that ends inside a cap
+/// shows the cap cut off, not squeezed. The fill is kept within 0..1 (NaN reads as 0).
+class RoundedRectFillImage : public BaseSpriteImage {
 public:
     RoundedRectFillImage() = default;
     RoundedRectFillImage(const RoundedRectFillImage&) = default;
-    float Fill() const { return _fill; }
-    void SetFill(float fill) { _fill = fill > 0.0f ? std::min(fill, 1.0f) : 0.0f; }
+
+    float Radius() const { return _radius; }
+    void SetRadius(float radius);
+    float Fill() const { return _fillAmount; }
+    void SetFill(float fill);
+    /// A tween of the fill to clamp01(`endValue`) through the clamping setter; its target is the
+    /// image (reached through a handle, so it writes nowhere once the image is gone).
+    Platform::Tweening::Tween DOFillAmount(float endValue, float duration);
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RoundedRectFillImage>(*this); }
+    void OnPopulateMesh(Platform::VertexHelper& vh) const override;
 
 private:
-    float _fill = 0.0f;
+    float _radius = 40.0f;
+    float _fillAmount = 1.0f;
 };
 
 /// A sprite drawn inside a rectangle with rounded corners by the shader

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
@@ -18,7 +20,16 @@ using Platform::Vector3;
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max(std::fabs(a), std::fabs(b)); }
 
+std::function<void(Platform::Transform&)>& StarEffect() {
+    static std::function<void(Platform::Transform&)> effect;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Ui, [] { effect = nullptr; });
+    return effect;
+}
+
 }  // namespace
+
+void StarsProgress::SetStarEffect(std::function<void(Platform::Transform&)> effect) { StarEffect() = std::move(effect); }
+bool StarsProgress::HasStarEffect() { return static_cast<bool>(StarEffect()); }
 
 void StarsProgressItem::SetProgressImmediate(float progress) {
     if (auto* fill = _fillImage.Get()) fill->SetFillAmount(progress);
@@ -68,6 +79,10 @@ std::int32_t StarsProgress::ItemIndexFor(float progress) const {
 
 void StarsProgress::SetProgress(float progress, bool noAnimation) {
     if (Near(progress, _targetProgress)) return;
+    if (!noAnimation && progress >= _progress && !Near(progress, _progress) && ItemIndexFor(progress) < 0) {
+        Platform::Console::LogWarning("StarsProgress '" + Name() + "': no star to animate the progress on.");
+        return;
+    }
     _targetProgress = progress;
     Tw::Tweens::Kill(this);
     if (noAnimation || progress < _progress) {
@@ -87,7 +102,7 @@ void StarsProgress::SetProgress(float progress, bool noAnimation) {
     if (index < 0) return;
     auto* star = _progressItems[static_cast<std::size_t>(index)].Get();
     if (!star) return;
-    // The star it reaches bounces; the star effect of the full row is left to the game's pools.
+    if (const auto& effect = StarEffect()) effect(star->GetTransform());
     UITweens::LocalScaleTo(star->GetTransform(), Vector3::one * 1.1f, 0.3f).SetEase(Tw::Ease::OutCubic).SetUpdate(true).SetId(this);
     UITweens::LocalScaleTo(star->GetTransform(), Vector3::one, 0.2f).SetEase(Tw::Ease::Linear).SetDelay(0.3f).SetUpdate(true).SetId(this);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A row of stars that fills with a progress of 0 to 1: each star takes an equal share, filled in
-// order; a rise animates over 0.3 s with a bounce of the star it reaches, a fall shows at once.
+// order; a rise animates over 0.3 s with the stars effect and a bounce at the star it reaches, a
+// fall shows at once.
 //   StarsProgressItem   one star: its fill image
 //   StarsProgress       the row, made from a star template under a root
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,10 @@ protected:
 class StarsProgress : public Platform::Component {
 public:
     static constexpr float RiseDuration = 0.3f;
+    /// Plays the game's stars effect at a star (installed by the game: its effect pool lies above
+    /// the kit).
+    static void SetStarEffect(std::function<void(Platform::Transform& star)> effect);
+    static bool HasStarEffect();
 
     StarsProgress() = default;
     /// A copy takes the settings, not the stars made or the progress.
@@ -47,7 +53,8 @@ public:
     /// the list does not hold them, then shows every star empty.
     void Initialize(bool soft = false);
     /// Animated (unless `noAnimation`) when it rises; a fall or `noAnimation` shows it at once.
-    /// Nothing when it approximately equals the last target.
+    /// Nothing when it approximately equals the last target, nor (logged) when a rise is to be
+    /// animated with no star made.
     void SetProgress(float progress, bool noAnimation = false);
     void ResetProgress();
     float Progress() const { return _progress; }

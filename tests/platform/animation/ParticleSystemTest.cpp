@@ -29,6 +29,30 @@ TEST_F(ParticleSystemTest, LiveParticlesOutlastTheEmissionByTheirLifetime) {
     EXPECT_FALSE(fx.IsAlive());
 }
 
+TEST_F(ParticleSystemTest, EmittedParticlesLiveALifetimeAndTheStopIsReportedOnceWhenTheLastIsGone) {
+    auto& fx = Platform::GameObject::Create("Fx").AddComponent<ParticleSystem>();
+    fx.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    fx.StartLifetime = 0.5f;
+    int stopped = 0;
+    fx.SetStoppedCallback([&] { ++stopped; });
+    fx.Emit(3);
+    EXPECT_EQ(fx.EmittedCount(), 3);
+    EXPECT_TRUE(fx.IsAlive()) << "alive without emitting";
+    EXPECT_FALSE(fx.IsEmitting());
+    fx.Advance(0.4f);
+    EXPECT_EQ(stopped, 0);
+    fx.Advance(0.2f);
+    EXPECT_FALSE(fx.IsAlive());
+    EXPECT_EQ(stopped, 1);
+    fx.Advance(1.0f);
+    EXPECT_EQ(stopped, 1) << "once";
+
+    fx.Play();
+    fx.Advance(0.1f);
+    fx.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_EQ(stopped, 2) << "a clearing stop ends it at once";
+}
+
 TEST_F(ParticleSystemTest, ClearingEndsEveryParticleAtOnce) {
     struct Case {
         const char* name;

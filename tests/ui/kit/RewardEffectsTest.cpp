@@ -1,11 +1,14 @@
-// The confetti burst and the shining rays behind a reward.
+// The confetti burst and the shining rays with their breathing spots behind a reward.
 #include <gtest/gtest.h>
 
 #include "platform/animation/ParticleSystem.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/FrameLoopFixture.h"
 #include "ui/kit/Confetti.h"
+#include "ui/kit/RaysImage.h"
 #include "ui/kit/ShiningRaysController.h"
 
 namespace {
@@ -22,29 +25,32 @@ ParticleSystem& Stopped(GameObject& object) {
     return system;
 }
 
-TEST_F(RewardEffectsTest, ConfettiPlaysItsRootAndTheSideStreamsWhereverTheySit) {
-    for (bool sidesBelowRoot : {true, false}) {
-        SCOPED_TRACE(sidesBelowRoot);
-        auto& rootObject = GameObject::Create("Confetti");
-        auto& root = Stopped(rootObject);
-        auto& leftObject = GameObject::Create("Left");
-        auto& rightObject = GameObject::Create("Right");
-        if (sidesBelowRoot) {
-            leftObject.SetParent(&rootObject);
-            rightObject.SetParent(&rootObject);
-        }
-        auto& left = Stopped(leftObject);
-        auto& right = Stopped(rightObject);
-        auto& confetti = rootObject.AddComponent<Wendax::UI::Confetti>();
-        confetti._rootParticle = &root;
-        confetti._leftParticle = &left;
-        confetti._rightParticle = &right;
-        confetti.Show();
-        EXPECT_TRUE(root.IsPlaying());
-        EXPECT_TRUE(left.IsPlaying());
-        EXPECT_TRUE(right.IsPlaying());
-        EXPECT_EQ(confetti.Shown(), 1);
-    }
+TEST_F(RewardEffectsTest, ConfettiPlaysItsRootEmitsFromEachSideAndSweepsTheSidesOverTheRootsDuration) {
+    auto& rootObject = GameObject::Create("Confetti");
+    auto& root = Stopped(rootObject);
+    root.Duration = 2;
+    auto& left = Stopped(GameObject::Create("Left"));
+    auto& right = Stopped(GameObject::Create("Right"));
+    auto& confetti = rootObject.AddComponent<Wendax::UI::Confetti>();
+    confetti._rootParticle = &root;
+    confetti._leftParticle = &left;
+    confetti._rightParticle = &right;
+    confetti._leftEndAngle = 30;
+    confetti._rightEndAngle = -30;
+    confetti._endVelocity = 1;
+    confetti.Show();
+    EXPECT_TRUE(root.IsPlaying());
+    EXPECT_EQ(left.EmittedCount(), 1);
+    EXPECT_EQ(right.EmittedCount(), 1);
+    EXPECT_EQ(confetti.Shown(), 1);
+    Loop().SetTimeScale(0);
+    Advance(3000);
+    EXPECT_EQ(left.ShapeRotation.z, 0) << "on scaled game time";
+    Loop().SetTimeScale(1);
+    for (int i = 0; i < 210; ++i) Advance(10);
+    EXPECT_FLOAT_EQ(left.ShapeRotation.z, 30);
+    EXPECT_FLOAT_EQ(right.ShapeRotation.z, -30);
+    EXPECT_FLOAT_EQ(left.StartSpeed, 1);
 }
 
 TEST_F(RewardEffectsTest, TheRaysTurnOnUnscaledTimeOnlyWhileEnabledAndTakeTheirPlaceAmongTheirSiblings) {
@@ -77,6 +83,34 @@ TEST_F(RewardEffectsTest, TheRaysTurnOnUnscaledTimeOnlyWhileEnabledAndTakeTheirP
         EXPECT_EQ(rays.GetTransform().LocalRotation(), turned);
         Loop().SetTimeScale(1);
     }
+}
+
+TEST_F(RewardEffectsTest, TheSpotsBreatheBetweenTheirScalesAndTheRaysColourIsTheRaysImages) {
+    auto& holder = GameObject::Create("Rays");
+    auto& rays = holder.CreateChild("RaysImage");
+    rays.AddComponent<Platform::RectTransform>();
+    rays.AddComponent<Wendax::UI::RaysImage>();
+    auto& back = holder.CreateChild("Back").AddComponent<Platform::Image>();
+    auto& front = holder.CreateChild("Front").AddComponent<Platform::Image>();
+    auto& controller = holder.AddComponent<Wendax::UI::ShiningRaysController>();
+    controller._raysImage = &rays;
+    controller._backgroundSpot = &back;
+    controller._foregroundSpot = &front;
+    ASSERT_NE(controller.RaysImage(), nullptr);
+    controller.SetRaysColor({1, 0, 0, 1});
+    EXPECT_EQ(controller.RaysImage()->GetColor(), Platform::Color(1, 0, 0, 1));
+    Loop().SetTimeScale(0);
+    bool moved = false;
+    for (int i = 0; i < 200; ++i) {
+        Advance(10);
+        const float scale = back.GetTransform().LocalScale().x;
+        EXPECT_GE(scale, 0.95f - 1e-5f);
+        EXPECT_LE(scale, 1.05f + 1e-5f);
+        EXPECT_EQ(front.GetTransform().LocalScale().x, scale);
+        moved = moved || scale != 1.0f;
+    }
+    EXPECT_TRUE(moved) << "breathing on unscaled time";
+    Loop().SetTimeScale(1);
 }
 
 }  // namespace
