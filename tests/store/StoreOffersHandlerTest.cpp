@@ -173,7 +173,8 @@ TEST_F(StoreOffersHandlerTest, ALockEndingNowEnds) {
     Locked("a", 0);
     Build(R"({"_iapStoreSettings": {"_bucks": [)" + Product("a", 60) + "]}}");
     EXPECT_FALSE(Save().GetIAPProductData("a")->isLocked);
-    EXPECT_EQ(changed, std::vector<std::string>{"a"});
+    EXPECT_EQ(Save().GetIAPProductData("a")->purchasesCount, 0);
+    EXPECT_TRUE(Delays().empty());
 }
 
 TEST_F(StoreOffersHandlerTest, PurchasesCountAndLockByTheProductsRule) {

@@ -280,12 +280,18 @@ void InboxPopup::CompleteHide() {
 
 void InboxPopup::DestroyMessages() {
     for (const auto& handle : _messages)
-        if (auto* message = handle.Get()) Platform::Object::Destroy(&message->GetGameObject());
+        if (auto* message = handle.Get()) Discard(*message);
     _messages.clear();
 }
 
 void InboxPopup::Remove(InboxMessage& message) {
     std::erase(_messages, Platform::ObjectRef<InboxMessage>(&message));
+    Discard(message);
+}
+
+void InboxPopup::Discard(InboxMessage& message) {
+    // Inactive first: a popup shown again in the same frame must not wake what is going.
+    message.GetGameObject().SetActive(false);
     Platform::Object::Destroy(&message.GetGameObject());
 }
 
@@ -474,6 +480,7 @@ InboxPopup& BuildPopup(GameObject& popup, const std::string& document) {
     auto& eventView = Part(popup, document, "Templates/GameEvent/Content/View");
     ContentParts::Stretch(eventView);
     event._viewRoot = &Wendax::ScreenDocument::Rect(eventView);
+    inbox._messageTemplates.emplace_back(&event);
     return inbox;
 }
 

@@ -86,6 +86,7 @@ private:
     void CompleteHide();
     void DestroyMessages();
     void Remove(InboxMessage& message);
+    void Discard(InboxMessage& message);
     void AnimateOutAndRemove(InboxMessage& message);
     InboxMessage* FindHouseMessage(const std::string& houseId) const;
     InboxMessage* FindEventMessage(const std::string& eventId) const;

@@ -94,6 +94,8 @@ protected:
         for (auto* message : Messages()) active.push_back(message->IsActive());
         return active;
     }
+    /// Frame by frame, as the game runs: each message's stagger starts the next one a frame later.
+    void RunFor(double ms) { Loop().RunFor(ms); }
     static float Height(const InboxMessage& message) { return message._layoutElement->PreferredHeight; }
 
     IAPSettings _iap;
@@ -114,13 +116,13 @@ TEST_F(InboxPopupTest, MessagesAnimateInOneAfterAnother) {
         Advance(101);
         EXPECT_EQ(Active(), expected);
     }
-    Advance(500);
+    RunFor(500);
     for (auto* message : Messages()) EXPECT_FLOAT_EQ(Height(*message), message->_height);
 }
 
 TEST_F(InboxPopupTest, AnEventsMessageHidesThePopupAndAHousesDoesNot) {
     Open();
-    Advance(1000);
+    RunFor(1000);
     Messages()[1]->Select();
     EXPECT_TRUE(_popup->IsShown()) << "the offer screen opens over it";
     EXPECT_FALSE(_offers->GetHouseOfferData("house_3")->IsNew);
@@ -142,20 +144,20 @@ TEST_F(InboxPopupTest, AnEventsMessageHidesThePopupAndAHousesDoesNot) {
 
 TEST_F(InboxPopupTest, WhileOpenItFollowsTheEvents) {
     Open();
-    Advance(1000);
+    RunFor(1000);
     // "b" begins at 10:00:30 and animates in at the end.
     _clock->offset = _clock->offset + Platform::TimeSpan::FromSeconds(30);
     _events->Sync(true);
     ASSERT_EQ(Kinds().back(), "event b");
     EXPECT_EQ(Height(*Messages().back()), 0.0f);
-    Advance(401);
+    RunFor(401);
     EXPECT_FLOAT_EQ(Height(*Messages().back()), Messages().back()->_height);
 
     // "a" ends at 10:01 and animates out.
     _clock->offset = _clock->offset + Platform::TimeSpan::FromSeconds(30);
     _events->Sync(true);
     ASSERT_EQ(Kinds(), (std::vector<std::string>{"house house_2", "house house_3", "event a", "event b"}));
-    Advance(401);
+    RunFor(401);
     RunFrames(1);
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"house house_2", "house house_3", "event b"}));
 
@@ -174,7 +176,7 @@ TEST_F(InboxPopupTest, WhileOpenItFollowsTheEvents) {
 
 TEST_F(InboxPopupTest, InitializeDuringAHideLeavesOnlyTheNewMessagesListenedToOnce) {
     Open();
-    Advance(1000);
+    RunFor(1000);
     const auto listeners = _popup->ListenersCount();
     EXPECT_EQ(listeners, 4u);
     auto old = Messages();
@@ -184,7 +186,7 @@ TEST_F(InboxPopupTest, InitializeDuringAHideLeavesOnlyTheNewMessagesListenedToOn
     RunFrames(1);
     EXPECT_EQ(_popup->CurrentMessagesCount(), 3u);
     EXPECT_EQ(_popup->ListenersCount(), listeners);
-    Advance(500);
+    RunFor(500);
     RunFrames(1);
     EXPECT_EQ(_popup->CurrentMessagesCount(), 3u) << "the old hide's end does not destroy the new messages";
     EXPECT_TRUE(_popup->IsShown());
