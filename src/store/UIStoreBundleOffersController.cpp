@@ -100,6 +100,8 @@ void BundleOfferButtonView::Initialize(const StoreOfferData& offerData, const st
 
 void UIStoreBundleOfferButton::SetPopupOpener(PopupOpener opener) { Opener() = std::move(opener); }
 
+bool UIStoreBundleOfferButton::HasPopupOpener() { return static_cast<bool>(Opener()); }
+
 UIStoreBundleOfferButton::UIStoreBundleOfferButton(const UIStoreBundleOfferButton& other)
     : Component(other),
       _button(other._button),

@@ -62,6 +62,7 @@ public:
     /// composition root, logged while none is.
     using PopupOpener = std::function<void(const std::string& offerId, const std::string& actionSource)>;
     static void SetPopupOpener(PopupOpener opener);
+    static bool HasPopupOpener();
 
     UIStoreBundleOfferButton() = default;
     /// A copy takes the references and sizes, not the offer or its animations.

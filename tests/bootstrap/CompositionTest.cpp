@@ -103,6 +103,7 @@
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
+#include "store/UIStoreBundleOffersController.h"
 #include "store/inbox/InboxPopup.h"
 #include "app/ServiceSingleton.h"
 #include "ui/screens/Alert.h"
@@ -641,6 +642,9 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
     group("DecorGameLayer", 1, {{"NotEnoughCashInHousePopupOpener", Game::DecorGameLayer::HasNotEnoughCashInHousePopupOpener()}});
     group("Store", 1, {{"StoreProductsContainerBase.Maker", Game::StoreProductsContainerBase::HasMaker()}});
+    group("StoreOffers", 2,
+          {{"UIStoreBundleOfferButton.PopupOpener", Game::UIStoreBundleOfferButton::HasPopupOpener()},
+           {"InboxPopup.EventScreenOpener", Game::InboxPopup::HasEventScreenOpener()}});
     group("UIKit", 1, {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()}});
     group("RenovationMapScreen", 1, {{"HubExtension", Game::RenovationMapScreen::HasHubExtension()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});

@@ -61,6 +61,8 @@ void ScaleView(Platform::GameObject* view, float scale, Ease ease, const void* i
 
 void InboxPopup::SetEventScreenOpener(EventScreenOpener opener) { Opener() = std::move(opener); }
 
+bool InboxPopup::HasEventScreenOpener() { return static_cast<bool>(Opener()); }
+
 InboxPopup::InboxPopup(const InboxPopup& other)
     : Component(other),
       IInboxPopup(),

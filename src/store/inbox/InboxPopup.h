@@ -38,6 +38,7 @@ public:
     /// composition root, logged while none is.
     using EventScreenOpener = std::function<void(const std::string& eventId, Platform::Scene* sourceScene)>;
     static void SetEventScreenOpener(EventScreenOpener opener);
+    static bool HasEventScreenOpener();
 
     InboxPopup() = default;
     /// A copy takes the references, not the messages or the listeners.
