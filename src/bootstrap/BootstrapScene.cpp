@@ -104,6 +104,8 @@
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
 #include "store/StoreOffersHandler.h"
+#include "store/UIStoreBundleOffersController.h"
+#include "store/inbox/InboxPopup.h"
 #include "store/EnergyStoreContent.h"
 #include "store/StoreScreenProductsContainer.h"
 #include "store/StoreScreens.h"
@@ -212,8 +214,8 @@ void AddGameFeatures(GameFeatureRegistry& features) {
                                                                           &MapObjectsController::Create);
     features.Add(map);
     features.Add(std::make_shared<ControllerFeature<StoreOffersHandler>>(
-        GameManager::StoreOffersHandlerStep, [](const GameFeatureContext& context) {
-            return std::make_unique<StoreOffersHandler>(context.Settings.IAPSettings());
+        GameManager::StoreOffersHandlerStep, [events](const GameFeatureContext& context) {
+            return std::make_unique<StoreOffersHandler>(context.Settings.IAPSettings(), context.Save, events->Get());
         }));
     features.Add(std::make_shared<ControllerFeature<HouseOffersController>>(
         GameManager::HouseOffersControllerStep, [](const GameFeatureContext& context) {
@@ -265,6 +267,7 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     neighbours.RecyclingControl = &UIRecyclingController::Build(hudRoot);
     neighbours.ShadedHint = &TutorialOverlayContent::BuildShadedHint(hudRoot);
     UIHouseOffersTemplate::Build(hudRoot);
+    UIStoreBundleOffersTemplate::Build(hudRoot);
     ActiveHouseTemplate::Build(hudRoot);
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
@@ -435,7 +438,31 @@ Platform::Scene& Load() {
     ProfileScreenContent::Register();
     OpenInventoryPackPopupContent::Register();
     RenovationMapProfileButton::SetProfileScreenOpener([] { ProfileScreen::Open({}); });
-    RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) { LiveopsStripContent::Build(hub.GetGameObject()); });
+    RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) {
+        LiveopsStripContent::Build(hub.GetGameObject());
+        // The hub's inbox, every message type, opened by the map's inbox button.
+        Platform::ObjectRef<InboxPopup> inbox(InboxPopupContent::Build(hub.GetGameObject()));
+        if (!inbox) return;
+        hub.SetInboxPopupSwitch([inbox](bool active) {
+            auto* popup = inbox.Get();
+            if (!popup) return;
+            if (!active) return popup->Hide();
+            popup->Initialize(std::nullopt);
+            popup->Show();
+        });
+    });
+    RenovationMapInboxButton::SetInboxOpener([] {
+        auto* hub = RenovationMapScreen::Current();
+        return hub && hub->SetInboxPopupActive(true);
+    });
+    // The inbox opens an event's pass screen and the HUD's offers their popup as the queued
+    // actions do.
+    InboxPopup::SetEventScreenOpener([](const std::string& eventId, Platform::Scene*) {
+        if (auto& show = NarrativeEnvironment::Current().ShowEventScreen) show(2, eventId, {});
+    });
+    UIStoreBundleOfferButton::SetPopupOpener([](const std::string& offerId, const std::string&) {
+        if (auto& open = NarrativeEnvironment::Current().OpenBundleOfferScreen) open(offerId, {});
+    });
     NarrativeDialogsContent::Register();
     TutorialSceneTypes::Register();
     // The city map's world scene with the hub, loaded by the screen framework for each visit to the map.

@@ -13,6 +13,7 @@
 #include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "game/level/LevelUI.h"
+#include "store/inbox/InboxPopup.h"
 #include "gameplay/customisation/PinManager.h"
 #include "gameplay/customisation/SelectorFrom3Template.h"
 #include "map/houses/HouseControls.h"
@@ -174,6 +175,7 @@ void RegisterLevelCanvas() {
             // The house panel, hidden until a house level shows it.
             auto& house = Platform::Assets::SceneObjectResources::Instantiate(HouseHudPath, &root.GetTransform());
             ui->SetHomeControls(house.GetComponentInChildren<HouseControls>(true));
+            ui->SetInboxPopup(InboxPopupContent::Build(root));
         }
     });
 }

@@ -160,6 +160,12 @@ void RenovationMapScreen::SetWorldDownload(WorldDownload download) { DownloadSlo
 
 void RenovationMapScreen::SetHubExtension(HubExtension extension) { HubExtensionSlot() = std::move(extension); }
 
+bool RenovationMapScreen::SetInboxPopupActive(bool active) {
+    if (!_inboxPopupSwitch) return false;
+    _inboxPopupSwitch(active);
+    return true;
+}
+
 bool RenovationMapScreen::HasHubExtension() { return static_cast<bool>(HubExtensionSlot()); }
 
 void RenovationMapScreen::RegisterWorldScene(const std::string& sceneName, std::string layoutDocument) {

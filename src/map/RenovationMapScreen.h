@@ -77,6 +77,11 @@ public:
     using HubExtension = std::function<void(RenovationMapScreen& hub)>;
     static void SetHubExtension(HubExtension extension);
     static bool HasHubExtension();
+    /// The hub's inbox, opened (true) or closed by the map's inbox button; a hub extension sets it.
+    using InboxPopupSwitch = std::function<void(bool active)>;
+    void SetInboxPopupSwitch(InboxPopupSwitch popupSwitch) { _inboxPopupSwitch = std::move(popupSwitch); }
+    /// False when the hub has no inbox.
+    bool SetInboxPopupActive(bool active);
     /// The opened world scene's root, or null.
     RenovationMap* World() const { return _world.Get(); }
 
@@ -161,6 +166,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    InboxPopupSwitch _inboxPopupSwitch;
     /// Takes the parts the hub's document gave: templates by type, the play button's wiring,
     /// the panels' visibility.
     void WireHub();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "economy/ContentAssetReading.h"
 #include "platform/core/Console.h"
 #include "platform/data/Members.h"
 #include "platform/data/RecordSerializer.h"
@@ -19,22 +20,21 @@ namespace Game::EnergyStoreRecords {
 
 // The stored form of the view descriptors.
 struct ViewDescriptor {
-    std::string _offerId;
-    std::string _view;
+    std::string _offerId, _view, _fullView, _shortView, _contentView, _buttonView, _priceColor;
     static void Describe(Platform::Members<ViewDescriptor>& m) {
-        m.Field("_offerId", &ViewDescriptor::_offerId).Field("_view", &ViewDescriptor::_view);
+        m.Field("_offerId", &ViewDescriptor::_offerId)
+            .Field("_view", &ViewDescriptor::_view)
+            .Field("_fullView", &ViewDescriptor::_fullView)
+            .Field("_shortView", &ViewDescriptor::_shortView)
+            .Field("_contentView", &ViewDescriptor::_contentView)
+            .Field("_buttonView", &ViewDescriptor::_buttonView)
+            .Field("_priceColor", &ViewDescriptor::_priceColor);
     }
-};
-
-struct Views {
-    std::vector<ViewDescriptor> _descriptors;
-    static void Describe(Platform::Members<Views>& m) { m.Field("_descriptors", &Views::_descriptors); }
 };
 
 }  // namespace Game::EnergyStoreRecords
 
 PLATFORM_RECORD_CODEC(Game::EnergyStoreRecords::ViewDescriptor);
-PLATFORM_RECORD_CODEC(Game::EnergyStoreRecords::Views);
 
 namespace Game::EnergyStoreContent {
 
@@ -57,12 +57,15 @@ std::shared_ptr<const IAPEnergySettings> FromHub() {
 
 void Register() {
     Wendax::ScreenDocument::RegisterScene(EnergyStoreScreen::SceneName, SceneDocument, Build);
-    const auto views = Platform::Resources::LoadSettings<Views>(ViewsDocument);
-    if (!views) {
+    const auto document = Platform::Resources::LoadDocument(ViewsDocument);
+    if (!document) {
         Platform::Console::LogError(std::string("There are no bundle offer views ('") + ViewsDocument + "').");
         return;
     }
-    for (const auto& view : views->_descriptors) BundleOfferViewsLibrary::Instance().Add({view._offerId, view._view});
+    // Entry by entry: a descriptor that does not fit is logged and left out.
+    for (const auto& view : ContentAssetReading::ReadEntries<ViewDescriptor>(*document, "_descriptors", ViewsDocument))
+        BundleOfferViewsLibrary::Instance().Add(
+            {view._offerId, view._view, view._fullView, view._shortView, view._contentView, view._buttonView, view._priceColor});
 }
 
 void Build(Platform::GameObject& root) {

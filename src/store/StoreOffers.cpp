@@ -1,6 +1,7 @@
 #include "store/StoreOffers.h"
 
 #include "economy/EntitiesHelper.h"
+#include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
 #include "platform/tween/Tweens.h"
@@ -11,6 +12,17 @@ BundleOfferViewsLibrary& BundleOfferViewsLibrary::Instance() {
     static BundleOfferViewsLibrary library;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Store, [] { library = {}; });
     return library;
+}
+
+void BundleOfferViewsLibrary::Add(BundleOfferViewDescriptor descriptor) {
+    const auto id = descriptor.OfferId;
+    if (!_byId.emplace(id, std::move(descriptor)).second)
+        Platform::Console::LogError("BundleOfferViewsLibrary: the offer '" + id + "' has two descriptors; the first is kept.");
+}
+
+const BundleOfferViewDescriptor* BundleOfferViewsLibrary::Find(const std::string& offerId) const {
+    const auto found = _byId.find(offerId);
+    return found == _byId.end() ? nullptr : &found->second;
 }
 
 const BundleOfferViewDescriptor& BundleOfferViewsLibrary::GetBundleOfferViewDescriptor(const std::string& offerId) const {

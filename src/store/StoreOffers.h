@@ -26,9 +26,12 @@ namespace Game {
 class BundleOfferViewsLibrary {
 public:
     static BundleOfferViewsLibrary& Instance();
-    void Add(BundleOfferViewDescriptor descriptor) { _byId[descriptor.OfferId] = std::move(descriptor); }
+    /// A second descriptor of one id is logged and left out.
+    void Add(BundleOfferViewDescriptor descriptor);
     /// KeyNotFoundException for an id it does not hold.
     const BundleOfferViewDescriptor& GetBundleOfferViewDescriptor(const std::string& offerId) const;
+    /// The descriptor of that id, or null.
+    const BundleOfferViewDescriptor* Find(const std::string& offerId) const;
 
 private:
     std::map<std::string, BundleOfferViewDescriptor> _byId;

@@ -106,6 +106,8 @@
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
+#include "store/UIStoreBundleOffersController.h"
+#include "store/inbox/InboxPopup.h"
 #include "app/ServiceSingleton.h"
 #include "ui/screens/Alert.h"
 #include "framework/UserInputService.h"
@@ -645,6 +647,9 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
     group("DecorGameLayer", 1, {{"NotEnoughCashInHousePopupOpener", Game::DecorGameLayer::HasNotEnoughCashInHousePopupOpener()}});
     group("Store", 1, {{"StoreProductsContainerBase.Maker", Game::StoreProductsContainerBase::HasMaker()}});
+    group("StoreOffers", 2,
+          {{"UIStoreBundleOfferButton.PopupOpener", Game::UIStoreBundleOfferButton::HasPopupOpener()},
+           {"InboxPopup.EventScreenOpener", Game::InboxPopup::HasEventScreenOpener()}});
     group("UIKit", 3,
           {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()},
            {"StarsProgress.StarEffect", Wendax::UI::StarsProgress::HasStarEffect()},
@@ -1519,6 +1524,29 @@ TEST_F(CompositionTest, TheMapsProfileButtonOpensTheProfileAndTheSettingsScreenS
     EXPECT_TRUE(carousel->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(carousel->SelectedIndex(), 0) << "the current language, the first offered";
     EXPECT_EQ(_console.Count("LocalizationServiceResourcesLibrary"), 0u) << "the shipped icons read whole";
+}
+
+TEST_F(CompositionTest, TheMapsInboxButtonOpensTheHubsInboxAndATapOutsideClosesIt) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* map = Game::RenovationMapScreen::Current();
+    auto* inboxButton = map->GetGameObject().GetComponentInChildren<Game::RenovationMapInboxButton>(true);
+    auto* inbox = map->GetGameObject().GetComponentInChildren<Game::InboxPopup>(true);
+    ASSERT_NE(inboxButton, nullptr);
+    ASSERT_NE(inbox, nullptr) << "the hub's inbox from its document";
+    ASSERT_NE(inboxButton->_button.Get(), nullptr);
+    EXPECT_FALSE(inbox->GetGameObject().ActiveSelf());
+    // A new player's map is held by the opening dialog: the button's click is raised as its press would.
+    inboxButton->_button->OnClick().Raise();
+    EXPECT_TRUE(inbox->IsShown());
+    EXPECT_TRUE(inbox->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(inbox->CurrentMessagesCount(), 0u) << "a new player has no house on sale and no running event";
+    EXPECT_EQ(_console.Count("not_available_yet_key"), 0u);
+    ASSERT_NE(inbox->_touchBlocker.Get(), nullptr);
+    inbox->_touchBlocker->OnClick().Raise();
+    EXPECT_FALSE(inbox->IsShown());
+    ASSERT_TRUE(RunUntil([&] { return !inbox->GetGameObject().ActiveSelf(); })) << "gone once its view is out";
 }
 
 /// The shipped text of a key in a language's column, empty where the language has none.

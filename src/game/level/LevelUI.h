@@ -131,6 +131,8 @@ public:
     }
     /// The house panel the composition root puts on the canvas.
     void SetHomeControls(Platform::Component* controls) { _homeControls = controls; }
+    /// The inbox over the level (an IInboxPopup), or null.
+    void SetInboxPopup(Platform::Component* popup) { _inboxPopup = popup; }
     Platform::Component* PinManager() const { return _pinManager.Get(); }
     /// The pin manager component the composition root puts in the template.
     void SetPinManager(Platform::Component* manager) { _pinManager = manager; }

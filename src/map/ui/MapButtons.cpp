@@ -3,6 +3,7 @@
 #include "game/GameFlowLinks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -103,7 +104,22 @@ void RenovationMapInboxButton::Awake() {
     });
 }
 
-void RenovationMapInboxButton::InvokeSelectAction() { ShowMapHint("not_available_yet_key", 1.0f); }
+namespace {
+
+RenovationMapInboxButton::InboxOpener& InboxOpenerSlot() {
+    static RenovationMapInboxButton::InboxOpener opener;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { opener = nullptr; });
+    return opener;
+}
+
+}  // namespace
+
+void RenovationMapInboxButton::SetInboxOpener(InboxOpener opener) { InboxOpenerSlot() = std::move(opener); }
+
+void RenovationMapInboxButton::InvokeSelectAction() {
+    if (auto& open = InboxOpenerSlot(); open && open()) return;
+    ShowMapHint("not_available_yet_key", 1.0f);
+}
 
 bool VoteButtonAvailabilityObserver::IsAvailable() const {
     const auto* contests = GameFlowLinks::Contests();

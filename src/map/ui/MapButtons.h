@@ -91,9 +91,12 @@ protected:
     }
 };
 
-/// Shows the hint "not_available_yet_key"; opens nothing.
+/// Opens the shown hub's inbox; a hub without one shows the hint "not_available_yet_key".
 class RenovationMapInboxButton final : public MapUiCopyable<RenovationMapInboxButton, Platform::Component> {
 public:
+    /// Opens the shown hub's inbox; false when there is none. Installed by the composition root.
+    using InboxOpener = std::function<bool()>;
+    static void SetInboxOpener(InboxOpener opener);
     void InvokeSelectAction();
     Platform::ObjectRef<Platform::Button> _button;
 
