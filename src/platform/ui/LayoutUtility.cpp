@@ -4,6 +4,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -12,6 +13,17 @@ namespace Platform {
 namespace {
 
 float Along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+
+const LayoutElement* ActiveElement(const RectTransform& rect) {
+    const auto* element = rect.GetComponent<LayoutElement>();
+    return element && element->IsActiveAndEnabled() ? element : nullptr;
+}
+
+/// A layout group that reports its sizes.
+const ILayoutElement* ActiveGroup(const RectTransform& rect) {
+    const auto* group = rect.GetComponent<ReportingLayoutGroup>();
+    return group && group->IsActiveAndEnabled() ? group : nullptr;
+}
 
 }  // namespace
 
@@ -22,7 +34,11 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
         if (preferred >= 0 || minimum >= 0) return std::max(preferred, minimum);
     }
     auto* group = rect.GetComponent<HorizontalOrVerticalLayoutGroup>();
-    if (!group || !group->IsActiveAndEnabled()) return TextPreferredSize(rect, axis).value_or(Along(rect.GetRect().Size(), axis));
+    if (!group || !group->IsActiveAndEnabled()) {
+        if (const auto* other = ActiveGroup(rect))
+            return axis == 0 ? std::max(other->MinWidth(), other->PreferredWidth()) : std::max(other->MinHeight(), other->PreferredHeight());
+        return TextPreferredSize(rect, axis).value_or(Along(rect.GetRect().Size(), axis));
+    }
     const bool vertical = dynamic_cast<const VerticalLayoutGroup*>(group) != nullptr;
     const bool alongAxis = (axis == 1) == vertical;
     const bool control = axis == 0 ? group->ChildControlWidth : group->ChildControlHeight;
@@ -37,7 +53,19 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     return content + static_cast<float>(axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
 }
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return LayoutElement::MinSize(rect, axis); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    if (const auto* element = ActiveElement(rect); element && (axis == 0 ? element->MinWidth : element->MinHeight) >= 0)
+        return LayoutElement::MinSize(rect, axis);
+    if (const auto* group = ActiveGroup(rect)) return std::max(axis == 0 ? group->MinWidth() : group->MinHeight(), 0.0f);
+    return 0.0f;
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    if (const auto* element = ActiveElement(rect); element && (axis == 0 ? element->FlexibleWidth : element->FlexibleHeight) >= 0)
+        return LayoutElement::FlexibleSize(rect, axis);
+    if (const auto* group = ActiveGroup(rect)) return std::max(axis == 0 ? group->FlexibleWidth() : group->FlexibleHeight(), 0.0f);
+    return 0.0f;
+}
 
 std::optional<float> LayoutUtility::TextPreferredSize(const RectTransform& rect, int axis) {
     const auto* text = rect.GetComponent<Text>();
