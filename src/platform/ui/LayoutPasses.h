@@ -10,7 +10,7 @@ namespace Platform {
 
 /// A component that reports the sizes its object asks of the layout around it. LayoutRebuilder
 /// calls the input passes children before parents, each axis before that axis's placement passes;
-/// the sizes are those of the last input pass; LayoutUtility reads them.
+/// the sizes are those of the last input pass; LayoutUtility and the line groups read them.
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;

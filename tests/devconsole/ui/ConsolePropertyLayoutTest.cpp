@@ -106,9 +106,20 @@ TEST_F(ConsolePropertyLayoutTest, AWindowLaysItsRowsOutDownwards) {
     window.RectTransform().SetSizeDelta({1000, 600});
     auto& first = AddButton(window, "One");
     auto& second = AddButton(window, "Two");
+    auto& grid = AddColumnsLayout(window);
+    ConsoleButton* cell = nullptr;
+    for (const char* name : {"a", "b", "c", "d"}) cell = &AddButton(grid, name);
     RunFrames(1);
-    EXPECT_GT(ConsoleUiTests::TopOf(second.RectTransform()), ConsoleUiTests::TopOf(first.RectTransform()));
-    EXPECT_FLOAT_EQ(ConsoleUiTests::WidthOf(first.RectTransform()), 1000 - 32) << "the window's width less its padding";
+    using ConsoleUiTests::TopOf;
+    using ConsoleUiTests::WidthOf;
+    EXPECT_GT(TopOf(second.RectTransform()), TopOf(first.RectTransform()));
+    EXPECT_FLOAT_EQ(WidthOf(first.RectTransform()), 1000 - 32) << "the window's width less its padding";
+    // The grid reports two rows of buttons (56 high, 8 apart), and the window gives it that height.
+    EXPECT_EQ(grid.RowsCount(), 2);
+    EXPECT_FLOAT_EQ(grid.RectTransform().SizeDelta().y, 2 * 56 + 8);
+    EXPECT_FLOAT_EQ(TopOf(grid.RectTransform()), TopOf(second.RectTransform()) + 56 + 8);
+    EXPECT_FLOAT_EQ(WidthOf(cell->RectTransform()), (1000 - 32 - 8) / 2.0f) << "two expanded columns share the width";
+    EXPECT_FLOAT_EQ(TopOf(cell->RectTransform()), 56 + 8);
 }
 
 }  // namespace
