@@ -1,7 +1,8 @@
 // The console toolkit's per-frame work.
 //
 // BM_ColumnsPass: one layout pass (the four passes) of a columns layout of three columns over
-// 1,000 children with their own sizes. Target: under 1 ms.
+// 1,000 children with their own sizes. Target: under 1 ms. BM_VerticalGroupPass, the platform's
+// vertical group over the same children, is reported beside it as the rebuild's own cost.
 //
 // BM_TitleCheck: the end-of-frame title check of 500 titled rows, each holding a button, in the
 // steady state (nothing changes). Target: under 0.1 ms, allocating nothing; reports
@@ -24,14 +25,8 @@ using namespace Platform;
 
 namespace {
 
-void BM_ColumnsPass(benchmark::State& state) {
-    FrameLoop::Reset();
-    auto& object = GameObject::Create("Columns");
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetSizeDelta({1000, 20000});
-    auto& layout = object.AddComponent<Vornis::DevConsole::UI::ColumnsLayout>();
-    layout.SetColumnsCount(3);
-    layout.SetSpacing(4);
+/// 1,000 children with their own sizes under `object`.
+void AddCells(GameObject& object) {
     for (int i = 0; i < 1000; ++i) {
         auto& child = object.CreateChild("Cell");
         child.AddComponent<RectTransform>();
@@ -40,10 +35,35 @@ void BM_ColumnsPass(benchmark::State& state) {
         element.PreferredWidth = static_cast<float>(60 + i % 13);
         element.PreferredHeight = static_cast<float>(30 + i % 5);
     }
+}
+
+void BM_ColumnsPass(benchmark::State& state) {
+    FrameLoop::Reset();
+    auto& object = GameObject::Create("Columns");
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetSizeDelta({1000, 20000});
+    auto& layout = object.AddComponent<Vornis::DevConsole::UI::ColumnsLayout>();
+    layout.SetColumnsCount(3);
+    layout.SetSpacing(4);
+    AddCells(object);
     for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     FrameLoop::Reset();
 }
 BENCHMARK(BM_ColumnsPass)->Unit(benchmark::kMicrosecond);
+
+void BM_VerticalGroupPass(benchmark::State& state) {
+    FrameLoop::Reset();
+    auto& object = GameObject::Create("Column");
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetSizeDelta({1000, 40000});
+    auto& group = object.AddComponent<VerticalLayoutGroup>();
+    group.ChildControlWidth = group.ChildControlHeight = true;
+    group.Spacing = 4;
+    AddCells(object);
+    for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    FrameLoop::Reset();
+}
+BENCHMARK(BM_VerticalGroupPass)->Unit(benchmark::kMicrosecond);
 
 void BM_TitleCheck(benchmark::State& state) {
     FrameLoop::Reset();

@@ -27,7 +27,7 @@ ColumnsLayout::ColumnsLayout(const ColumnsLayout& other)
 
 void ColumnsLayout::SetColumnsCount(int value) { Set(_columns, value < 2 ? 1 : value); }
 
-Platform::RectTransform* ColumnsLayout::GetChild(int column, int row) const {
+int ColumnsLayout::GetChild(int column, int row) const {
     const auto& children = CollectedChildren();
     std::size_t index = 0;
     switch (_fillMode) {
@@ -35,16 +35,15 @@ Platform::RectTransform* ColumnsLayout::GetChild(int column, int row) const {
         case ColumnsLayoutFillMode::ByColumns: index = static_cast<std::size_t>(column * _rowsCount + row); break;
         default: throw Platform::NotImplementedException(std::to_string(static_cast<int>(_fillMode)));
     }
-    return index < children.size() ? children[index] : nullptr;
+    return index < children.size() ? static_cast<int>(index) : -1;
 }
 
 ColumnsLayout::LayoutElementSize ColumnsLayout::GetChildSize(Platform::RectTransform& child, int axis, bool controlSize,
                                                              bool childForceExpand) const {
     LayoutElementSize size;
     if (controlSize) {
-        size.Min = Platform::LayoutUtility::GetMinSize(child, axis);
-        size.Preferred = Platform::LayoutUtility::GetPreferredSize(child, axis);
-        size.Flexible = Platform::LayoutUtility::GetFlexibleSize(child, axis);
+        const auto sizes = Platform::LayoutUtility::GetLayoutSizes(child, axis);
+        size = {sizes.min, sizes.preferred, sizes.flexible};
     } else {
         size.Min = size.Preferred = AlongAxis(child.SizeDelta(), axis);
     }
@@ -56,15 +55,19 @@ void ColumnsLayout::CalculateLayoutInputHorizontal() {
     ReportingLayoutGroup::CalculateLayoutInputHorizontal();
     const int columns = std::max(_columns, 1);
     if (_columnsSize.size() != static_cast<std::size_t>(columns)) _columnsSize.assign(static_cast<std::size_t>(columns), {});
-    const int count = static_cast<int>(CollectedChildren().size());
+    const auto& children = CollectedChildren();
+    const int count = static_cast<int>(children.size());
     _rowsCount = count == 0 ? 0 : (count + columns - 1) / columns;
+    _childSizes[0].resize(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        _childSizes[0][i] = GetChildSize(*children[i], 0, _controlChildWidth, _expandChildWidth);
     LayoutElementSize total;
     for (int column = 0; column < columns; ++column) {
         LayoutElementSize size;
         for (int row = 0; row < _rowsCount; ++row) {
-            auto* child = GetChild(column, row);
-            if (!child) continue;
-            const auto childSize = GetChildSize(*child, 0, _controlChildWidth, _expandChildWidth);
+            const int child = GetChild(column, row);
+            if (child < 0) continue;
+            const auto& childSize = _childSizes[0][static_cast<std::size_t>(child)];
             size.Min = std::max(size.Min, childSize.Min);
             size.Preferred = std::max(size.Preferred, childSize.Preferred);
             size.Flexible = std::max(size.Flexible, childSize.Flexible);
@@ -83,9 +86,9 @@ void ColumnsLayout::CalculateLayoutInputHorizontal() {
 ColumnsLayout::LayoutElementSize ColumnsLayout::RowSize(int row) const {
     LayoutElementSize size;
     for (int column = 0; column < std::max(_columns, 1); ++column) {
-        auto* child = GetChild(column, row);
-        if (!child) continue;
-        const auto childSize = GetChildSize(*child, 1, _controlChildHeight, _expandChildHeigth);
+        const int child = GetChild(column, row);
+        if (child < 0) continue;
+        const auto& childSize = _childSizes[1][static_cast<std::size_t>(child)];
         size.Min = std::max(size.Min, childSize.Min);
         size.Preferred = std::max(size.Preferred, childSize.Preferred);
         size.Flexible = std::max(size.Flexible, childSize.Flexible);
@@ -94,6 +97,10 @@ ColumnsLayout::LayoutElementSize ColumnsLayout::RowSize(int row) const {
 }
 
 void ColumnsLayout::CalculateLayoutInputVertical() {
+    const auto& children = CollectedChildren();
+    _childSizes[1].resize(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        _childSizes[1][i] = GetChildSize(*children[i], 1, _controlChildHeight, _expandChildHeigth);
     LayoutElementSize total;
     for (int row = 0; row < _rowsCount; ++row) {
         const auto size = RowSize(row);
@@ -153,11 +160,11 @@ void ColumnsLayout::SetLayoutHorizontal() {
     for (int column = 0; column < static_cast<int>(_columnsSize.size()); ++column) {
         const float cell = CellSize(_columnsSize[static_cast<std::size_t>(column)], params);
         for (int row = 0; row < _rowsCount; ++row) {
-            auto* child = GetChild(column, row);
-            if (!child) continue;
-            const auto childSize = GetChildSize(*child, 0, _controlChildWidth, _expandChildWidth);
-            const float size = CalculateElementViewSize(childSize, cell, _controlChildWidth, _expandChildWidth);
-            SetChildAlongAxis(0, *child, _controlChildWidth, x, size, cell);
+            const int child = GetChild(column, row);
+            if (child < 0) continue;
+            const auto index = static_cast<std::size_t>(child);
+            const float size = CalculateElementViewSize(_childSizes[0][index], cell, _controlChildWidth, _expandChildWidth);
+            SetChildAlongAxis(0, *CollectedChildren()[index], _controlChildWidth, x, size, cell);
         }
         x += cell + _spacing;
     }
@@ -169,11 +176,11 @@ void ColumnsLayout::SetLayoutVertical() {
     for (int row = 0; row < _rowsCount; ++row) {
         const float cell = CellSize(RowSize(row), params);
         for (int column = 0; column < std::max(_columns, 1); ++column) {
-            auto* child = GetChild(column, row);
-            if (!child) continue;
-            const auto childSize = GetChildSize(*child, 1, _controlChildHeight, _expandChildHeigth);
-            const float size = CalculateElementViewSize(childSize, cell, _controlChildHeight, _expandChildHeigth);
-            SetChildAlongAxis(1, *child, _controlChildHeight, y, size, cell);
+            const int child = GetChild(column, row);
+            if (child < 0) continue;
+            const auto index = static_cast<std::size_t>(child);
+            const float size = CalculateElementViewSize(_childSizes[1][index], cell, _controlChildHeight, _expandChildHeigth);
+            SetChildAlongAxis(1, *CollectedChildren()[index], _controlChildHeight, y, size, cell);
         }
         y += cell + _spacing;
     }

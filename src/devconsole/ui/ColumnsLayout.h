@@ -70,7 +70,8 @@ private:
         field = value;
         SetDirty();
     }
-    Platform::RectTransform* GetChild(int column, int row) const;
+    /// The index among the collected children of the child in a cell, or -1 for an empty cell.
+    int GetChild(int column, int row) const;
     LayoutElementSize GetChildSize(Platform::RectTransform& child, int axis, bool controlSize, bool childForceExpand) const;
     /// (lerp, flexible multiplier) of an axis.
     std::pair<float, float> GetLayoutParams(int axis) const;
@@ -81,6 +82,8 @@ private:
     LayoutElementSize RowSize(int row) const;
 
     std::vector<LayoutElementSize> _columnsSize;
+    /// Each collected child's sizes on each axis, read once in the axis's input pass.
+    std::vector<LayoutElementSize> _childSizes[2];
     int _rowsCount = 0;
 };
 

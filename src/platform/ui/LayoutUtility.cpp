@@ -60,6 +60,22 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
     return 0.0f;
 }
 
+LayoutUtility::Sizes LayoutUtility::GetLayoutSizes(const RectTransform& rect, int axis) {
+    const LayoutElement* element = ActiveElement(rect);
+    const ILayoutElement* group = ActiveGroup(rect);
+    const float elementMin = element ? (axis == 0 ? element->MinWidth : element->MinHeight) : -1;
+    const float elementPreferred = element ? (axis == 0 ? element->PreferredWidth : element->PreferredHeight) : -1;
+    const float elementFlexible = element ? (axis == 0 ? element->FlexibleWidth : element->FlexibleHeight) : -1;
+    const float groupMin = group ? (axis == 0 ? group->MinWidth() : group->MinHeight()) : 0;
+    Sizes sizes;
+    sizes.min = elementMin >= 0 ? elementMin : std::max(groupMin, 0.0f);
+    if (elementFlexible >= 0) sizes.flexible = elementFlexible;
+    else if (group) sizes.flexible = std::max(axis == 0 ? group->FlexibleWidth() : group->FlexibleHeight(), 0.0f);
+    if (elementPreferred >= 0 || elementMin >= 0) sizes.preferred = std::max(elementPreferred, elementMin);
+    else sizes.preferred = GetPreferredSize(rect, axis);
+    return sizes;
+}
+
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
     if (const auto* element = ActiveElement(rect); element && (axis == 0 ? element->FlexibleWidth : element->FlexibleHeight) >= 0)
         return LayoutElement::FlexibleSize(rect, axis);

@@ -8,6 +8,11 @@ class RectTransform;
 
 class LayoutUtility {
 public:
+    struct Sizes {
+        float min = 0, preferred = 0, flexible = 0;
+    };
+    /// The three sizes below at once, each component looked up once (layouts of many children).
+    static Sizes GetLayoutSizes(const RectTransform& rect, int axis);
     /// A layout element's preferred (else minimum) size when it sets one; else, for a horizontal
     /// or vertical group on the object, its padding plus its children's preferred sizes (summed
     /// with the spacing along the group's axis, the largest across it); else, for a group that

@@ -233,6 +233,12 @@ TEST_F(LayoutRebuild, ReportingGroupsGiveTheirSizesChildrenFirstAndTheLayoutArou
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(outerRect, 0), 41) << "one child collected";
     EXPECT_FLOAT_EQ(LayoutUtility::GetMinSize(outerRect, 1), 5);
     EXPECT_FLOAT_EQ(LayoutUtility::GetFlexibleSize(outerRect, 0), 3);
+    for (int axis : {0, 1}) {
+        const auto sizes = LayoutUtility::GetLayoutSizes(outerRect, axis);
+        EXPECT_FLOAT_EQ(sizes.min, LayoutUtility::GetMinSize(outerRect, axis));
+        EXPECT_FLOAT_EQ(sizes.preferred, LayoutUtility::GetPreferredSize(outerRect, axis));
+        EXPECT_FLOAT_EQ(sizes.flexible, LayoutUtility::GetFlexibleSize(outerRect, axis));
+    }
     EXPECT_FLOAT_EQ(outerRect.SizeDelta().y, 30) << "the column gives it its preferred height";
 }
 
