@@ -40,6 +40,7 @@
 #include "economy/EconomyLinks.h"
 #include "economy/FeedbacksLibrary.h"
 #include "devconsole/DebugControls.h"
+#include "devconsole/ui/DevConsoleSceneTypes.h"
 #include "events/GameEventsController.h"
 #include "framework/host/UICamera.h"
 #include "game/AppSplash.h"
@@ -414,6 +415,7 @@ std::string ShippedMapSceneName() {
 void RegisterSceneTypes() {
     GameplaySceneTypes::RegisterWithLowerLayers();
     MapSceneTypes::Register();
+    Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
 }
 
 Platform::Scene& Load() {

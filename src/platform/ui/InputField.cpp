@@ -36,8 +36,12 @@ bool InputField::Type(std::string_view utf8) {
     if (!TakesInput()) return false;
     // Typed text arrives as UTF-8; the validator sees each unit, as a platform keyboard hands
     // them over one by one (a character outside the basic plane as its two halves).
-    bool inserted = false;
+    bool inserted = false, submitted = false;
     for (const char16_t typed : Utf16FromUtf8(utf8)) {
+        if (typed == u'\n' && _lineType != LineType::MultiLineNewline) {
+            submitted = true;
+            break;
+        }
         if (_characterLimit > 0 && _units.size() >= _characterLimit) break;
         const char16_t unit = OnValidateInput ? OnValidateInput(_units, _units.size(), typed) : typed;
         if (unit == 0) continue;
@@ -45,6 +49,7 @@ bool InputField::Type(std::string_view utf8) {
         inserted = true;
     }
     if (inserted) Changed();
+    if (submitted) DeactivateInputField();
     return inserted;
 }
 
@@ -63,9 +68,24 @@ void InputField::OnDestroy() {
     if (_focused == this) _focused = nullptr;
 }
 
+TextAnchor InputField::TextAlignment() const {
+    const auto* shown = _textComponent.Get();
+    return shown ? shown->Alignment() : TextAnchor::UpperLeft;
+}
+
+void InputField::SetTextAlignment(TextAnchor alignment) {
+    if (auto* shown = _textComponent.Get()) shown->SetAlignment(alignment);
+    if (auto* placeholder = _placeholder.Get()) placeholder->SetAlignment(alignment);
+}
+
+void InputField::ShowPlaceholder() {
+    if (auto* placeholder = _placeholder.Get()) placeholder->SetEnabled(_units.empty());
+}
+
 void InputField::Changed() {
     const auto text = GetText();
     if (auto* shown = _textComponent.Get()) shown->SetText(text);
+    ShowPlaceholder();
     _valueChanged.Raise(text);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/LayoutUtility.h"
 
 namespace Platform {
@@ -17,11 +18,19 @@ const LayoutElement* ElementOf(const RectTransform& child) {
     return element && element->IsActiveAndEnabled() ? element : nullptr;
 }
 
+/// A group on the child that reports its sizes (a nested grid of columns): read like an element.
+const ReportingLayoutGroup* ReportingGroupOf(const RectTransform& child) {
+    const auto* group = child.GetComponent<ReportingLayoutGroup>();
+    return group && group->IsActiveAndEnabled() ? group : nullptr;
+}
+
 }  // namespace
 
 float LayoutElement::MinSize(const RectTransform& child, int axis) {
     const auto* element = ElementOf(child);
-    const float value = element ? (axis == 0 ? element->MinWidth : element->MinHeight) : -1;
+    float value = element ? (axis == 0 ? element->MinWidth : element->MinHeight) : -1;
+    if (value < 0)
+        if (const auto* group = ReportingGroupOf(child)) value = axis == 0 ? group->MinWidth() : group->MinHeight();
     return value >= 0 ? value : 0.0f;
 }
 
@@ -39,12 +48,16 @@ float LayoutElement::PreferredSize(const RectTransform& child, int axis) {
     const float preferred = element ? (axis == 0 ? element->PreferredWidth : element->PreferredHeight) : -1;
     if (preferred >= 0) return std::max(preferred, MinSize(child, axis));
     if (element && (axis == 0 ? element->MinWidth : element->MinHeight) >= 0) return MinSize(child, axis);
+    if (const auto* group = ReportingGroupOf(child))
+        return std::max(axis == 0 ? group->PreferredWidth() : group->PreferredHeight(), MinSize(child, axis));
     return LayoutUtility::TextPreferredSize(child, axis).value_or(Axis(child.GetRect().Size(), axis));
 }
 
 float LayoutElement::FlexibleSize(const RectTransform& child, int axis) {
     const auto* element = ElementOf(child);
-    const float value = element ? (axis == 0 ? element->FlexibleWidth : element->FlexibleHeight) : -1;
+    float value = element ? (axis == 0 ? element->FlexibleWidth : element->FlexibleHeight) : -1;
+    if (value < 0)
+        if (const auto* group = ReportingGroupOf(child)) value = axis == 0 ? group->FlexibleWidth() : group->FlexibleHeight();
     return value >= 0 ? value : 0.0f;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -73,17 +74,27 @@ private:
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
-    std::vector<ObjectRef<Component>> controllers;
-    for (Component* component : layoutRoot.GetGameObject().GetComponentsInChildren<Component>())
+    std::vector<ObjectRef<Component>> controllers, elements;
+    for (Component* component : layoutRoot.GetGameObject().GetComponentsInChildren<Component>()) {
         if (dynamic_cast<ILayoutController*>(component)) controllers.emplace_back(component);
+        if (dynamic_cast<ILayoutElement*>(component)) elements.emplace_back(component);
+    }
     // A controller may change the tree; one that went away meanwhile is skipped.
-    auto pass = [&](void (ILayoutController::*step)()) {
+    auto place = [&](void (ILayoutController::*step)()) {
         for (const auto& ref : controllers)
             if (Component* component = ref.Get(); component && component->IsActiveAndEnabled())
                 (dynamic_cast<ILayoutController*>(component)->*step)();
     };
-    pass(&ILayoutController::SetLayoutHorizontal);
-    pass(&ILayoutController::SetLayoutVertical);
+    // Children report before their parents, which sum them up.
+    auto input = [&](void (ILayoutElement::*step)()) {
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+            if (Component* component = it->Get(); component && component->IsActiveAndEnabled())
+                (dynamic_cast<ILayoutElement*>(component)->*step)();
+    };
+    input(&ILayoutElement::CalculateLayoutInputHorizontal);
+    place(&ILayoutController::SetLayoutHorizontal);
+    input(&ILayoutElement::CalculateLayoutInputVertical);
+    place(&ILayoutController::SetLayoutVertical);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) { EndOfFrameLayout::Instance().Mark(rect); }

@@ -4,6 +4,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -12,6 +13,17 @@ namespace Platform {
 namespace {
 
 float Along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+
+const LayoutElement* ActiveElement(const RectTransform& rect) {
+    const auto* element = rect.GetComponent<LayoutElement>();
+    return element && element->IsActiveAndEnabled() ? element : nullptr;
+}
+
+/// A layout group that reports its sizes.
+const ILayoutElement* ActiveGroup(const RectTransform& rect) {
+    const auto* group = rect.GetComponent<ReportingLayoutGroup>();
+    return group && group->IsActiveAndEnabled() ? group : nullptr;
+}
 
 }  // namespace
 
@@ -22,7 +34,11 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
         if (preferred >= 0 || minimum >= 0) return std::max(preferred, minimum);
     }
     auto* group = rect.GetComponent<HorizontalOrVerticalLayoutGroup>();
-    if (!group || !group->IsActiveAndEnabled()) return TextPreferredSize(rect, axis).value_or(Along(rect.GetRect().Size(), axis));
+    if (!group || !group->IsActiveAndEnabled()) {
+        if (const auto* other = ActiveGroup(rect))
+            return axis == 0 ? std::max(other->MinWidth(), other->PreferredWidth()) : std::max(other->MinHeight(), other->PreferredHeight());
+        return TextPreferredSize(rect, axis).value_or(Along(rect.GetRect().Size(), axis));
+    }
     const bool vertical = dynamic_cast<const VerticalLayoutGroup*>(group) != nullptr;
     const bool alongAxis = (axis == 1) == vertical;
     const bool control = axis == 0 ? group->ChildControlWidth : group->ChildControlHeight;
@@ -37,7 +53,35 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     return content + static_cast<float>(axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
 }
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return LayoutElement::MinSize(rect, axis); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    if (const auto* element = ActiveElement(rect); element && (axis == 0 ? element->MinWidth : element->MinHeight) >= 0)
+        return LayoutElement::MinSize(rect, axis);
+    if (const auto* group = ActiveGroup(rect)) return std::max(axis == 0 ? group->MinWidth() : group->MinHeight(), 0.0f);
+    return 0.0f;
+}
+
+LayoutUtility::Sizes LayoutUtility::GetLayoutSizes(const RectTransform& rect, int axis) {
+    const LayoutElement* element = ActiveElement(rect);
+    const ILayoutElement* group = ActiveGroup(rect);
+    const float elementMin = element ? (axis == 0 ? element->MinWidth : element->MinHeight) : -1;
+    const float elementPreferred = element ? (axis == 0 ? element->PreferredWidth : element->PreferredHeight) : -1;
+    const float elementFlexible = element ? (axis == 0 ? element->FlexibleWidth : element->FlexibleHeight) : -1;
+    const float groupMin = group ? (axis == 0 ? group->MinWidth() : group->MinHeight()) : 0;
+    Sizes sizes;
+    sizes.min = elementMin >= 0 ? elementMin : std::max(groupMin, 0.0f);
+    if (elementFlexible >= 0) sizes.flexible = elementFlexible;
+    else if (group) sizes.flexible = std::max(axis == 0 ? group->FlexibleWidth() : group->FlexibleHeight(), 0.0f);
+    if (elementPreferred >= 0 || elementMin >= 0) sizes.preferred = std::max(elementPreferred, elementMin);
+    else sizes.preferred = GetPreferredSize(rect, axis);
+    return sizes;
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    if (const auto* element = ActiveElement(rect); element && (axis == 0 ? element->FlexibleWidth : element->FlexibleHeight) >= 0)
+        return LayoutElement::FlexibleSize(rect, axis);
+    if (const auto* group = ActiveGroup(rect)) return std::max(axis == 0 ? group->FlexibleWidth() : group->FlexibleHeight(), 0.0f);
+    return 0.0f;
+}
 
 std::optional<float> LayoutUtility::TextPreferredSize(const RectTransform& rect, int axis) {
     const auto* text = rect.GetComponent<Text>();

@@ -7,6 +7,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -15,6 +16,30 @@
 #include "platform/ui/TextSceneMembers.h"
 
 namespace Platform::UiSceneTypes {
+
+namespace {
+
+/// "Padding" is [left, right, top, bottom].
+template <class Group>
+void LineGroupMembers(ReadOnlyMembers<Group>& m) {
+    m.Field("Spacing", &Group::Spacing)
+        .Field("ChildControlWidth", &Group::ChildControlWidth)
+        .Field("ChildControlHeight", &Group::ChildControlHeight)
+        .Field("ChildForceExpandWidth", &Group::ChildForceExpandWidth)
+        .Field("ChildForceExpandHeight", &Group::ChildForceExpandHeight)
+        .Field("ChildAlignment", &Group::ChildAlignment)
+        .template Property<Vector4>(
+            "Padding",
+            [](const Group& group) {
+                const auto& p = group.Padding;
+                return Vector4(static_cast<float>(p.left), static_cast<float>(p.right), static_cast<float>(p.top), static_cast<float>(p.bottom));
+            },
+            [](Group& group, Vector4 v) {
+                group.Padding = {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z), static_cast<int>(v.w)};
+            });
+}
+
+}  // namespace
 
 void Register() {
     ComponentTypes::Register<Camera>("Camera", [](ReadOnlyMembers<Camera>& m) {
@@ -67,13 +92,13 @@ void Register() {
             .Field("FlexibleHeight", &LayoutElement::FlexibleHeight)
             .Field("IgnoreLayout", &LayoutElement::IgnoreLayout);
     });
-    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](ReadOnlyMembers<HorizontalLayoutGroup>& m) {
-        m.Field("Spacing", &HorizontalLayoutGroup::Spacing)
-            .Field("ChildControlWidth", &HorizontalLayoutGroup::ChildControlWidth)
-            .Field("ChildControlHeight", &HorizontalLayoutGroup::ChildControlHeight)
-            .Field("ChildForceExpandWidth", &HorizontalLayoutGroup::ChildForceExpandWidth)
-            .Field("ChildForceExpandHeight", &HorizontalLayoutGroup::ChildForceExpandHeight)
-            .Field("ChildAlignment", &HorizontalLayoutGroup::ChildAlignment);
+    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](ReadOnlyMembers<HorizontalLayoutGroup>& m) { LineGroupMembers(m); });
+    ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](ReadOnlyMembers<VerticalLayoutGroup>& m) { LineGroupMembers(m); });
+    ComponentTypes::Register<InputField>("InputField", [](ReadOnlyMembers<InputField>& m) {
+        m.Field("TextComponent", &InputField::_textComponent)
+            .Field("Placeholder", &InputField::_placeholder)
+            .Property<InputField::LineType>("LineType", &InputField::GetLineType, &InputField::SetLineType)
+            .Property<bool>("Interactable", &InputField::Interactable, &InputField::SetInteractable);
     });
     ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup", [](ReadOnlyMembers<GridLayoutGroup>& m) {
         m.Field("CellSize", &GridLayoutGroup::CellSize)

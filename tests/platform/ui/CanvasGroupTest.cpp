@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasGroupNotice.h"
 #include "platform/ui/Image.h"
 #include "support/FrameLoopFixture.h"
 
@@ -112,6 +113,37 @@ TEST_F(CanvasGroups, RaycastsReachAGraphicOnlyWhenEveryPartAllows) {
         middle->SetActive(true);
         EXPECT_TRUE(image.ReceivesRaycasts());
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// Counts the notices it is given.
+class NoticeCounter final : public Component, public ICanvasGroupChangedHandler {
+public:
+    NoticeCounter() = default;
+    NoticeCounter(const NoticeCounter& other) : Component(other) {}
+    void OnCanvasGroupChanged() override { ++notices; }
+    int notices = 0;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<NoticeCounter>(*this); }
+};
+
+TEST_F(CanvasGroups, ANoticeReachesTheActiveHandlersAtAndBelowTheObject) {
+    auto& atMiddle = middle->AddComponent<NoticeCounter>();
+    auto& atLeaf = leaf->AddComponent<NoticeCounter>();
+    auto& above = root->AddComponent<NoticeCounter>();
+    auto& hidden = middle->CreateChild("Hidden");
+    auto& atHidden = hidden.AddComponent<NoticeCounter>();
+    hidden.SetActive(false);
+
+    CanvasGroupNotice::Notify(*middle);
+    EXPECT_EQ(atMiddle.notices, 1);
+    EXPECT_EQ(atLeaf.notices, 1);
+    EXPECT_EQ(above.notices, 0) << "not above the object";
+    EXPECT_EQ(atHidden.notices, 0) << "nor to an inactive one";
 }
 
 }  // namespace

@@ -107,3 +107,48 @@ TEST_F(InputFieldTest, SetTextIsNotValidatedAndReportsOnlyChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputFieldTest, ALineFeedEndsASingleLineEditAndIsTypedIntoAMultiLineOne) {
+    struct Case {
+        const char* name;
+        InputField::LineType type;
+        std::string text;
+        bool focused;
+    };
+    const Case cases[] = {
+        {"single line: the edit ends, the rest is not typed", InputField::LineType::SingleLine, "ab", false},
+        {"multi-line with submit", InputField::LineType::MultiLineSubmit, "ab", false},
+        {"multi-line with newline", InputField::LineType::MultiLineNewline, "ab\ncd", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->SetText("");
+        ended.clear();
+        field->SetLineType(c.type);
+        field->ActivateInputField();
+        field->Type("ab\ncd");
+        EXPECT_EQ(field->GetText(), c.text);
+        EXPECT_EQ(field->IsFocused(), c.focused);
+        EXPECT_EQ(ended.size(), c.focused ? 0u : 1u);
+        field->DeactivateInputField();
+    }
+}
+
+TEST_F(InputFieldTest, ThePlaceholderShowsWhileTheTextIsEmptyAndFollowsTheAlignment) {
+    auto& placeholder = field->GetGameObject().CreateChild("Placeholder").AddComponent<Text>();
+    field->_placeholder = &placeholder;
+    RunFrames(1);
+    EXPECT_TRUE(placeholder.Enabled());
+    field->SetText("x");
+    EXPECT_FALSE(placeholder.Enabled());
+    field->SetText("");
+    EXPECT_TRUE(placeholder.Enabled());
+    field->SetTextAlignment(TextAnchor::LowerRight);
+    EXPECT_EQ(field->TextAlignment(), TextAnchor::LowerRight);
+    EXPECT_EQ(shown->Alignment(), TextAnchor::LowerRight);
+    EXPECT_EQ(placeholder.Alignment(), TextAnchor::LowerRight);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -185,6 +186,60 @@ TEST_F(LayoutRebuild, FittersAndGroupsSizeToTheirTextsAndFollowAChangedText) {
     EXPECT_GT(cells[2]->GetRect().width, cells[0]->GetRect().width) << "the longer word is wider";
     EXPECT_NEAR(LayoutUtility::GetPreferredSize(*row.GetComponent<RectTransform>(), 0),
                 cells[0]->GetRect().width + cells[1]->GetRect().width + cells[2]->GetRect().width + 20, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+/// Reports a fixed size, and logs its passes by name.
+class ReportingRecorder final : public ReportingLayoutGroup {
+public:
+    ReportingRecorder() = default;
+    ReportingRecorder(const ReportingRecorder& other) : ReportingLayoutGroup(other) {}
+    void CalculateLayoutInputHorizontal() override {
+        ReportingLayoutGroup::CalculateLayoutInputHorizontal();
+        log->push_back(GetGameObject().Name() + ".inH");
+        SetLayoutInputForAxis(10, 40 + static_cast<float>(CollectedChildren().size()), 3, 0);
+    }
+    void CalculateLayoutInputVertical() override {
+        log->push_back(GetGameObject().Name() + ".inV");
+        SetLayoutInputForAxis(5, 30, 0, 1);
+    }
+    void SetLayoutHorizontal() override { log->push_back(GetGameObject().Name() + ".H"); }
+    void SetLayoutVertical() override { log->push_back(GetGameObject().Name() + ".V"); }
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ReportingRecorder>(*this); }
+};
+
+TEST_F(LayoutRebuild, ReportingGroupsGiveTheirSizesChildrenFirstAndTheLayoutAroundReadsThem) {
+    auto& column = GameObject::Create("column");
+    column.AddComponent<RectTransform>().SetSizeDelta({300, 300});
+    auto& group = column.AddComponent<VerticalLayoutGroup>();
+    group.ChildControlHeight = true;
+    group.ChildForceExpandHeight = false;
+    auto& outer = column.CreateChild("outer");
+    auto& outerRect = outer.AddComponent<RectTransform>();
+    outer.AddComponent<ReportingRecorder>().log = &log;
+    auto& inner = outer.CreateChild("inner");
+    inner.AddComponent<RectTransform>();
+    inner.AddComponent<ReportingRecorder>().log = &log;
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*column.GetComponent<RectTransform>());
+    EXPECT_EQ(log, (std::vector<std::string>{"inner.inH", "outer.inH", "outer.H", "inner.H", "inner.inV", "outer.inV", "outer.V",
+                                             "inner.V"}));
+    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(outerRect, 0), 41) << "one child collected";
+    EXPECT_FLOAT_EQ(LayoutUtility::GetMinSize(outerRect, 1), 5);
+    EXPECT_FLOAT_EQ(LayoutUtility::GetFlexibleSize(outerRect, 0), 3);
+    for (int axis : {0, 1}) {
+        const auto sizes = LayoutUtility::GetLayoutSizes(outerRect, axis);
+        EXPECT_FLOAT_EQ(sizes.min, LayoutUtility::GetMinSize(outerRect, axis));
+        EXPECT_FLOAT_EQ(sizes.preferred, LayoutUtility::GetPreferredSize(outerRect, axis));
+        EXPECT_FLOAT_EQ(sizes.flexible, LayoutUtility::GetFlexibleSize(outerRect, axis));
+    }
+    EXPECT_FLOAT_EQ(outerRect.SizeDelta().y, 30) << "the column gives it its preferred height";
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "devconsole/ui/DevConsoleSceneTypes.h"
+
+#include <string>
+
+#include "devconsole/host/InternalResources.h"
+#include "devconsole/ui/ColumnsLayout.h"
+#include "devconsole/ui/ConsoleButton.h"
+#include "devconsole/ui/ConsoleLayouts.h"
+#include "devconsole/ui/ConsoleSpaces.h"
+#include "devconsole/ui/ConsoleText.h"
+#include "devconsole/ui/ConsoleToggle.h"
+#include "devconsole/ui/ConsoleWindow.h"
+#include "devconsole/ui/InputFieldView.h"
+#include "devconsole/ui/TextArea.h"
+#include "devconsole/ui/ToolbarToggleButton.h"
+#include "platform/scene/ComponentTypes.h"
+#include "platform/scene/SceneFields.h"
+
+namespace Vornis::DevConsole::UI::DevConsoleSceneTypes {
+
+namespace {
+
+using Platform::ReadOnlyMembers;
+
+template <class T>
+void ViewMembers(ReadOnlyMembers<T>& m) {
+    m.Field("_rectTransform", &T::_rectTransform);
+}
+
+template <class T>
+void ContainerMembers(ReadOnlyMembers<T>& m) {
+    ViewMembers(m);
+    m.Field("_content", &T::_content).Field("_canvasGroup", &T::_canvasGroup);
+}
+
+/// A sprite by name; an empty name is none.
+template <class T>
+void SpriteMember(ReadOnlyMembers<T>& m, const char* name, std::shared_ptr<const Platform::Sprite> T::*field) {
+    m.template Property<std::string>(
+        name, [field](const T& owner) { return owner.*field ? (owner.*field)->Name() : std::string(); },
+        [field](T& owner, std::string sprite) {
+            owner.*field = sprite.empty() ? nullptr : std::make_shared<const Platform::Sprite>(std::move(sprite));
+        });
+}
+
+void RegisterResources() {
+    Platform::ComponentTypes::Register<InternalResources>("InternalResources", [](ReadOnlyMembers<InternalResources>& m) {
+        m.Field("_consoleView", &InternalResources::_consoleView)
+            .Field("_dashboardToolbarToggle", &InternalResources::_dashboardToolbarToggle)
+            .Field("_infoColor", &InternalResources::_infoColor)
+            .Field("_warningColor", &InternalResources::_warningColor)
+            .Field("_errorColor", &InternalResources::_errorColor);
+        SpriteMember(m, "_infoIcon", &InternalResources::_infoIcon);
+        SpriteMember(m, "_warningIcon", &InternalResources::_warningIcon);
+        SpriteMember(m, "_errorIcon", &InternalResources::_errorIcon);
+    });
+    Platform::ComponentTypes::Register<ToolbarToggleButton>("ToolbarToggleButton", [](ReadOnlyMembers<ToolbarToggleButton>& m) {
+        m.Field("_button", &ToolbarToggleButton::_button)
+            .Field("_background", &ToolbarToggleButton::_background)
+            .Field("_icon", &ToolbarToggleButton::_icon)
+            .Field("_topText", &ToolbarToggleButton::_topText)
+            .Field("_bottomText", &ToolbarToggleButton::_bottomText)
+            .Field("_colorOn", &ToolbarToggleButton::_colorOn)
+            .Field("_colorOff", &ToolbarToggleButton::_colorOff);
+    });
+}
+
+void RegisterContainers() {
+    Platform::ComponentTypes::Register<ConsoleWindow>("ConsoleWindow", [](ReadOnlyMembers<ConsoleWindow>& m) {
+        ContainerMembers(m);
+        m.Field("_captionRoot", &ConsoleWindow::_captionRoot)
+            .Field("_layout", &ConsoleWindow::_layout)
+            .Field("_captionText", &ConsoleWindow::_captionText);
+    });
+    Platform::ComponentTypes::Register<ColumnsLayout>("ColumnsLayout", [](ReadOnlyMembers<ColumnsLayout>& m) {
+        m.Field("_columns", &ColumnsLayout::_columns)
+            .Field("_spacing", &ColumnsLayout::_spacing)
+            .Field("_controlChildWidth", &ColumnsLayout::_controlChildWidth)
+            .Field("_controlChildHeight", &ColumnsLayout::_controlChildHeight)
+            .Field("_expandChildWidth", &ColumnsLayout::_expandChildWidth)
+            .Field("_expandChildHeigth", &ColumnsLayout::_expandChildHeigth)
+            .Field("_fillMode", &ColumnsLayout::_fillMode)
+            .Field("ChildAlignment", &ColumnsLayout::ChildAlignment);
+    });
+    Platform::ComponentTypes::Register<ConsoleColumnsLayout>("ConsoleColumnsLayout", [](ReadOnlyMembers<ConsoleColumnsLayout>& m) {
+        ContainerMembers(m);
+        m.Field("_layout", &ConsoleColumnsLayout::_layout);
+    });
+    Platform::ComponentTypes::Register<ConsoleHorizontalLayout>("ConsoleHorizontalLayout", [](ReadOnlyMembers<ConsoleHorizontalLayout>& m) {
+        ContainerMembers(m);
+        m.Field("_layout", &ConsoleHorizontalLayout::_layout);
+    });
+    Platform::ComponentTypes::Register<ConsoleVertictalLayout>("ConsoleVertictalLayout", [](ReadOnlyMembers<ConsoleVertictalLayout>& m) {
+        ContainerMembers(m);
+        m.Field("_layout", &ConsoleVertictalLayout::_layout);
+    });
+}
+
+void RegisterWidgets() {
+    Platform::ComponentTypes::Register<ConsoleSpace>("ConsoleSpace", [](ReadOnlyMembers<ConsoleSpace>& m) {
+        ViewMembers(m);
+        m.Field("_layoutElement", &ConsoleSpace::_layoutElement);
+    });
+    Platform::ComponentTypes::Register<ConsoleFlexibleSpace>("ConsoleFlexibleSpace", [](ReadOnlyMembers<ConsoleFlexibleSpace>& m) { ViewMembers(m); });
+    Platform::ComponentTypes::Register<SplitterView>("SplitterView", [](ReadOnlyMembers<SplitterView>& m) {
+        ViewMembers(m);
+        m.Field("_layoutElement", &SplitterView::_layoutElement).Field("_orientation", &SplitterView::_orientation);
+    });
+    Platform::ComponentTypes::Register<ConsoleButton>("ConsoleButton", [](ReadOnlyMembers<ConsoleButton>& m) {
+        ViewMembers(m);
+        m.Field("_button", &ConsoleButton::_button)
+            .Field("_background", &ConsoleButton::_background)
+            .Field("_caption", &ConsoleButton::_caption)
+            .Field("_canvasGroup", &ConsoleButton::_canvasGroup)
+            .Field("_layoutElement", &ConsoleButton::_layoutElement);
+    });
+    Platform::ComponentTypes::Register<ConsoleText>("ConsoleText", [](ReadOnlyMembers<ConsoleText>& m) {
+        ViewMembers(m);
+        m.Field("_text", &ConsoleText::_text).Field("_layoutElement", &ConsoleText::_layoutElement);
+    });
+    Platform::ComponentTypes::Register<ConsoleToggle>("ConsoleToggle", [](ReadOnlyMembers<ConsoleToggle>& m) {
+        ViewMembers(m);
+        m.Field("_barImage", &ConsoleToggle::_barImage)
+            .Field("_knobImage", &ConsoleToggle::_knobImage)
+            .Field("_enabledKnobColor", &ConsoleToggle::_enabledKnobColor)
+            .Field("_enabledBarColor", &ConsoleToggle::_enabledBarColor)
+            .Field("_disabledKnobColor", &ConsoleToggle::_disabledKnobColor)
+            .Field("_disabledBarColor", &ConsoleToggle::_disabledBarColor);
+    });
+    Platform::ComponentTypes::Register<TextAreaView>("TextAreaView", [](ReadOnlyMembers<TextAreaView>& m) {
+        ViewMembers(m);
+        m.Field("_inputField", &TextAreaView::_inputField).Field("_layoutElement", &TextAreaView::_layoutElement);
+    });
+    Platform::ComponentTypes::Register<InputFieldView>("InputFieldView", [](ReadOnlyMembers<InputFieldView>& m) {
+        ViewMembers(m);
+        m.Field("_inputField", &InputFieldView::_inputField).Field("_layoutElement", &InputFieldView::_layoutElement);
+    });
+}
+
+}  // namespace
+
+void Register() {
+    RegisterResources();
+    RegisterContainers();
+    RegisterWidgets();
+}
+
+}  // namespace Vornis::DevConsole::UI::DevConsoleSceneTypes
