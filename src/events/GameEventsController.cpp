@@ -72,6 +72,7 @@ GameEventsController::GameEventsController(GameEventsData& data, const GameEvent
             ++it;
         }
     }
+    DebugModifyEventsSettingsIfNeeded();
     if (auto* missions = EconomyLinks::Missions())
         _missionCompleted = missions->MissionCompleted().Subscribe([this] {
             SyncEvents(true);
@@ -266,7 +267,7 @@ GameEvent* GameEventsController::FindEvent(const std::string& eventId) const {
 }
 
 const GameEventSettings& GameEventsController::GetEventSettings(const std::string& eventId) const {
-    const auto* settings = FindById(_settings.EventSettingsById(), eventId);
+    const auto* settings = FindSettings(eventId);
     if (!settings) throw Platform::KeyNotFoundException::ForKey(eventId);
     return *settings;
 }
@@ -298,7 +299,7 @@ void GameEventsController::SetEventIsNew(GameEvent& gameEvent, bool isNew) {
 
 Platform::DateTime GameEventsController::GetEventEndTime(const std::string& eventId) const {
     const auto* record = FindEvent(eventId);
-    const auto* settings = FindById(_settings.EventSettingsById(), eventId);
+    const auto* settings = FindSettings(eventId);
     if (!record || !settings) return Platform::DateTime::MinValue();
     return AddSeconds(record->StartDateTime, settings->Duration());
 }
@@ -338,7 +339,7 @@ void GameEventsController::SetEventState(GameEvent& gameEvent, State state, bool
             if (IsEventContentAvailable(id)) TryShowCompleteEventScreen(gameEvent);
             break;
         case State::InProgress: {
-            const auto* settings = FindById(_settings.EventSettingsById(), id);
+            const auto* settings = FindSettings(id);
             if (settings && settings->StartDateTime().dateTimeType == GameEventDateTimeType::Relative)
                 gameEvent.SetStartDateTime(Now());
             TryOpenEventLevel(gameEvent, "start_event");
@@ -378,7 +379,7 @@ void GameEventsController::CompleteEvent(GameEvent& gameEvent, bool sync) {
     const GameEvent completed = gameEvent;
     RemoveRecord(gameEvent);
     _data.CompletedEvents.push_back(completed.Id);
-    const auto* settings = FindById(_settings.EventSettingsById(), completed.Id);
+    const auto* settings = FindSettings(completed.Id);
     if (settings && settings->EventType() == GameEventType::Pass) {
         // The reference time of Relative events.
         _data.LastPassCompleteDateTime = Now();

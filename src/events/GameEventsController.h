@@ -11,7 +11,7 @@
 // pending one of its kind.
 //
 // Sections: life and timers, queries, state changes, the house level, view content, views,
-// elements, screens, offers, progress, rewards, premium daily rewards.
+// elements, screens, offers, progress, rewards, premium daily rewards, developer overrides.
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -91,7 +91,8 @@ public:
     GameEvent* FindEvent(const std::string& eventId) const;
     /// KeyNotFoundException for an id with no configured event.
     const GameEventSettings& GetEventSettings(const std::string& eventId) const;
-    const std::vector<GameEventSettings>& GetEvents() const { return _settings.Events(); }
+    /// The developer list in development builds, else the configured events.
+    const std::vector<GameEventSettings>& GetEvents() const;
     /// In progress with their view content, in list order; records of events no longer
     /// configured count as not running.
     std::vector<GameEvent*> GetActiveEvents() const;
@@ -273,6 +274,30 @@ public:
     Platform::Event<const GameEvent&>& PremiumDailyRewardsRefreshed() { return _premiumRefreshed; }
     Platform::Event<const GameEvent&, bool>& PremiumStateChanged() { return _premiumStateChanged; }
 
+    // Developer overrides: development builds move events, end them and change their progress;
+    // a moved event is kept as a settings copy in the save's "DebugData" and laid over the
+    // configured one at construction. Player builds keep the saved copies but apply none.
+    static bool IsDevelopmentBuild();
+    /// The configured events, each moved one replaced by its copy; built on first use.
+    const std::vector<GameEventSettings>& GetDebugEvents() const;
+    /// Lays the saved copies over the lookups (development builds only).
+    void DebugModifyEventsSettingsIfNeeded();
+    /// Moves the event to a calendar start and a duration; its record, progress and claims go
+    /// without a grant, and it may begin again. KeyNotFoundException for an id not configured.
+    void ModifyGameEvent(const std::string& eventId, Platform::DateTime startDateTime, float duration);
+    /// Undoes every move: moved events with records complete (granting what was earned) and may
+    /// begin again under their configured dates.
+    void ResetAllModifiedEvents();
+    /// Ends a begun event now: to its complete screen when it has one, else completed.
+    void ForceStopGameEvent(const std::string& eventId);
+    /// The three resets do nothing for an event without progress settings (the premium pass
+    /// still runs).
+    void ResetEventProgress(const std::string& eventId);
+    void ResetEventRewardsProgress(const std::string& eventId);
+    void ResetEventPremium(const std::string& eventId);
+    /// Moves the actual level by `value`; past the last level it stands full there, else at 0 points.
+    void ChangeEventProgressLevel(const std::string& eventId, std::int32_t value, bool notify);
+
     GameEventsData& Data() const { return _data; }
     const GameEventsSettings& Settings() const { return _settings; }
 
@@ -283,6 +308,9 @@ private:
     void BeginEvent(const GameEventSettings& settings, Platform::DateTime start, double& minInterval);
     /// The start of an event without a record, or none while it has no reference time.
     std::optional<Platform::DateTime> PendingStart(const GameEventSettings& settings) const;
+    /// The event's settings: its moved copy in development builds, else the configured one; null
+    /// for an id not configured.
+    const GameEventSettings* FindSettings(const std::string& eventId) const;
     void EnsureContent(const std::string& eventId);
     void LoadViewContent(const std::string& eventId, const GameEventViewSettings& view);
     void OpenScreen(GameEventScreenKind kind, const std::string& sceneName, const std::string& eventId,
@@ -313,6 +341,9 @@ private:
     PendingDelay _eventsDelay;
     PendingDelay _premiumDelay;
     Platform::CancellationTokenSource _contentCancellation;
+    /// The developer list, and the moved events' copies by id.
+    mutable std::optional<std::vector<GameEventSettings>> _eventSettingsList;
+    std::map<std::string, GameEventSettings> _eventOverrides;
     mutable std::optional<std::vector<std::string>> _eventsOffers;
     mutable std::map<std::string, std::string> _eventIdsByOfferId;
     mutable std::optional<std::map<std::string, std::set<std::string>>> _eventIdsByScenes;

@@ -55,7 +55,7 @@ bool GameEventsController::IsEventContentDownloaded(const std::string& eventId) 
 }
 
 bool GameEventsController::IsEventContentAvailable(const std::string& eventId) const {
-    const auto* settings = FindById(_settings.EventSettingsById(), eventId);
+    const auto* settings = FindSettings(eventId);
     if (!settings) return false;
     if (!settings->ContainsDownloadableContent()) return true;
     const auto found = _eventViewContents.find(eventId);
@@ -128,7 +128,7 @@ void GameEventsController::LoadViewContent(const std::string& eventId, const Gam
 }
 
 bool GameEventsController::IsEventContentShouldBeDownloaded(const std::string& eventId) const {
-    const auto* settings = FindById(_settings.EventSettingsById(), eventId);
+    const auto* settings = FindSettings(eventId);
     if (!settings) return false;
     const auto* record = FindEvent(eventId);
     if (settings->StartDateTime().dateTimeType == GameEventDateTimeType::Relative)
