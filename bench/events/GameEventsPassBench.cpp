@@ -9,6 +9,7 @@
 
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
+#include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "events/GameEventsController.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/core/Console.h"
@@ -69,19 +70,24 @@ std::string Settings() {
 
 void BM_StateAndPremiumPass(benchmark::State& state) {
     const bool development = state.range(0) != 0;
-    Platform::Console::SetPrintThreshold(Platform::LogType::Error);
+    // The empty hub reports each block it lacks; only the benchmark's own lines are of interest.
+    Platform::Console::SetPrintThreshold(Platform::LogType::Exception);
     Platform::FrameLoop::Reset();
     Platform::Resources::RegisterText("GameSettings", "{}");
     Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
     if (auto* hub = Wendax::WenGameSettings<>::Instance())
         hub->SetBuildConfiguration(development ? Wendax::BuildConfiguration::Development : Wendax::BuildConfiguration::Release);
-    auto builder = Vornis::AppHost::CreateDefault();
-    Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService(builder->ServiceContainer())
-        .SetImplementationInstance(std::static_pointer_cast<Wendax::Timing::IDateTimeService>(std::make_shared<BenchClock>()))
-        .ExclusivelyBindTo<Wendax::Timing::IDateTimeService>()
-        .AsSingleton();
-    auto host = builder->Build();
-    Vornis::AppHost::AttachAppHost(host);
+    // Attached once for the whole program: the controller reaches the clock through it.
+    static std::shared_ptr<Vornis::IAppHost> host;
+    if (!host) {
+        auto builder = Vornis::AppHost::CreateDefault();
+        Vornis::Ioc::ServiceFluentDescriptorExtensions::CreateService(builder->ServiceContainer())
+            .SetImplementationInstance(std::static_pointer_cast<Wendax::Timing::IDateTimeService>(std::make_shared<BenchClock>()))
+            .ExclusivelyBindTo<Wendax::Timing::IDateTimeService>()
+            .AsSingleton();
+        host = builder->Build();
+        Vornis::AppHost::AttachAppHost(host);
+    }
     {
         auto settings = Platform::RecordSerializer::FromJson<Game::GameEventsSettings>(Settings());
         if (!settings) {
@@ -102,7 +108,6 @@ void BM_StateAndPremiumPass(benchmark::State& state) {
         if (events.ActiveEvents().size() != 50) state.SkipWithError("50 events should have begun");
         for (auto _ : state) events.Sync(true);
     }
-    Vornis::AppHost::AttachAppHost(nullptr);
     Platform::FrameLoop::Reset();
 }
 
