@@ -13,6 +13,8 @@
 #include "events/GameEventsLinks.h"
 #include "events/GameEventsViewLibrary.h"
 #include "platform/core/Console.h"
+#include "platform/assets/Asset.h"
+#include "platform/assets/AssetErrors.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/Resources.h"
 
@@ -286,6 +288,37 @@ TEST_F(GameEventsContentTest, ThePassScreenIsProposedInTheHouseUntilItWasShown) 
     events.SetEventPassScreenProposed(*Record("ev_a"), true);
     events.ProposeEventPassScreenIfNeeded("ev_a");
     EXPECT_EQ(_actions->requests.size(), 1u);
+}
+
+TEST(GameEventViewContentAsset, TheStoreReadsTheViewContentFromItsDocument) {
+    GameEventViewContent::RegisterAssetType();
+    auto make = [](const std::string& json) {
+        return Platform::Assets::AssetTypes::Create(GameEventViewContent::AssetTypeName, "ev_a_ui",
+                                                    std::vector<std::uint8_t>(json.begin(), json.end()));
+    };
+    const auto asset = std::dynamic_pointer_cast<GameEventViewContent>(make(R"({"hudEventButtonView": "events/ev_a/Button",
+        "resourceView3D": "events/ev_a/Token", "offerDescriptors": [{"OfferId": "o1", "View": "events/ev_a/Offer1"}], "later": 1})"));
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->hudEventButtonView, "events/ev_a/Button");
+    EXPECT_EQ(asset->resourceView3D, "events/ev_a/Token");
+    EXPECT_TRUE(asset->hudEventLevelControl.empty());
+    ASSERT_EQ(asset->offerDescriptors.size(), 1u);
+    EXPECT_EQ(asset->offerDescriptors[0].View, "events/ev_a/Offer1");
+
+    struct Case {
+        const char* json;
+        const char* where;
+    };
+    for (const Case c : {Case{R"([])", "''"}, {R"({"hudEventButtonView": 3})", "'hudEventButtonView'"},
+                         {R"({"offerDescriptors": [{"OfferId": 1}]})", "'offerDescriptors[0].OfferId'"}, {"{", "not valid JSON"}}) {
+        try {
+            make(c.json);
+            ADD_FAILURE() << c.json << " was read";
+        } catch (const Platform::Assets::AssetFormatException& error) {
+            EXPECT_NE(std::string(error.what()).find(c.where), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("'ev_a_ui'"), std::string::npos) << error.what();
+        }
+    }
 }
 
 // Offers.
