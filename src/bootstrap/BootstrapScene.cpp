@@ -42,6 +42,7 @@
 #include "devconsole/DebugControls.h"
 #include "devconsole/ui/DevConsoleSceneTypes.h"
 #include "events/GameEventsController.h"
+#include "events/GameEventsHud.h"
 #include "framework/host/UICamera.h"
 #include "game/AppSplash.h"
 #include "game/ControllerFeature.h"
@@ -73,6 +74,7 @@
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/story/NarrativeEnvironment.h"
 #include "game/ILevelScene.h"
+#include "map/houses/HouseEventLinks.h"
 #include "platform/core/Console.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "map/scene/MapSceneContent.h"
@@ -159,6 +161,21 @@ private:
     std::weak_ptr<ControllerFeature<GameEventsController>> _events;
 };
 
+/// The event houses' finished rooms as points of their events.
+class HouseEventPoints final : public IHouseEventPoints {
+public:
+    std::string ActiveEventOfHouse(const std::string& levelScene) const override {
+        auto* events = GameEventsController::Current();
+        return events ? events->GetActiveEventIdForLevelScene(levelScene) : std::string();
+    }
+    void AddRoomPoint(const std::string& eventId) override {
+        if (auto* events = GameEventsController::Current()) events->ChangeEventProgressValue(eventId, 1, false);
+    }
+    void PlayRoomPointFeedback(const std::string& eventId, Platform::Vector3 position) override {
+        if (auto* events = GameEventsController::Current()) events->PlayChangeEventProgressValueFeedback(eventId, 1, position);
+    }
+};
+
 /// The recycling controller of the game layer's current build; null while it is not built.
 RecyclingController* CurrentRecycling() {
     auto* manager = GameManager::Instance();
@@ -191,6 +208,9 @@ void AddGameFeatures(GameFeatureRegistry& features) {
     // The office's houses pin asks the events for the houses they own; its pins carry no badge yet.
     OfficeLinks::Install({.EventHouses = std::make_shared<OfficeEventHouses>(events),
                           .NotificationBadgeType = [](OfficeBadgeKind) { return std::string(); }});
+    HouseEventLinks::Install(std::make_shared<HouseEventPoints>());
+    // The content bundles ask the running events which of their bundles are due.
+    DownloadCondition::SetGameEventsContent([]() -> const IGameEventsContent* { return GameEventsController::Current(); });
     // The HUD's side buttons count down to their events' ends.
     HudButton::SetEventEndTimes([weak = std::weak_ptr(events)](const std::string& eventId) -> std::optional<Platform::DateTime> {
         auto feature = weak.lock();
@@ -270,6 +290,7 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     UIHouseOffersTemplate::Build(hudRoot);
     UIStoreBundleOffersTemplate::Build(hudRoot);
     ActiveHouseTemplate::Build(hudRoot);
+    GameEventsHudTemplate::Build(hudRoot);
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
     if (auto* tutorials = dynamic_cast<TutorialController*>(GameFlowLinks::Tutorials())) TutorialOverlayContent::Build(scene, *tutorials);
@@ -352,8 +373,23 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
     environment.OpenAdsInformationPopup = [](std::int32_t level, std::function<void()> closed) {
         AdsInformationPopup::Open(level, std::move(closed));
     };
-    environment.ShowEventScreen = [atOnce](std::int32_t screen, const std::string& eventId, std::function<void()> closed) {
-        atOnce("Event screen " + std::to_string(screen) + " of " + eventId, closed);
+    environment.ShowEventScreen = [](std::int32_t screen, const std::string& eventId, std::function<void()> closed) {
+        auto* events = GameEventsController::Current();
+        // A screen that cannot open must not hold the queue: its action completes.
+        if (!events || !events->GetEventViewSettings(eventId) || (screen == 2 && !events->FindEvent(eventId))) {
+            Platform::Console::LogWarning("Event screen " + std::to_string(screen) + " of " + eventId + " cannot open; it counts as closed.");
+            if (closed) closed();
+            return;
+        }
+        if (screen == 0)
+            events->ShowStartEventScreen(eventId, std::move(closed));
+        else if (screen == 1)
+            events->ShowCompleteEventScreen(eventId, std::move(closed));
+        else {
+            // The pass screen is proposed in the event's house: the running level is its source.
+            auto* level = dynamic_cast<Platform::Component*>(ILevelScene::Current());
+            events->ShowEventScreen(eventId, level ? &level->GetGameObject().GetScene() : nullptr, std::move(closed));
+        }
     };
     environment.OpenBundleOfferScreen = [atOnce](const std::string& offerId, std::function<void()> closed) {
         atOnce("Bundle offer screen of " + offerId, closed);

@@ -14,6 +14,7 @@
 #include "map/RenovationMapScreen.h"
 #include "platform/core/Console.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/runtime/Awaitables.h"
 #include "platform/scene/GameObject.h"
@@ -44,6 +45,12 @@ Platform::DateTime AddSeconds(Platform::DateTime start, double seconds) {
     return Platform::DateTime(static_cast<std::int64_t>(clamped), Platform::DateTimeKind::Utc);
 }
 
+GameEventsController*& Running() {
+    static GameEventsController* running = nullptr;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Events, [] { running = nullptr; });
+    return running;
+}
+
 std::int32_t CompletedMissionsCount() {
     const auto* missions = EconomyLinks::Missions();
     return missions ? missions->CompletedMissionsCount() : 0;
@@ -55,6 +62,7 @@ std::int32_t CompletedMissionsCount() {
 
 GameEventsController::GameEventsController(GameEventsData& data, const GameEventsSettings& settings)
     : _data(data), _settings(settings) {
+    Running() = this;
     for (auto it = _data.ActiveEvents.begin(); it != _data.ActiveEvents.end();) {
         // A repeated record would be a second event of one id (a second HUD button): the first stays.
         if (!_activeEventsById.emplace(it->Id, &*it).second) {
@@ -64,22 +72,30 @@ GameEventsController::GameEventsController(GameEventsData& data, const GameEvent
             ++it;
         }
     }
+    DebugModifyEventsSettingsIfNeeded();
     if (auto* missions = EconomyLinks::Missions())
         _missionCompleted = missions->MissionCompleted().Subscribe([this] {
             SyncEvents(true);
             SyncEventsPremium(true);
         });
+    // A bundle that arrives may be the house of an event waiting for its view content.
+    if (auto* bundles = BundlesLibrary::Instance())
+        _bundleDownloaded = bundles->OnNewBundleDownloaded().Subscribe([this](BundleID) { SyncEventsContentLoadingState(); });
     SyncEvents(false);
     SyncEventsPremium(false);
 }
 
 GameEventsController::~GameEventsController() { Dispose(); }
 
+GameEventsController* GameEventsController::Current() { return Running(); }
+
 void GameEventsController::Dispose() {
+    if (Running() == this) Running() = nullptr;
     _disposed = true;
     _eventsDelay.Cancel();
     _premiumDelay.Cancel();
     _missionCompleted = {};
+    _bundleDownloaded = {};
     _contentCancellation.Cancel();
 }
 
@@ -251,7 +267,7 @@ GameEvent* GameEventsController::FindEvent(const std::string& eventId) const {
 }
 
 const GameEventSettings& GameEventsController::GetEventSettings(const std::string& eventId) const {
-    const auto* settings = FindById(_settings.EventSettingsById(), eventId);
+    const auto* settings = FindSettings(eventId);
     if (!settings) throw Platform::KeyNotFoundException::ForKey(eventId);
     return *settings;
 }
@@ -283,7 +299,7 @@ void GameEventsController::SetEventIsNew(GameEvent& gameEvent, bool isNew) {
 
 Platform::DateTime GameEventsController::GetEventEndTime(const std::string& eventId) const {
     const auto* record = FindEvent(eventId);
-    const auto* settings = FindById(_settings.EventSettingsById(), eventId);
+    const auto* settings = FindSettings(eventId);
     if (!record || !settings) return Platform::DateTime::MinValue();
     return AddSeconds(record->StartDateTime, settings->Duration());
 }
@@ -323,7 +339,7 @@ void GameEventsController::SetEventState(GameEvent& gameEvent, State state, bool
             if (IsEventContentAvailable(id)) TryShowCompleteEventScreen(gameEvent);
             break;
         case State::InProgress: {
-            const auto* settings = FindById(_settings.EventSettingsById(), id);
+            const auto* settings = FindSettings(id);
             if (settings && settings->StartDateTime().dateTimeType == GameEventDateTimeType::Relative)
                 gameEvent.SetStartDateTime(Now());
             TryOpenEventLevel(gameEvent, "start_event");
@@ -363,7 +379,7 @@ void GameEventsController::CompleteEvent(GameEvent& gameEvent, bool sync) {
     const GameEvent completed = gameEvent;
     RemoveRecord(gameEvent);
     _data.CompletedEvents.push_back(completed.Id);
-    const auto* settings = FindById(_settings.EventSettingsById(), completed.Id);
+    const auto* settings = FindSettings(completed.Id);
     if (settings && settings->EventType() == GameEventType::Pass) {
         // The reference time of Relative events.
         _data.LastPassCompleteDateTime = Now();
@@ -440,61 +456,6 @@ void GameEventsController::TryOpenEventLevel(const GameEvent& gameEvent, const s
     if (!level || !game) return;
     (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(
         game->StartHouseLevelAsync(level->levelScene, source, scene, true, {}), false);
-}
-
-// View content.
-
-bool GameEventsController::IsEventContentAvailable(const std::string& eventId) const {
-    const auto* settings = FindById(_settings.EventSettingsById(), eventId);
-    if (!settings) return false;
-    if (!settings->ContainsDownloadableContent()) return true;
-    const auto found = _eventViewContents.find(eventId);
-    return found != _eventViewContents.end() && found->second.downloadedContent != nullptr;
-}
-
-std::shared_ptr<GameEventViewContent> GameEventsController::GetEventViewContent(const std::string& eventId) const {
-    const auto found = _eventViewContents.find(eventId);
-    return found == _eventViewContents.end() ? nullptr : found->second.downloadedContent;
-}
-
-void GameEventsController::TryDownloadEventViewContent(const std::string& eventId) {
-    if (eventId.empty()) return;
-    auto& entry = _eventViewContents[eventId];
-    if (entry.downloading || entry.downloadedContent) return;
-    // Marked before the settings are looked up, so that an event without them fails once.
-    entry.downloading = true;
-    const auto* library = GameEventsViewLibrary::Instance();
-    const auto* view = library ? library->Find(eventId) : nullptr;
-    if (!view) throw Platform::KeyNotFoundException("The event '" + eventId + "' has downloadable content but no view settings.");
-    auto load = [](GameEventsController* self, std::weak_ptr<bool> alive, std::string id, const GameEventViewSettings* settings,
-                   Platform::CancellationToken token) -> Platform::Task<void> {
-        std::shared_ptr<GameEventViewContent> content;
-        try {
-            auto loading = settings->GetViewContentAsync(token);
-            content = co_await std::move(loading);
-            // The rest runs after the pass that asked for the content, never inside it.
-            auto next = Platform::NextFrame(token);
-            co_await std::move(next);
-        } catch (const Platform::OperationCanceledException&) {
-            co_return;
-        } catch (const std::exception& error) {
-            if (!alive.expired()) Console::LogError(std::string("Event UI Content download failed: ") + error.what());
-            co_return;
-        }
-        if (alive.expired() || self->_disposed) co_return;
-        self->_eventViewContents[id].downloadedContent = content;
-        self->_waitingContentLoadingEvents.erase(id);
-        auto* record = self->FindEvent(id);
-        if (!record) {
-            self->_eventViewContents.erase(id);
-            co_return;
-        }
-        self->SyncEvents(true);
-        self->SyncEventsPremium(true);
-        if (auto* still = self->FindEvent(id)) self->_eventStateChanged.Raise(*still);
-    };
-    (void)Vornis::Threading::TaskExtensions::ApplyEngineExceptionLogger(
-        load(this, _alive, eventId, view, _contentCancellation.Token()), false);
 }
 
 }  // namespace Game

@@ -10,8 +10,8 @@
 // end) and one pending premium pass for the nearest refresh time; each new pass replaces the
 // pending one of its kind.
 //
-// Sections: life and timers, queries, state changes, the house level, view content, progress,
-// rewards, premium daily rewards.
+// Sections: life and timers, queries, state changes, the house level, view content, views,
+// elements, screens, offers, progress, rewards, premium daily rewards, developer overrides.
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "assets/BundlesLibrary.h"
+#include "events/GameEventsLinks.h"
 #include "events/GameEventsViewLibrary.h"
 #include "map/PendingDelay.h"
 #include "platform/core/Event.h"
@@ -43,7 +45,7 @@ class IEntity;
 
 /// Made by each build of the game layer over the save's record and the hub's block, which outlive
 /// it. Main thread.
-class GameEventsController final : public Wendax::ITimedController {
+class GameEventsController final : public Wendax::ITimedController, public IGameEventsContent {
 public:
     using State = GameEvent::State;
     /// A reward of a slot or level: (index, type).
@@ -55,6 +57,10 @@ public:
     ~GameEventsController() override;
     GameEventsController(const GameEventsController&) = delete;
     GameEventsController& operator=(const GameEventsController&) = delete;
+
+    /// The controller of the game layer's current build (the last one made and not disposed); null
+    /// while there is none. The HUD and the screens reach the model through it.
+    static GameEventsController* Current();
 
     // Life and timers.
     /// Stops both timers and every subscription; Sync does nothing afterwards.
@@ -85,7 +91,8 @@ public:
     GameEvent* FindEvent(const std::string& eventId) const;
     /// KeyNotFoundException for an id with no configured event.
     const GameEventSettings& GetEventSettings(const std::string& eventId) const;
-    const std::vector<GameEventSettings>& GetEvents() const { return _settings.Events(); }
+    /// The developer list in development builds, else the configured events.
+    const std::vector<GameEventSettings>& GetEvents() const;
     /// In progress with their view content, in list order; records of events no longer
     /// configured count as not running.
     std::vector<GameEvent*> GetActiveEvents() const;
@@ -125,13 +132,79 @@ public:
     void TryOpenEventLevel(const GameEvent& gameEvent, const std::string& source);
     void TryOpenEventLevel(const GameEvent& gameEvent, const std::string& source, Platform::Scene* scene);
 
-    // View content.
+    // View content: an event with downloadable content counts as running only once its view
+    // content is loaded, and that is loaded only once its house level's bundle is on the device.
+    bool IsEventContentDownloadable(const std::string& eventId) const;
+    /// No house level, or the bundle holding its scene is downloaded (no bundle registry: true).
+    bool IsEventContentDownloaded(const std::string& eventId) const;
     /// No downloadable content, or its content is loaded.
     bool IsEventContentAvailable(const std::string& eventId) const;
     std::shared_ptr<GameEventViewContent> GetEventViewContent(const std::string& eventId) const;
-    /// Begins loading the view content once; its arrival resyncs and raises EventStateChanged.
+    /// Begins loading the view content once the house bundle is here, once per run: a failed load
+    /// is logged and not retried. Its arrival resyncs and raises EventStateChanged.
     void TryDownloadEventViewContent(const std::string& eventId);
     bool IsEventWaitingContentLoading(const std::string& eventId) const { return _waitingContentLoadingEvents.contains(eventId); }
+    void AddWaitingContentLoadingEvent(const std::string& eventId) { _waitingContentLoadingEvents.insert(eventId); }
+    void RemoveWaitingContentLoadingEvent(const std::string& eventId) { _waitingContentLoadingEvents.erase(eventId); }
+    /// TryDownloadEventViewContent for every waiting event; run at each bundle report.
+    void SyncEventsContentLoadingState();
+    /// Whether the event's content bundle should be on the device now; false for an id no event
+    /// configures.
+    bool IsEventContentShouldBeDownloaded(const std::string& eventId) const override;
+
+    /// How view content is loaded: by default the view settings' own load.
+    using ViewContentLoader = std::function<Platform::Task<std::shared_ptr<GameEventViewContent>>(
+        const GameEventViewSettings& settings, Platform::CancellationToken token)>;
+    static void SetViewContentLoader(ViewContentLoader loader);
+
+    // Views: the loaded content's templates by name; empty (or null) while it is not loaded.
+    const GameEventViewSettings* GetEventViewSettings(const std::string& eventId) const;
+    std::string GetEventHudLevelControl(const std::string& eventId) const;
+    std::string GetEventHudButtonView(const std::string& eventId) const;
+    std::string GetEventHudStoreButtonView(const std::string& eventId) const;
+    std::string GetEventInboxMessageView(const std::string& eventId) const;
+    std::string GetEventResourceView(const std::string& eventId) const;
+    std::string GetEventResourceView3D(const std::string& eventId) const;
+    const BundleOfferViewDescriptor* GetEventOfferViewDescriptor(const std::string& eventId, const std::string& offerId) const;
+
+    // Elements.
+    /// Running, and for exactly HudButton or HudStoreButton its pass screen was shown once.
+    bool IsEventElementAvailable(const std::string& eventId, GameEventElementType elementType) const;
+    bool IsEventInboxMessageAvailable(const std::string& eventId) const;
+
+    // Screens: opened through GameEventsLinks; an event without view settings opens none and its
+    // callback is not called.
+    /// Queues the pass screen in the event's house when it runs and was never shown.
+    void ProposeEventPassScreenIfNeeded(const std::string& eventId, Platform::Scene* sourceScene = nullptr);
+    void SetEventPassScreenProposed(GameEvent& gameEvent, bool isProposed);
+    void ShowStartEventScreen(const std::string& eventId, std::function<void()> callback);
+    void ShowCompleteEventScreen(const std::string& eventId, std::function<void()> callback);
+    /// Clears IsNew, opens the pass screen and reports "event_pass_open", whether it opened or not.
+    void ShowEventScreen(const std::string& eventId, Platform::Scene* sourceScene, std::function<void()> callback);
+    /// Opens the pass screen only; its closing marks the pass screen proposed.
+    void ShowEventScreen(GameEvent& gameEvent, Platform::Scene* sourceScene, std::function<void()> callback);
+    /// The packs screen over the event's store packs; reports "event_shop_open".
+    void ShowEventStoreScreen(const std::string& eventId, const std::string& actionSource, ActionInitiator actionInitiator);
+
+    Platform::Event<const GameEvent&, bool>& EventPassScreenProposed() { return _passScreenProposed; }
+
+    // Offers.
+    const GameEventStoreSettings* GetEventStoreSettings(const std::string& eventId) const;
+    /// The distinct offers of the store, the proposals and the store's bundles, first place kept;
+    /// empty without store settings.
+    std::vector<std::string> GetEventBundlesOffers(const std::string& eventId) const;
+    /// The store's timed packs, in list order; empty without store settings.
+    std::vector<const IAPStoreProductSettings*> GetEventFreeOffers(const std::string& eventId) const;
+    /// Every offer linked to an event, in the events' order; built on first use. An offer of two
+    /// events is logged and stays the first one's.
+    const std::vector<std::string>& EventsOffers() const;
+    bool IsEventOffer(const std::string& offerId) const;
+    /// KeyNotFoundException for an offer no event links.
+    const std::string& GetLinkedEvent(const std::string& bundleId) const;
+    /// Scene name to the events proposing offers there; built on first use.
+    const std::map<std::string, std::set<std::string>>& EventIdsByScenes() const;
+    /// Queues each proposed offer of the scene's running events at the event house, priority -16.
+    void ProposeEventOffersIfNeeded(const std::string& sceneName);
 
     // Progress.
     const GameEventProgressSettings* GetEventProgressSettings(const std::string& eventId) const;
@@ -201,6 +274,30 @@ public:
     Platform::Event<const GameEvent&>& PremiumDailyRewardsRefreshed() { return _premiumRefreshed; }
     Platform::Event<const GameEvent&, bool>& PremiumStateChanged() { return _premiumStateChanged; }
 
+    // Developer overrides: development builds move events, end them and change their progress;
+    // a moved event is kept as a settings copy in the save's "DebugData" and laid over the
+    // configured one at construction. Player builds keep the saved copies but apply none.
+    static bool IsDevelopmentBuild();
+    /// The configured events, each moved one replaced by its copy; built on first use.
+    const std::vector<GameEventSettings>& GetDebugEvents() const;
+    /// Lays the saved copies over the lookups (development builds only).
+    void DebugModifyEventsSettingsIfNeeded();
+    /// Moves the event to a calendar start and a duration; its record, progress and claims go
+    /// without a grant, and it may begin again. KeyNotFoundException for an id not configured.
+    void ModifyGameEvent(const std::string& eventId, Platform::DateTime startDateTime, float duration);
+    /// Undoes every move: moved events with records complete (granting what was earned) and may
+    /// begin again under their configured dates.
+    void ResetAllModifiedEvents();
+    /// Ends a begun event now: to its complete screen when it has one, else completed.
+    void ForceStopGameEvent(const std::string& eventId);
+    /// The three resets do nothing for an event without progress settings (the premium pass
+    /// still runs).
+    void ResetEventProgress(const std::string& eventId);
+    void ResetEventRewardsProgress(const std::string& eventId);
+    void ResetEventPremium(const std::string& eventId);
+    /// Moves the actual level by `value`; past the last level it stands full there, else at 0 points.
+    void ChangeEventProgressLevel(const std::string& eventId, std::int32_t value, bool notify);
+
     GameEventsData& Data() const { return _data; }
     const GameEventsSettings& Settings() const { return _settings; }
 
@@ -211,7 +308,14 @@ private:
     void BeginEvent(const GameEventSettings& settings, Platform::DateTime start, double& minInterval);
     /// The start of an event without a record, or none while it has no reference time.
     std::optional<Platform::DateTime> PendingStart(const GameEventSettings& settings) const;
+    /// The event's settings: its moved copy in development builds, else the configured one; null
+    /// for an id not configured.
+    const GameEventSettings* FindSettings(const std::string& eventId) const;
     void EnsureContent(const std::string& eventId);
+    void LoadViewContent(const std::string& eventId, const GameEventViewSettings& view);
+    void OpenScreen(GameEventScreenKind kind, const std::string& sceneName, const std::string& eventId,
+                    Platform::Scene* sourceScene, std::function<void()> closed);
+    void BuildOffers() const;
     void TrackStartGameEventState(GameEvent& gameEvent, State state);
     void QueueScreen(const char* actionName, const std::string& eventId);
     void StartEventsDelay(double seconds);
@@ -237,7 +341,14 @@ private:
     PendingDelay _eventsDelay;
     PendingDelay _premiumDelay;
     Platform::CancellationTokenSource _contentCancellation;
+    /// The developer list, and the moved events' copies by id.
+    mutable std::optional<std::vector<GameEventSettings>> _eventSettingsList;
+    std::map<std::string, GameEventSettings> _eventOverrides;
+    mutable std::optional<std::vector<std::string>> _eventsOffers;
+    mutable std::map<std::string, std::string> _eventIdsByOfferId;
+    mutable std::optional<std::map<std::string, std::set<std::string>>> _eventIdsByScenes;
     Platform::Subscription _missionCompleted;
+    Platform::Subscription _bundleDownloaded;
     bool _isEventsSynced = false;
     bool _disposed = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
@@ -251,6 +362,7 @@ private:
     Platform::Event<const GameEvent&> _rewardClaimed;
     Platform::Event<const GameEvent&> _premiumRefreshed;
     Platform::Event<const GameEvent&, bool> _premiumStateChanged;
+    Platform::Event<const GameEvent&, bool> _passScreenProposed;
 };
 
 }  // namespace Game

@@ -3,13 +3,54 @@
 #include "app/ServiceSingleton.h"
 #include "assets/IAddressableService.h"
 #include "economy/ContentAssetReading.h"
+#include "economy/LibraryDocuments.h"
+#include "platform/assets/AssetErrors.h"
 #include "platform/core/Console.h"
+#include "platform/data/JsonText.h"
 
 namespace Game {
+
+GameEventViewContent::GameEventViewContent(std::string key, const std::vector<std::uint8_t>& bytes)
+    : Asset(std::move(key), AssetTypeName) {
+    Platform::JsonValue document;
+    try {
+        document = Platform::JsonText::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const std::exception& error) {
+        throw Platform::Assets::AssetFormatException("The event view content '" + Key() + "' is not valid JSON: " + error.what());
+    }
+    auto invalid = [this](const std::string& member, const char* expected) {
+        return Platform::Assets::AssetFormatException("The event view content '" + Key() + "' is not valid at '" + member +
+                                                      "': expected " + expected + ".");
+    };
+    if (!document.is_object()) throw invalid("", "an object");
+    auto text = [&](const Platform::JsonValue& from, const std::string& member, const std::string& path) -> std::string {
+        if (!from.contains(member)) return {};
+        const auto& value = from[member];
+        if (!value.is_string()) throw invalid(path, "a text");
+        return value.get<std::string>();
+    };
+    hudEventLevelControl = text(document, "hudEventLevelControl", "hudEventLevelControl");
+    hudEventButtonView = text(document, "hudEventButtonView", "hudEventButtonView");
+    hudEventStoreButtonView = text(document, "hudEventStoreButtonView", "hudEventStoreButtonView");
+    inboxMessageView = text(document, "inboxMessageView", "inboxMessageView");
+    resourceView = text(document, "resourceView", "resourceView");
+    resourceView3D = text(document, "resourceView3D", "resourceView3D");
+    if (!document.contains("offerDescriptors")) return;
+    const auto& offers = document["offerDescriptors"];
+    if (!offers.is_array()) throw invalid("offerDescriptors", "a list");
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        const auto path = "offerDescriptors[" + std::to_string(i) + "]";
+        if (!offers[i].is_object()) throw invalid(path, "an object");
+        offerDescriptors.push_back({text(offers[i], "OfferId", path + ".OfferId"), text(offers[i], "View", path + ".View")});
+    }
+}
+
+void GameEventViewContent::RegisterAssetType() { LibraryDocuments::RegisterAssetType<GameEventViewContent>(AssetTypeName); }
 
 Platform::Task<std::shared_ptr<GameEventViewContent>> GameEventViewSettings::GetViewContentAsync(
     Platform::CancellationToken cancellation) const {
     if (_loaded || _uiContent.empty()) co_return _loaded;
+    GameEventViewContent::RegisterAssetType();
     auto& service = Vornis::ServiceSingleton<Wendax::Assets::IAddressableService>::Instance();
     auto loading = service.LoadAssetAsync<GameEventViewContent>(_uiContent, "ev_ui_" + _id, true, nullptr, nullptr, cancellation);
     const auto handle = co_await std::move(loading);

@@ -1,6 +1,7 @@
 #pragma once
 // The game events' views: resource "GameEventsViewLibrary" names each event's screens and its view
 // content, the asset that holds the event's HUD templates, offer views and point resource.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ class GameEventViewContent : public Platform::Assets::Asset {
 public:
     static constexpr const char* AssetTypeName = "GameEventViewContent";
     explicit GameEventViewContent(std::string key = {}) : Asset(std::move(key), AssetTypeName) {}
+    /// From its JSON document: the template names as texts, "offerDescriptors" as a list of
+    /// {"OfferId", "View"}; members it does not know are ignored. AssetFormatException naming the
+    /// asset and the member for a document of another shape.
+    GameEventViewContent(std::string key, const std::vector<std::uint8_t>& bytes);
+    /// Makes the asset store read the kind (once per process state).
+    static void RegisterAssetType();
 
     std::string hudEventLevelControl, hudEventButtonView, hudEventStoreButtonView, inboxMessageView;
     /// One per offer id.

@@ -4,6 +4,11 @@
 
 #include "platform/core/TimeSpan.h"
 #include "platform/data/Members.h"
+#include "platform/core/Console.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/DocumentReader.h"
+#include "platform/data/JsonValue.h"
+#include "platform/data/ValueCodec.h"
 
 namespace Game {
 
@@ -87,8 +92,38 @@ void GameEvent::Describe(Platform::Members<GameEvent>& m) {
         .Field("AnalyticsData", &E::AnalyticsData);
 }
 
+namespace {
+
+/// Each saved copy on its own: one that does not read is logged with its path and dropped, so that
+/// its configured event stands (a copy with a member left at its default would be a wrong event).
+struct ModifiedEventsConverter : Platform::DefaultConverter<std::vector<GameEventSettings>> {
+    void Read(Platform::ValueReader& reader, std::vector<GameEventSettings>& value, Platform::ReadContext& ctx) const {
+        const auto document = reader.ReadDocument();
+        value.clear();
+        if (document.is_null()) return;
+        if (!document.is_array()) {
+            Platform::Console::LogError("The saved event copies at '" + ctx.Path() + "' are not a list; none is kept.");
+            return;
+        }
+        for (std::size_t i = 0; i < document.size(); ++i) {
+            GameEventSettings entry;
+            try {
+                Platform::DocumentReader attempt(document[i], ctx.Format());
+                Platform::ValueCodec<GameEventSettings>::Read(attempt, entry, ctx);
+            } catch (const Platform::SerializationException& error) {
+                Platform::Console::LogError("The saved event copy at '" + ctx.Path() + "[" + std::to_string(i) +
+                                            "]' does not read and is dropped: " + error.what());
+                continue;
+            }
+            value.push_back(std::move(entry));
+        }
+    }
+};
+
+}  // namespace
+
 void GameEventDebugData::Describe(Platform::Members<GameEventDebugData>& m) {
-    m.Field("ModifiedEvents", &GameEventDebugData::ModifiedEvents);
+    m.Field("ModifiedEvents", &GameEventDebugData::ModifiedEvents, ModifiedEventsConverter{});
 }
 
 bool GameEventsData::IsCompleted(const std::string& eventId) const {

@@ -77,11 +77,13 @@
 #include "game/level/LevelUI.h"
 #include "economy/RewardsHelper.h"
 #include "game/ControllerFeature.h"
+#include "events/GameEventsLinks.h"
 #include "map/HouseOffersController.h"
 #include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/UIHouseOffersController.h"
 #include "map/office/OfficeLinks.h"
+#include "map/houses/HouseEventLinks.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/TutorialController.h"
@@ -563,6 +565,8 @@ const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
+        {"GameEventsLinks.OpenScreen", "game event screens"},
+        {"GameEventsLinks.OpenEventStore", "packs store screen"},
         {"UIManagerLinks.FrameRateUpdate", "frame-rate and performance tracking"},
         {"UIManagerLinks.FrameRatePause", "frame-rate and performance tracking"},
         {"UIManagerLinks.DebugServiceUpdate", "SDK debug menu and debug service"},
@@ -604,6 +608,10 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     const auto& office = Game::OfficeLinks::Current();
     group("OfficeLinks", FieldCount<Game::OfficeLinks::Subsystems>(),
           {{"EventHouses", Installed(office.EventHouses)}, {"NotificationBadgeType", Installed(office.NotificationBadgeType)}});
+    group("HouseEventLinks", 1, {{"Points", Game::HouseEventLinks::Points() != nullptr}});
+    const auto& eventScreens = Game::GameEventsLinks::Current();
+    group("GameEventsLinks", FieldCount<Game::GameEventsLinks>(),
+          {{"OpenScreen", Installed(eventScreens.OpenScreen)}, {"OpenEventStore", Installed(eventScreens.OpenEventStore)}});
     group("DecorLinks", 2,
           {{"GameLayer", Game::DecorLinks::GameLayer() != nullptr},
            {"CatalogueViews", Game::DecorLinks::CatalogueViews() != nullptr}});

@@ -6,57 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "economy/EconomyTestSupport.h"
+#include "EventsTestSupport.h"
 #include "economy/EntitiesHelper.h"
-#include "game/GameFlowLinks.h"
 #include "platform/core/Console.h"
-#include "platform/data/RecordSerializer.h"
 #include "state/Currency.h"
 
 namespace {
 
 using namespace Game;
+using namespace EventsTests;
 using State = GameEvent::State;
 using Platform::DateTime;
-
-const DateTime Ten(2026, 1, 10, 10, 0, 0, Platform::DateTimeKind::Utc);
-
-/// Records the screen actions the controller queues.
-class RecordingActions final : public IActionsScheduler {
-public:
-    void AddAction(IngameActionRequest action) override { queued.push_back(action.Name + " " + action.TargetId); }
-    void SetLocation(IngameLocationType) override {}
-    IngameLocationType CurrentLocation() const override { return IngameLocationType::None; }
-    bool IsNarrativeActionActive() const override { return false; }
-    Platform::Subscription SubscribeActiveActionChanged(std::function<void()>) override { return {}; }
-    void Deinit() override {}
-
-    std::vector<std::string> queued;
-};
-
-/// An event entry of `_events`: a Specific start at `start` for `duration` seconds.
-std::string EventJson(const std::string& id, DateTime start, double duration, int elements = 0,
-                      const std::string& extra = "") {
-    return R"({"_id": ")" + id + R"(", "_startDateTime": {"dateTimeType": 0, "specificTime": {"year": )" +
-           std::to_string(start.Year()) + R"(, "month": )" + std::to_string(start.Month()) + R"(, "day": )" +
-           std::to_string(start.Day()) + R"(, "hour": )" + std::to_string(start.Hour()) + R"(, "minute": )" +
-           std::to_string(start.Minute()) + R"(, "second": )" + std::to_string(start.Second()) + R"(}}, "_duration": )" +
-           std::to_string(duration) + R"(, "_supportedElements": )" + std::to_string(elements) + extra + "}";
-}
-
-std::string Events(const std::vector<std::string>& entries, const std::string& sideLists = "") {
-    std::string json = R"({"_events": [)";
-    for (std::size_t i = 0; i < entries.size(); ++i) json += (i ? ", " : "") + entries[i];
-    return json + "]" + sideLists + "}";
-}
-
-constexpr int StartScreen = 1, CompleteScreen = 4;
 
 /// Levels of 5 points; two free slots (a Default and a Default with a Premium) and one reward of
 /// each type per level; premium every day.
@@ -85,51 +48,14 @@ struct Grant {
     bool operator==(const Grant&) const = default;
 };
 
-class GameEventsControllerTest : public EconomyTests::EconomyTest {
+class GameEventsControllerTest : public EventsTest {
 protected:
     void SetUp() override {
-        EconomyTest::SetUp();
-        GameFlowLinks::Install({.Actions = _actions});
-        SetNow(Ten);
-        _seen = Platform::NativeSdk::NativeSdk::Instance().Journal().size();
+        EventsTest::SetUp();
         _currency = Save().CurrencyChanged.Subscribe(
             [this](std::int32_t, std::int32_t, std::int32_t, const std::string& placement) { _placements.push_back(placement); });
     }
-    void TearDown() override {
-        _controller.reset();
-        GameFlowLinks::Install({});
-        EconomyTest::TearDown();
-    }
 
-    /// The network clock reads `now` (the manual clock stays where it is).
-    void SetNow(DateTime now) { _clock->offset = Platform::TimeSpan(now.Ticks() - DateTime::UtcNow().Ticks()); }
-    GameEventsController& Build(const std::string& json) {
-        _controller.reset();
-        auto settings = Platform::RecordSerializer::FromJson<GameEventsSettings>(json);
-        EXPECT_TRUE(settings) << json;
-        _settings = settings ? std::move(*settings) : GameEventsSettings{};
-        _controller = std::make_unique<GameEventsController>(Data(), _settings);
-        return *_controller;
-    }
-    GameEventsData& Data() { return Save().GameEventsData; }
-    GameEvent* Record(const std::string& id) { return _controller->FindEvent(id); }
-    /// Whole seconds from now to each pending delay of real time.
-    std::vector<double> Delays() {
-        Loop().RunFrame(Platform::TimeSpan::Zero());
-        std::vector<double> delays;
-        const auto now = Platform::FrameLoop::Instance().Now(Platform::FrameLoop::TimeKind::Realtime);
-        for (const auto& wait : Platform::FrameLoop::Instance().PendingDeadlines())
-            if (wait.Kind == Platform::FrameLoop::TimeKind::Realtime) delays.push_back(std::round(wait.Due - now));
-        std::sort(delays.begin(), delays.end());
-        return delays;
-    }
-    void AdvanceSeconds(double seconds) { Advance(seconds * 1000 + 1); }
-    /// The names (and first text) of the analytics events about game events since the last call.
-    std::vector<std::string> Tracked(const std::string& prefix = "event_") {
-        std::vector<std::string> names;
-        for (const auto& call : EconomyTests::TakeTrackedEvents(_seen, prefix)) names.push_back(call.Text(0));
-        return names;
-    }
     /// The "event_pass_get_rewards" reports since the last call, with the placement of each grant.
     /// The other analytics events about game events go to `_others`.
     std::vector<Grant> Grants() {
@@ -147,10 +73,6 @@ protected:
         return grants;
     }
 
-    std::shared_ptr<RecordingActions> _actions = std::make_shared<RecordingActions>();
-    GameEventsSettings _settings;
-    std::unique_ptr<GameEventsController> _controller;
-    std::size_t _seen = 0;
     std::vector<std::string> _placements;
     std::vector<std::string> _others;
     Platform::Subscription _currency;

@@ -21,6 +21,7 @@
 #include "map/houses/HomeRenovationStage.h"
 #include "map/houses/HomeRoomPin.h"
 #include "map/houses/HouseControls.h"
+#include "map/houses/HouseEventLinks.h"
 #include "map/houses/HouseRoomLock.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/render/MeshFilter.h"
@@ -277,6 +278,45 @@ TEST_F(HouseLevelTest, AFinishedRoomGivesItsXpThroughTheProgressScreenTwoSeconds
     EXPECT_EQ(progress.Xp(), xpBefore + 25);
     EXPECT_TRUE(level->IsUserInputEnable());
     EXPECT_NE(std::find(Record().CompletedRooms.begin(), Record().CompletedRooms.end(), a->ID().HashCode()), Record().CompletedRooms.end());
+}
+
+/// Records the points a house level reports; its scene "h" is the house of event "ev_h".
+class RecordingEventPoints final : public Game::IHouseEventPoints {
+public:
+    std::string ActiveEventOfHouse(const std::string& levelScene) const override { return levelScene == "h" ? running : ""; }
+    void AddRoomPoint(const std::string& eventId) override { reports.push_back("point " + eventId); }
+    void PlayRoomPointFeedback(const std::string& eventId, Platform::Vector3 position) override {
+        reports.push_back("flight " + eventId);
+        from = position;
+    }
+    std::string running = "ev_h";
+    std::vector<std::string> reports;
+    Platform::Vector3 from;
+};
+
+TEST_F(HouseLevelTest, AFinishedRoomOfAnEventsHouseEarnsTheEventAPointThatFliesFromItsPin) {
+    auto points = std::make_shared<RecordingEventPoints>();
+    Game::HouseEventLinks::Install(points);
+    UseRoomXp(0);
+    Save().Tutorials().ShowUnlockRoomTutorial = false;
+    Start();
+    EnterAndFinish(*a);
+    EXPECT_EQ(points->reports, (std::vector<std::string>{"point ev_h", "flight ev_h"}));
+    EXPECT_EQ(points->from, a->Pin()->GetTransform().Position());
+
+    Game::HouseEventLinks::Install({});
+}
+
+TEST_F(HouseLevelTest, AFinishedRoomOfAHouseNoRunningEventOwnsEarnsNothing) {
+    auto points = std::make_shared<RecordingEventPoints>();
+    points->running.clear();
+    Game::HouseEventLinks::Install(points);
+    UseRoomXp(0);
+    Save().Tutorials().ShowUnlockRoomTutorial = false;
+    Start();
+    EnterAndFinish(*a);
+    EXPECT_TRUE(points->reports.empty());
+    Game::HouseEventLinks::Install({});
 }
 
 TEST_F(HouseLevelTest, WithoutRoomXpTheProgressScreenIsSkipped) {

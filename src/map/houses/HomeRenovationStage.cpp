@@ -17,6 +17,7 @@
 #include "map/houses/HomeLevel.h"
 #include "map/houses/HomeRoomPin.h"
 #include "map/houses/HouseControls.h"
+#include "map/houses/HouseEventLinks.h"
 #include "map/office/OfficeCharactersController.h"
 #include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
@@ -551,6 +552,11 @@ void HomeRenovationStage::OnUserPressFinishRoom() {
         save->Tutorials().ShowUnlockRoomTutorial = false;
     }
     Platform::Console::Log("House: room " + room->GetGameObject().Name() + " finished");
+    // A room of a running event's house earns that event a point.
+    if (auto* points = HouseEventLinks::Points()) {
+        if (_eventId.empty()) _eventId = points->ActiveEventOfHouse(GetGameObject().GetScene().Name());
+        if (!_eventId.empty()) points->AddRoomPoint(_eventId);
+    }
     FinishRoom(*room, nextToUnlock);
 }
 
@@ -559,6 +565,10 @@ void HomeRenovationStage::FinishRoom(HomeRoom& room, HomeRoom* nextToUnlock) {
     if (_level) _level->DisableUserInput();
     GoFromRoomToHouse();
     room.ShowCompletedPinFX();
+    if (auto* points = HouseEventLinks::Points(); points && !_eventId.empty()) {
+        const auto* pin = room.Pin();
+        points->PlayRoomPointFeedback(_eventId, pin ? pin->GetTransform().Position() : room.GetTransform().Position());
+    }
     if (nextToUnlock) nextToUnlock->SetShowRoomOptions(true, true, true, -1);
     const Platform::ObjectRef<HomeRenovationStage> self(this);
     const Platform::ObjectRef<HomeRoom> next(nextToUnlock);

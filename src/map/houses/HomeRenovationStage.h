@@ -158,6 +158,8 @@ private:
     std::int32_t _selectedOutfitVariant = 0;
     float _progress = 0.0f;
     bool _finishRunning = false;
+    /// The running event whose house this is, found at the first finished room.
+    std::string _eventId;
     Platform::Tweening::Tween _enterRoomCall;
     std::vector<Platform::Subscription> _subscriptions;
     std::vector<Platform::Subscription> _controlsSubscriptions;
