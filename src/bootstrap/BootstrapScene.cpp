@@ -488,6 +488,7 @@ Platform::Scene& StartGame() {
 
 void StartSdk() {
     ZentrikSdk::UIManager::InstallInZTManager();
+    ZentrikSdk::UIManager::InstallFrameRateTracking();
     ZentrikSdk::QorPromo::InstallInZTManager();
     ZentrikSdk::ZentrikApp::init();
 }

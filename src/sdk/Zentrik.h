@@ -1,9 +1,9 @@
 #pragma once
 // The game's one entry to the publisher SDK. Main thread.
 //
-// Sections: start-up and state, ads, analytics events, level / stage / chunk events, other
-// analytics, consent / support / rate app / notifications, remote messages and language,
-// remote configuration and identity. Absent numbers are 0 and absent texts empty; parameter maps
+// Sections: start-up and state, ads, analytics events, level / stage / chunk events (which also
+// open and end the frame-rate tags and segments), other analytics, consent / support / rate app /
+// notifications, remote messages and language, performance, remote configuration and identity. Absent numbers are 0 and absent texts empty; parameter maps
 // are JSON objects, sent as their JSON text.
 #include <cstdint>
 #include <exception>
@@ -165,6 +165,12 @@ public:
     static ZentrikLanguage getCurrentLanguage();
     static void changeLanguage(ZentrikLanguage language);
     static void overrideSystemLanguage(ZentrikLanguage language);
+
+    // Performance: manual frame-rate tags (extra "manual") and the text sent with every "fps".
+    static void startFPSTag(Text tagName);
+    static void endFPSTag(Text tagName);
+    static void startTimeFPSTag(Text tagName, int seconds);
+    static void SetFPSGameContext(Text data);
 
     // Remote configuration, identity and play time.
     static bool RequestRemoteConfigUpdate();
