@@ -337,5 +337,12 @@ std::string Zentrik::GetSessionId() { return Bridge().GetSessionId().value_or(""
 AttributionResponseData Zentrik::GetAttributionData() { return Bridge().GetAttributionData(); }
 int Zentrik::GetTotalMemory() { return Bridge().GetTotalMemory(); }
 int Zentrik::GetFreeMemory() { return Bridge().GetFreeMemory(); }
+void Zentrik::RequestLiveServer(const NullableString& requestName, const NullableString& requestData,
+                                std::function<void(const std::string&)> onResult) {
+    LiveRequestManager::Instance().RequestLiveServer(requestName, requestData, std::move(onResult));
+}
+void Zentrik::RequestPayerPrediction(std::function<void(const LiveRequestPayerPrediction*)> onResult) {
+    LiveRequestManager::Instance().RequestPayerPrediction(std::move(onResult));
+}
 
 }  // namespace ZentrikSdk

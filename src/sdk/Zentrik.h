@@ -7,6 +7,7 @@
 // are JSON objects, sent as their JSON text.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/data/JsonValue.h"
 #include "sdk/EInitState.h"
 #include "sdk/IZentrikAdsManager.h"
+#include "sdk/LiveRequestManager.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/ZTUtils.h"
 #include "sdk/ZentrikConfig.h"
@@ -185,6 +187,11 @@ public:
     static AttributionResponseData GetAttributionData();
     static int GetTotalMemory();
     static int GetFreeMemory();
+    /// Live-server requests (LiveRequestManager): the answer text, or the payer prediction's
+    /// record (null when the answer did not read), on the main thread.
+    static void RequestLiveServer(const NullableString& requestName, const NullableString& requestData,
+                                  std::function<void(const std::string&)> onResult);
+    static void RequestPayerPrediction(std::function<void(const LiveRequestPayerPrediction*)> onResult);
 
 private:
     static void Track(Text name, int p1, int p2, int p3, int p4, Text extra1, Text extra2, Text tag);
