@@ -2,8 +2,8 @@
 
 #include "app/ServiceSingleton.h"
 #include "assets/AddressableService.h"
-#include "assets/DefaultOperationsFactory.h"
 #include "assets/RepeatPolicy.h"
+#include "assets/ZTOperationsFactory.h"
 #include "framework/EngineConsoleLogger.h"
 #include "framework/NetworkUtils.h"
 #include "platform/assets/AssetSystem.h"
@@ -57,8 +57,8 @@ void AddressableHelper::Configure(Wendax::Assets::AddressableServiceConfig& conf
     config.Enabled = true;
     config.PerformCatalogUpdates = true;
     config.DefaultPolicy = DefaultPolicy();
-    // The SDK's analytics-reporting operations take this factory's place once they exist.
-    config.OperationsFactory = std::make_shared<Wendax::Assets::DefaultOperationsFactory>();
+    // Every download also reports its start and end to the publisher.
+    config.OperationsFactory = std::make_shared<ZentrikSdk::ZTOperationsFactory>();
     config.Loggers.push_back(std::make_shared<Wendax::Loggers::EngineConsoleLogger>(Wendax::Loggers::LogLevel::Error));
     config.Loggers.push_back(std::make_shared<ZentrikSdk::ZentrikLogger>("addressable_service", Wendax::Loggers::LogLevel::Error));
     const auto& cdn = ZentrikSdk::Zentrik::gameConfig().CdnEndpoint;

@@ -34,8 +34,8 @@ public:
     static constexpr const char* BuiltInEndpoint = "https://cdn.house-mover.example/android";
 
     /// The service's configuration step: enabled, catalogue updates, the default policy, the
-    /// plain operations factory, the console and SDK loggers, the endpoint (which the asset
-    /// system's remote content follows).
+    /// operations factory whose downloads report analytics (ZTOperationsFactory), the console and
+    /// SDK loggers, the endpoint (which the asset system's remote content follows).
     static void Configure(Wendax::Assets::AddressableServiceConfig& config);
     /// The text of a failure and its localization key: the error's message (or "Undefined
     /// error.") while online, else ("Internet connection required.", "no_internet_connection").

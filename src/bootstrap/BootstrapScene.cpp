@@ -554,6 +554,7 @@ Platform::Scene& StartGame() {
 
 void StartSdk() {
     ZentrikSdk::UIManager::InstallInZTManager();
+    ZentrikSdk::UIManager::InstallFrameRateTracking();
     ZentrikSdk::QorPromo::InstallInZTManager();
     ZentrikSdk::ZentrikApp::init();
 }

@@ -2,9 +2,11 @@
 
 #include "platform/data/JsonText.h"
 #include "platform/data/RecordSerializer.h"
+#include "sdk/PerfomanceManager.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
 #include "sdk/ZTManager.h"
+#include "sdk/ZTPerformanceTrackerService.h"
 #include "sdk/ZentrikDebug.h"
 
 namespace ZentrikSdk {
@@ -23,6 +25,17 @@ Zentrik::Params OneParam(const std::string& name, const std::string& value) {
     auto params = Zentrik::Params::object();
     params[name] = value;
     return params;
+}
+
+/// A level, stage or chunk began: its frame-rate tag and its tracker segment open.
+void Began(const std::string& tagName, const std::string& tagExtra, const char* segment, const char* startTag) {
+    PerfomanceManager::StartTag(tagName, tagExtra);
+    ZTPerformanceTrackerService::Start(segment, startTag);
+}
+
+void Ended(const std::string& tagName, const char* segment, const char* endTag) {
+    PerfomanceManager::EndTag(tagName);
+    ZTPerformanceTrackerService::End(segment, endTag);
 }
 
 }  // namespace
@@ -120,23 +133,28 @@ void Zentrik::trackEventWithoutInit(Text name, Text extra1) { Track(name, 0, 0, 
 void Zentrik::trackLevelStarted(int level) { trackLevelStarted({}, level); }
 void Zentrik::trackLevelStarted(Text tag, int level, std::int64_t score, Text extra1, int number, Text extra2) {
     Bridge().TrackLevelStarted(level, score, number, extra1, extra2, tag);
+    Began("level", std::to_string(level), "level", "level_started");
 }
 void Zentrik::trackLevelCompleted(int level, std::int64_t score) { trackLevelCompleted({}, level, score); }
 void Zentrik::trackLevelCompleted(Text tag, int level, std::int64_t score, Text extra1, int number, Text extra2) {
     Bridge().TrackLevelCompleted(level, score, number, extra1, extra2, tag);
+    Ended("level", "level", "level_completed");
 }
 void Zentrik::trackLevelFailed(int level, std::int64_t score) { trackLevelFailed({}, level, score); }
 void Zentrik::trackLevelFailed(Text tag, int level, std::int64_t score, Text extra1, int number, Text extra2) {
     Bridge().TrackLevelFailed(level, score, number, extra1, extra2, tag);
+    Ended("level", "level", "level_failed");
 }
 void Zentrik::trackLevelExtraStarted() { trackLevelExtraStarted(std::string()); }
 void Zentrik::trackLevelExtraStarted(Text tag, int number, Text extra1, Text extra2) {
     Bridge().TrackLevelExtraStarted(number, extra1, extra2, tag);
+    Began("level", "extraLevel", "extra", "extra_started");
 }
 void Zentrik::trackLevelExtraStarted(Text tag, Text extra1) { trackLevelExtraStarted(tag, 0, extra1); }
 void Zentrik::trackLevelExtraCompleted(std::int64_t score) { trackLevelExtraCompleted({}, score); }
 void Zentrik::trackLevelExtraCompleted(Text tag, std::int64_t score, int number, Text extra1, Text extra2) {
     Bridge().TrackLevelExtraCompleted(score, number, extra1, extra2, tag);
+    Ended("level", "extra", "extra_completed");
 }
 void Zentrik::trackLevelExtraCompleted(Text tag, std::int64_t score, Text extra1) {
     trackLevelExtraCompleted(tag, score, 0, extra1);
@@ -144,6 +162,7 @@ void Zentrik::trackLevelExtraCompleted(Text tag, std::int64_t score, Text extra1
 void Zentrik::trackLevelExtraFailed(std::int64_t score) { trackLevelExtraFailed({}, score); }
 void Zentrik::trackLevelExtraFailed(Text tag, std::int64_t score, int number, Text extra1, Text extra2) {
     Bridge().TrackLevelExtraFailed(score, number, extra1, extra2, tag);
+    Ended("level", "extra", "extra_failed");
 }
 void Zentrik::trackLevelExtraFailed(Text tag, std::int64_t score, Text extra1) {
     trackLevelExtraFailed(tag, score, 0, extra1);
@@ -151,23 +170,29 @@ void Zentrik::trackLevelExtraFailed(Text tag, std::int64_t score, Text extra1) {
 void Zentrik::trackLevelStageStarted(int number) { trackLevelStageStarted({}, number); }
 void Zentrik::trackLevelStageStarted(Text tag, int number, Text extra1, Text extra2) {
     Bridge().TrackLevelStageStarted(number, extra1, extra2, tag);
+    Began("level", "stage_" + std::to_string(number), "stage", "stage_started");
 }
 void Zentrik::trackLevelStageCompleted(int number, std::int64_t score) { trackLevelStageCompleted({}, number, score); }
 void Zentrik::trackLevelStageCompleted(Text tag, int number, std::int64_t score, Text extra1, Text extra2) {
     Bridge().TrackLevelStageCompleted(score, number, extra1, extra2, tag);
+    Ended("level", "stage", "stage_completed");
 }
 void Zentrik::trackLevelStageFailed(int number, std::int64_t score) { trackLevelStageFailed({}, number, score); }
 void Zentrik::trackLevelStageFailed(Text tag, int number, std::int64_t score, Text extra1, Text extra2) {
     Bridge().TrackLevelStageFailed(score, number, extra1, extra2, tag);
+    Ended("level", "stage", "stage_failed");
 }
 void Zentrik::trackChunkStarted(Text name, int sequenceNumber, const std::optional<Params>& customData) {
     Bridge().TrackChunkStarted(name, sequenceNumber, ToJson(customData));
+    Began("chunk", name + "|" + std::to_string(sequenceNumber), "chunk", "chunk_started");
 }
 void Zentrik::trackChunkCompleted(const std::optional<Params>& customData) {
     Bridge().TrackChunkCompleted(ToJson(customData));
+    Ended("chunk", "chunk", "chunk_completed");
 }
 void Zentrik::trackChunkFailed(const std::optional<Params>& customData) {
     Bridge().TrackChunkFailed(ToJson(customData));
+    Ended("chunk", "chunk", "chunk_failed");
 }
 
 // Other analytics.
@@ -191,7 +216,10 @@ void Zentrik::trackItemLoss(Text item, int ownedItems, ZentrikItemSource sourceI
 void Zentrik::trackItemLoss(Text item, int ownedItems, Text customData, ZentrikItemSource sourceId) {
     Bridge().TrackItemLoss(item, ownedItems, static_cast<int>(sourceId), customData);
 }
-void Zentrik::trackScreen(Text screen) { Bridge().TrackScreen(screen); }
+void Zentrik::trackScreen(Text screen) {
+    Bridge().TrackScreen(screen);
+    PerfomanceManager::UpdateScreen(screen);
+}
 void Zentrik::trackClick(Text screen, Text element) { Bridge().TrackClick(screen, element); }
 void Zentrik::trackSoftIncome(std::int64_t amount, std::int64_t total, Text place, Text extra) {
     Bridge().TrackSoftIncome(amount, total, place, extra);
@@ -281,6 +309,15 @@ void Zentrik::overrideSystemLanguage(ZentrikLanguage language) {
     if (isInitialized()) Document().setupLocalization(language);
 }
 
+// Performance.
+
+void Zentrik::startFPSTag(Text tagName) { PerfomanceManager::StartTag(tagName, "manual"); }
+void Zentrik::endFPSTag(Text tagName) { PerfomanceManager::EndTag(tagName); }
+void Zentrik::startTimeFPSTag(Text tagName, int seconds) {
+    PerfomanceManager::StartTimeTag(tagName, seconds, "manual");
+}
+void Zentrik::SetFPSGameContext(Text data) { PerfomanceManager::SetGameContext(data); }
+
 // Remote configuration, identity and play time.
 
 bool Zentrik::RequestRemoteConfigUpdate() { return Bridge().RequestRemoteConfigUpdate(); }
@@ -300,5 +337,12 @@ std::string Zentrik::GetSessionId() { return Bridge().GetSessionId().value_or(""
 AttributionResponseData Zentrik::GetAttributionData() { return Bridge().GetAttributionData(); }
 int Zentrik::GetTotalMemory() { return Bridge().GetTotalMemory(); }
 int Zentrik::GetFreeMemory() { return Bridge().GetFreeMemory(); }
+void Zentrik::RequestLiveServer(const NullableString& requestName, const NullableString& requestData,
+                                std::function<void(const std::string&)> onResult) {
+    LiveRequestManager::Instance().RequestLiveServer(requestName, requestData, std::move(onResult));
+}
+void Zentrik::RequestPayerPrediction(std::function<void(const LiveRequestPayerPrediction*)> onResult) {
+    LiveRequestManager::Instance().RequestPayerPrediction(std::move(onResult));
+}
 
 }  // namespace ZentrikSdk

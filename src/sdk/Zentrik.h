@@ -1,12 +1,13 @@
 #pragma once
 // The game's one entry to the publisher SDK. Main thread.
 //
-// Sections: start-up and state, ads, analytics events, level / stage / chunk events, other
-// analytics, consent / support / rate app / notifications, remote messages and language,
-// remote configuration and identity. Absent numbers are 0 and absent texts empty; parameter maps
+// Sections: start-up and state, ads, analytics events, level / stage / chunk events (which also
+// open and end the frame-rate tags and segments), other analytics, consent / support / rate app /
+// notifications, remote messages and language, performance, remote configuration and identity. Absent numbers are 0 and absent texts empty; parameter maps
 // are JSON objects, sent as their JSON text.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/data/JsonValue.h"
 #include "sdk/EInitState.h"
 #include "sdk/IZentrikAdsManager.h"
+#include "sdk/LiveRequestManager.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/ZTUtils.h"
 #include "sdk/ZentrikConfig.h"
@@ -166,6 +168,12 @@ public:
     static void changeLanguage(ZentrikLanguage language);
     static void overrideSystemLanguage(ZentrikLanguage language);
 
+    // Performance: manual frame-rate tags (extra "manual") and the text sent with every "fps".
+    static void startFPSTag(Text tagName);
+    static void endFPSTag(Text tagName);
+    static void startTimeFPSTag(Text tagName, int seconds);
+    static void SetFPSGameContext(Text data);
+
     // Remote configuration, identity and play time.
     static bool RequestRemoteConfigUpdate();
     static void requestConfigMigration(Text sourceVersion);
@@ -179,6 +187,11 @@ public:
     static AttributionResponseData GetAttributionData();
     static int GetTotalMemory();
     static int GetFreeMemory();
+    /// Live-server requests (LiveRequestManager): the answer text, or the payer prediction's
+    /// record (null when the answer did not read), on the main thread.
+    static void RequestLiveServer(const NullableString& requestName, const NullableString& requestData,
+                                  std::function<void(const std::string&)> onResult);
+    static void RequestPayerPrediction(std::function<void(const LiveRequestPayerPrediction*)> onResult);
 
 private:
     static void Track(Text name, int p1, int p2, int p3, int p4, Text extra1, Text extra2, Text tag);

@@ -2,6 +2,7 @@
 // Data records of the SDK layer; JSON member names equal the field names.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/RecordCodec.h"
@@ -34,11 +35,17 @@ struct AdInfo {
     static void Describe(Platform::Members<AdInfo>& m);
 };
 
-/// A performance tag (Unix seconds).
+/// One open frame-rate tag of the performance manager.
 struct TagItem {
+    TagItem() = default;
+    TagItem(std::string name, std::int32_t timestamp, std::string extra, std::int32_t seconds, bool isTimetag)
+        : Name(std::move(name)), Timestapm(timestamp), Seconds(seconds), IsTimeTag(isTimetag), Extra(std::move(extra)) {}
+
     std::string Name;
+    /// Unix seconds when the tag was opened.
     std::int32_t Timestapm = 0;
     std::int32_t Spikes = 0;
+    /// A timed tag's remaining life in seconds; 0 for a plain tag.
     std::int32_t Seconds = 0;
     bool IsTimeTag = false;
     std::string Extra;

@@ -4,7 +4,7 @@
 
 #include "AssetsTestSupport.h"
 #include "assets/AddressableSceneHandle.h"
-#include "assets/DefaultOperationsFactory.h"
+#include "assets/ZTOperationsFactory.h"
 #include "assets/PreloadedSceneHandle.h"
 #include "assets/RepeatPolicy.h"
 #include "framework/EngineConsoleLogger.h"
@@ -47,7 +47,7 @@ TEST_F(AddressableHelperTest, TheGamesConfigurationTurnsEverythingOnAndTakesTheR
     ASSERT_NE(nullptr, policy);
     EXPECT_EQ(3, policy->Attempts());
     EXPECT_EQ(-1, std::dynamic_pointer_cast<RepeatPolicy>(AddressableHelper::DefaultInfinityPolicy())->Attempts());
-    EXPECT_NE(nullptr, std::dynamic_pointer_cast<DefaultOperationsFactory>(config.OperationsFactory));
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<ZentrikSdk::ZTOperationsFactory>(config.OperationsFactory));
     ASSERT_EQ(2u, config.Loggers.size());
     auto console = std::dynamic_pointer_cast<Wendax::Loggers::EngineConsoleLogger>(config.Loggers[0]);
     ASSERT_NE(nullptr, console);

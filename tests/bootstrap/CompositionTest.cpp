@@ -567,8 +567,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"GameEventsLinks.OpenScreen", "game event screens"},
         {"GameEventsLinks.OpenEventStore", "packs store screen"},
-        {"UIManagerLinks.FrameRateUpdate", "frame-rate and performance tracking"},
-        {"UIManagerLinks.FrameRatePause", "frame-rate and performance tracking"},
         {"UIManagerLinks.DebugServiceUpdate", "SDK debug menu and debug service"},
         {"UIManagerLinks.DebugLogCallback", "SDK debug menu and debug service"},
         {"ZentrikUIDebugMenuLinks.StartVersionsDownload", "SDK debug menu and debug service"},
@@ -758,6 +756,27 @@ TEST_F(CompositionTest, TheFirstSyncOfANewPlayerFindsNoCloudSaveAndSwitchesCloud
     const auto entries = _server.Journal().EntriesFor("/backend/v2/storage");
     EXPECT_EQ(0, std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.Method == "PUT"; }))
         << "nothing is uploaded";
+}
+
+// The SDK reports the frame rate every 20 s of play, and each content download, such as the
+// Music bundle's in the background, from its start to its end.
+TEST_F(CompositionTest, TheRunningGameReportsItsFrameRateAndItsContentDownloads) {
+    ASSERT_NE(nullptr, Launch());
+    const auto events = [](const std::string& name) {
+        std::vector<Platform::NativeSdk::NativeCall> found;
+        for (auto& call : NativeSdk::Instance().Calls("trackEvent"))
+            if (call.Text(0) == name) found.push_back(call);
+        return found;
+    };
+    const auto musicEvent = [&](const std::string& name) {
+        for (auto& call : events(name))
+            if (call.Text(5).starts_with(R"({"target":"Music",)")) return true;
+        return false;
+    };
+    EXPECT_TRUE(RunUntil([&] { return !events("fps").empty(); }));
+    EXPECT_TRUE(RunUntil([&] { return musicEvent("download_assets_completed"); }));
+    EXPECT_TRUE(musicEvent("download_assets_started"));
+    EXPECT_TRUE(events("download_assets_failed").empty());
 }
 
 // The tutorial level ends at its phone without a result screen: its completion reaches the

@@ -136,8 +136,11 @@ NativeValue RequestLiveServer(NativeSdk& sdk, const NativeArgs& args) {
     auto proxy = std::get_if<std::shared_ptr<NativeProxy>>(&args[2]);
     if (!proxy || !*proxy) return {};
     auto settings = sdk.Settings();
-    auto response = settings.LiveServerResponse.empty() ? R"({"request":")" + Text(args[0]) + R"(","status":"ok"})"
-                                                        : settings.LiveServerResponse;
+    // This call is in the journal already.
+    const auto call = sdk.Count("requestLiveServer") - 1;
+    auto response = call < settings.LiveServerAnswers.size() ? settings.LiveServerAnswers[call]
+                    : settings.LiveServerResponse.empty()    ? R"({"request":")" + Text(args[0]) + R"(","status":"ok"})"
+                                                             : settings.LiveServerResponse;
     NativeSdkMethods::Schedule(sdk, settings.CallbackDelayMs, [&sdk, proxy = *proxy, response] {
         NativeSdkMethods::InvokeProxy(sdk, proxy, "invoke", {response});
     });

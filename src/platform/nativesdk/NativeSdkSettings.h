@@ -2,6 +2,7 @@
 // Timings and answers of the publisher SDK stand-in.
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Platform::NativeSdk {
 
@@ -45,6 +46,9 @@ struct NativeSdkSettings {
     std::string SupportPage = "https://publisher.invalid/support";
     std::string NotificationToken = "native-notification-token";
     std::string LiveServerResponse;  // empty: {"request":<name>,"status":"ok"}
+    /// The answers of the first live-server requests, one per request in order (an empty text is
+    /// an empty answer); the later ones answer LiveServerResponse.
+    std::vector<std::string> LiveServerAnswers;
     bool GdprApplicable = false;
     bool ConsentGranted = true;
     bool InterstitialAvailable = true;

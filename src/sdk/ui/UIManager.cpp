@@ -4,7 +4,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/SceneManager.h"
+#include "sdk/FpsCounter.h"
+#include "sdk/PerfomanceManager.h"
+#include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTManager.h"
+#include "sdk/ZTPerformanceTrackerService.h"
+#include "sdk/ZentrikDebug.h"
 #include "sdk/ads/ZentrikAssets.h"
 #include "sdk/ads/ZentrikInterstitialSplashPopup.h"
 #include "sdk/ads/ZentrikInterstitialTimerPopup.h"
@@ -64,6 +69,28 @@ void UIManager::InstallInZTManager() {
     assets.zentrikUIPortrait = SdkUiContent::FromContent(SdkUiContent::ZentrikUIPath);
     assets.zentrikUILandscape = SdkUiContent::FromContent(SdkUiContent::ZentrikUIPath);
     ZTManager::Instance().InstallScreenLayer(&UIManager::Init);
+}
+
+void UIManager::InstallFrameRateTracking() {
+    auto& links = Links();
+    links.FrameRateUpdate = [] {
+        FpsCounter::Update();
+        PerfomanceManager::Update();
+        ZTPerformanceTrackerService::Update();
+    };
+    links.FrameRatePause = &FpsCounter::OnApplicationPause;
+    ZTManager::Instance().AddInitializedStep([] {
+        auto* root = Instance();
+        if (!root || !root->IsActiveAndEnabled()) {
+            ZentrikDebug::LogError("[UIManager] no active SDK root: the frame-rate routines do not run");
+            return;
+        }
+        FpsCounter::ReportFpsRoutine(*root);
+        const auto& runtime = RemoteConfigManager::Instance().Config.runtime;
+        if (runtime.fps_tag_enabled == 1)
+            PerfomanceManager::StartFPSRoutine(*root, runtime.fps_tag_enabled, runtime.fps_tag_min_rate,
+                                               runtime.fps_tag_min_spikes);
+    });
 }
 
 void UIManager::Update() {

@@ -39,6 +39,10 @@ public:
     /// The SDK manager's start-up makes the screen layer ready (Init); the SDK's screen templates
     /// become its content documents (SdkUiContent), whose kinds this registers.
     static void InstallInZTManager();
+    /// The frame-rate services run on the root: its per-frame steps and pause flag feed them, and
+    /// once the SDK is initialised the root runs the frame-rate report and, when the remote
+    /// configuration's "fps_tag_enabled" is 1, the spike sampling.
+    static void InstallFrameRateTracking();
 
 protected:
     void Update() override;

@@ -66,6 +66,20 @@ TEST_F(UIManagerTest, PerFrameStepsRunOnlyOnceTheSdkIsInitialisedAndInOrder) {
     EXPECT_EQ(steps, (std::vector<std::string>{"frame rate", "debug", "frame rate", "debug"}));
 }
 
+TEST_F(UIManagerTest, TheFrameRateServicesRunOnTheRootOnceTheSdkIsInitialised) {
+    UIManager::InstallFrameRateTracking();
+    RunFrames(3);
+    EXPECT_TRUE(EventNames().empty());
+    StartSdk();
+    EXPECT_EQ(1u, Events("fps_routine").size()) << "the remote configuration's fps_tag_enabled is 1 by default";
+    const auto step = Platform::TimeSpan::FromTicks(Platform::TimeSpan::TicksPerSecond / 16);
+    for (int frame = 0; frame < 21 * 16; ++frame) Loop().RunFrame(step);
+    auto reports = Events("fps");
+    ASSERT_EQ(1u, reports.size());
+    EXPECT_EQ(16, reports[0].Int(1));
+    EXPECT_FALSE(reports[0].Text(5).empty()) << "the per-second samples ride along";
+}
+
 TEST_F(UIManagerTest, PausesAndLogLinesReachTheLinksWhileTheRootIsEnabled) {
     std::vector<bool> pauses;
     std::vector<std::string> lines;
