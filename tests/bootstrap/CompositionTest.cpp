@@ -555,7 +555,6 @@ bool Installed(const T& slot) {
 const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
-        {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"UIManagerLinks.FrameRateUpdate", "frame-rate and performance tracking"},
         {"UIManagerLinks.FrameRatePause", "frame-rate and performance tracking"},
         {"UIManagerLinks.DebugServiceUpdate", "SDK debug menu and debug service"},
