@@ -105,16 +105,7 @@ void Furniture3Dto2DRenderer::RenderToTexture(const RedecorLibraryObject& librar
         if (!templateObject) throw Platform::ArgumentException(libraryObject.GuidString() + " can't render to texture");
         GetGameObject().SetActive(true);
         auto& view = CreateTemplatedView(*templateObject, category);
-        for (auto* renderer : view.GetComponentsInChildren<Platform::MeshRenderer>(true)) {
-            if (!paint) {
-                renderer->SetSharedMaterial(material);
-                continue;
-            }
-            auto materials = renderer->SharedMaterials();
-            if (materials.size() < 2) materials.resize(2);
-            materials[1] = material;
-            renderer->SetSharedMaterials(std::move(materials));
-        }
+        RedecorObjectContent::PutMaterialOnSample(view, material, paint);
         _view = &view;
         RenderAndCopy(megaTexture, dstX, dstY, width, height);
     } else {

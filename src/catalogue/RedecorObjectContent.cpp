@@ -48,6 +48,20 @@ Platform::Quaternion RedecorObjectContent::GetIconRotation(RedecorCategoryType c
     }
 }
 
+void RedecorObjectContent::PutMaterialOnSample(Platform::GameObject& sample, const std::shared_ptr<Platform::Material>& material, bool paintSlot) {
+    for (auto* renderer : sample.GetComponentsInChildren<Platform::MeshRenderer>(true)) {
+        if (!paintSlot) {
+            renderer->SetSharedMaterial(material);
+            continue;
+        }
+        // The painted sample's paint is its second material; a renderer with one slot gets one.
+        auto materials = renderer->SharedMaterials();
+        if (materials.size() < 2) materials.resize(2);
+        materials[1] = material;
+        renderer->SetSharedMaterials(std::move(materials));
+    }
+}
+
 RedecorObjectContent::RedecorObjectContent(const RedecorObjectContent& other)
     : IRedecorObjectContent(other),
       _content(other._content),
@@ -210,17 +224,7 @@ void RedecorObjectContent::ShowMaterialView(const std::shared_ptr<Platform::Mate
     }
     auto* preview = slot->Get();
     preview->SetActive(true);
-    for (auto* renderer : preview->GetComponentsInChildren<Platform::MeshRenderer>(true)) {
-        if (!paint) {
-            renderer->SetSharedMaterial(material);
-            continue;
-        }
-        // The painted sample's paint is its second material; a renderer with one slot gets one.
-        auto materials = renderer->SharedMaterials();
-        if (materials.size() < 2) materials.resize(2);
-        materials[1] = material;
-        renderer->SetSharedMaterials(std::move(materials));
-    }
+    PutMaterialOnSample(*preview, material, paint);
     _contentView = preview;
     _shownIsOwned = true;
 }

@@ -31,6 +31,9 @@ public:
     static Platform::Quaternion IconDefaultRotation();
     /// Floor, podium and wall samples have their own turn; every other category the default.
     static Platform::Quaternion GetIconRotation(RedecorCategoryType categoryType);
+    /// Puts a material on every mesh renderer of a sample: into material slot 1 for the painted
+    /// wall sample (`paintSlot`), as the single material otherwise.
+    static void PutMaterialOnSample(Platform::GameObject& sample, const std::shared_ptr<Platform::Material>& material, bool paintSlot);
 
     RedecorObjectContent() = default;
     RedecorObjectContent(const RedecorObjectContent& other);

@@ -75,15 +75,17 @@ TEST_F(GiftViewsTest, TheProgressShowsAsATruncatedPercentAndAnimatesToItsClamped
     controller.SetProgress(0.2f);
     bool done = false;
     controller.SetProgressWithAnimation(1.2f, 0.0f, 0.5f, [&] { done = true; });
-    TickUnscaled(0.4);
+    // The whole 0.8 s sequence is eased out-quad: the fill ends at 0.31 s, the callback at 0.8 s.
+    TickUnscaled(0.1);
     EXPECT_GT(controller.Progress(), 0.2f);
+    EXPECT_LT(controller.Progress(), 1.0f);
     EXPECT_EQ(controller.completions, 0);
-    TickUnscaled(0.2);
+    TickUnscaled(0.3);
     EXPECT_FLOAT_EQ(controller.Progress(), 1.0f) << "clamped to 1";
     EXPECT_EQ(controller._progressView->GetText(), "100%");
     EXPECT_EQ(controller.completions, 1);
     EXPECT_FALSE(done) << "0.3 s after the fill";
-    TickUnscaled(0.35);
+    TickUnscaled(0.45);
     EXPECT_TRUE(done);
 
     controller.SetProgressWithAnimation(0.5f, 0.1f, 0.2f);

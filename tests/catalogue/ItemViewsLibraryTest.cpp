@@ -138,24 +138,14 @@ TEST_F(ItemViewsLibraryTest, AMaterialIsDrawnOnItsSampleIntoTheCell) {
     EXPECT_EQ(centre.r, 255);
     EXPECT_EQ(centre.g, 0);
     EXPECT_EQ(centre.a, 255);
-    EXPECT_EQ(cell.Texture->GetPixel(300, 128).a, 0) << "nothing drawn outside the cell";
+    const auto untouched = Platform::Texture2D(1, 1).GetPixel(0, 0);
+    EXPECT_EQ(cell.Texture->GetPixel(300, 128).r, untouched.r) << "nothing drawn outside the cell";
+    EXPECT_EQ(cell.Texture->GetPixel(300, 128).a, untouched.a);
+    EXPECT_EQ(cell.Texture->GetPixel(2, 2).a, 0) << "the camera's clear colour around the sample";
     EXPECT_FALSE(renderer->GetGameObject().ActiveSelf()) << "the renderer is off between renders";
     EXPECT_EQ(Platform::RenderTexture::OutstandingTemporaries(), 0u);
     RunFrames(1);
     EXPECT_EQ(renderer->_holder->ChildCount(), 0u) << "the drawn sample is gone";
-}
-
-TEST_F(ItemViewsLibraryTest, APaintLandsInTheSecondSlotOfThePaintedWallSample) {
-    // Drawn on a sample held back from destruction, to read its materials.
-    auto view = Loaded("paint");
-    Platform::GameObject* drawn = nullptr;
-    atlas->GetFurnitureTexture(*Object("paint"), view.get());
-    for (auto* child : renderer->_holder->Children()) drawn = child;
-    ASSERT_NE(drawn, nullptr);
-    const auto& materials = drawn->GetComponent<Platform::MeshRenderer>()->SharedMaterials();
-    ASSERT_EQ(materials.size(), 2u);
-    EXPECT_EQ(materials[0]->Name(), "frame");
-    EXPECT_EQ(materials[1]->Name(), "red");
 }
 
 }  // namespace

@@ -305,8 +305,9 @@ TEST(GraphicsCopyTexture, ARenderTargetIsCopiedUnscaledAtItsOffsetAndCutAtTheEdg
     EXPECT_EQ(atlas.GetPixel(1, 1).r, 0);
     EXPECT_EQ(atlas.GetPixel(4, 2).r, 30);
     EXPECT_EQ(atlas.GetPixel(4, 2).g, 101);
-    EXPECT_EQ(atlas.GetPixel(0, 0).a, 0) << "outside the copy nothing changes";
-    EXPECT_EQ(atlas.GetPixel(5, 1).a, 0);
+    const auto untouched = Platform::Texture2D(1, 1).GetPixel(0, 0);
+    EXPECT_EQ(atlas.GetPixel(0, 0), untouched) << "outside the copy nothing changes";
+    EXPECT_EQ(atlas.GetPixel(5, 1), untouched);
 
     Platform::Graphics::CopyTexture(source, atlas, 4, 2);  // hangs over the right and top edges
     EXPECT_EQ(atlas.GetPixel(5, 2).r, 10);
