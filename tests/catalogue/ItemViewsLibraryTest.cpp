@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CatalogueTestSupport.h"
+#include "catalogue/CatalogueContent.h"
 #include "catalogue/IconRenderers.h"
 #include "catalogue/ItemViewsLibrary.h"
 #include "economy/Layers.h"
@@ -146,6 +147,27 @@ TEST_F(ItemViewsLibraryTest, AMaterialIsDrawnOnItsSampleIntoTheCell) {
     EXPECT_EQ(Platform::RenderTexture::OutstandingTemporaries(), 0u);
     RunFrames(1);
     EXPECT_EQ(renderer->_holder->ChildCount(), 0u) << "the drawn sample is gone";
+}
+
+TEST_F(ItemViewsLibraryTest, AFurnitureIconIsItsPooledModelRenderedIntoTheAtlasOnceLoaded) {
+    auto icon = Game::CatalogueContent::LoadFurnitureIcon(*Object("sofa"));
+    ASSERT_NE(icon, nullptr);
+    int loaded = 0;
+    auto counting = icon->Loaded().Subscribe([&] { ++loaded; });
+    EXPECT_FALSE(icon->IsLoaded());
+    EXPECT_EQ(icon->GetTexture().Texture, nullptr) << "nothing to render yet";
+    RunUntil([&] { return icon->IsLoaded(); });
+    EXPECT_EQ(loaded, 1);
+    const auto cell = icon->GetTexture();
+    ASSERT_TRUE(atlas->TryGetFurnitureTexture("sofa").has_value());
+    EXPECT_EQ(cell.Texture, atlas->TryGetFurnitureTexture("sofa")->Texture);
+    const auto view = pool->Items().front();
+    EXPECT_TRUE(pool->IsHandedOut(view));
+    icon.reset();
+    EXPECT_FALSE(pool->IsHandedOut(view)) << "the icon gives its view back";
+
+    Platform::Object::DestroyImmediate(&atlas->GetGameObject());
+    EXPECT_EQ(Game::CatalogueContent::LoadFurnitureIcon(*Object("sofa")), nullptr) << "without an atlas: the built pictures";
 }
 
 }  // namespace
