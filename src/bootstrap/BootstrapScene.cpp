@@ -10,6 +10,7 @@
 #include "bootstrap/CloudSaveGameLayer.h"
 #include "bootstrap/GameWiring.h"
 #include "bootstrap/TutorialOverlayContent.h"
+#include "catalogue/CatalogueContent.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "sdk/QorPromo.h"
@@ -282,6 +283,8 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     gameManager.SetSponge(sponge.object, sponge.fx);
     EffectPoolsContent::MakeFXManager(scene);
     EffectPoolsContent::MakeEmojiManager(scene);
+    CatalogueContent::MakeContentPool(scene);
+    CatalogueContent::MakeItemViews(scene);
 
     auto& hudRoot = Platform::GameObject::Create("HUD", scene);
     GameHudNeighbours neighbours;
@@ -462,6 +465,7 @@ Platform::Scene& Load() {
     GameWiring::InstallHudHandlers();
     GameWiring::InstallIconPreparer();
     GameWiring::InstallCelebrationHooks();
+    CatalogueContent::InstallCatalogueViews();
     GameWiring::InstallRenovationLinks();
     TutorialOverlayContent::RegisterLevelCanvas();
     EnergyStoreContent::Register();

@@ -12,6 +12,7 @@
 #include "contests/rooms/RoomScreenshot.h"
 #include "contests/rooms/RoomsLibrary.h"
 #include "decor/InventoryController.h"
+#include "catalogue/CatalogueContent.h"
 #include "decor/ItemIconPictures.h"
 #include "decor/RedecorUtils.h"
 #include "economy/EconomyLinks.h"
@@ -320,6 +321,8 @@ void InstallCelebrationHooks() {
 }
 
 std::shared_ptr<IItemIconLoad> ContentViewSources::LoadFurnitureIcon(const LibraryObject& object) {
+    // The atlas renders it from the pooled model; a scene without them shows the built picture.
+    if (auto icon = CatalogueContent::LoadFurnitureIcon(object)) return icon;
     return ItemIconPictures::Icon(object.GuidString());
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "decor/IDestroyable.h"
 #include "economy/Layers.h"
 #include "platform/core/ProcessState.h"
 #include "platform/render/GpuResources.h"
@@ -38,7 +39,7 @@ void DestroyEffects(Platform::GameObject& object) {
     for (auto* child : object.Children()) DestroyEffects(*child);
 }
 
-void Strip(Platform::GameObject& object, int sortingOrder) {
+void Strip(Platform::GameObject& object, int sortingOrder, bool keepCatalogueComponents) {
     if (!object.ActiveSelf()) return;
     const auto& kinds = Kinds();
     for (auto* component : object.Components()) {
@@ -47,23 +48,38 @@ void Strip(Platform::GameObject& object, int sortingOrder) {
             TurnOnZWriteIfNeeded(*renderer);
         }
         if (Draws(*component)) continue;
-        if (kinds.IsCatalogueComponent && kinds.IsCatalogueComponent(*component)) {
+        if (keepCatalogueComponents && kinds.IsCatalogueComponent && kinds.IsCatalogueComponent(*component)) {
             if (kinds.ForgetColliders) kinds.ForgetColliders(*component);
             continue;
         }
-        Platform::Object::Destroy(component);
+        if (auto* destroyable = dynamic_cast<IDestroyable*>(component))
+            destroyable->ForceDestroy();
+        else
+            Platform::Object::Destroy(component);
     }
-    for (auto* child : object.Children()) Strip(*child, sortingOrder);
+    for (auto* child : object.Children()) Strip(*child, sortingOrder, keepCatalogueComponents);
+}
+
+void Prepare(Platform::GameObject& icon, int sortingOrder, bool keepCatalogueComponents) {
+    DestroyEffects(icon);
+    Strip(icon, sortingOrder, keepCatalogueComponents);
+    Layers::SetLayer(icon, Layers::UI());
 }
 
 }  // namespace
 
 void SetIconObjectKinds(IconObjectKinds kinds) { Kinds() = std::move(kinds); }
 
-void PrepareIconObject(Platform::GameObject& icon, int sortingOrder) {
-    DestroyEffects(icon);
-    Strip(icon, sortingOrder);
-    Layers::SetLayer(icon, Layers::Render3Dto2D());
+void PrepareIconObject(Platform::GameObject& icon, int sortingOrder) { Prepare(icon, sortingOrder, true); }
+
+void PrepareStuffIconObject(Platform::GameObject& icon, int sortingOrder) { Prepare(icon, sortingOrder, false); }
+
+void SetSortingOrder(Platform::GameObject& icon, int sortingOrder) {
+    for (auto* renderer : GetRenderers(icon, false)) renderer->SetSortingOrder(sortingOrder);
+}
+
+std::vector<Platform::Renderer*> GetRenderers(const Platform::GameObject& object, bool includeInactive) {
+    return object.GetComponentsInChildren<Platform::Renderer>(includeInactive);
 }
 
 void TurnOnZWriteIfNeeded(Platform::Renderer& renderer) {
@@ -81,7 +97,7 @@ void TurnOnZWriteIfNeeded(Platform::Renderer& renderer) {
 
 Platform::Bounds GetWorldBounds(const Platform::GameObject& object) {
     std::optional<Platform::Bounds> box;
-    for (const auto* renderer : object.GetComponentsInChildren<Platform::Renderer>(true)) {
+    for (const auto* renderer : GetRenderers(object, true)) {
         const auto bounds = renderer->Bounds();
         if (box)
             box->Encapsulate(bounds);
@@ -127,6 +143,24 @@ void ScaleAndPositionIconObject(Platform::GameObject& icon, const Platform::Rect
         transform.SetPosition(parent->GetTransform().Position() + offset + nearer);
     else
         transform.SetLocalPosition(transform.LocalPosition() + offset + nearer);
+}
+
+void ScaleAndPositionObjectShadow(Platform::RectTransform& shadow, Platform::GameObject& icon, Platform::Quaternion defaultRotation,
+                                  Platform::Quaternion additionalRotation) {
+    constexpr float Margin = 1.2f;
+    constexpr float MaxSide = 200.0f;
+    auto& transform = icon.GetTransform();
+    const auto centre = GetWorldBounds(icon).center;
+    const auto rotation = transform.Rotation();
+    transform.SetRotation(defaultRotation);
+    const auto extents = GetWorldBounds(icon).extents;
+    auto& flat = shadow.GetTransform();
+    flat.SetRotation(Platform::Quaternion::Euler({90.0f, 0.0f, 0.0f}));
+    flat.SetPosition(centre);
+    shadow.SetSizeDelta({std::min(2.0f * extents.x * Margin, MaxSide), std::min(2.0f * extents.z * Margin, MaxSide)});
+    flat.SetRotation(additionalRotation * flat.Rotation());
+    transform.SetRotation(rotation);
+    flat.SetPosition(flat.Position() - transform.Up() * extents.y - Platform::Vector3(0.0f, 0.01f, 0.0f));
 }
 
 Platform::Quaternion ScaleAndRotateIconObject(Platform::GameObject& icon, const Platform::RectTransform* parent, Platform::Vector2 iconBounds,

@@ -2,6 +2,7 @@
 // Turning a copy of a 3D catalogue object into an icon: what it keeps, its catalogue pose, its
 // fit into a UI rectangle or a picture's box.
 #include <functional>
+#include <vector>
 
 #include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
@@ -40,9 +41,17 @@ inline constexpr const char* TransparentShader = "WenShaders/Transparent";
 /// Keeps only what draws and what the catalogue knows the object by: effects go first, then
 /// every component of the active objects but transforms, renderers (each takes `sortingOrder` and
 /// depth writing where its material needs it), mesh filters, items and decoration models (whose
-/// own colliders stop counting); what goes is destroyed at the end of the frame. The whole tree
-/// moves to the icon render layer ("3D to 2D"). Main thread.
+/// own colliders stop counting); what goes is destroyed at the end of the frame, through its own
+/// ForceDestroy when it is an IDestroyable. The whole tree moves to the "UI" layer. Main thread.
 void PrepareIconObject(Platform::GameObject& icon, int sortingOrder);
+/// The same, except that items and decoration models go too: only transforms, mesh filters and
+/// renderers remain.
+void PrepareStuffIconObject(Platform::GameObject& icon, int sortingOrder);
+/// The sorting order of every renderer of the active objects of the tree.
+void SetSortingOrder(Platform::GameObject& icon, int sortingOrder);
+/// The renderers of the tree (of inactive objects too when asked). Particle effects have no
+/// renderer of their own here, so none is left out.
+std::vector<Platform::Renderer*> GetRenderers(const Platform::GameObject& object, bool includeInactive);
 /// Sets "_ZWriteOpt" to 1 on each of the renderer's own materials of the transparent shader.
 void TurnOnZWriteIfNeeded(Platform::Renderer& renderer);
 
@@ -67,6 +76,12 @@ Platform::Quaternion ScaleAndRotateIconObject(Platform::GameObject& icon, const 
 /// the depth offset applied.
 Platform::Quaternion ScaleAndRotateIconObject(Platform::GameObject& icon, const Platform::RectTransform& parent,
                                               Platform::Quaternion additionalRotation);
+/// Lays the flat `shadow` rectangle under the object: at the centre of its drawn box, turned by
+/// `additionalRotation`, as large as 1.2 times the footprint the object has in `defaultRotation`
+/// (at most 200 x 200), moved down to the object's base and 0.01 below it. The object keeps its
+/// rotation.
+void ScaleAndPositionObjectShadow(Platform::RectTransform& shadow, Platform::GameObject& icon, Platform::Quaternion defaultRotation,
+                                  Platform::Quaternion additionalRotation);
 /// Scales the object to fit and moves it, as ScaleAndRotateIconObject does after its turns.
 void ScaleAndPositionIconObject(Platform::GameObject& icon, const Platform::RectTransform* parent, Platform::Vector2 iconBounds,
                                 bool updateWorldPosition, bool offsetZPosition);

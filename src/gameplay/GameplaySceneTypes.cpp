@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/CatalogueSceneTypes.h"
 #include "economy/PrefabTemplates.h"
 #include "economy/RewardViews.h"
 #include "game/level/LevelSceneTypes.h"
@@ -624,6 +625,7 @@ void RegisterWithLowerLayers() {
     Platform::UiSceneTypes::Register();
     Wendax::UI::KitSceneTypes::Register();
     LevelSceneTypes::Register();
+    CatalogueSceneTypes::Register();
     Register();
 }
 

@@ -564,7 +564,6 @@ bool Installed(const T& slot) {
 const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
-        {"DecorLinks.CatalogueViews", "decoration catalogue interface"},
         {"GameEventsLinks.OpenScreen", "game event screens"},
         {"GameEventsLinks.OpenEventStore", "packs store screen"},
         {"UIManagerLinks.DebugServiceUpdate", "SDK debug menu and debug service"},

@@ -122,7 +122,7 @@ TEST_F(GameWiringTest, AvatarAndCupPicturesComeFromTheirLibraries) {
     }
 }
 
-TEST_F(GameWiringTest, TheChoosePanelsIconIsOnlyWhatDrawsOnTheIconLayerFittedToItsRectangle) {
+TEST_F(GameWiringTest, TheChoosePanelsIconIsOnlyWhatDrawsOnTheUILayerFittedToItsRectangle) {
     Game::GameWiring::InstallIconPreparer();
     auto& cell = Platform::GameObject::Create("Cell");
     cell.SetActive(false);
@@ -150,7 +150,7 @@ TEST_F(GameWiringTest, TheChoosePanelsIconIsOnlyWhatDrawsOnTheIconLayerFittedToI
     auto* renderer = icon->GetComponent<Platform::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->SortingOrder(), 1);
-    EXPECT_EQ(icon->Layer(), Game::Layers::Render3Dto2D());
+    EXPECT_EQ(icon->Layer(), Game::Layers::UI());
     const auto drawn = renderer->Bounds();
     Platform::Vector3 corners[4];
     iconRect.GetWorldCorners(corners);

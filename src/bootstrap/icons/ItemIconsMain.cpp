@@ -142,6 +142,7 @@ public:
     void Draw(const std::string& name, GameObject& object, Quaternion presentation, bool catalogue) {
         Game::RedecorUtils::PrepareIconObject(object, 1);
         if (!catalogue) StripItems(object);
+        Game::Layers::SetLayer(object, Game::Layers::Render3Dto2D());
         Game::RedecorUtils::ScaleAndRotateIconObject(object, nullptr, {IconSize, IconSize}, {}, presentation, false, false);
         _camera->Render();
         auto picture = std::make_shared<Platform::Texture2D>(IconSize, IconSize);

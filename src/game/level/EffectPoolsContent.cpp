@@ -20,7 +20,15 @@ namespace Game::EffectPoolsContent {
 
 namespace {
 
-/// The document's tree made in the scene, inactive so that its components wake together.
+EmojiManager::Sprites SpritesNamedBy(Platform::GameObject* holder) {
+    EmojiManager::Sprites sprites;
+    if (!holder) return sprites;
+    for (auto* child : holder->Children()) sprites.push_back(std::make_shared<const Platform::Sprite>(child->Name()));
+    return sprites;
+}
+
+}  // namespace
+
 Platform::GameObject* MakeTree(const char* document, Platform::Scene& scene) {
     const auto text = Platform::Resources::LoadText(document);
     if (!text) {
@@ -37,15 +45,6 @@ Platform::GameObject* MakeTree(const char* document, Platform::Scene& scene) {
         return nullptr;
     }
 }
-
-EmojiManager::Sprites SpritesNamedBy(Platform::GameObject* holder) {
-    EmojiManager::Sprites sprites;
-    if (!holder) return sprites;
-    for (auto* child : holder->Children()) sprites.push_back(std::make_shared<const Platform::Sprite>(child->Name()));
-    return sprites;
-}
-
-}  // namespace
 
 FXManager* MakeFXManager(Platform::Scene& scene) {
     auto* root = MakeTree(FXManagerDocument, scene);

@@ -35,6 +35,10 @@ struct Sponge {
 };
 Sponge MakeSponge(Platform::Scene& scene);
 
+/// The object tree of a content document of the "Main" scene, made inactive in `scene` so that
+/// its components wake together; null (logged) when the document is missing or unreadable.
+Platform::GameObject* MakeTree(const char* document, Platform::Scene& scene);
+
 }  // namespace EffectPoolsContent
 
 }  // namespace Game

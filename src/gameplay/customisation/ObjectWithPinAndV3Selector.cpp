@@ -155,8 +155,9 @@ ObjectWithPinAndV3Selector::ObjectPtr ObjectWithPinAndV3Selector::ChooseObjectFo
 }
 
 void ObjectWithPinAndV3Selector::PreloadVariants() const {
-    auto& pool = RedecorUIContentItemsPool::Instance();
-    for (const auto& variant : _variants) pool.PreloadContent(variant);
+    auto* pool = RedecorUIContentItemsPool::Instance();
+    if (!pool) return;
+    for (const auto& variant : _variants) pool->PreloadContent(variant);
 }
 
 // The panels.

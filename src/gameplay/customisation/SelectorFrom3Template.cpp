@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/IconRenderers.h"
+#include "catalogue/ItemViewsLibrary.h"
+#include "catalogue/RedecorObjectContent.h"
 #include "decor/PackCells.h"
 #include "decor/RedecorSelector.h"
 #include "decor/RedecorVariant.h"
@@ -88,6 +91,32 @@ Wendax::UI::ComplexButton* AdButton(GameObject& panel, const char* path) {
     return &object->AddComponent<Wendax::UI::ComplexButton>();
 }
 
+/// The cell's 3D preview: the object posed and fitted in a rectangle over the whole cell, its
+/// samples for materials those of the icon atlas's renderer.
+RedecorObjectContent& BuildPreview(GameObject& cell, Platform::RawImage* icon) {
+    const auto stretch = [](GameObject& object) -> Platform::RectTransform& {
+        auto& rect = object.AddComponent<Platform::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetSizeDelta({});
+        return rect;
+    };
+    auto& holder = cell.CreateChild("Preview");
+    stretch(holder);
+    auto& rect = stretch(holder.CreateChild("Content"));
+    auto& preview = holder.AddComponent<RedecorObjectContent>();
+    preview._content = &rect;
+    preview._iconImage = icon;
+    if (auto* library = ItemViewsLibrary::Instance()) {
+        if (auto* samples = library->_furnitureRenderer.Get()) {
+            preview._floorTemplate = samples->_floorTemplate;
+            preview._podiumTemplate = samples->_podiumTemplate;
+            preview._wallTemplate = samples->_wallTemplate;
+            preview._wallPaintTemplate = samples->_wallPaintTemplate;
+        }
+    }
+    return preview;
+}
+
 void BuildVariantTemplate(GameObject& panel, RedecorSelector& selector) {
     auto* cell = Add<RedecorVariant>(panel, "Grid/Variant");
     if (!cell) return;
@@ -95,6 +124,7 @@ void BuildVariantTemplate(GameObject& panel, RedecorSelector& selector) {
     cell->_root = object.GetComponent<Platform::RectTransform>();
     cell->_button = &object.AddComponent<WenButton>();
     cell->_contentView = Add<Platform::RawImage>(object, "Icon");
+    cell->_content = &BuildPreview(object, cell->_contentView.Get());
     cell->_selectedOutline = Add<Platform::Image>(object, "Outline");
     cell->_adItemBackground = Add<Platform::Image>(object, "AdBackground");
     cell->_gemItemBackground = Add<Platform::Image>(object, "GemBackground");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "decor/IDestroyable.h"
 #include "game/input/GestureTargets.h"
 #include "platform/core/Event.h"
 #include "platform/math/Bounds.h"
@@ -26,7 +27,7 @@ class ContainerShelf;
 
 /// Scene component; main thread. Taps reach it through its collider (on the "DynamicObjects"
 /// layer), which stays off until a stage enables taps.
-class Door : public Platform::Component, public IClickable, public ITapAndHold {
+class Door : public Platform::Component, public IClickable, public ITapAndHold, public IDestroyable {
 public:
     static constexpr std::size_t OverlapBufferSize = 20;
 
@@ -86,7 +87,7 @@ public:
     /// Switch the door's collider on or off.
     void EnableTaps();
     void DisableTaps();
-    void ForceDestroy();
+    void ForceDestroy() override;
 
     bool BlockedByOtherDoor() const;
     bool BlockedByKey() const;

@@ -177,19 +177,59 @@ Task<void> SceneInstance::ActivateAsync() const {
     return _state->Activation.GetTask();
 }
 
+namespace {
+
+/// An instantiation done on the next update. One given back before then still makes its
+/// instance (the prefab's load is the work), and destroys it at once: nobody else ever could.
+class InstantiateOperation final : public Detail::Operation<ObjectRef<GameObject>> {
+public:
+    InstantiateOperation(std::string key, ObjectRef<GameObject> parent, bool hasParent)
+        : Operation("Instantiate '" + key + "'"), _key(std::move(key)), _parent(parent), _hasParent(hasParent) {}
+
+    bool TryCompleteNow() override {
+        if (IsDone()) return true;
+        try {
+            auto& instance = Create();
+            if (_released) {
+                Object::Destroy(&instance);
+                Succeed({});
+            } else {
+                Succeed(ObjectRef<GameObject>(&instance));
+            }
+        } catch (...) {
+            Fail(std::current_exception());
+        }
+        return true;
+    }
+
+protected:
+    void OnDestroy() override {
+        _released = true;
+        Operation::OnDestroy();
+    }
+
+private:
+    GameObject& Create() const {
+        auto prefab = std::dynamic_pointer_cast<PrefabAsset>(Detail::LoadAssetNow(_key, true));
+        if (!prefab) throw InvalidKeyException("No prefab has the key '" + _key + "'.");
+        auto* parentObject = _parent.Get();
+        if (_hasParent && (!parentObject || parentObject->IsDestroyPending()))
+            throw InvalidOperationException("The parent of '" + _key + "' was destroyed.");
+        auto* scene = parentObject ? nullptr : SceneManager::GetActiveScene();
+        return prefab->Create(scene, parentObject);
+    }
+
+    std::string _key;
+    ObjectRef<GameObject> _parent;
+    bool _hasParent;
+    bool _released = false;
+};
+
+}  // namespace
+
 AsyncOperationHandle<ObjectRef<GameObject>> AssetSystem::InstantiateAsync(const std::string& key, Transform* parent) {
-    ObjectRef<GameObject> parentRef(parent ? &parent->GetGameObject() : nullptr);
-    const bool hasParent = parent != nullptr;
-    auto operation = std::make_shared<Detail::SyncOperation<ObjectRef<GameObject>>>(
-        "Instantiate '" + key + "'", [key, parentRef, hasParent]() -> ObjectRef<GameObject> {
-            auto prefab = std::dynamic_pointer_cast<PrefabAsset>(Detail::LoadAssetNow(key, true));
-            if (!prefab) throw InvalidKeyException("No prefab has the key '" + key + "'.");
-            auto* parentObject = parentRef.Get();
-            if (hasParent && (!parentObject || parentObject->IsDestroyPending()))
-                throw InvalidOperationException("The parent of '" + key + "' was destroyed.");
-            auto* scene = parentObject ? nullptr : SceneManager::GetActiveScene();
-            return ObjectRef<GameObject>(prefab->Create(scene, parentObject));
-        });
+    auto operation = std::make_shared<InstantiateOperation>(key, ObjectRef<GameObject>(parent ? &parent->GetGameObject() : nullptr),
+                                                            parent != nullptr);
     Detail::Schedule(operation);
     return AsyncOperationHandle<ObjectRef<GameObject>>(operation);
 }

@@ -333,6 +333,14 @@ void Graphics::Blit(const Texture2D& source, RenderTexture& destination) {
     ScaleInto(destination, source.Width(), source.Height(), [&](int x, int y) { return source.GetPixel(x, y); });
 }
 
+void Graphics::CopyTexture(RenderTexture& source, Texture2D& destination, int dstX, int dstY) {
+    const auto* pixels = source.PixelData();
+    const int x0 = std::max(0, -dstX), y0 = std::max(0, -dstY);
+    const int x1 = std::min(source.Width(), destination.Width() - dstX), y1 = std::min(source.Height(), destination.Height() - dstY);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) destination.SetPixel(dstX + x, dstY + y, pixels[static_cast<std::size_t>(y) * source.Width() + x]);
+}
+
 void Graphics::ExecuteCommandBuffer(const CommandBuffer& commands) {
     std::shared_ptr<RenderTexture> target;
     Matrix4x4 view = Matrix4x4::identity, projection = Matrix4x4::identity;

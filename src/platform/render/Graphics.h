@@ -60,6 +60,10 @@ public:
     }
     /// A full-target copy of a picture, scaled bilinearly to the destination's size.
     static void Blit(const Texture2D& source, RenderTexture& destination);
+    /// Copies the whole of `source` into `destination` with its lower left corner at pixel
+    /// (dstX, dstY), unscaled; the part that falls outside the destination is cut off. Pixels are
+    /// copied on the CPU.
+    static void CopyTexture(RenderTexture& source, Texture2D& destination, int dstX, int dstY);
     /// Runs the list's drawing commands now, in order, on the CPU: targets, clears, view and
     /// projection (identity until set) and meshes, each drawn by its material's shader program
     /// with projection × view × matrix. A draw without a target, mesh or material, or whose

@@ -14,7 +14,6 @@
 #include "CustomisationTestSupport.h"
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
-#include "catalogue/RedecorUIContentItemsPool.h"
 #include "economy/PrefabTemplates.h"
 #include "framework/records/WenGameSaveData.h"
 #include "gameplay/GameplaySceneTypes.h"
@@ -89,7 +88,6 @@ class FurnitureSlotTest : public CustomisationTests::RoomWithHudTest {
 protected:
     void SetUp() override {
         RoomWithHudTest::SetUp();
-        Game::RedecorUIContentItemsPool::Instance().Clear();
         std::vector<AssetTests::SourceAsset> local;
         std::vector<std::string> sofas, chairs, lamps;
         for (const auto& piece : Pieces()) {

@@ -39,7 +39,7 @@ class ObjectWithPinTest : public CustomisationTests::LevelWithHudTest {
 protected:
     void SetUp() override {
         LevelWithHudTest::SetUp();
-        Game::RedecorUIContentItemsPool::Instance().Clear();
+        pool = &Platform::GameObject::Create("ContentPool").AddComponent<Game::RedecorUIContentItemsPool>();
         ObjectWithPinAndV3Selector::ClearCachedVariants();  // as each stage run starts
     }
     TestSlot& Slot(const std::string& name, RedecorCategoryType category = RedecorCategoryType::Sofa) {
@@ -69,6 +69,7 @@ protected:
         for (const auto& v : slot.Variants()) guids.push_back(v ? v->GuidString() : "");
         return guids;
     }
+    Game::RedecorUIContentItemsPool* pool = nullptr;
 };
 
 TEST_F(ObjectWithPinTest, ThePinGoesToTheOverriddenPointOverTheAuthoredPinOverTheContent) {
@@ -148,7 +149,7 @@ TEST_F(ObjectWithPinTest, VariantsFollowTheTierTableAndAreSharedPerCategoryUntil
     EXPECT_TRUE(second.InitVariantsIfNeeded(RedecorCategoryType::Sofa, std::nullopt));
     EXPECT_EQ(Guids(second), Guids(first));
     EXPECT_FALSE(first.InitVariantsIfNeeded(RedecorCategoryType::Sofa, std::nullopt)) << "drawn once";
-    EXPECT_EQ(Game::RedecorUIContentItemsPool::Instance().PreloadRequests().size(), 9u) << "each call preloads its variants";
+    EXPECT_EQ(pool->Items().size(), 9u) << "each call preloads its variants, each one still handed out";
 
     ObjectWithPinAndV3Selector::ClearCachedVariants();
     EXPECT_TRUE(ObjectWithPinAndV3Selector::CachedGeneratedVariants().empty());

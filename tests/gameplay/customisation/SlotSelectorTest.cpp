@@ -6,7 +6,6 @@
 #include "CustomisationTestSupport.h"
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
-#include "catalogue/RedecorUIContentItemsPool.h"
 #include "decor/RedecorSelector.h"
 #include "decor/RedecorVariant.h"
 #include "gameplay/customisation/RedecorFloor.h"
@@ -28,7 +27,6 @@ protected:
         // The panel asks the ads facade, which the host holds (none here).
         _host = Vornis::AppHost::CreateDefault()->Build();
         Vornis::AppHost::AttachAppHost(_host);
-        Game::RedecorUIContentItemsPool::Instance().Clear();
         ObjectWithPinAndV3Selector::ClearCachedVariants();
         std::vector<std::string> sofas, walls, floors;
         for (int tier : {0, 1, 2, 4}) {

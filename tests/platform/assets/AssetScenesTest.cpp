@@ -188,6 +188,22 @@ TEST_F(AssetScenesTest, APrefabIsInstantiatedUnderItsParent) {
     EXPECT_EQ("No prefab has the key 'intro'.", MessageOf(wrong.OperationException()));
 }
 
+TEST_F(AssetScenesTest, AnInstantiationGivenBackBeforeItArrivesDestroysItsInstance) {
+    Download("sofa");
+    auto& room = Platform::GameObject::Create("Room");
+    auto handle = AssetSystem::InstantiateAsync(AssetTests::SofaGuid, &room.GetTransform());
+    AssetSystem::Release(handle);
+    RunFrames(2);
+    EXPECT_EQ(0u, room.ChildCount()) << "nobody else could ever destroy it";
+
+    auto kept = AssetSystem::InstantiateAsync(AssetTests::SofaGuid, &room.GetTransform());
+    RunFrames(2);
+    EXPECT_EQ(1u, room.ChildCount());
+    AssetSystem::Release(kept);
+    RunFrames(1);
+    EXPECT_EQ(1u, room.ChildCount()) << "released once arrived, the instance is its owner's to destroy";
+}
+
 TEST_F(AssetScenesTest, AnAssetReferenceHoldsItsLoadAndItsAsset) {
     Download("sofa");
     AssetReferenceT<PrefabAsset> reference(AssetTests::SofaGuid);

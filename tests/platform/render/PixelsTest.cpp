@@ -10,6 +10,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/GpuResources.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -292,3 +293,27 @@ TEST_F(PixelsTest, ACopyKeepsSizeFormatAndBytesWithoutMipmapsAndOutlivesItsSourc
     compressed.Compress(false);
     EXPECT_EQ(compressed.Copy()->GetRawTextureData(), compressed.GetRawTextureData());
 }
+
+namespace {
+
+TEST(GraphicsCopyTexture, ARenderTargetIsCopiedUnscaledAtItsOffsetAndCutAtTheEdges) {
+    Platform::RenderTexture source(4, 2, 0);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) source.SetPixel(x, y, {static_cast<std::uint8_t>(10 * x), static_cast<std::uint8_t>(100 + y), 0, 255});
+    Platform::Texture2D atlas(6, 3);
+    Platform::Graphics::CopyTexture(source, atlas, 1, 1);
+    EXPECT_EQ(atlas.GetPixel(1, 1).r, 0);
+    EXPECT_EQ(atlas.GetPixel(4, 2).r, 30);
+    EXPECT_EQ(atlas.GetPixel(4, 2).g, 101);
+    const auto untouched = Platform::Texture2D(1, 1).GetPixel(0, 0);
+    EXPECT_EQ(atlas.GetPixel(0, 0), untouched) << "outside the copy nothing changes";
+    EXPECT_EQ(atlas.GetPixel(5, 1), untouched);
+
+    Platform::Graphics::CopyTexture(source, atlas, 4, 2);  // hangs over the right and top edges
+    EXPECT_EQ(atlas.GetPixel(5, 2).r, 10);
+    Platform::Graphics::CopyTexture(source, atlas, -3, -1);
+    EXPECT_EQ(atlas.GetPixel(0, 0).r, 30);
+    EXPECT_EQ(atlas.GetPixel(0, 0).g, 101);
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "decor/IDestroyable.h"
 #include "assets/BundleID.h"
 #include "decor/StuffLibrary.h"
 #include "economy/LibraryItemID.h"
@@ -45,7 +46,7 @@ class StuffTargetPlaces;
 /// Scene component on the item's root object; main thread. Created: initialised at once unless
 /// DoNotIntialise is set. Picked up: colliders off, cells freed, unparented. Dropped: on the
 /// current snap (the new one, or the kept one), else back where it was picked up.
-class Stuff : public Platform::Component, public IStuff, public ISaveable, public ILibraryItemID {
+class Stuff : public Platform::Component, public IStuff, public ISaveable, public ILibraryItemID, public IDestroyable {
 public:
     /// The item behind a contract's item, or null for an item of another kind.
     static Stuff* From(IStuff* stuff) { return dynamic_cast<Stuff*>(stuff); }
@@ -146,7 +147,7 @@ public:
     /// default pose on the grid (zero before initialisation).
     std::shared_ptr<StuffLibraryObject> MakeLibraryObject(Platform::Assets::AssetReference reference) const;
     /// Removes the item component (icon copies).
-    void ForceDestroy();
+    void ForceDestroy() override;
     /// Deactivates the item's object.
     void ExcludeFromLevel();
     /// An item component sits on the parent or above it.

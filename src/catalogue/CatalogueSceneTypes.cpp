@@ -1,0 +1,68 @@
+#include "catalogue/CatalogueSceneTypes.h"
+
+#include "catalogue/IconRenderers.h"
+#include "catalogue/ItemViewsLibrary.h"
+#include "catalogue/RedecorObjectCollectionItemPattern.h"
+#include "catalogue/RedecorObjectContent.h"
+#include "catalogue/RedecorUIContentItemsPool.h"
+#include "platform/scene/ComponentTypes.h"
+#include "platform/scene/SceneFields.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/kit/LinearSimpleGradientImage.h"
+
+namespace Game::CatalogueSceneTypes {
+
+void Register() {
+    using Platform::ComponentTypes;
+    using Platform::ReadOnlyMembers;
+    ComponentTypes::Register<RedecorUIContentItemsPool>("RedecorUIContentItemsPool", [](ReadOnlyMembers<RedecorUIContentItemsPool>& m) {
+        m.Field("_itemsRoot", &RedecorUIContentItemsPool::_itemsRoot);
+    });
+    ComponentTypes::Register<ItemViewsLibrary>("ItemViewsLibrary", [](ReadOnlyMembers<ItemViewsLibrary>& m) {
+        m.Field("_megaTextureSize", &ItemViewsLibrary::_megaTextureSize)
+            .Field("_itemViewTextureSize", &ItemViewsLibrary::_itemViewTextureSize)
+            .Field("_furnitureRenderer", &ItemViewsLibrary::_furnitureRenderer)
+            .Field("_decorationItemRenderer", &ItemViewsLibrary::_decorationItemRenderer);
+    });
+    ComponentTypes::Register<Furniture3Dto2DRenderer>("Furniture3Dto2DRenderer", [](ReadOnlyMembers<Furniture3Dto2DRenderer>& m) {
+        m.Field("_camera", &Furniture3Dto2DRenderer::_camera)
+            .Field("_holder", &Furniture3Dto2DRenderer::_holder)
+            .Field("_floorTemplate", &Furniture3Dto2DRenderer::_floorTemplate)
+            .Field("_podiumTemplate", &Furniture3Dto2DRenderer::_podiumTemplate)
+            .Field("_wallTemplate", &Furniture3Dto2DRenderer::_wallTemplate)
+            .Field("_wallPaintTemplate", &Furniture3Dto2DRenderer::_wallPaintTemplate);
+    });
+    ComponentTypes::Register<DecorationItem3Dto2DRenderer>("DecorationItem3Dto2DRenderer", [](ReadOnlyMembers<DecorationItem3Dto2DRenderer>& m) {
+        m.Field("_camera", &DecorationItem3Dto2DRenderer::_camera).Field("_holder", &DecorationItem3Dto2DRenderer::_holder);
+    });
+    ComponentTypes::Register<Renderer3Dto2DHelper>("Renderer3Dto2DHelper", [](ReadOnlyMembers<Renderer3Dto2DHelper>& m) {
+        m.Field("_furnitureRenderer", &Renderer3Dto2DHelper::_furnitureRenderer)
+            .Field("_decorationItemRenderer", &Renderer3Dto2DHelper::_decorationItemRenderer);
+    });
+    ComponentTypes::Register<ItemViewDebugger>("ItemViewDebugger", [](ReadOnlyMembers<ItemViewDebugger>& m) {
+        m.Field("_itemId", &ItemViewDebugger::_itemId).Field("_image", &ItemViewDebugger::_image);
+    });
+    ComponentTypes::Register<RedecorObjectContent>("RedecorObjectContent", [](ReadOnlyMembers<RedecorObjectContent>& m) {
+        using C = RedecorObjectContent;
+        m.Field("_content", &C::_content)
+            .Field("_contentDepthMask", &C::_contentDepthMask)
+            .Field("_shadow", &C::_shadow)
+            .Field("_contentShadow", &C::_contentShadow)
+            .Field("_loadingIcon", &C::_loadingIcon)
+            .Field("_errorImage", &C::_errorImage)
+            .Field("_iconImage", &C::_iconImage)
+            .Field("_floorTemplate", &C::_floorTemplate)
+            .Field("_podiumTemplate", &C::_podiumTemplate)
+            .Field("_wallTemplate", &C::_wallTemplate)
+            .Field("_wallPaintTemplate", &C::_wallPaintTemplate);
+    });
+    ComponentTypes::Register<RedecorObjectCollectionItemPattern>(
+        "RedecorObjectCollectionItemPattern", [](ReadOnlyMembers<RedecorObjectCollectionItemPattern>& m) {
+            m.Field("_back", &RedecorObjectCollectionItemPattern::_back).Field("_backGradient", &RedecorObjectCollectionItemPattern::_backGradient);
+        });
+}
+
+}  // namespace Game::CatalogueSceneTypes
