@@ -270,8 +270,8 @@ private:
     /// Whether the door is left shut because a tutorial step will point at it.
     bool TutorialHoldsDoor(const Door& door) const;
     std::map<std::string, int> _hintTries;
-    /// The zoom hint: two fingers spread apart over the room; whether it pinched (or waits).
-    bool PlayZoomHint(TutorialController& overlay);
+    /// The zoom hint: two fingers pinch the room; whether it pinched (or waits).
+    bool PlayZoomHint(Level& level, TutorialController& overlay);
     /// Since when (the player's clock) a tutorial's hint has shown, -1 while none does: a hint is
     /// looked at for HintLookSeconds before it is followed.
     double _hintSeenSince = -1;

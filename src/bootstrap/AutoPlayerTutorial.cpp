@@ -8,6 +8,7 @@
 
 #include "bootstrap/AutoPlayer.h"
 #include "game/GameFlowLinks.h"
+#include "game/camera/RoomCamera.h"
 #include "game/level/Level.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
@@ -120,7 +121,7 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
     if (!overlay->SomeTutorialIsVisible()) _hintSeenSince = -1;
     else if (_hintSeenSince < 0) _hintSeenSince = _clock;
     if (_hintSeenSince >= 0 && _clock - _hintSeenSince < HintLookSeconds) return true;
-    if (PlayZoomHint(*overlay)) return true;
+    if (PlayZoomHint(level, *overlay)) return true;
     auto* surface = overlay->Surface();
     if (!surface) return false;
     const auto pixelOf = [surface](Platform::Vector2 local) { return SurfacePoints::LocalToPixel(*surface, local); };
@@ -180,20 +181,23 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
     return false;
 }
 
-bool AutoPlayer::PlayZoomHint(TutorialController& overlay) {
+bool AutoPlayer::PlayZoomHint(Level& level, TutorialController& overlay) {
     auto* zoom = overlay.Zoom();
     if (!zoom || !zoom->IsVisible()) return false;
     if (_touches && !_touches->Finished()) return true;
     if (_hintTries["zoom"]++ >= MostHintTries) return false;
-    // Two fingers near the middle of the screen, spread apart: the room camera zooms in.
+    // Two fingers near the middle of the screen spread apart, the room camera zooms in; close
+    // to its nearest view they come together instead.
+    auto* camera = level.GetRoomCamera();
+    const bool in = !camera || camera->OrthographicSize() - camera->MinOrtoSize() > 1.5f;
     const Platform::Vector2 centre{Platform::Screen::Width() * 0.5f, Platform::Screen::Height() * 0.5f};
     const auto apart = [&](float spread, Platform::TouchPhase first, Platform::TouchPhase second) {
         return std::vector<Platform::Touch>{{0, centre - Platform::Vector2{spread, 0.0f}, first},
                                             {1, centre + Platform::Vector2{spread, 0.0f}, second}};
     };
-    constexpr float From = 60.0f, To = 420.0f;
+    const float From = in ? 60.0f : 420.0f, To = in ? 420.0f : 60.0f;
     constexpr int Moves = 20;
-    Say("the tutorial's zoom hint shows: pinching the room apart");
+    Say(std::string("the tutorial's zoom hint shows: pinching the room ") + (in ? "apart" : "together"));
     auto& script = StartTouches();
     script.Touch({{0, centre - Platform::Vector2{From, 0.0f}, Platform::TouchPhase::Began}}).Next();
     script.Touch(apart(From, Platform::TouchPhase::Stationary, Platform::TouchPhase::Began)).Next();
