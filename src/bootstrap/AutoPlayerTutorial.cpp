@@ -1,5 +1,6 @@
 // The scripted player in a level whose tutorial shows its hands: it touches where they point; and
 // the house purchase popup the map's purchase tutorial opens, bought by its button.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -117,6 +118,9 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
     // A new level's first hint is waited for, as a player looks before touching.
     if (level.TimeSinceLevelStarted < FirstHintWait) return true;
     if (PlaySortingTutorialScreen()) return true;
+    // The hands of the level's own steps while one runs; other hints (a panel's, the house's) are
+    // met by the ordinary play.
+    if (std::none_of(steps.begin(), steps.end(), [](const AbstractTutorial* step) { return step->AlreadyShown(); })) return false;
     // A hint is looked at a moment before it is followed, as a player would.
     if (!overlay->SomeTutorialIsVisible()) _hintSeenSince = -1;
     else if (_hintSeenSince < 0) _hintSeenSince = _clock;

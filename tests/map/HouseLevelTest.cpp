@@ -527,3 +527,13 @@ TEST_F(HouseLevelTest, TheOutfitTutorialPointsAtTheExteriorButtonAndItsFirstPres
     controls->OnExteriorButton.Raise();
     EXPECT_EQ(_actions->requests.size(), 2u);
 }
+
+TEST_F(HouseLevelTest, AnExteriorPressBeforeTheOutfitTutorialsDelayLeavesItOut) {
+    auto& exterior = Child(controls->GetGameObject(), "ExteriorButton");
+    controls->_exteriorButton = &exterior.AddComponent<Wendax::UI::WenButton>();
+    Start();
+    controls->OnExteriorButton.Raise();
+    Wait(1.5);
+    ASSERT_EQ(_actions->requests.size(), 1u);
+    EXPECT_EQ(_actions->requests.front().Name, "HouseRoomPinClickTutorialAction") << "the first room's pin, no outfit tutorial";
+}

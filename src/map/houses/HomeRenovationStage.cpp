@@ -387,7 +387,11 @@ void HomeRenovationStage::ShowOutsideView(bool levelStart) {
                     auto* stage = self.Get();
                     auto* controls = stage ? stage->Controls() : nullptr;
                     auto* exterior = controls ? controls->_exteriorButton.Get() : nullptr;
-                    if (auto* actions = GameFlowLinks::Actions(); actions && exterior)
+                    // Pressed in the meantime, the button needs no tutorial: its shade would hold the room.
+                    auto* record = GameSaveData::Instance();
+                    const bool pressed = !record || !stage || !stage->GetLevel() ||
+                                         record->Tutorials().ShowedHouseOutfitTutorials().Contains(stage->GetLevel()->LevelSceneName());
+                    if (auto* actions = GameFlowLinks::Actions(); actions && exterior && !pressed)
                         actions->AddAction({.Name = "HouseOutfitTutorialAction",
                                             .Locations = IngameLocationType::House | IngameLocationType::EventHouse,
                                             .Priority = static_cast<std::int32_t>(IngameActionPriority::Low),

@@ -192,7 +192,7 @@ TEST_F(IngameActionKindsTest, KindsQueueOncePerEventOrOffer) {
     EXPECT_EQ(queue->Actions().size(), 5u);
 }
 
-TEST_F(IngameActionKindsTest, KindWhoseTargetIsGoneCompletesAtOnce) {
+TEST_F(IngameActionKindsTest, KindWhoseTargetIsGoneCompletesAtOnceButTheOutfitHintWaitsForTheLocation) {
     mapShown = false;
     std::vector<std::shared_ptr<IngameAction>> actions = {
         std::make_shared<IngameChangeObjectStateAction>("x"),
