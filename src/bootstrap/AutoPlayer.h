@@ -36,6 +36,7 @@ class Level;
 class RenovationMapScreen;
 class SettingsScreen;
 class Stuff;
+class TutorialController;
 
 /// Main thread; one step per frame, so each screen is seen as the player would see it.
 class AutoPlayer final : public Platform::Component {
@@ -275,6 +276,12 @@ private:
     /// Whether the door is left shut because a tutorial step will point at it.
     bool TutorialHoldsDoor(const Door& door) const;
     std::map<std::string, int> _hintTries;
+    /// The zoom hint: two fingers pinch the room; whether it pinched (or waits).
+    bool PlayZoomHint(Level& level, TutorialController& overlay);
+    /// Since when (the player's clock) a tutorial's hint has shown, -1 while none does: a hint is
+    /// looked at for HintLookSeconds before it is followed.
+    double _hintSeenSince = -1;
+    static constexpr double HintLookSeconds = 0.5;
     /// The house purchase popup over the map: its purchase button touched once it takes touches
     /// (a few times at most each time it opens); true while it is open.
     bool PlayPurchasePopup();

@@ -16,6 +16,8 @@
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/customisation/UiPin.h"
+#include "game/GameFlowLinks.h"
+#include "narrative/TutorialController.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/GameObject.h"
@@ -107,7 +109,11 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         _sellHoldAt = {at.x, at.y};
         _sellHoldStarted = Gestures::HoldTiming::RealTimeNow();
         _sellTarget = slot;
-        Say("holding " + model->GetGameObject().Name() + " until it sells");
+        // The sale's tutorial shows its tap-and-hold hand on the piece.
+        auto* overlay = dynamic_cast<TutorialController*>(GameFlowLinks::Tutorials());
+        auto* hold = overlay ? overlay->TapAndHold() : nullptr;
+        Say("holding " + model->GetGameObject().Name() + " until it sells" +
+            (hold && hold->IsVisible() ? std::string(", where the tutorial's hand holds") : std::string()));
         StartTouches();
         _touches->Touch({{0, _sellHoldAt, Platform::TouchPhase::Began}}).Next().Touch({{0, _sellHoldAt, Platform::TouchPhase::Stationary}});
         _touches->Play();

@@ -1,5 +1,6 @@
 // The scripted player in a level whose tutorial shows its hands: it touches where they point; and
 // the house purchase popup the map's purchase tutorial opens, bought by its button.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -8,7 +9,10 @@
 
 #include "bootstrap/AutoPlayer.h"
 #include "game/GameFlowLinks.h"
+#include "game/camera/RoomCamera.h"
 #include "game/level/Level.h"
+#include "gameplay/customisation/RedecorModel.h"
+#include "gameplay/renovation/cleaning/RecycleFurniture.h"
 #include "gameplay/unpacking/Door.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/items/StuffHint.h"
@@ -19,6 +23,7 @@
 #include "narrative/tutorials/SortingTutorialScreen.h"
 #include "narrative/tutorials/SurfacePoints.h"
 #include "platform/core/Console.h"
+#include "platform/device/Screen.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -76,6 +81,17 @@ const Platform::Collider* ColliderAt(Platform::GameObject& root, Platform::Vecto
     return best;
 }
 
+/// The old furniture not yet cleared whose model's centre is the point, or null.
+const OldFurnitureBase* OldFurnitureAt(Platform::GameObject& root, Platform::Vector3 point) {
+    for (auto* furniture : root.GetComponentsInChildren<OldFurnitureBase>()) {
+        if (furniture->IsCompleted()) continue;
+        auto* model = furniture->RedecorModel();
+        const auto centre = model ? model->Bounds().center : furniture->GetTransform().Position();
+        if ((centre - point).SqrMagnitude() < 1e-4f) return furniture;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool AutoPlayer::PlaySortingTutorialScreen() {
@@ -102,6 +118,14 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
     // A new level's first hint is waited for, as a player looks before touching.
     if (level.TimeSinceLevelStarted < FirstHintWait) return true;
     if (PlaySortingTutorialScreen()) return true;
+    // The hands of the level's own steps while one runs; other hints (a panel's, the house's) are
+    // met by the ordinary play.
+    if (std::none_of(steps.begin(), steps.end(), [](const AbstractTutorial* step) { return step->AlreadyShown(); })) return false;
+    // A hint is looked at a moment before it is followed, as a player would.
+    if (!overlay->SomeTutorialIsVisible()) _hintSeenSince = -1;
+    else if (_hintSeenSince < 0) _hintSeenSince = _clock;
+    if (_hintSeenSince >= 0 && _clock - _hintSeenSince < HintLookSeconds) return true;
+    if (PlayZoomHint(level, *overlay)) return true;
     auto* surface = overlay->Surface();
     if (!surface) return false;
     const auto pixelOf = [surface](Platform::Vector2 local) { return SurfacePoints::LocalToPixel(*surface, local); };
@@ -134,6 +158,12 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
         const auto* element = ui && ui->Target ? ui->Target->GetGameObject().GetComponent<Platform::RectTransform>() : nullptr;
         // A hand at a world point stands on the object there (its base, a drawer's front): its middle is touched.
         const auto* world = dynamic_cast<ClickTutorial::BindToWorldPosition*>(params);
+        // A hand on old furniture: the level's ordinary play breaks it where it is still whole.
+        if (auto* furniture = world ? OldFurnitureAt(root, world->Position) : nullptr) {
+            const std::string name = furniture->GetGameObject().Name();
+            if (_hintTries["furniture " + name]++ == 0) Say("the tutorial's hand points at the old furniture " + name + ": breaking it");
+            return false;
+        }
         const auto* object = world && camera ? ColliderAt(root, world->Position + world->Offset) : nullptr;
         std::optional<Platform::Vector2> at;
         if (element)
@@ -153,6 +183,35 @@ bool AutoPlayer::PlayTutorialHint(Level& level, const Platform::Camera* camera) 
         }
     }
     return false;
+}
+
+bool AutoPlayer::PlayZoomHint(Level& level, TutorialController& overlay) {
+    auto* zoom = overlay.Zoom();
+    if (!zoom || !zoom->IsVisible()) return false;
+    if (_touches && !_touches->Finished()) return true;
+    if (_hintTries["zoom"]++ >= MostHintTries) return false;
+    // Two fingers near the middle of the screen spread apart, the room camera zooms in; close
+    // to its nearest view they come together instead.
+    auto* camera = level.GetRoomCamera();
+    const bool in = !camera || camera->OrthographicSize() - camera->MinOrtoSize() > 1.5f;
+    const Platform::Vector2 centre{Platform::Screen::Width() * 0.5f, Platform::Screen::Height() * 0.5f};
+    const auto apart = [&](float spread, Platform::TouchPhase first, Platform::TouchPhase second) {
+        return std::vector<Platform::Touch>{{0, centre - Platform::Vector2{spread, 0.0f}, first},
+                                            {1, centre + Platform::Vector2{spread, 0.0f}, second}};
+    };
+    const float From = in ? 60.0f : 420.0f, To = in ? 420.0f : 60.0f;
+    constexpr int Moves = 20;
+    Say(std::string("the tutorial's zoom hint shows: pinching the room ") + (in ? "apart" : "together"));
+    auto& script = StartTouches();
+    script.Touch({{0, centre - Platform::Vector2{From, 0.0f}, Platform::TouchPhase::Began}}).Next();
+    script.Touch(apart(From, Platform::TouchPhase::Stationary, Platform::TouchPhase::Began)).Next();
+    for (int step = 1; step <= Moves; ++step)
+        script.Touch(apart(From + (To - From) * static_cast<float>(step) / Moves, Platform::TouchPhase::Moved, Platform::TouchPhase::Moved)).Next();
+    script.Touch(apart(To, Platform::TouchPhase::Stationary, Platform::TouchPhase::Ended)).Next();
+    script.Touch({{0, centre - Platform::Vector2{To, 0.0f}, Platform::TouchPhase::Ended}}).Next().Touch({});
+    script.Play();
+    _levelRest = 45;
+    return true;
 }
 
 bool AutoPlayer::TutorialHoldsDoor(const Door& door) const {

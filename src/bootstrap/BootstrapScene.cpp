@@ -86,6 +86,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/RecyclingLink.h"
@@ -403,6 +404,13 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
     };
     environment.SubscribeContestsTutorial = [](std::int32_t tutorial, std::function<void()> done) {
         return LiveOpsManager::Instance()->SubscribeTutorialCompleted(tutorial, std::move(done));
+    };
+    environment.ContestSlotPanel = [](std::int32_t slot) -> Platform::RectTransform* {
+        auto* strip = Platform::SceneManager::FindFirstObjectByType<UILiveopsController>();
+        if (!strip) return nullptr;
+        for (auto* panel : strip->Panels())
+            if (panel && panel->Slot() && panel->Slot()->SlotIndex() == slot) return panel->GetComponent<Platform::RectTransform>();
+        return nullptr;
     };
     NarrativeEnvironment::Install(std::move(environment));
 }

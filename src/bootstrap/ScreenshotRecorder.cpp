@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/host/WenAppSplash.h"
+#include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
@@ -151,6 +152,28 @@ void ScreenshotRecorder::Update() {
     const bool mapShown = RenovationMapScreen::Current() != nullptr;
     if (mapShown && !_mapShown) _waiting.push_back({"map", now});
     _mapShown = mapShown;
+    WatchTutorialHints(now);
+}
+
+void ScreenshotRecorder::WatchTutorialHints(double now) {
+    // The hands loop and the shade breathes, so a hint never comes to rest: it is taken a moment
+    // after it shows, once per showing.
+    auto* tutorials = GameFlowLinks::Tutorials();
+    const bool shown = tutorials && tutorials->Visible() && tutorials->SomeTutorialIsVisible() && ILevelScene::Current() &&
+                       !_levelStartWaiting && !SplashShown();
+    if (!shown) {
+        _hintShown = false;
+        _hintSince = -1;
+        return;
+    }
+    if (!_hintShown) {
+        _hintShown = true;
+        _hintSince = now;
+    }
+    if (_hintSince >= 0 && now - _hintSince >= HintSeconds) {
+        _pending.push_back("tutorial-" + _level);
+        _hintSince = -1;
+    }
 }
 
 void ScreenshotRecorder::LateUpdate() {

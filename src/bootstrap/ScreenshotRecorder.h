@@ -14,7 +14,8 @@ namespace Game {
 class GameManager;
 
 /// Writes "<folder>/<frame>-<what>.png" (frame zero-padded to six digits; what: "level-start-<id>",
-/// "level-complete-<id>", "screen-<screen class name>", "map") at the screen's size. A level's
+/// "level-complete-<id>", "screen-<screen class name>", "map", "tutorial-<level id>") at the
+/// screen's size; a tutorial's hint in a level is taken once it has shown for HintSeconds. A level's
 /// completion is taken at the end of the frame it came in; a screen shown, the map opening and a
 /// level's start (announced before the level loads) are taken at rest: once no splash covers the
 /// screen and, for RestSeconds of unscaled time, neither the camera nor any drawn element of the
@@ -30,6 +31,7 @@ class ScreenshotRecorder final : public Platform::Component {
 public:
     static constexpr double RestSeconds = 0.3;
     static constexpr double MaxWaitSeconds = 4.0;
+    static constexpr double HintSeconds = 0.3;
 
     explicit ScreenshotRecorder(std::string folder);
     ScreenshotRecorder(const ScreenshotRecorder&) = delete;
@@ -76,6 +78,10 @@ private:
     /// A level started and its scene is not yet shown.
     bool _levelStartWaiting = false;
     bool _mapShown = false;
+    /// Since when a tutorial's hint has shown in the level (unscaled), -1 while none does or once taken.
+    double _hintSince = -1;
+    bool _hintShown = false;
+    void WatchTutorialHints(double now);
     Platform::Subscription _screens, _closing, _levelStarted, _levelCompleted;
 };
 

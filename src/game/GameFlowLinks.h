@@ -18,6 +18,7 @@
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/ObjectRef.h"
 #include "state/Currency.h"
 #include "state/LevelRewardsSettings.h"
 #include "state/MissionsData.h"
@@ -142,8 +143,12 @@ struct IngameActionRequest {
     std::function<void()> Completed;
     IngameLocationType Locations = IngameLocationType::Map;
     std::int32_t Priority = static_cast<std::int32_t>(IngameActionPriority::Default);
-    /// The map object, house or offer the action is about; may be empty.
+    /// The map object, house, offer, room or control the action is about; may be empty.
     std::string TargetId;
+    /// The scene object a tutorial action points at (a button, a house room); may be none.
+    Platform::ObjectRef<Platform::Object> Target;
+    /// The tutorial step the action reports when it shows; may be empty.
+    std::string TutorialStep;
 };
 
 /// The game-wide queue of in-game actions. Main thread.

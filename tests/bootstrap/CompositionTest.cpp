@@ -696,7 +696,8 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"OpenAdsInformationPopup", Installed(story.OpenAdsInformationPopup)},
            {"ShowEventScreen", Installed(story.ShowEventScreen)}, {"OpenBundleOfferScreen", Installed(story.OpenBundleOfferScreen)},
            {"OpenHouseWaitingOfferScreen", Installed(story.OpenHouseWaitingOfferScreen)},
-           {"SubscribeContestsTutorial", Installed(story.SubscribeContestsTutorial)}});
+           {"SubscribeContestsTutorial", Installed(story.SubscribeContestsTutorial)},
+           {"ContestSlotPanel", Installed(story.ContestSlotPanel)}});
     const auto& renovation = Game::RenovationLinks::Current();
     group("RenovationLinks", FieldCount<Game::RenovationLinks>(),
           {{"Generators", Installed(renovation.Generators)}, {"HouseRoomDecoration", Installed(renovation.HouseRoomDecoration)},

@@ -23,6 +23,7 @@
 #include "map/houses/HouseControls.h"
 #include "map/houses/HouseEventLinks.h"
 #include "map/houses/HouseRoomLock.h"
+#include "ui/kit/WenButton.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Mesh.h"
@@ -42,13 +43,18 @@ using Platform::GameObject;
 
 class HouseActions final : public Game::IActionsScheduler {
 public:
-    void AddAction(Game::IngameActionRequest action) override { queued.push_back(action.Name + " " + action.TargetId); }
+    /// "<kind> <target id> <tutorial step>" (the step left out when empty); the requests kept.
+    void AddAction(Game::IngameActionRequest action) override {
+        queued.push_back(action.Name + " " + action.TargetId + (action.TutorialStep.empty() ? "" : " " + action.TutorialStep));
+        requests.push_back(std::move(action));
+    }
     void SetLocation(Game::IngameLocationType) override {}
     Game::IngameLocationType CurrentLocation() const override { return Game::IngameLocationType::House; }
     bool IsNarrativeActionActive() const override { return false; }
     Platform::Subscription SubscribeActiveActionChanged(std::function<void()>) override { return {}; }
     void Deinit() override {}
     std::vector<std::string> queued;
+    std::vector<Game::IngameActionRequest> requests;
 };
 
 class HouseResults final : public Game::IResultScreenFlow {
@@ -341,7 +347,12 @@ TEST_F(HouseLevelTest, TheFirstFinishedRoomWithTheUnlockTutorialUnlocksTheNextIn
     EXPECT_EQ(progress.Xp(), xpBefore);
     EXPECT_FALSE(b->Pin()->IsLocked());
     EXPECT_EQ(b->Pin()->UnlockFxCount, 1);
-    EXPECT_EQ(std::count(_actions->queued.begin(), _actions->queued.end(), "HouseRoomPinClickTutorialAction 370_open_bathroom"), 1);
+    // The next room's pin is what the tutorial points at.
+    const auto request = std::find_if(_actions->requests.begin(), _actions->requests.end(),
+                                      [](const auto& r) { return r.Name == "HouseRoomPinClickTutorialAction"; });
+    ASSERT_NE(request, _actions->requests.end());
+    EXPECT_EQ(std::count(_actions->queued.begin(), _actions->queued.end(), "HouseRoomPinClickTutorialAction " + b->GetGameObject().Name() + " 370_open_bathroom"), 1);
+    EXPECT_EQ(request->Target.Get(), b);
 }
 
 TEST_F(HouseLevelTest, LeavingARoomBeforeItsDelayedStartCancelsTheStart) {
@@ -536,3 +547,33 @@ TEST(HouseControlsTest, FloorsSetupModeAndTheViewsButtons) {
 }
 
 }  // namespace
+
+TEST_F(HouseLevelTest, TheOutfitTutorialPointsAtTheExteriorButtonAndItsFirstPressAtTheFirstRoomsPin) {
+    auto& exterior = Child(controls->GetGameObject(), "ExteriorButton");
+    controls->_exteriorButton = &exterior.AddComponent<Wendax::UI::WenButton>();
+    Start();
+    ASSERT_TRUE(house->OutsideIsVisible());
+    Wait(1.1);
+    ASSERT_EQ(_actions->requests.size(), 1u) << "one outfit tutorial, a second after the level start";
+    EXPECT_EQ(_actions->queued.front(), "HouseOutfitTutorialAction ExteriorButton");
+    EXPECT_EQ(_actions->requests.front().Target.Get(), controls->_exteriorButton.Get());
+
+    controls->OnExteriorButton.Raise();
+    ASSERT_EQ(_actions->requests.size(), 2u);
+    EXPECT_EQ(_actions->queued.back(), "HouseRoomPinClickTutorialAction " + a->GetGameObject().Name() + " 350_open_kids");
+    EXPECT_EQ(_actions->requests.back().Target.Get(), a);
+    // Only the first press of the house asks for it.
+    controls->OnExteriorButton.Raise();
+    controls->OnExteriorButton.Raise();
+    EXPECT_EQ(_actions->requests.size(), 2u);
+}
+
+TEST_F(HouseLevelTest, AnExteriorPressBeforeTheOutfitTutorialsDelayLeavesItOut) {
+    auto& exterior = Child(controls->GetGameObject(), "ExteriorButton");
+    controls->_exteriorButton = &exterior.AddComponent<Wendax::UI::WenButton>();
+    Start();
+    controls->OnExteriorButton.Raise();
+    Wait(1.5);
+    ASSERT_EQ(_actions->requests.size(), 1u);
+    EXPECT_EQ(_actions->requests.front().Name, "HouseRoomPinClickTutorialAction") << "the first room's pin, no outfit tutorial";
+}

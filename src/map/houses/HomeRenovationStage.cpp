@@ -385,12 +385,19 @@ void HomeRenovationStage::ShowOutsideView(bool levelStart) {
         if (auto* save = GameSaveData::Instance())
             if (!save->Tutorials().ShowedHouseOutfitTutorials().Contains(_level->LevelSceneName()))
                 Tweens::DelayedCall(1.0f, [self = Platform::ObjectRef<HomeRenovationStage>(this)] {
-                    if (auto* stage = self.Get())
-                        if (auto* actions = GameFlowLinks::Actions())
-                            actions->AddAction({.Name = "HouseOutfitTutorialAction",
-                                                .Locations = IngameLocationType::House | IngameLocationType::EventHouse,
-                                                .Priority = static_cast<std::int32_t>(IngameActionPriority::Low),
-                                                .TargetId = stage->HouseId()});
+                    auto* stage = self.Get();
+                    auto* controls = stage ? stage->Controls() : nullptr;
+                    auto* exterior = controls ? controls->_exteriorButton.Get() : nullptr;
+                    // Pressed in the meantime, the button needs no tutorial: its shade would hold the room.
+                    auto* record = GameSaveData::Instance();
+                    const bool pressed = !record || !stage || !stage->GetLevel() ||
+                                         record->Tutorials().ShowedHouseOutfitTutorials().Contains(stage->GetLevel()->LevelSceneName());
+                    if (auto* actions = GameFlowLinks::Actions(); actions && exterior && !pressed)
+                        actions->AddAction({.Name = "HouseOutfitTutorialAction",
+                                            .Locations = IngameLocationType::House | IngameLocationType::EventHouse,
+                                            .Priority = static_cast<std::int32_t>(IngameActionPriority::Low),
+                                            .TargetId = exterior->GetGameObject().Name(),
+                                            .Target = exterior});
                 }).SetId(this);
     for (auto& floor : _floors) {
         if (!floor) continue;
@@ -603,7 +610,9 @@ void HomeRenovationStage::FinishRoom(HomeRoom& room, HomeRoom* nextToUnlock) {
                 if (auto* actions = GameFlowLinks::Actions(); actions && next)
                     actions->AddAction({.Name = "HouseRoomPinClickTutorialAction",
                                         .Locations = IngameLocationType::House | IngameLocationType::EventHouse,
-                                        .TargetId = UnlockRoomTutorialStep});
+                                        .TargetId = next->GetGameObject().Name(),
+                                        .Target = next.Get(),
+                                        .TutorialStep = UnlockRoomTutorialStep});
                 Platform::Console::Log(std::string("House: tutorial ") + UnlockRoomTutorialStep + " on " +
                                        (next ? next->GetGameObject().Name() : std::string("?")));
                 finally();
@@ -672,10 +681,13 @@ void HomeRenovationStage::OnExteriorButton() {
     if (!IsOffice() && _level)
         if (auto* save = GameSaveData::Instance(); save && save->Tutorials().ShowedHouseOutfitTutorials().Add(_level->LevelSceneName())) {
             if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
-            if (auto* actions = GameFlowLinks::Actions(); actions && !_rooms.empty())
-                actions->AddAction({.Name = "HouseRoomPinClickTutorialAction",
-                                    .Locations = IngameLocationType::House | IngameLocationType::EventHouse,
-                                    .TargetId = FirstRoomTutorialStep});
+            if (auto* first = _rooms.empty() ? nullptr : _rooms.front().Get())
+                if (auto* actions = GameFlowLinks::Actions())
+                    actions->AddAction({.Name = "HouseRoomPinClickTutorialAction",
+                                        .Locations = IngameLocationType::House | IngameLocationType::EventHouse,
+                                        .TargetId = first->GetGameObject().Name(),
+                                        .Target = first,
+                                        .TutorialStep = FirstRoomTutorialStep});
         }
     AnalyticsHelper::TrackHouseButtonPress("roof", mode ? 1 : 0, HouseId());
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "map/MapObjectsController.h"
+#include "narrative/TutorialController.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeActionStep.h"
 #include "narrative/story/NarrativeEnvironment.h"
@@ -10,6 +11,7 @@
 #include "map/InputsHelper.h"
 #include "platform/core/Console.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -146,30 +148,79 @@ void GameEventPassScreenAction::Execute() {
     });
 }
 
-// --- hints on a button ---
+// --- hints on a control ---
 
 ButtonTutorialAction::ButtonTutorialAction(Wendax::UI::WenButton* button, Options options)
-    : IngameAction(options.Locations), _button(button), _options(std::move(options)) {
-    if (button) _click = button->OnClick().Subscribe([this] { SetCompleted(); });
+    : ButtonTutorialAction(button ? &button->GetGameObject() : nullptr, std::move(options)) {
+    if (button) Listen(button->OnClick().Subscribe([this] { SetCompleted(); }));
 }
 
+ButtonTutorialAction::ButtonTutorialAction(Platform::GameObject* target, Options options)
+    : IngameAction(options.Locations), _target(target), _options(std::move(options)) {}
+
 void ButtonTutorialAction::Execute() {
-    auto* button = _button.Get();
-    if (!button) {
-        // The control is gone: waiting for a tap on it would hold the queue.
-        Platform::Console::LogWarning("In-game action " + _options.Name + ": its button is gone; it completes.");
+    auto* target = Target();
+    if (!target) {
+        if (_options.WaitWhenTargetGone) {
+            Platform::Console::LogWarning("In-game action " + _options.Name + ": its control is gone; it waits for the location to change.");
+            return;
+        }
+        // Waiting for a tap on a control that is gone would hold the queue.
+        Platform::Console::LogWarning("In-game action " + _options.Name + ": its control is gone; it completes.");
         return SetCompleted();
     }
-    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
-    Platform::Console::Log("Tutorial hint: " + _options.Name + " on " + button->GetGameObject().Name());
+    auto* tutorials = GameFlowLinks::Tutorials();
+    if (tutorials) tutorials->HideAll();
+    auto& at = target->GetTransform();
+    if (auto* overlay = dynamic_cast<TutorialController*>(tutorials)) {
+        if (auto* shade = overlay->Shade(); shade && _options.Shade) shade->ShowBindedToRectTransform(&at, true, 0.0f);
+        if (auto* click = overlay->Click()) {
+            if (target->GetComponent<Platform::RectTransform>())
+                click->ShowBindedToUiObject(&at, _options.Offset, true, 0.0f);
+            else
+                click->ShowBindedToObject(&at, _options.Offset, true, 0.0f);
+        }
+    }
+    Platform::Console::Log("Tutorial hint: " + _options.Name + " on " + target->Name());
     if (!_options.AnalyticsEventName.empty()) Wendax::Analytics::AnalyticsHelper::TrackTutorialStep(_options.AnalyticsEventName);
 }
 
 void ButtonTutorialAction::SetCompleted() {
-    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
+    if (_options.HideOnComplete)
+        if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
     _click = {};
     IngameAction::SetCompleted();
 }
+
+HouseOutfitTutorialAction::HouseOutfitTutorialAction(Wendax::UI::WenButton* exteriorButton, IngameLocationType supportedLocation,
+                                                     std::int32_t priority)
+    : ButtonTutorialAction(exteriorButton, {.Name = "HouseOutfitTutorialAction",
+                                            .Locations = supportedLocation,
+                                            .Priority = priority,
+                                            .RequiredScreens = 0,
+                                            .AnalyticsEventName = TutorialStep,
+                                            .WaitWhenTargetGone = true}) {}
+
+HouseRoomPinClickTutorialAction::HouseRoomPinClickTutorialAction(HomeRoom* homeRoom, std::string analyticsEventName,
+                                                                 IngameLocationType supportedLocation)
+    : ButtonTutorialAction(homeRoom ? &homeRoom->GetGameObject() : nullptr, {.Name = "HouseRoomPinClickTutorialAction",
+                                                                             .Locations = supportedLocation,
+                                                                             .Offset = {0.0f, -30.0f, 0.0f},
+                                                                             .Shade = false,
+                                                                             .AnalyticsEventName = std::move(analyticsEventName)}),
+      _room(homeRoom) {
+    if (homeRoom) Listen(homeRoom->OnPinClicked().Subscribe([this](HomeRoom&) { SetCompleted(); }));
+}
+
+Platform::GameObject* HouseRoomPinClickTutorialAction::Target() const {
+    // In a level with a HUD the pin's object is the root of the pin the level canvas draws.
+    auto* room = _room.Get();
+    auto* pin = room ? room->Pin() : nullptr;
+    return pin ? &pin->GetGameObject() : nullptr;
+}
+
+OpenEventPassScreenTutorialAction::OpenEventPassScreenTutorialAction(Wendax::UI::WenButton* eventButton, IngameLocationType supportedLocation)
+    : ButtonTutorialAction(eventButton, {.Name = "OpenEventPassScreenTutorialAction", .Locations = supportedLocation, .HideOnComplete = true}) {}
 
 // --- the map camera ---
 
@@ -207,8 +258,8 @@ void IngameChangeObjectStateAction::Execute() {
 
 // --- the contests ---
 
-LiveOpsTutorialAction::LiveOpsTutorialAction(std::int32_t tutorial, std::function<void()> started)
-    : IngameAction(IngameLocationType::Map), _tutorial(tutorial), _started(std::move(started)) {
+LiveOpsTutorialAction::LiveOpsTutorialAction(std::int32_t tutorial, std::function<void()> started, std::int32_t slot)
+    : IngameAction(IngameLocationType::Map), _tutorial(tutorial), _started(std::move(started)), _slot(slot) {
     if (auto& subscribe = Environment().SubscribeContestsTutorial) _subscription = subscribe(_tutorial, [this] { Done(); });
 }
 
@@ -222,8 +273,22 @@ void LiveOpsTutorialAction::Execute() {
         Platform::Console::LogWarning("In-game action " + Name() + ": the contests do not report their tutorial; it completes.");
         return SetCompleted();
     }
-    if (_tutorial == 0) InputsHelper::SetInputsEnabled(InputType::Map, false);
-    else if (_started) _started();
+    if (_tutorial != 0) {
+        if (_started) _started();
+        return;
+    }
+    InputsHelper::SetInputsEnabled(InputType::Map, false);
+    auto& panelOf = Environment().ContestSlotPanel;
+    auto* panel = panelOf ? panelOf(_slot) : nullptr;
+    auto* overlay = dynamic_cast<TutorialController*>(GameFlowLinks::Tutorials());
+    if (!panel || !overlay) {
+        Platform::Console::LogWarning("In-game action LiveOpsCheckResultsAction: no panel of slot " + std::to_string(_slot) + " to point at.");
+        return;
+    }
+    auto& at = panel->GetTransform();
+    if (auto* shade = overlay->Shade()) shade->ShowBindedToRectTransform(&at, true, ShadeDelay);
+    const float halfWidth = panel->GetRect().width * at.LossyScale().x * 0.5f;
+    if (auto* click = overlay->Click()) click->ShowBindedToUiObject(&at, {halfWidth, 0.0f, 0.0f}, true, HandDelay);
 }
 
 void LiveOpsTutorialAction::Done() {
@@ -232,7 +297,10 @@ void LiveOpsTutorialAction::Done() {
         if (_tutorial == 0) save->Tutorials().ShowLiveOpsCheckResultsTutorial = false;
         else save->Tutorials().ShowLiveOpsTutorial = false;
     }
-    if (_tutorial == 0) InputsHelper::SetInputsEnabled(InputType::All, true);
+    if (_tutorial == 0) {
+        if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
+        InputsHelper::SetInputsEnabled(InputType::All, true);
+    }
     _subscription.reset();
     SetCompleted();
 }
@@ -282,7 +350,16 @@ void RegisterIngameActionKinds(IngameActionsScheduler& scheduler) {
         return withCallbacks(std::make_shared<LiveOpsTutorialAction>(1, r.Started), r);
     });
     scheduler.RegisterKind("LiveOpsCheckResultsAction", [withCallbacks](const Request& r) {
-        return withCallbacks(std::make_shared<LiveOpsTutorialAction>(0, r.Started), r);
+        return withCallbacks(std::make_shared<LiveOpsTutorialAction>(0, r.Started, r.Argument), r);
+    });
+    scheduler.RegisterKind("HouseOutfitTutorialAction", [withCallbacks](const Request& r) {
+        return withCallbacks(std::make_shared<HouseOutfitTutorialAction>(r.Target.As<Wendax::UI::WenButton>(), r.Locations, r.Priority), r);
+    });
+    scheduler.RegisterKind("HouseRoomPinClickTutorialAction", [withCallbacks](const Request& r) {
+        return withCallbacks(std::make_shared<HouseRoomPinClickTutorialAction>(r.Target.As<HomeRoom>(), r.TutorialStep, r.Locations), r);
+    });
+    scheduler.RegisterKind("OpenEventPassScreenTutorialAction", [withCallbacks](const Request& r) {
+        return withCallbacks(std::make_shared<OpenEventPassScreenTutorialAction>(r.Target.As<Wendax::UI::WenButton>(), r.Locations), r);
     });
     scheduler.RegisterKind("IngameChangeObjectStateAction", [withCallbacks](const Request& r) {
         return withCallbacks(std::make_shared<IngameChangeObjectStateAction>(r.TargetId), r);

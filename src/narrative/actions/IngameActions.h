@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "map/HomeRoom.h"
 #include "narrative/actions/IngameAction.h"
 #include "platform/core/Event.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Tween.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/IUIScreen.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Game {
 
@@ -135,30 +138,74 @@ private:
     std::string _eventId;
 };
 
-/// Points at a button and completes when it is clicked.
-class ButtonTutorialAction final : public IngameAction {
+/// Points the tapping hand (over the shade's hole, when asked) at a control and completes when
+/// the player uses it: the base of the kinds that wait for a tap on one control. A kind binds its
+/// control's click through Listen; the hand stands on a UI rectangle through the HUD camera,
+/// on any other transform through the game camera.
+class ButtonTutorialAction : public IngameAction {
 public:
     struct Options {
         std::string Name;
         IngameLocationType Locations = IngameLocationType::Map;
         std::int32_t Priority = 0;
         std::int32_t RequiredScreens = 1;
-        /// Hand offset from the button.
-        float OffsetY = -40.0f;
+        /// The hand's offset from the target.
+        Platform::Vector3 Offset{0.0f, -40.0f, 0.0f};
         bool Shade = true;
         std::string AnalyticsEventName;
+        /// Every hint is hidden when the action completes.
+        bool HideOnComplete = false;
+        /// With its target gone the action stays active until the queue leaves the location;
+        /// otherwise it completes at once.
+        bool WaitWhenTargetGone = false;
     };
+    /// A button's click completes the action.
     ButtonTutorialAction(Wendax::UI::WenButton* button, Options options);
     std::int32_t Priority() const override { return _options.Priority; }
     std::int32_t RequiredScreensCount() const override { return _options.RequiredScreens; }
     void Execute() override;
     void SetCompleted() override;
     std::string Name() const override { return _options.Name; }
+    const Options& Settings() const { return _options; }
+
+protected:
+    /// For kinds whose control is not a button: they call Listen themselves.
+    ButtonTutorialAction(Platform::GameObject* target, Options options);
+    void Listen(Platform::Subscription click) { _click = std::move(click); }
+    /// Where the hand and the shade go when the action executes; null when the control is gone.
+    virtual Platform::GameObject* Target() const { return _target.Get(); }
 
 private:
-    Platform::ObjectRef<Wendax::UI::WenButton> _button;
+    Platform::ObjectRef<Platform::GameObject> _target;
     Options _options;
     Platform::Subscription _click;
+};
+
+/// The shade and the hand on the house's exterior button; its click completes the action.
+class HouseOutfitTutorialAction final : public ButtonTutorialAction {
+public:
+    static constexpr const char* TutorialStep = "340_push_button_roof";
+    HouseOutfitTutorialAction(Wendax::UI::WenButton* exteriorButton, IngameLocationType supportedLocation, std::int32_t priority = 0);
+};
+
+/// The hand on a house room's pin (30 units below it); the pin's click completes the action.
+class HouseRoomPinClickTutorialAction final : public ButtonTutorialAction {
+public:
+    HouseRoomPinClickTutorialAction(HomeRoom* homeRoom, std::string analyticsEventName, IngameLocationType supportedLocation);
+    HomeRoom* Room() const { return _room.Get(); }
+
+protected:
+    /// The room pin's object: the root of the pin the level canvas draws.
+    Platform::GameObject* Target() const override;
+
+private:
+    Platform::ObjectRef<HomeRoom> _room;
+};
+
+/// The shade and the hand on a running event's HUD button; its click hides them and completes.
+class OpenEventPassScreenTutorialAction final : public ButtonTutorialAction {
+public:
+    OpenEventPassScreenTutorialAction(Wendax::UI::WenButton* eventButton, IngameLocationType supportedLocation);
 };
 
 /// The map camera moves to a changed object, its new state shows, the queue waits.
@@ -178,11 +225,15 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-/// Waits for the contests' tutorial report: check-results (0) clears its flag and turns input on;
-/// the contest tutorial (1) starts it through `started` and is final in its sequence.
+/// Waits for the contests' tutorial report: check-results (0) turns map input off, shows the shade
+/// over the panel of `slot` after 1 s and the hand on it, half its width to the right, after 1.1 s,
+/// and on the report clears its flag, hides them and turns input on; the contest tutorial (1)
+/// starts it through `started` and is final in its sequence.
 class LiveOpsTutorialAction final : public IngameAction {
 public:
-    LiveOpsTutorialAction(std::int32_t tutorial, std::function<void()> started);
+    static constexpr float ShadeDelay = 1.0f;
+    static constexpr float HandDelay = 1.1f;
+    LiveOpsTutorialAction(std::int32_t tutorial, std::function<void()> started, std::int32_t slot = -1);
     std::int32_t Priority() const override { return 16; }
     bool IsFinalActionInSequence() const override { return _tutorial == 1; }
     void Execute() override;
@@ -193,6 +244,7 @@ private:
     void Done();
     std::int32_t _tutorial;
     std::function<void()> _started;
+    std::int32_t _slot;
     std::shared_ptr<void> _subscription;
 };
 

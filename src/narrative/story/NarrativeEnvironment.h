@@ -10,6 +10,7 @@
 
 namespace Platform {
 class Component;
+class RectTransform;
 }
 
 namespace Game {
@@ -55,6 +56,8 @@ struct NarrativeEnvironment {
     /// The contests' tutorial events: `done` once the check-results (0) or contest (1) tutorial
     /// reports completed; the subscription ends with the returned object.
     std::function<std::shared_ptr<void>(std::int32_t tutorial, std::function<void()> done)> SubscribeContestsTutorial;
+    /// The contest strip's panel of a slot on the map, or null.
+    std::function<Platform::RectTransform*(std::int32_t slot)> ContestSlotPanel;
 
     /// The installed environment (empty functions until one is installed). Main thread.
     static NarrativeEnvironment& Current();

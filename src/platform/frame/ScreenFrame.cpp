@@ -45,9 +45,12 @@ Color32 Tint(Color32 colour, Color32 texel) {
             static_cast<std::uint8_t>(Scale(colour.b, texel.b)), static_cast<std::uint8_t>(Scale(colour.a, texel.a))};
 }
 
-/// The first pixel whose centre lies at or past `units`, within [0, limit].
+/// The first pixel whose centre lies at or past `units`, within [0, limit]; 0 for an edge that is
+/// not a number (an element placed through a degenerate transform covers no pixel).
 int PixelEdge(float units, float scale, int limit) {
-    return static_cast<int>(std::clamp(std::ceil(units * scale - 0.5f), 0.0f, static_cast<float>(limit)));
+    const float edge = std::ceil(units * scale - 0.5f);
+    if (std::isnan(edge)) return 0;
+    return static_cast<int>(std::clamp(edge, 0.0f, static_cast<float>(limit)));
 }
 
 /// The target pixels whose centres lie in an area: columns [x0, x1), rows [y0, y1).

@@ -322,6 +322,30 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
     EXPECT_NE(second.output.find("Decor_1 downloading..."), std::string::npos) << "the next just-in-case bundle instead";
 }
 
+namespace {
+
+/// The first renovation level teaches its pack box and its old furniture: the item hints followed
+/// into the box, the recycle dialog of the first furniture step tapped through; the next level's
+/// sofa is held where the sale's hand shows, and the house's tutorials are built kinds.
+void ExpectTheRenovationLessons(const std::string& output, bool houseRoad) {
+    const auto from = output.find("Level start: Level_2 (play_button)");
+    const auto until = output.find("Level completed: Level_2");
+    ASSERT_LT(from, until) << output;
+    const auto level = output.substr(from, until - from);
+    for (const char* line : {"AutoPlayer: the tutorial's hand slides from newspaper_01: dragging it to the end of its hint",
+                             "AutoPlayer: tapping the dialog (narrative_recycle_1)"})
+        EXPECT_NE(level.find(line), std::string::npos) << "the pack-box or old-furniture lesson in Level_2: " << line << "\n" << level;
+    if (houseRoad) {
+        EXPECT_EQ(output.find(": not built yet; it completes at once."), std::string::npos) << output;
+        EXPECT_NE(output.find("Tutorial hint: HouseOutfitTutorialAction on "), std::string::npos) << output;
+    } else {
+        EXPECT_NE(output.find("AutoPlayer: holding pin_sofa_old_sofa_01 until it sells, where the tutorial's hand holds"), std::string::npos)
+            << output;
+    }
+}
+
+}  // namespace
+
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeepsTheRoad) {
     // A new player on a fresh data folder, the level scenes served as remote content.
     Server::LocalServer server({.contentDir = BuildGameContent()});
@@ -347,7 +371,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
                              "Level start: Level_2 (play_button)", "Tutorial step 090_2lvl_start",
                              "AutoPlayer: breaking Stage/wardrobe_spot_old_wardrobe_01 at front_doors (step 1 of 3)",
                              "AutoPlayer: breaking Stage/wardrobe_spot_old_wardrobe_01 at back_panel (step 3 of 3)",
-                             "AutoPlayer: putting newspaper_01 into its box tbox_paper", "AutoPlayer: tapping the taped box tbox_paper",
+                             "AutoPlayer: tapping the taped box tbox_paper",
                              "AutoPlayer: tapping the taped box tbox_metal", "AutoPlayer: touching the pin of the wall walls",
                              "AutoPlayer: choosing a paint for the wall walls in the variant panel", "AutoPlayer: tapping the paint box of the wall walls",
                              "AutoPlayer: painting the wall walls", "AutoPlayer: touching the Next button of Level_2",
@@ -396,6 +420,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
             from = found + 1;
         }
     }
+    ExpectTheRenovationLessons(run.output, houseRoad);
     // The profile opened by the map's profile button and closed by its own.
     for (const char* line : {"AutoPlayer: touching the map's profile button", "AutoPlayer: the profile screen shows",
                              "AutoPlayer: the profile screen closed"})
@@ -610,6 +635,10 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
     for (const char* moment : {"map", "level-start-Level_Tutorial", "level-complete-Level_Tutorial", "level-start-Level_2",
                                "level-complete-Level_2", "screen-ResultScreen"})
         EXPECT_EQ(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
+    // The tutorials' hints as they show: the tutorial level's hands, the first renovation level's
+    // pack box and its recycle dialog.
+    for (const char* moment : {"tutorial-Level_Tutorial", "tutorial-Level_2", "screen-NarrativeDialogsScreen"})
+        EXPECT_GE(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
     EXPECT_NE(run.output.find("Screenshots: " + std::to_string(pictures.size()) + " written to " + shots.string()), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find(" shows the key '"), std::string::npos) << "a screen shows a key for lack of its text:\n" << run.output;

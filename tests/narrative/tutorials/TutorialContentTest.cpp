@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "framework/DeferredBehaviour.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "narrative/tutorials/AbstractTutorial.h"
+#include "narrative/tutorials/LevelTutorials.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
 #include "platform/assets/Asset.h"
 #include "platform/data/JsonValue.h"
@@ -134,6 +136,47 @@ TEST_F(TutorialContentTest, AStepNamingAnObjectTheLevelLacksIsReportedWithItsPat
     const auto missing = Game::TutorialSceneTypes::MissingReferences(*level);
     EXPECT_EQ(missing, (std::vector<std::string>{"Level/Tutorials/BoxTutorial: Tutorial_Box.box",
                                                  "Level/Tutorials/FirstItemTutorial: Tutorial_Stuff.box"}));
+}
+
+TEST_F(TutorialContentTest, TheRenovationLessonsStandWhereTheStoryFirstMeetsTheirThings) {
+    // The first renovation level: packing its first trash box and breaking its old furniture, and the
+    // zoom; the pack step sits under the stage, whose completions bring the tickets dialog.
+    auto* second = Load("Level_2");
+    ASSERT_NE(second, nullptr);
+    auto packs = second->GetComponentsInChildren<Game::Tutorial_PackBox>(true);
+    ASSERT_EQ(packs.size(), 1u);
+    auto* box = packs.front()->box.Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetGameObject().Name(), "tbox_paper");
+    ASSERT_NE(box->contentContainer.Get(), nullptr);
+    EXPECT_FALSE(box->contentContainer->GetComponentsInChildren<Game::Stuff>(false).empty()) << "its items are the hints";
+    EXPECT_NE(packs.front()->GetGameObject().GetComponentInParent<Game::RenovationStage>(true), nullptr);
+    EXPECT_FALSE(second->GetComponentsInChildren<Game::RecycleFurniture>(true).empty()) << "old furniture to hint after the items";
+    EXPECT_EQ(second->GetComponentsInChildren<Game::Tutorial_Zoom>(true).size(), 1u);
+
+    // The first level with a piece to sell: its sofa.
+    auto* third = Load("Level_3");
+    ASSERT_NE(third, nullptr);
+    auto sells = third->GetComponentsInChildren<Game::Tutorial_SellFurniture>(true);
+    ASSERT_EQ(sells.size(), 1u);
+    ASSERT_NE(sells.front()->placeholder.Get(), nullptr);
+    EXPECT_TRUE(sells.front()->placeholder->NeedToSell);
+
+    // The first level whose HUD offers the skip booster on trash: the house's first room, below its stage.
+    const auto house = nlohmann::json::parse(TestSupport::ContentFile("assets/Scenes_1/house_2.json"));
+    std::vector<std::string> skipSteps;
+    std::function<void(const nlohmann::json&, const std::string&, bool)> walk = [&](const nlohmann::json& node, const std::string& room, bool inTutorials) {
+        bool stage = false;
+        for (const auto& component : node.value("Components", nlohmann::json::array())) {
+            if (component.value("Type", "") == "RenovationStage") stage = true;
+            if (component.value("Type", "") == "Tutorial_HouseSkipButton" && inTutorials) skipSteps.push_back(room);
+        }
+        const auto here = stage ? node.value("Name", "") : room;
+        for (const auto& child : node.value("Children", nlohmann::json::array()))
+            walk(child, here, inTutorials || node.value("Name", "") == "Tutorials");
+    };
+    for (const auto& root : house["Roots"]) walk(root, "", false);
+    EXPECT_EQ(skipSteps, std::vector<std::string>{"Kitchen_A"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "framework/DeferredBehaviour.h"
@@ -14,7 +15,11 @@
 #include "platform/assets/ContentLayout.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/WorkerPool.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/ComponentTypes.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneFields.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/FileSystem.h"
 #include "server/LocalServer.h"
@@ -22,6 +27,41 @@
 #include "support/TempDataFolder.h"
 
 namespace ShelvesTest {
+
+/// An inert stand-in for a scene component of a layer above this test's, with the fields the
+/// shipped documents give it.
+template <int Kind>
+struct HigherLayerStandIn : Platform::Component {
+    Platform::ObjectRef<Platform::GameObject> box, placeholder;
+    Platform::Vector3 handOffset, boxHandOffset, offset;
+    float delayPerTutorial = 0.0f;
+    bool ShownHand = false;
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HigherLayerStandIn>(*this); }
+};
+
+/// The in-level tutorial steps that the shipped levels carry belong to the narrative layer: a
+/// lower layer's test loads those documents with stand-ins for them (unless the real kinds are
+/// registered). The steps themselves are tested in tests/narrative/tutorials/.
+inline void RegisterTutorialStepStandIns() {
+    using Platform::ComponentTypes;
+    using Platform::ReadOnlyMembers;
+    if (!ComponentTypes::Find("Tutorial_PackBox"))
+        ComponentTypes::Register<HigherLayerStandIn<0>>("Tutorial_PackBox", [](ReadOnlyMembers<HigherLayerStandIn<0>>& m) {
+            m.Field("box", &HigherLayerStandIn<0>::box)
+                .Field("handOffset", &HigherLayerStandIn<0>::handOffset)
+                .Field("boxHandOffset", &HigherLayerStandIn<0>::boxHandOffset)
+                .Field("delayPerTutorial", &HigherLayerStandIn<0>::delayPerTutorial)
+                .Field("ShownHand", &HigherLayerStandIn<0>::ShownHand);
+        });
+    if (!ComponentTypes::Find("Tutorial_SellFurniture"))
+        ComponentTypes::Register<HigherLayerStandIn<1>>("Tutorial_SellFurniture", [](ReadOnlyMembers<HigherLayerStandIn<1>>& m) {
+            m.Field("placeholder", &HigherLayerStandIn<1>::placeholder).Field("offset", &HigherLayerStandIn<1>::offset);
+        });
+    if (!ComponentTypes::Find("Tutorial_Zoom")) ComponentTypes::Register<HigherLayerStandIn<2>>("Tutorial_Zoom");
+    if (!ComponentTypes::Find("Tutorial_HouseSkipButton")) ComponentTypes::Register<HigherLayerStandIn<3>>("Tutorial_HouseSkipButton");
+}
 
 class BuiltContentTest : public TestSupport::FrameLoopTest {
 protected:
@@ -41,6 +81,7 @@ protected:
     void SetUp() override {
         FrameLoopTest::SetUp();
         Game::GameplaySceneTypes::RegisterWithLowerLayers();
+        RegisterTutorialStepStandIns();
         const std::string built = BuiltContent();
         ASSERT_FALSE(built.empty()) << "the built content is missing";
         Platform::Assets::AssetSystem::ResetForTests();
