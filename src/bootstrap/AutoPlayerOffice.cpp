@@ -75,7 +75,8 @@ bool AutoPlayer::PlayOfficePin() {
     for (const auto& [id, ref] : screen->PinContainers()) {
         auto* pins = ref.Get();
         if (!pins || pins->ContainerType() != MapPinContainerType::Office || !pins->GetGameObject().ActiveInHierarchy()) continue;
-        auto* pin = dynamic_cast<OfficeRenovatedPin*>(pins->FindPin(pins->ActivePin()));
+        // The pin of the office's state (its renovation's progress, or the renovated office's).
+        auto* pin = pins->FindPin(pins->ActivePin());
         auto* button = pin ? pin->_button.Get() : nullptr;
         const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
         if (!rect || !button->GetGameObject().ActiveInHierarchy()) continue;
@@ -131,8 +132,6 @@ bool AutoPlayer::PlayOffice(HomeLevel& level) {
     if (tutorial == UserOfficeLevel::TutorialStep::Cleaning) return false;
     // Its dialogs are tapped through; the house panel's presses are the tutorial's own.
     if (tutorial != UserOfficeLevel::TutorialStep::None && tutorial != UserOfficeLevel::TutorialStep::Done) return true;
-    auto* tutorials = GameFlowLinks::Tutorials();
-    if (tutorials && tutorials->SomeTutorialIsVisible()) return true;
 
     if (!_walkSeen) {
         if (_walkAwaitedSince < 0) _walkAwaitedSince = _clock;
