@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t ChunkSize = 256 * 1024;
 // A stalled answer waits for the server to stop; this only bounds a forgotten one.
 constexpr std::chrono::minutes StallLimit{10};
+// How often a held answer looks whether it was released.
+constexpr std::chrono::milliseconds HoldPoll{10};
 
 const char* ContentType(const std::string& file) {
     return file.ends_with(".json") ? "application/json" : file.ends_with(".hash") ? "text/plain" : "application/octet-stream";
@@ -42,6 +44,40 @@ void ContentEndpoint::SetFault(const std::string& file, ContentFault fault) {
 void ContentEndpoint::ClearFaults() {
     std::lock_guard lock(_mutex);
     _faults.clear();
+}
+
+std::size_t ContentEndpoint::HeldRequests(const std::string& file) const {
+    std::lock_guard lock(_mutex);
+    const auto found = _held.find(file);
+    return found == _held.end() ? 0 : found->second;
+}
+
+void ContentEndpoint::ReleaseHeld(const std::string& file) {
+    std::lock_guard lock(_mutex);
+    if (auto found = _faults.find(file); found != _faults.end() && found->second.Mode == ContentFault::Kind::Hold) _faults.erase(found);
+}
+
+bool ContentEndpoint::IsHeld(const std::string& file) const {
+    std::lock_guard lock(_mutex);
+    auto found = _faults.find(file);
+    if (found == _faults.end()) found = _faults.find("");
+    return found != _faults.end() && found->second.Mode == ContentFault::Kind::Hold;
+}
+
+bool ContentEndpoint::WaitWhileHeld(const std::string& file) {
+    {
+        std::lock_guard lock(_mutex);
+        ++_held[file];
+    }
+    bool released = true;
+    while (IsHeld(file))
+        if (!_stop.WaitFor(HoldPoll)) {
+            released = false;
+            break;
+        }
+    std::lock_guard lock(_mutex);
+    if (--_held[file] == 0) _held.erase(file);
+    return released;
 }
 
 std::optional<std::filesystem::path> ContentEndpoint::FileOf(const std::string& path) const {
@@ -86,6 +122,10 @@ void ContentEndpoint::Register(httplib::Server& http) {
         auto fault = TakeFault(name);
         if (fault.Mode == ContentFault::Kind::Fail) return HttpAnswers::Error(response, 500, "internal server error");
         if (fault.Mode == ContentFault::Kind::NotFound) return HttpAnswers::Error(response, 404, "no such content");
+        if (fault.Mode == ContentFault::Kind::Hold) {
+            if (!WaitWhileHeld(name)) return HttpAnswers::Error(response, 503, "the server is stopping");
+            fault = {};
+        }
         std::error_code ec;
         const auto size = static_cast<std::size_t>(std::filesystem::file_size(*file, ec));
         auto stream = std::make_shared<std::ifstream>(*file, std::ios::binary);

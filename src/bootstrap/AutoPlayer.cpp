@@ -109,7 +109,8 @@ void AutoPlayer::Update() {
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) return Finish("played");
-            // A house being renovated is gone on with before the next mission.
+            // The office, once a run, then a house being renovated, before the next mission.
+            if (PlayOfficePin()) return;
             if (PlayHousePin()) return;
             // Between levels, once the first is played: a cell bought as a player would.
             if (_completed >= 1 && PlayCell()) return;
@@ -154,6 +155,10 @@ void AutoPlayer::Update() {
             if (ResultScreen::Current()) return PlayLevel(*game);
             if (!game->IsLevelRunning()) {
                 if (RenovationMapScreen::Current() && !game->IsLevelTransitionBusy()) {
+                    if (LeaveOffice()) {
+                        _step = Step::Map;
+                        return;
+                    }
                     // A completed house goes back to the map.
                     if (_housePinTouched) {
                         LeaveHouse();
@@ -630,6 +635,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     if (PlayInfoPopups()) return;
     if (PlayDialog()) return;
     if (PlayContestRoom(*level)) return;
+    if (home && PlayOffice(*home)) return;
     if (PlayTutorialHint(*level, level->HudRoomCamera())) return;
     if (home && PlayHouse(*home)) return;
     auto* hud = level->Hud();
@@ -721,7 +727,8 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     // A dirty window is tapped for the camera, then each tile still dirty is wiped in three strokes.
     for (auto* window : root.GetComponentsInChildren<DirtyWindow>()) {
         auto* collider = window->Collider();
-        if (window->IsCompleted() || !window->Enabled() || !collider) continue;
+        // A window whose touch is off (a tutorial holds it) waits; while it is cleaned its tiles take the touches.
+        if (window->IsCompleted() || !window->Enabled() || !collider || (!window->IsCleaning() && !collider->Enabled())) continue;
         const std::string name = PathBelow(root, window->GetGameObject());
         int& tries = _boxTaps[name];
         if (tries >= MostBoxTaps) continue;

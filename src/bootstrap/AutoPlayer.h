@@ -31,6 +31,7 @@ namespace Game {
 class Door;
 class GameManager;
 class HomeLevel;
+class HomeRenovationStage;
 class HomeRoom;
 class Level;
 class RenovationMapScreen;
@@ -350,6 +351,41 @@ private:
     ProfileStep _profileStep = ProfileStep::NotTried;
     int _profileFrames = 0;
     // --- end of the profile block ---
+
+    // --- the office (AutoPlayerOffice.cpp) ---
+    /// On a free map once a level is played, the office open to the player: its pin touched (the
+    /// map dragged until it is in view), once a run; true while it is at it.
+    bool PlayOfficePin();
+    /// In the office: its tutorial's hand followed where it points at a button or a room's pin
+    /// (the tutorial room's trash and old furniture are the ordinary play's: false then), then a
+    /// character watched until it walks, then the office's map button touched.
+    bool PlayOffice(HomeLevel& level);
+    /// The tutorial's tapping hand beside a control of the level canvas: the control touched.
+    bool PlayOfficeHand();
+    /// Back on the map from the office, or from a touch of its pin that did not open it; false
+    /// when the office was not what the player went to.
+    bool LeaveOffice();
+    enum class OfficeStep { NotTried, Opening, Inside, Leaving, Done };
+    OfficeStep _officeStep = OfficeStep::NotTried;
+    int _officeFrames = 0;
+    int _officePinMisses = 0;
+    int _officeLeaveTaps = 0;
+    /// The character seen walking and where it stood then; since when (the player's clock) a
+    /// walk is awaited; whether one was seen.
+    Platform::ObjectRef<Platform::Component> _walker;
+    Platform::Vector3 _walkerFrom;
+    double _walkAwaitedSince = -1;
+    bool _walkSeen = false;
+    // --- end of the office block ---
+
+    // --- the house's home and map buttons (AutoPlayerHouse.cpp) ---
+    /// Once a run, in the first house room opened after another room of the house is finished:
+    /// its home button back to the house, then the house's map button; the map's pin of the house
+    /// then shows its progress. Whether it touched.
+    bool PlayHouseHomeTrip(HomeRenovationStage& house, HomeRoom* room);
+    enum class HomeTrip { NotTried, Home, Map, Done };
+    HomeTrip _homeTrip = HomeTrip::NotTried;
+    // --- end of the home trip block ---
 };
 
 }  // namespace Game

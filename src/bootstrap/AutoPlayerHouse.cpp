@@ -3,6 +3,7 @@
 // down in the room, and once every room is done the finish-renovation button, the first outfit and
 // the complete-house button. Back on the map, its sale: the wait for a buyer closed, the buyer's
 // offer taken through the house's pin once it has come, and accepted.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,8 +11,10 @@
 
 #include "bootstrap/AutoPlayer.h"
 #include "game/GameFlowLinks.h"
+#include "game/level/Level.h"
 #include "game/level/LevelUI.h"
 #include "gameplay/renovation/hud/RoomEditControls.h"
+#include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
@@ -105,6 +108,12 @@ Platform::Button* ShownPinButton(const MapPinContainer& pins, std::int32_t pinTy
 
 std::string Text(const Platform::ObjectRef<Platform::Text>& text) { return text ? text->GetText() : std::string(); }
 
+/// The progress text of the container's renovating pin.
+std::string RenovatingPinText(MapPinContainer& pins) {
+    const auto* pin = dynamic_cast<const HouseRenovatingPin*>(pins.FindPin(static_cast<std::int32_t>(MapBuildingStateType::Renovating)));
+    return pin ? Text(pin->_value) : std::string("no progress shown");
+}
+
 /// What a touch at the pixel would reach first, or null.
 Platform::GameObject* TouchedAt(Platform::Vector2 at) {
     auto* events = Platform::EventSystem::Current();
@@ -166,6 +175,11 @@ bool AutoPlayer::PlayHousePin() {
         }
         const auto at = Platform::RectTransformUtility::PixelCenter(*rect);
         if (!at || pins->GetTransform().LocalScale().x < 0.99f) return true;
+        // Left by its home and map buttons: what its pin shows now.
+        if (_homeTrip == HomeTrip::Map) {
+            Say("the map shows the house " + id + " at " + RenovatingPinText(*pins) + " after its home and map buttons");
+            _homeTrip = HomeTrip::Done;
+        }
         if (DragMapToward(*at, id + "'s pin")) return true;
         if (!Touchable(button)) return true;
         if (DragMapFromCover(*button, *at, id + "'s pin")) return true;
@@ -316,6 +330,43 @@ bool AutoPlayer::DragMapFromCover(const Platform::Button& button, Platform::Vect
     return DragMapToward(edge, what);
 }
 
+bool AutoPlayer::PlayHouseHomeTrip(HomeRenovationStage& house, HomeRoom* room) {
+    if (_homeTrip != HomeTrip::NotTried && _homeTrip != HomeTrip::Home) return false;
+    auto* level = Level::Current();
+    auto* hud = level ? level->Hud() : nullptr;
+    auto* controls = hud ? dynamic_cast<HouseControls*>(hud->HomeControls()) : nullptr;
+    auto* tutorials = GameFlowLinks::Tutorials();
+    if (!controls || !level || level->IsUserOfficeLevel() || (tutorials && tutorials->SomeTutorialIsVisible())) return false;
+    if (_homeTrip == HomeTrip::NotTried) {
+        // A room under way after another room of the house is finished, so the map has news to show.
+        auto* stage = room ? room->RenovationStage() : nullptr;
+        if (!stage || !stage->IsActiveStage || room->IsRoomCompleted()) return false;
+        const auto& rooms = house.Rooms();
+        if (std::none_of(rooms.begin(), rooms.end(), [room](const auto& other) { return other && other.Get() != room && other->IsRoomCompleted(); }))
+            return false;
+        auto* home = controls->_homeButton.Get();
+        if (!Touchable(home)) return false;
+        Say("in the room " + room->GetGameObject().Name() + " of the house " + _houseId + ": touching its home button");
+        Tap(*home->GetComponent<Platform::RectTransform>());
+        _homeTrip = HomeTrip::Home;
+        _levelRest = RestAfterPinTap;
+        return true;
+    }
+    // Back in the house: its map button, once the view has come back.
+    if (room) {
+        Platform::Console::LogWarning("AutoPlayer: the home button left the room " + room->GetGameObject().Name() + " open; playing on");
+        _homeTrip = HomeTrip::Done;
+        return false;
+    }
+    auto* map = controls->_mapButton.Get();
+    if (!Touchable(map)) return true;
+    Say("back in the house " + _houseId + " at " + Text(controls->_houseProgressText) + ": touching its map button");
+    Tap(*map->GetComponent<Platform::RectTransform>());
+    _homeTrip = HomeTrip::Map;
+    _levelRest = RestAfterPinTap;
+    return true;
+}
+
 void AutoPlayer::LeaveHouse() {
     if (!_levelPlayed) {
         // Something over the pin took the touch: the pin is tried again, a few times.
@@ -385,6 +436,7 @@ bool AutoPlayer::PlayHouse(HomeLevel& level) {
         return true;
     };
     if (auto* room = house->EditRoom()) {
+        if (PlayHouseHomeTrip(*house, room)) return true;
         // The room is finished once its own work is done and its finish button shows.
         auto* controls = dynamic_cast<DecorationControls*>(hud->DecorationControls());
         auto* finish = controls ? controls->finishRoomButton.Get() : nullptr;
@@ -400,6 +452,7 @@ bool AutoPlayer::PlayHouse(HomeLevel& level) {
         auto* camera = level.HudRoomCamera();
         return camera && PlayHouseDecoration(room->GetGameObject(), *camera);
     }
+    if (PlayHouseHomeTrip(*house, nullptr)) return true;
     auto* controls = dynamic_cast<HouseControls*>(hud->HomeControls());
     if (controls) {
         // The chooser: the first outfit, then the complete button (which waits for a choice).

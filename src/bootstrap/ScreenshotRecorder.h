@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -39,6 +40,10 @@ public:
     const std::string& Folder() const { return _folder; }
     /// The files written so far, in order.
     const std::vector<std::string>& Written() const { return _written; }
+    /// A moment of the scripted player's ("office-walk"), taken at this frame's end.
+    void TakeNow(std::string what) {
+        if (!_failed) _pending.push_back(std::move(what));
+    }
 
 protected:
     void Awake() override;

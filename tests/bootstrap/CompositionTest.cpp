@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,11 @@
 #include "gameplay/renovation/cleaning/RemovableStain.h"
 #include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/RedecorWall.h"
+#include "gameplay/customisation/RenovationPlaceholder.h"
+#include "gameplay/customisation/RedecorModel.h"
+#include "decor/RedecorLibrary.h"
+#include "assets/BundlesLibrary.h"
+#include "game/LevelSettings.h"
 #include "gameplay/customisation/WallBrushTile.h"
 #include "decor/RedecorSelector.h"
 #include "decor/RedecorVariant.h"
@@ -1907,6 +1913,74 @@ TEST_F(CompositionTest, TheStoryUnlocksTheSecondHouseWhosePurchasePopupTheTutori
     EXPECT_TRUE(RunUntil([&] { return _console.Count("Narrative action second_house completed") > 0; }))
         << "the story goes on once the popup has closed";
     EXPECT_FALSE(tutorials->ShadeIsActive());
+}
+
+// A piece whose content bundle is still on its way when the level shows it: the slot keeps its
+// stand-in while the server holds the bundle, and the first of its five-second checks after the
+// bundle has come puts the piece in the stand-in's place.
+TEST_F(CompositionTest, AFurniturePieceWhoseBundleComesAfterTheLevelOpenedReplacesItsStandInOnceServed) {
+    constexpr const char* Bundle = "Redecor_2.bundle";
+    _server.Content().SetFault(Bundle, {Server::ContentFault::Kind::Hold});
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto& map = Game::RenovationMapScreen::Current()->GetGameObject().GetScene();
+    auto start = manager->StartLevelAsync(Game::LevelSettings("Level_3", nullptr), "test", &map);
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current() && Game::Level::Current()->CurrentStage(); }));
+    auto* sofa = Game::RedecorLibrary::Instance()->GetObject("sofa_04", false);
+    ASSERT_NE(sofa, nullptr);
+    ASSERT_FALSE(sofa->IsDownloaded()) << "a fresh device has none of the second furniture bundle";
+
+    // The bundle's download is under way, held by the server.
+    auto download = Game::BundlesLibrary::DownloadPacksAsync({Game::BundleID::Redecor_2}, {});
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (_server.Content().HeldRequests(Bundle) == 0 && std::chrono::steady_clock::now() < guard) {
+        ASSERT_TRUE(NativeSdk::Instance().WaitIdle());
+        Advance(100);
+    }
+    ASSERT_EQ(_server.Content().HeldRequests(Bundle), 1u) << "the bundle was never asked for";
+
+    // The room's sofa slot, out as its furniture phase brings it, takes the piece as its saved
+    // record gives it: the stand-in shows.
+    auto* slotObject = Game::Level::Current()->GetGameObject().Find("Stage/furniture_slots/pin_sofa");
+    auto* slot = slotObject ? slotObject->GetComponent<Game::RenovationPlaceholder>() : nullptr;
+    ASSERT_NE(slot, nullptr);
+    auto* standInObject = slotObject->Find("stand_in");
+    auto* standIn = standInObject ? standInObject->GetComponent<Platform::Renderer>() : nullptr;
+    auto* standInCollider = slotObject->GetComponent<Platform::Collider>();
+    ASSERT_TRUE(standIn && standInCollider);
+    slot->Activate();
+    ASSERT_TRUE(slotObject->ActiveInHierarchy());
+    slot->ApplyLibraryObject(sofa, false);
+    EXPECT_TRUE(slot->AppliedNonDownloadedObject());
+    EXPECT_EQ(slot->LoadedModel(), nullptr);
+    EXPECT_TRUE(standIn->Enabled());
+    EXPECT_TRUE(standInCollider->Enabled());
+    const auto checks = slot->DownloadChecksCount();
+    // Frames of 20 ms, within the frame loop's cap on a frame's game time.
+    for (int t = 0; t < 10'100; t += 20) Advance(20);
+    EXPECT_EQ(slot->DownloadChecksCount(), checks + 2) << "a check every five seconds";
+    EXPECT_EQ(slot->LoadedModel(), nullptr) << "still held";
+    EXPECT_TRUE(standIn->Enabled());
+
+    _server.Content().ReleaseHeld(Bundle);
+    for (int frame = 0; frame < 1000 && !download.IsCompleted(); ++frame) {
+        Platform::Http::HttpClient::WaitIdle();
+        Advance(20);
+    }
+    ASSERT_TRUE(download.IsCompletedSuccessfully());
+    EXPECT_EQ(_console.Count("Redecor_2 is downloaded."), 1u);
+    EXPECT_TRUE(sofa->IsDownloaded());
+    EXPECT_EQ(slot->LoadedModel(), nullptr) << "the slot waits for its next check";
+    for (int t = 0; t < 5'100 && !slot->LoadedModel(); t += 20) Advance(20);
+    auto* piece = slot->LoadedRedecorModel();
+    ASSERT_NE(piece, nullptr) << "the piece did not replace its stand-in";
+    EXPECT_EQ(piece->Guid(), "sofa_04");
+    EXPECT_FALSE(slot->AppliedNonDownloadedObject());
+    EXPECT_LE(slot->DownloadChecksCount(), 5);
+    EXPECT_FALSE(standIn->Enabled()) << "the stand-in is hidden";
+    EXPECT_FALSE(standInCollider->Enabled());
+    EXPECT_EQ(slot->AppliedLibraryObject(), sofa);
 }
 
 /// A finger on the screen's point of a world point, in frames of 20 ms of game time.

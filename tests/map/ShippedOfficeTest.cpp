@@ -206,6 +206,8 @@ TEST_F(ShippedOfficeTest, TwoMissionsDoneOpenTheTutorialWhoseRoomIsClearedAndThe
     level->_tutorialRoom->Pin()->Click();
     for (int i = 0; i < 6; ++i) Advance(100);
     ASSERT_EQ(house->EditRoom(), level->_tutorialRoom.Get());
+    EXPECT_EQ(level->SecondTutorialStep(), Game::UserOfficeLevel::TutorialStep::Cleaning)
+        << "the room's trash and old chair are still to clear";
     auto* stage = level->_tutorialRoom->RenovationStage();
     for (auto* trash : stage->GetLevelObjects<Game::TrashBox>()) trash->AutoComplete(Platform::KeyCode::None);
     for (int i = 0; i < 20; ++i) Advance(100);

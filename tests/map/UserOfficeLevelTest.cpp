@@ -257,7 +257,7 @@ TEST_F(UserOfficeLevelTest, TheSecondTutorialLeadsThroughTheRoomAndEndsOnTheMain
     EXPECT_EQ(_missions->syncs, 2) << "the focus syncs the missions";
 }
 
-TEST_F(UserOfficeLevelTest, ARoomClearedBeforeItsPinIsTappedGoesOnAtOnce) {
+TEST_F(UserOfficeLevelTest, ARoomClearedBeforeItsPinIsTappedGoesOnOnceItsStageRuns) {
     SetUpOffice(false);
     _neighbours->completedMissions = 3;
     Open();
@@ -268,6 +268,8 @@ TEST_F(UserOfficeLevelTest, ARoomClearedBeforeItsPinIsTappedGoesOnAtOnce) {
     for (auto* piece : trash) ASSERT_TRUE(piece->IsCompleted());
     EXPECT_EQ(level->SecondTutorialStep(), Step::RoomPin) << "completions before the pin's tap are not the tutorial's";
     room->Pin()->Click();
+    EXPECT_EQ(level->SecondTutorialStep(), Step::Cleaning) << "the room's stage runs a moment after the tap";
+    Wait(0.6);
     EXPECT_EQ(level->SecondTutorialStep(), Step::Finishing);
     Wait(1.6);
     EXPECT_EQ(_narrative->shown.back(), "after_trash");

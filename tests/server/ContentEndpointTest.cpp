@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "server/LocalServer.h"
 
@@ -142,6 +143,40 @@ TEST_F(ContentEndpointTest, AStalledAnswerSendsItsFirstBytesAndEndsWhenTheServer
     auto response = pending.get();
     EXPECT_FALSE(response) << "the answer was cut off";
     EXPECT_EQ(1000u, *received);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentEndpointTest, AHeldFileIsAnsweredWholeOnceReleasedAndWithA503WhenTheServerStops) {
+    _server.Content().SetFault("Music.bundle", {ContentFault::Kind::Hold});
+    auto held = std::async(std::launch::async, [&] { return Client().Get("/cdn/android/bundles/Music.bundle"); });
+    const auto until = std::chrono::steady_clock::now() + HangGuard;
+    while (_server.Content().HeldRequests("Music.bundle") == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(1u, _server.Content().HeldRequests("Music.bundle"));
+    EXPECT_EQ(200, Client().Get("/cdn/android/catalog.json")->status) << "other files are served meanwhile";
+    EXPECT_EQ(std::future_status::timeout, held.wait_for(50ms)) << "nothing is answered while it is held";
+    _server.Content().ReleaseHeld("Music.bundle");
+    ASSERT_EQ(std::future_status::ready, held.wait_for(HangGuard));
+    auto answer = held.get();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(200, answer->status);
+    EXPECT_EQ(_bundle, answer->body);
+    EXPECT_EQ(0u, _server.Content().HeldRequests("Music.bundle"));
+    EXPECT_EQ(200, Client().Get("/cdn/android/bundles/Music.bundle")->status) << "the hold is lifted";
+
+    _server.Content().SetFault("", {ContentFault::Kind::Hold});
+    auto stopped = std::async(std::launch::async, [&] { return Client().Get("/cdn/android/catalog.hash"); });
+    while (_server.Content().HeldRequests("catalog.hash") == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(1u, _server.Content().HeldRequests("catalog.hash"));
+    _server.Stop();
+    ASSERT_EQ(std::future_status::ready, stopped.wait_for(HangGuard));
+    auto refused = stopped.get();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(503, refused->status);
 }
 
 }  // namespace

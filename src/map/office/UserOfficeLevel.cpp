@@ -53,6 +53,11 @@ void PointAt(Platform::Transform* target) {
 
 }  // namespace
 
+void UserOfficeLevel::UpdateImmediate() {
+    HomeLevel::UpdateImmediate();
+    if (_step == TutorialStep::Cleaning) OnTutorialObjectCompleted();
+}
+
 void UserOfficeLevel::DeferredOnDestroy() {
     Tweens::Kill(this);
     _tutorialSubscriptions.clear();
@@ -141,13 +146,15 @@ void UserOfficeLevel::OnTutorialRoomPinClicked() {
     auto* stage = TutorialStage();
     if (!stage) return;
     _tutorialSubscriptions.push_back(stage->OnObjectCompleted().Subscribe([this] { OnTutorialObjectCompleted(); }));
-    // A room cleared before its pin was tapped goes on at once.
+    // A room cleared before its pin was tapped goes on once its stage runs (UpdateImmediate).
     OnTutorialObjectCompleted();
 }
 
 void UserOfficeLevel::OnTutorialObjectCompleted() {
     auto* stage = TutorialStage();
-    if (_step != TutorialStep::Cleaning || !stage || !stage->IsAllTrashAndFurnitureObjectsCompleted()) return;
+    // Until the room's stage runs (a moment after the pin's tap) its objects take no edits, and
+    // a room with none to do would count as cleared.
+    if (_step != TutorialStep::Cleaning || !stage || !stage->IsActiveStage || !stage->IsAllTrashAndFurnitureObjectsCompleted()) return;
     _step = TutorialStep::Finishing;
     if (auto* main = _mainCharacter.Get()) {
         main->MoveToCharacterPoint();

@@ -49,6 +49,8 @@ public:
     void RunMainCharacterFocus();
 
 protected:
+    /// While the tutorial room is cleaned: whether it is done (also when it was before its pin's tap).
+    void UpdateImmediate() override;
     void DeferredOnDestroy() override;
 
 private:

@@ -421,6 +421,34 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         }
     }
     ExpectTheRenovationLessons(run.output, houseRoad);
+    // Once the office is open to the player (two missions done) its map pin opens it; its tutorial's
+    // hands are followed, one of its characters walks, and its map button leads back to the map.
+    {
+        std::size_t from = run.output.find("Level completed: Level_2");
+        for (const char* line : {" is open to the player: touching its pin on the map", "AutoPlayer: in the office",
+                                 " walks the navigation mesh (", "AutoPlayer: leaving the office by its map button",
+                                 "AutoPlayer: back on the map from the office", "Map shown"}) {
+            const auto found = run.output.find(line, from);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order after the second level: " << line << "\n" << run.output;
+            from = found + 1;
+        }
+        EXPECT_EQ(run.output.find("AutoPlayer: the office closed before"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(", no walk seen"), std::string::npos) << run.output;
+    }
+    if (houseRoad) {
+        // In its second room the house is left by the room's home button and the house's map
+        // button; its pin on the map shows the progress made, and the house is entered again.
+        std::size_t from = run.output.find("Level start: house_2 (map_pin)");
+        for (const char* line : {"of the house house_2: touching its home button", "AutoPlayer: back in the house house_2 at ",
+                                 ": touching its map button", "AutoPlayer: back on the map from the house house_2",
+                                 "AutoPlayer: the map shows the house house_2 at ", "Level start: house_2 (map_pin)",
+                                 "Level completed: house_2"}) {
+            const auto found = run.output.find(line, from);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order in the house: " << line << "\n" << run.output;
+            from = found + 1;
+        }
+        EXPECT_EQ(run.output.find("AutoPlayer: the map shows the house house_2 at 0%"), std::string::npos) << "a room was finished";
+    }
     // The profile opened by the map's profile button and closed by its own.
     for (const char* line : {"AutoPlayer: touching the map's profile button", "AutoPlayer: the profile screen shows",
                              "AutoPlayer: the profile screen closed"})
