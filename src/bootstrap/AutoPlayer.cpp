@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/Utils.h"
+#include "framework/host/WenAppSplash.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
@@ -232,6 +233,21 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
     if (!screen->Interactable() || Platform::Tweening::Tweens::IsTweening(screen) || !view ||
         Platform::Tweening::Tweens::IsTweening(view))
         return true;
+    // The cards are read once the start-up or transition splash has gone from over them.
+    const auto* hud = GameHudManager::Instance();
+    const bool splash = Platform::SceneManager::FindFirstObjectByType<Wendax::WenAppSplash>() || (hud && hud->TransitionSplashVisible());
+    if (!splash) {
+        _saveSelectionSplashSince = -1;
+    } else {
+        if (_saveSelectionSplashSince < 0) _saveSelectionSplashSince = _clock;
+        if (_clock - _saveSelectionSplashSince < MostSplashWaitSeconds) {
+            WaitFor("the splash over the save selection");
+            return true;
+        }
+        if (!std::exchange(_saveSelectionSplashWarned, true))
+            Platform::Console::LogWarning("AutoPlayer: a splash has stayed over the save selection screen for " +
+                                          std::to_string(static_cast<int>(MostSplashWaitSeconds)) + " s; touching it through");
+    }
     // The cloud save's card: the later one when it is the more advanced, else the earlier card and
     // the warning's confirmation.
     const bool cloudLater = screen->LaterSave() && screen->LaterSave()->IsCloud;

@@ -248,6 +248,11 @@ private:
     Platform::ObjectRef<Platform::Component> _saveSelectionView;
     int _saveSelectionTaps = 0;
     static constexpr int MostSaveSelectionTaps = 3;
+    /// The player's clock when the save selection was first seen under a splash; a splash that
+    /// stays longer than MostSplashWaitSeconds over it is touched through.
+    double _saveSelectionSplashSince = -1;
+    static constexpr double MostSplashWaitSeconds = 10.0;
+    bool _saveSelectionSplashWarned = false;
     static constexpr std::int32_t SettledFramesAfterSelection = 30;
     std::int32_t _settledFrames = 0;
     /// The cell purchase: not tried, under way, done (or given up).

@@ -135,7 +135,7 @@ TEST_F(PromoEndpointTest, AFixtureThatDoesNotFitStopsTheStartNamingTheFile) {
         }
     }
     std::filesystem::remove(_folder.Path() / "promo" / "promo.json");
-    auto& server = Start();
+    Start();
     auto answer = Client().Post("/promo/v1", "", "application/json");
     EXPECT_EQ(answer->body, R"({"lines":[]})") << "no fixture, no lines";
 }
