@@ -109,8 +109,9 @@ void GameEventsController::LoadViewContent(const std::string& eventId, const Gam
         }
         if (alive.expired() || self->_disposed) co_return;
         if (!content) {
-            // Kept marked as downloading: the event stays inactive this run, like a failed load.
-            Console::LogError("Event UI Content download failed: the event '" + id + "' names no view content.");
+            // Kept marked as downloading: the event stays inactive this run, like a failed load. An
+            // event configured without views is the content's choice, not a fault of the download.
+            Console::LogWarning("Event UI Content: the event '" + id + "' names no view content; it stays without its views this run.");
             co_return;
         }
         self->_eventViewContents[id].downloadedContent = content;

@@ -2068,15 +2068,27 @@ TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesTh
     ASSERT_NE(camera, nullptr);
     ASSERT_TRUE(RunUntil([&] { return level->IsUserInputEnable(); }));
 
-    // The wardrobe: a tap on what is left of it, one step at a time.
+    // A dialog the level's lessons open over it, tapped through when one is open or opens within
+    // `waitMs` of game time.
+    const auto dialogTappedThrough = [&](int waitMs) {
+        for (int t = 0; t < waitMs && !Game::NarrativeDialogsScreen::Current(); t += 100) Advance(100);
+        return Game::NarrativeDialogsScreen::Current() && TapThroughTheOpeningDialog().second > 0;
+    };
+
+    // The wardrobe: a tap on what is left of it, one step at a time; breaking it opens the
+    // recycling lesson's dialog, tapped through before the next tap.
+    int lessonDialogs = 0;
     for (const char* part : {"front_doors", "front_frame", "back_panel"}) {
         SCOPED_TRACE(part);
+        if (dialogTappedThrough(0)) ++lessonDialogs;
         const int before = wardrobe->CompletedStepsCount();
         const auto* collider = wardrobeObject->Find(part)->GetComponent<Platform::Collider>();
         ASSERT_TRUE(collider && collider->Enabled());
         TapWorld(*camera, collider->Bounds().center, 1500);
         EXPECT_EQ(wardrobe->CompletedStepsCount(), before + 1);
     }
+    if (dialogTappedThrough(3000)) ++lessonDialogs;
+    EXPECT_EQ(lessonDialogs, 1) << "the old furniture's lesson speaks once";
     EXPECT_TRUE(wardrobe->IsCompleted());
 
     // Every item into its box, then a tap on the taped box.
@@ -2132,6 +2144,8 @@ TEST_F(SecondLevelTest, Level2IsPlayedFromTheMapByTouchesWardrobeTrashAndBoxesTh
             TapWorld(*camera, chair->Steps()[static_cast<std::size_t>(chair->CurrentStep())]->Bounds().center, 600);
         EXPECT_TRUE(chair->IsCompleted());
     }
+    // With the trash and the old furniture gone the lesson's tickets dialog may follow.
+    dialogTappedThrough(3000);
 
     // The walls: the pin, a paint or wallpaper of the variant panel, the box that drops in tapped,
     // then each tile rubbed (paint) or tapped (wallpaper, a column at a time) at its middle.
