@@ -16,6 +16,7 @@
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "bench/support/SynchronisedClock.h"
 #include "map/HouseOffersController.h"
 #include "map/MapObjectsController.h"
 #include "map/ProductsUnlockHandler.h"
@@ -33,7 +34,6 @@
 #include "platform/ui/Camera.h"
 #include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
-#include "services/time/DateTimeServiceEvents.h"
 #include "state/HouseOffersData.h"
 #include "state/HouseOffersSettings.h"
 #include "state/MapSettings.h"
@@ -44,18 +44,7 @@ namespace {
 
 using namespace Game;
 
-/// The device clock of the manual time, always synchronised.
-class SynchronisedClock final : public Wendax::Timing::DateTimeServiceEvents {
-public:
-    bool IsEnabled() const override { return true; }
-    bool IsReady() const override { return true; }
-    bool IsSynchronized() const override { return true; }
-    Platform::DateTime UtcNow() const override { return Platform::DateTime::UtcNow(); }
-    Platform::Task<void> SynchronizeAsync(Platform::CancellationToken) override { co_return; }
-    Platform::Task<std::optional<Platform::DateTime>> GetVerifiedDateTimeAsync(bool, Platform::CancellationToken) override {
-        co_return UtcNow();
-    }
-};
+using BenchSupport::SynchronisedClock;
 
 /// A host whose container holds the clock (the map model reads nothing else of it), and the
 /// map's record and settings blocks.

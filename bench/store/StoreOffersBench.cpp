@@ -8,9 +8,9 @@
 #include "app/AppHost.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "bench/support/SynchronisedClock.h"
 #include "platform/core/Console.h"
 #include "platform/runtime/FrameLoop.h"
-#include "services/time/DateTimeServiceEvents.h"
 #include "state/GameSaveData.h"
 #include "state/IAPSettings.h"
 #include "store/StoreOffersHandler.h"
@@ -21,18 +21,7 @@ using namespace Game;
 
 constexpr int Products = 200;
 
-/// The device clock of the manual time, always synchronised.
-class SynchronisedClock final : public Wendax::Timing::DateTimeServiceEvents {
-public:
-    bool IsEnabled() const override { return true; }
-    bool IsReady() const override { return true; }
-    bool IsSynchronized() const override { return true; }
-    Platform::DateTime UtcNow() const override { return Platform::DateTime::UtcNow(); }
-    Platform::Task<void> SynchronizeAsync(Platform::CancellationToken) override { co_return; }
-    Platform::Task<std::optional<Platform::DateTime>> GetVerifiedDateTimeAsync(bool, Platform::CancellationToken) override {
-        co_return UtcNow();
-    }
-};
+using BenchSupport::SynchronisedClock;
 
 void SyncOver200TimedProducts(benchmark::State& state) {
     Platform::Console::SetPrinting(false);

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "bootstrap/SplashShown.h"
 #include "economy/Utils.h"
-#include "framework/host/WenAppSplash.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "game/ILevelScene.h"
@@ -234,9 +234,7 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
         Platform::Tweening::Tweens::IsTweening(view))
         return true;
     // The cards are read once the start-up or transition splash has gone from over them.
-    const auto* hud = GameHudManager::Instance();
-    const bool splash = Platform::SceneManager::FindFirstObjectByType<Wendax::WenAppSplash>() || (hud && hud->TransitionSplashVisible());
-    if (!splash) {
+    if (!SplashShown()) {
         _saveSelectionSplashSince = -1;
     } else {
         if (_saveSelectionSplashSince < 0) _saveSelectionSplashSince = _clock;

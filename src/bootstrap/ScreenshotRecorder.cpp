@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/host/WenAppSplash.h"
+#include "bootstrap/SplashShown.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
@@ -91,13 +91,6 @@ std::uint64_t DrawnPose() {
         return false;
     });
     return hash.Value();
-}
-
-/// The start-up splash, or the transition splash of a scene change, covers the screen.
-bool SplashShown() {
-    if (Platform::SceneManager::FindFirstObjectByType<Wendax::WenAppSplash>()) return true;
-    const auto* hud = GameHudManager::Instance();
-    return hud && hud->TransitionSplashVisible();
 }
 
 }  // namespace
