@@ -253,7 +253,9 @@ void RoomCamera::ZoomCameraUpdate(Vector2 fingerA, Vector2 fingerB) {
     // Fingers on one spot (the mouse-and-key stand-in puts both at the pointer) give no ratio.
     if (distance > 1e-3f && _startZoomFingersDistance > 1e-3f) {
         const float size = _startZoomFingersDistance / distance * _startZoomOrtoSize;
+        const float before = OrthographicSize();
         SetOrtographicSize(std::clamp(size, _minOrtoSize * 0.9f, _maxOrtoSize * 1.1f));
+        _playerZoomChange += OrthographicSize() - before;
     }
     const Vector2 da = fingerA - _lastFingerAPos, db = fingerB - _lastFingerBPos;
     if (Vector2::Dot(da, db) >= 0.0f) {
@@ -269,10 +271,12 @@ void RoomCamera::ZoomCameraUpdate(Vector2 fingerA, Vector2 fingerB) {
 
 void RoomCamera::ToggleMaxMinScale(Vector3 screenPos) {
     if (!Animatable()) return;
-    if (std::fabs(OrthographicSize() - _maxOrtoSize) > 1.0f) {
-        ZoomToFitRoomBounds(0.25f, 1.0f);
+    const float before = OrthographicSize();
+    if (std::fabs(before - _maxOrtoSize) > 1.0f) {
+        _playerZoomChange += ZoomToFitRoomBounds(0.25f, 1.0f) - before;
         return;
     }
+    _playerZoomChange += _minOrtoSize - before;
     ExtraVisibleArea = ExtraVisibleAreaWhileZoomInProgress;
     const Vector3 tapped = RealCamera()->ScreenToWorldPoint({screenPos.x, screenPos.y, 0.0f});
     ZoomWithAnimation(_minOrtoSize, 0.25f, Ease::OutQuad);

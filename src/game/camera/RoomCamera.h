@@ -71,6 +71,9 @@ public:
     Platform::Vector2 TotalOffset() const { return _totalOffset; }
     Platform::Vector2 ScrollOffsetSpeed() const { return _scrollOffsetSpeed; }
     bool CameraClampEnabled() const { return _enableCameraClamp; }
+    /// The net change of size the player's own zooms (pinches, double taps) have made; the
+    /// camera's animated moves and fits leave it alone.
+    float PlayerZoomChange() const { return _playerZoomChange; }
     float InvalidStuffOutlineWidth() const { return OrthographicSize() / 10.0f * 6.0f; }
     float EmojiScale() const { return OrthographicSize() / 10.0f; }
     /// Per axis how far a viewport point lies outside the frame inset by `margin`.
@@ -155,6 +158,7 @@ private:
     Platform::ObjectRef<Platform::GameObject> _followTransfrom;
     Platform::Vector3 _followTransfromOffset;
     float _startZoomOrtoSize = 0.0f;
+    float _playerZoomChange = 0.0f;
     float _startZoomFingersDistance = 0.0f;
     Platform::Vector2 _lastFingerAPos, _lastFingerBPos;
     Platform::Vector2 _scrollOffsetSpeed;

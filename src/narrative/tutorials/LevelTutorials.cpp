@@ -482,35 +482,37 @@ bool Tutorial_HouseSkipButton::IsTimeToShow() {
 
 // --- the zoom steps ---
 
-float ZoomTutorialBase::CameraSize() {
+float ZoomTutorialBase::PlayerZoom() {
     auto* level = RunningLevel();
     auto* camera = level ? level->GetRoomCamera() : nullptr;
-    return camera ? camera->OrthographicSize() : 0.0f;
+    return camera ? camera->PlayerZoomChange() : 0.0f;
+}
+
+bool ZoomTutorialBase::ZoomedSinceFirstSeen() {
+    const float zoom = PlayerZoom();
+    if (!_zoomRemembered) {
+        _rememberedZoom = zoom;
+        _zoomRemembered = true;
+        return false;
+    }
+    return std::abs(zoom - _rememberedZoom) > ZoomChange;
 }
 
 void ZoomTutorialBase::Show() {
-    if (!_sizeRemembered) {
-        _rememberedSize = CameraSize();
-        _sizeRemembered = true;
-    }
+    ZoomedSinceFirstSeen();
     if (auto* overlay = Overlay(); overlay && overlay->Zoom()) overlay->Zoom()->Show();
 }
 
 void ZoomTutorialBase::UpdateVisibleTutorial() {
-    if (std::abs(CameraSize() - _rememberedSize) <= ZoomChange) return;
+    if (!ZoomedSinceFirstSeen()) return;
     ClearFlag(&TutorialsData::ShowZoomTutorial);
     if (auto* overlay = Overlay(); overlay && overlay->Zoom()) overlay->Zoom()->Hide();
     GetGameObject().SetActive(false);
 }
 
 bool Tutorial_Zoom::IsTimeToShow() {
-    const float size = CameraSize();
-    if (!_sizeRemembered) {
-        _rememberedSize = size;
-        _sizeRemembered = true;
-    } else if (std::abs(size - _rememberedSize) > ZoomChange) {
-        ClearFlag(&TutorialsData::ShowZoomTutorial);
-    }
+    // A player who zoomed alone before the lesson came has learnt it.
+    if (ZoomedSinceFirstSeen()) ClearFlag(&TutorialsData::ShowZoomTutorial);
     auto* stage = StageFor(*this, false);
     return stage && PackedTrash(*stage) > 1 && FlagSet(&TutorialsData::ShowZoomTutorial);
 }

@@ -214,7 +214,9 @@ protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Tutorial_HouseSkipButton>(*this); }
 };
 
-/// What the two zoom steps share: the size seen first and the end on a change above 1.
+/// What the two zoom steps share: the zoom seen first and the end on a change above 1. Only the
+/// player's own zooms count: the room camera's moves to a box, a wall or the whole room would
+/// otherwise end the lesson (or clear it before it starts) with nothing learnt.
 class ZoomTutorialBase : public AbstractTutorial {
 public:
     void Show() override;
@@ -223,9 +225,13 @@ public:
 
 protected:
     using AbstractTutorial::AbstractTutorial;
-    static float CameraSize();
-    float _rememberedSize = 0.0f;
-    bool _sizeRemembered = false;
+    /// The net size change of the player's zooms on the level's room camera (0 without one).
+    static float PlayerZoom();
+    /// Remembers the zoom at the first call; later, whether the player has zoomed by more than 1
+    /// since.
+    bool ZoomedSinceFirstSeen();
+    float _rememberedZoom = 0.0f;
+    bool _zoomRemembered = false;
 };
 
 class Tutorial_Zoom final : public ZoomTutorialBase {

@@ -44,6 +44,14 @@ namespace {
 using namespace Game;
 using Platform::GameObject;
 
+/// Two fingers spreading or closing on the room camera, as the player pinches, until its size is
+/// `size`.
+void PinchTo(RoomCamera& camera, float size) {
+    const float spread = 50.0f * camera.OrthographicSize() / size;
+    camera.ZoomCameraStart({500, 900}, {600, 900});
+    camera.ZoomCameraUpdate({550 - spread, 900}, {550 + spread, 900});
+}
+
 class CompletionFlow final : public ILevelGameFlow {
 public:
     const LevelSettings* CurrentLevel() const override { return nullptr; }
@@ -161,15 +169,17 @@ TEST_F(LevelTutorialsTest, WithoutTheOverlayTheDriverWaits) {
     EXPECT_GE(step.startedAt, 1.5);
 }
 
-TEST_F(LevelTutorialsTest, TheHouseZoomLessonEndsOnAZoomOfMoreThanOneOnly) {
+TEST_F(LevelTutorialsTest, TheHouseZoomLessonEndsOnAZoomOfThePlayerOfMoreThanOneOnly) {
     struct Case {
         float size;
-        bool ends;
+        bool pinched, ends;
     };
-    for (const Case& c : {Case{6.0f, false}, Case{4.0f, false}, Case{6.01f, true}}) {
+    // From size 7: the player's pinches, and the camera's own move to a box or the whole room.
+    for (const Case& c : {Case{8.0f, true, false}, Case{6.0f, true, false}, Case{8.01f, true, true}, Case{5.9f, true, true},
+                          Case{12.0f, false, false}}) {
         SCOPED_TRACE(c.size);
         Flags().ShowZoomTutorial = true;
-        _camera->SetOrthographicSize(5.0f);
+        _camera->SetOrthographicSize(7.0f);
         auto& stage = _levelRoot->CreateChild("Stage").AddComponent<RenovationStage>();
         stage.IsActiveStage = true;
         auto& step = stage.GetGameObject().CreateChild("Tutorials").AddComponent<Tutorial_HouseZoom>();
@@ -177,7 +187,10 @@ TEST_F(LevelTutorialsTest, TheHouseZoomLessonEndsOnAZoomOfMoreThanOneOnly) {
         LevelTimeWhen([&] { return step.AlreadyShown(); }, start + 2.0);
         ASSERT_TRUE(step.AlreadyShown());
         EXPECT_TRUE(_overlay.Zoom->IsVisible());
-        _camera->SetOrthographicSize(c.size);
+        auto& camera = *_level->GetRoomCamera();
+        if (c.pinched) PinchTo(camera, c.size);
+        else camera.SetOrtographicSize(c.size);
+        EXPECT_NEAR(_camera->OrthographicSize(), c.size, 1e-3f);
         for (int i = 0; i < 3; ++i) Step();
         EXPECT_EQ(!step.GetGameObject().ActiveSelf(), c.ends);
         EXPECT_EQ(!Flags().ShowZoomTutorial, c.ends);
@@ -640,6 +653,11 @@ TEST_F(StageTutorialsTest, TheZoomLessonStartsAtTheSecondPackedItemAndTheSkipBut
     };
     const auto seen = [&] { return Seen{zoom.AlreadyShown(), skip.AlreadyShown()}; };
     EXPECT_FALSE(seen().zoom || seen().skip) << "nothing packed yet";
+    // The camera's own moves (to the box being packed, back to the whole room) teach nothing.
+    auto& camera = *_level->GetRoomCamera();
+    camera.SetOrtographicSize(9.0f);
+    Run(0.1);
+    camera.SetOrtographicSize(5.0f);
     PackNext();
     Run(0.1);
     EXPECT_FALSE(seen().zoom || seen().skip) << "one item packed";
@@ -653,7 +671,11 @@ TEST_F(StageTutorialsTest, TheZoomLessonStartsAtTheSecondPackedItemAndTheSkipBut
     EXPECT_FALSE(seen().skip) << "three packed, the zoom lesson still open";
 
     // A zoom of more than one unit ends the lesson; the skip button's step starts with three packed.
-    _camera->SetOrthographicSize(6.5f);
+    camera.SetOrtographicSize(7.0f);
+    Run(0.1);
+    EXPECT_TRUE(Flags().ShowZoomTutorial) << "the camera moved, the player did not zoom";
+    EXPECT_TRUE(_overlay.Zoom->IsVisible());
+    PinchTo(camera, 8.5f);
     Run(0.1);
     EXPECT_FALSE(Flags().ShowZoomTutorial);
     EXPECT_FALSE(_overlay.Zoom->IsVisible());
