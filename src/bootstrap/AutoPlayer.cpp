@@ -231,8 +231,10 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
     if (_touches && !_touches->Finished()) return true;
     auto* view = screen->CurrentView();
     if (!screen->Interactable() || Platform::Tweening::Tweens::IsTweening(screen) || !view ||
-        Platform::Tweening::Tweens::IsTweening(view))
+        Platform::Tweening::Tweens::IsTweening(view)) {
+        _saveSelectionReadySince = -1;
         return true;
+    }
     // The cards are read once the start-up or transition splash has gone from over them.
     if (!SplashShown()) {
         _saveSelectionSplashSince = -1;
@@ -245,6 +247,13 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
         if (!std::exchange(_saveSelectionSplashWarned, true))
             Platform::Console::LogWarning("AutoPlayer: a splash has stayed over the save selection screen for " +
                                           std::to_string(static_cast<int>(MostSplashWaitSeconds)) + " s; touching it through");
+    }
+    // The cards (or the warning) are read before a touch, as a person would: the screen is then
+    // also at rest for its picture.
+    if (_saveSelectionReadySince < 0) _saveSelectionReadySince = _clock;
+    if (_clock - _saveSelectionReadySince < SaveSelectionReadSeconds) {
+        WaitFor("reading the save selection");
+        return true;
     }
     // The cloud save's card: the later one when it is the more advanced, else the earlier card and
     // the warning's confirmation.
@@ -268,6 +277,7 @@ bool AutoPlayer::PlaySaveSelection(GameManager& game) {
                                       std::to_string(MostSaveSelectionTaps) +
                                       " touches of its accept button: declining it, the save on the device kept");
     ++_saveSelectionTaps;
+    _saveSelectionReadySince = -1;
     Say(std::string("the save selection screen is open: touching ") + (giveUp    ? "the warning's decline button"
                                                                        : warning ? "the warning's accept button"
                                                                                  : "the cloud save's card"));

@@ -1,6 +1,7 @@
 #include "screens/CloudSaveContent.h"
 
 #include <memory>
+#include <tuple>
 
 #include "platform/core/Console.h"
 #include "platform/render/Sprite.h"
@@ -74,15 +75,25 @@ SavePreview& Card(const Elements& parts, const std::string& path, float x, Wenda
     preview._iconSaveType = &child("Icon").AddComponent<Platform::Image>();
     preview._localSaveIcon = Icon("ui/save_local");
     preview._cloudSaveIcon = Icon("ui/save_cloud");
-    preview._levelText = &PlainText(child("Level"), {0, 90}, {360, 90});
-    preview._moneyText = &PlainText(child("Money"), {0, -10}, {360, 70});
-    preview._gemsText = &PlainText(child("Gems"), {0, -90}, {360, 70});
+    // What each figure is: the level under its caption, the bucks and the gems after their icons.
+    Place(child("LevelCaption"), {0, 135}, {360, 50});
+    LocalizedText(child("LevelCaption"), "cloud_save_level_caption_key");
+    preview._levelText = &PlainText(child("Level"), {0, 65}, {360, 80});
+    for (const auto& [name, sprite, y] : {std::tuple{"MoneyIcon", "bucks_small_0", -10.0f}, std::tuple{"GemsIcon", "gems_small_0", -90.0f}}) {
+        Place(child(name), {-120, y}, {64, 64});
+        auto& icon = child(name).AddComponent<Platform::Image>();
+        icon.SetSprite(SpriteNamed(sprite));
+        icon.SetPreserveAspect(true);
+        icon.SetRaycastTarget(false);
+    }
+    preview._moneyText = &PlainText(child("Money"), {40, -10}, {240, 70});
+    preview._gemsText = &PlainText(child("Gems"), {40, -90}, {240, 70});
     preview._dateText = &PlainText(child("Date"), {0, -200}, {360, 60});
     preview._timeText = &PlainText(child("Time"), {0, -270}, {360, 60});
     return preview;
 }
 
-const std::vector<std::string> CardElements = {"IconSpot", "Icon", "Level", "Money", "Gems", "Date", "Time"};
+const std::vector<std::string> CardElements = {"IconSpot", "Icon", "LevelCaption", "Level", "MoneyIcon", "Money", "GemsIcon", "Gems", "Date", "Time"};
 
 }  // namespace
 
