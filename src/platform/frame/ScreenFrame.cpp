@@ -122,11 +122,17 @@ void PaintTexels(const Surface& surface, const PixelArea& area, const Texture2D&
     const auto& texels = texture.Pixels();
     if (texels.size() != static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height())) return;
     const bool white = colour == Color32{255, 255, 255, 255};
-    ForEachPixel(surface, area, [&](Color32& pixel, int x, int y) {
-        const Color32 texel = texels[static_cast<std::size_t>(rows[static_cast<std::size_t>(y - area.y0)]) * static_cast<std::size_t>(texture.Width()) +
-                                     static_cast<std::size_t>(columns[static_cast<std::size_t>(x - area.x0)])];
-        Blend(pixel, white ? texel : Tint(colour, texel));
-    });
+    const auto width = static_cast<std::size_t>(texture.Width());
+    const int* column = columns.data();
+    const auto count = static_cast<std::size_t>(std::max(area.x1 - area.x0, 0));
+    for (int y = area.y0; y < area.y1; ++y) {
+        Color32* const row = surface.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.width) + static_cast<std::size_t>(area.x0);
+        const Color32* const source = texels.data() + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - area.y0)]) * width;
+        if (white)
+            for (std::size_t x = 0; x < count; ++x) Blend(row[x], source[column[x]]);
+        else
+            for (std::size_t x = 0; x < count; ++x) Blend(row[x], Tint(colour, source[column[x]]));
+    }
 }
 
 /// The picture an image shows: its sprite's texture, else the built picture of its name.

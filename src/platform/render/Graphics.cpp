@@ -31,68 +31,156 @@ struct ViewVertex {
     float u, v;
 };
 
+/// A vertex on the target: pixel position, depth and the attributes over w for perspective.
+struct ScreenVertex {
+    float x, y, z, invW, uOverW, vOverW;
+};
+
+// The two loops every covered pixel goes through are built for the wider vector unit too, where
+// the processor has it (chosen once at start-up); the same operations in the same order, so the
+// pixels are the same either way.
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define GAME_SPAN_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define GAME_SPAN_LOOP
+#endif
+
+/// The barycentric weights of a and b at the pixels [from, from + count) of row centre `py`.
+GAME_SPAN_LOOP void SpanWeights(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, float py, float inverseArea, int from,
+                                std::size_t count, float* __restrict weightsA, float* __restrict weightsB) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const float px = static_cast<float>(from + static_cast<int>(i)) + 0.5f;
+        weightsA[i] = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
+        weightsB[i] = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
+    }
+}
+
+/// One span of an untextured triangle without a branch a pixel, so that it vectorises: each
+/// pixel keeps its depth and colour unless it is inside, within the clip range and nearer, the
+/// same tests, in the same order, as a textured span makes.
+GAME_SPAN_LOOP void FlatSpan(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const float* __restrict weightsA,
+                             const float* __restrict weightsB, float* __restrict depthRow, unsigned char* __restrict pixels, std::size_t count,
+                             bool orthographic, float nearZ, float farZ, std::uint32_t flat) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const float wa = weightsA[i], wb = weightsB[i];
+        const float wc = 1.0f - wa - wb;
+        const float invW = wa * a.invW + wb * b.invW + wc * c.invW;
+        const float z = orthographic ? wa * a.z + wb * b.z + wc * c.z : 1.0f / invW;
+        const float depth = depthRow[i];
+        const bool drawn = !(wa < 0.0f) & !(wb < 0.0f) & !(wc < 0.0f) & !(z < nearZ) & !(z > farZ) & !(z >= depth);
+        depthRow[i] = drawn ? z : depth;
+        std::uint32_t pixel;
+        std::memcpy(&pixel, pixels + i * sizeof pixel, sizeof pixel);
+        pixel = drawn ? flat : pixel;
+        std::memcpy(pixels + i * sizeof pixel, &pixel, sizeof pixel);
+    }
+}
+
+/// How an untextured or textured triangle is shaded: the material's colour, and its main texture
+/// with each channel of the colour applied to each texel value, as Shade computes it.
+struct DrawState {
+    Color32 flat;
+    const Texture2D* texture = nullptr;
+    const Color32* texels = nullptr;
+    int textureWidth = 1, textureHeight = 1;
+    std::array<std::array<std::uint8_t, 256>, 4> tinted{};
+};
+
+/// A triangle on the target with the state it is drawn in and the rows it covers.
+struct ScreenTriangle {
+    ScreenVertex a, b, c;
+    std::uint32_t state;
+    int y0, y1;
+};
+
 /// What a view's drawing works in, kept by the renderer from one view to the next so that a frame
 /// allocates nothing once they have grown.
 struct RasterBuffers {
     std::vector<float> depth;
     std::vector<float> weightsA, weightsB;
     std::vector<ViewVertex> viewVertices;
+    std::vector<DrawState> states;
+    std::vector<ScreenTriangle> triangles;
 };
 
-/// The target's colour and depth buffers while one view draws. Each row of a triangle is walked
-/// only over the span its edges can cover (found in double precision with a margin wider than the
-/// float rounding of the per-pixel test), and every pixel of the span is decided by the same float
-/// test as a whole-box walk would, so the pixels are the same.
+/// The target's colour and depth buffers while one view draws. The triangles are gathered first,
+/// then drawn band of rows by band of rows, each band cleared and drawn whole while its colour
+/// and depth stay in the processor's cache; within a band every triangle is drawn in the order it
+/// came, so each pixel sees the same tests in the same order as a drawing of the whole frame at
+/// once. Each row of a triangle is walked only over the span its edges can cover (found in double
+/// precision with a margin wider than the float rounding of the per-pixel test), and every pixel
+/// of the span is decided by the same float test as a whole-box walk would, so the pixels are the
+/// same.
 class Raster {
 public:
+    /// Rows drawn together: the band's colour and depth (8 bytes a pixel) stay in cache.
+    static constexpr int BandRows = 32;
+
     /// `buffers`: the depth buffer and the scratch of the drawing, kept by the caller.
     Raster(const CameraView& view, RenderTexture& target, RasterBuffers& buffers)
-        : _view(view), _width(target.Width()), _height(target.Height()), _depth(buffers.depth), _weightsA(buffers.weightsA),
-          _weightsB(buffers.weightsB), _viewVertices(buffers.viewVertices) {
-        _depth.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), view.farClipPlane);
-        _weightsA.resize(static_cast<std::size_t>(std::max(_width, 0)));
-        _weightsB.resize(static_cast<std::size_t>(std::max(_width, 0)));
+        : _view(view), _target(target), _width(target.Width()), _height(target.Height()), _buffers(buffers) {
+        _buffers.states.clear();
+        _buffers.triangles.clear();
+        _buffers.weightsA.resize(static_cast<std::size_t>(std::max(_width, 0)));
+        _buffers.weightsB.resize(static_cast<std::size_t>(std::max(_width, 0)));
         const float aspect = _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f;
         _halfHeight = view.orthographic ? view.orthographicSize : std::tan(view.fieldOfView * 0.5f * DegreesToRadians);
         _halfWidth = _halfHeight * aspect;
-        target.Fill(Color32(view.clearColor));
-        _pixels = target.PixelData();
     }
 
+    /// Gathers the mesh's triangles as the renderer's material shades them.
     void Draw(const MeshRenderer& renderer, const Mesh& mesh) {
         const auto material = renderer.SharedMaterial();
         static const int colorId = Material::PropertyToID("_Color");
-        _tint = material && material->HasColor(colorId) ? material->GetColor(colorId) : Color::white;
+        const Color tint = material && material->HasColor(colorId) ? material->GetColor(colorId) : Color::white;
         const Texture2D* texture = material ? material->MainTexture().get() : nullptr;
-        _texture = texture && texture->Width() > 0 && texture->Height() > 0 ? texture : nullptr;
-        _flat = Color32(_tint);
-        if (_texture) PrepareTexture();
+        auto& state = _buffers.states.emplace_back();
+        state.flat = Color32(tint);
+        state.texture = texture && texture->Width() > 0 && texture->Height() > 0 ? texture : nullptr;
+        if (state.texture) PrepareTexture(state, tint);
+        _state = static_cast<std::uint32_t>(_buffers.states.size() - 1);
         const auto& transform = renderer.GetTransform();
         const Quaternion toView = Quaternion::Inverse(_view.rotation);
         const auto& vertices = mesh.Vertices();
         const auto uv = mesh.Uv();
-        _viewVertices.resize(vertices.size());
+        auto& viewVertices = _buffers.viewVertices;
+        viewVertices.resize(vertices.size());
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-            _viewVertices[i].view = toView * (transform.TransformPoint(vertices[i]) - _view.position);
-            _viewVertices[i].u = i < uv.size() ? uv[i].x : 0.0f;
-            _viewVertices[i].v = i < uv.size() ? uv[i].y : 0.0f;
+            viewVertices[i].view = toView * (transform.TransformPoint(vertices[i]) - _view.position);
+            viewVertices[i].u = i < uv.size() ? uv[i].x : 0.0f;
+            viewVertices[i].v = i < uv.size() ? uv[i].y : 0.0f;
         }
         const auto& triangles = mesh.Triangles();
-        const auto in = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < _viewVertices.size(); };
+        const auto in = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < viewVertices.size(); };
         for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
             if (!in(triangles[t]) || !in(triangles[t + 1]) || !in(triangles[t + 2])) continue;
-            ClipAndDraw(_viewVertices[triangles[t]], _viewVertices[triangles[t + 1]], _viewVertices[triangles[t + 2]]);
+            ClipAndGather(viewVertices[triangles[t]], viewVertices[triangles[t + 1]], viewVertices[triangles[t + 2]]);
+        }
+    }
+
+    /// Clears the target to the view's colour and draws what was gathered, band by band.
+    void Finish() {
+        if (_width <= 0 || _height <= 0) return;
+        Color32* const pixels = _target.PixelData();
+        const Color32 clear(_view.clearColor);
+        auto& depth = _buffers.depth;
+        depth.resize(static_cast<std::size_t>(_width) * BandRows);
+        for (int band = 0; band < _height; band += BandRows) {
+            const int bandEnd = std::min(_height, band + BandRows);
+            const std::size_t first = static_cast<std::size_t>(band) * static_cast<std::size_t>(_width);
+            const std::size_t count = static_cast<std::size_t>(bandEnd - band) * static_cast<std::size_t>(_width);
+            std::fill(pixels + first, pixels + first + count, clear);
+            std::fill(depth.begin(), depth.begin() + static_cast<std::ptrdiff_t>(count), _view.farClipPlane);
+            for (const auto& triangle : _buffers.triangles) {
+                if (triangle.y1 < band || triangle.y0 >= bandEnd) continue;
+                Fill(triangle, _buffers.states[triangle.state], pixels, band, bandEnd);
+            }
         }
     }
 
 private:
-    /// A vertex on the target: pixel position, depth and the attributes over w for perspective.
-    struct ScreenVertex {
-        float x, y, z, invW, uOverW, vOverW;
-    };
-
-    /// Cuts the triangle at the near plane (at most four corners remain), then fills it as a fan.
-    void ClipAndDraw(const ViewVertex& first, const ViewVertex& second, const ViewVertex& third) {
+    /// Cuts the triangle at the near plane (at most four corners remain), then keeps it as a fan.
+    void ClipAndGather(const ViewVertex& first, const ViewVertex& second, const ViewVertex& third) {
         const float nearZ = _view.nearClipPlane;
         const ViewVertex* polygon[3] = {&first, &second, &third};
         std::array<ViewVertex, 4> clipped;
@@ -110,7 +198,19 @@ private:
         if (count < 3) return;
         std::array<ScreenVertex, 4> screen;
         for (std::size_t i = 0; i < count; ++i) screen[i] = Project(clipped[i]);
-        for (std::size_t i = 1; i + 1 < count; ++i) Fill(screen[0], screen[i], screen[i + 1]);
+        for (std::size_t i = 1; i + 1 < count; ++i) Gather(screen[0], screen[i], screen[i + 1]);
+    }
+
+    /// Keeps a triangle that covers a pixel row of the target, with the rows it may cover.
+    void Gather(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (area == 0.0f || !std::isfinite(area)) return;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        const int x1 = std::min(_width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        if (x0 > x1 || y0 > y1) return;
+        _buffers.triangles.push_back({a, b, c, _state, y0, y1});
     }
 
     ScreenVertex Project(const ViewVertex& vertex) const {
@@ -121,29 +221,30 @@ private:
     }
 
     /// Each channel of the tint times each texel value, as Shade would compute it per pixel.
-    void PrepareTexture() {
+    static void PrepareTexture(DrawState& state, const Color& tint) {
         for (int value = 0; value < 256; ++value) {
             const auto scaled = [&](float channel) { return Color32(Color{channel * static_cast<float>(value) / 255.0f, 0, 0, 0}).r; };
-            _tinted[0][value] = scaled(_tint.r);
-            _tinted[1][value] = scaled(_tint.g);
-            _tinted[2][value] = scaled(_tint.b);
-            _tinted[3][value] = scaled(_tint.a);
+            state.tinted[0][value] = scaled(tint.r);
+            state.tinted[1][value] = scaled(tint.g);
+            state.tinted[2][value] = scaled(tint.b);
+            state.tinted[3][value] = scaled(tint.a);
         }
+        const auto& texture = *state.texture;
         // A texture without pixels reads as opaque black.
-        _texels = _texture->Pixels().size() == static_cast<std::size_t>(_texture->Width()) * static_cast<std::size_t>(_texture->Height())
-                      ? _texture->Pixels().data()
-                      : nullptr;
-        _textureWidth = static_cast<float>(_texture->Width());
-        _textureHeight = static_cast<float>(_texture->Height());
+        state.texels = texture.Pixels().size() == static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height())
+                           ? texture.Pixels().data()
+                           : nullptr;
+        state.textureWidth = texture.Width();
+        state.textureHeight = texture.Height();
     }
 
     /// The material's colour times its main texture's nearest texel (clamped) at (u, v).
-    Color32 Shade(float u, float v) const {
-        if (!_texture) return _flat;
-        const int x = std::clamp(static_cast<int>(std::floor(u * _textureWidth)), 0, _texture->Width() - 1);
-        const int y = std::clamp(static_cast<int>(std::floor(v * _textureHeight)), 0, _texture->Height() - 1);
-        const Color32 texel = _texels ? _texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_texture->Width()) + static_cast<std::size_t>(x)] : Color32{};
-        return {_tinted[0][texel.r], _tinted[1][texel.g], _tinted[2][texel.b], _tinted[3][texel.a]};
+    static Color32 Shade(const DrawState& state, float u, float v) {
+        const int x = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(state.textureWidth))), 0, state.textureWidth - 1);
+        const int y = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(state.textureHeight))), 0, state.textureHeight - 1);
+        const Color32 texel =
+            state.texels ? state.texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(state.textureWidth) + static_cast<std::size_t>(x)] : Color32{};
+        return {state.tinted[0][texel.r], state.tinted[1][texel.g], state.tinted[2][texel.b], state.tinted[3][texel.a]};
     }
 
     /// The pixels of row `y` (centre `py`) that may pass the inside test, within [x0, x1].
@@ -166,14 +267,13 @@ private:
         return {std::max(x0, static_cast<int>(std::floor(low - 0.5)) - 1), std::min(x1, static_cast<int>(std::ceil(high - 0.5)) + 1)};
     }
 
-    void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+    /// Draws the triangle's rows within [bandStart, bandEnd), the depth buffer holding that band.
+    void Fill(const ScreenTriangle& triangle, const DrawState& state, Color32* pixels, int bandStart, int bandEnd) {
+        const ScreenVertex &a = triangle.a, &b = triangle.b, &c = triangle.c;
         const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        if (area == 0.0f || !std::isfinite(area)) return;
         const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
         const int x1 = std::min(_width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-        const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-        if (x0 > x1 || y0 > y1) return;
+        const int y0 = std::max(triangle.y0, bandStart), y1 = std::min(triangle.y1, bandEnd - 1);
         const float inverseArea = 1.0f / area;
         // A bound, far above the float rounding of the test below, on how far an edge function may
         // be off: every term is at most the largest coordinate difference squared.
@@ -182,26 +282,26 @@ private:
         const double margin = 1e-5 * (std::abs(static_cast<double>(area)) + 8.0 * reach * reach);
         const bool orthographic = _view.orthographic;
         const float nearZ = _view.nearClipPlane, farZ = _view.farClipPlane;
+        std::uint32_t flat;
+        static_assert(sizeof flat == sizeof state.flat);
+        std::memcpy(&flat, &state.flat, sizeof flat);
         for (int y = y0; y <= y1; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
             const auto [from, to] = Span(a, b, c, area, margin, py, x0, x1);
             if (from > to) continue;
-            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
             const auto count = static_cast<std::size_t>(to - from + 1);
             // Raw rows: the stores below cannot then be taken to move the vectors' own pointers.
-            float* const weightsA = _weightsA.data();
-            float* const weightsB = _weightsB.data();
-            float* const depthRow = _depth.data() + row + static_cast<std::size_t>(from);
-            Color32* const pixelRow = _pixels + row + static_cast<std::size_t>(from);
+            float* const weightsA = _buffers.weightsA.data();
+            float* const weightsB = _buffers.weightsB.data();
+            float* const depthRow = _buffers.depth.data() + static_cast<std::size_t>(y - bandStart) * static_cast<std::size_t>(_width) +
+                                    static_cast<std::size_t>(from);
+            Color32* const pixelRow = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(from);
             // Barycentric weights, positive inside whichever way the triangle winds: first the
             // whole span at once (which the compiler vectorises), then each pixel.
-            for (std::size_t i = 0; i < count; ++i) {
-                const float px = static_cast<float>(from + static_cast<int>(i)) + 0.5f;
-                weightsA[i] = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
-                weightsB[i] = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
-            }
-            if (!_texture) {
-                FlatSpan(a, b, c, weightsA, weightsB, depthRow, pixelRow, count, orthographic, nearZ, farZ);
+            SpanWeights(a, b, c, py, inverseArea, from, count, weightsA, weightsB);
+            if (!state.texture) {
+                FlatSpan(a, b, c, weightsA, weightsB, depthRow, reinterpret_cast<unsigned char*>(pixelRow), count, orthographic, nearZ, farZ,
+                         flat);
                 continue;
             }
             for (std::size_t i = 0; i < count; ++i) {
@@ -215,49 +315,17 @@ private:
                 depth = z;
                 const float u = (wa * a.uOverW + wb * b.uOverW + wc * c.uOverW) / invW;
                 const float v = (wa * a.vOverW + wb * b.vOverW + wc * c.vOverW) / invW;
-                pixelRow[i] = Shade(u, v);
+                pixelRow[i] = Shade(state, u, v);
             }
         }
     }
 
-    /// One span of an untextured triangle without a branch a pixel, so that it vectorises: each
-    /// pixel keeps its depth and colour unless it is inside, within the clip range and nearer, the
-    /// same tests, in the same order, as a textured span makes.
-    void FlatSpan(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const float* weightsA, const float* weightsB,
-                  float* depthRow, Color32* pixelRow, std::size_t count, bool orthographic, float nearZ, float farZ) const {
-        std::uint32_t flat;
-        static_assert(sizeof flat == sizeof _flat);
-        std::memcpy(&flat, &_flat, sizeof flat);
-        auto* pixels = reinterpret_cast<unsigned char*>(pixelRow);
-        for (std::size_t i = 0; i < count; ++i) {
-            const float wa = weightsA[i], wb = weightsB[i];
-            const float wc = 1.0f - wa - wb;
-            const float invW = wa * a.invW + wb * b.invW + wc * c.invW;
-            const float z = orthographic ? wa * a.z + wb * b.z + wc * c.z : 1.0f / invW;
-            const float depth = depthRow[i];
-            const bool drawn = !(wa < 0.0f) & !(wb < 0.0f) & !(wc < 0.0f) & !(z < nearZ) & !(z > farZ) & !(z >= depth);
-            depthRow[i] = drawn ? z : depth;
-            std::uint32_t pixel;
-            std::memcpy(&pixel, pixels + i * sizeof pixel, sizeof pixel);
-            pixel = drawn ? flat : pixel;
-            std::memcpy(pixels + i * sizeof pixel, &pixel, sizeof pixel);
-        }
-    }
-
     const CameraView& _view;
+    RenderTexture& _target;
     int _width, _height;
-    Color32* _pixels = nullptr;
-    std::vector<float>& _depth;
-    std::vector<float>& _weightsA;
-    std::vector<float>& _weightsB;
-    std::vector<ViewVertex>& _viewVertices;
+    RasterBuffers& _buffers;
     float _halfWidth = 1.0f, _halfHeight = 1.0f;
-    Color _tint = Color::white;
-    Color32 _flat;
-    const Texture2D* _texture = nullptr;
-    const Color32* _texels = nullptr;
-    float _textureWidth = 1.0f, _textureHeight = 1.0f;
-    std::array<std::array<std::uint8_t, 256>, 4> _tinted{};
+    std::uint32_t _state = 0;
 };
 
 Color32 Bilinear(int width, int height, float x, float y, const auto& pixel) {
@@ -305,6 +373,7 @@ public:
             const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
             if (filter && filter->SharedMesh()) raster.Draw(*renderer, *filter->SharedMesh());
         }
+        raster.Finish();
     }
     void Blit(const RenderTexture& source, RenderTexture& destination, const Material*, int) override {
         ScaleInto(destination, source.Width(), source.Height(), [&](int x, int y) { return source.GetPixel(x, y); });
