@@ -324,8 +324,9 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
 
 namespace {
 
-/// The first renovation level teaches its pack box and its old furniture: the item hints followed
-/// into the box, the recycle dialog of the first furniture step tapped through; the next level's
+/// The first renovation level teaches its pack box, its old furniture and zooming: the item hints
+/// followed into the box, the recycle dialog of the first furniture step tapped through, the zoom
+/// hint pinched; the next level's
 /// sofa is held where the sale's hand shows, and the house's tutorials are built kinds.
 void ExpectTheRenovationLessons(const std::string& output, bool houseRoad) {
     const auto from = output.find("Level start: Level_2 (play_button)");
@@ -333,8 +334,9 @@ void ExpectTheRenovationLessons(const std::string& output, bool houseRoad) {
     ASSERT_LT(from, until) << output;
     const auto level = output.substr(from, until - from);
     for (const char* line : {"AutoPlayer: the tutorial's hand slides from newspaper_01: dragging it to the end of its hint",
-                             "AutoPlayer: tapping the dialog (narrative_recycle_1)"})
-        EXPECT_NE(level.find(line), std::string::npos) << "the pack-box or old-furniture lesson in Level_2: " << line << "\n" << level;
+                             "AutoPlayer: tapping the dialog (narrative_recycle_1)",
+                             "AutoPlayer: the tutorial's zoom hint shows: pinching the room"})
+        EXPECT_NE(level.find(line), std::string::npos) << "the pack-box, old-furniture or zoom lesson in Level_2: " << line << "\n" << level;
     if (houseRoad) {
         EXPECT_EQ(output.find(": not built yet; it completes at once."), std::string::npos) << output;
         EXPECT_NE(output.find("Tutorial hint: HouseOutfitTutorialAction on "), std::string::npos) << output;
