@@ -172,6 +172,8 @@ TEST_F(OffersServiceTest, ConsumingTwiceRaisesTheEventTwiceAndRecordsTheIdOnce) 
     EXPECT_EQ((std::vector<std::string>{"b"}), provider->dismissCalls);
     EXPECT_FALSE(Service().IsOfferConsumed("b")) << "dismissing does not consume";
     EXPECT_TRUE(Service().GetOffer("b")->IsDismissed());
+    for (const char* id : {"a", "b"}) EXPECT_TRUE(OfferModelExtensions::IsConsumedOrDismissed(OffersTests::Model(id)));
+    EXPECT_FALSE(OfferModelExtensions::IsConsumedOrDismissed(OffersTests::Model("c")));
 
     Restart();
     auto state = Platform::JsonText::Parse(ReadStateFile());
