@@ -89,7 +89,7 @@ public:
     /// in its order. Results go into `result` (made when null) and are returned.
     /// DuplicateKeyException for an offer id twice in `newOffers`.
     template <class Models, class Factory>
-    static std::shared_ptr<SyncOffersResult> MergeOffers(const Models& newModels, OffersDictionary& oldOffers,
+    static std::shared_ptr<SyncOffersResult> MergeOffers(Models& newModels, OffersDictionary& oldOffers,
                                                          OffersCollection<IOffer>& newOffers,
                                                          const Factory& offersFactory,
                                                          std::shared_ptr<SyncOffersResult> result,
@@ -99,8 +99,8 @@ public:
             result = capacity >= 1 ? std::make_shared<SyncOffersResult>(static_cast<std::size_t>(capacity))
                                    : std::make_shared<SyncOffersResult>();
         }
-        for (const auto& entry : newModels) {
-            const auto& model = Model(entry);
+        for (auto& entry : newModels) {
+            auto& model = Model(entry);
             const bool valid = model.Validate(logger);
             auto status = OfferSyncStatus::Added;
             if (OfferPtr* held = oldOffers.TryGetValue(model.Id())) {
