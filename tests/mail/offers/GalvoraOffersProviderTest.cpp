@@ -11,6 +11,7 @@
 #include "app/storage/StorageServiceExtensions.h"
 #include "backend/GalvoraServicesClient.h"
 #include "backend/GalvoraServicesClientModule.h"
+#include "backend/client/StorageUserDataProvider.h"
 #include "backend/client/BackendClientTestSupport.h"
 #include "mail/offers/GalvoraTestOffersProvider.h"
 #include "mail/offers/OffersService.h"
@@ -187,6 +188,58 @@ TEST_F(GalvoraOffersProviderTest, AnOfferWithoutATypeIsLeftOutAndTheRestIsMerged
     EXPECT_EQ((std::vector<std::string>{"GalvoraOffersProvider: Offer 'b' has no offer type.",
                                         "GalvoraOffersProvider: Offer 'd' has no offer type."}),
               Lines(LogLevel::Error));
+}
+
+TEST_F(GalvoraOffersProviderTest, OneTypelessOfferAmongThreeLeavesTwoMerged) {
+    Publisher().SetFixture("offers", Offers({ServerOffer("a", "h1"), ServerOffer("t", "h1", std::nullopt),
+                                             ServerOffer("c", "h1")}));
+    Start(std::make_shared<GalvoraOffersProvider>(Resolving()));
+    auto result = NextCompletion();
+    ASSERT_NE(nullptr, result);
+    EXPECT_EQ((std::vector<std::string>{"a:Added", "c:Added"}), Items(*result));
+    EXPECT_EQ((std::vector<std::string>{"GalvoraOffersProvider: Offer 't' has no offer type."}), Lines(LogLevel::Error));
+}
+
+/// Records the user data writes a provider asks for.
+class RecordingUserData final : public Galvora::IUserDataProvider {
+public:
+    Platform::Task<void> WriteAsync(std::string senderId, Platform::CancellationToken) override {
+        writes.push_back(std::move(senderId));
+        return Platform::CompletedTask();
+    }
+    Platform::Task<void> DeleteAsync(std::string senderId, Platform::CancellationToken) override {
+        deletes.push_back(std::move(senderId));
+        return Platform::CompletedTask();
+    }
+    std::vector<std::string> writes;
+    std::vector<std::string> deletes;
+};
+
+TEST_F(GalvoraOffersProviderTest, TheUserDataIsWrittenBeforeEachFetchAndItsAbsenceWarned) {
+    Publisher().SetFixture("offers", Offers({ServerOffer("a", "h1")}));
+    auto config = Resolving();
+    auto userData = std::make_shared<RecordingUserData>();
+    config.UserDataProvider = userData;
+    auto provider = std::make_shared<GalvoraOffersProvider>(config);
+    Start(provider);
+    ASSERT_NE(nullptr, NextCompletion());
+    provider->SyncOffers();
+    ASSERT_NE(nullptr, NextCompletion());
+    EXPECT_EQ((std::vector<std::string>{"GalvoraOffersProvider", "GalvoraOffersProvider"}), userData->writes);
+    EXPECT_EQ(2u, Fetches());
+    auto reset = provider->ResetRemoteStateAsync({});
+    Result(reset);
+    EXPECT_EQ((std::vector<std::string>{"GalvoraOffersProvider"}), userData->deletes);
+}
+
+TEST_F(GalvoraOffersProviderTest, WithoutUserDataTheFetchIsWarnedAndGoesOn) {
+    Publisher().SetFixture("offers", Offers({ServerOffer("a", "h1")}));
+    Start(std::make_shared<GalvoraOffersProvider>(Resolving()));
+    ASSERT_NE(nullptr, NextCompletion());
+    const auto warnings = Lines(LogLevel::Warning);
+    EXPECT_NE(warnings.end(),
+              std::find(warnings.begin(), warnings.end(), "GalvoraOffersProvider: There is no user data provider."));
+    EXPECT_TRUE(Service().ContainsOffer("a"));
 }
 
 TEST_F(GalvoraOffersProviderTest, APredicateThatSaysNoKeepsTheProviderFromFetching) {
