@@ -17,7 +17,10 @@
 #include "mail/GalvoraTestMailProvider.h"
 #include "mail/MailService.h"
 #include "mail/MailServiceModule.h"
+#include "platform/core/Application.h"
+#include "platform/core/ProcessState.h"
 #include "platform/data/JsonText.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/http/HttpClient.h"
 
 namespace {
@@ -116,6 +119,10 @@ protected:
     }
 
     Galvora::GalvoraServicesClient& Client() { return *_client; }
+    void ResetClient() {
+        _completed.Reset();
+        _client.reset();
+    }
 
     std::vector<SyncLettersResultPtr> completions;
 
@@ -209,6 +216,38 @@ TEST_F(GalvoraMailProviderTest, AReadOfflineWaitsInTheRecordUntilTheConnectionRe
     EXPECT_FALSE(record.contains("DeferredClaim"));
     EXPECT_TRUE(Mail().IsLetterRead("x"));
     EXPECT_TRUE(Mail().IsLetterClaimed("y"));
+}
+
+TEST_F(GalvoraMailProviderTest, ANewPlayersLetterIsFetchedReadAndClaimedAndItsMarksOutliveARestart) {
+    Start(std::make_shared<GalvoraMailProvider>(GalvoraMailProviderConfig{}));
+    const auto user = Client().Account()->UserId().value_or("");
+    ASSERT_FALSE(user.empty());
+    Publisher().SetUserLetters(user, Letters({ServerLetter("welcome", "w1")}));
+    auto fetched = NextCompletion();
+    ASSERT_NE(nullptr, fetched);
+    EXPECT_EQ((std::vector<std::string>{"welcome:Added"}), Items(*fetched));
+
+    Mail().ReadLetter("welcome");
+    Mail().ClaimLetter("welcome");
+    ASSERT_TRUE(RunUntil([&] { return Requests("PUT", Route("/v1/mails/welcome/claimed")) > 0; }, 30));
+    EXPECT_EQ(1u, Requests("PUT", Route("/v1/mails/welcome/read")));
+    EXPECT_EQ(1u, Requests("PUT", Route("/v1/mails/welcome/claimed")));
+
+    // The game quits and starts again on the same data folder, signed in as the same player.
+    Loop().SetApplicationPaused(true);
+    Vornis::Storage::SaveWorker::Instance().Flush();
+    Platform::Http::HttpClient::WaitIdle();
+    ResetClient();
+    host.reset();
+    Platform::ProcessState::ResetForTests();
+    Platform::Application::SetPersistentDataPath(_data.Path());
+    Platform::SystemInfo::SetDeviceUniqueIdentifier(BackendClientTests::Device);
+    Start(std::make_shared<GalvoraMailProvider>(GalvoraMailProviderConfig{}));
+    EXPECT_EQ(user, Client().Account()->UserId().value_or(""));
+    EXPECT_TRUE(Mail().IsLetterRead("welcome"));
+    EXPECT_TRUE(Mail().IsLetterClaimed("welcome"));
+    ASSERT_NE(nullptr, NextCompletion());
+    EXPECT_TRUE(Mail().Letters()->FindLetter("welcome")->IsClaimed());
 }
 
 /// Models of the test's own per synchronisation.
