@@ -113,6 +113,8 @@ protected:
         return lines;
     }
 
+    Galvora::GalvoraServicesClient& Client() { return *_client; }
+
     int providerStarts = 0;
     std::vector<SyncOffersResultPtr> completions;
 
@@ -191,9 +193,12 @@ TEST_F(GalvoraOffersProviderTest, AnOfferWithoutATypeIsLeftOutAndTheRestIsMerged
 }
 
 TEST_F(GalvoraOffersProviderTest, OneTypelessOfferAmongThreeLeavesTwoMerged) {
-    Publisher().SetFixture("offers", Offers({ServerOffer("a", "h1"), ServerOffer("t", "h1", std::nullopt),
-                                             ServerOffer("c", "h1")}));
+    Publisher().SetFixture("offers", Offers({ServerOffer("everyone", "h1")}));
     Start(std::make_shared<GalvoraOffersProvider>(Resolving()));
+    // The signed-in player's own offers, before the connection's first fetch.
+    Publisher().SetUserOffers(Client().Account()->UserId().value_or(""),
+                              Offers({ServerOffer("a", "h1"), ServerOffer("t", "h1", std::nullopt),
+                                      ServerOffer("c", "h1")}));
     auto result = NextCompletion();
     ASSERT_NE(nullptr, result);
     EXPECT_EQ((std::vector<std::string>{"a:Added", "c:Added"}), Items(*result));
