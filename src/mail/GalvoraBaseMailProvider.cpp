@@ -3,21 +3,13 @@
 #include <exception>
 #include <utility>
 
-#include "app/EngineCancellationTokenSource.h"
-#include "backend/client/StorageUserDataProvider.h"
 #include "framework/LoggerExtensions.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
-#include "platform/runtime/Awaitables.h"
 
 namespace Wendax::Mail {
 namespace {
 
 using Loggers::LogLevel;
-
-constexpr auto ShortestPeriod = Platform::TimeSpan::FromMinutes(3);
-
-float Now() { return static_cast<float>(Platform::Clock::RealtimeSinceStartup()); }
 
 }  // namespace
 
@@ -25,8 +17,7 @@ GalvoraBaseMailProvider::GalvoraBaseMailProvider(const GalvoraMailProviderConfig
     : _versions(config.Versions()),
       _lettersFactory(config.LettersFactory),
       _userDataProvider(config.UserDataProvider),
-      _autoSync(config.AutoSync),
-      _autoSyncPeriod(config.AutoSyncPeriod) {
+      _refresh(config.AutoSync, config.AutoSyncPeriod) {
     if (_versions.empty()) _versions = {1};
 }
 
@@ -38,55 +29,26 @@ void GalvoraBaseMailProvider::Log(LogLevel level, const std::string& message) co
 
 Platform::Task<void> GalvoraBaseMailProvider::ConfigureAsync(IMailServiceData& serviceData, Platform::CancellationToken) {
     _logger = serviceData.Logger();
-    if (_autoSyncPeriod && *_autoSyncPeriod < ShortestPeriod) {
-        Log(LogLevel::Warning, Id() + ": AutoSyncPeriod cannot be less than 3 minutes.");
-        _autoSyncPeriod = ShortestPeriod;
-    }
+    if (_refresh.EnforceShortestPeriod()) Log(LogLevel::Warning, Id() + ": AutoSyncPeriod cannot be less than 3 minutes.");
     return Platform::CompletedTask();
 }
 
 Platform::Task<void> GalvoraBaseMailProvider::RunAsync(Platform::CancellationToken) {
-    _cycle = RunSyncLettersCycleAsync();
+    _refresh.Start([this](Platform::CancellationToken token) { return SyncLettersForCycleAsync(std::move(token)); },
+                   [this](const std::exception_ptr& error) {
+                       Log(LogLevel::Error, "Failed to sync letters.\n" + Platform::FullText(error));
+                   });
     return Platform::CompletedTask();
 }
 
-Platform::Task<void> GalvoraBaseMailProvider::RunSyncLettersCycleAsync() {
-    auto token = Vornis::Threading::EngineCancellationTokenSource::GlobalToken();
-    while (!token.IsCancellationRequested()) {
-        if (_nextSyncTimestamp && *_nextSyncTimestamp <= Now()) {
-            std::exception_ptr error;
-            try {
-                auto sync = SyncLettersAsync(token);
-                co_await sync;
-            } catch (...) {
-                error = std::current_exception();
-            }
-            if (error) {
-                if (token.IsCancellationRequested()) co_return;
-                _nextSyncTimestamp = GetNextSyncTimestamp();
-                Log(LogLevel::Error, "Failed to sync letters.\n" + Platform::FullText(error));
-            }
-            continue;
-        }
-        bool cancelled = false;
-        try {
-            auto wait = Platform::DelayRealtime(Platform::TimeSpan::FromMilliseconds(100), token);
-            co_await wait;
-        } catch (const Platform::OperationCanceledException&) {
-            cancelled = true;
-        }
-        if (cancelled) co_return;
-    }
+Platform::Task<void> GalvoraBaseMailProvider::SyncLettersForCycleAsync(Platform::CancellationToken token) {
+    auto sync = SyncLettersAsync(std::move(token));
+    co_await sync;
 }
 
-std::optional<float> GalvoraBaseMailProvider::GetNextSyncTimestamp() const {
-    if (!_autoSync || !_autoSyncPeriod) return std::nullopt;
-    return Now() + static_cast<float>(_autoSyncPeriod->TotalSeconds());
-}
+void GalvoraBaseMailProvider::SyncLetters() { _refresh.DueNow(); }
 
-void GalvoraBaseMailProvider::SyncLetters() { _nextSyncTimestamp = 0.0f; }
-
-void GalvoraBaseMailProvider::SyncLetters(float delay) { _nextSyncTimestamp = delay > 0 ? Now() + delay : 0.0f; }
+void GalvoraBaseMailProvider::SyncLetters(float delay) { _refresh.DueAfter(delay); }
 
 Platform::Task<SyncLettersResultPtr> GalvoraBaseMailProvider::SyncLettersAsync(Platform::CancellationToken token) {
     if (!_syncLetterTask.Valid() || _syncLetterTask.IsCompleted()) _syncLetterTask = SyncLettersInternalAsync(token);
@@ -105,7 +67,7 @@ Platform::Task<SyncLettersResultPtr> GalvoraBaseMailProvider::SyncLettersInterna
         error = std::current_exception();
     }
     UnlockState();
-    _nextSyncTimestamp = GetNextSyncTimestamp();
+    _refresh.ScheduleNext();
     if (!result) {
         if (_letters)
             result = std::make_shared<const SyncLettersResult>(*_letters, LetterSyncStatus::Unchanged);
@@ -160,30 +122,15 @@ Platform::Task<void> GalvoraBaseMailProvider::ResetRemoteStateAsync(Platform::Ca
 }
 
 Platform::Task<bool> GalvoraBaseMailProvider::TryWriteUserDataAsync(Platform::CancellationToken token) {
-    if (!_userDataProvider) {
-        Log(LogLevel::Warning, Id() + ": There is no user data provider.");
-        co_return false;
-    }
-    std::exception_ptr error;
-    try {
-        auto write = _userDataProvider->WriteAsync(Id(), token);
-        co_await write;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!error) co_return true;
-    if (_logger) Loggers::LoggerExtensions::LogException(*_logger, Id() + ": Failed to write user data.", error);
-    co_return false;
+    return ProviderUserData::TryWriteAsync(_userDataProvider, Id(), _logger, std::move(token));
 }
 
 Platform::Task<void> GalvoraBaseMailProvider::WriteUserDataAsync(Platform::CancellationToken token) {
-    if (!_userDataProvider) return Platform::CompletedTask();
-    return _userDataProvider->WriteAsync(Id(), std::move(token));
+    return ProviderUserData::WriteAsync(_userDataProvider.get(), Id(), std::move(token));
 }
 
 Platform::Task<void> GalvoraBaseMailProvider::DeleteUserDataAsync(Platform::CancellationToken token) {
-    if (!_userDataProvider) return Platform::CompletedTask();
-    return _userDataProvider->DeleteAsync(Id(), std::move(token));
+    return ProviderUserData::DeleteAsync(_userDataProvider.get(), Id(), std::move(token));
 }
 
 }  // namespace Wendax::Mail

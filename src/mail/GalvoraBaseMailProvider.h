@@ -13,6 +13,7 @@
 #include "mail/GalvoraMailProviderConfig.h"
 #include "mail/IMailProvider.h"
 #include "mail/LettersCollection.h"
+#include "mail/ProviderRefresh.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/runtime/Task.h"
 
@@ -63,9 +64,9 @@ protected:
     Platform::Task<bool> TryWriteUserDataAsync(Platform::CancellationToken token);
     Platform::Task<void> WriteUserDataAsync(Platform::CancellationToken token);
     Platform::Task<void> DeleteUserDataAsync(Platform::CancellationToken token);
-    void SuspendSyncLettersCycle() { _nextSyncTimestamp.reset(); }
+    void SuspendSyncLettersCycle() { _refresh.Suspend(); }
     /// Now + the period, or none without AutoSync.
-    std::optional<float> GetNextSyncTimestamp() const;
+    std::optional<float> GetNextSyncTimestamp() const { return _refresh.NextTimestamp(); }
     void Log(Loggers::LogLevel level, const std::string& message) const;
 
     std::shared_ptr<LettersCollection<ILetter<>>> _letters;
@@ -74,18 +75,15 @@ protected:
 
 private:
     Platform::Task<SyncLettersResultPtr> SyncLettersInternalAsync(Platform::CancellationToken token);
-    Platform::Task<void> RunSyncLettersCycleAsync();
+    Platform::Task<void> SyncLettersForCycleAsync(Platform::CancellationToken token);
 
     GalvoraMailProviderConfig::Factory _lettersFactory;
     std::shared_ptr<Galvora::IUserDataProvider> _userDataProvider;
-    bool _autoSync;
-    std::optional<Platform::TimeSpan> _autoSyncPeriod;
-    std::optional<float> _nextSyncTimestamp;
+    ProviderRefreshCycle _refresh;
     std::atomic<std::int32_t> _sync{0};
     ProviderSyncStarted _syncLettersStarted;
     ProviderSyncCompleted _syncLettersCompleted;
     Platform::Task<SyncLettersResultPtr> _syncLetterTask;
-    Platform::Task<void> _cycle;
 };
 
 }  // namespace Wendax::Mail

@@ -3,22 +3,14 @@
 #include <exception>
 #include <utility>
 
-#include "app/EngineCancellationTokenSource.h"
-#include "backend/client/StorageUserDataProvider.h"
 #include "framework/LoggerExtensions.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
 #include "platform/data/RecordSerializer.h"
-#include "platform/runtime/Awaitables.h"
 
 namespace Wendax::Offers {
 namespace {
 
 using Loggers::LogLevel;
-
-constexpr auto ShortestPeriod = Platform::TimeSpan::FromMinutes(3);
-
-float Now() { return static_cast<float>(Platform::Clock::RealtimeSinceStartup()); }
 
 }  // namespace
 
@@ -29,8 +21,7 @@ GalvoraBaseOffersProvider::GalvoraBaseOffersProvider(const GalvoraOffersProvider
       _iapProductIdResolver(config.IapProductIdResolver),
       _userDataProvider(config.UserDataProvider),
       _canSync(config.CanSyncPredicate),
-      _autoSync(config.AutoSync),
-      _autoSyncPeriod(config.AutoSyncPeriod) {
+      _refresh(config.AutoSync, config.AutoSyncPeriod) {
     if (_versions.empty()) _versions = {1};
 }
 
@@ -43,55 +34,26 @@ void GalvoraBaseOffersProvider::Log(LogLevel level, const std::string& message) 
 Platform::Task<void> GalvoraBaseOffersProvider::ConfigureAsync(IOffersServiceData& serviceData,
                                                                Platform::CancellationToken) {
     _logger = serviceData.Logger();
-    if (_autoSyncPeriod && *_autoSyncPeriod < ShortestPeriod) {
-        Log(LogLevel::Warning, Id() + ": AutoSyncPeriod cannot be less than 3 minutes.");
-        _autoSyncPeriod = ShortestPeriod;
-    }
+    if (_refresh.EnforceShortestPeriod()) Log(LogLevel::Warning, Id() + ": AutoSyncPeriod cannot be less than 3 minutes.");
     return Platform::CompletedTask();
 }
 
 Platform::Task<void> GalvoraBaseOffersProvider::RunAsync(Platform::CancellationToken) {
-    _cycle = RunSyncOffersCycleAsync();
+    _refresh.Start([this](Platform::CancellationToken token) { return SyncOffersForCycleAsync(std::move(token)); },
+                   [this](const std::exception_ptr& error) {
+                       Log(LogLevel::Error, "Failed to sync offers.\n" + Platform::FullText(error));
+                   });
     return Platform::CompletedTask();
 }
 
-Platform::Task<void> GalvoraBaseOffersProvider::RunSyncOffersCycleAsync() {
-    auto token = Vornis::Threading::EngineCancellationTokenSource::GlobalToken();
-    while (!token.IsCancellationRequested()) {
-        if (_nextSyncTimestamp && *_nextSyncTimestamp <= Now()) {
-            std::exception_ptr error;
-            try {
-                auto sync = SyncOffersAsync(token);
-                co_await sync;
-            } catch (...) {
-                error = std::current_exception();
-            }
-            if (error) {
-                if (token.IsCancellationRequested()) co_return;
-                _nextSyncTimestamp = GetNextSyncTimestamp();
-                Log(LogLevel::Error, "Failed to sync offers.\n" + Platform::FullText(error));
-            }
-            continue;
-        }
-        bool cancelled = false;
-        try {
-            auto wait = Platform::DelayRealtime(Platform::TimeSpan::FromMilliseconds(100), token);
-            co_await wait;
-        } catch (const Platform::OperationCanceledException&) {
-            cancelled = true;
-        }
-        if (cancelled) co_return;
-    }
+Platform::Task<void> GalvoraBaseOffersProvider::SyncOffersForCycleAsync(Platform::CancellationToken token) {
+    auto sync = SyncOffersAsync(std::move(token));
+    co_await sync;
 }
 
-std::optional<float> GalvoraBaseOffersProvider::GetNextSyncTimestamp() const {
-    if (!_autoSync || !_autoSyncPeriod) return std::nullopt;
-    return Now() + static_cast<float>(_autoSyncPeriod->TotalSeconds());
-}
+void GalvoraBaseOffersProvider::SyncOffers() { _refresh.DueNow(); }
 
-void GalvoraBaseOffersProvider::SyncOffers() { _nextSyncTimestamp = 0.0f; }
-
-void GalvoraBaseOffersProvider::SyncOffers(float delay) { _nextSyncTimestamp = delay > 0 ? Now() + delay : 0.0f; }
+void GalvoraBaseOffersProvider::SyncOffers(float delay) { _refresh.DueAfter(delay); }
 
 Platform::Task<SyncOffersResultPtr> GalvoraBaseOffersProvider::SyncOffersAsync(Platform::CancellationToken token) {
     if (!_syncOffersTask.Valid() || _syncOffersTask.IsCompleted()) _syncOffersTask = SyncOffersInternalAsync(token);
@@ -114,7 +76,7 @@ Platform::Task<SyncOffersResultPtr> GalvoraBaseOffersProvider::SyncOffersInterna
         error = std::current_exception();
     }
     UnlockState();
-    _nextSyncTimestamp = GetNextSyncTimestamp();
+    _refresh.ScheduleNext();
     if (!result) {
         if (_offers)
             result = std::make_shared<const SyncOffersResult>(*_offers, OfferSyncStatus::Unchanged);
@@ -182,30 +144,15 @@ Platform::Task<void> GalvoraBaseOffersProvider::ResetRemoteStateAsync(Platform::
 }
 
 Platform::Task<bool> GalvoraBaseOffersProvider::TryWriteUserDataAsync(Platform::CancellationToken token) {
-    if (!_userDataProvider) {
-        Log(LogLevel::Warning, Id() + ": There is no user data provider.");
-        co_return false;
-    }
-    std::exception_ptr error;
-    try {
-        auto write = _userDataProvider->WriteAsync(Id(), token);
-        co_await write;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!error) co_return true;
-    if (_logger) Loggers::LoggerExtensions::LogException(*_logger, Id() + ": Failed to write user data.", error);
-    co_return false;
+    return Mail::ProviderUserData::TryWriteAsync(_userDataProvider, Id(), _logger, std::move(token));
 }
 
 Platform::Task<void> GalvoraBaseOffersProvider::WriteUserDataAsync(Platform::CancellationToken token) {
-    if (!_userDataProvider) return Platform::CompletedTask();
-    return _userDataProvider->WriteAsync(Id(), std::move(token));
+    return Mail::ProviderUserData::WriteAsync(_userDataProvider.get(), Id(), std::move(token));
 }
 
 Platform::Task<void> GalvoraBaseOffersProvider::DeleteUserDataAsync(Platform::CancellationToken token) {
-    if (!_userDataProvider) return Platform::CompletedTask();
-    return _userDataProvider->DeleteAsync(Id(), std::move(token));
+    return Mail::ProviderUserData::DeleteAsync(_userDataProvider.get(), Id(), std::move(token));
 }
 
 }  // namespace Wendax::Offers

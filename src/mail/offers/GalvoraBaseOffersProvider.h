@@ -14,6 +14,7 @@
 #include "mail/offers/GalvoraOffersProviderConfig.h"
 #include "mail/offers/IOffersProvider.h"
 #include "mail/offers/OffersCollection.h"
+#include "mail/ProviderRefresh.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/runtime/Task.h"
 
@@ -73,9 +74,9 @@ protected:
     Platform::Task<void> WriteUserDataAsync(Platform::CancellationToken token);
     Platform::Task<void> DeleteUserDataAsync(Platform::CancellationToken token);
     /// No refresh due until the next SyncOffers or synchronisation.
-    void SuspendSyncOffersCycle() { _nextSyncTimestamp.reset(); }
+    void SuspendSyncOffersCycle() { _refresh.Suspend(); }
     /// Now + the period, or none without AutoSync.
-    std::optional<float> GetNextSyncTimestamp() const;
+    std::optional<float> GetNextSyncTimestamp() const { return _refresh.NextTimestamp(); }
     void Log(Loggers::LogLevel level, const std::string& message) const;
 
     std::shared_ptr<OffersCollection<IOffer>> _offers;
@@ -85,20 +86,17 @@ protected:
 
 private:
     Platform::Task<SyncOffersResultPtr> SyncOffersInternalAsync(Platform::CancellationToken token);
-    Platform::Task<void> RunSyncOffersCycleAsync();
+    Platform::Task<void> SyncOffersForCycleAsync(Platform::CancellationToken token);
 
     GalvoraOffersProviderConfig::Factory _offersFactory;
     ProductIdResolver _iapProductIdResolver;
     std::shared_ptr<Galvora::IUserDataProvider> _userDataProvider;
     std::function<bool()> _canSync;
-    bool _autoSync;
-    std::optional<Platform::TimeSpan> _autoSyncPeriod;
-    std::optional<float> _nextSyncTimestamp;
+    Mail::ProviderRefreshCycle _refresh;
     std::atomic<std::int32_t> _sync{0};
     ProviderSyncStarted _syncOffersStarted;
     ProviderSyncCompleted _syncOffersCompleted;
     Platform::Task<SyncOffersResultPtr> _syncOffersTask;
-    Platform::Task<void> _cycle;
 };
 
 }  // namespace Wendax::Offers
