@@ -66,6 +66,11 @@ constexpr const char* Schema[] = {
     "win SMALLINT NOT NULL, vote_time BIGINT NOT NULL, PRIMARY KEY (user_id, design_id))",
     "CREATE TABLE IF NOT EXISTS letter_states (user_id VARCHAR(36) NOT NULL, letter_id VARCHAR(128) NOT NULL, "
     "is_read SMALLINT NOT NULL, claimed SMALLINT NOT NULL, PRIMARY KEY (user_id, letter_id))",
+    // Letters and offers a test set for one user, served instead of the fixtures.
+    "CREATE TABLE IF NOT EXISTS user_letters (user_id VARCHAR(36) NOT NULL, seq INTEGER NOT NULL, "
+    "letter_id VARCHAR(128) NOT NULL, body TEXT NOT NULL, PRIMARY KEY (user_id, letter_id))",
+    "CREATE TABLE IF NOT EXISTS user_offers (user_id VARCHAR(36) NOT NULL, seq INTEGER NOT NULL, "
+    "body TEXT NOT NULL, PRIMARY KEY (user_id, seq))",
     "CREATE TABLE IF NOT EXISTS publisher_groups (group_id VARCHAR(36) NOT NULL PRIMARY KEY, seq BIGINT NOT NULL, "
     "creator_id VARCHAR(36) NOT NULL, name VARCHAR(128) NOT NULL, body TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS group_members (group_id VARCHAR(36) NOT NULL, user_id VARCHAR(36) NOT NULL, "
@@ -265,6 +270,16 @@ private:
     }
     static std::string Iso(std::int64_t seconds) {
         return ServerClock::ToIso8601(std::chrono::system_clock::time_point(std::chrono::seconds(seconds)));
+    }
+    /// The entries a test set for the user in `table` (user_letters or user_offers), in order;
+    /// none when it set none.
+    static std::optional<json> UserEntries(const char* table, const std::string& userId) {
+        PublisherDatabase::Statement rows(Db(), std::string("SELECT body FROM ") + table + " WHERE user_id = ? ORDER BY seq");
+        rows.Bind(userId);
+        json entries = json::array();
+        while (rows.Step()) entries.push_back(json::parse(rows.Text(0)));
+        if (entries.empty()) return std::nullopt;
+        return entries;
     }
     json Fixture(const std::string& name) const {
         auto text = _e.Kept(_e._fixtures, name);
@@ -477,19 +492,21 @@ void PublisherEndpoint::Routes::Build() {
 
     // --- Mail and offers ------------------------------------------------------------------------
     Add("GET", "/v1/mails/list", [](R& r, RouteCall& c) {
-        auto letters = r.Fixture("letters");
-        for (auto& letter : letters) {
+        auto letters = r.UserEntries("user_letters", c.user);
+        if (!letters) letters = r.Fixture("letters");
+        for (auto& letter : *letters) {
             if (!letter.is_object() || !letter.contains("id") || !letter["id"].is_string()) continue;
             S state(r.Db(), "SELECT is_read, claimed FROM letter_states WHERE user_id = ? AND letter_id = ?");
             bool found = state.Bind(c.user).Bind(letter["id"].get<std::string>()).Step();
-            letter["read"] = found && state.Int(0) != 0;
-            letter["claimed"] = found && state.Int(1) != 0;
+            letter["read"] = letter.value("read", false) || (found && state.Int(0) != 0);
+            letter["claimed"] = letter.value("claimed", false) || (found && state.Int(1) != 0);
         }
-        c.Json(letters);
+        c.Json(*letters);
     });
     auto mark = [](const char* column) {
         return [column](R& r, RouteCall& c) {
-            bool known = false;
+            S own(r.Db(), "SELECT 1 FROM user_letters WHERE user_id = ? AND letter_id = ?");
+            bool known = own.Bind(c.user).Bind(c.args[0]).Step();
             for (const auto& letter : r.Fixture("letters"))
                 known = known || (letter.is_object() && letter.value("id", json()) == c.args[0]);
             if (!known) throw Missing("Letter");
@@ -503,10 +520,17 @@ void PublisherEndpoint::Routes::Build() {
     Add("PUT", "/v1/mails/{id}/claimed", mark("claimed"));
     Add("GET", "/v1/mails/reset", [](R& r, RouteCall& c) {
         S(r.Db(), "DELETE FROM letter_states WHERE user_id = ?").Bind(c.user).Run();
+        S(r.Db(), "DELETE FROM user_letters WHERE user_id = ?").Bind(c.user).Run();
         c.Json(json::object());
     });
-    Add("GET", "/v1/offers/generate", [](R& r, RouteCall& c) { c.Json(r.Fixture("offers")); });
-    Add("GET", "/v1/offers/reset", [](R&, RouteCall& c) { c.Json(json::object()); });
+    Add("GET", "/v1/offers/generate", [](R& r, RouteCall& c) {
+        auto offers = r.UserEntries("user_offers", c.user);
+        c.Json(offers ? *offers : r.Fixture("offers"));
+    });
+    Add("GET", "/v1/offers/reset", [](R& r, RouteCall& c) {
+        S(r.Db(), "DELETE FROM user_offers WHERE user_id = ?").Bind(c.user).Run();
+        c.Json(json::object());
+    });
 
     // --- Leaderboards ---------------------------------------------------------------------------
     Add("GET", "/v1/leaderboards/list", [](R& r, RouteCall& c) { c.Json({{"leaderboards", r.Fixture("leaderboards")}}); });
@@ -1002,6 +1026,102 @@ std::vector<std::string> PublisherEndpoint::PickForVoting(const std::string& use
     std::vector<std::string> ids;
     for (const auto& design : _routes->Voting(userId, count, excluded)) ids.push_back(design["design_id"].get<std::string>());
     return ids;
+}
+
+namespace {
+
+/// Each entry of a test's list, checked field by field: the fields named must hold these kinds,
+/// the optional ones when present. InvalidDataException naming the entry and field that does not.
+struct FieldRule {
+    const char* name;
+    bool required;
+    bool (*fits)(const json&);
+};
+
+bool IsText(const json& value) { return value.is_string() && value.get<std::string>().size() <= 128; }
+bool IsId(const json& value) { return IsText(value) && !value.get<std::string>().empty(); }
+bool IsFlag(const json& value) { return value.is_boolean(); }
+bool IsInteger(const json& value) { return value.is_number_integer(); }
+bool IsIsoTime(const json& value) {
+    static const std::regex iso(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d{1,9})?(Z|[+-]\d{2}:\d{2})?)");
+    return value.is_string() && std::regex_match(value.get<std::string>(), iso);
+}
+bool IsAny(const json&) { return true; }
+
+json CheckedEntries(const char* what, const std::string& text, std::initializer_list<FieldRule> rules) {
+    auto entries = json::parse(text, nullptr, false);
+    if (entries.is_discarded() || !entries.is_array() || entries.size() > 1000)
+        throw Platform::InvalidDataException(std::string("The user ") + what + " are not a JSON array of at most 1000.");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        if (!entry.is_object())
+            throw Platform::InvalidDataException(std::string("The user ") + what + " entry " + std::to_string(i) +
+                                                 " is not an object.");
+        for (const auto& rule : rules) {
+            auto field = entry.find(rule.name);
+            if (field == entry.end() ? rule.required : !rule.fits(*field))
+                throw Platform::InvalidDataException(std::string("The user ") + what + " entry " + std::to_string(i) +
+                                                     " has an invalid field '" + rule.name + "'.");
+        }
+    }
+    return entries;
+}
+
+}  // namespace
+
+void PublisherEndpoint::SetUserEntries(const char* table, const std::string& userId,
+                                       const std::vector<std::pair<std::string, std::string>>& entries) {
+    if (!_db) throw Platform::InvalidOperationException("The publisher store is not open.");
+    auto connection = _db->Acquire();
+    ConnectionScope scope(*connection);
+    PublisherDatabase::Transaction transaction(*connection);
+    PublisherDatabase::Statement(*connection, std::string("DELETE FROM ") + table + " WHERE user_id = ?").Bind(userId).Run();
+    std::int64_t seq = 0;
+    for (const auto& [id, body] : entries) {
+        if (!id.empty()) {
+            PublisherDatabase::Statement(*connection, std::string("INSERT OR REPLACE INTO ") + table +
+                                                          " (user_id, seq, letter_id, body) VALUES (?, ?, ?, ?)")
+                .Bind(userId).Bind(seq++).Bind(id).Bind(body).Run();
+        } else {
+            PublisherDatabase::Statement(*connection, std::string("INSERT INTO ") + table +
+                                                          " (user_id, seq, body) VALUES (?, ?, ?)")
+                .Bind(userId).Bind(seq++).Bind(body).Run();
+        }
+    }
+    transaction.Commit();
+}
+
+void PublisherEndpoint::SetUserLetters(const std::string& userId, const std::string& json) {
+    auto entries = CheckedEntries("letters", json,
+                                  {{"id", true, IsId},
+                                   {"expired_at", true, IsIsoTime},
+                                   {"title", false, IsText},
+                                   {"description", false, IsText},
+                                   {"hash", false, IsText},
+                                   {"read", false, IsFlag},
+                                   {"claimed", false, IsFlag},
+                                   {"code", false, IsInteger},
+                                   {"attachment", false, IsAny}});
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& entry : entries) rows.emplace_back(entry.at("id").get<std::string>(), entry.dump());
+    SetUserEntries("user_letters", userId, rows);
+}
+
+void PublisherEndpoint::SetUserOffers(const std::string& userId, const std::string& json) {
+    auto entries = CheckedEntries("offers", json,
+                                  {{"id", true, IsId},
+                                   {"uniqueId", true, IsId},
+                                   {"version", true, IsInteger},
+                                   {"offerType", false, IsInteger},
+                                   {"expireAt", false, IsInteger},
+                                   {"start", false, IsInteger},
+                                   {"priority", false, IsInteger},
+                                   {"hash", false, IsText},
+                                   {"productId", false, IsText},
+                                   {"loot", false, IsAny}});
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& entry : entries) rows.emplace_back(std::string(), entry.dump());
+    SetUserEntries("user_offers", userId, rows);
 }
 
 std::string PublisherEndpoint::AddDesign(const std::string& userId, const std::string& roomId, const std::string& username,

@@ -33,6 +33,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/PublisherDatabase.h"
@@ -92,6 +93,16 @@ public:
     void SetFault(const std::string& route, PublisherFault fault);
     /// Replaces a fixture (checked as at Open; InvalidDataException when it does not fit).
     void SetFixture(const std::string& name, const std::string& json);
+    /// The letters one user is sent instead of the "letters" fixture (until a reset call of the user
+    /// clears them): a JSON array of objects with "id" and "expired_at" (ISO 8601 text) and
+    /// optionally "title", "description", "hash" (texts), "read", "claimed" (booleans), "code" (an
+    /// integer) and "attachment". Replaces the user's letters; an entry that does not fit is refused
+    /// with an InvalidDataException naming it and its field, and nothing is stored.
+    void SetUserLetters(const std::string& userId, const std::string& json);
+    /// The same for offers instead of the "offers" fixture: "id", "uniqueId" and "version", and
+    /// optionally "offerType" (left out for an offer without a type), "expireAt", "start" (Unix
+    /// seconds), "priority", "hash", "productId" and "loot".
+    void SetUserOffers(const std::string& userId, const std::string& json);
     /// Serves `json` as the game configuration `id` of `appKey` until the server stops.
     void SetGameConfig(const std::string& appKey, const std::string& id, std::string json);
     /// Stores an object "{}" of the user (the game backend's storage), as the listing reports it.
@@ -110,6 +121,9 @@ private:
     /// A fixture or game configuration as set now, copied under the lock.
     std::optional<std::string> Kept(const std::map<std::string, std::string>& texts, const std::string& name);
     void SeedDesigns(PublisherDatabase::Connection& db, const std::filesystem::path& file);
+    /// Replaces the user's rows of the table with these (letter id, or empty for offers; body).
+    void SetUserEntries(const char* table, const std::string& userId,
+                        const std::vector<std::pair<std::string, std::string>>& entries);
 
     StopSignal& _stop;
     AccountsEndpoint& _accounts;

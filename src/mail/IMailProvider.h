@@ -1,7 +1,6 @@
 #pragma once
 // What the mail service and its providers know of each other: the service's record as providers
 // see it, the provider contract, and the marks a provider may want to hear of.
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "mail/ILetter.h"
 #include "mail/JsonRawDictionary.h"
 #include "mail/LettersCollection.h"
+#include "mail/ProviderRecords.h"
 #include "mail/SyncLettersResult.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
@@ -36,26 +36,8 @@ public:
     /// a typed record of another type, the cast error stays.
     template <class T>
     std::shared_ptr<T> ResolveProviderData(const std::string& id, bool create) {
-        auto& records = ProvidersData();
-        std::shared_ptr<T> value;
-        if (!create) {
-            records.TryResolveValue<T>(id, value);
-            return value;
-        }
-        const bool stored = records.IsRaw(id);
-        try {
-            if (records.TryResolveValue<T>(id, value)) return value;
-        } catch (const Platform::Exception&) {
-            if (!stored) throw;
-            SetUnreadableRecordAside(id, std::current_exception());
-        }
-        value = std::make_shared<T>();
-        records.Set(id, value);
-        return value;
+        return ProviderRecords::Resolve<T>(ProvidersData(), id, create, Logger().get());
     }
-
-private:
-    void SetUnreadableRecordAside(const std::string& id, const std::exception_ptr& error);
 };
 
 /// The events a provider raises and the service subscribes to.

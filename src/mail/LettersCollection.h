@@ -2,11 +2,11 @@
 // Letters keyed by id, enumerated in the order they were added: the read-only view every provider
 // and the mail service hand out, and the one collection behind it.
 #include <cstddef>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "mail/MapValueIterator.h"
 #include "platform/core/Errors.h"
 #include "platform/data/OrderedMap.h"
 
@@ -20,32 +20,7 @@ public:
     using Map = Platform::OrderedMap<std::string, std::shared_ptr<T>>;
 
     /// Walks the letters (as `const std::shared_ptr<T>&`) in the order they were added.
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::shared_ptr<T>;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const std::shared_ptr<T>*;
-        using reference = const std::shared_ptr<T>&;
-
-        const_iterator() = default;
-        explicit const_iterator(typename Map::const_iterator at) : _at(at) {}
-        reference operator*() const { return _at->second; }
-        pointer operator->() const { return &_at->second; }
-        const_iterator& operator++() {
-            ++_at;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            auto was = *this;
-            ++_at;
-            return was;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a._at == b._at; }
-
-    private:
-        typename Map::const_iterator _at;
-    };
+    using const_iterator = MapValueIterator<Map>;
 
     virtual ~ILettersReadOnlyCollection() = default;
     virtual std::size_t Count() const = 0;

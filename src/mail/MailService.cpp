@@ -31,7 +31,7 @@ const char* Bool(bool value) { return value ? "True" : "False"; }
 struct MailService::Mark {
     bool (MailServiceData::*isMarked)(const std::string&) const;
     bool (ILetter<>::*isLetterMarked)() const;
-    LetterIdSet& (MailServiceData::*ids)();
+    IdSet& (MailServiceData::*ids)();
     void (IMailServiceEventsHandler::*hook)(const std::string&);
     std::optional<std::int32_t> MailService::*count;
     Platform::Event<const LetterPtr&> MailService::*event;

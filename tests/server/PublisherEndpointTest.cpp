@@ -333,6 +333,57 @@ TEST_F(PublisherEndpointTest, AnswersAreGzippedWhenAcceptedAndTaggedLeaderboards
     EXPECT_FALSE(matching.Body()[0].contains("data"));
 }
 
+TEST_F(PublisherEndpointTest, LettersAndOffersSetForOneUserReachOnlyThemUntilTheirReset) {
+    Publisher().SetFixture("letters", R"([{"id":"everyone","title":"Hi"}])");
+    Publisher().SetFixture("offers", R"([{"id":"o","uniqueId":"everyone","version":1}])");
+    auto [otherToken, otherId] = Player("device-two");
+    auto [ownToken, ownId] = Player("device-three");
+    Publisher().SetUserLetters(ownId, R"([{"id":"mine","expired_at":"2030-01-01T00:00:00Z","read":true,"code":7},
+                                          {"id":"second","expired_at":"2030-01-01T00:00:00.5+02:00","hash":"h"}])");
+    Publisher().SetUserOffers(ownId, R"([{"id":"s","uniqueId":"typed","version":2,"offerType":1},
+                                         {"id":"t","uniqueId":"typeless","version":2,"hash":"h"}])");
+    auto letters = CallAs(ownToken, "GET", "/v1/mails/list").Body();
+    ASSERT_EQ(2u, letters.size());
+    EXPECT_EQ("mine", letters[0].value("id", ""));
+    EXPECT_TRUE(letters[0].value("read", false));
+    EXPECT_FALSE(letters[0].value("claimed", true));
+    EXPECT_EQ(7, letters[0].value("code", 0));
+    EXPECT_EQ("everyone", CallAs(otherToken, "GET", "/v1/mails/list").Body()[0].value("id", "")) << "others get the fixture";
+    auto offers = CallAs(ownToken, "GET", "/v1/offers/generate").Body();
+    ASSERT_EQ(2u, offers.size());
+    EXPECT_FALSE(offers[1].contains("offerType"));
+    EXPECT_EQ("everyone", CallAs(otherToken, "GET", "/v1/offers/generate").Body()[0].value("uniqueId", ""));
+
+    EXPECT_EQ(200, CallAs(ownToken, "PUT", "/v1/mails/second/claimed").status);
+    EXPECT_EQ(404, CallAs(otherToken, "PUT", "/v1/mails/second/claimed").status) << "not the other player's letter";
+    EXPECT_TRUE(CallAs(ownToken, "GET", "/v1/mails/list").Body()[1].value("claimed", false));
+
+    const std::pair<const char*, std::string> refused[] = {
+        {"'id'", R"([{"expired_at":"2030-01-01T00:00:00Z"}])"},
+        {"'expired_at'", R"([{"id":"a","expired_at":"soon"}])"},
+        {"'read'", R"([{"id":"a","expired_at":"2030-01-01T00:00:00Z","read":"yes"}])"},
+        {"entry 1", R"([{"id":"a","expired_at":"2030-01-01T00:00:00Z"},3])"},
+    };
+    for (const auto& [field, text] : refused) {
+        SCOPED_TRACE(field);
+        try {
+            Publisher().SetUserLetters(ownId, text);
+            ADD_FAILURE() << "stored";
+        } catch (const Platform::InvalidDataException& e) {
+            EXPECT_NE(std::string::npos, e.Message().find(field)) << e.Message();
+        }
+    }
+    EXPECT_THROW(Publisher().SetUserOffers(ownId, R"([{"id":"s","uniqueId":"u","version":1,"offerType":"one"}])"),
+                 Platform::InvalidDataException);
+    EXPECT_EQ(2u, CallAs(ownToken, "GET", "/v1/mails/list").Body().size()) << "nothing stored by a refusal";
+    EXPECT_EQ(2u, CallAs(ownToken, "GET", "/v1/offers/generate").Body().size());
+
+    EXPECT_EQ(200, CallAs(ownToken, "GET", "/v1/mails/reset").status);
+    EXPECT_EQ(200, CallAs(ownToken, "GET", "/v1/offers/reset").status);
+    EXPECT_EQ("everyone", CallAs(ownToken, "GET", "/v1/mails/list").Body()[0].value("id", ""));
+    EXPECT_EQ("everyone", CallAs(ownToken, "GET", "/v1/offers/generate").Body()[0].value("uniqueId", ""));
+}
+
 TEST_F(PublisherEndpointTest, RouteFaultsAnswerAsSetForTheirCalls) {
     using Kind = Server::PublisherFault::Kind;
     Publisher().SetFault("GET /v1/offers/generate", {.Mode = Kind::Status, .Count = 2, .Status = 503});
