@@ -140,7 +140,7 @@ void RecyclingMapObject::CheckProcessing() {
     else if (remaining > _moveAnimationDuration) _watchWait = SecondWait;
     else {
         _watchWait = 0;
-        if (auto* controller = _recyclingMapObjectsController.Get()) controller->AddMoveInObject(*this);
+        if (auto* controller = dynamic_cast<RecyclingMapObjectsController*>(_recyclingMapObjectsController.Get())) controller->AddMoveInObject(*this);
         return;
     }
     const Platform::ObjectRef<RecyclingMapObject> self(this);

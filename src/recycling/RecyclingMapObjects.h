@@ -82,7 +82,8 @@ private:
     std::map<std::string, Platform::TimelineTrack*>& TracksByName();
 
     std::string _objectId;
-    Platform::ObjectRef<RecyclingMapObjectsController> _recyclingMapObjectsController;
+    /// The controller over it (declared below, hence held as a component).
+    Platform::ObjectRef<Platform::Component> _recyclingMapObjectsController;
     std::map<std::string, Platform::TimelineTrack*> _tracksByName;
     bool _tracksFound = false;
     double _watchWait = 0;
