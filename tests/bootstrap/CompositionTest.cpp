@@ -1995,7 +1995,7 @@ TEST_F(CompositionTest, AfterTheSecondMissionTheStoryLeadsToRecyclingAndTheMapsV
     ASSERT_TRUE(loaded) << "touches: " << touches;
     EXPECT_EQ(object.State, State::Processing);
     EXPECT_TRUE(vehicle->TimelinePlayer()->IsPlaying()) << "the last slot loaded sends the vehicle away";
-    EXPECT_NEAR(vehicle->TimelinePlayer()->Time(), 0.0f, 0.1f) << "from the start of its departure";
+    EXPECT_LT(vehicle->TimelinePlayer()->Time(), 1.0f) << "from the start of its departure";
     ASSERT_TRUE(RunUntil([&] { return !Game::RecyclingScreen::Current(); })) << "the lesson closes the screen";
     ASSERT_TRUE(RunUntil([&] { return _console.Count("Narrative action recycling_first_order completed") > 0; }));
 

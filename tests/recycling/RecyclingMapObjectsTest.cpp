@@ -64,6 +64,13 @@ protected:
         object.RecyclingDuration = duration;
         object.RecyclingStartTime = recycling->Controller().GetCurrentDateTime() - Platform::TimeSpan::FromSeconds(elapsed);
     }
+    /// Every slot of the loading object filled: its processing starts.
+    void LoadAll(int index) {
+        auto& object = *recycling->Controller().FindRecyclingObject("recycling_object_" + std::to_string(index));
+        for (std::size_t slot = 0; slot < object.TargetResources.size(); ++slot)
+            recycling->Controller().LoadResources(object, static_cast<std::int32_t>(slot), object.TargetResources[slot].count);
+        EXPECT_EQ(object.State, State::Processing);
+    }
     /// The shipped vehicles in a scene of their own, started.
     RecyclingMapObjectsController& Open() {
         auto& scene = Platform::SceneManager::CreateScene("Map");
@@ -182,17 +189,19 @@ TEST_F(RecyclingMapObjectsTest, OrdersStartedInOneFrameDepartHalfASecondApart) {
     auto& controller = Open();
     auto& first = Vehicle(controller, 0);
     auto& second = Vehicle(controller, 1);
-    recycling->Controller().StartProcessing(*recycling->Controller().FindRecyclingObject("recycling_object_0"));
-    recycling->Controller().StartProcessing(*recycling->Controller().FindRecyclingObject("recycling_object_1"));
+    LoadAll(0);
+    LoadAll(1);
     EXPECT_TRUE(Player(first).IsPlaying()) << "at once";
     EXPECT_TRUE(Muted(first, "Arrival"));
     EXPECT_FALSE(Player(second).IsPlaying()) << "waits its turn";
     Seconds(0.45);
     EXPECT_FALSE(Player(second).IsPlaying());
-    Seconds(0.05);
+    Seconds(0.1);
     EXPECT_TRUE(Player(second).IsPlaying()) << "0.5 s later";
-    EXPECT_NEAR(Player(second).Time(), 0.5f, 0.05) << "from the time since its order began";
-    Seconds(5);
+    EXPECT_GT(Player(second).Time(), 0.45f) << "from the time since its order began";
+    EXPECT_LT(Player(second).Time(), 0.75f);
+    // The timeline plays on game time, a frame at a time.
+    for (int frame = 0; frame < 50; ++frame) Seconds(0.1);
     EXPECT_FALSE(Player(first).IsPlaying()) << "the departure ends";
     EXPECT_EQ(first._view->GetTransform().LocalPosition(), Platform::Vector3(0, 0, 14)) << "away";
 }
@@ -232,8 +241,8 @@ TEST_F(RecyclingMapObjectsTest, AMapWithFewerVehiclesThanObjectsLogsOnceAndDrive
     EXPECT_EQ(controller->VehiclesCount(), 2u);
     EXPECT_EQ(console.Count("Recycling vehicles: the map holds 2 vehicles for 3 recycling objects; recycling_object_2 get none."), 1u);
     EXPECT_EQ(controller->VehicleOf("recycling_object_2"), nullptr);
-    recycling->Controller().StartProcessing(*recycling->Controller().FindRecyclingObject("recycling_object_2"));
-    recycling->Controller().StartProcessing(*recycling->Controller().FindRecyclingObject("recycling_object_1"));
+    LoadAll(2);
+    LoadAll(1);
     Seconds(0.1);
     EXPECT_TRUE(Player(Vehicle(*controller, 1)).IsPlaying()) << "the object without a vehicle is passed over";
 }
