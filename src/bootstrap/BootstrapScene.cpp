@@ -91,6 +91,7 @@
 #include "recycling/RecyclingController.h"
 #include "recycling/RecyclingLink.h"
 #include "recycling/RecyclingScreenContent.h"
+#include "recycling/RecyclingVehiclesContent.h"
 #include "recycling/UIRecyclingController.h"
 #include "screens/CloudSaveContent.h"
 #include "screens/ResultScreen.h"
@@ -462,6 +463,7 @@ std::string ShippedMapSceneName() {
 void RegisterSceneTypes() {
     GameplaySceneTypes::RegisterWithLowerLayers();
     MapSceneTypes::Register();
+    RecyclingVehiclesContent::RegisterSceneTypes();
     Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
 }
 
@@ -515,6 +517,8 @@ Platform::Scene& Load() {
     });
     NarrativeDialogsContent::Register();
     TutorialSceneTypes::Register();
+    // The recycling vehicles join the map's world scene each time it loads.
+    RenovationMapScreen::SetWorldExtension([](Platform::Scene& world) { RecyclingVehiclesContent::Build(world); });
     // The city map's world scene with the hub, loaded by the screen framework for each visit to the map.
     RenovationMapScreen::RegisterWorldScene(ShippedMapSceneName(), MapSceneContent::LayoutDocument);
     PopupsContent::Register();

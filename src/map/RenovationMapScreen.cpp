@@ -56,6 +56,12 @@ RenovationMapScreen::HubExtension& HubExtensionSlot() {
     return extension;
 }
 
+RenovationMapScreen::WorldExtension& WorldExtensionSlot() {
+    static RenovationMapScreen::WorldExtension extension;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { extension = {}; });
+    return extension;
+}
+
 RenovationMapScreen::NoticeOpener& NoticeOpenerSlot() {
     static RenovationMapScreen::NoticeOpener opener;
     static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Map, [] { opener = {}; });
@@ -168,6 +174,10 @@ bool RenovationMapScreen::SetInboxPopupActive(bool active) {
 
 bool RenovationMapScreen::HasHubExtension() { return static_cast<bool>(HubExtensionSlot()); }
 
+void RenovationMapScreen::SetWorldExtension(WorldExtension extension) { WorldExtensionSlot() = std::move(extension); }
+
+bool RenovationMapScreen::HasWorldExtension() { return static_cast<bool>(WorldExtensionSlot()); }
+
 void RenovationMapScreen::RegisterWorldScene(const std::string& sceneName, std::string layoutDocument) {
     Platform::SceneManager::RegisterSceneBuilder(sceneName, [layoutDocument](Platform::Scene& scene) {
         try {
@@ -175,6 +185,13 @@ void RenovationMapScreen::RegisterWorldScene(const std::string& sceneName, std::
         } catch (const std::exception& error) {
             // The hub still opens: the player can go on with the next mission.
             Platform::Console::LogError("The map scene " + scene.Name() + " could not be opened: " + error.what());
+        }
+        if (const auto& extend = WorldExtensionSlot()) {
+            try {
+                extend(scene);
+            } catch (const std::exception& error) {
+                Platform::Console::LogError("The map scene " + scene.Name() + " could not be extended: " + error.what());
+            }
         }
         AddHub(scene);
     });

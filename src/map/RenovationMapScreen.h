@@ -73,6 +73,11 @@ public:
     /// document that does not fit is logged naming the element, and the hub goes on with a bare
     /// canvas.
     static RenovationMapScreen& AddHub(Platform::Scene& scene);
+    /// What the features above the map add to each world scene after its layout, before the hub
+    /// (the recycling vehicles). Its error is logged and the hub still opens.
+    using WorldExtension = std::function<void(Platform::Scene& world)>;
+    static void SetWorldExtension(WorldExtension extension);
+    static bool HasWorldExtension();
     /// What the features above the map add to each hub once it is wired (the contests' strip).
     using HubExtension = std::function<void(RenovationMapScreen& hub)>;
     static void SetHubExtension(HubExtension extension);

@@ -20,6 +20,8 @@ void RecyclingLink::Attach(RecyclingController& controller) {
         });
     _addedFromWorld = controller.RecyclingResourceAddedFromWorld().Subscribe(
         [this](Currency currency, std::int32_t amount, Platform::Vector2 at) { _resourceAddedFromWorld.Raise(currency, amount, at); });
+    _added = controller.RecyclingResourceAdded().Subscribe([this](Currency currency, std::int32_t amount) { _resourceAdded.Raise(currency, amount); });
+    _loaded = controller.RecyclingResourcesLoaded().Subscribe([this](const RecyclingObject& object) { _resourcesLoaded.Raise(object); });
 }
 
 void RecyclingLink::OpenRecyclingScreen(std::function<void()> closed) {

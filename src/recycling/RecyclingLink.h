@@ -23,11 +23,14 @@ class RecyclingLink final : public IRecycling {
 public:
     explicit RecyclingLink(std::function<RecyclingController*()> current);
 
-    /// The build's controller: its StateChanged and RecyclingResourceAddedFromWorld are raised
-    /// here until the next Attach; a screen open over the previous one closes.
+    /// The build's controller: its StateChanged, RecyclingResourceAdded, RecyclingResourcesLoaded
+    /// and RecyclingResourceAddedFromWorld are raised here until the next Attach; a screen open over the previous one closes.
     void Attach(RecyclingController& controller);
     RecyclingController* Current() const { return _current ? _current() : nullptr; }
     Platform::Event<Currency, std::int32_t, Platform::Vector2>& ResourceAddedFromWorld() { return _resourceAddedFromWorld; }
+    /// The attached controller's RecyclingResourceAdded and RecyclingResourcesLoaded, raised again.
+    Platform::Event<Currency, std::int32_t>& ResourceAdded() { return _resourceAdded; }
+    Platform::Event<const RecyclingObject&>& ResourcesLoaded() { return _resourcesLoaded; }
 
     void OpenRecyclingScreen(std::function<void()> closed) override;
     /// Opens the screen with the input unless one is open or opening (then `closed` is dropped);
@@ -75,8 +78,12 @@ private:
     /// A screen was asked for and has not loaded yet; shared with the request's callbacks.
     std::shared_ptr<bool> _opening = std::make_shared<bool>(false);
     Platform::Event<Currency, std::int32_t, Platform::Vector2> _resourceAddedFromWorld;
+    Platform::Event<Currency, std::int32_t> _resourceAdded;
+    Platform::Event<const RecyclingObject&> _resourcesLoaded;
     Platform::Subscription _stateChanged;
     Platform::Subscription _addedFromWorld;
+    Platform::Subscription _added;
+    Platform::Subscription _loaded;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "recycling/UIRecyclingController.h"
 
+#include <tuple>
 #include <utility>
 
 #include "economy/EconomyLinks.h"
@@ -19,8 +20,11 @@
 #include "recycling/RecyclingController.h"
 #include "recycling/RecyclingLink.h"
 #include "recycling/RecyclingScreen.h"
+#include "recycling/UIRecyclingNotificationBadge.h"
+#include "recycling/UIRecyclingNotificationController.h"
 #include "screens/ContentParts.h"
 #include "screens/NoInternetConnectionPopup.h"
+#include "ui/kit/NotificationBadge.h"
 #include "ui/kit/TweenPresets.h"
 
 namespace Game {
@@ -58,6 +62,21 @@ UIRecyclingController& UIRecyclingController::Build(Platform::GameObject& hudRoo
     auto& label = GameHudTemplate::Child(button, "Label");
     ContentParts::Place(label, {0, -80}, {200, 50});
     ContentParts::LocalizedText(label, "recycling_button_key");
+    // The badge in the button's top right corner: a view for tools waiting, one for slots to fill.
+    auto& badgeObject = GameHudTemplate::Child(button, "NotificationBadge");
+    ContentParts::Place(badgeObject, {52, 52}, {56, 56});
+    badgeObject.AddComponent<UIRecyclingNotificationBadge>();
+    for (const auto& [name, type, sprite] : {std::tuple{"Free", Wendax::UI::NotificationType::Free, "notification_badge_free"},
+                                            std::tuple{"New", Wendax::UI::NotificationType::New, "notification_badge_new"}}) {
+        auto& viewObject = GameHudTemplate::Child(badgeObject, name);
+        ContentParts::Place(viewObject, {0, 0}, {56, 56});
+        auto& image = viewObject.AddComponent<Platform::Image>();
+        image.SetSprite(ContentParts::SpriteNamed(sprite));
+        image.SetRaycastTarget(false);
+        viewObject.AddComponent<Wendax::UI::NotificationBadgeView>()._notificationType = type;
+    }
+    // The button bounces within its holder, which the flights aim at.
+    root.AddComponent<UIRecyclingNotificationController>()._buttonRoot = &holderRect;
     auto& controller = root.AddComponent<UIRecyclingController>();
     controller._recyclingButtonRoot = &holderRect;
     controller._recyclingButton = &buttonRect;

@@ -51,7 +51,9 @@
 #include "recycling/RecyclingController.h"
 #include "recycling/RecyclingResourcePopups.h"
 #include "recycling/RecyclingScreen.h"
+#include "recycling/RecyclingMapObjects.h"
 #include "recycling/UIRecyclingController.h"
+#include "recycling/UIRecyclingNotificationBadge.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
@@ -93,6 +95,7 @@
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/TutorialController.h"
+#include "narrative/tutorials/TutorialHints.h"
 #include "narrative/ShadedHint.h"
 #include "services/localization/LocalizationService.h"
 #include "services/localization/LocalizedTextModule.h"
@@ -665,7 +668,9 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
           {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()},
            {"StarsProgress.StarEffect", Wendax::UI::StarsProgress::HasStarEffect()},
            {"GoodJobHandler.ConfettiFeedback", Wendax::UI::GoodJobHandler::HasConfettiFeedback()}});
-    group("RenovationMapScreen", 1, {{"HubExtension", Game::RenovationMapScreen::HasHubExtension()}});
+    group("RenovationMapScreen", 2,
+          {{"HubExtension", Game::RenovationMapScreen::HasHubExtension()},
+           {"WorldExtension", Game::RenovationMapScreen::HasWorldExtension()}});
     group("ResultScreenLinks", 1, {{"Contests", Game::ResultScreenLinks::Current() != nullptr}});
     group("BackendBaseClient", 1, {{"HttpRequestLayer", Galvora::BackendBaseClient::HasHttpRequestLayer()}});
     group("CloudSaveService", 1, {{"Client", Galvora::CloudSaveService::Instance().Client() != nullptr}});
@@ -1913,6 +1918,107 @@ TEST_F(CompositionTest, TheStoryUnlocksTheSecondHouseWhosePurchasePopupTheTutori
     EXPECT_TRUE(RunUntil([&] { return _console.Count("Narrative action second_house completed") > 0; }))
         << "the story goes on once the popup has closed";
     EXPECT_FALSE(tutorials->ShadeIsActive());
+}
+
+/// The UI control the tutorial's tapping hand points at, or null.
+Platform::RectTransform* HandTarget() {
+    auto* overlay = dynamic_cast<Game::TutorialController*>(Game::GameFlowLinks::Tutorials());
+    auto* click = overlay ? overlay->Click() : nullptr;
+    auto* params = click && click->IsVisible() ? click->CurrentParams() : nullptr;
+    const auto* ui = dynamic_cast<Game::ClickTutorial::BindToUiObject*>(params);
+    return ui && ui->Target ? ui->Target->GetGameObject().GetComponent<Platform::RectTransform>() : nullptr;
+}
+
+// A new player after the second mission, the second house bought: the story's recycling lesson
+// points at the HUD's recycling button and walks the first order's loading by its hands on the
+// shipped screen; the last slot loaded sends object 0's vehicle on the map away; the player's own
+// gem skip brings it back, and on the map it stands returned with the HUD's badge on Free.
+TEST_F(CompositionTest, AfterTheSecondMissionTheStoryLeadsToRecyclingAndTheMapsVehicleFollowsTheFirstOrder) {
+    using State = Game::RecyclingObjectState;
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    for (int mission = 0; mission < 2; ++mission) {
+        SCOPED_TRACE(mission);
+        ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+        ASSERT_TRUE(Game::RenovationMapScreen::Current()->Play());
+        ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+        ASSERT_TRUE(RunUntil([&] {
+            auto* scene = Game::ILevelScene::Current();
+            return !scene || scene->TryCompleteOnDemand() || Game::ResultScreen::Current();
+        }));
+        LeaveTheResultScreenByTouches();
+    }
+    // The second house first: its dialog, its pin and its popup's purchase button.
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the second house's dialog did not close";
+    auto* screen = Game::RenovationMapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    Platform::RectTransform* pin = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (pin = screen->TutorialTapTarget()) != nullptr; }));
+    ASSERT_TRUE(TouchButton(*pin));
+    auto* purchase = Game::PurchaseHousePopup::Current();
+    ASSERT_TRUE(purchase && RunUntil([&] { return purchase->Interactable(); }));
+    ASSERT_TRUE(TouchButton(*purchase->_purchaseButton));
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("Narrative action second_house completed") > 0; }));
+
+    // The recycling lesson: its dialog, then the hand on the HUD's recycling button.
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the recycling dialog did not close";
+    auto* hud = Game::UIRecyclingController::Instance();
+    ASSERT_NE(hud, nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    const auto& object = save->RecyclingData.RecyclingObjects.at("recycling_object_0");
+    EXPECT_EQ(object.State, State::Loading) << "the story unlocked object 0";
+    Platform::RectTransform* target = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (target = HandTarget()) != nullptr; })) << "the hand shows";
+    EXPECT_EQ(&target->GetGameObject(), &hud->_recyclingButtonRoot->GetGameObject()) << "on the HUD's recycling button";
+    auto* vehicles = Platform::SceneManager::FindFirstObjectByType<Game::RecyclingMapObjectsController>();
+    ASSERT_NE(vehicles, nullptr) << "the map's world scene has the vehicles";
+    auto* vehicle = vehicles->VehicleOf("recycling_object_0");
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_FALSE(vehicle->TimelinePlayer()->IsPlaying()) << "parked while loading";
+    ASSERT_TRUE(RunUntil([&] { return hud->IsButtonActive() && !Platform::Tweening::Tweens::IsTweening(hud); }));
+    ASSERT_TRUE(TouchButton(*hud->ButtonRect()));
+    ASSERT_TRUE(RunUntil([&] { return Game::RecyclingScreen::Current() != nullptr; })) << "the button's touch opens the screen";
+
+    // Each hand of the lesson followed (a slot, then the popup's load) until both slots are full.
+    int touches = 0;
+    const bool loaded = RunUntil([&] {
+        if (object.State != State::Loading) return true;
+        auto* hand = HandTarget();
+        if (!hand || !hand->GetGameObject().ActiveInHierarchy() || !Platform::CanvasGroup::InteractableInHierarchy(hand->GetGameObject()) ||
+            Platform::Tweening::Tweens::IsTweening(Game::RecyclingScreen::Current()->_resourceLoadPopup.Get()) || touches > 12)
+            return false;
+        ++touches;
+        TouchButton(*hand);
+        return false;
+    });
+    ASSERT_TRUE(loaded) << "touches: " << touches;
+    EXPECT_EQ(object.State, State::Processing);
+    EXPECT_TRUE(vehicle->TimelinePlayer()->IsPlaying()) << "the last slot loaded sends the vehicle away";
+    EXPECT_LT(vehicle->TimelinePlayer()->Time(), 1.0f) << "from the start of its departure";
+    ASSERT_TRUE(RunUntil([&] { return !Game::RecyclingScreen::Current(); })) << "the lesson closes the screen";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("Narrative action recycling_first_order completed") > 0; }));
+
+    // The player's own skip, paid in gems on the screen, then back to the map by its close button.
+    save->SetCurrency(Game::Currency::Gems, 40, "test");
+    ASSERT_TRUE(RunUntil([&] { return hud->IsButtonActive() && !Platform::Tweening::Tweens::IsTweening(hud); }));
+    ASSERT_TRUE(TouchButton(*hud->ButtonRect()));
+    Game::RecyclingScreen* open = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (open = Game::RecyclingScreen::Current()) && open->Interactable(); }));
+    Game::UIRecyclingObjectProcessingState* processing = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (processing = ActiveRecyclingView<Game::UIRecyclingObjectProcessingState>()) != nullptr; }));
+    ASSERT_TRUE(TouchButton(*processing->_skipButton));
+    EXPECT_EQ(object.State, State::ReadyToClaim);
+    ASSERT_TRUE(TouchButton(*open->_closeButton));
+    ASSERT_TRUE(RunUntil([&] { return !Game::RecyclingScreen::Current(); }));
+    EXPECT_FALSE(vehicle->TimelinePlayer()->IsPlaying());
+    EXPECT_FLOAT_EQ(vehicle->TimelinePlayer()->Time(), vehicle->_moveAnimationDuration) << "returned: the end of its arrival";
+    auto* badge = hud->GetGameObject().GetComponentInChildren<Game::UIRecyclingNotificationBadge>(true);
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Platform::Tweening::Tweens::IsTweening(badge); }));
+    EXPECT_EQ(badge->ActiveNotificationType(), Wendax::UI::NotificationType::Free) << "the tools wait";
+    ASSERT_NE(badge->ActiveView(), nullptr);
+    EXPECT_TRUE(badge->ActiveView()->GetGameObject().ActiveInHierarchy());
 }
 
 // A piece whose content bundle is still on its way when the level shows it: the slot keeps its

@@ -1,5 +1,6 @@
 #include "platform/animation/AnimationSceneTypes.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,6 +58,17 @@ std::shared_ptr<AnimationClip> LoadClip(const std::string& name) {
     }
 }
 
+/// The catalogue's timeline of the key, or null when the store has none (or is not running).
+std::shared_ptr<TimelineAsset> LoadTimeline(const std::string& name) {
+    if (!Assets::AssetSystem::IsInitialized()) return nullptr;
+    try {
+        auto asset = std::dynamic_pointer_cast<TimelineAssetFile>(Assets::Detail::LoadAssetNow(name, true));
+        return asset ? asset->Timeline() : nullptr;
+    } catch (const Assets::InvalidKeyException&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 AnimationClipAsset::AnimationClipAsset(std::string key, const std::vector<std::uint8_t>& bytes) : Asset(key, AssetTypeName) {
@@ -64,6 +76,18 @@ AnimationClipAsset::AnimationClipAsset(std::string key, const std::vector<std::u
     _clip = std::make_shared<AnimationClip>(
         AnimationClip{document.Name.empty() ? Key() : document.Name, document.Length > 0.0f ? document.Length : 0.0f, document.Wrap});
 }
+
+TimelineAssetFile::TimelineAssetFile(std::string key, const std::vector<std::uint8_t>& bytes)
+    : Asset(key, AssetTypeName), _timeline(Read(Key(), bytes)) {}
+
+std::shared_ptr<TimelineAsset> TimelineAssetFile::Read(const std::string& key, const std::vector<std::uint8_t>& bytes) {
+    auto timeline = std::make_shared<TimelineAsset>(Assets::ReadRecordDocument<TimelineAsset>(bytes, "The timeline '" + key + "'"));
+    if (timeline->Name.empty()) timeline->Name = key;
+    timeline->Duration = std::max(timeline->Duration, 0.0f);
+    return timeline;
+}
+
+void TimelineAssetFile::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<TimelineAssetFile>(AssetTypeName); }
 
 void AnimationClipAsset::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<AnimationClipAsset>(AssetTypeName); }
 
@@ -101,6 +125,15 @@ void Register() {
         });
     });
     ComponentTypes::Register<AnimationPlayer>("AnimationPlayer");
+    TimelineAssetFile::RegisterAssetType();
+    SceneResources::RegisterKind(SceneResourceKind<TimelineAsset>::Name, [](const std::string& name) -> std::shared_ptr<void> {
+        return LoadTimeline(name);
+    });
+    ComponentTypes::Register<TimelinePlayer>("TimelinePlayer", [](ReadOnlyMembers<TimelinePlayer>& m) {
+        m.Property<std::shared_ptr<TimelineAsset>>("Timeline", nullptr, [](TimelinePlayer& player, std::shared_ptr<TimelineAsset> timeline) {
+            player.SetTimeline(std::move(timeline));
+        });
+    });
     ComponentTypes::Register<ParticleSystem>("ParticleSystem", [](ReadOnlyMembers<ParticleSystem>& m) {
         m.Field("Duration", &ParticleSystem::Duration)
             .Field("Loop", &ParticleSystem::Loop)
