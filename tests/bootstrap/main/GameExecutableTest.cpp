@@ -414,9 +414,10 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     // The first mission begins the event ev_a: its house bundle, downloaded in the background, holds
     // its view content, which loads; then its start screen is queued and runs on the map.
     {
-        const auto begun = run.output.find("Event = <color=#FF7900>ev_a</color>");
+        // The console drops the rich-text colours of the line.
+        const auto begun = run.output.find("Event = ev_a\n");
         ASSERT_NE(begun, std::string::npos) << run.output;
-        EXPECT_LT(run.output.find("state: <color=#98FB98>", begun), begun + 120) << "its state with it";
+        EXPECT_LT(run.output.find("state: 1", begun), begun + 60) << "ready to start, on the line after";
         EXPECT_NE(run.output.find("Event_1 is downloaded."), std::string::npos) << "due from the first start" << run.output;
         std::size_t from = run.output.find("Level completed: Level_Tutorial");
         for (const char* line : {"In-game action queued: GameEventStartAction", "Game events: no screen opens 'GameEventStartScreen_ev_a'"}) {
