@@ -43,6 +43,7 @@
 #include "devconsole/DebugControls.h"
 #include "devconsole/ui/DevConsoleSceneTypes.h"
 #include "events/GameEventsController.h"
+#include "events/EventsSceneTypes.h"
 #include "events/GameEventsHud.h"
 #include "framework/host/UICamera.h"
 #include "game/AppSplash.h"
@@ -464,6 +465,7 @@ void RegisterSceneTypes() {
     GameplaySceneTypes::RegisterWithLowerLayers();
     MapSceneTypes::Register();
     RecyclingVehiclesContent::RegisterSceneTypes();
+    EventsSceneTypes::Register();
     Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
 }
 

@@ -1,8 +1,10 @@
 #include "bootstrap/TutorialOverlayContent.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
+#include "events/GameEventsHud.h"
 #include "game/GameHudManager.h"
 #include "game/level/LevelCanvasTemplate.h"
 #include "gameplay/renovation/hud/HouseRoomProgress.h"
@@ -21,6 +23,7 @@
 #include "narrative/TutorialController.h"
 #include "narrative/tutorials/InputGating.h"
 #include "platform/assets/SceneObjectResources.h"
+#include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -40,6 +43,7 @@ using Platform::GameObject;
 
 constexpr const char* RenovationHudPath = "level_ui/RenovationHud";
 constexpr const char* HouseHudPath = "level_ui/HouseHud";
+constexpr const char* EventHouseHudPath = "level_ui/EventHouseHud";
 using Platform::Vector2;
 
 constexpr Vector2 ReferenceResolution{1080, 1920};
@@ -148,6 +152,25 @@ ShadedHint& BuildShadedHint(GameObject& parent) {
     return hint;
 }
 
+namespace {
+
+/// An event house's countdown and progress, a document of its own so that the house panel loads
+/// without the events' types; it sits in the panel's button group, hidden until the house is an
+/// event's.
+void AddEventHousePanel(HouseControls& controls) {
+    auto* buttons = controls._buttons.Get();
+    try {
+        auto& panel = Platform::Assets::SceneObjectResources::Instantiate(EventHouseHudPath,
+                                                                          &(buttons ? *buttons : controls.GetGameObject()).GetTransform());
+        controls._eventHouse = &panel;
+        controls._eventHouseProgress = panel.GetComponentInChildren<GameEventHouseProgress>(true);
+    } catch (const std::exception& error) {
+        Platform::Console::LogError(std::string("The event house panel did not load; event houses show the house's own progress: ") + error.what());
+    }
+}
+
+}  // namespace
+
 void RegisterLevelCanvas() {
     Platform::Assets::SceneObjectResources::RegisterBuilder(GameHudManager::LevelCanvasPath, [](GameObject& root) {
         LevelCanvasTemplate::Build(root);
@@ -174,7 +197,9 @@ void RegisterLevelCanvas() {
                               renovation.GetComponentInChildren<HouseRoomProgress>(true));
             // The house panel, hidden until a house level shows it.
             auto& house = Platform::Assets::SceneObjectResources::Instantiate(HouseHudPath, &root.GetTransform());
-            ui->SetHomeControls(house.GetComponentInChildren<HouseControls>(true));
+            auto* controls = house.GetComponentInChildren<HouseControls>(true);
+            if (controls) AddEventHousePanel(*controls);
+            ui->SetHomeControls(controls);
             ui->SetInboxPopup(InboxPopupContent::Build(root));
         }
     });

@@ -37,7 +37,10 @@ Platform::GameObject* InstantiateView(const std::string& path, Platform::Transfo
         return nullptr;
     }
     try {
-        return &Platform::Assets::SceneObjectResources::Instantiate(path, &parent);
+        // The event's own prefabs, loaded with its content; else a built-in resource of that path.
+        auto* events = Events();
+        const auto content = events ? events->GetEventViewContent(eventId) : nullptr;
+        return content ? &content->Instantiate(path, parent) : &Platform::Assets::SceneObjectResources::Instantiate(path, &parent);
     } catch (const std::exception& error) {
         Console::LogError(std::string("Game events: the ") + what + " of '" + eventId + "' did not load: " + error.what());
         return nullptr;

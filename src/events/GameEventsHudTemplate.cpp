@@ -18,6 +18,13 @@ Platform::GameObject& Part(Platform::GameObject& parent, const char* name) {
     return object;
 }
 
+void Place(Platform::GameObject& object, Platform::Vector2 anchor, Platform::Vector2 position, Platform::Vector2 size) {
+    auto& rect = *object.GetComponent<Platform::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+}
+
 /// The parts every side button has: its button, layout height, content, view root and countdown.
 void BuildButton(Platform::GameObject& object, HudButton& button) {
     button._button = &object.AddComponent<Wendax::UI::WenButton>();
@@ -40,9 +47,12 @@ void BuildButton(Platform::GameObject& object, HudButton& button) {
 ActiveGameEventsController& Build(Platform::GameObject& parent) {
     auto& column = Part(parent, "GameEvents");
     column.SetActive(false);
+    // The right edge under the settings button: the location button on top, the event buttons below.
+    Place(column, {1, 1}, {-100, -500}, {ButtonSize, ButtonSize * 4});
     auto& controller = column.AddComponent<ActiveGameEventsController>();
     column.AddComponent<GameEventProgressFeedbacksController>();
     auto& root = Part(column, "Buttons");
+    Place(root, {0.5f, 1}, {0, -ButtonSize * 2.5f}, {ButtonSize, ButtonSize * 3});
     root.AddComponent<Platform::VerticalLayoutGroup>();
     controller._buttonsRoot = root.GetComponent<Platform::RectTransform>();
 
@@ -66,6 +76,7 @@ ActiveGameEventsController& Build(Platform::GameObject& parent) {
     controller._buttonStoreTemplate = &store;
 
     auto& locationObject = Part(column, "EventLocation");
+    Place(locationObject, {0.5f, 1}, {0, -ButtonSize / 2}, {ButtonSize, ButtonSize});
     auto& location = locationObject.AddComponent<ActiveGameEventControl>();
     auto& element = locationObject.AddComponent<Platform::LayoutElement>();
     auto& layout = locationObject.AddComponent<Wendax::UI::UILayoutElement>();

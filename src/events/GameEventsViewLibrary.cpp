@@ -1,12 +1,16 @@
 #include "events/GameEventsViewLibrary.h"
 
+#include <algorithm>
+
 #include "app/ServiceSingleton.h"
 #include "assets/IAddressableService.h"
 #include "economy/ContentAssetReading.h"
 #include "economy/LibraryDocuments.h"
 #include "platform/assets/AssetErrors.h"
+#include "platform/assets/SceneObjectResources.h"
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
+#include "platform/scene/GameObject.h"
 
 namespace Game {
 
@@ -45,6 +49,19 @@ GameEventViewContent::GameEventViewContent(std::string key, const std::vector<st
     }
 }
 
+std::vector<std::string> GameEventViewContent::TemplateKeys() const {
+    std::vector<std::string> keys;
+    for (const auto* key : {&hudEventLevelControl, &hudEventButtonView, &hudEventStoreButtonView, &inboxMessageView, &resourceView3D})
+        if (!key->empty() && std::find(keys.begin(), keys.end(), *key) == keys.end()) keys.push_back(*key);
+    return keys;
+}
+
+Platform::GameObject& GameEventViewContent::Instantiate(const std::string& name, Platform::Transform& parent) const {
+    if (const auto found = templates.find(name); found != templates.end() && found->second)
+        return found->second->Create(nullptr, &parent.GetGameObject());
+    return Platform::Assets::SceneObjectResources::Instantiate(name, &parent);
+}
+
 void GameEventViewContent::RegisterAssetType() { LibraryDocuments::RegisterAssetType<GameEventViewContent>(AssetTypeName); }
 
 Platform::Task<std::shared_ptr<GameEventViewContent>> GameEventViewSettings::GetViewContentAsync(
@@ -55,7 +72,18 @@ Platform::Task<std::shared_ptr<GameEventViewContent>> GameEventViewSettings::Get
     auto loading = service.LoadAssetAsync<GameEventViewContent>(_uiContent, "ev_ui_" + _id, true, nullptr, nullptr, cancellation);
     const auto handle = co_await std::move(loading);
     if (auto error = handle.OperationException()) std::rethrow_exception(error);
-    _loaded = handle.Result();
+    auto content = handle.Result();
+    if (!content) throw Platform::Assets::AssetFormatException("The event view content '" + _uiContent + "' is not an event view content.");
+    // Its prefabs come from the same bundle, which is on the device once the content is.
+    for (const auto& key : content->TemplateKeys()) {
+        if (content->templates.contains(key)) continue;
+        auto prefabLoading = service.LoadAssetAsync<Platform::Assets::PrefabAsset>(key, "ev_ui_" + _id, true, nullptr, nullptr, cancellation);
+        const auto prefab = co_await std::move(prefabLoading);
+        if (auto error = prefab.OperationException()) std::rethrow_exception(error);
+        if (!prefab.Result()) throw Platform::Assets::AssetFormatException("The event view '" + key + "' of '" + _id + "' is not a prefab.");
+        content->templates[key] = prefab.Result();
+    }
+    _loaded = std::move(content);
     co_return _loaded;
 }
 

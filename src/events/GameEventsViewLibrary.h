@@ -2,6 +2,7 @@
 // The game events' views: resource "GameEventsViewLibrary" names each event's screens and its view
 // content, the asset that holds the event's HUD templates, offer views and point resource.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@
 #include "platform/data/OrderedMap.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
+
+namespace Platform {
+class GameObject;
+class Transform;
+}  // namespace Platform
 
 namespace Game {
 
@@ -39,6 +45,14 @@ public:
     std::vector<BundleOfferViewDescriptor> offerDescriptors;
     /// The sprite of the event's point resource, and the template flown to the HUD.
     std::string resourceView, resourceView3D;
+
+    /// The prefab keys it names: the HUD views, the inbox message and the 3D token, each once.
+    std::vector<std::string> TemplateKeys() const;
+    /// The named prefabs, loaded from the event's bundle together with the content, by key.
+    std::map<std::string, std::shared_ptr<const Platform::Assets::PrefabAsset>> templates;
+    /// A copy of a named template under `parent`: the loaded prefab, else the built-in scene
+    /// object resource of that path (FileNotFoundException or AssetFormatException as it raises).
+    Platform::GameObject& Instantiate(const std::string& name, Platform::Transform& parent) const;
 };
 
 /// What the controller keeps of one event's view content: the content once loaded, and whether a
@@ -62,8 +76,9 @@ public:
     const std::string& EventStoreScreen() const { return _eventStoreScreen; }
 
     /// The view content: the one already loaded, else a load through the asset service tagged
-    /// "ev_ui_" + id, downloading allowed. Null for an event that names no content. A failed or
-    /// cancelled load fails the task.
+    /// "ev_ui_" + id, downloading allowed, with the prefabs it names. Null for an event that names
+    /// no content. A failed or cancelled load, of the content or of one of its prefabs, fails the
+    /// task.
     Platform::Task<std::shared_ptr<GameEventViewContent>> GetViewContentAsync(Platform::CancellationToken cancellation) const;
 
     static void Describe(Platform::Members<GameEventViewSettings>& m);

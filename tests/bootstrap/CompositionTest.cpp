@@ -770,7 +770,7 @@ TEST_F(CompositionTest, TheFirstSyncOfANewPlayerFindsNoCloudSaveAndSwitchesCloud
 }
 
 // The SDK reports the frame rate every 20 s of play, and each content download, such as the
-// Music bundle's in the background, from its start to its end.
+// background download of the running event's house bundle, from its start to its end.
 TEST_F(CompositionTest, TheRunningGameReportsItsFrameRateAndItsContentDownloads) {
     ASSERT_NE(nullptr, Launch());
     const auto events = [](const std::string& name) {
@@ -779,14 +779,14 @@ TEST_F(CompositionTest, TheRunningGameReportsItsFrameRateAndItsContentDownloads)
             if (call.Text(0) == name) found.push_back(call);
         return found;
     };
-    const auto musicEvent = [&](const std::string& name) {
+    const auto bundleEvent = [&](const std::string& name) {
         for (auto& call : events(name))
-            if (call.Text(5).starts_with(R"({"target":"Music",)")) return true;
+            if (call.Text(5).starts_with(R"({"target":"Event_1",)")) return true;
         return false;
     };
     EXPECT_TRUE(RunUntil([&] { return !events("fps").empty(); }));
-    EXPECT_TRUE(RunUntil([&] { return musicEvent("download_assets_completed"); }));
-    EXPECT_TRUE(musicEvent("download_assets_started"));
+    EXPECT_TRUE(RunUntil([&] { return bundleEvent("download_assets_completed"); }));
+    EXPECT_TRUE(bundleEvent("download_assets_started"));
     EXPECT_TRUE(events("download_assets_failed").empty());
 }
 

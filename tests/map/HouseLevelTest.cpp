@@ -21,6 +21,7 @@
 #include "map/houses/HomeRenovationStage.h"
 #include "map/houses/HomeRoomPin.h"
 #include "map/houses/HouseControls.h"
+#include "map/ui/MapHudWidgets.h"
 #include "map/houses/HouseEventLinks.h"
 #include "map/houses/HouseRoomLock.h"
 #include "ui/kit/WenButton.h"
@@ -310,6 +311,46 @@ TEST_F(HouseLevelTest, AFinishedRoomOfAnEventsHouseEarnsTheEventAPointThatFliesF
     EXPECT_EQ(points->reports, (std::vector<std::string>{"point ev_h", "flight ev_h"}));
     EXPECT_EQ(points->from, a->Pin()->GetTransform().Position());
 
+    Game::HouseEventLinks::Install({});
+}
+
+/// Records the progress the house's controls hand it.
+class RecordingHouseProgress final : public Game::HouseProgressBase {
+public:
+    void SetProgressImmediate(float progress, std::int32_t) override { shown.push_back(progress); }
+    void SetProgress(float progress, std::int32_t) override { shown.push_back(progress); }
+    std::vector<float> shown;
+
+protected:
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RecordingHouseProgress>(*this); }
+};
+
+TEST_F(HouseLevelTest, AnEventsHouseShowsItsProgressInTheEventsPanelInsteadOfTheHousesBar) {
+    auto points = std::make_shared<RecordingEventPoints>();
+    Game::HouseEventLinks::Install(points);
+    auto& bar = GameObject::Create("HouseProgress");
+    auto& panel = GameObject::Create("EventHouse");
+    panel.SetActive(false);
+    auto& eventProgress = panel.AddComponent<RecordingHouseProgress>();
+    controls->_houseProgress = &bar;
+    controls->_eventHouse = &panel;
+    controls->_eventHouseProgress = &eventProgress;
+    UseRoomXp(0);
+    Save().Tutorials().ShowUnlockRoomTutorial = false;
+    Start();
+    EXPECT_TRUE(controls->IsEventHouse());
+    EXPECT_TRUE(panel.ActiveSelf()) << "outside the rooms, where the house's progress shows";
+    EXPECT_FALSE(bar.ActiveSelf());
+    ASSERT_FALSE(eventProgress.shown.empty());
+    EnterAndFinish(*a);
+    EXPECT_GT(eventProgress.shown.back(), 0.0f) << "the finished room counts";
+    EXPECT_FLOAT_EQ(eventProgress.shown.back(), controls->Progress());
+
+    // Elsewhere the house's own bar shows and the panel stays hidden.
+    points->running.clear();
+    controls->SetIsEventHouse(false);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_TRUE(bar.ActiveSelf());
     Game::HouseEventLinks::Install({});
 }
 

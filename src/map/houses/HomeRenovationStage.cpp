@@ -232,8 +232,12 @@ void HomeRenovationStage::OnRunStage() {
     }
     SubscribeControls();
     if (auto* ui = _level ? _level->LevelUI() : nullptr) ui->SetStarsBarVisible(false);
+    // A running event's house earns it points and shows the event's panel.
+    if (auto* points = HouseEventLinks::Points(); points && !IsOffice())
+        _eventId = points->ActiveEventOfHouse(GetGameObject().GetScene().Name());
     if (auto* controls = Controls()) {
         controls->SetFloorsCount(static_cast<std::int32_t>(_floors.size()));
+        controls->SetIsEventHouse(!_eventId.empty());
         controls->UpdateButtonsVisibility(false, IsOffice());
         controls->Show();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "map/ui/MapHudWidgets.h"
 #include "map/ui/MapPins.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
@@ -120,6 +121,8 @@ std::unique_ptr<Platform::Component> HouseControls::Clone() const {
     copy->_outfitVariantButtons = _outfitVariantButtons;
     copy->_houseProgressFill = _houseProgressFill;
     copy->_houseProgressText = _houseProgressText;
+    copy->_eventHouse = _eventHouse;
+    copy->_eventHouseProgress = _eventHouseProgress;
     copy->_isSetupModeAvailable = _isSetupModeAvailable;
     return copy;
 }
@@ -144,6 +147,8 @@ void HouseControls::RemapReferences(const Platform::ObjectRemap& remap) {
     for (auto& button : _outfitVariantButtons) remap.Remap(button);
     remap.Remap(_houseProgressFill);
     remap.Remap(_houseProgressText);
+    remap.Remap(_eventHouse);
+    remap.Remap(_eventHouseProgress);
 }
 
 void HouseControls::Awake() {
@@ -174,7 +179,7 @@ Platform::GameObject* HouseControls::ElementObject(Element element) const {
         case Element::InternalWalls: return of(_internalWalls);
         case Element::Home: return of(_homeButton);
         case Element::FloorSelector: return of(_floorSelector);
-        case Element::HouseProgress: return _houseProgress.Get();
+        case Element::HouseProgress: return _isEventHouse ? _eventHouse.Get() : _houseProgress.Get();
         case Element::Setup: return of(_setupButton);
         case Element::TopButtons: return _topButtonsContainer.Get();
         case Element::OutfitVariants: return _outfitVariants.Get();
@@ -237,6 +242,14 @@ void HouseControls::EnableButtons(bool value) {
     if (auto* selector = _floorSelector.Get()) selector->SetIsInteractable(value);
 }
 
+void HouseControls::SetIsEventHouse(bool isEventHouse) {
+    _isEventHouse = isEventHouse;
+    // One of the two panels stands for the house's progress; the other stays hidden.
+    auto* hidden = isEventHouse ? _houseProgress.Get() : _eventHouse.Get();
+    if (hidden) hidden->SetActive(false);
+    if (auto* shown = ElementObject(Element::HouseProgress)) shown->SetActive(IsVisible(Element::HouseProgress));
+}
+
 void HouseControls::SetSetupButtonStatus(bool isLocked) {
     if (auto* icon = _setupButtonLockedIcon.Get()) icon->SetActive(isLocked);
     _isSetupModeAvailable = !isLocked;
@@ -259,6 +272,7 @@ void HouseControls::SetProgress(float progress, std::int32_t roomsCount) {
     const float shown = std::clamp(progress, 0.0f, 1.0f);
     if (auto* fill = _houseProgressFill.Get()) fill->SetFillAmount(shown);
     if (auto* text = _houseProgressText.Get()) text->SetText(std::to_string(static_cast<int>(std::floor(shown * 100.0f))) + "%");
+    if (auto* events = _eventHouseProgress.Get()) events->SetProgress(progress, roomsCount);
 }
 
 void HouseControls::UpdateCompleteHouseButton(bool auctionEnabled) {

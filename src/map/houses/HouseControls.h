@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "map/ui/MapHudWidgets.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
@@ -104,6 +105,10 @@ public:
     /// The house progress as a fill and as a percentage.
     Platform::ObjectRef<Platform::Image> _houseProgressFill;
     Platform::ObjectRef<Platform::Text> _houseProgressText;
+    /// An event house's panel (its countdown and progress), shown in place of `_houseProgress`,
+    /// and the progress view in it that the house's progress drives.
+    Platform::ObjectRef<Platform::GameObject> _eventHouse;
+    Platform::ObjectRef<HouseProgressBase> _eventHouseProgress;
     bool _isSetupModeAvailable = true;
 
     Platform::Event<std::int32_t> OnSelectFloor;
@@ -128,6 +133,9 @@ public:
     /// Which buttons the view shows; the chooser, finish, complete, move and confirm hide.
     void UpdateButtonsVisibility(bool insideRoom, bool isUserOffice);
     void EnableButtons(bool value);
+    /// The house is a running event's: its progress shows in the event's panel.
+    void SetIsEventHouse(bool isEventHouse);
+    bool IsEventHouse() const { return _isEventHouse; }
     void SetSetupButtonStatus(bool isLocked);
     /// Locked: the hint only. Else the mode flips and OnSetupModeChanged is raised.
     void OnSetupModeButtonClick();
@@ -156,6 +164,7 @@ private:
     std::vector<Wendax::UI::WenButton*> AllButtons() const;
 
     bool _setupMode = false;
+    bool _isEventHouse = false;
     std::int32_t _floorsCount = 0;
     bool _buttonsEnabled = true;
     bool _visible[static_cast<std::size_t>(Element::Count)] = {};

@@ -10,6 +10,7 @@
 #include "map/houses/HouseControls.h"
 #include "map/houses/HouseRoomLock.h"
 #include "map/office/OfficeSceneTypes.h"
+#include "map/ui/MapHudWidgets.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
 
@@ -63,6 +64,8 @@ void Register() {
             .Field("_outfitVariantButtons", &HouseControls::_outfitVariantButtons)
             .Field("_houseProgressFill", &HouseControls::_houseProgressFill)
             .Field("_houseProgressText", &HouseControls::_houseProgressText)
+            .Field("_eventHouse", &HouseControls::_eventHouse)
+            .Field("_eventHouseProgress", &HouseControls::_eventHouseProgress)
             .Field("_isSetupModeAvailable", &HouseControls::_isSetupModeAvailable);
     });
     OfficeSceneTypes::Register();

@@ -1,10 +1,12 @@
 #include "store/inbox/InboxMessages.h"
 
+#include <exception>
 #include <utility>
 
 #include "economy/CharactersLibrary.h"
 #include "economy/EntityViews.h"
 #include "economy/PrefabTemplates.h"
+#include "events/GameEventsController.h"
 #include "game/GameFlowLinks.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
@@ -173,9 +175,20 @@ void InboxGameEventMessage::RemapReferences(const Platform::ObjectRemap& remap) 
 void InboxGameEventMessage::Initialize(const std::string& eventId, const std::string& view) {
     _eventId = eventId;
     if (view.empty()) return;
-    auto* templates = PrefabTemplates::Instance();
     auto* root = _viewRoot.Get();
-    if (!templates || !templates->InstantiatePrefab(view, root ? &root->GetTransform() : &GetTransform()))
+    auto& parent = root ? root->GetTransform() : GetTransform();
+    // The event's own prefab, loaded with its content; else a template of the game's.
+    auto* events = GameEventsController::Current();
+    if (const auto content = events ? events->GetEventViewContent(eventId) : nullptr; content && content->templates.contains(view)) {
+        try {
+            content->Instantiate(view, parent);
+        } catch (const std::exception& error) {
+            Platform::Console::LogError("Inbox: the message view '" + view + "' of the event " + eventId + " did not load: " + error.what());
+        }
+        return;
+    }
+    auto* templates = PrefabTemplates::Instance();
+    if (!templates || !templates->InstantiatePrefab(view, &parent))
         Platform::Console::LogWarning("Inbox: the event " + eventId + " names the message view '" + view + "', which is not there.");
 }
 

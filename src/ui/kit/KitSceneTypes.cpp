@@ -8,6 +8,7 @@
 #include "ui/kit/GoodJobHandler.h"
 #include "ui/kit/RoundedRectImage.h"
 #include "ui/kit/ScreenTapDetector.h"
+#include "ui/kit/TimerView.h"
 #include "ui/kit/UILayoutHelpers.h"
 #include "ui/kit/Vfx.h"
 #include "ui/kit/WenButton.h"
@@ -25,6 +26,21 @@ void Register() {
     Platform::ComponentTypes::Register<RoundedRectSourceImage>("RoundedRectSourceImage", [](Platform::ReadOnlyMembers<RoundedRectSourceImage>& m) {
         m.Property<bool>("RaycastTarget", &RoundedRectSourceImage::RaycastTarget, &RoundedRectSourceImage::SetRaycastTarget)
             .Property<bool>("PreserveAspect", &RoundedRectSourceImage::PreserveAspect, &RoundedRectSourceImage::SetPreserveAspect);
+    });
+    Platform::ComponentTypes::Register<RoundedRectFillImage>("RoundedRectFillImage", [](Platform::ReadOnlyMembers<RoundedRectFillImage>& m) {
+        m.Property<std::string>("Sprite", &RoundedRectFillImage::SpriteName,
+                                [](RoundedRectFillImage& image, std::string name) {
+                                    image.SetSprite(name.empty() ? nullptr : std::make_shared<const Platform::Sprite>(std::move(name)));
+                                })
+            .Property<Platform::Color>("Color", &RoundedRectFillImage::GetColor, &RoundedRectFillImage::SetColor)
+            .Property<bool>("RaycastTarget", &RoundedRectFillImage::RaycastTarget, &RoundedRectFillImage::SetRaycastTarget)
+            .Property<float>("Radius", &RoundedRectFillImage::Radius, &RoundedRectFillImage::SetRadius)
+            .Property<float>("Fill", &RoundedRectFillImage::Fill, &RoundedRectFillImage::SetFill);
+    });
+    Platform::ComponentTypes::Register<TextTimerView>("TextTimerView", [](Platform::ReadOnlyMembers<TextTimerView>& m) {
+        m.Field("_timerText", &TextTimerView::_timerText)
+            .Field("_format", &TextTimerView::_format)
+            .Field("_syncVisibility", static_cast<bool TextTimerView::*>(&TimerView::_syncVisibility));
     });
     Platform::ComponentTypes::Register<ScreenTapDetector>("ScreenTapDetector");
     Platform::ComponentTypes::Register<WenButton>("WenButton", [](Platform::ReadOnlyMembers<WenButton>& m) {

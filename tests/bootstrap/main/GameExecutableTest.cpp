@@ -301,25 +301,31 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
     // The game's own remote content, as the local server serves it to a new player.
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
+    // The running event ev_a wants its house bundle from the first start; once it is on the
+    // device, a run takes one "just in case" bundle instead.
+    const auto event = "/cdn/android/bundles/Event_1.bundle";
     const auto music = "/cdn/android/bundles/Music.bundle";
 
     auto first = RunGame("--frames 120 --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_NE(first.output.find("Download just in case bundles"), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("Music downloading..."), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("Music is downloaded."), std::string::npos) << first.output;
-    EXPECT_EQ(1u, server.Journal().EntriesFor(music).size());
+    EXPECT_NE(first.output.find("Need to download packs: Event_1"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Event_1 downloading..."), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Event_1 is downloaded."), std::string::npos) << first.output;
+    EXPECT_EQ(1u, server.Journal().EntriesFor(event).size());
     bool cached = false;
     for (const auto& entry : std::filesystem::directory_iterator(_folder / "assets" / "bundles"))
-        cached = cached || entry.path().filename().string().starts_with("Music.");
+        cached = cached || entry.path().filename().string().starts_with("Event_1.");
     EXPECT_TRUE(cached) << "kept in the data folder";
 
     auto second = RunGame("--frames 120 --server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("Music is downloaded True"), std::string::npos) << second.output;
-    EXPECT_EQ(second.output.find("Music downloading..."), std::string::npos) << second.output;
-    EXPECT_EQ(1u, server.Journal().EntriesFor(music).size()) << "not fetched again";
-    EXPECT_NE(second.output.find("Decor_1 downloading..."), std::string::npos) << "the next just-in-case bundle instead";
+    EXPECT_NE(second.output.find("Event_1 is downloaded True"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("Event_1 downloading..."), std::string::npos) << second.output;
+    EXPECT_EQ(1u, server.Journal().EntriesFor(event).size()) << "not fetched again";
+    EXPECT_NE(second.output.find("Download just in case bundles"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Music downloading..."), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Music is downloaded."), std::string::npos) << second.output;
+    EXPECT_EQ(1u, server.Journal().EntriesFor(music).size());
 }
 
 namespace {
@@ -406,6 +412,23 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         const auto found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
         at = found + 1;
+    }
+    // The first mission begins the event ev_a: its house bundle, downloaded in the background, holds
+    // its view content, which loads; then its start screen is queued and runs on the map.
+    {
+        // The console drops the rich-text colours of the line.
+        const auto begun = run.output.find("Event = ev_a\n");
+        ASSERT_NE(begun, std::string::npos) << run.output;
+        EXPECT_LT(run.output.find("state: 1", begun), begun + 60) << "ready to start, on the line after";
+        EXPECT_NE(run.output.find("Event_1 is downloaded."), std::string::npos) << "due from the first start" << run.output;
+        std::size_t from = run.output.find("Level completed: Level_Tutorial");
+        for (const char* line : {"In-game action queued: GameEventStartAction", "Game events: no screen opens 'GameEventStartScreen_ev_a'"}) {
+            const auto found = run.output.find(line, from);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order after the first mission: " << line << "\n" << run.output;
+            from = found + 1;
+        }
+        EXPECT_EQ(run.output.find("Event UI Content download failed: "), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("names no view content"), std::string::npos) << run.output;
     }
     // Between the second and third missions the story unlocks the second house, its purchase
     // tutorial points at its pin, and the popup the pin's touch opens buys it by its button.
