@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFields.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/UiSceneTypes.h"
 #include "sdk/ui/UIZentrikDebugMenu.h"
@@ -87,7 +88,11 @@ void Register() {
             .Field("versionCardView", &Menu::versionCardView)
             .Field("adInfoCardView", &Menu::adInfoCardView);
     });
-    SceneObjectResources::RegisterBuilder(ZentrikUIPath, [](Platform::GameObject& root) { root.AddComponent<Platform::Canvas>(); });
+    // Touched: the debug menu's buttons and the consent popup's.
+    SceneObjectResources::RegisterBuilder(ZentrikUIPath, [](Platform::GameObject& root) {
+        root.AddComponent<Platform::Canvas>();
+        root.AddComponent<Platform::GraphicRaycaster>();
+    });
     SceneObjectResources::RegisterBuilder(ToastPath, [](Platform::GameObject& root) {
         root.AddComponent<Platform::Canvas>();
         auto* toast = root.GetComponent<UIZentrikToast>();
