@@ -66,6 +66,8 @@ TEST_F(DebugServiceTest, ThreeStrongTurnsOpenTheMenuAndOneQuietCheckIsForgiven) 
         DebugService::SetDebugMenuOpener([this] { ++_opened; });
         BecomeDebugDevice();
         _opened = 0;
+        _turned = false;
+        Platform::Gyroscope::Device().SetAttitude(Quaternion());
         for (bool strong : c.checks) Check(strong);
         EXPECT_EQ(_opened, c.opened);
         EXPECT_EQ(DebugService::Instance().RotateCount(), c.count);
