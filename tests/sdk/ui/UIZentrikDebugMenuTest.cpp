@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SdkUiTest.h"
+#include "platform/core/Console.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/QuitRequest.h"
 #include "platform/scene/SceneManager.h"
@@ -127,12 +128,13 @@ TEST_F(UIZentrikDebugMenuTest, TheConfigsWindowListsTheVersionsAndACardBindsItsV
     EXPECT_FALSE(cards[1]->IsSelected());
     EXPECT_FALSE(menu.versionCardView->GetGameObject().ActiveSelf()) << "the template stays hidden";
 
+    Platform::ConsoleCapture console;
     cards[1]->selectButton->OnClick().Raise();
     EXPECT_TRUE(cards[1]->IsSelected());
     EXPECT_FALSE(cards[0]->IsSelected());
-    EXPECT_EQ(menu.selectVersionTitleText->GetText(), "UPDATING TO 1.0.1-qa");
+    EXPECT_EQ(console.Count("Version selected: 1.0.1-qa"), 1u);
     EXPECT_EQ(DebugService::Instance().GetVersion(), "1.0.1-qa");
-    EXPECT_TRUE(RunUntil([&] { return menu.selectVersionTitleText->GetText() == "VERSION UPDATE IS FAILED!"; }));
+    EXPECT_EQ(menu.selectVersionTitleText->GetText(), "VERSION UPDATE IS FAILED!") << "no debug server: at once";
 
     auto first = cards[0];
     menu.closeConfigBtn->OnClick().Raise();
