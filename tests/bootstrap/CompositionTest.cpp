@@ -791,9 +791,9 @@ TEST_F(CompositionTest, TheRunningGameReportsItsFrameRateAndItsContentDownloads)
 namespace {
 
 /// The publisher's QA device: its SDK document carries "runtime.debug" 1.
-class DebugDeviceTest : public CompositionTest {
+class DebugDeviceCompositionTest : public CompositionTest {
 protected:
-    DebugDeviceTest() { _debugDevice = true; }
+    DebugDeviceCompositionTest() { _debugDevice = true; }
     /// Frames of a tenth of a second, the server's answers awaited between them, until `done`.
     bool RunServedUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 600 && !done(); ++frame) {
@@ -816,7 +816,7 @@ protected:
 
 // Tried as a tester would: three turns of the device a second apart open the SDK's debug menu
 // over the game once the debug server's versions are there; its buttons answer touches.
-TEST_F(DebugDeviceTest, TurningTheDeviceOpensTheDebugMenuWhoseButtonsAnswerTouches) {
+TEST_F(DebugDeviceCompositionTest, TurningTheDeviceOpensTheDebugMenuWhoseButtonsAnswerTouches) {
     _server.DebugConfigs().SetFixture(Platform::Resources::LoadText("sdk/debug-configs.json").value());
     ASSERT_NE(nullptr, Launch());
     ASSERT_EQ(ZentrikSdk::RemoteConfigManager::Instance().Config.runtime.debug, 1);

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFields.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/UiSceneTypes.h"
@@ -88,9 +89,14 @@ void Register() {
             .Field("versionCardView", &Menu::versionCardView)
             .Field("adInfoCardView", &Menu::adInfoCardView);
     });
-    // Touched: the debug menu's buttons and the consent popup's.
+    // Laid out at the screens' reference size and touched: the debug menu's buttons and the
+    // consent popup's.
     SceneObjectResources::RegisterBuilder(ZentrikUIPath, [](Platform::GameObject& root) {
         root.AddComponent<Platform::Canvas>();
+        auto& scaler = root.AddComponent<Platform::CanvasScaler>();
+        scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution({1080, 1920});
+        scaler.SetMatchWidthOrHeight(0.5f);
         root.AddComponent<Platform::GraphicRaycaster>();
     });
     SceneObjectResources::RegisterBuilder(ToastPath, [](Platform::GameObject& root) {
