@@ -55,6 +55,7 @@ struct LocalServer::Impl {
           publisher(stop, accounts, social, clock, this->options.dataDir),
           realtime(clock, stop, accounts, social),
           promo(stop, this->options.dataDir),
+          debugConfigs(stop, this->options.dataDir),
           sntp(clock),
           http(this->options.connections) {}
 
@@ -74,6 +75,7 @@ struct LocalServer::Impl {
     PublisherEndpoint publisher;
     RealtimeEndpoint realtime;
     PromoEndpoint promo;
+    DebugConfigEndpoint debugConfigs;
     SntpResponder sntp;
     BoundedHttpServer http;
     std::thread listener;
@@ -117,6 +119,7 @@ void LocalServer::Impl::Configure() {
     social.Register(http);
     realtime.Register(http);
     promo.Register(http);
+    debugConfigs.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -156,6 +159,7 @@ void LocalServer::Start() {
     }
     // First: a fixture that does not parse stops the start before any database is opened.
     impl.promo.Open();
+    impl.debugConfigs.Open();
     impl.accounts.Open(database);
     impl.publisher.Open();
     impl.social.Open(socialDatabase);
@@ -218,6 +222,8 @@ SocialEndpoint& LocalServer::Social() { return _impl->social; }
 RealtimeEndpoint& LocalServer::Realtime() { return _impl->realtime; }
 
 PromoEndpoint& LocalServer::Promo() { return _impl->promo; }
+
+DebugConfigEndpoint& LocalServer::DebugConfigs() { return _impl->debugConfigs; }
 
 void LocalServer::SetRefuseConnections(bool refuse) { _impl->http.SetRefusing(refuse); }
 

@@ -16,6 +16,8 @@
 //                          kept in "social.sqlite3" beside it; the realtime socket
 //                          (RealtimeEndpoint) at /backend/v2/socket
 //   /promo/v1...           the cross-promotion's apps and creatives (PromoEndpoint), from "promo/"
+//   /debug/...             the debug configuration server's version list and binding
+//                          (DebugConfigEndpoint), from "debug/configs.json"
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted). Each connection carries
 // one request, on a thread of its own, and must send it within a time limit, so slow or silent
@@ -31,6 +33,7 @@
 #include "server/BoundedHttpServer.h"
 #include "server/ConfigEndpoint.h"
 #include "server/ContentEndpoint.h"
+#include "server/DebugConfigEndpoint.h"
 #include "server/FaultMode.h"
 #include "server/GameVersionEndpoint.h"
 #include "server/PromoEndpoint.h"
@@ -99,6 +102,7 @@ public:
     SocialEndpoint& Social();
     RealtimeEndpoint& Realtime();
     PromoEndpoint& Promo();
+    DebugConfigEndpoint& DebugConfigs();
     void SetRuntimeFault(FaultSettings settings);
     /// While set, connections are closed unanswered (a server that cannot be reached).
     void SetRefuseConnections(bool refuse);

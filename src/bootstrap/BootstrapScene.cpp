@@ -573,6 +573,7 @@ Platform::Scene& StartGame() {
 void StartSdk() {
     ZentrikSdk::UIManager::InstallInZTManager();
     ZentrikSdk::UIManager::InstallFrameRateTracking();
+    ZentrikSdk::UIManager::InstallDebugService();
     ZentrikSdk::QorPromo::InstallInZTManager();
     ZentrikSdk::ZentrikApp::init();
 }

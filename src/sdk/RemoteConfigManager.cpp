@@ -4,17 +4,13 @@
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/device/ApplicationInfo.h"
+#include "sdk/DebugService.h"
 #include "sdk/ZTManager.h"
 #include "sdk/ZTThreadService.h"
 #include "sdk/ZentrikDebug.h"
 
 namespace ZentrikSdk {
 namespace {
-
-std::function<void()>& DebugServiceStarter() {
-    static std::function<void()> starter;
-    return starter;
-}
 
 // A document that is none may be any bytes: the console gets them escaped and cut short.
 std::string ForConsole(const std::string& text) {
@@ -32,15 +28,10 @@ RemoteConfigManager& RemoteConfigManager::Instance() {
     return manager;
 }
 
-void RemoteConfigManager::SetDebugServiceStarter(std::function<void()> starter) {
-    DebugServiceStarter() = std::move(starter);
-}
-
 void RemoteConfigManager::ResetForTests() {
     Initialized = false;
     Config = RemoteConfig();
     _shouldInitLocal = false;
-    DebugServiceStarter() = nullptr;
 }
 
 void RemoteConfigManager::InitializeLocalGameMessages(const std::string& appKey) {
@@ -87,10 +78,8 @@ void RemoteConfigManager::TakeDocument(RemoteConfig config) {
         if (callback) callback();
     }
     Initialized = true;
-    if (Config.runtime.debug == 1) {
-        if (auto starter = DebugServiceStarter()) starter();
-        ZentrikDebug::InitDebugLogs(true);
-    }
+    DebugService::Instance().InitDebugService();
+    if (Config.runtime.debug == 1) ZentrikDebug::InitDebugLogs(true);
 }
 
 }  // namespace ZentrikSdk

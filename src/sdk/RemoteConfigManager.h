@@ -21,11 +21,9 @@ public:
     void InitializeLocalGameMessages(const std::string& appKey);
     /// A document text from the native SDK. Text that is empty, does not start with "{" or does
     /// not parse leaves the current document (the failure is logged and reported). Every document
-    /// after the first raises the game's remoteConfigUpdated.
+    /// after the first raises the game's remoteConfigUpdated; each starts the debug service
+    /// (which takes the gyroscope on a debug device).
     void ConfigInitialized(const std::string& data);
-
-    /// Called when a debug user's document arrives (the debug service starts there).
-    static void SetDebugServiceStarter(std::function<void()> starter);
 
     // Dormant direct download path.
     /// Downloads the document from the configuration endpoint (a setting) and caches it.

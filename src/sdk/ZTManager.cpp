@@ -3,6 +3,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/data/RecordSerializer.h"
+#include "sdk/DebugService.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
 #include "sdk/ZentrikBridge.h"
@@ -49,6 +50,7 @@ void ZTManager::Initialize(const ZentrikConfig& config) {
         Platform::Console::LogError("Zentrik Initialize method has already been called.");
         return;
     }
+    DebugService::Instance().startInitTimeStamp = ZTUtils::currentTimestamp();
     if (_screenLayerInit) _screenLayerInit();
     Config = config;
     RemoteConfigManager::Instance().InitializeLocalGameMessages(config.appKey);

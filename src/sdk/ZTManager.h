@@ -55,7 +55,10 @@ public:
     bool HasAdsManager() const { return _ads != nullptr; }
 
     // Ads, forwarded to the installed manager. Without one each call writes an engine error and
-    // answers as for an ad that is not available: false, a rewarded callback with false.
+    // answers as for an ad that is not available: false, a rewarded callback with false. A kind
+    // the debug service switched off (BannerDisabled, InterstitialDisabled, RewardedDisabled) is
+    // not shown: the banner stays hidden, the others answer available and close at once (a
+    // rewarded one as watched).
     /// Nothing before the SDK is initialised.
     void ShowBanner();
     /// Nothing before the SDK is initialised.

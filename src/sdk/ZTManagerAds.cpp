@@ -1,10 +1,12 @@
-// The SDK manager's ads calls, forwarded to the installed ads manager.
+// The SDK manager's ads calls, forwarded to the installed ads manager unless the debug service
+// switched that kind off.
 #include "sdk/ZTManager.h"
 
 #include <string>
 #include <utility>
 
 #include "platform/core/Console.h"
+#include "sdk/DebugService.h"
 
 namespace ZentrikSdk {
 
@@ -16,7 +18,7 @@ IZentrikAdsManager* ZTManager::Ads(const char* operation) const {
 }
 
 void ZTManager::ShowBanner() {
-    if (!IsInitialized()) return;
+    if (!IsInitialized() || DebugService::Instance().BannerDisabled) return;
     if (auto* ads = Ads("ShowBanner")) ads->ShowBanner();
 }
 
@@ -26,6 +28,7 @@ void ZTManager::HideBanner() {
 }
 
 bool ZTManager::IsInterstitialAvailable(const std::string& place, int countdown) {
+    if (DebugService::Instance().InterstitialDisabled) return true;
     auto* ads = Ads("IsInterstitialAvailable");
     return ads && ads->IsInterstitialAvailable(place, countdown);
 }
@@ -37,21 +40,31 @@ bool ZTManager::IsInterstitialWithCustomPopup(const std::string& place) {
 
 bool ZTManager::ShowInterstitial(const std::string& place, bool showPopup, int countdown,
                                  InterstitialCloseCallback onClose) {
+    if (DebugService::Instance().InterstitialDisabled) {
+        if (onClose) onClose(true);
+        return true;
+    }
     auto* ads = Ads("ShowInterstitial");
     return ads && ads->ShowInterstitial(place, std::move(onClose), showPopup, countdown);
 }
 
 bool ZTManager::IsRewardedAvailable(const std::string& place) {
+    if (DebugService::Instance().RewardedDisabled) return true;
     auto* ads = Ads("IsRewardedAvailable");
     return ads && ads->IsRewardedAvailable(place);
 }
 
 bool ZTManager::IsRewardedPlacementAvailable(const std::string& place) {
+    if (DebugService::Instance().RewardedDisabled) return true;
     auto* ads = Ads("IsRewardedPlacementAvailable");
     return ads && ads->IsRewardedPlacementAvailable(place);
 }
 
 void ZTManager::ShowRewarded(const std::string& place, RewardedCloseCallback onClose) {
+    if (DebugService::Instance().RewardedDisabled) {
+        if (onClose) onClose(true);
+        return;
+    }
     if (auto* ads = Ads("ShowRewarded")) return ads->ShowRewarded(place, std::move(onClose));
     if (onClose) onClose(false);
 }

@@ -58,18 +58,7 @@ std::optional<std::string> ZTUtils::LoadTextResource(const std::string& name) {
     return std::nullopt;
 }
 
-std::string ZTUtils::StackTraceOf(const std::exception_ptr& error) {
-    if (!error) return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const Platform::Exception& e) {
-        auto found = e.Data().find("StackTrace");
-        if (found != e.Data().end())
-            if (const auto* text = std::any_cast<std::string>(&found->second)) return *text;
-    } catch (...) {
-    }
-    return {};
-}
+std::string ZTUtils::StackTraceOf(const std::exception_ptr& error) { return Platform::StackTraceOf(error); }
 
 std::string ZTUtils::DescribeError(const std::string& prefix, const std::exception_ptr& error) {
     auto trace = StackTraceOf(error);

@@ -2,6 +2,7 @@
 
 #include "platform/data/JsonText.h"
 #include "platform/data/RecordSerializer.h"
+#include "sdk/DebugService.h"
 #include "sdk/PerfomanceManager.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
@@ -317,6 +318,7 @@ void Zentrik::startTimeFPSTag(Text tagName, int seconds) {
     PerfomanceManager::StartTimeTag(tagName, seconds, "manual");
 }
 void Zentrik::SetFPSGameContext(Text data) { PerfomanceManager::SetGameContext(data); }
+void Zentrik::SetEngineExceptionContext(Text data) { DebugService::EngineExceptionContext = data; }
 
 // Remote configuration, identity and play time.
 

@@ -173,6 +173,8 @@ public:
     static void endFPSTag(Text tagName);
     static void startTimeFPSTag(Text tagName, int seconds);
     static void SetFPSGameContext(Text data);
+    /// Leads each of the debug service's exception reports.
+    static void SetEngineExceptionContext(Text data);
 
     // Remote configuration, identity and play time.
     static bool RequestRemoteConfigUpdate();

@@ -16,10 +16,11 @@ namespace {
 
 /// The content file's members; the secret is deliberately not one of them.
 struct AppFile {
-    std::string AppKey, ConfigEndpoint, LauncherEndpoint, PromoEndpoint;
+    std::string AppKey, ConfigEndpoint, DebugEndpoint, LauncherEndpoint, PromoEndpoint;
     static void Describe(Platform::Members<AppFile>& m) {
         m.Field("AppKey", &AppFile::AppKey)
             .Field("ConfigEndpoint", &AppFile::ConfigEndpoint)
+            .Field("DebugEndpoint", &AppFile::DebugEndpoint)
             .Field("LauncherEndpoint", &AppFile::LauncherEndpoint)
             .Field("PromoEndpoint", &AppFile::PromoEndpoint);
     }
@@ -54,6 +55,7 @@ ZentrikAppSettings ZentrikAppSettings::Load() {
             if (auto file = Platform::RecordSerializer::FromJson<AppFile>(*text)) {
                 settings.AppKey = file->AppKey;
                 settings.ConfigEndpoint = file->ConfigEndpoint;
+                settings.DebugEndpoint = file->DebugEndpoint;
                 settings.LauncherEndpoint = file->LauncherEndpoint;
                 settings.PromoEndpoint = file->PromoEndpoint;
             }

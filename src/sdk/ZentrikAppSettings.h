@@ -11,10 +11,12 @@ struct ZentrikAppSettings {
     /// The launcher settings secret: only from ZENTRIK_APP_SECRET, never from a file of the
     /// repository, and never written to a log.
     std::string AppSecret;
-    /// Hosts of the publisher's configuration, launcher and cross-promotion endpoints (deployment
-    /// settings: scheme, host and port, no trailing "/"). Without a promo host the cross-promotion
-    /// asks nobody.
+    /// Hosts of the publisher's configuration, launcher and cross-promotion endpoints and of the
+    /// debug configuration server (deployment settings: scheme, host and port, no trailing "/").
+    /// Without a promo host the cross-promotion asks nobody; without a debug host the debug menu
+    /// lists no versions.
     std::string ConfigEndpoint;
+    std::string DebugEndpoint;
     std::string LauncherEndpoint;
     std::string PromoEndpoint;
 

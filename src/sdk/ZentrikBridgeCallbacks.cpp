@@ -5,6 +5,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/data/RecordSerializer.h"
+#include "sdk/DebugService.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
 #include "sdk/ZTManager.h"
@@ -48,16 +49,8 @@ std::function<void(const std::string&)> ZentrikBridgeCallbacks::CatalogueRewardU
 ZentrikBridgeCallbacks& ZentrikBridgeCallbacks::Instance() {
     // Shared so the native side can keep the listener through its proxy.
     static std::shared_ptr<ZentrikBridgeCallbacks> instance(new ZentrikBridgeCallbacks());
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] { CatalogueRewardUser = nullptr; });
     return *instance;
-}
-
-ZentrikCallbackReceivers& ZentrikBridgeCallbacks::Receivers() {
-    static ZentrikCallbackReceivers receivers;
-    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Sdk, [] {
-        Receivers() = ZentrikCallbackReceivers();
-        CatalogueRewardUser = nullptr;
-    });
-    return receivers;
 }
 
 void ZentrikBridgeCallbacks::OnMain(std::function<void()> work) {
@@ -77,7 +70,7 @@ void ZentrikBridgeCallbacks::OnAdShown(const std::string& type, const std::strin
     // waits for it there.
     OnMain([=] {
         if (RemoteConfigManager::Instance().Config.runtime.debug != 1) return;
-        if (auto& adShown = Receivers().AdShown) adShown(time, type, OrUnknown(network), OrUnknown(creativeId));
+        DebugService::Instance().AddAdInfo(time, type, OrUnknown(network), OrUnknown(creativeId));
     });
 }
 

@@ -9,13 +9,8 @@
 
 namespace ZentrikSdk {
 
-/// Receivers of the callbacks whose owners are later SDK parts; each is called on the main thread
-/// and may be empty. The closed ads go to the SDK manager's installed ads manager.
-struct ZentrikCallbackReceivers {
-    /// A debug user's ad list row: time, type, network, creative id ("unknown" when empty).
-    std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)> AdShown;
-};
-
+/// The closed ads go to the SDK manager's installed ads manager; a debug user's shown ads to the
+/// debug service's ring (network and creative id "unknown" when empty).
 class ZentrikBridgeCallbacks final : public IZentrikBridgeCallbacks,
                                      public std::enable_shared_from_this<ZentrikBridgeCallbacks> {
 public:
@@ -27,7 +22,6 @@ public:
     /// The catalogue's one-shot reward: called with the placement of the next catalogue shown,
     /// then cleared. Main thread.
     static std::function<void(const std::string&)> CatalogueRewardUser;
-    static ZentrikCallbackReceivers& Receivers();
 
     void OnAdShown(const std::string& type, const std::string& time, const std::string& network,
                    const std::string& creativeId) override;

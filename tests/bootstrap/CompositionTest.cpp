@@ -159,6 +159,12 @@
 #include "sdk/ZentrikApp.h"
 #include "sdk/ui/UIManager.h"
 #include "sdk/ui/ZentrikUI.h"
+#include "sdk/ui/UIZentrikDebugMenu.h"
+#include "sdk/Zentrik.h"
+#include "platform/ui/Button.h"
+#include "sdk/DebugService.h"
+#include "sdk/RemoteConfigManager.h"
+#include "platform/input/Gyroscope.h"
 #include "sdk/ZentrikAppSettings.h"
 #include "server/LocalServer.h"
 #include "server/ServerKeySetting.h"
@@ -226,6 +232,7 @@ protected:
         game["ShowInterstitialsAfterLevel"] = 4;
         game["UseDeferredInterstitials"] = 1;
         game["ShowInterstitialsAfterLevel2"] = 7;
+        if (_debugDevice) document["runtime"]["debug"] = 1;
         auto path = (_folder / "remote-config.json").string();
         std::ofstream(path) << Platform::JsonText::Write(document);
         return path;
@@ -267,6 +274,8 @@ protected:
 
     TestSupport::TempDataFolder _data;
     std::filesystem::path _folder{_data.Path()};
+    /// The SDK's document marks the device as a publisher's debug device.
+    bool _debugDevice = false;
     /// Frames of a tenth of a second until `done` (bounded); whether it held.
     /// Frames until the cloud save's first sync with the signed-in account has ended, its
     /// requests answered between them; false when it has not within the hang guard.
@@ -575,12 +584,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"GameEventsLinks.OpenScreen", "game event screens"},
         {"GameEventsLinks.OpenEventStore", "packs store screen"},
-        {"UIManagerLinks.DebugServiceUpdate", "SDK debug menu and debug service"},
-        {"UIManagerLinks.DebugLogCallback", "SDK debug menu and debug service"},
-        {"ZentrikUIDebugMenuLinks.StartVersionsDownload", "SDK debug menu and debug service"},
-        {"ZentrikUIDebugMenuLinks.VersionCount", "SDK debug menu and debug service"},
-        {"ZentrikUIDebugMenuLinks.ShowDebugMenuPopup", "SDK debug menu and debug service"},
-        {"ZentrikUIDebugMenuLinks.HideDebugMenuPopup", "SDK debug menu and debug service"},
     };
     return rows;
 }
@@ -789,6 +792,77 @@ TEST_F(CompositionTest, TheRunningGameReportsItsFrameRateAndItsContentDownloads)
     EXPECT_TRUE(bundleEvent("download_assets_started"));
     EXPECT_TRUE(events("download_assets_failed").empty());
 }
+
+namespace {
+
+/// The publisher's QA device: its SDK document carries "runtime.debug" 1.
+class DebugDeviceCompositionTest : public CompositionTest {
+protected:
+    DebugDeviceCompositionTest() { _debugDevice = true; }
+    /// Frames of a tenth of a second, the server's answers awaited between them, until `done`.
+    bool RunServedUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            Platform::Http::HttpClient::WaitIdle();
+            if (!NativeSdk::Instance().WaitIdle()) return false;
+            Advance(100);
+        }
+        return done();
+    }
+    /// A finger down and up at the button's middle, through the input and the event system.
+    bool Touch(const Platform::Button& button) {
+        const auto at = Platform::RectTransformUtility::PixelCenter(*button.GetComponent<Platform::RectTransform>());
+        if (!at) return false;
+        Platform::InputScript touches;
+        touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+        touches.Play();
+        return RunUntil([&] { return touches.Finished(); });
+    }
+};
+
+// Tried as a tester would: three turns of the device a second apart open the SDK's debug menu
+// over the game once the debug server's versions are there; its buttons answer touches.
+TEST_F(DebugDeviceCompositionTest, TurningTheDeviceOpensTheDebugMenuWhoseButtonsAnswerTouches) {
+    _server.DebugConfigs().SetFixture(Platform::Resources::LoadText("sdk/debug-configs.json").value());
+    ASSERT_NE(nullptr, Launch());
+    ASSERT_EQ(ZentrikSdk::RemoteConfigManager::Instance().Config.runtime.debug, 1);
+    ASSERT_TRUE(Platform::Gyroscope::Device().Enabled()) << "a debug device takes the gyroscope";
+    auto* ui = ZentrikSdk::ZentrikUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->IsDebugMenuShown());
+
+    bool turned = false;
+    for (int turn = 0; turn < 3; ++turn) {
+        turned = !turned;
+        Platform::Gyroscope::Device().SetAttitude(turned ? Platform::Quaternion(0.7f, 0.7f, 0, 0) : Platform::Quaternion());
+        for (int frame = 0; frame < 11; ++frame) Advance(100);
+    }
+    const auto menuShown = [&] {
+        auto* menu = ui->debugMenuPanel->GetComponentInChildren<ZentrikSdk::UIZentrikDebugMenu>(true);
+        return menu && menu->GetGameObject().ActiveInHierarchy() ? menu : nullptr;
+    };
+    ASSERT_TRUE(RunServedUntil([&] { return menuShown() != nullptr; })) << "the menu did not open";
+    auto* menu = menuShown();
+    EXPECT_EQ(ZentrikSdk::DebugService::Instance().VersionList.size(), 3u);
+    EXPECT_EQ(menu->configText->GetText(), "Config version: " + ZentrikSdk::Zentrik::BuildVersion());
+    EXPECT_GE(_server.Journal().EntriesFor("/debug/configs/housemover").size(), 1u);
+
+    ASSERT_TRUE(Touch(*menu->rewardedOffBtn));
+    EXPECT_EQ(menu->rewardedOffBtn->GetGameObject().GetComponentInChildren<Platform::Text>()->GetText(), "Rewarded Off");
+    EXPECT_TRUE(ZentrikSdk::DebugService::Instance().RewardedDisabled);
+
+    ASSERT_TRUE(Touch(*menu->openConfigsBtn));
+    ASSERT_EQ(menu->VersionCards().size(), 3u);
+    auto* card = menu->VersionCards()[1].Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->titleText->GetText(), "1.0.1-qa");
+    ASSERT_TRUE(Touch(*card->selectButton));
+    ASSERT_TRUE(RunServedUntil([&] { return menu->selectVersionTitleText->GetText() == "VERSION UPDATED"; }))
+        << menu->selectVersionTitleText->GetText();
+    EXPECT_EQ(_server.DebugConfigs().BoundVersion("housemover", "native-device-1"), "1.0.1-qa");
+    EXPECT_EQ(NativeSdk::Instance().Calls("requestRemoteConfigUpdate").size(), 1u);
+}
+
+}  // namespace
 
 // The tutorial level ends at its phone without a result screen: its completion reaches the
 // shipped threshold (level 1) all the same, and cloud saving switches on.

@@ -25,6 +25,7 @@ void PointTheGameAt(const Server::LocalServer& server, const std::filesystem::pa
     std::filesystem::create_directories(folder / "native");
     ZentrikSdk::ZentrikAppSettings settings;
     settings.AppKey = "housemover";
+    settings.DebugEndpoint = server.BaseUrl();
     ZentrikSdk::ZentrikAppSettings::Set(settings);
     Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(server.BaseUrl());
     Wendax::Timing::NtpSettings ntp;

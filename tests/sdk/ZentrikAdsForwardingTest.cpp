@@ -5,6 +5,7 @@
 #include "RecordingAdsManager.h"
 #include "SdkTestSupport.h"
 #include "platform/core/Console.h"
+#include "sdk/DebugService.h"
 #include "sdk/ZTManager.h"
 #include "sdk/Zentrik.h"
 
@@ -37,6 +38,31 @@ TEST_F(ZentrikAdsForwardingTest, FacadeCallsReachTheInstalledManagerWithTheirArg
                               "ShowInterstitial level_end popup 5", "IsRewardedAvailable double",
                               "IsRewardedPlacementAvailable double", "ShowRewarded double", "ShowBanner",
                               "HideBanner"}));
+}
+
+// The debug menu's switches: a kind switched off is never shown; its calls answer as an ad seen
+// (available, shown, rewarded) at once, without the ads manager.
+TEST_F(ZentrikAdsForwardingTest, AKindTheDebugServiceSwitchedOffIsAnsweredAtOnce) {
+    Install();
+    StartSdk();
+    _ads.available = false;
+    auto& debug = DebugService::Instance();
+    debug.RewardedDisabled = debug.InterstitialDisabled = debug.BannerDisabled = true;
+    EXPECT_TRUE(Zentrik::isRewardedAvailable("double"));
+    EXPECT_TRUE(Zentrik::isRewardedPlacementAvailable("double"));
+    std::optional<bool> rewarded, shown;
+    Zentrik::showRewarded("double", [&](bool value) { rewarded = value; });
+    EXPECT_EQ(rewarded, true);
+    EXPECT_TRUE(Zentrik::isInterstitialAvailable("level_end"));
+    EXPECT_TRUE(Zentrik::showInterstitial("level_end", [&](bool value) { shown = value; }));
+    EXPECT_EQ(shown, true);
+    EXPECT_TRUE(Zentrik::showInterstitial("level_end")) << "without a callback";
+    Zentrik::showBanner();
+    Zentrik::hideBanner();
+    EXPECT_EQ(_ads.calls, std::vector<std::string>{"HideBanner"}) << "only the banner's hiding goes through";
+
+    debug.RewardedDisabled = false;
+    EXPECT_FALSE(Zentrik::isRewardedAvailable("double")) << "switched on again: the manager answers";
 }
 
 TEST_F(ZentrikAdsForwardingTest, ManagerAnswersAndCallbacksComeBackThroughTheFacade) {

@@ -6,6 +6,7 @@
 
 #include "RecordingAdsManager.h"
 #include "SdkTestSupport.h"
+#include "sdk/DebugService.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/ZTBridgeManager.h"
 #include "sdk/ZTManager.h"
@@ -48,15 +49,17 @@ TEST_F(ZentrikBridgeCallbacksTest, RemoteConfigUpdatedWithoutAFileKeepsTheConfig
 }
 
 TEST_F(ZentrikBridgeCallbacksTest, AdRowsAreListedForDebugUsersOnly) {
-    std::vector<std::string> rows;
-    ZentrikBridgeCallbacks::Receivers().AdShown = [&](auto& time, auto& type, auto& network, auto& creative) {
-        rows.push_back(time + "|" + type + "|" + network + "|" + creative);
+    const auto rows = [] {
+        std::vector<std::string> listed;
+        for (const auto& ad : DebugService::Instance().ZentrikAdsInfoBuffer)
+            listed.push_back(ad.adTime + "|" + ad.adType + "|" + ad.adNetwork + "|" + ad.creativeId);
+        return listed;
     };
     FromNative([](auto& callbacks) { callbacks.OnAdShown("rewarded", "100", "", "c1"); });
-    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(rows().empty());
     RemoteConfigManager::Instance().ConfigInitialized(R"({"runtime":{"debug":1}})");
     FromNative([](auto& callbacks) { callbacks.OnAdShown("rewarded", "100", "", ""); });
-    EXPECT_EQ(rows, std::vector<std::string>{"100|rewarded|unknown|unknown"});
+    EXPECT_EQ(rows(), std::vector<std::string>{"100|rewarded|unknown|unknown"});
 }
 
 TEST_F(ZentrikBridgeCallbacksTest, AdRecordsReachTheGameAndBadOnesAreReported) {

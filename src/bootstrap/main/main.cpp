@@ -50,9 +50,10 @@ void ApplyEndpoints(const Game::GameOptions& options) {
     if (!options.ServerUrl.empty()) {
         Wendax::Timing::GalvoraDateTimeProvider::SetServerUrl(options.ServerUrl);
         Game::Bootstrap::SetServerUrl(options.ServerUrl);
-        // The local server stands in for the publisher's promo server too.
+        // The local server stands in for the publisher's promo and debug configuration servers too.
         auto sdk = ZentrikSdk::ZentrikAppSettings::Current();
         sdk.PromoEndpoint = options.ServerUrl;
+        sdk.DebugEndpoint = options.ServerUrl;
         ZentrikSdk::ZentrikAppSettings::Set(std::move(sdk));
         // The native SDK downloads the publisher's configuration document from the same server.
         auto& native = Platform::NativeSdk::NativeSdk::Instance();

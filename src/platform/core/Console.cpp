@@ -69,7 +69,11 @@ std::string Printable(ConsoleColours mode, std::FILE* out, const std::string& me
 
 }  // namespace
 
-void Console::LogException(const std::exception_ptr& error) { Write(LogType::Exception, FullText(error)); }
+void Console::LogException(const std::exception_ptr& error) { LogException(FullText(error), StackTraceOf(error)); }
+
+void Console::LogException(const std::string& message, const std::string& stackTrace) {
+    WriteEntry({LogType::Exception, message, false, false, stackTrace});
+}
 
 void Console::Write(LogType type, const std::string& message) { WriteEntry({type, message, false}); }
 

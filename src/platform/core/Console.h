@@ -29,6 +29,8 @@ struct ConsoleEntry {
     bool WithStackTrace;
     /// A development line (LogDebug): a Log entry printed only when debug printing is on.
     bool Debug = false;
+    /// Exception entries: the error's stack trace, apart from the message; empty where none is known.
+    std::string StackTrace;
 };
 
 class Console {
@@ -38,8 +40,11 @@ public:
     static void LogDebug(const std::string& message);
     static void LogWarning(const std::string& message) { Write(LogType::Warning, message); }
     static void LogError(const std::string& message) { Write(LogType::Error, message); }
-    /// Writes an error as an exception entry with its full text.
+    /// Writes an error as an exception entry with its full text, and the stack trace the error
+    /// carries (its data "StackTrace", when a text) apart.
     static void LogException(const std::exception_ptr& error);
+    /// An exception entry of a known message and stack trace.
+    static void LogException(const std::string& message, const std::string& stackTrace);
     /// Runs `action`, logging what it throws instead of propagating it (a failing hook or posted
     /// action must not stop the others or the frame). False when it threw.
     template <class F>

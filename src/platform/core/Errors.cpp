@@ -110,6 +110,19 @@ std::string FullText(const std::exception& error) {
     return out.str();
 }
 
+std::string StackTraceOf(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        auto found = e.Data().find("StackTrace");
+        if (found != e.Data().end())
+            if (const auto* text = std::any_cast<std::string>(&found->second)) return *text;
+    } catch (...) {
+    }
+    return {};
+}
+
 bool IsCancellation(const std::exception_ptr& error) {
     if (!error) return false;
     try {

@@ -144,6 +144,8 @@ std::string ErrorMessage(const std::exception_ptr& error);
 /// "Type: message", then each cause as " ---> Type: message" with the end-of-cause marker.
 std::string FullText(const std::exception_ptr& error);
 std::string FullText(const std::exception& error);
+/// The stack trace an error carries as its data "StackTrace" (a text); empty when it has none.
+std::string StackTraceOf(const std::exception_ptr& error);
 /// True when the error is (or derives from) OperationCanceledException.
 bool IsCancellation(const std::exception_ptr& error);
 

@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/SceneManager.h"
+#include "sdk/DebugService.h"
 #include "sdk/FpsCounter.h"
 #include "sdk/PerfomanceManager.h"
 #include "sdk/RemoteConfigManager.h"
@@ -14,6 +15,7 @@
 #include "sdk/ads/ZentrikInterstitialSplashPopup.h"
 #include "sdk/ads/ZentrikInterstitialTimerPopup.h"
 #include "sdk/ui/SdkUiContent.h"
+#include "sdk/ui/UIZentrikDebugMenu.h"
 #include "sdk/ui/ZentrikUI.h"
 
 namespace ZentrikSdk {
@@ -91,6 +93,16 @@ void UIManager::InstallFrameRateTracking() {
             PerfomanceManager::StartFPSRoutine(*root, runtime.fps_tag_enabled, runtime.fps_tag_min_rate,
                                                runtime.fps_tag_min_spikes);
     });
+}
+
+void UIManager::InstallDebugService() {
+    auto& links = Links();
+    links.DebugServiceUpdate = [] { DebugService::Instance().Update(); };
+    links.DebugLogCallback = &DebugService::OnConsoleEntry;
+    UIZentrikDebugMenu::InstallLinks();
+    // The root may be enabled already: it listens from now on.
+    if (auto* root = Instance(); root && root->IsActiveAndEnabled() && !root->_logListener.IsActive())
+        root->_logListener = Platform::Console::AddListener(links.DebugLogCallback);
 }
 
 void UIManager::Update() {

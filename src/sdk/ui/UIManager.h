@@ -43,6 +43,10 @@ public:
     /// once the SDK is initialised the root runs the frame-rate report and, when the remote
     /// configuration's "fps_tag_enabled" is 1, the spike sampling.
     static void InstallFrameRateTracking();
+    /// The debug service runs on the root: its per-frame step (the shake check) and the engine
+    /// log's exception entries; the shake opens the debug menu, which the SDK screen shows once
+    /// the debug server's version list has an entry.
+    static void InstallDebugService();
 
 protected:
     void Update() override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Errors.h"
+
 using Platform::Console;
 using Platform::LogType;
 
@@ -67,4 +69,24 @@ TEST_F(ConsoleTest, RichTextTagsPrintAsColoursOnATerminalAndAreStrippedElsewhere
         EXPECT_EQ(Printed([&] { Console::Log(c.message); }), std::string(c.plain) + "\n") << "the captured output is a file";
         EXPECT_EQ(capture.Messages(), std::vector<std::string>(3, c.message));
     }
+}
+
+// An exception entry carries the error's stack trace apart from its message, and none where the
+// error knows none.
+TEST_F(ConsoleTest, ExceptionEntriesCarryTheirStackTraceApart) {
+    Platform::ConsoleCapture capture;
+    Platform::InvalidOperationException traced("lost");
+    traced.Data()["StackTrace"] = std::string("Game.Level.Update ()");
+    testing::internal::CaptureStderr();
+    Console::LogException(std::make_exception_ptr(traced));
+    Console::LogException(std::make_exception_ptr(Platform::InvalidOperationException("plain")));
+    Console::LogError("an error");
+    testing::internal::GetCapturedStderr();
+    const auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Type, LogType::Exception);
+    EXPECT_EQ(entries[0].Message, "System.InvalidOperationException: lost");
+    EXPECT_EQ(entries[0].StackTrace, "Game.Level.Update ()");
+    EXPECT_EQ(entries[1].StackTrace, "");
+    EXPECT_EQ(entries[2].StackTrace, "");
 }

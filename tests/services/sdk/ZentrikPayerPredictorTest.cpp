@@ -67,6 +67,23 @@ TEST_F(ZentrikPayerPredictorTest, EachAnswerBecomesItsResult) {
     }
 }
 
+// An answer that does not read reaches every waiting caller once as "No response", and the
+// predictor is idle again: a later wait ends too.
+TEST_F(ZentrikPayerPredictorTest, AnUnreadableAnswerTellsEachWaitingCallerOnce) {
+    Answer({"{oops", R"({"result":true,"data":{"probability":0.5}})"});
+    Advance(10'000);  // past the first five seconds after start-up: a failure is not served from the cache
+    std::vector<std::string> heard;
+    for (int caller = 0; caller < 2; ++caller)
+        _predictor->RequestPayerPrediction([&](const PayerPredictionResult& result) { heard.push_back(result.Error().value_or("")); });
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+    Settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"No response", "No response"}));
+    EXPECT_FALSE(_predictor->InProgress());
+    EXPECT_EQ(1u, NativeRequests());
+    EXPECT_EQ(0.5f, Await(_predictor->PredictAsync({})).Probability());
+    EXPECT_EQ(2u, NativeRequests());
+}
+
 TEST_F(ZentrikPayerPredictorTest, ASuccessIsServedFromTheCacheForFiveSeconds) {
     Answer({R"({"result":true,"data":{"probability":0.25}})", R"({"result":true,"data":{"probability":0.5}})"});
     Advance(10'000);  // past the first five seconds after start-up
