@@ -117,6 +117,9 @@ private:
         }
         body.forceActivationState(DISABLE_DEACTIVATION);
         body.setMassProps(rigidbody._mass, Rigidbody::Body::Inertia(rigidbody._mass));
+        // The world-space inverse inertia is only recomputed on request: a mass set after the
+        // body joined the world would otherwise turn it by its old inertia.
+        body.updateInertiaTensor();
         body.setDamping(BulletDamping(rigidbody._drag, step), BulletDamping(rigidbody._angularDrag, step));
         body.setGravity(ToBt(rigidbody._useGravity ? gravity : Vector3::zero));
         body.setLinearVelocity(ToBt(rigidbody._velocity + rigidbody._pendingVelocityChange));

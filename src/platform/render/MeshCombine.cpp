@@ -54,7 +54,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& combine, bool merge
         if (!source.IsReadable()) throw InvalidOperationException("Not readable mesh: '" + source.Name() + "'");
         anyNormals = anyNormals || !source._normals.empty();
         anyColors = anyColors || !source._colors.empty();
-        for (int c = 0; c < TextureChannels; ++c)
+        for (std::size_t c = 0; c < uv.size(); ++c)
             if (!source._uv[c].values.empty() && source._uv[c].dimension > uv[c].dimension) uv[c].dimension = source._uv[c].dimension;
     }
     for (const auto& entry : combine) {
@@ -89,7 +89,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& combine, bool merge
                 normals.push_back(useMatrices ? TransformNormal(inverse, normal) : normal);
             }
             if (anyColors) colors.push_back(at < source._colors.size() ? source._colors[at] : Color::white);
-            for (int c = 0; c < TextureChannels; ++c) {
+            for (std::size_t c = 0; c < uv.size(); ++c) {
                 if (uv[c].dimension == 0) continue;
                 const auto& values = source._uv[c].values;
                 uv[c].values.push_back(at < values.size() ? values[at] : Vector3::zero);

@@ -6,6 +6,7 @@
 #include "ui/kit/Draggable.h"
 #include "ui/kit/GameCamera.h"
 #include "ui/kit/KitSceneTypes.h"
+#include "ui/kit/MetaObjectsSkinSelector.h"
 #include "ui/kit/PullJoint.h"
 #include "ui/kit/Ragdoll.h"
 #include "ui/kit/RuntimeStaticBatcher.h"
@@ -37,6 +38,7 @@ void RegisterCameraTypes() {
 void RegisterDragTypes() {
     Platform::ComponentTypes::Register<Draggable>("Draggable");
     Platform::ComponentTypes::Register<DraggableMobile>("DraggableMobile");
+    Platform::ComponentTypes::Register<MetaObjectsSkinSelector>("MetaObjectsSkinSelector");
     Platform::ComponentTypes::Register<PullJoint>("PullJoint", [](Platform::ReadOnlyMembers<PullJoint>& m) {
         m.Property<Ref<Platform::GameObject>>(
              "_pulledObject",

@@ -12,7 +12,7 @@ void Register();
 ///   GameCamera  "_camera", "_referenceWidth", "_referenceHeight", "_horizontalFov", "_orthographicSize"
 ///   SpriteGameCameraFollower
 ///   CameraFogModule  "_fogMode" (0 leave the fog, 1 on, 2 off while its camera renders)
-///   Draggable, DraggableMobile
+///   Draggable, DraggableMobile, MetaObjectsSkinSelector
 ///   PullJoint  "_pulledObject", "_speed"
 ///   RuntimeStaticBatcher  "_sourcesRoot", "_optimizeMesh"
 ///   Ragdoll  "_hips", "_physicMaterial" (by name), "_disableOnAwake"

@@ -8,6 +8,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "ui/kit/KitTestSupport.h"
+#include "ui/kit/MetaObjectsSkinSelector.h"
 #include "ui/kit/PullJoint.h"
 
 namespace {
@@ -133,6 +134,15 @@ TEST_F(DraggableTest, PullJointStepsAFractionOfTheDistanceEachFrame) {
     Platform::Object::DestroyImmediate(&pulled.GetGameObject());
     EXPECT_EQ(joint.PulledObject(), nullptr);
     Advance(16);
+}
+
+TEST_F(DraggableTest, SkinSelectorRemovesItselfAndLeavesItsObject) {
+    auto& object = Platform::GameObject::Create("Meta");
+    object.AddComponent<Wendax::UI::MetaObjectsSkinSelector>();
+    RunFrames(1);
+    EXPECT_EQ(object.GetComponent<Wendax::UI::MetaObjectsSkinSelector>(), nullptr);
+    EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_FALSE(object.IsDestroyPending());
 }
 
 }  // namespace

@@ -24,6 +24,23 @@ using Wendax::UI::Ragdoll;
 using Wendax::UI::RagdollAnimator;
 using Wendax::UI::RagdollBodyPart;
 
+/// Stands in for the animation, which poses no bones headless: every frame before the blend's
+/// step it puts the bones below it back in their animated pose, unturned, the head at `head`.
+class AnimatedPose : public Platform::Component {
+public:
+    Vector3 head{0, 0.5f, 0};
+
+protected:
+    void Update() override { Pose(GetGameObject(), true); }
+
+private:
+    void Pose(GameObject& bone, bool root) {
+        if (!root) bone.GetTransform().SetLocalRotation(Quaternion::identity);
+        if (bone.Name() == "Head") bone.GetTransform().SetLocalPosition(head);
+        for (auto* child : bone.Children()) Pose(*child, false);
+    }
+};
+
 class RagdollTest : public KitTests::KitTest {
 protected:
     /// Character (animator, ragdoll animator) / Skeleton (ragdoll) / Hips / Spine / Head, and the
@@ -190,8 +207,9 @@ TEST_F(RagdollTest, BlendingTurnsTheCharacterToTheRagdollsHeadingOrSaysItCannot)
     // The ragdoll fell with its head towards +x of its feet.
     head.SetLocalPosition({1, 0.5f, 0});
     ragdollAnimator->BlendToAnimator();
-    // The animated pose (headless, set by hand) looks along +z: the character must turn a quarter.
-    head.SetLocalPosition({0, 0.5f, 0.3f});
+    // The animated pose looks along +z: the character must turn a quarter.
+    auto& pose = ragdoll->GetGameObject().AddComponent<AnimatedPose>();
+    pose.head = {0, 0.5f, 0.3f};
     for (int frame = 0; frame < 31; ++frame) Frame();
     ASSERT_TRUE(animator->Enabled());
     EXPECT_LT(Quaternion::Angle(animator->GetTransform().Rotation(), Quaternion::Euler(0, 90, 0)), 0.5f);
@@ -205,7 +223,7 @@ TEST_F(RagdollTest, BlendingTurnsTheCharacterToTheRagdollsHeadingOrSaysItCannot)
     });
     Platform::Object::DestroyImmediate(hips->GetGameObject().Find("LeftFoot"));
     const Quaternion before = animator->GetTransform().Rotation();
-    head.SetLocalPosition({0, 0.5f, -0.3f});
+    pose.head = {0, 0.5f, -0.3f};
     ragdollAnimator->BlendToAnimator();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("not turned"), std::string::npos) << warnings[0];
