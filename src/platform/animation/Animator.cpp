@@ -112,6 +112,7 @@ void Animator::Update() { Advance(FrameLoop::Instance().DeltaTime()); }
 std::unique_ptr<Component> Animator::Clone() const {
     auto copy = std::make_unique<Animator>();
     copy->SetEnabled(Enabled());
+    copy->_boneNames = _boneNames;
     copy->_lengths = _lengths;
     copy->_clipEvents = _clipEvents;
     copy->_bools = _bools;

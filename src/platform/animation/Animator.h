@@ -23,6 +23,22 @@ struct AnimatorStateInfo {
 };
 
 class Animator;
+class Transform;
+
+/// The humanoid bones an animator can be asked for (the engine's numbering).
+enum class HumanBodyBones {
+    Hips = 0,
+    LeftUpperLeg = 1,
+    RightUpperLeg = 2,
+    LeftLowerLeg = 3,
+    RightLowerLeg = 4,
+    LeftFoot = 5,
+    RightFoot = 6,
+    Spine = 7,
+    Chest = 8,
+    Neck = 9,
+    Head = 10,
+};
 
 /// Logic attached to one state of an animator.
 class StateMachineBehaviour {
@@ -37,6 +53,11 @@ public:
 /// Layer 0 only; other layer indexes read as an empty state and no transition. Main thread.
 class Animator : public Component {
 public:
+    /// The bone's object below the animator (itself included, active ones, depth first) found by
+    /// the bone's name: the one set, else the enumerator's ("LeftFoot"); null when none has it.
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
+    void SetBoneName(HumanBodyBones bone, std::string name) { _boneNames[bone] = std::move(name); }
+
     /// Declares a state and its length in seconds (0: a state that is over at once).
     void AddState(const std::string& name, float lengthSeconds);
     /// Declares the state of a clip: named after it, of its length.
@@ -87,6 +108,7 @@ protected:
     std::unique_ptr<Component> Clone() const override;
 
 private:
+    std::map<HumanBodyBones, std::string> _boneNames;
     std::map<std::string, float> _lengths;
     void Enter();
     /// The state's clip events in (from, to]; a listener that enters another state ends the walk.

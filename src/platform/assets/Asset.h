@@ -50,7 +50,7 @@ private:
 
 /// A tree of objects as content documents hold them (scenes, prefabs, resources):
 ///   {"Name": "Sofa", "Active": true, "Position": [0, 0, 2], "Rotation": [0, 90, 0], "Scale": [1, 1, 1],
-///    "Layer": "Furniture",
+///    "Layer": "Furniture", "Tag": "BodyPart",
 ///    "Components": [{"Type": "BoxCollider", "Enabled": true, "Size": [2, 1, 1]}, ...],
 ///    "Children": [ ... ]}
 /// Everything but "Name" may be left out: active, at the parent's origin, unturned, scale one, on
@@ -84,6 +84,8 @@ struct ObjectTree {
     std::optional<Vector3> Scale;
     /// The layer's index; none: the new object's layer 0.
     std::optional<int> Layer;
+    /// None: "Untagged".
+    std::optional<std::string> Tag;
     std::vector<ComponentEntry> Components;
     std::vector<ObjectTree> Children;
 

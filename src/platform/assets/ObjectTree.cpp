@@ -95,6 +95,9 @@ ObjectTree TreeAt(JsonValue& document, const std::string& key, const std::string
             const int layer = LayerMask::NameToLayer(value.get<std::string>());
             if (layer < 0) Invalid(key, path, name, "there is no layer '" + value.get<std::string>() + "'");
             tree.Layer = layer;
+        } else if (name == "Tag") {
+            if (!value.is_string()) Invalid(key, path, name, "a tag is a text");
+            tree.Tag = value.get<std::string>();
         } else if (name == "Components") {
             if (!value.is_array()) Invalid(key, path, name, "expected a list of components");
             for (std::size_t i = 0; i < value.size(); ++i) tree.Components.push_back(ComponentAt(value[i], key, path, i));
@@ -121,6 +124,7 @@ void MakeObject(const ObjectTree& tree, GameObject& object, std::string path, st
     if (tree.Rotation) transform.SetLocalEulerAngles(*tree.Rotation);
     if (tree.Scale) transform.SetLocalScale(*tree.Scale);
     if (tree.Layer) object.SetLayer(*tree.Layer);
+    if (tree.Tag) object.SetTag(*tree.Tag);
     made.push_back({&tree, &object, path});
     for (const auto& child : tree.Children) {
         auto& childObject = object.CreateChild(child.Name);

@@ -33,6 +33,28 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
             m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
+Matrix4x4 Matrix4x4::Inverse() const {
+    const Matrix4x4& a = *this;
+    const float c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1), c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2),
+                c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    const float determinant = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    Matrix4x4 result;
+    if (determinant == 0.0f) return result;
+    const float inv = 1.0f / determinant;
+    result(0, 0) = c00 * inv;
+    result(0, 1) = (a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2)) * inv;
+    result(0, 2) = (a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1)) * inv;
+    result(1, 0) = c01 * inv;
+    result(1, 1) = (a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0)) * inv;
+    result(1, 2) = (a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2)) * inv;
+    result(2, 0) = c02 * inv;
+    result(2, 1) = (a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)) * inv;
+    result(2, 2) = (a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)) * inv;
+    const Vector3 move = result.MultiplyVector({a(0, 3), a(1, 3), a(2, 3)});
+    result.SetColumn(3, {-move.x, -move.y, -move.z, 1.0f});
+    return result;
+}
+
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 result;
     for (int row = 0; row < 4; ++row)

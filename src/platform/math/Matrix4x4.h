@@ -24,6 +24,8 @@ struct Matrix4x4 {
     Vector3 MultiplyPoint3x4(Vector3 point) const;
     /// The direction through the upper 3x3 only.
     Vector3 MultiplyVector(Vector3 vector) const;
+    /// The inverse of an affine matrix (bottom row 0, 0, 0, 1); all zeros when it has none.
+    Matrix4x4 Inverse() const;
 
     friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
 };

@@ -11,6 +11,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/runtime/FrameLoop.h"
@@ -83,6 +84,7 @@ public:
         for (Rigidbody* rigidbody : _bodies) Prepare(*rigidbody, step);
         _world.stepSimulation(step, 0, step);
         for (Rigidbody* rigidbody : _bodies) Collect(*rigidbody, step);
+        Joint::SolveAll();
     }
 
     void FixedUpdate() override {
@@ -115,15 +117,19 @@ private:
         }
         body.forceActivationState(DISABLE_DEACTIVATION);
         body.setMassProps(rigidbody._mass, Rigidbody::Body::Inertia(rigidbody._mass));
+        // The world-space inverse inertia is only recomputed on request: a mass set after the
+        // body joined the world would otherwise turn it by its old inertia.
+        body.updateInertiaTensor();
         body.setDamping(BulletDamping(rigidbody._drag, step), BulletDamping(rigidbody._angularDrag, step));
         body.setGravity(ToBt(rigidbody._useGravity ? gravity : Vector3::zero));
         body.setLinearVelocity(ToBt(rigidbody._velocity + rigidbody._pendingVelocityChange));
-        body.setAngularVelocity(ToBt(rigidbody._angularVelocity));
+        body.setAngularVelocity(ToBt(rigidbody._angularVelocity + rigidbody._pendingAngularVelocityChange));
         body.applyCentralForce(ToBt(rigidbody._pendingAcceleration * rigidbody._mass));
+        body.applyTorque(ToBt(rigidbody._pendingAngularAcceleration * rigidbody.Inertia()));
     }
 
     void Collect(Rigidbody& rigidbody, float step) {
-        rigidbody._pendingAcceleration = rigidbody._pendingVelocityChange = Vector3::zero;
+        rigidbody.DropPushes();
         if (!rigidbody._body || !Moves(rigidbody)) return;
         auto& body = rigidbody._body->body;
         const btTransform& world = body.getWorldTransform();
@@ -233,7 +239,7 @@ void Rigidbody::SetAngularDrag(float drag) { _angularDrag = drag > 0.0f ? drag :
 
 void Rigidbody::SetIsKinematic(bool value) {
     _isKinematic = value;
-    if (value) _pendingAcceleration = _pendingVelocityChange = Vector3::zero;
+    if (value) DropPushes();
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
@@ -257,10 +263,26 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     WakeUp();
 }
 
+void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (_isKinematic) return;
+    switch (mode) {
+        case ForceMode::Force: _pendingAngularAcceleration += torque / Inertia(); break;
+        case ForceMode::Acceleration: _pendingAngularAcceleration += torque; break;
+        case ForceMode::Impulse: _pendingAngularVelocityChange += torque / Inertia(); break;
+        case ForceMode::VelocityChange: _pendingAngularVelocityChange += torque; break;
+    }
+    WakeUp();
+}
+
+void Rigidbody::DropPushes() {
+    _pendingAcceleration = _pendingVelocityChange = Vector3::zero;
+    _pendingAngularAcceleration = _pendingAngularVelocityChange = Vector3::zero;
+}
+
 void Rigidbody::Sleep() {
     _sleeping = true;
     _velocity = _angularVelocity = Vector3::zero;
-    _pendingAcceleration = _pendingVelocityChange = Vector3::zero;
+    DropPushes();
     if (_body) _body->stillTime = 0.0f;
 }
 

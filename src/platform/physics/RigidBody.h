@@ -55,6 +55,13 @@ public:
     /// Pushes the body's centre at the next step (impulses and velocity changes too: they show in
     /// Velocity only after that step). Wakes it; nothing for a kinematic body.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    /// Turns the body about its centre by the same modes (world axes): a torque or an angular
+    /// impulse through its inertia (that of a ball of unit diameter: 0.1 x mass), or a change of
+    /// angular velocity or an angular acceleration as given. Shows at the next step, like
+    /// AddForce; wakes it; nothing for a kinematic body.
+    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    /// The inertia AddTorque divides by.
+    float Inertia() const { return 0.1f * _mass; }
 
     /// Puts the body to sleep now: pushes not yet applied are dropped and its velocities zeroed.
     void Sleep();
@@ -68,6 +75,7 @@ protected:
 
 private:
     friend class RigidbodyWorld;
+    void DropPushes();
 
     float _mass = 1.0f;
     float _drag = 0.0f;
@@ -80,6 +88,8 @@ private:
     // Pushes since the last step: accelerations over the step and changes of velocity at once.
     Vector3 _pendingAcceleration;
     Vector3 _pendingVelocityChange;
+    Vector3 _pendingAngularAcceleration;
+    Vector3 _pendingAngularVelocityChange;
     bool _sleeping = false;
     /// The body in the world while enabled.
     struct Body;

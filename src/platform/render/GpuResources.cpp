@@ -13,6 +13,7 @@ struct Globals {
     std::unordered_map<std::string, std::shared_ptr<const Shader>> shaders;
     std::unordered_map<int, std::shared_ptr<const void>> textures;
     std::unordered_map<int, int> ints;
+    std::unordered_map<int, std::vector<Vector4>> vectorArrays;
 };
 
 Globals& GlobalState() {
@@ -21,6 +22,7 @@ Globals& GlobalState() {
         // Ids stay: they are fixed for the process, as static ids resolved once are.
         globals.textures.clear();
         globals.ints.clear();
+        globals.vectorArrays.clear();
         globals.shaders.clear();
     });
     return globals;
@@ -67,6 +69,15 @@ int Shader::GetGlobalInt(int id) {
     auto& ints = GlobalState().ints;
     auto found = ints.find(id);
     return found == ints.end() ? 0 : found->second;
+}
+
+void Shader::SetGlobalVectorArray(int id, std::vector<Vector4> values) { GlobalState().vectorArrays[id] = std::move(values); }
+
+const std::vector<Vector4>& Shader::GetGlobalVectorArray(int id) {
+    static const std::vector<Vector4> none;
+    auto& arrays = GlobalState().vectorArrays;
+    auto found = arrays.find(id);
+    return found == arrays.end() ? none : found->second;
 }
 
 }  // namespace Platform

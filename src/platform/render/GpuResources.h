@@ -14,6 +14,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Color32.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector4.h"
 #include "platform/render/Texture.h"
 
 namespace Platform {
@@ -138,6 +139,9 @@ public:
     static std::shared_ptr<const void> GetGlobalTexture(int id);
     static void SetGlobalInt(int id, int value);
     static int GetGlobalInt(int id);
+    /// A global array of four-component vectors; empty when never set.
+    static void SetGlobalVectorArray(int id, std::vector<Vector4> values);
+    static const std::vector<Vector4>& GetGlobalVectorArray(int id);
 
 private:
     std::string _name;

@@ -9,6 +9,9 @@
 namespace Platform {
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    if (_indexFormat == Platform::IndexFormat::UInt16 && vertices.size() > MaxUInt16Vertices)
+        throw InvalidOperationException("Mesh '" + _name + "' cannot take " + std::to_string(vertices.size()) +
+                                        " vertices: the 16-bit index format holds at most 65535.");
     _vertices = std::move(vertices);
     _bounds = {};
     if (_vertices.empty()) return;

@@ -8,10 +8,23 @@
 
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform {
+
+class Mesh;
+
+/// The width of a mesh's indices: 16 bits hold at most 65,535 vertices, 32 bits any count.
+enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
+
+/// One entry of Mesh::CombineMeshes: a sub-mesh of a mesh and the matrix it is placed by.
+struct CombineInstance {
+    std::shared_ptr<const Mesh> mesh;
+    int subMeshIndex = 0;
+    Matrix4x4 transform = Matrix4x4::identity;
+};
 
 /// Vertex data in the mesh's own space; shared by the filters that show it. Main thread.
 class Mesh {
@@ -26,8 +39,14 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::vector<Vector3>& Vertices() const { return _vertices; }
-    /// Recalculates the bounds.
+    /// Recalculates the bounds. InvalidOperationException (the mesh unchanged) for more than
+    /// 65,535 vertices under the 16-bit index format.
     void SetVertices(std::vector<Vector3> vertices);
+    /// UInt16 unless set.
+    Platform::IndexFormat IndexFormat() const { return _indexFormat; }
+    /// InvalidOperationException (unchanged) for UInt16 while the mesh has more than 65,535 vertices.
+    void SetIndexFormat(Platform::IndexFormat format);
+    static constexpr std::size_t MaxUInt16Vertices = 65535;
     const std::vector<Vector3>& Normals() const { return _normals; }
     void SetNormals(std::vector<Vector3> normals) { _normals = std::move(normals); }
     const std::vector<int>& Triangles() const { return _triangles; }
@@ -65,6 +84,21 @@ public:
     /// vertex list are skipped).
     void SetSubMeshes(const std::vector<std::pair<int, int>>& runs);
 
+    /// Empties the vertex data, triangles and sub-meshes; the name, index format and readability stay.
+    void Clear();
+    /// Replaces the mesh with the entries' sub-meshes put together: with useMatrices each entry's
+    /// points through its matrix (normals through its inverse transpose, renormalised); with
+    /// mergeSubMeshes one sub-mesh of all, else one per entry in order. Each entry brings the
+    /// vertices its sub-mesh's triangles use, in their order. A channel (normals, colours, a
+    /// texture channel) some entries lack is filled with zeros for them (white for colours).
+    /// Null entries and entries without the sub-mesh are skipped. InvalidOperationException (the
+    /// mesh unchanged) for an entry whose mesh is not readable or is this mesh, and for more
+    /// vertices than the index format holds.
+    void CombineMeshes(const std::vector<CombineInstance>& combine, bool mergeSubMeshes = true, bool useMatrices = true);
+    /// Reorders the vertices in the order the triangles first use them (unused ones last, in their
+    /// order), for the vertex cache; every triangle keeps its points and sub-meshes their runs.
+    void Optimize();
+
 private:
     std::string _name;
     std::vector<Vector3> _vertices;
@@ -77,6 +111,7 @@ private:
     };
     std::array<Channel, TextureChannels> _uv;
     bool _isReadable = true;
+    Platform::IndexFormat _indexFormat = Platform::IndexFormat::UInt16;
     Platform::Bounds _bounds;
     std::vector<SubMesh> _subMeshes;
 };

@@ -51,6 +51,8 @@ MeshAsset::MeshAsset(std::string key, const std::vector<std::uint8_t>& bytes) : 
         if (index < 0 || static_cast<std::size_t>(index) >= document.Vertices.size())
             throw Assets::AssetFormatException("The mesh '" + Key() + "' has a triangle with the vertex " + std::to_string(index) + " of " +
                                        std::to_string(document.Vertices.size()) + ".");
+    // Content meshes of any size: the 16-bit format refuses more than 65535 vertices.
+    if (document.Vertices.size() > Platform::Mesh::MaxUInt16Vertices) _mesh->SetIndexFormat(IndexFormat::UInt32);
     _mesh->SetVertices(std::move(document.Vertices));
     _mesh->SetTriangles(std::move(document.Triangles));
 }

@@ -214,6 +214,7 @@ void GameObject::CopyInto(const GameObject& original, GameObject& copy, ObjectRe
     remap._copies[&original] = &copy;
     copy._hideFlags = original._hideFlags;
     copy._layer = original._layer;
+    copy._tag = original._tag;
     copy._transform._localPosition = original._transform._localPosition;
     copy._transform._localRotation = original._transform._localRotation;
     copy._transform._localScale = original._transform._localScale;

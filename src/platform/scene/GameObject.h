@@ -40,6 +40,10 @@ public:
     /// The render and physics layer index (see LayerMask); new objects are on layer 0.
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
+    /// A label scripts look objects up by; "Untagged" unless set.
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
     bool ActiveSelf() const { return _activeSelf; }
     /// Active itself and every ancestor active.
@@ -118,6 +122,7 @@ private:
     bool _destroying = false;
     HideFlags _hideFlags = HideFlags::None;
     int _layer = 0;
+    std::string _tag = "Untagged";
     Scene* _scene = nullptr;  // set on roots only; children ask their root
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -37,6 +37,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return DivideScale(Quaternion::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
 }
 
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    const Transform* parent = Parent();
+    return parent ? parent->LocalToWorldMatrix() * local : local;
+}
+
 Vector3 Transform::TransformVector(Vector3 vector) const {
     Vector3 inParent = _localRotation * Vector3::Scale(_localScale, vector);
     const Transform* parent = Parent();

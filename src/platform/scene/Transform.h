@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object relative to its parent.
 #include <cstdint>
 
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -67,6 +68,10 @@ public:
     Vector3 TransformVector(Vector3 vector) const;
     /// World vector to local; a zero scale on an axis gives 0 on it.
     Vector3 InverseTransformVector(Vector3 vector) const;
+    /// Local space to world as one matrix (every ancestor's position, rotation and scale).
+    Matrix4x4 LocalToWorldMatrix() const;
+    /// Its inverse (all zeros under a zero scale).
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     /// Grows by one whenever any transform's local values or any object's parent change, so
     /// caches of world placements (the physics world) can tell when nothing moved.

@@ -52,6 +52,18 @@ float Camera::Aspect() const {
 }
 
 void Camera::Render() {
+    _preRender.Raise(*this);
+    // What pre-render listeners changed for this camera is put back even when drawing fails.
+    try {
+        Draw();
+    } catch (...) {
+        _postRender.Raise(*this);
+        throw;
+    }
+    _postRender.Raise(*this);
+}
+
+void Camera::Draw() {
     const auto& transform = GetTransform();
     CameraView view{_backgroundColor, _cullingMask, this};
     view.position = transform.Position();

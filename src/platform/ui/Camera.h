@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Ray.h"
@@ -68,6 +69,10 @@ public:
     /// Renders once into the target, or the screen when it has none, through the renderer
     /// interface (Graphics; headless: the target cleared to the background colour).
     void Render();
+    /// Raised with the camera just before each Render draws, and just after (also when drawing
+    /// threw). Listeners stay with this camera; a copy starts with none.
+    Event<Camera&>& PreRender() { return _preRender; }
+    Event<Camera&>& PostRender() { return _postRender; }
 
     /// Whether any of the world box lies inside the view volume (between the clip planes).
     bool IsVisible(const Bounds& bounds) const;
@@ -91,6 +96,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Draw();
+
     std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> _commandBuffers;
     std::shared_ptr<RenderTexture> _targetTexture;
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
@@ -103,6 +110,8 @@ private:
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;
     bool _isMain = false;
+    RecordEvent<Camera&> _preRender;
+    RecordEvent<Camera&> _postRender;
 };
 
 }  // namespace Platform

@@ -16,6 +16,7 @@
 namespace Wendax::UI::KitSceneTypes {
 
 void Register() {
+    RegisterSceneObjectTypes();
     Platform::ComponentTypes::Register<Vfx>("Vfx", [](Platform::ReadOnlyMembers<Vfx>& m) {
         m.Property<std::vector<std::shared_ptr<Platform::AudioClip>>>("Clips", &Vfx::Clips, &Vfx::SetClips);
     });

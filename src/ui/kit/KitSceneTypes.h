@@ -8,4 +8,15 @@ namespace Wendax::UI::KitSceneTypes {
 ///   Wendax.Localization.LocalizedTextModule  "Key" (the localized text of a UIText on its object)
 void Register();
 
+/// The camera, drag, batching and ragdoll components (Register calls it):
+///   GameCamera  "_camera", "_referenceWidth", "_referenceHeight", "_horizontalFov", "_orthographicSize"
+///   SpriteGameCameraFollower
+///   CameraFogModule  "_fogMode" (0 leave the fog, 1 on, 2 off while its camera renders)
+///   Draggable, DraggableMobile, MetaObjectsSkinSelector
+///   PullJoint  "_pulledObject", "_speed"
+///   RuntimeStaticBatcher  "_sourcesRoot", "_optimizeMesh"
+///   Ragdoll  "_hips", "_physicMaterial" (by name), "_disableOnAwake"
+///   RagdollAnimator  "_animator", "_ragdoll", "_blendTime", "_bodyPartTag", "_keepCharacterLookToRagdoll"
+void RegisterSceneObjectTypes();
+
 }  // namespace Wendax::UI::KitSceneTypes

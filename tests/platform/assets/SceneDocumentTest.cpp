@@ -114,7 +114,7 @@ protected:
 
 TEST_F(SceneDocumentTest, ObjectsReadBackWithTheirTransformsLayersComponentsAndReferences) {
     auto& root = Make(R"({"Name": "Room", "Position": [1, 2, 3], "Children": [
-        {"Name": "shelf", "Rotation": [0, 90, 0], "Scale": [2, 1, 1], "Layer": "Shelf",
+        {"Name": "shelf", "Rotation": [0, 90, 0], "Scale": [2, 1, 1], "Layer": "Shelf", "Tag": "BodyPart",
          "Components": [{"Type": "Probe", "Speed": 4.5, "Tags": ["wood", "top"], "Offset": [0, 1, 0],
                          "Tint": [1, 0.5, 0], "Box": {"Center": [0, 1, 0], "Size": [2, 2, 2]},
                          "Target": "Room/lamp", "Peer": "Room/lamp", "Paint": "teal", "Label": "top shelf", "Levels": [3, 4]}]},
@@ -130,6 +130,8 @@ TEST_F(SceneDocumentTest, ObjectsReadBackWithTheirTransformsLayersComponentsAndR
     EXPECT_EQ(Vector3(2, 1, 1), shelf->GetTransform().LocalScale());
     EXPECT_EQ(Platform::LayerMask::NameToLayer("Shelf"), shelf->Layer());
     EXPECT_EQ(0, root.Layer());
+    EXPECT_EQ("BodyPart", shelf->Tag());
+    EXPECT_EQ("Untagged", root.Tag());
     EXPECT_FALSE(lamp->ActiveSelf());
 
     auto* probe = shelf->GetComponent<Probe>();
@@ -241,6 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "The asset 'room' is not valid at 'Room', field 'Probe.Paint': there is no Swatch 'mauve'."},
         BadInput{"unknown layer", R"({"Name": "Room", "Layer": "Ceiling"})",
                  "The asset 'room' is not valid at 'Room', field 'Layer': there is no layer 'Ceiling'."},
+        BadInput{"tag not a text", R"({"Name": "Room", "Tag": 3})",
+                 "The asset 'room' is not valid at 'Room', field 'Tag': a tag is a text."},
         BadInput{"unknown member", R"({"Name": "Room", "Colour": "red"})",
                  "The asset 'room' is not valid at 'Room', field 'Colour': an object has no such member."},
         BadInput{"enabled not a flag", R"({"Name": "Room", "Components": [{"Type": "Probe", "Enabled": 1}]})",

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
 #include "platform/device/Screen.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameLoopFixture.h"
@@ -117,6 +123,38 @@ TEST_F(CameraTest, RenderingOnceIntoATemporaryTargetReadsBackAsAnOpaquePicture) 
     EXPECT_EQ(0, pixel.b);
     EXPECT_EQ(255, pixel.a) << "RGB24 keeps no alpha";
     EXPECT_FALSE(picture.MipChain());
+}
+
+}  // namespace
+
+namespace {
+
+/// A renderer that fails every camera it is asked to draw.
+class FailingRenderer final : public Platform::IRenderer {
+public:
+    void RenderCamera(const Platform::CameraView&, Platform::RenderTexture*) override { throw Platform::InvalidOperationException("device lost"); }
+    void Blit(const Platform::RenderTexture&, Platform::RenderTexture&, const Platform::Material*, int) override {}
+};
+
+TEST_F(CameraTest, RenderTellsItsListenersBeforeAndAfterEvenWhenDrawingFails) {
+    auto& camera = Make(true);
+    camera.SetTargetTexture(std::make_shared<Platform::RenderTexture>(4, 4, 24));
+    std::vector<std::string> calls;
+    auto before = camera.PreRender().Subscribe([&](Camera& c) { calls.push_back("pre " + c.Name()); });
+    auto after = camera.PostRender().Subscribe([&](Camera& c) { calls.push_back("post " + c.Name()); });
+    camera.Render();
+    EXPECT_EQ(calls, (std::vector<std::string>{"pre Camera", "post Camera"}));
+
+    calls.clear();
+    Platform::Graphics::SetRenderer(std::make_shared<FailingRenderer>());
+    EXPECT_THROW(camera.Render(), Platform::InvalidOperationException);
+    Platform::Graphics::SetRenderer(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pre Camera", "post Camera"}));
+
+    calls.clear();
+    auto& copy = Platform::Object::Instantiate(camera.GetGameObject());
+    copy.GetComponent<Camera>()->Render();
+    EXPECT_TRUE(calls.empty()) << "a copied camera starts without listeners";
 }
 
 }  // namespace
