@@ -52,6 +52,13 @@ float Camera::Aspect() const {
 }
 
 void Camera::Render() {
+    // Listeners may change the scene's settings for this render only: a list taken once tells
+    // the same ones afterwards.
+    std::vector<ObjectRef<Component>> listeners;
+    for (Component* component : GetGameObject().Components())
+        if (component->Enabled() && dynamic_cast<CameraRenderListener*>(component)) listeners.emplace_back(component);
+    for (const auto& ref : listeners)
+        if (auto* component = ref.Get()) dynamic_cast<CameraRenderListener*>(component)->OnPreRender();
     const auto& transform = GetTransform();
     CameraView view{_backgroundColor, _cullingMask, this};
     view.position = transform.Position();
@@ -62,6 +69,8 @@ void Camera::Render() {
     view.nearClipPlane = _nearClipPlane;
     view.farClipPlane = _farClipPlane;
     Graphics::Renderer().RenderCamera(view, _targetTexture.get());
+    for (const auto& ref : listeners)
+        if (auto* component = ref.Get()) dynamic_cast<CameraRenderListener*>(component)->OnPostRender();
 }
 
 bool Camera::IsVisible(const Bounds& bounds) const {

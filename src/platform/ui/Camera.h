@@ -14,6 +14,16 @@
 
 namespace Platform {
 
+/// Implemented by a component on a camera's object that must act around each of its renders.
+class CameraRenderListener {
+public:
+    virtual ~CameraRenderListener() = default;
+    /// Just before the camera draws.
+    virtual void OnPreRender() {}
+    /// Just after it drew.
+    virtual void OnPostRender() {}
+};
+
 /// Camera settings and projections; headless nothing is drawn unless a renderer is set. Cameras
 /// draw in ascending Depth order, and the CullingMask is a bit set of layers (-1: every layer).
 /// Screen points are pixels of what the camera renders into (its target, else the screen).
@@ -66,7 +76,8 @@ public:
     /// Width over height of that (1 when it has no height).
     float Aspect() const;
     /// Renders once into the target, or the screen when it has none, through the renderer
-    /// interface (Graphics; headless: the target cleared to the background colour).
+    /// interface (Graphics; headless: the target cleared to the background colour). The enabled
+    /// render listeners of its object are told before and after, in component order.
     void Render();
 
     /// Whether any of the world box lies inside the view volume (between the clip planes).
