@@ -1,7 +1,7 @@
 #pragma once
 // A state machine that plays animation states: the state of layer 0 with its normalised time,
-// cross-fades between states, bool and integer parameters by name hash and behaviours
-// told when their state is entered. States can be made from clips and carry their names. Headless
+// cross-fades between states, bool and integer parameters and triggers by name hash, trigger
+// transitions from any state and behaviours told when their state is entered. States can be made from clips and carry their names. Headless
 // it moves no bones.
 #include <map>
 #include <memory>
