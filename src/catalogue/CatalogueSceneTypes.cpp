@@ -1,10 +1,13 @@
 #include "catalogue/CatalogueSceneTypes.h"
 
+#include "catalogue/GiftBoxController.h"
+#include "catalogue/GiftItemController.h"
 #include "catalogue/IconRenderers.h"
 #include "catalogue/ItemViewsLibrary.h"
 #include "catalogue/RedecorObjectCollectionItemPattern.h"
 #include "catalogue/RedecorObjectContent.h"
 #include "catalogue/RedecorUIContentItemsPool.h"
+#include "catalogue/UI3DGiftView.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
 #include "platform/ui/Graphic.h"
@@ -14,6 +17,49 @@
 #include "ui/kit/LinearSimpleGradientImage.h"
 
 namespace Game::CatalogueSceneTypes {
+
+namespace {
+
+/// The fields of the controllers' base.
+template <class C>
+void GiftControllerFields(Platform::ReadOnlyMembers<C>& m) {
+    m.Field("_caption", &C::_caption)
+        .Field("_progressView", &C::_progressView)
+        .Field("_rotationAxis", &C::_rotationAxis)
+        .Field("_rotationAngularSpeed", &C::_rotationAngularSpeed);
+}
+
+void RegisterGiftTypes() {
+    using Platform::ComponentTypes;
+    using Platform::ReadOnlyMembers;
+    ComponentTypes::Register<UI3DGiftView>("UI3DGiftView", [](ReadOnlyMembers<UI3DGiftView>& m) {
+        m.Field("_camera", &UI3DGiftView::_camera)
+            .Field("_holder", &UI3DGiftView::_holder)
+            .Field("_giftObject", &UI3DGiftView::_giftObject)
+            .Field("_textureSize", &UI3DGiftView::_textureSize)
+            .Field("_cameraSize", &UI3DGiftView::_cameraSize)
+            .Field("_topBound", &UI3DGiftView::_topBound)
+            .Field("_bottomBound", &UI3DGiftView::_bottomBound)
+            .Field("_inactiveFillColor", &UI3DGiftView::_inactiveFillColor)
+            .Property<Platform::Color>("Color", &UI3DGiftView::GetColor, &UI3DGiftView::SetColor)
+            .Property<bool>("RaycastTarget", &UI3DGiftView::RaycastTarget, &UI3DGiftView::SetRaycastTarget);
+    });
+    ComponentTypes::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
+    ComponentTypes::Register<GiftBoxController>("GiftBoxController", [](ReadOnlyMembers<GiftBoxController>& m) {
+        GiftControllerFields(m);
+        m.Field("_giftBox", &GiftBoxController::_giftBox)
+            .Field("_giftHolder", &GiftBoxController::_giftHolder)
+            .Field("_openGiftBoxVfx", &GiftBoxController::_openGiftBoxVfx)
+            .Field("_confetti", &GiftBoxController::_confetti);
+    });
+    ComponentTypes::Register<GiftItemController>("GiftItemController", [](ReadOnlyMembers<GiftItemController>& m) {
+        GiftControllerFields(m);
+        m.Field("_defaultGift", &GiftItemController::_defaultGift)
+            .Field("_confetti", &GiftItemController::_confetti);
+    });
+}
+
+}  // namespace
 
 void Register() {
     using Platform::ComponentTypes;
@@ -63,6 +109,7 @@ void Register() {
         "RedecorObjectCollectionItemPattern", [](ReadOnlyMembers<RedecorObjectCollectionItemPattern>& m) {
             m.Field("_back", &RedecorObjectCollectionItemPattern::_back).Field("_backGradient", &RedecorObjectCollectionItemPattern::_backGradient);
         });
+    RegisterGiftTypes();
 }
 
 }  // namespace Game::CatalogueSceneTypes

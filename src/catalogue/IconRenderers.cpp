@@ -22,6 +22,13 @@ namespace Game {
 
 Item3Dto2DRenderer::Item3Dto2DRenderer(const Item3Dto2DRenderer& other) : Component(other), _camera(other._camera), _holder(other._holder) {}
 
+std::shared_ptr<const Platform::Shader> Item3Dto2DRenderer::ViewShader() {
+    // Kept once found; asked again while the shader is not registered.
+    static std::shared_ptr<const Platform::Shader> shader;
+    if (!shader) shader = Platform::Shader::Find(ViewShaderName);
+    return shader;
+}
+
 void Item3Dto2DRenderer::RemapReferences(const Platform::ObjectRemap& remap) {
     remap.Remap(_camera);
     remap.Remap(_holder);
@@ -128,6 +135,23 @@ Platform::Quaternion DecorationItem3Dto2DRenderer::GetSlotIconRotation(const Dec
     if (slot.CategoryType == DecorationCategoryType::WallDecor || slot.CategoryType == DecorationCategoryType::Magnets)
         return Platform::Quaternion::Euler(0, -90, 90);
     return IconDefaultRotation();
+}
+
+void DecorationItem3Dto2DRenderer::PrepareObjectMaterials(Platform::GameObject& go) {
+    const auto viewShader = ViewShader();
+    if (!viewShader) return;
+    for (auto* renderer : go.GetComponentsInChildren<Platform::Renderer>(true)) {
+        auto materials = renderer->SharedMaterials();
+        for (auto& material : materials) {
+            const auto& shader = material ? material->GetShader() : nullptr;
+            if (!shader || shader->Name() != DefaultShaderName) continue;
+            auto prepared = std::make_shared<Platform::Material>(viewShader);
+            prepared->CopyMatchingPropertiesFromMaterial(*material);
+            prepared->EnableKeyword("SF_FILL_ALPHA_BY_COLOR");
+            material = std::move(prepared);
+        }
+        renderer->SetSharedMaterials(std::move(materials));
+    }
 }
 
 void DecorationItem3Dto2DRenderer::RenderToTexture(const DecorationLibrarySlot& slot, const Platform::GameObject& iconObject,

@@ -18,6 +18,7 @@
 #include "state/DecorTypes.h"
 
 namespace Platform {
+class Shader;
 class Texture2D;
 }
 
@@ -31,6 +32,10 @@ class Item3Dto2DRenderer : public Platform::Component {
 public:
     /// The box objects are fitted into; the camera frames it.
     static constexpr Platform::Vector2 TextureSize{256, 256};
+    static constexpr const char* DefaultShaderName = "WenShaders/Default";
+    static constexpr const char* ViewShaderName = "WenShaders/Custom/UI3DObject";
+    /// The icon view shader, found by name on first use and kept (null while none is registered).
+    static std::shared_ptr<const Platform::Shader> ViewShader();
 
     Platform::ObjectRef<Platform::Camera> _camera;
     /// Its transform holds the object in front of the camera.
@@ -93,6 +98,10 @@ public:
     static Platform::Quaternion GetSlotIconRotation(const DecorationLibrarySlot& slot);
     void RenderToTexture(const DecorationLibrarySlot& slot, const Platform::GameObject& iconObject, Platform::Texture2D& megaTexture, int dstX,
                          int dstY, int width, int height);
+    /// Every material of the hierarchy's renderers made with the default shader becomes a new
+    /// one of the view shader with the matching properties and "SF_FILL_ALPHA_BY_COLOR" on.
+    /// Nothing calls it.
+    static void PrepareObjectMaterials(Platform::GameObject& go);
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<DecorationItem3Dto2DRenderer>(*this); }

@@ -64,12 +64,14 @@
 #include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
+#include "catalogue/RedecorObjectContent.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "decor/RedecorLibrary.h"
 #include "assets/BundlesLibrary.h"
 #include "game/LevelSettings.h"
 #include "gameplay/customisation/WallBrushTile.h"
 #include "decor/RedecorSelector.h"
+#include "decor/RedecorUtils.h"
 #include "decor/RedecorVariant.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
@@ -2161,6 +2163,52 @@ TEST_F(CompositionTest, AFurniturePieceWhoseBundleComesAfterTheLevelOpenedReplac
     EXPECT_FALSE(standIn->Enabled()) << "the stand-in is hidden";
     EXPECT_FALSE(standInCollider->Enabled());
     EXPECT_EQ(slot->AppliedLibraryObject(), sofa);
+}
+
+TEST_F(CompositionTest, TheThirdLevelsVariantPanelShowsEachPiecePosedAndFittedInItsCell) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto& map = Game::RenovationMapScreen::Current()->GetGameObject().GetScene();
+    auto start = manager->StartLevelAsync(Game::LevelSettings("Level_3", nullptr), "test", &map);
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::Level::Current() && Game::Level::Current()->CurrentStage(); }));
+    auto* slotObject = Game::Level::Current()->GetGameObject().Find("Stage/furniture_slots/pin_coffee_table");
+    auto* slot = slotObject ? slotObject->GetComponent<Game::RenovationPlaceholder>() : nullptr;
+    ASSERT_NE(slot, nullptr);
+    // Out and editable as its furniture phase makes it; the phases before are not the subject.
+    slot->Activate();
+    slot->SetAllowEdit(true);
+    slot->OpenSelectorFromPin();
+    auto* panel = Game::ObjectWithPinAndV3Selector::LevelSelector();
+    ASSERT_TRUE(panel && panel->GetGameObject().ActiveInHierarchy()) << "the coffee table's pin opens the variant panel";
+    std::vector<Game::RedecorVariant*> cells;
+    for (const auto& ref : panel->Variants())
+        if (auto* cell = ref.Get(); cell && cell->GetGameObject().ActiveInHierarchy() && cell->NullableRedecorLibraryObject()) cells.push_back(cell);
+    ASSERT_GE(cells.size(), 3u);
+    const auto preview = [](const Game::RedecorVariant* cell) { return dynamic_cast<Game::RedecorObjectContent*>(cell->_content.Get()); };
+    ASSERT_TRUE(RunUntil([&] {
+        return std::all_of(cells.begin(), cells.end(), [&](const Game::RedecorVariant* cell) { return preview(cell) && preview(cell)->ContentView(); });
+    })) << "every piece's preview loads";
+    RunFrames(2);
+
+    for (const auto* cell : cells) {
+        SCOPED_TRACE(cell->NullableRedecorLibraryObject()->GuidString());
+        auto& model = *preview(cell)->ContentView();
+        const auto& area = *preview(cell)->_content.Get();
+        EXPECT_LT(std::abs(Platform::Quaternion::Dot(model.GetTransform().Rotation(), Platform::Quaternion::identity)), 0.999f)
+            << "the piece takes its catalogue pose";
+        // Fitted: the drawn box inside the cell's rectangle, as wide or as high as it.
+        Platform::Vector3 corners[4];
+        area.GetWorldCorners(corners);
+        const auto bounds = Game::RedecorUtils::GetWorldBounds(model);
+        const float width = corners[2].x - corners[0].x, height = corners[2].y - corners[0].y;
+        const float slack = 0.01f * std::max(width, height);
+        EXPECT_GE(bounds.min().x, corners[0].x - slack);
+        EXPECT_LE(bounds.max().x, corners[2].x + slack);
+        EXPECT_GE(bounds.min().y, corners[0].y - slack);
+        EXPECT_LE(bounds.max().y, corners[2].y + slack);
+        EXPECT_NEAR(std::max(bounds.size().x / width, bounds.size().y / height), 1.0f, 0.02f) << "fills its cell by width or height";
+    }
 }
 
 /// A finger on the screen's point of a world point, in frames of 20 ms of game time.

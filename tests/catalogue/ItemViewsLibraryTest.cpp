@@ -170,4 +170,30 @@ TEST_F(ItemViewsLibraryTest, AFurnitureIconIsItsPooledModelRenderedIntoTheAtlasO
     EXPECT_EQ(Game::CatalogueContent::LoadFurnitureIcon(*Object("sofa")), nullptr) << "without an atlas: the built pictures";
 }
 
+TEST_F(ItemViewsLibraryTest, PreparedMaterialsOfTheDefaultShaderTakeTheViewShaderWithTheirMatchingProperties) {
+    using Game::DecorationItem3Dto2DRenderer;
+    Platform::Shader::Register(DecorationItem3Dto2DRenderer::DefaultShaderName, {});
+    Platform::Shader::Register(DecorationItem3Dto2DRenderer::ViewShaderName, {}, {"_Color"});
+    const int color = Platform::Material::PropertyToID("_Color");
+    auto lit = std::make_shared<Platform::Material>(Platform::Shader::Find(DecorationItem3Dto2DRenderer::DefaultShaderName));
+    lit->SetColor(color, {0, 1, 0, 1});
+    lit->SetFloat(Platform::Material::PropertyToID("_Metallic"), 1);
+    auto glass = std::make_shared<Platform::Material>("glass");
+    auto& vase = Platform::GameObject::Create("vase");
+    auto& body = vase.CreateChild("body");
+    body.SetActive(false);
+    auto& renderer = body.AddComponent<Platform::MeshRenderer>();
+    renderer.SetSharedMaterials({lit, glass});
+
+    DecorationItem3Dto2DRenderer::PrepareObjectMaterials(vase);
+    const auto& materials = renderer.SharedMaterials();
+    ASSERT_EQ(materials.size(), 2u);
+    ASSERT_NE(materials[0], lit);
+    EXPECT_EQ(materials[0]->GetShader()->Name(), DecorationItem3Dto2DRenderer::ViewShaderName);
+    EXPECT_TRUE(materials[0]->IsKeywordEnabled("SF_FILL_ALPHA_BY_COLOR"));
+    EXPECT_EQ(materials[0]->GetColor(color), Platform::Color(0, 1, 0, 1));
+    EXPECT_FALSE(materials[0]->HasProperty(Platform::Material::PropertyToID("_Metallic")));
+    EXPECT_EQ(materials[1], glass) << "other shaders stay, inactive children included";
+}
+
 }  // namespace

@@ -18,12 +18,20 @@ namespace Platform {
 
 namespace {
 
+struct ClipEventEntry {
+    float Time = 0.0f;
+    std::string Name;
+
+    static void Describe(Members<ClipEventEntry>& m) { m.Field("Time", &ClipEventEntry::Time).Field("Name", &ClipEventEntry::Name); }
+};
+
 struct AnimatorStateEntry {
     std::string Name;
     float Length = 0.0f;
+    std::vector<ClipEventEntry> Events;
 
     static void Describe(Members<AnimatorStateEntry>& m) {
-        m.Field("Name", &AnimatorStateEntry::Name).Field("Length", &AnimatorStateEntry::Length);
+        m.Field("Name", &AnimatorStateEntry::Name).Field("Length", &AnimatorStateEntry::Length).Field("Events", &AnimatorStateEntry::Events);
     }
 };
 
@@ -108,7 +116,11 @@ void Register() {
     ComponentTypes::Register<Animator>("Animator", [](ReadOnlyMembers<Animator>& m) {
         m.Property<std::vector<AnimatorStateEntry>>("States", nullptr,
                                                     [](Animator& animator, std::vector<AnimatorStateEntry> states) {
-                                                        for (const auto& state : states) animator.AddState(state.Name, state.Length);
+                                                        for (const auto& state : states) {
+                                                            animator.AddState(state.Name, state.Length);
+                                                            for (const auto& event : state.Events)
+                                                                animator.AddClipEvent(state.Name, event.Time, event.Name);
+                                                        }
                                                     })
             .Property<std::vector<std::shared_ptr<AnimationClip>>>("Clips", nullptr,
                                                                   [](Animator& animator, std::vector<std::shared_ptr<AnimationClip>> clips) {
@@ -117,7 +129,13 @@ void Register() {
                                                                   })
             .Property<std::map<std::string, bool>>("Bools", nullptr, [](Animator& animator, std::map<std::string, bool> values) {
                 for (const auto& [name, value] : values) animator.SetBool(name, value);
-            });
+            })
+            // Trigger name to the state it enters from any state.
+            .Property<std::map<std::string, std::string>>("Triggers", nullptr,
+                                                          [](Animator& animator, std::map<std::string, std::string> transitions) {
+                                                              for (const auto& [trigger, state] : transitions)
+                                                                  animator.AddTriggerTransition(trigger, state);
+                                                          });
     });
     ComponentTypes::Register<Animation>("Animation", [](ReadOnlyMembers<Animation>& m) {
         m.Property<std::vector<ClipEntry>>("Clips", nullptr, [](Animation& animation, std::vector<ClipEntry> clips) {

@@ -99,7 +99,17 @@ bool Animator::GetBool(int hash) const {
     return found != _bools.end() && found->second;
 }
 
+void Animator::AddTriggerTransition(const std::string& trigger, const std::string& state) {
+    _triggerTransitions.emplace_back(StringToHash(trigger), state);
+}
+
 void Animator::Advance(float seconds) {
+    for (const auto& [trigger, state] : _triggerTransitions) {
+        if (!_triggers.contains(trigger) || !_lengths.contains(state)) continue;
+        _triggers.erase(trigger);
+        Play(state);
+        break;
+    }
     if (!(seconds > 0.0f)) return;
     const float from = _time;
     _time += seconds;
@@ -117,6 +127,8 @@ std::unique_ptr<Component> Animator::Clone() const {
     copy->_clipEvents = _clipEvents;
     copy->_bools = _bools;
     copy->_ints = _ints;
+    copy->_triggers = _triggers;
+    copy->_triggerTransitions = _triggerTransitions;
     copy->_state = _state;
     copy->_time = _time;
     copy->_transitionLeft = _transitionLeft;

@@ -1,11 +1,13 @@
 #pragma once
 // A state machine that plays animation states: the state of layer 0 with its normalised time,
-// cross-fades between states, bool and integer parameters by name hash and behaviours
-// told when their state is entered. States can be made from clips and carry their names. Headless
+// cross-fades between states, bool and integer parameters and triggers by name hash, trigger
+// transitions from any state and behaviours told when their state is entered. States can be made from clips and carry their names. Headless
 // it moves no bones.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/Animation.h"
@@ -88,6 +90,18 @@ public:
     int GetInteger(int hash) const;
     int GetInteger(const std::string& name) const { return GetInteger(StringToHash(name)); }
 
+    /// A trigger is a parameter that stays set until a transition it starts consumes it (or it
+    /// is reset). Kept by the hash of its name, as the other parameters.
+    void SetTrigger(int hash) { _triggers.insert(hash); }
+    void SetTrigger(const std::string& name) { SetTrigger(StringToHash(name)); }
+    void ResetTrigger(int hash) { _triggers.erase(hash); }
+    void ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
+    bool GetTrigger(int hash) const { return _triggers.contains(hash); }
+    bool GetTrigger(const std::string& name) const { return GetTrigger(StringToHash(name)); }
+    /// From any state: at the next Advance a set trigger is consumed and the state entered at its
+    /// start (triggers in the order their transitions were added, the first set one wins).
+    void AddTriggerTransition(const std::string& trigger, const std::string& state);
+
     /// Adds a behaviour to a state (declared or not yet) and runs its Awake.
     void AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour);
     std::vector<StateMachineBehaviour*> GetBehaviours(const std::string& state) const;
@@ -123,6 +137,8 @@ private:
 
     std::map<int, bool> _bools;
     std::map<int, int> _ints;
+    std::set<int> _triggers;
+    std::vector<std::pair<int, std::string>> _triggerTransitions;
     std::map<std::string, std::vector<std::shared_ptr<StateMachineBehaviour>>> _behaviours;
     std::string _state;
     float _time = 0.0f;

@@ -1,5 +1,6 @@
 #include "platform/render/GpuResources.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/core/ProcessState.h"
@@ -45,8 +46,12 @@ int Shader::PropertyToID(const std::string& name) {
     return ids.try_emplace(name, static_cast<int>(ids.size()) + 1).first->second;
 }
 
-void Shader::Register(const std::string& path, Program program) {
-    GlobalState().shaders[path] = std::make_shared<const Shader>(path, std::move(program));
+void Shader::Register(const std::string& path, Program program, std::vector<std::string> properties) {
+    GlobalState().shaders[path] = std::make_shared<const Shader>(path, std::move(program), std::move(properties));
+}
+
+bool Shader::HasProperty(std::string_view name) const {
+    return std::find(_properties.begin(), _properties.end(), name) != _properties.end();
 }
 
 std::shared_ptr<const Shader> Shader::Find(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -123,13 +124,18 @@ class Shader {
 public:
     using Program = std::function<void(const ShaderDraw&)>;
 
-    explicit Shader(std::string name, Program program = {}) : _name(std::move(name)), _program(std::move(program)) {}
+    explicit Shader(std::string name, Program program = {}, std::vector<std::string> properties = {})
+        : _name(std::move(name)), _program(std::move(program)), _properties(std::move(properties)) {}
     const std::string& Name() const { return _name; }
+    /// The property names the shader reads; a material copies matching properties by them.
+    const std::vector<std::string>& Properties() const { return _properties; }
+    bool HasProperty(std::string_view name) const;
     /// Empty for a shader without one: what it draws is not known headless.
     const Program& DrawProgram() const { return _program; }
 
-    /// Registers (or replaces) the shader of that resource path with its program.
-    static void Register(const std::string& path, Program program);
+    /// Registers (or replaces) the shader of that resource path with its program and the names
+    /// of the properties it reads.
+    static void Register(const std::string& path, Program program, std::vector<std::string> properties = {});
     /// The shader registered under the resource path; null for none.
     static std::shared_ptr<const Shader> Find(const std::string& path);
 
@@ -146,6 +152,7 @@ public:
 private:
     std::string _name;
     Program _program;
+    std::vector<std::string> _properties;
 };
 
 /// A recorded list of rendering commands: compute dispatches, and the drawing commands that

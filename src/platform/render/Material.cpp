@@ -26,7 +26,22 @@ Material::Material(std::shared_ptr<const Shader> shader)
 
 Material::Material(const Material& source)
     : _name(source._name), _hash(NextHash()), _floats(source._floats), _vectors(source._vectors), _colors(source._colors),
-      _ints(source._ints), _mainTexture(source._mainTexture), _shader(source._shader), _renderQueue(source._renderQueue) {}
+      _ints(source._ints), _mainTexture(source._mainTexture), _shader(source._shader), _keywords(source._keywords), _renderQueue(source._renderQueue) {}
+
+void Material::CopyMatchingPropertiesFromMaterial(const Material& source) {
+    if (!_shader) return;
+    const auto copy = [](const auto& from, auto& to, int id) {
+        if (auto it = from.find(id); it != from.end()) to[id] = it->second;
+    };
+    for (const auto& name : _shader->Properties()) {
+        const int id = PropertyToID(name);
+        copy(source._floats, _floats, id);
+        copy(source._vectors, _vectors, id);
+        copy(source._colors, _colors, id);
+        copy(source._ints, _ints, id);
+        if (name == "_MainTex" && source._mainTexture) _mainTexture = source._mainTexture;
+    }
+}
 
 int Material::PropertyToID(std::string_view name) {
     static std::unordered_map<std::string, int> ids;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,17 @@ public:
     const std::shared_ptr<const Texture2D>& MainTexture() const { return _mainTexture; }
     void SetMainTexture(std::shared_ptr<const Texture2D> texture) { _mainTexture = std::move(texture); }
     /// The draw order bucket: opaque geometry 2000 (the default), transparent from 3000 on.
+    /// Copies, from `source`, each property whose name this material's shader reads (none
+    /// without a shader); the main texture goes with "_MainTex".
+    void CopyMatchingPropertiesFromMaterial(const Material& source);
+
+    /// Local shader keywords: named variants of the shader switched on for this material.
+    void EnableKeyword(const std::string& keyword) { _keywords.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { _keywords.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return _keywords.contains(keyword); }
+    /// The enabled keywords in name order.
+    std::vector<std::string> ShaderKeywords() const { return {_keywords.begin(), _keywords.end()}; }
+
     static constexpr int GeometryQueue = 2000;
     static constexpr int TransparentQueue = 3000;
     int RenderQueue() const { return _renderQueue; }
@@ -75,6 +87,7 @@ private:
     std::map<int, int> _ints;
     std::shared_ptr<const Texture2D> _mainTexture;
     std::shared_ptr<const Shader> _shader;
+    std::set<std::string> _keywords;
     int _renderQueue = GeometryQueue;
 };
 

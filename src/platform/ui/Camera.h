@@ -67,7 +67,8 @@ public:
     /// Width over height of that (1 when it has no height).
     float Aspect() const;
     /// Renders once into the target, or the screen when it has none, through the renderer
-    /// interface (Graphics; headless: the target cleared to the background colour).
+    /// interface (Graphics; headless: the target cleared to the background colour). The enabled
+    /// render listeners of its object are told before and after, in component order.
     void Render();
     /// Raised with the camera just before each Render draws, and just after (also when drawing
     /// threw). Listeners stay with this camera; a copy starts with none.

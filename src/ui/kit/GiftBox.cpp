@@ -2,6 +2,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
 
 namespace Wendax::UI {
 
@@ -13,7 +14,62 @@ const int FillStart = Platform::Material::PropertyToID("_FillStart");
 const int FillEnd = Platform::Material::PropertyToID("_FillEnd");
 const int LerpValue = Platform::Material::PropertyToID("_LerpValue");
 
+const int IdleTrigger = Platform::Animator::StringToHash("Idle");
+const int OpenTrigger = Platform::Animator::StringToHash("Open");
+const int OpenResultTrigger = Platform::Animator::StringToHash("Open_Result");
+
 }  // namespace
+
+void GiftBox::Awake() {
+    UpdateProgressionTint();
+    if (auto* animator = _animator.Get())
+        _clipEvents = animator->ClipEventRaised().Subscribe([this](const std::string& name) {
+            if (name == "DoOpenVfx") DoOpenVfx();
+            else if (name == "DoOpenCallback") DoOpenCallback();
+        });
+}
+
+void GiftBox::OnDestroy() {
+    _clipEvents = {};
+    StopIdleVfx();
+}
+
+void GiftBox::PlayIdle() {
+    SetFilled(true);
+    if (auto* animator = _animator.Get()) animator->SetTrigger(IdleTrigger);
+    auto* vfx = _idleVfx.Get();
+    if (!vfx) return;
+    Platform::ObjectRef<Platform::ParticleSystem> ref(vfx);
+    auto sequence = Platform::Tweening::Tweens::CreateSequence();
+    sequence.AppendInterval(0.1f);
+    sequence.AppendCallback([ref] {
+        if (auto* effect = ref.Get()) effect->Play();
+    });
+    sequence.SetId(vfx);
+}
+
+void GiftBox::PlayOpen(bool jumpOn, std::function<void()> openVfx, std::function<void()> openCallback) {
+    _openVfx = std::move(openVfx);
+    _openCallback = std::move(openCallback);
+    SetFilled(true);
+    if (auto* animator = _animator.Get()) animator->SetTrigger(jumpOn ? OpenResultTrigger : OpenTrigger);
+    StopIdleVfx();
+}
+
+void GiftBox::DoOpenVfx() {
+    if (auto action = std::exchange(_openVfx, {})) action();
+}
+
+void GiftBox::DoOpenCallback() {
+    if (auto action = std::exchange(_openCallback, {})) action();
+}
+
+void GiftBox::StopIdleVfx() {
+    auto* vfx = _idleVfx.Get();
+    if (!vfx) return;
+    Platform::Tweening::Tweens::Kill(vfx);
+    vfx->Stop();
+}
 
 void GiftBox::SetProgress(float value) {
     _progress = value;

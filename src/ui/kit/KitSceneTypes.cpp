@@ -5,6 +5,7 @@
 #include "platform/ui/TextSceneMembers.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
+#include "ui/kit/GiftBox.h"
 #include "ui/kit/GoodJobHandler.h"
 #include "ui/kit/RoundedRectImage.h"
 #include "ui/kit/ScreenTapDetector.h"
@@ -19,6 +20,14 @@ void Register() {
     RegisterSceneObjectTypes();
     Platform::ComponentTypes::Register<Vfx>("Vfx", [](Platform::ReadOnlyMembers<Vfx>& m) {
         m.Property<std::vector<std::shared_ptr<Platform::AudioClip>>>("Clips", &Vfx::Clips, &Vfx::SetClips);
+    });
+    Platform::ComponentTypes::Register<GiftBox>("GiftBox", [](Platform::ReadOnlyMembers<GiftBox>& m) {
+        m.Field("_renderer", &GiftBox::_renderer)
+            .Field("_animator", &GiftBox::_animator)
+            .Field("_idleVfx", &GiftBox::_idleVfx)
+            .Field("_progressionTint", &GiftBox::_progressionTint)
+            .Field("_topBound", &GiftBox::_topBound)
+            .Field("_bottomBound", &GiftBox::_bottomBound);
     });
     Platform::ComponentTypes::Register<GoodJobHandler>("GoodJobHandler", [](Platform::ReadOnlyMembers<GoodJobHandler>& m) {
         m.Field("caption", &GoodJobHandler::caption).Field("captionKeys", &GoodJobHandler::captionKeys).Field("smiles", &GoodJobHandler::smiles).Field("confetti", &GoodJobHandler::confetti);
