@@ -35,6 +35,11 @@ struct GraphicCollection {
     int Length() const { return static_cast<int>(_graphic.size()); }
     /// Null for a graphic that is gone.
     Platform::Graphic* operator[](int index) const { return _graphic[static_cast<std::size_t>(index)].Get(); }
+
+    template <class Members>
+    static void Describe(Members& m) {
+        m.Field("_graphic", &GraphicCollection::_graphic);
+    }
 };
 
 /// Collection i takes colour i of the scheme; collections beyond the scheme's colours keep theirs.

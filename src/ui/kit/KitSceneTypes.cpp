@@ -7,6 +7,7 @@
 #include "platform/ui/TextSceneMembers.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
+#include "ui/kit/ColorScheme.h"
 #include "ui/kit/GoodJobHandler.h"
 #include "ui/kit/RoundedRectImage.h"
 #include "ui/kit/ScreenTapDetector.h"
@@ -24,6 +25,12 @@ void Register() {
             .Field("_particleSystem", &Vfx::_particleSystem)
             .Field("_playOnEnable", &Vfx::_playOnEnable)
             .Field("_audioSource", &Vfx::_audioSource);
+    });
+    Platform::ComponentTypes::Register<ColorSchemeComponent>("ColorSchemeComponent", [](Platform::ReadOnlyMembers<ColorSchemeComponent>& m) {
+        m.Field("_graphic", &ColorSchemeComponent::_graphic);
+    });
+    Platform::ComponentTypes::Register<ColorSchemeAnimator>("ColorSchemeAnimator", [](Platform::ReadOnlyMembers<ColorSchemeAnimator>& m) {
+        m.Field("_colorSchemeComponent", &ColorSchemeAnimator::_colorSchemeComponent);
     });
     Platform::ComponentTypes::Register<AnimationVfxInvoker>("AnimationVfxInvoker",
                                                             [](Platform::ReadOnlyMembers<AnimationVfxInvoker>& m) { m.Field("_vfx", &AnimationVfxInvoker::_vfx); });
