@@ -1,8 +1,10 @@
 #include "framework/text/TovikText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/core/ProcessState.h"
 #include "platform/math/Vector3.h"
@@ -81,6 +83,8 @@ TovikText::TovikText(const TovikText& other)
       _effect(other._effect), _outlineSize(other._outlineSize), _outlineColor(other._outlineColor), _shadowOffset(other._shadowOffset),
       _shadowColor(other._shadowColor), _effectsShiftZ(other._effectsShiftZ), _sortingOrder(other._sortingOrder) {}
 
+TovikText::TovikText() = default;
+
 TovikText::~TovikText() = default;
 
 void TovikText::SetText(std::string text) {
@@ -157,6 +161,7 @@ Vector2 TovikText::Size() {
 std::optional<TovikTextInfo> TovikText::GetWrappedText() {
     if (!_font || _maxWidth < 0 || _maxHeight < 0 || _text.empty()) return std::nullopt;
     _font->RequestCharactersInTexture(_text, _fontSize);
+    ForgetGlyphs();
     const std::u32string text = Decode(_text);
     const float lineStep = LineStep();
     // A line step of 0 or less (a line height below the font's own size) sets no height limit;
@@ -188,8 +193,7 @@ std::optional<TovikTextInfo> TovikText::GetWrappedText() {
             width = widthAtBreak = 0;
             continue;
         }
-        CharacterInfo glyph;
-        _font->GetCharacterInfo(c, glyph, _fontSize);
+        const CharacterInfo& glyph = Glyph(c);
         if (i > start && c == U' ' && !(_breakDigits && IsDigit(text[i - 1]))) {
             take(start, i);
             bufferEmpty = false;
@@ -232,6 +236,39 @@ void TovikText::UpdateView(bool requestCharacters) {
     _dirty = static_cast<std::int32_t>(DirtyFlags::None);
 }
 
+struct TovikText::Buffers {
+    static constexpr std::size_t Ascii = 128;
+    std::array<CharacterInfo, Ascii> ascii{};
+    std::array<bool, Ascii> known{};
+    std::unordered_map<char32_t, CharacterInfo> others;
+    // Filled, then exchanged with the mesh's arrays, which come back for the next rebuild.
+    std::vector<Vector3> vertices, uvs;
+    std::vector<Platform::Color> colors;
+    std::vector<int> triangles;
+};
+
+const CharacterInfo& TovikText::Glyph(char32_t c) {
+    if (!_buffers) _buffers = std::make_unique<Buffers>();
+    auto& b = *_buffers;
+    if (c < Buffers::Ascii) {
+        if (!b.known[c]) {
+            b.ascii[c] = {};
+            _font->GetCharacterInfo(c, b.ascii[c], _fontSize);
+            b.known[c] = true;
+        }
+        return b.ascii[c];
+    }
+    const auto [found, added] = b.others.try_emplace(c);
+    if (added) _font->GetCharacterInfo(c, found->second, _fontSize);
+    return found->second;
+}
+
+void TovikText::ForgetGlyphs() {
+    if (!_buffers) return;
+    _buffers->known.fill(false);
+    _buffers->others.clear();
+}
+
 void TovikText::RebuildMesh() {
     if (!_mesh) {
         _mesh = std::make_shared<Platform::Mesh>("TovikText");
@@ -247,14 +284,16 @@ void TovikText::RebuildMesh() {
         _size = Vector2::zero;
         return;
     }
+    if (!_buffers) _buffers = std::make_unique<Buffers>();
+    auto& b = *_buffers;
     const bool outline = IsOutlineActive(), shadow = IsShadowActive();
     const int total = info->TotalCount();
     const int blocks = 1 + (outline ? 8 : 0) + (shadow ? 1 : 0);
     const auto quads = static_cast<std::size_t>(total) * static_cast<std::size_t>(blocks);
-    std::vector<Vector3> vertices(quads * 4);
-    std::vector<Platform::Color> colors(quads * 4);
-    std::vector<Vector2> uvs(quads * 4);
-    std::vector<int> triangles(quads * 6);
+    b.vertices.resize(quads * 4);
+    b.colors.resize(quads * 4);
+    b.uvs.resize(quads * 4);
+    b.triangles.resize(quads * 6);
 
     float h = 0, v = 0;
     auto* renderer = Renderer();
@@ -272,32 +311,42 @@ void TovikText::RebuildMesh() {
         case VerticalAlignment::Bottom: y = -ascent; break;
     }
     const Platform::Color solid = SolidColor();
-    const float s = _outlineSize;
+    const float s = _outlineSize, k = _characterSize;
     const Vector2 outlineOffsets[8] = {{s, 0}, {0, s}, {-s, 0}, {0, -s}, {s, s}, {s, -s}, {-s, s}, {-s, -s}};
-    const auto block = [&](int index) { return static_cast<std::size_t>(index) * static_cast<std::size_t>(total); };
+    const std::size_t blockQuads = static_cast<std::size_t>(total);
+    Vector3* const vertices = b.vertices.data();
+    Vector3* const uvs = b.uvs.data();
+    Platform::Color* const colors = b.colors.data();
+    int* const triangles = b.triangles.data();
+    // The glyph's texture corners, the same in each of its quads.
+    Vector3 corners[4];
     const auto quad = [&](std::size_t at, const CharacterInfo& g, float x, float yy, float z, float x0, Platform::Color color) {
-        const float k = _characterSize;
         const std::size_t base = at * 4;
-        vertices[base + 0] = Vector3{(x + x0 + static_cast<float>(g.minX) - 0.5f) * k, (yy + static_cast<float>(g.maxY) + 0.5f) * k, z * k};
-        vertices[base + 1] = Vector3{(x + x0 + static_cast<float>(g.maxX) + 0.5f) * k, (yy + static_cast<float>(g.maxY) + 0.5f) * k, z * k};
-        vertices[base + 2] = Vector3{(x + x0 + static_cast<float>(g.maxX) + 0.5f) * k, (yy + static_cast<float>(g.minY) - 0.5f) * k, z * k};
-        vertices[base + 3] = Vector3{(x + x0 + static_cast<float>(g.minX) - 0.5f) * k, (yy + static_cast<float>(g.minY) - 0.5f) * k, z * k};
-        // A glyph stored flipped moves its corners the other way.
-        const bool flipped = g.uvTopLeft.x > g.uvBottomRight.x || g.uvTopLeft.y > g.uvBottomRight.y;
-        const float sign = flipped ? -1.0f : 1.0f;
-        uvs[base + 0] = g.uvTopLeft + Vector2{-h * sign, -v * sign};
-        uvs[base + 1] = g.uvTopRight + Vector2{h, -v};
-        uvs[base + 2] = g.uvBottomRight + Vector2{h * sign, v * sign};
-        uvs[base + 3] = g.uvBottomLeft + Vector2{-h, v};
-        for (std::size_t c = 0; c < 4; ++c) colors[base + c] = color;
-        const std::size_t t = at * 6;
+        const float left = (x + x0 + static_cast<float>(g.minX) - 0.5f) * k, right = (x + x0 + static_cast<float>(g.maxX) + 0.5f) * k;
+        const float top = (yy + static_cast<float>(g.maxY) + 0.5f) * k, bottom = (yy + static_cast<float>(g.minY) - 0.5f) * k;
+        vertices[base + 0] = Vector3{left, top, z * k};
+        vertices[base + 1] = Vector3{right, top, z * k};
+        vertices[base + 2] = Vector3{right, bottom, z * k};
+        vertices[base + 3] = Vector3{left, bottom, z * k};
+        for (std::size_t c = 0; c < 4; ++c) {
+            uvs[base + c] = corners[c];
+            colors[base + c] = color;
+        }
+        int* t = triangles + at * 6;
         const int first = static_cast<int>(base);
-        triangles[t + 0] = first;
-        triangles[t + 1] = first + 1;
-        triangles[t + 2] = first + 2;
-        triangles[t + 3] = first;
-        triangles[t + 4] = first + 2;
-        triangles[t + 5] = first + 3;
+        t[0] = first;
+        t[1] = first + 1;
+        t[2] = first + 2;
+        t[3] = first;
+        t[4] = first + 2;
+        t[5] = first + 3;
+    };
+    // A space keeps its quads, empty, in every block.
+    const auto blank = [&](std::size_t at) {
+        std::fill_n(vertices + at * 4, 4, Vector3{});
+        std::fill_n(uvs + at * 4, 4, Vector3{});
+        std::fill_n(colors + at * 4, 4, Platform::Color{});
+        std::fill_n(triangles + at * 6, 6, 0);
     };
     std::size_t glyphIndex = 0;
     for (std::size_t line = 0; line < info->String.size(); ++line) {
@@ -305,16 +354,23 @@ void TovikText::RebuildMesh() {
         const float x0 = _horizontal == HorizontalAlignment::Center ? -lineWidth / 2 : _horizontal == HorizontalAlignment::Right ? -lineWidth : 0;
         float x = 0;
         for (const char32_t c : info->String[line]) {
-            CharacterInfo g;
-            _font->GetCharacterInfo(c, g, _fontSize);
+            const CharacterInfo& g = Glyph(c);
             if (c != U' ') {
-                int next = 0;
+                // A glyph stored flipped moves its corners the other way.
+                const bool flipped = g.uvTopLeft.x > g.uvBottomRight.x || g.uvTopLeft.y > g.uvBottomRight.y;
+                const float sign = flipped ? -1.0f : 1.0f;
+                const Vector2 uv[4] = {g.uvTopLeft + Vector2{-h * sign, -v * sign}, g.uvTopRight + Vector2{h, -v},
+                                       g.uvBottomRight + Vector2{h * sign, v * sign}, g.uvBottomLeft + Vector2{-h, v}};
+                for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = Vector3{uv[corner].x, uv[corner].y, 0.0f};
+                std::size_t next = 0;
                 if (shadow)
-                    quad(block(next++) + glyphIndex, g, x + _shadowOffset.x, y + _shadowOffset.y, 2 * _effectsShiftZ, x0, _shadowColor);
+                    quad(next++ * blockQuads + glyphIndex, g, x + _shadowOffset.x, y + _shadowOffset.y, 2 * _effectsShiftZ, x0, _shadowColor);
                 if (outline)
                     for (const auto& offset : outlineOffsets)
-                        quad(block(next++) + glyphIndex, g, x + offset.x, y + offset.y, _effectsShiftZ, x0, _outlineColor);
-                quad(block(next) + glyphIndex, g, x, y, 0, x0, solid);
+                        quad(next++ * blockQuads + glyphIndex, g, x + offset.x, y + offset.y, _effectsShiftZ, x0, _outlineColor);
+                quad(next * blockQuads + glyphIndex, g, x, y, 0, x0, solid);
+            } else {
+                for (std::size_t block = 0; block < static_cast<std::size_t>(blocks); ++block) blank(block * blockQuads + glyphIndex);
             }
             ++glyphIndex;
             x += static_cast<float>(g.advance + _spacingX);
@@ -322,10 +378,10 @@ void TovikText::RebuildMesh() {
         y -= lineStep;
     }
     _size = {info->MaxLength(), ascent + lineStep * (lines - 1)};
-    _mesh->SetVertices(std::move(vertices));
-    _mesh->SetTriangles(std::move(triangles));
-    _mesh->SetColors(std::move(colors));
-    _mesh->SetUv(std::move(uvs));
+    _mesh->SwapVertices(b.vertices);
+    _mesh->SwapTriangles(b.triangles);
+    _mesh->SwapColors(b.colors);
+    _mesh->SwapUv(b.uvs);
 }
 
 std::shared_ptr<Platform::Material> TovikText::MakeMaterial(bool shared) const {

@@ -18,6 +18,7 @@
 
 namespace Platform {
 class GlyphFont;
+struct CharacterInfo;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -52,7 +53,7 @@ public:
     /// The material property the text's alpha goes to.
     static constexpr const char* AlphaColorProperty = "_AlphaColor";
 
-    TovikText() = default;
+    TovikText();
     /// A copy takes the settings, not the mesh, materials or caches.
     TovikText(const TovikText& other);
     ~TovikText() override;
@@ -163,7 +164,13 @@ private:
     void RebuildMesh();
     void UpdateMaterial();
     std::shared_ptr<Platform::Material> MakeMaterial(bool shared) const;
+    /// The font's glyph at the text's size (empty for one it lacks), asked of the font once per
+    /// character between two calls of ForgetGlyphs.
+    const Platform::CharacterInfo& Glyph(char32_t c);
+    void ForgetGlyphs();
 
+    struct Buffers;
+    std::unique_ptr<Buffers> _buffers;
     std::shared_ptr<Platform::Mesh> _mesh;
     Platform::MeshRenderer* _rendererInternal = nullptr;
     bool _rendererLooked = false;

@@ -1,8 +1,9 @@
 #pragma once
 // A state machine that plays animation states: the state of layer 0 with its normalised time,
-// cross-fades between states, bool and integer parameters and triggers by name hash, trigger
-// transitions from any state and behaviours told when their state is entered. States can be made from clips and carry their names. Headless
-// it moves no bones.
+// cross-fades between states, bool, integer and float parameters and triggers by name hash,
+// trigger transitions from any state, behaviours told as their state is entered, updated and left
+// and as its sub-state machine is entered and left, and controllers set at run time. States can
+// be made from clips and carry their names. Headless it moves no bones.
 #include <map>
 #include <memory>
 #include <set>
@@ -50,6 +51,27 @@ public:
     virtual void Awake(Animator& /*animator*/) {}
     /// Each time its state is entered (Play or CrossFade to it).
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    /// Each time the animator's time moves on while in its state, after the move.
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    /// When its state is left for another one (or for itself, played again).
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    /// When its state's sub-state machine is entered from a state outside it, before the state's
+    /// OnStateEnter; and when it is left for a state outside it, after the state's OnStateExit.
+    virtual void OnStateMachineEnter(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
+    virtual void OnStateMachineExit(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
+};
+
+/// A state machine asset set on an animator at run time: its states (the first is the default)
+/// with their lengths, sub-state machines (empty: the top level) and behaviours.
+struct AnimatorController {
+    struct State {
+        std::string name;
+        float length = 0.0f;
+        std::string subStateMachine;
+        std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+    };
+    std::string name;
+    std::vector<State> states;
 };
 
 /// Layer 0 only; other layer indexes read as an empty state and no transition. Main thread.
@@ -64,6 +86,8 @@ public:
     void AddState(const std::string& name, float lengthSeconds);
     /// Declares the state of a clip: named after it, of its length.
     void AddClip(const AnimationClip& clip) { AddState(clip.name, clip.length); }
+    /// Declares a state inside the sub-state machine `subStateMachine` (empty: the top level).
+    void AddState(const std::string& name, float lengthSeconds, const std::string& subStateMachine);
     bool HasState(const std::string& state) const { return _lengths.count(state) > 0; }
     /// Jumps to a declared state at normalised time 0; unknown states are ignored.
     void Play(const std::string& state) { Play(state, -1, 0.0f); }
@@ -89,6 +113,16 @@ public:
     /// 0 for a parameter never set.
     int GetInteger(int hash) const;
     int GetInteger(const std::string& name) const { return GetInteger(StringToHash(name)); }
+    void SetFloat(int hash, float value) { _floats[hash] = value; }
+    void SetFloat(const std::string& name, float value) { SetFloat(StringToHash(name), value); }
+    /// 0 for a parameter never set.
+    float GetFloat(int hash) const;
+    float GetFloat(const std::string& name) const { return GetFloat(StringToHash(name)); }
+
+    /// Replaces the states, sub-state machines and behaviours with the controller's (clip events
+    /// and parameters stay) and enters its first state; null leaves the animator without states.
+    void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& RuntimeAnimatorController() const { return _controller; }
 
     /// A trigger is a parameter that stays set until a transition it starts consumes it (or it
     /// is reset). Kept by the hash of its name, as the other parameters.
@@ -124,7 +158,12 @@ protected:
 private:
     std::map<HumanBodyBones, std::string> _boneNames;
     std::map<std::string, float> _lengths;
+    /// Switches to `state` at `time`, telling the behaviours of the state left and the one entered.
+    void SwitchTo(const std::string& state, float time, float transition);
     void Enter();
+    /// The behaviours of `state`, copied: a behaviour may add behaviours or switch states.
+    std::vector<std::shared_ptr<StateMachineBehaviour>> BehavioursOf(const std::string& state) const;
+    std::string SubStateMachineOf(const std::string& state) const;
     /// The state's clip events in (from, to]; a listener that enters another state ends the walk.
     void RaiseClipEvents(float from, float to);
 
@@ -139,8 +178,12 @@ private:
     std::map<int, int> _ints;
     std::set<int> _triggers;
     std::vector<std::pair<int, std::string>> _triggerTransitions;
+    std::map<int, float> _floats;
+    std::map<std::string, std::string> _subStateMachines;
+    std::shared_ptr<const AnimatorController> _controller;
     std::map<std::string, std::vector<std::shared_ptr<StateMachineBehaviour>>> _behaviours;
     std::string _state;
+    bool _entered = false;
     float _time = 0.0f;
     float _transitionLeft = 0.0f;
 };

@@ -13,10 +13,42 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         throw InvalidOperationException("Mesh '" + _name + "' cannot take " + std::to_string(vertices.size()) +
                                         " vertices: the 16-bit index format holds at most 65535.");
     _vertices = std::move(vertices);
+    RecalculateVertexBounds();
+}
+
+void Mesh::SwapVertices(std::vector<Vector3>& vertices) {
+    _vertices.swap(vertices);
+    RecalculateVertexBounds();
+}
+
+void Mesh::RecalculateVertexBounds() {
     _bounds = {};
     if (_vertices.empty()) return;
-    _bounds = Platform::Bounds(_vertices.front(), Vector3::zero);
-    for (const auto& vertex : _vertices) _bounds.Encapsulate(vertex);
+    // One pass over the corners in two interleaved runs, whose minimums and maximums do not wait
+    // on each other; growing a centre-and-extents box per vertex would cost a conversion each.
+    const std::size_t count = _vertices.size();
+    const Vector3* v = _vertices.data();
+    float loX = v[0].x, loY = v[0].y, loZ = v[0].z, hiX = loX, hiY = loY, hiZ = loZ;
+    float loX2 = loX, loY2 = loY, loZ2 = loZ, hiX2 = loX, hiY2 = loY, hiZ2 = loZ;
+    std::size_t i = 1;
+    for (; i + 2 <= count; i += 2) {
+        loX = std::min(loX, v[i].x), loY = std::min(loY, v[i].y), loZ = std::min(loZ, v[i].z);
+        hiX = std::max(hiX, v[i].x), hiY = std::max(hiY, v[i].y), hiZ = std::max(hiZ, v[i].z);
+        loX2 = std::min(loX2, v[i + 1].x), loY2 = std::min(loY2, v[i + 1].y), loZ2 = std::min(loZ2, v[i + 1].z);
+        hiX2 = std::max(hiX2, v[i + 1].x), hiY2 = std::max(hiY2, v[i + 1].y), hiZ2 = std::max(hiZ2, v[i + 1].z);
+    }
+    if (i < count) {
+        loX = std::min(loX, v[i].x), loY = std::min(loY, v[i].y), loZ = std::min(loZ, v[i].z);
+        hiX = std::max(hiX, v[i].x), hiY = std::max(hiY, v[i].y), hiZ = std::max(hiZ, v[i].z);
+    }
+    _bounds.SetMinMax({std::min(loX, loX2), std::min(loY, loY2), std::min(loZ, loZ2)},
+                      {std::max(hiX, hiX2), std::max(hiY, hiY2), std::max(hiZ, hiZ2)});
+}
+
+void Mesh::SwapUv(std::vector<Vector3>& uv) {
+    auto& slot = _uv[0];
+    slot.values.swap(uv);
+    slot.dimension = slot.values.empty() ? 0 : 2;
 }
 
 Mesh::SubMesh Mesh::GetSubMesh(int index) const {

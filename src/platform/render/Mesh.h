@@ -62,6 +62,13 @@ public:
     const std::vector<Vector3>& GetUVs(int channel) const;
     void SetUVs(int channel, const std::vector<Vector2>& uvs);
     void SetUVs(int channel, std::vector<Vector3> uvs);
+    /// Exchange the vertex list (bounds recalculated), the triangles, the colours or texture channel 0 (two
+    /// components: z stays 0) with the caller's: a mesh rebuilt every frame hands its previous
+    /// arrays back to be filled again instead of allocating new ones.
+    void SwapVertices(std::vector<Vector3>& vertices);
+    void SwapTriangles(std::vector<int>& triangles) { _triangles.swap(triangles); }
+    void SwapColors(std::vector<Color>& colors) { _colors.swap(colors); }
+    void SwapUv(std::vector<Vector3>& uv);
     /// 2 or 3 as last set, 0 for an empty channel.
     int UVDimension(int channel) const;
     /// Whether scripts may still read the vertex data; a mesh handed to the device for good is not.
@@ -112,6 +119,7 @@ private:
     std::array<Channel, TextureChannels> _uv;
     bool _isReadable = true;
     Platform::IndexFormat _indexFormat = Platform::IndexFormat::UInt16;
+    void RecalculateVertexBounds();
     Platform::Bounds _bounds;
     std::vector<SubMesh> _subMeshes;
 };

@@ -156,7 +156,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene._roots.push_back(std::move(self));
     }
     if (worldPositionStays) _transform.RestoreWorld(world);
-    Transform::Touch();
+    _transform.Touch();
     SceneSystem::Instance().SyncSubtree(*this);
 }
 

@@ -16,6 +16,18 @@ Vector3 DivideScale(Vector3 value, Vector3 by) {
 
 std::uint64_t Transform::_changeCount = 0;
 
+bool Transform::HasChanged() const {
+    if (_hasChangedSet) return true;
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t->_changedAt > _clearedAt) return true;
+    return false;
+}
+
+void Transform::SetHasChanged(bool value) {
+    _hasChangedSet = value;
+    if (!value) _clearedAt = _changeCount;
+}
+
 Transform* Transform::Parent() const {
     GameObject* parent = _owner.Parent();
     return parent ? &parent->GetTransform() : nullptr;

@@ -73,6 +73,13 @@ public:
     /// Its inverse (all zeros under a zero scale).
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
+    /// Set by any change of this transform's values or parent, or of an ancestor's, and by
+    /// SetHasChanged(true); a new transform has it. Its reader clears it (SetHasChanged(false)).
+    bool HasChanged() const;
+    void SetHasChanged(bool value);
+    /// Marks a change that is not a local value (a UI rectangle's layout).
+    void MarkChanged() { Touch(); }
+
     /// Grows by one whenever any transform's local values or any object's parent change, so
     /// caches of world placements (the physics world) can tell when nothing moved.
     static std::uint64_t ChangeCount() { return _changeCount; }
@@ -88,8 +95,12 @@ private:
     /// Sets local values so the world ones become `world` under the current parent.
     void RestoreWorld(const World& world);
 
-    static void Touch() { ++_changeCount; }
+    void Touch() { _changedAt = ++_changeCount; }
     static std::uint64_t _changeCount;
+    // The change count at this transform's last own change, and when its flag was last cleared.
+    std::uint64_t _changedAt = 0;
+    std::uint64_t _clearedAt = 0;
+    bool _hasChangedSet = true;
 
     GameObject& _owner;
     Vector3 _localPosition;

@@ -16,7 +16,12 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     DimensionsChanged();
 }
 
+void RectTransform::MarkTransformChanged() {
+    GetTransform().MarkChanged();
+}
+
 void RectTransform::DimensionsChanged() {
+    MarkTransformChanged();
     std::vector<GameObject*> pending{&GetGameObject()};
     while (!pending.empty()) {
         GameObject* object = pending.back();

@@ -41,7 +41,10 @@ public:
         DimensionsChanged();
     }
     Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 value) { _pivot = value; }
+    void SetPivot(Vector2 value) {
+        _pivot = value;
+        MarkTransformChanged();
+    }
     Vector2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 value) {
         _sizeDelta = value;
@@ -49,7 +52,10 @@ public:
     }
     /// Position of the pivot relative to the anchor reference point.
     Vector2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vector2 value) { _anchoredPosition = value; }
+    void SetAnchoredPosition(Vector2 value) {
+        _anchoredPosition = value;
+        MarkTransformChanged();
+    }
     /// The lower-left corner relative to the lower-left anchor.
     Vector2 OffsetMin() const;
     /// Keeps the upper-right corner in place.
@@ -86,6 +92,8 @@ protected:
 private:
     /// Tells the components of this object and of its descendants that sizes may have changed.
     void DimensionsChanged();
+    /// Sets the transform's has-changed flag (the rectangle moved or resized).
+    void MarkTransformChanged();
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -16,8 +16,9 @@ public:
     Toggle(const Toggle& other) : Selectable(other), _isOn(other._isOn) {}
 
     bool IsOn() const { return _isOn; }
-    /// Raises OnValueChanged when the value changes.
-    void SetIsOn(bool value);
+    /// Raises OnValueChanged when the value changes. Kinds with more states than on and off
+    /// follow it with their own.
+    virtual void SetIsOn(bool value);
     /// Changes the value without raising the event.
     void SetIsOnWithoutNotify(bool value) { _isOn = value; }
     ToggleEvent& OnValueChanged() { return _onValueChanged; }

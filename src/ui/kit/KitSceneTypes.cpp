@@ -1,13 +1,17 @@
 #include "ui/kit/KitSceneTypes.h"
 
+#include "framework/scene/FrameworkSceneTypes.h"
 #include "platform/audio/AudioSceneTypes.h"
 #include "platform/scene/ComponentTypes.h"
+#include "platform/scene/SceneFields.h"
 #include "platform/ui/TextSceneMembers.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
+#include "ui/kit/ColorScheme.h"
 #include "ui/kit/GiftBox.h"
 #include "ui/kit/GoodJobHandler.h"
 #include "ui/kit/RoundedRectImage.h"
+#include "ui/kit/SceneHelpers.h"
 #include "ui/kit/ScreenTapDetector.h"
 #include "ui/kit/TimerView.h"
 #include "ui/kit/UILayoutHelpers.h"
@@ -18,8 +22,44 @@ namespace Wendax::UI::KitSceneTypes {
 
 void Register() {
     RegisterSceneObjectTypes();
+    Tovik::FrameworkSceneTypes::Register();
     Platform::ComponentTypes::Register<Vfx>("Vfx", [](Platform::ReadOnlyMembers<Vfx>& m) {
-        m.Property<std::vector<std::shared_ptr<Platform::AudioClip>>>("Clips", &Vfx::Clips, &Vfx::SetClips);
+        m.Property<std::vector<std::shared_ptr<Platform::AudioClip>>>("Clips", &Vfx::Clips, &Vfx::SetClips)
+            .Field("_particleSystem", &Vfx::_particleSystem)
+            .Field("_playOnEnable", &Vfx::_playOnEnable)
+            .Field("_audioSource", &Vfx::_audioSource);
+    });
+    Platform::ComponentTypes::Register<ColorSchemeComponent>("ColorSchemeComponent", [](Platform::ReadOnlyMembers<ColorSchemeComponent>& m) {
+        m.Field("_graphic", &ColorSchemeComponent::_graphic);
+    });
+    Platform::ComponentTypes::Register<ColorSchemeAnimator>("ColorSchemeAnimator", [](Platform::ReadOnlyMembers<ColorSchemeAnimator>& m) {
+        m.Field("_colorSchemeComponent", &ColorSchemeAnimator::_colorSchemeComponent);
+    });
+    Platform::ComponentTypes::Register<AnimationVfxInvoker>("AnimationVfxInvoker",
+                                                            [](Platform::ReadOnlyMembers<AnimationVfxInvoker>& m) { m.Field("_vfx", &AnimationVfxInvoker::_vfx); });
+    Platform::ComponentTypes::Register<SpiralFollower>("SpiralFollower", [](Platform::ReadOnlyMembers<SpiralFollower>& m) {
+        m.Field("_target", &SpiralFollower::_target)
+            .Field("_timeScale", &SpiralFollower::_timeScale)
+            .Field("_radius", &SpiralFollower::_radius)
+            .Field("_circlingSpeed", &SpiralFollower::_circlingSpeed)
+            .Field("_radiusCurvingSpeed", &SpiralFollower::_radiusCurvingSpeed)
+            .Field("_height", &SpiralFollower::_height)
+            .Field("_heightSpeed", &SpiralFollower::_heightSpeed)
+            .Field("_followingEase", &SpiralFollower::_followingEase);
+    });
+    Platform::ComponentTypes::Register<UiFloater>("UiFloater", [](Platform::ReadOnlyMembers<UiFloater>& m) {
+        m.Field("_radius", &UiFloater::_radius).Field("_time", &UiFloater::_time);
+    });
+    Platform::ComponentTypes::Register<Sparkable>("Sparkable", [](Platform::ReadOnlyMembers<Sparkable>& m) {
+        m.Field("_from", &Sparkable::_from).Field("_to", &Sparkable::_to).Field("_duration", &Sparkable::_duration).Field("_ease", &Sparkable::_ease);
+    });
+    Platform::ComponentTypes::Register<Rotator3D>("Rotator3D", [](Platform::ReadOnlyMembers<Rotator3D>& m) {
+        m.Field("_axes", &Rotator3D::_axes).Field("_angularSpeed", &Rotator3D::_angularSpeed);
+    });
+    Platform::ComponentTypes::Register<RectTransformMeshQuad>("RectTransformMeshQuad", [](Platform::ReadOnlyMembers<RectTransformMeshQuad>& m) {
+        m.Field("_meshFilter", &RectTransformMeshQuad::_meshFilter)
+            .Field("_rectTransform", &RectTransformMeshQuad::_rectTransform)
+            .Field("_autoInit", &RectTransformMeshQuad::_autoInit);
     });
     Platform::ComponentTypes::Register<GiftBox>("GiftBox", [](Platform::ReadOnlyMembers<GiftBox>& m) {
         m.Field("_renderer", &GiftBox::_renderer)

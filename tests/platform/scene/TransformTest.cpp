@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "SceneTestSupport.h"
 
@@ -87,6 +89,35 @@ TEST_F(Transforms, TheChangeCountMovesWithEveryPlacementChange) {
     const auto before = Platform::Transform::ChangeCount();
     (void)t.Position();
     EXPECT_EQ(before, Platform::Transform::ChangeCount()) << "reading changes nothing";
+}
+
+TEST_F(Transforms, HasChangedIsSetByOwnAndAncestorChangesUntilItsReaderClearsIt) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& child = root.CreateChild("Child");
+    GameObject& other = GameObject::Create("Other");
+    auto& t = child.GetTransform();
+    EXPECT_TRUE(t.HasChanged()) << "a new transform";
+    t.SetHasChanged(false);
+    other.GetTransform().SetLocalPosition({1, 0, 0});
+    EXPECT_FALSE(t.HasChanged()) << "another object's move";
+    (void)t.Position();
+    EXPECT_FALSE(t.HasChanged()) << "reading";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"own position", [&] { t.SetLocalPosition({0, 1, 0}); }},
+        {"own rotation", [&] { t.SetRotation(Quaternion::Euler(0, 30, 0)); }},
+        {"own scale", [&] { t.SetLocalScale({2, 2, 2}); }},
+        {"parent's move", [&] { root.GetTransform().SetPosition({3, 0, 0}); }},
+        {"new parent", [&] { child.SetParent(&other); }},
+        {"set by hand", [&] { t.SetHasChanged(true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        t.SetHasChanged(false);
+        change();
+        EXPECT_TRUE(t.HasChanged());
+        EXPECT_TRUE(t.HasChanged()) << "stays set while nobody clears it";
+    }
 }
 
 }  // namespace

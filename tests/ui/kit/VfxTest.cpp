@@ -1,5 +1,6 @@
 // The effect component: playing restarts the particles of the effect and its child systems and
-// sounds one of its own clips; stopping lets the particles fade out and then calls back.
+// sounds one of its own clips; stopping lets the particles fade out, and a stop callback hears the
+// main system's next stop report.
 #include "ui/kit/Vfx.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/GameObject.h"
 #include "support/FrameLoopFixture.h"
 
@@ -60,34 +62,38 @@ TEST_F(VfxTest, WithoutClipsTheSourcePlaysItsOwnClip) {
     EXPECT_EQ(source.Clip(), own);
 }
 
-TEST_F(VfxTest, AnEffectWithoutParticlesOrSoundIsNeverAlive) {
+TEST_F(VfxTest, WithoutAParticleSystemStopDoesNothing) {
     auto& bare = GameObject::Create("bare").AddComponent<Vfx>();
     bare.Play();
     EXPECT_FALSE(bare.IsAlive());
     int called = 0;
     bare.Stop([&] { ++called; });
-    EXPECT_EQ(called, 1);
+    RunFrames(2);
+    EXPECT_EQ(called, 0) << "never called";
 }
 
-TEST_F(VfxTest, StopCallsBackOnceTheLongestLivedChildHasDied) {
+TEST_F(VfxTest, AStopCallbackRunsOnceAtTheMainSystemsNextStopReport) {
     effect.Play();
     Advance(100);
-    int called = 0;
+    int called = 0, reports = 0;
+    auto listening = effect.ParticleStopped.Subscribe([&] { ++reports; });
     effect.Stop([&] { ++called; });
     EXPECT_FALSE(particles.IsEmitting());
     EXPECT_FALSE(child.IsEmitting());
-    Advance(300);
-    EXPECT_EQ(called, 0) << "the child's particles live 0.5 s";
-    EXPECT_TRUE(effect.IsAlive());
-    Advance(300);
-    RunFrames(1);
-    EXPECT_FALSE(effect.IsAlive());
+    EXPECT_EQ(called, 0) << "its particles still live";
+    Advance(250);
+    EXPECT_EQ(reports, 1) << "the main system's particles live 0.2 s";
     EXPECT_EQ(called, 1);
-    RunFrames(2);
+    EXPECT_TRUE(effect.IsAlive()) << "the child's live on";
+    effect.Play();
+    Advance(100);
+    effect.Stop();
+    Advance(250);
+    EXPECT_EQ(reports, 2);
     EXPECT_EQ(called, 1) << "once";
 }
 
-TEST_F(VfxTest, StopCallsBackWhenTheEffectIsSwitchedOffFirst) {
+TEST_F(VfxTest, SwitchingTheEffectOffIsAStopReport) {
     effect.Play();
     Advance(100);
     int called = 0;
@@ -95,6 +101,34 @@ TEST_F(VfxTest, StopCallsBackWhenTheEffectIsSwitchedOffFirst) {
     effectObject.SetActive(false);
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(effect.IsAlive());
+}
+
+TEST_F(VfxTest, StartColourReachesEverySystemAndTheBodysVelocityCarriesTheEffect) {
+    effect.SetStartedColorRecurcively(Platform::Color::red);
+    EXPECT_EQ(particles.StartColor, Platform::Color::red);
+    EXPECT_EQ(child.StartColor, Platform::Color::red);
+
+    auto& body = GameObject::Create("Ball").AddComponent<Platform::Rigidbody>();
+    body.SetVelocity({2, 0, 0});
+    effect.ApplyVelocityFrom(&body);
+    effect.ApplyVelocityFrom(nullptr);
+    for (int i = 0; i < 4; ++i) Advance(100);
+    EXPECT_NEAR(effectObject.GetTransform().Position().x, 2 * 0.2f, 1e-4f) << "one lifetime of the main system";
+    effect.ApplyVelocityFrom(&body);
+    Platform::Object::Destroy(&effect);
+    RunFrames(1);
+    const float left = effectObject.GetTransform().Position().x;
+    Advance(100);
+    EXPECT_EQ(effectObject.GetTransform().Position().x, left) << "its tween goes with it";
+}
+
+TEST_F(VfxTest, PlayOnEnablePlaysWhenTheEffectIsSwitchedOn) {
+    source.SetClip(std::make_shared<AudioClip>("whoosh", 0.3f));
+    effectObject.SetActive(false);
+    effect._playOnEnable = true;
+    effectObject.SetActive(true);
+    EXPECT_TRUE(particles.IsEmitting());
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 }  // namespace
