@@ -113,12 +113,22 @@ void Ragdoll::AddTorque(Platform::Vector3 torque, Platform::ForceMode mode) {
 // RagdollAnimator
 
 RagdollAnimator::RagdollAnimator(const RagdollAnimator& other)
-    : Component(other), _animator(other._animator), _ragdoll(other._ragdoll), _blendTime(other._blendTime), _bodyPartTag(other._bodyPartTag),
+    : Component(other), _animator(other._animator), _ragdoll(other._ragdoll), _defaultController(other._defaultController),
+      _blendTime(other._blendTime), _bodyPartTag(other._bodyPartTag),
       _keepCharacterLookToRagdoll(other._keepCharacterLookToRagdoll) {}
 
 void RagdollAnimator::RemapReferences(const Platform::ObjectRemap& remap) {
     remap.Remap(_animator);
     remap.Remap(_ragdoll);
+}
+
+bool RagdollAnimator::InitAnimator(std::shared_ptr<const Platform::AnimatorController> controller) {
+    auto* animator = _animator.Get();
+    const bool given = controller != nullptr;
+    if (!animator) return given;
+    animator->SetEnabled(given);
+    animator->SetRuntimeAnimatorController(given ? std::move(controller) : _defaultController);
+    return given;
 }
 
 void RagdollAnimator::EnableRagdoll(Platform::Vector3 startedVelocity) {

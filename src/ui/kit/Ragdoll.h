@@ -122,6 +122,12 @@ public:
     const std::vector<Platform::ObjectRef<RagdollBodyPart>>& BodyParts() const { return _bodyParts; }
     /// Whether a blend back is running.
     bool IsBlending() const { return static_cast<bool>(_blend); }
+    const std::shared_ptr<const Platform::AnimatorController>& DefaultController() const { return _defaultController; }
+    void SetDefaultController(std::shared_ptr<const Platform::AnimatorController> controller) { _defaultController = std::move(controller); }
+
+    /// With a controller the animator is enabled and plays it; without one it is disabled and
+    /// takes the default controller. Whether a controller was given.
+    bool InitAnimator(std::shared_ptr<const Platform::AnimatorController> controller);
 
     /// Nothing when the ragdoll is active already. Otherwise the animator stops, the bodies are
     /// simulated (their layer back after 0.5 s), take the velocity and the hips a random impulse
@@ -153,6 +159,7 @@ private:
 
     Platform::ObjectRef<Platform::Animator> _animator;
     Platform::ObjectRef<Ragdoll> _ragdoll;
+    std::shared_ptr<const Platform::AnimatorController> _defaultController;
     float _blendTime = 0.5f;
     std::string _bodyPartTag = "BodyPart";
     bool _keepCharacterLookToRagdoll = true;

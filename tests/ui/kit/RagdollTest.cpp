@@ -141,6 +141,24 @@ TEST_F(RagdollTest, VelocityIsExactlyZeroOrTheGivenOneWithASmallRandomPart) {
     EXPECT_TRUE(ragdoll->Velocity() == hips->Velocity());
 }
 
+TEST_F(RagdollTest, AGivenControllerRunsTheAnimatorAndNoneLeavesItStoppedOnTheDefault) {
+    Build();
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->states = {{"Walk", 1.0f, "", {}}};
+    auto fallback = std::make_shared<Platform::AnimatorController>();
+    fallback->states = {{"Stand", 1.0f, "", {}}};
+    ragdollAnimator->SetDefaultController(fallback);
+
+    EXPECT_TRUE(ragdollAnimator->InitAnimator(controller));
+    EXPECT_TRUE(animator->Enabled());
+    EXPECT_EQ(animator->RuntimeAnimatorController(), controller);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+
+    EXPECT_FALSE(ragdollAnimator->InitAnimator(nullptr));
+    EXPECT_FALSE(animator->Enabled());
+    EXPECT_EQ(animator->RuntimeAnimatorController(), fallback);
+}
+
 TEST_F(RagdollTest, EnablingThrowsItOnceAndDisablingSnapsBackUnturned) {
     Build();
     ragdollAnimator->EnableRagdoll({0, 0, 4});
