@@ -45,7 +45,7 @@ std::vector<IAPStoreProductSettings> TenProducts(const std::string& prefix, Curr
         product._prices = {price};
         product._lockDuration = 3600;
         product._lockConditionType = IAPStoreProductLockConditionType::All;
-        product._reward = DetailedRewardSettings::Create(EntityType::Resource, CurrencyInfo::Name(reward), 100 * (k + 1));
+        product._reward = DetailedRewardSettings(RewardSettings::Create(EntityType::Resource, CurrencyInfo::Name(reward), 100 * (k + 1)), "");
         products.push_back(product);
     }
     return products;

@@ -2276,12 +2276,12 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
     const auto bucks = save->GetCurrency(Currency::Bucks), keys = save->GetCurrency(Currency::Keys);
     auto counter = [&](Currency currency) -> Game::CounterButton* {
         for (auto* button : manager->HudManager()->GetGameObject().GetComponentsInChildren<Game::CounterButton>(true))
-            if (button->_currency == currency) return button;
+            if (button->CounterCurrency() == currency) return button;
         return nullptr;
     };
     auto* gems = counter(Currency::Gems);
-    ASSERT_TRUE(gems && gems->_clickButton);
-    ASSERT_TRUE(TouchButton(*gems->_clickButton));
+    ASSERT_TRUE(gems && gems->ClickButton());
+    ASSERT_TRUE(TouchButton(*gems->ClickButton()));
     Game::StoreScreen* store = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (store = Game::StoreScreen::Current()) && store->Interactable(); }));
     EXPECT_EQ(store->Parameters().actionSource, "hud_counter");
@@ -2305,7 +2305,7 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
     if (!TouchButton(*ingame->_button)) {
         // Out of sight: the keys counter scrolls the open store to its section.
         auto* keysCounter = counter(Currency::Keys);
-        ASSERT_TRUE(keysCounter && TouchButton(*keysCounter->_clickButton));
+        ASSERT_TRUE(keysCounter && TouchButton(*keysCounter->ClickButton()));
         ASSERT_TRUE(TouchButton(*ingame->_button));
     }
     EXPECT_EQ(save->GetCurrency(Currency::Gems), 70);

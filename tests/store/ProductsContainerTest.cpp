@@ -57,7 +57,8 @@ TEST_F(ProductsContainerTest, TheCashPopupShowsThreeShippedBucksCardsAndClosesOn
     }
     using State = Game::StoreScreenIAPProductStateType;
     EXPECT_EQ((std::vector<std::string>{"bucks_pack_1", "bucks_pack_2", "bucks_pack_3"}), ids) << "four are shipped";
-    EXPECT_EQ((std::vector<float>{0.0f, 0.3f, 0.9f}), flares);
+    ASSERT_EQ(flares.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(flares[k], (std::vector<float>{0.0f, 0.3f, 0.9f})[k], 1e-5f) << k;
     EXPECT_EQ((std::vector<State>{State::Free, State::Ingame, State::Ingame}), states);
     EXPECT_EQ("NotEnoughCashInHouse", container->Configuration().placement);
     auto* labelled = container->Card("bucks_pack_2");

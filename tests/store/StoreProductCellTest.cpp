@@ -14,6 +14,7 @@
 #include "framework/records/WenGameSaveData.h"
 #include "framework/records/WenGameSettings.h"
 #include "platform/core/Console.h"
+#include "platform/culture/CultureCatalog.h"
 #include "platform/data/DateTime.h"
 #include "platform/scene/GameObject.h"
 #include "state/GameSaveData.h"
@@ -58,7 +59,7 @@ IAPStoreProductSettings Product(const std::string& id, std::vector<IAPStoreLimit
     product._prices = std::move(prices);
     product._lockConditionType = IAPStoreProductLockConditionType::All;
     product._lockDuration = lockDuration;
-    product._reward = DetailedRewardSettings::Create(EntityType::Resource, CurrencyInfo::Name(reward), amount);
+    product._reward = DetailedRewardSettings(RewardSettings::Create(EntityType::Resource, CurrencyInfo::Name(reward), amount), "");
     return product;
 }
 
@@ -118,7 +119,7 @@ protected:
     std::string FreeCaption(StoreScreenIAPProduct& card) {
         auto* caption = card._freeCaptionText.Get();
         if (!caption || !caption->GetGameObject().ActiveSelf()) return "hidden";
-        return caption->GetFormatter() ? caption->GetFormatter()(Platform::CultureInfo::InvariantCulture(), "{0} left") : "no format";
+        return caption->GetFormatter() ? caption->GetFormatter()(Platform::CultureCatalog::InvariantCulture(), "{0} left") : "no format";
     }
     GameSaveData& Save() { return *GameSaveData::Instance(); }
 

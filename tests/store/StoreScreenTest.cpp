@@ -42,7 +42,7 @@ IAPStoreProductSettings Product(const std::string& id, Currency reward = Currenc
     price._id = "Gems";
     price._amount = 10;
     product._prices = {price};
-    product._reward = DetailedRewardSettings::Create(EntityType::Resource, CurrencyInfo::Name(reward), 100);
+    product._reward = DetailedRewardSettings(RewardSettings::Create(EntityType::Resource, CurrencyInfo::Name(reward), 100), "");
     return product;
 }
 
