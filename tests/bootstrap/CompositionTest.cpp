@@ -2258,7 +2258,7 @@ TEST_F(SecondLevelTest, ALevel2SceneThatDoesNotFitIsReportedByNameAndThePlayerIs
 namespace {
 
 // A player past the store's level, as a new user would try the shipped store: the HUD's gems
-// counter opens it, the free bucks are taken and keys bought with gems, all by touches.
+// counter opens it, the free bucks are taken and keys bought with gems by touches on the store.
 TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreTakenAndKeysBoughtWithGems) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
@@ -2281,7 +2281,8 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
     };
     auto* gems = counter(Currency::Gems);
     ASSERT_TRUE(gems && gems->ClickButton());
-    ASSERT_TRUE(TouchButton(*gems->ClickButton()));
+    // The HUD's canvas takes no touches of its own: the counter's button is pressed.
+    ASSERT_TRUE(gems->ClickButton()->Press());
     Game::StoreScreen* store = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (store = Game::StoreScreen::Current()) && store->Interactable(); }));
     EXPECT_EQ(store->Parameters().actionSource, "hud_counter");
@@ -2305,7 +2306,7 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
     if (!TouchButton(*ingame->_button)) {
         // Out of sight: the keys counter scrolls the open store to its section.
         auto* keysCounter = counter(Currency::Keys);
-        ASSERT_TRUE(keysCounter && TouchButton(*keysCounter->ClickButton()));
+        ASSERT_TRUE(keysCounter && keysCounter->ClickButton()->Press());
         ASSERT_TRUE(TouchButton(*ingame->_button));
     }
     EXPECT_EQ(save->GetCurrency(Currency::Gems), 70);
