@@ -115,6 +115,7 @@
 #include "store/inbox/InboxPopup.h"
 #include "store/EnergyStoreContent.h"
 #include "store/StoreScreenProductsContainer.h"
+#include "store/StoreScreenContent.h"
 #include "store/StoreScreens.h"
 
 namespace Game::BootstrapScene {
@@ -428,7 +429,7 @@ void InstallEconomyLinks() {
                             .Actions = actions,
                             .Map = std::make_shared<RenovationMapScreenFlow>(),
                             .Result = std::make_shared<ResultScreenFlow>(),
-                            .Store = std::make_shared<StoreScreen>(),
+                            .Store = std::make_shared<StoreScreenFlow>(),
                             .Narrative = narrative,
                             .Contests = std::make_shared<ContestsTutorials>()});
     EconomyLinks::Install({.Inventory = inventory,
@@ -481,6 +482,7 @@ Platform::Scene& Load() {
     GameWiring::InstallRenovationLinks();
     TutorialOverlayContent::RegisterLevelCanvas();
     EnergyStoreContent::Register();
+    StoreScreenContent::Register();
     ScreensContent::Register();
     LiveOpsScreensContent::Register();
     RoomScreenshotContent::Register();

@@ -23,6 +23,8 @@ public:
     /// Nothing while the store cannot be shown; a currency without a store section (only gems,
     /// keys, tickets and bucks have one) throws NotImplementedException naming it.
     void ShowStoreScreen();
+    Currency CounterCurrency() const { return _currency; }
+    Wendax::UI::WenButton* ClickButton() const { return _clickButton.Get(); }
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CounterButton>(*this); }

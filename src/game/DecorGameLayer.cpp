@@ -12,6 +12,11 @@
 
 namespace Game {
 
+bool DecorGameLayer::CanStoreBeShown() const {
+    const auto* store = EconomyLinks::Store();
+    return store && store->CanBeShown();
+}
+
 void DecorGameLayer::OpenStore(const std::string& actionSource, ActionInitiator initiator, std::optional<std::int32_t> sortingOrder,
                                std::optional<float> planeDistance) {
     if (auto* store = EconomyLinks::Store())

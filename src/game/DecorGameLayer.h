@@ -1,7 +1,7 @@
 #pragma once
-// The game layer's answers to the decoration model. No main store screen exists yet: the store
-// cannot be shown (so a shortage shows the alerts' hint); the game events answer whether an event
-// is active through the query the composition root installs. The room-design debug
+// The game layer's answers to the decoration model. The store is shown through the economy's store
+// link once it may be (until then a shortage shows the alerts' hint); the game events answer
+// whether an event is active through the query the composition root installs. The room-design debug
 // switch is always off, and no level is the live-ops tutorial level; no invalid-pack popup or packs store exists either.
 #include <functional>
 
@@ -27,7 +27,8 @@ public:
         const auto* level = ILevelScene::Current();
         return level && level->IsHouseLevel();
     }
-    bool CanStoreBeShown() const override { return false; }
+    /// Through the economy's store link; false without one.
+    bool CanStoreBeShown() const override;
     /// Through the economy's store link: its bucks section, above the caller's canvas when given.
     void OpenStore(const std::string& actionSource, ActionInitiator initiator, std::optional<std::int32_t> sortingOrder,
                    std::optional<float> planeDistance) override;

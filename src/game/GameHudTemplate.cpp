@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "economy/CounterButton.h"
 #include "economy/UIEnergyViews.h"
 #include "game/GameHudManager.h"
 #include "game/SplashTransition.h"
@@ -74,6 +75,15 @@ Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name)
     control.SetValueText(&value);
     control.SetImage(&icon);
     control.SetRoot(object.GetComponent<Platform::RectTransform>());
+    // A store currency's counter opens the store at its section.
+    if (const auto currency = CurrencyInfo::ParseDefined(name))
+        if (*currency == Currency::Gems || *currency == Currency::Keys || *currency == Currency::Tickets || *currency == Currency::Bucks) {
+            // The button is set before the counter button wakes.
+            const bool active = object.ActiveSelf();
+            object.SetActive(false);
+            object.AddComponent<CounterButton>().SetParts(*currency, &object.AddComponent<Wendax::UI::WenButton>());
+            object.SetActive(active);
+        }
     return control;
 }
 

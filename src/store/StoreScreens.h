@@ -1,7 +1,6 @@
 #pragma once
-// The store's screens as the economy opens them: the energy store opens through the screen
-// framework; the main store and the not-enough-energy popup are not built yet (a request for the
-// store is logged, one for the popup opens the energy store).
+// The store's screens as the economy and the game flow open them: the main store, the energy
+// store and the not-enough-energy popup, each through the screen framework.
 #include "economy/IStoreScreens.h"
 #include "game/GameFlowLinks.h"
 
@@ -9,21 +8,22 @@ namespace Game {
 
 class StoreScreens final : public IStoreScreens {
 public:
-    /// The source of an energy store opened in place of the not-enough-energy popup.
-    static constexpr const char* NotEnoughEnergySource = "not_enough_energy_popup";
-
     void TryOpenStoreScreen(StoreSectionType focusedSection, const std::string& actionSource, ActionInitiator) override;
-    /// Until the popup exists: the energy store, as the popup's store button would open it.
+    /// The main store at the section (above the caller's canvas when given), or the open one scrolled there.
+    void TryOpenStoreScreenAt(StoreSectionType focusedSection, const std::string& actionSource, ActionInitiator actionInitiator,
+                              std::optional<int> sortingOrder, std::optional<float> planeDistance) override;
+    /// StoreScreen::CanBeShown.
+    bool CanBeShown() const override;
+    /// The popup with the store's energy offers; nothing while one is open.
     void ShowNotEnoughEnergyPopup(Wendax::UI::TimerController*) override;
     /// EnergyStoreScreen with the hub's energy block; nothing while one is open.
     void ShowEnergyStore(const std::string& actionSource, ActionInitiator, std::function<void(bool)> closed = {}) override;
 };
 
-/// The store screen as the game controller opens it. No store screen is built yet, so none is
-/// ever open and an opening is logged.
-class StoreScreen final : public IStoreScreenFlow {
+/// The main store as the game controller and the map open it: no section in focus.
+class StoreScreenFlow final : public IStoreScreenFlow {
 public:
-    bool IsOpen() const override { return false; }
+    bool IsOpen() const override;
     void TryOpenScreen(StoreScreenInput input) override;
 };
 

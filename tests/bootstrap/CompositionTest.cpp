@@ -39,6 +39,7 @@
 #include "framework/IBootstrapLoggerExtension.h"
 #include "game/AppSplash.h"
 #include "game/DecorGameLayer.h"
+#include "economy/CounterButton.h"
 #include "economy/StoreProductsContainerBase.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
@@ -119,6 +120,7 @@
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
+#include "store/StoreScreen.h"
 #include "store/UIStoreBundleOffersController.h"
 #include "store/inbox/InboxPopup.h"
 #include "app/ServiceSingleton.h"
@@ -2477,6 +2479,71 @@ TEST_F(SecondLevelTest, ALevel2SceneThatDoesNotFitIsReportedByNameAndThePlayerIs
     EXPECT_EQ(save->MissionsData.CompletedMissionsCount, _before.CompletedMissionsCount);
     EXPECT_TRUE(save->GetLevelSave(Game::LevelType::Default).GenerationData.FreshStart) << "nothing was generated";
     EXPECT_EQ(_console.Count("Level completed: Level_2"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A player past the store's level, as a new user would try the shipped store: the HUD's gems
+// counter opens it, the free bucks are taken and keys bought with gems by touches on the store.
+TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreTakenAndKeysBoughtWithGems) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+    LeaveTheResultScreenByTouches();
+
+    using Game::Currency;
+    auto* save = Game::GameSaveData::Instance();
+    save->LevelNumber = 4;
+    save->SetCurrency(Currency::Gems, 120, "test");
+    const auto bucks = save->GetCurrency(Currency::Bucks), keys = save->GetCurrency(Currency::Keys);
+    auto counter = [&](Currency currency) -> Game::CounterButton* {
+        for (auto* button : manager->HudManager()->GetGameObject().GetComponentsInChildren<Game::CounterButton>(true))
+            if (button->CounterCurrency() == currency) return button;
+        return nullptr;
+    };
+    auto* gems = counter(Currency::Gems);
+    ASSERT_TRUE(gems && gems->ClickButton());
+    // The HUD's canvas takes no touches of its own: the counter's button is pressed.
+    ASSERT_TRUE(gems->ClickButton()->Press());
+    Game::StoreScreen* store = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (store = Game::StoreScreen::Current()) && store->Interactable(); }));
+    EXPECT_EQ(store->Parameters().actionSource, "hud_counter");
+    EXPECT_EQ(store->Parameters().focusedSection, Game::StoreSectionType::Gems);
+
+    auto* freeBucks = store->Container(Currency::Bucks)->Card("bucks_pack_1");
+    ASSERT_NE(freeBucks, nullptr);
+    auto* free = dynamic_cast<Game::StoreScreenIAPProductFreeState*>(freeBucks->ActiveState());
+    ASSERT_NE(free, nullptr) << "the first bucks are free";
+    ASSERT_TRUE(TouchButton(*free->_button));
+    EXPECT_EQ(save->GetCurrency(Currency::Bucks), bucks + 1000);
+    ASSERT_NE(save->GetIAPProductData("bucks_pack_1"), nullptr);
+    EXPECT_EQ(save->GetIAPProductData("bucks_pack_1")->purchasesCount, 1);
+    EXPECT_TRUE(RunUntil([&] { return freeBucks->ActiveStateType() == Game::StoreScreenIAPProductStateType::Rewarded; }))
+        << "a rewarded video comes next";
+
+    auto* keysCard = store->Container(Currency::Keys)->Card("keys_pack_2");
+    ASSERT_NE(keysCard, nullptr);
+    auto* ingame = dynamic_cast<Game::StoreScreenIAPProductIngameCurrencyState*>(keysCard->ActiveState());
+    ASSERT_NE(ingame, nullptr);
+    if (!TouchButton(*ingame->_button)) {
+        // Out of sight: the keys counter scrolls the open store to its section.
+        auto* keysCounter = counter(Currency::Keys);
+        ASSERT_TRUE(keysCounter && keysCounter->ClickButton()->Press());
+        ASSERT_TRUE(TouchButton(*ingame->_button));
+    }
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 70);
+    EXPECT_TRUE(RunUntil([&] { return save->GetCurrency(Currency::Keys) == keys + 3; }));
+    EXPECT_EQ(save->GetIAPProductData("keys_pack_2"), nullptr) << "a product that is not timed keeps no record";
+    EXPECT_EQ(Game::StoreScreen::Current(), store) << "one store";
+
+    ASSERT_TRUE(TouchButton(*store->_backButton));
+    EXPECT_TRUE(RunUntil([&] { return Game::StoreScreen::Current() == nullptr; }));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// What the main store takes from content: the screen's scene "StoreScreen" (the object tree of
+// the document "assets/Local/StoreScreen.json"; the builder puts the screen's components on it)
+// with its product card template, which the store's sections on other screens share.
+namespace Platform {
+class GameObject;
+}
+
+namespace Game {
+class StoreScreenIAPProduct;
+}
+
+namespace Game::StoreScreenContent {
+
+/// The scene document, under the content folder.
+constexpr const char* SceneDocument = "assets/Local/StoreScreen.json";
+/// The card template's path below the document's root.
+constexpr const char* CardTemplatePath = "Templates/ProductCard";
+
+/// Registers the scene's builder; once per process, before the first store opens.
+void Register();
+/// Puts the screen's components on the scene's objects (the document's tree, already made).
+void Build(Platform::GameObject& root);
+/// Makes the card's components on a card object of the document's form.
+StoreScreenIAPProduct& BuildCard(Platform::GameObject& card);
+/// A hidden copy of the document's card template under `holder`, built; null (logged) when the
+/// document or its template is missing or does not fit.
+StoreScreenIAPProduct* CardTemplate(Platform::GameObject& holder);
+
+}  // namespace Game::StoreScreenContent
