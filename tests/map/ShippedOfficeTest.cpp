@@ -12,6 +12,8 @@
 #include "game/GameFlowLinks.h"
 #include "gameplay/GameplaySceneTypes.h"
 #include "gameplay/renovation/cleaning/RecycleFurniture.h"
+#include "gameplay/renovation/generators/RenovationGenerator.h"
+#include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/TrashBox.h"
 #include "map/HomeRoom.h"
@@ -73,6 +75,10 @@ protected:
         Game::GameFlowLinks::Install({.Missions = _missions, .Narrative = _narrative});
         _map = Game::GameSettings::Instance()->MapSettings();
         Build();
+    }
+    void TearDown() override {
+        Game::RenovationLinks::Install({});
+        MapTest::TearDown();
     }
 
     /// Each named material and clip of the document registered from its own file, as the built
@@ -225,6 +231,39 @@ TEST_F(ShippedOfficeTest, TwoMissionsDoneOpenTheTutorialWhoseRoomIsClearedAndThe
     EXPECT_TRUE(OfficeCharacter::IsHousePinEnabled());
     EXPECT_EQ(OfficeCharacter::HousesPinClickTarget(),
               (Game::HousesPinTarget{Game::HousesPinTarget::Kind::MapFocus, Game::GameSettings::Instance()->MapSettings().Houses()[1].id}));
+}
+
+TEST_F(ShippedOfficeTest, WithTheGamesGeneratorsTheTutorialRoomKeepsItsTrashAndOldChairToClear) {
+    // The game runs the content generators on every room's stage, which hide the trash and old
+    // furniture of a stage without the trash task.
+    Game::RenovationLinks::Install({.Generators = Game::RenovationGenerators::CreateAll});
+    _neighbours->completedMissions = 2;
+    auto* level = Open();
+    ASSERT_NE(level, nullptr);
+    auto* house = level->HomeStage();
+    house->Controls()->OnSetupModeButtonClick();
+    ASSERT_EQ(level->SecondTutorialStep(), Game::UserOfficeLevel::TutorialStep::RoomPin);
+    auto* stage = level->_tutorialRoom->RenovationStage();
+    level->_tutorialRoom->Pin()->Click();
+    for (int i = 0; i < 6; ++i) Advance(100);
+    ASSERT_TRUE(stage->IsActiveStage);
+    const auto trash = stage->GetUserControlledLevelObjects<Game::TrashBox>();
+    const auto old = stage->GetUserControlledLevelObjects<Game::RecycleFurniture>();
+    ASSERT_FALSE(trash.empty()) << "the room's trash box is the player's to clear";
+    ASSERT_FALSE(old.empty()) << "the room's old chair is the player's to clear";
+    for (auto* object : trash) EXPECT_TRUE(object->GetGameObject().ActiveInHierarchy());
+    for (auto* object : old) EXPECT_TRUE(object->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(stage->IsAllTrashAndFurnitureObjectsCompleted());
+    EXPECT_EQ(level->SecondTutorialStep(), Game::UserOfficeLevel::TutorialStep::Cleaning) << "nothing is cleared yet";
+    EXPECT_EQ(_narrative->shown.size(), 1u) << "no after-trash dialog yet";
+
+    for (auto* object : trash) object->AutoComplete(Platform::KeyCode::None);
+    for (int i = 0; i < 20; ++i) Advance(100);
+    EXPECT_EQ(level->SecondTutorialStep(), Game::UserOfficeLevel::TutorialStep::Cleaning) << "the old chair is still there";
+    for (auto* object : old) object->AutoComplete(Platform::KeyCode::None);
+    for (int i = 0; i < 30; ++i) Advance(100);
+    EXPECT_EQ(level->SecondTutorialStep(), Game::UserOfficeLevel::TutorialStep::Done);
+    EXPECT_EQ(_narrative->shown.size(), 2u);
 }
 
 }  // namespace
