@@ -3,8 +3,6 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -20,17 +18,6 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* FormFields[] = {"idfa", "device_id", "version", "zentrik", "hash"};
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::size_t limit) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > limit) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool IsVersionList(const json& app) {
     if (!app.is_object() || !app.contains("versions") || !app["versions"].is_array()) return false;

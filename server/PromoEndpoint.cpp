@@ -3,8 +3,6 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -21,17 +19,6 @@ using nlohmann::json;
 
 constexpr std::size_t KeptRequests = 16;
 constexpr std::size_t ClickIdLength = 10;
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::size_t limit) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > limit) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 /// The fixture as the server keeps it: an object whose "lines" is a list of objects.
 std::string CheckedFixture(const std::filesystem::path& file, const std::string& text) {
