@@ -11,6 +11,7 @@
 #include "gameplay/customisation/MaterialBox.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "gameplay/unpacking/Door.h"
+#include "gameplay/unpacking/SortingStage.h"
 #include "gameplay/customisation/RedecorFloor.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/LinkedPlaceholders.h"
@@ -421,6 +422,9 @@ void RegisterItems() {
 void RegisterRenovation() {
     ComponentTypes::Register<RenovationStage>("RenovationStage", [](ReadOnlyMembers<RenovationStage>& m) {
         m.Field("_tasks", &RenovationStage::_tasks).Field("HideTasksMenu", &RenovationStage::HideTasksMenu);
+    });
+    ComponentTypes::Register<SortingStage>("SortingStage", [](ReadOnlyMembers<SortingStage>& m) {
+        m.Field("_items", &SortingStage::_items).Field("_static", &SortingStage::_static).Field("_stuffLine", &SortingStage::_stuffLine);
     });
     ComponentTypes::Register<ActivateAfterFloorAndWalls>("ActivateAfterFloorAndWalls");
     ComponentTypes::Register<RenovationTasksMenu>("RenovationTasksMenu");

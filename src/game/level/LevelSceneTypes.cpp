@@ -4,7 +4,9 @@
 #include "game/camera/RoomCamera.h"
 #include "game/input/LateClickHandler.h"
 #include "game/input/UserInputController.h"
+#include "game/level/ClickableCharacter.h"
 #include "game/level/EmptyStage.h"
+#include "game/level/HandForCreatives.h"
 #include "game/level/FXManager.h"
 #include "game/level/Level.h"
 #include "platform/scene/ComponentTypes.h"
@@ -42,6 +44,10 @@ void Register() {
             .Field("ShowSponge", &UserInputController::ShowSponge);
     });
     ComponentTypes::Register<FXManager>("FXManager");
+    ComponentTypes::Register<ClickableCharacter>("ClickableCharacter");
+    ComponentTypes::Register<HandForCreatives>("HandForCreatives", [](ReadOnlyMembers<HandForCreatives>& m) {
+        m.Field("hands", &HandForCreatives::hands).Field("handType", &HandForCreatives::handType);
+    });
     ComponentTypes::Register<LateClickHandler>("LateClickHandler", [](ReadOnlyMembers<LateClickHandler>& m) {
         m.Field("EnableLateClick", &LateClickHandler::EnableLateClick);
     });

@@ -570,6 +570,31 @@ TEST_F(GameExecutableTest, TheScriptedPlayerTakesTheFirstBuyersOfferOfAHouseOnSa
     EXPECT_EQ(sold["HouseOffersData"]["HouseOffers"][0]["State"], 3) << "sold";
 }
 
+TEST_F(GameExecutableTest, TheScriptedPlayerSortsTheSortingLevelsLineByDragsThroughCompleteToTheResult) {
+    // The first mission of a new data folder is given the sorting level's scene, and the folder
+    // left in it, so the game opens straight into it.
+    Server::LocalServer server({.contentDir = BuildGameContent()});
+    server.Start();
+    auto first = RunGame("--frames 30 " + DataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto save = ReadSave(_folder / "gamesave.json");
+    ASSERT_GT(RenameScene(save["MissionsData"], "Level_Tutorial", "Level_Sorting"), 0) << save["MissionsData"].dump();
+    save["LevelName"] = "Level_Sorting";
+    WriteSave(_folder / "gamesave.json", save);
+
+    auto run = RunGame("--autoplay-levels 1 " + HangGuard + "--server " + server.BaseUrl() + " " + DataDir());
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 1));
+    std::size_t at = 0;
+    for (const char* line : {"Level start: Level_Sorting (game_start)", "AutoPlayer: placed ", "AutoPlayer: touching the Complete button of Level_Sorting",
+                             "Level completed: Level_Sorting", "Result screen: 3 stars", "AutoPlayer: 1 level(s) completed, played"}) {
+        const auto found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        at = found + 1;
+    }
+    EXPECT_EQ(run.output.find("names no known item"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("found no valid place"), std::string::npos) << run.output;
+}
+
 TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheSortingTutorialChainByItsHints) {
     // No mission plays the sorting tutorial level yet: the first mission of a new data folder is
     // given its scene, and the folder left in it, so the game opens straight into it.
