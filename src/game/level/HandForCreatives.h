@@ -10,10 +10,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
-
-namespace Platform {
-class Image;
-}
+#include "platform/ui/Image.h"
 
 namespace Game {
 
