@@ -11,6 +11,8 @@
 #include "bootstrap/GameWiring.h"
 #include "bootstrap/TutorialOverlayContent.h"
 #include "catalogue/CatalogueContent.h"
+#include "catalogue/CatalogueLinks.h"
+#include "catalogue/ItemsCatalogContent.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "sdk/QorPromo.h"
@@ -289,6 +291,7 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     EffectPoolsContent::MakeEmojiManager(scene);
     CatalogueContent::MakeContentPool(scene);
     CatalogueContent::MakeItemViews(scene);
+    ItemsCatalogContent::MakeIconsPool(scene);
 
     auto& hudRoot = Platform::GameObject::Create("HUD", scene);
     GameHudNeighbours neighbours;
@@ -418,6 +421,20 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
     NarrativeEnvironment::Install(std::move(environment));
 }
 
+/// The catalogue's categories read the renovation UI settings; the packs store is not built yet.
+void InstallCatalogueLinks() {
+    CatalogueLinks links;
+    links.DecorationCategoryIcon = [](DecorationCategoryType type) {
+        return RenovationUISettings::Instance().GetDecorationCategoriesSettings(type).CatalogIcon;
+    };
+    links.FurnitureCategory = [](RedecorCategoryType type) -> std::optional<FurnitureCategoryCatalogSettings> {
+        const auto settings = RenovationUISettings::Instance().GetRedecorCategoriesSettings(type);
+        if (settings.Category != type) return std::nullopt;
+        return FurnitureCategoryCatalogSettings{settings.ShowInCatalog, settings.CatalogCategoryIcon};
+    };
+    CatalogueLinks::Install(std::move(links));
+}
+
 void InstallEconomyLinks() {
     auto inventory = std::make_shared<InventoryController>();
     auto missions = std::make_shared<MissionsManager>(&GameWiring::CurrentMapObjects);
@@ -479,6 +496,7 @@ Platform::Scene& Load() {
     GameWiring::InstallIconPreparer();
     GameWiring::InstallCelebrationHooks();
     CatalogueContent::InstallCatalogueViews();
+    InstallCatalogueLinks();
     GameWiring::InstallRenovationLinks();
     TutorialOverlayContent::RegisterLevelCanvas();
     EnergyStoreContent::Register();
@@ -493,6 +511,7 @@ Platform::Scene& Load() {
     VotePopupContent::Register();
     ProfileScreenContent::Register();
     OpenInventoryPackPopupContent::Register();
+    ItemsCatalogContent::Register();
     RenovationMapProfileButton::SetProfileScreenOpener([] { ProfileScreen::Open({}); });
     RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) {
         LiveopsStripContent::Build(hub.GetGameObject());

@@ -327,8 +327,12 @@ std::shared_ptr<IItemIconLoad> ContentViewSources::LoadFurnitureIcon(const Libra
 }
 
 std::shared_ptr<IItemIconLoad> ContentViewSources::GetSlotIcon(const DecorationSlot& slot) {
+    // The icon pool's 3D icon rendered into the atlas; a scene without them shows the built picture.
+    if (auto icon = CatalogueContent::LoadSlotIcon(slot.GuidHash)) return icon;
     return ItemIconPictures::Icon(ItemIconPictures::SlotPicture(slot));
 }
+
+void ContentViewSources::LoadSlotIconIfNeeded(IItemIconLoad& slotIcon) { CatalogueContent::LoadSlotIconIfNeeded(slotIcon); }
 
 std::optional<PictureViewSettings> ContentViewSources::GetAvatarView(const std::string& avatarId) const {
     const auto* library = ProfileAvatarViewsLibrary::Instance();

@@ -42,7 +42,7 @@ public:
     std::shared_ptr<IItemIconLoad> LoadFurnitureIcon(const LibraryObject& object) override;
     std::shared_ptr<IItemIconLoad> GetSlotIcon(const DecorationSlot& slot) override;
     /// Slot icons are loaded when they are made.
-    void LoadSlotIconIfNeeded(IItemIconLoad&) override {}
+    void LoadSlotIconIfNeeded(IItemIconLoad& slotIcon) override;
     std::optional<PictureViewSettings> GetAvatarView(const std::string& avatarId) const override;
     std::optional<PictureViewSettings> GetCupDescriptor(std::int32_t cupType) const override;
 };

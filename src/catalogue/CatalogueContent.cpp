@@ -2,11 +2,13 @@
 
 #include <exception>
 
+#include "catalogue/DecorationIconsPool.h"
 #include "catalogue/IconRenderers.h"
 #include "catalogue/ItemViewsLibrary.h"
 #include "catalogue/RedecorUIContentItemsPool.h"
 #include "decor/DecorLinks.h"
 #include "decor/RedecorLibrary.h"
+#include "decor/StuffLibrary.h"
 #include "economy/IViewSources.h"
 #include "economy/Layers.h"
 #include "game/level/EffectPoolsContent.h"
@@ -55,6 +57,48 @@ private:
     Platform::Event<> _loaded;
 };
 
+/// Follows one pooled slot icon; gives it back when the view goes.
+class PooledSlotIcon final : public IItemIconLoad {
+public:
+    explicit PooledSlotIcon(std::shared_ptr<DecorationLibrarySlot> slot) : _slot(std::move(slot)) {
+        if (auto* pool = DecorationIconsPool::Instance()) {
+            _icon = pool->GetSlotIcon(_slot);
+            _loadedSubscription = _icon->OnIconLoaded().Subscribe([this](DecorationSlotIcon&) { _loaded.Raise(); });
+            _failedSubscription = _icon->OnIconLoadedError().Subscribe([this](DecorationSlotIcon&) { _loaded.Raise(); });
+        }
+    }
+    ~PooledSlotIcon() override {
+        _loadedSubscription.Reset();
+        _failedSubscription.Reset();
+        if (auto* pool = DecorationIconsPool::Instance(); pool && _icon) pool->ReturnToPool(_icon);
+    }
+    bool IsLoaded() const override {
+        return _icon && (_icon->State() == DecorationSlotIcon::LoadingState::Loaded || _icon->State() == DecorationSlotIcon::LoadingState::Error);
+    }
+    Platform::Event<>& Loaded() override { return _loaded; }
+    ItemTexture GetTexture() override {
+        auto* library = ItemViewsLibrary::Instance();
+        auto* object = _icon && _icon->IsLoaded() ? _icon->IconSceneObject() : nullptr;
+        if (!library || !object) return {};
+        try {
+            return library->GetDecorationItemTexture(*_slot, *object);
+        } catch (const std::exception& error) {
+            Platform::Console::LogError("The icon of '" + _slot->SlotGuid() + "' cannot be rendered: " + error.what());
+            return {};
+        }
+    }
+    void Load() {
+        if (auto* pool = DecorationIconsPool::Instance(); pool && _icon) pool->LoadSlotIconIfNeeded(_icon);
+    }
+
+private:
+    std::shared_ptr<DecorationLibrarySlot> _slot;
+    std::shared_ptr<DecorationSlotIcon> _icon;
+    Platform::Subscription _loadedSubscription;
+    Platform::Subscription _failedSubscription;
+    Platform::Event<> _loaded;
+};
+
 }  // namespace
 
 RedecorUIContentItemsPool& MakeContentPool(Platform::Scene& scene) {
@@ -99,6 +143,18 @@ std::shared_ptr<IItemIconLoad> LoadFurnitureIcon(const LibraryObject& object) {
     auto shared = std::const_pointer_cast<RedecorLibraryObject>(furniture->weak_from_this().lock());
     if (!shared) return nullptr;
     return std::make_shared<PooledFurnitureIcon>(std::move(shared));
+}
+
+std::shared_ptr<IItemIconLoad> LoadSlotIcon(std::int32_t slotGuidHash) {
+    auto* library = StuffLibrary::Instance();
+    if (!library || !DecorationIconsPool::Instance() || !ItemViewsLibrary::Instance()) return nullptr;
+    auto slot = library->GetDecorationSlot(slotGuidHash);
+    if (!slot) return nullptr;
+    return std::make_shared<PooledSlotIcon>(std::move(slot));
+}
+
+void LoadSlotIconIfNeeded(IItemIconLoad& icon) {
+    if (auto* pooled = dynamic_cast<PooledSlotIcon*>(&icon)) pooled->Load();
 }
 
 }  // namespace Game::CatalogueContent

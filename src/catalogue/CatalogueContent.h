@@ -2,6 +2,7 @@
 // The catalogue's parts of the "Main" scene, made from their content documents: the preview
 // content pool and the icon atlas with its renderers; and the furniture icons the reward views
 // show, rendered into the atlas from pooled content.
+#include <cstdint>
 #include <memory>
 
 namespace Platform {
@@ -32,6 +33,11 @@ void InstallCatalogueViews();
 /// The furniture object's icon: its pooled content, rendered into the atlas once loaded (a
 /// loading that fails ends with an empty cell). Null without a pool or an atlas in the scenes.
 std::shared_ptr<IItemIconLoad> LoadFurnitureIcon(const LibraryObject& object);
+/// The decoration slot's icon from the icon pool, rendered into the atlas once loaded; null
+/// without a pool, an atlas or the slot in the item library.
+std::shared_ptr<IItemIconLoad> LoadSlotIcon(std::int32_t slotGuidHash);
+/// Starts loading an icon LoadSlotIcon gave; other icons are left alone.
+void LoadSlotIconIfNeeded(IItemIconLoad& icon);
 
 }  // namespace CatalogueContent
 

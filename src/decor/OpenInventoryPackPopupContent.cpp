@@ -7,6 +7,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Console.h"
+#include "platform/core/ProcessState.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -210,6 +211,22 @@ void BuildGrids(OpenInventoryPackPopup& screen, GameObject& furnitureView, GameO
     screen._furnitureCellTemplate = &item;
 }
 
+DecorCellBuilder& InstalledDecorCellBuilder() {
+    static DecorCellBuilder builder;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Decor, [] { builder = {}; });
+    return builder;
+}
+
+/// The decoration cell template from the catalogue's builder; none without one.
+void BuildDecorCell(OpenInventoryPackPopup& screen, GameObject* cell) {
+    if (!cell) return;
+    const auto& build = InstalledDecorCellBuilder();
+    Place(*cell, {}, {244, 244});
+    if (build)
+        if (auto* item = build(*cell)) screen._decorCellTemplate = item;
+    cell->SetActive(false);
+}
+
 /// An information panel: its text, its OK button, shown and hidden by its faded element.
 InventoryPackPopupInfo& BuildInfo(GameObject& panel, GameObject& text, GameObject& ok, const char* key) {
     Place(panel, {0, 0}, {900, 900});
@@ -230,6 +247,8 @@ InventoryPackPopupInfo& BuildInfo(GameObject& panel, GameObject& text, GameObjec
 }  // namespace
 
 void Register() { Wendax::ScreenDocument::RegisterScene(SceneName, DocumentPath, Build); }
+
+void SetDecorCellBuilder(DecorCellBuilder builder) { InstalledDecorCellBuilder() = std::move(builder); }
 
 void Build(GameObject& root) {
     auto& screen = root.AddComponent<OpenInventoryPackPopup>();
@@ -296,6 +315,7 @@ void Build(GameObject& root) {
     Place(*tapToOpen, {0, -580}, {600, 140});
     screen._tapToOpenButtons.emplace_back(&Button(*tapToOpen, "button_green", "tap_to_open_key"));
     BuildGrids(screen, *furnitureItems, *furnitureGrid, *cell, *cellIcon, *decorItems, *decorGrid);
+    BuildDecorCell(screen, root.Find("Content/DecorItems/Grid/Cell"));
     Place(*tapToContinue, {0, -760}, {600, 140});
     screen._tapToContinueButtons.emplace_back(&Button(*tapToContinue, "button_green", "tap_to_continue_key"));
     Place(*showMore, {0, -600}, {600, 140});

@@ -66,8 +66,13 @@
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "catalogue/RedecorObjectContent.h"
+#include "catalogue/CatalogItemPopups.h"
+#include "catalogue/CatalogueLinks.h"
+#include "catalogue/ItemsCatalogScreen.h"
+#include "map/ui/MapButtons.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "decor/RedecorLibrary.h"
+#include "decor/StuffLibrary.h"
 #include "assets/BundlesLibrary.h"
 #include "game/LevelSettings.h"
 #include "gameplay/customisation/WallBrushTile.h"
@@ -588,6 +593,7 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"GameEventsLinks.OpenScreen", "game event screens"},
         {"GameEventsLinks.OpenEventStore", "packs store screen"},
+        {"CatalogueLinks.OpenPacksStore", "packs store screen"},
     };
     return rows;
 }
@@ -625,6 +631,11 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     const auto& eventScreens = Game::GameEventsLinks::Current();
     group("GameEventsLinks", FieldCount<Game::GameEventsLinks>(),
           {{"OpenScreen", Installed(eventScreens.OpenScreen)}, {"OpenEventStore", Installed(eventScreens.OpenEventStore)}});
+    const auto& catalogue = Game::CatalogueLinks::Current();
+    group("CatalogueLinks", 3,
+          {{"DecorationCategoryIcon", Installed(catalogue.DecorationCategoryIcon)},
+           {"FurnitureCategory", Installed(catalogue.FurnitureCategory)},
+           {"OpenPacksStore", Installed(catalogue.OpenPacksStore)}});
     group("DecorLinks", 2,
           {{"GameLayer", Game::DecorLinks::GameLayer() != nullptr},
            {"CatalogueViews", Game::DecorLinks::CatalogueViews() != nullptr}});
@@ -2544,6 +2555,106 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
 
     ASSERT_TRUE(TouchButton(*store->_backButton));
     EXPECT_TRUE(RunUntil([&] { return Game::StoreScreen::Current() == nullptr; }));
+}
+
+// A player back on the map after the first level, holding new furniture and decorations: the map's
+// catalogue button opens the catalogue on New with badges; the decorations in view are seen at
+// once, a drag scrolls more into view and lowers the badge; a tap on a decoration opens its
+// preview and a tap on its close button closes it.
+TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsTheyAreScrolledIntoView) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+    LeaveTheResultScreenByTouches();
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+
+    auto* save = Game::GameSaveData::Instance();
+    auto& inventory = save->Inventory;
+    auto* furniture = Game::RedecorLibrary::Instance();
+    auto* items = Game::StuffLibrary::Instance();
+    ASSERT_TRUE(furniture && items);
+    int held = 0;
+    for (auto& category : furniture->Categories())
+        for (const auto& object : category.Objects())
+            if (held < 40 && object->IsDownloaded() && !Game::RedecorLibraryCategory::IsMaterialsCategory(category.CaterogyType())) {
+                inventory.AddFurniture(object->GuidHash(), true);
+                ++held;
+            }
+    for (auto& category : items->DecorationCategories())
+        for (const auto& slot : category.Slots()) inventory.AddDecorSlot(slot->GuidHash(), -1, true);
+    const int unseen = inventory.GetNotificationCount();
+    ASSERT_GT(unseen, 30);
+
+    auto* map = Game::RenovationMapScreen::Current();
+    auto* button = map->GetGameObject().GetComponentInChildren<Game::RenovationMapCatalogButton>(true);
+    ASSERT_TRUE(button && button->_button.Get());
+    // The map's buttons panel comes with a later tutorial: until then the button's click is raised
+    // as its press would.
+    if (!button->Interactable() || !TouchButton(*button->_button)) button->_button->OnClick().Raise();
+    Game::ItemsCatalogScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (screen = Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>()) && screen->Interactable(); }));
+    EXPECT_EQ(screen->VisibleCatalog(), screen->_new.Get()) << "unseen items: the New tab";
+    auto* newTab = screen->_newTab.Get();
+    ASSERT_NE(newTab, nullptr);
+    const int opened = newTab->NotificationsCount();
+    EXPECT_GT(opened, 0) << "badges for what is not in view yet";
+    EXPECT_LT(opened, unseen) << "the items in view were seen at once";
+    EXPECT_EQ(opened, inventory.GetNotificationCount());
+    EXPECT_EQ(screen->_decorTab->NotificationsCount(), inventory.GetDecorNotificationCount());
+    EXPECT_EQ(screen->_furnitureTab->NotificationsCount(), inventory.GetFurnitureNotificationCount());
+    EXPECT_TRUE(newTab->_notificationBadge->GetGameObject().ActiveSelf());
+    EXPECT_EQ(newTab->_countText->GetText(), std::to_string(opened));
+
+    // A drag up the grid scrolls more cells into view.
+    auto* scroll = screen->_new->_itemsScroll.Get();
+    ASSERT_NE(scroll, nullptr);
+    const auto middle = Platform::RectTransformUtility::PixelCenter(*scroll->GetComponent<Platform::RectTransform>());
+    ASSERT_TRUE(middle);
+    Platform::InputScript touches;
+    const Platform::Vector2 from = *middle - Platform::Vector2(0, 300), to = *middle + Platform::Vector2(0, 500);
+    touches.Touch({{0, from, Platform::TouchPhase::Began}})
+        .Next()
+        .Touch({{0, (from + to) * 0.5f, Platform::TouchPhase::Moved}})
+        .Next()
+        .Touch({{0, to, Platform::TouchPhase::Moved}})
+        .Next()
+        .Touch({{0, to, Platform::TouchPhase::Ended}})
+        .Next()
+        .Touch({});
+    touches.Play();
+    ASSERT_TRUE(RunUntil([&] { return touches.Finished(); }));
+    EXPECT_LT(newTab->NotificationsCount(), opened) << "scrolled into view: seen";
+    EXPECT_EQ(newTab->NotificationsCount(), inventory.GetNotificationCount());
+    EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>(), nullptr) << "a drag is no tap";
+
+    // A tap on a decoration whose icon shows opens its preview.
+    Game::DecorationUIItem* cell = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        screen->_new->ForeachVisibleUIItem<Game::DecorationUIItem>([&](Game::DecorationUIItem& each) {
+            const auto area = each.GetComponent<Platform::RectTransform>()->RectInRoot();
+            const auto view = scroll->GetComponent<Platform::RectTransform>()->RectInRoot();
+            const bool inside = view.Contains(area.Min()) && view.Contains(area.Max() - Platform::Vector2(1, 1));
+            if (!cell && inside && each.IsContentLoaded() && each.ItemIcon()->GetGameObject().ActiveSelf()) cell = &each;
+        });
+        if (!cell) screen->_new->OnScroll();
+        return cell != nullptr;
+    })) << "a decoration's icon in view";
+    const auto slot = cell->Slot();
+    ASSERT_TRUE(TouchButton(*cell->_button));
+    Game::CatalogItemPopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>()) && popup->Interactable(); }));
+    EXPECT_EQ(popup->Parameters().DecorationSlot, slot);
+    EXPECT_FALSE(popup->IsFurnitureMode());
+    ASSERT_TRUE(TouchButton(*popup->_tapToClose));
+    EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>() == nullptr; }));
+    EXPECT_EQ(screen->VisibleCatalog(), screen->_new.Get()) << "closed without the packs store: the tab stays";
+
+    ASSERT_TRUE(TouchButton(*screen->_closeButton));
+    EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "map/ui/MapButtons.h"
 
+#include "catalogue/ItemsCatalogScreen.h"
 #include "game/GameFlowLinks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
@@ -71,8 +72,7 @@ void RenovationMapStoreButton::InvokeAction() {
 }
 
 void RenovationMapCatalogButton::InvokeAction() {
-    // The decoration catalogue's screen is not built yet.
-    Platform::Console::Log("Map: ItemsCatalogScreen (not built yet: closed at once)");
+    ItemsCatalogScreen::Open({});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/AssetSystemState.h"
 #include "platform/assets/BundleArchive.h"
+#include "platform/scene/InstantiationMark.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform::Assets {
@@ -184,7 +185,11 @@ namespace {
 class InstantiateOperation final : public Detail::Operation<ObjectRef<GameObject>> {
 public:
     InstantiateOperation(std::string key, ObjectRef<GameObject> parent, bool hasParent)
-        : Operation("Instantiate '" + key + "'"), _key(std::move(key)), _parent(parent), _hasParent(hasParent) {}
+        : Operation("Instantiate '" + key + "'"),
+          _key(std::move(key)),
+          _parent(parent),
+          _hasParent(hasParent),
+          _mark(InstantiationMark::Current()) {}
 
     bool TryCompleteNow() override {
         if (IsDone()) return true;
@@ -216,12 +221,17 @@ private:
         if (_hasParent && (!parentObject || parentObject->IsDestroyPending()))
             throw InvalidOperationException("The parent of '" + _key + "' was destroyed.");
         auto* scene = parentObject ? nullptr : SceneManager::GetActiveScene();
-        return prefab->Create(scene, parentObject);
+        // The instance wakes under the mark of its request, whatever else is being made now.
+        const InstantiationMark::Scope mark(_mark);
+        auto& instance = prefab->Create(scene, parentObject);
+        InstantiationMark::Set(instance, _mark);
+        return instance;
     }
 
     std::string _key;
     ObjectRef<GameObject> _parent;
     bool _hasParent;
+    std::string _mark;
     bool _released = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogue/DecorationSlotIcon.h"
 #include "economy/Utils.h"
 #include "game/level/Level.h"
 #include "gameplay/unpacking/boxes/Box.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Console.h"
 #include "platform/data/DataErrors.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstantiationMark.h"
 #include "platform/scene/Transform.h"
 #include "state/LevelData.h"
 
@@ -51,7 +53,8 @@ Stuff* Stuff::TryGetStuffFromTransform(const Platform::Transform& t) {
 }
 
 void Stuff::Awake() {
-    if (!DoNotIntialise && !_isDestroying) Init();
+    // A copy made for a catalogue icon is only drawn.
+    if (!DoNotIntialise && !_isDestroying && !Platform::InstantiationMark::Has(GetGameObject(), DecorationSlotIcon::InstanceMark)) Init();
 }
 
 void Stuff::Init() {

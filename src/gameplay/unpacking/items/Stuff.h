@@ -44,8 +44,9 @@ namespace Game {
 class StuffTargetPlaces;
 
 /// Scene component on the item's root object; main thread. Created: initialised at once unless
-/// DoNotIntialise is set. Picked up: colliders off, cells freed, unparented. Dropped: on the
-/// current snap (the new one, or the kept one), else back where it was picked up.
+/// DoNotIntialise is set or it is a copy made for a catalogue icon (its instantiation mark).
+/// Picked up: colliders off, cells freed, unparented. Dropped: on the current snap (the new one,
+/// or the kept one), else back where it was picked up.
 class Stuff : public Platform::Component, public IStuff, public ISaveable, public ILibraryItemID, public IDestroyable {
 public:
     /// The item behind a contract's item, or null for an item of another kind.
