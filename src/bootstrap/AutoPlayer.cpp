@@ -56,6 +56,7 @@
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "state/NarrativeSettings.h"
+#include "store/BundleOfferScreen.h"
 #include "store/StoreScreen.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreenLayout.h"
@@ -321,6 +322,9 @@ bool AutoPlayer::PlayInfoPopups() {
                      "the advertising information popup is open: touching its play button");
     if (auto* energy = Wendax::UIScreenLayout::FindScreen<EnergyTutorialPopup>())
         return press(energy, energy->_getButton.Get(), "the energy tutorial's popup is open: touching its get button");
+    // A proposed bundle offer: the player closes its popup, which leaves the offer on the HUD.
+    if (auto* offer = Wendax::UIScreenLayout::FindScreen<BundleOfferScreen>())
+        return press(offer, offer->_closeButton.Get(), "a bundle offer's popup is open: touching its close button");
     // A shortage opens the store; the player goes back to what it was doing.
     if (auto* store = Wendax::UIScreenLayout::FindScreen<StoreScreen>())
         return press(store, store->_backButton.Get(), "the store is open: touching its back button");

@@ -50,7 +50,9 @@
 #include "framework/host/UICamera.h"
 #include "game/AppSplash.h"
 #include "game/ControllerFeature.h"
+#include "events/GameEventsLinks.h"
 #include "game/GameHudTemplate.h"
+#include "game/PacksStoreOpener.h"
 #include "economy/PrefabTemplates.h"
 #include "game/input/InputLinks.h"
 #include "game/GameHudManager.h"
@@ -113,6 +115,9 @@
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
 #include "store/StoreOffersHandler.h"
+#include "state/IAPSettings.h"
+#include "store/BundleOfferScreen.h"
+#include "store/PacksStoreScreen.h"
 #include "store/UIStoreBundleOffersController.h"
 #include "store/inbox/InboxPopup.h"
 #include "store/EnergyStoreContent.h"
@@ -298,7 +303,8 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     neighbours.RecyclingControl = &UIRecyclingController::Build(hudRoot);
     neighbours.ShadedHint = &TutorialOverlayContent::BuildShadedHint(hudRoot);
     UIHouseOffersTemplate::Build(hudRoot);
-    UIStoreBundleOffersTemplate::Build(hudRoot);
+    // The offer buttons take their touches on a canvas of their own.
+    UIStoreBundleOffersTemplate::Build(GameHudTemplate::TouchCanvas(hudRoot, "BundleOffersCanvas"));
     ActiveHouseTemplate::Build(hudRoot);
     GameEventsHudTemplate::Build(hudRoot);
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
@@ -372,11 +378,6 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
         if (auto* hud = GameHudManager::Instance()) hud->ShowProgressContainer(std::move(shown));
         else if (shown) shown();
     };
-    // The popups and screens of later features: logged, closed at once.
-    auto atOnce = [](std::string what, const std::function<void()>& closed) {
-        Platform::Console::Log(what + " (not built yet: closed at once)");
-        if (closed) closed();
-    };
     environment.OpenEnergyTutorialPopup = [](std::int32_t minutes, std::function<void()> closed) {
         EnergyTutorialPopup::Open(minutes, std::move(closed));
     };
@@ -401,8 +402,9 @@ void InstallNarrativeEnvironment(const std::shared_ptr<IngameActionsScheduler>& 
             events->ShowEventScreen(eventId, level ? &level->GetGameObject().GetScene() : nullptr, std::move(closed));
         }
     };
-    environment.OpenBundleOfferScreen = [atOnce](const std::string& offerId, std::function<void()> closed) {
-        atOnce("Bundle offer screen of " + offerId, closed);
+    environment.OpenBundleOfferScreen = [](const std::string& offerId, std::function<void()> closed) {
+        BundleOfferScreen::Open({.OfferId = offerId, .ActionSource = BundleOfferScreen::ProposalActionSource, .ActionInitiator = ActionInitiator::Game},
+                                std::move(closed));
     };
     environment.OpenHouseWaitingOfferScreen = [](const std::string& houseId, std::function<void()> closed) {
         if (auto* offers = HouseOffersController::Current()) offers->OpenHouseOnSaleWaitingOfferScreen(houseId, std::move(closed));
@@ -501,6 +503,10 @@ Platform::Scene& Load() {
     TutorialOverlayContent::RegisterLevelCanvas();
     EnergyStoreContent::Register();
     StoreScreenContent::Register();
+    BundleOfferScreen::Register();
+    PacksStoreScreen::Register();
+    // ev_a's store: the packs store's form in the event's own scene.
+    PacksStoreScreen::RegisterScene("GameEventStoreScreen_ev_a", "assets/Event_1/GameEventStoreScreen_ev_a.json");
     ScreensContent::Register();
     LiveOpsScreensContent::Register();
     RoomScreenshotContent::Register();
@@ -535,8 +541,33 @@ Platform::Scene& Load() {
     InboxPopup::SetEventScreenOpener([](const std::string& eventId, Platform::Scene*) {
         if (auto& show = NarrativeEnvironment::Current().ShowEventScreen) show(2, eventId, {});
     });
+    // The furniture selector's packs store: the hub's furniture packs, for the selector's room.
+    PacksStoreOpener::Install([](RoomType roomType, std::int32_t ownedItemsCount, const std::string& actionSource, std::function<void()> closed) {
+        const auto* iap = IAPSettings::FromHub();
+        PacksStoreScreen::Open({.roomType = roomType,
+                                .itemsGroupType = ItemsGroupType::Furniture,
+                                .packsSettings = iap ? iap->_packsSettings._furniturePacksSettings : IAPItemsPacksSettings{},
+                                .ownedItemsCount = ownedItemsCount,
+                                .actionSource = actionSource,
+                                .actionInitiator = ActionInitiator::User,
+                                .infoAvailable = true},
+                               std::move(closed));
+    });
+    // The game events' store, in the event's own scene; the other event links stay as installed.
+    auto eventLinks = GameEventsLinks::Current();
+    eventLinks.OpenEventStore = [](const std::string& sceneName, GameEventStoreInput input) {
+        PacksStoreScreen::Input store;
+        store.itemsGroupType = static_cast<ItemsGroupType>(input.ItemsGroup);
+        if (input.PacksSettings) store.packsSettings = *input.PacksSettings;
+        store.actionSource = std::move(input.ActionSource);
+        store.actionInitiator = input.Initiator;
+        Platform::Console::Log("Store: event store " + sceneName + " (from " + store.actionSource + ").");
+        PacksStoreScreen::Show(sceneName, std::move(store), [](const PacksStoreScreen::Output&) {});
+    };
+    GameEventsLinks::Install(std::move(eventLinks));
     UIStoreBundleOfferButton::SetPopupOpener([](const std::string& offerId, const std::string&) {
-        if (auto& open = NarrativeEnvironment::Current().OpenBundleOfferScreen) open(offerId, {});
+        BundleOfferScreen::Open({.OfferId = offerId, .ActionSource = BundleOfferScreen::HudActionSource, .ActionInitiator = ActionInitiator::User},
+                                {});
     });
     NarrativeDialogsContent::Register();
     TutorialSceneTypes::Register();

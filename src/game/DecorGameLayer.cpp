@@ -1,5 +1,7 @@
 #include "game/DecorGameLayer.h"
 
+#include "game/PacksStoreOpener.h"
+
 #include "app/AppHost.h"
 #include "app/ServiceSingleton.h"
 #include "economy/EconomyLinks.h"
@@ -95,7 +97,24 @@ void DecorGameLayer::ShowInvalidPackPopup(InventoryPackType packType, std::funct
     if (onClosed) onClosed(false);
 }
 
-void DecorGameLayer::OpenFurniturePacksStore(RoomType, std::int32_t, const std::string& actionSource, std::function<void()> onClosed) {
+namespace {
+PacksStoreOpener::Opener& InstalledPacksStoreOpener() {
+    static PacksStoreOpener::Opener opener;
+    static const Platform::ProcessStateRegistration reset(Platform::ProcessLayer::Game, [] { opener = {}; });
+    return opener;
+}
+}  // namespace
+
+void PacksStoreOpener::Install(Opener opener) { InstalledPacksStoreOpener() = std::move(opener); }
+bool PacksStoreOpener::Installed() { return static_cast<bool>(InstalledPacksStoreOpener()); }
+const PacksStoreOpener::Opener& PacksStoreOpener::Current() { return InstalledPacksStoreOpener(); }
+
+void DecorGameLayer::OpenFurniturePacksStore(RoomType roomType, std::int32_t ownedItemsCount, const std::string& actionSource,
+                                             std::function<void()> onClosed) {
+    if (const auto& open = PacksStoreOpener::Current()) {
+        open(roomType, ownedItemsCount, actionSource, std::move(onClosed));
+        return;
+    }
     Platform::Console::Log("GameManager: no packs store yet (" + actionSource + ").");
     if (onClosed) onClosed();
 }

@@ -20,6 +20,7 @@
 #include "services/localization/UIText.h"
 #include "platform/ui/Sprite.h"
 #include "ui/kit/CurrencyControl.h"
+#include "ui/kit/SortingOrderComponent.h"
 #include "ui/kit/UiColours.h"
 #include "ui/kit/UITextValue.h"
 #include "ui/kit/WenButton.h"
@@ -29,6 +30,21 @@ namespace Game::GameHudTemplate {
 Platform::GameObject& Child(Platform::GameObject& parent, const char* name) {
     auto& object = parent.CreateChild(name);
     object.AddComponent<Platform::RectTransform>();
+    return object;
+}
+
+Platform::GameObject& TouchCanvas(Platform::GameObject& parent, const char* name) {
+    auto& object = Child(parent, name);
+    auto& rect = *object.GetComponent<Platform::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& canvas = object.AddComponent<Platform::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(SettingsButtonSortingOrder);
+    auto& scaler = object.AddComponent<Platform::CanvasScaler>();
+    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080, 1920});
+    object.AddComponent<Platform::GraphicRaycaster>();
     return object;
 }
 
@@ -130,16 +146,15 @@ GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neigh
     root.SetActive(false);
     if (!root.GetComponent<Platform::RectTransform>()) root.AddComponent<Platform::RectTransform>();
     // The HUD's own canvas over the map hub and the level (order 0, drawn after camera-space
-    // canvases of that order), below the popups; it takes no touches but those of its canvases.
+    // canvases of that order), below the popups; it takes no touches but those of its touch
+    // canvases, which hold its buttons.
     root.AddComponent<Platform::Canvas>().SetSortingOrder(SortingOrder);
     auto& rootScaler = root.AddComponent<Platform::CanvasScaler>();
     rootScaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     rootScaler.SetReferenceResolution({1080, 1920});
     GameHudManager::Parts parts;
-    auto& resources = Child(root, "Resources");
-    auto& resourcesRect = *resources.GetComponent<Platform::RectTransform>();
-    resourcesRect.SetAnchors({0, 0}, {1, 1});
-    resourcesRect.SetSizeDelta({0, 0});
+    // The counters are buttons: their canvas takes their touches.
+    auto& resources = TouchCanvas(root, "Resources");
     float x = CounterSize.x / 2 + 20;
     for (auto [currency, name] : {std::pair{Currency::Gems, "Gems"}, std::pair{Currency::Keys, "Keys"},
                                   std::pair{Currency::Tickets, "Tickets"}, std::pair{Currency::Bucks, "Bucks"}}) {
@@ -149,19 +164,14 @@ GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neigh
         parts.CurrencyDescriptors.push_back({currency, &counter});
     }
     parts.ResourcesContainer = resources.GetComponent<Platform::RectTransform>();
-    EnergyCounter(root);
+    // Screens that show the balances (the store, the result screen) lift the counters over them.
+    auto& resourcesOrder = resources.AddComponent<Wendax::UI::SortingOrderComponent>();
+    resourcesOrder.SetCanvas(resources.GetComponent<Platform::Canvas>());
+    parts.ResourcesSortingOrder = &resourcesOrder;
+    EnergyCounter(TouchCanvas(root, "EnergyCanvas"));
     // The settings button on a canvas of its own in the screen's top right corner, so that a touch
     // reaches it over the map hub; the screens over the hub, the ones it opens among them, cover it.
-    auto& settingsCanvas = Child(root, "SettingsCanvas");
-    auto& settingsCanvasCanvas = settingsCanvas.AddComponent<Platform::Canvas>();
-    settingsCanvasCanvas.SetOverrideSorting(true);
-    settingsCanvasCanvas.SetSortingOrder(SettingsButtonSortingOrder);
-    settingsCanvas.GetComponent<Platform::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    settingsCanvas.GetComponent<Platform::RectTransform>()->SetSizeDelta({0, 0});
-    auto& scaler = settingsCanvas.AddComponent<Platform::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080, 1920});
-    settingsCanvas.AddComponent<Platform::GraphicRaycaster>();
+    auto& settingsCanvas = TouchCanvas(root, "SettingsCanvas");
     auto& settings = Child(settingsCanvas, "Settings");
     auto& settingsRect = *settings.GetComponent<Platform::RectTransform>();
     settingsRect.SetAnchors({1, 1}, {1, 1});

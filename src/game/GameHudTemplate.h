@@ -42,6 +42,9 @@ GameHudManager& Build(Platform::GameObject& root, const GameHudNeighbours& neigh
 
 /// A child with a rectangle, as every HUD part is.
 Platform::GameObject& Child(Platform::GameObject& parent, const char* name);
+/// A whole-screen child canvas at the HUD buttons' order with a raycaster of its own: the buttons
+/// under it take touches, and a touch anywhere else passes to what lies below the HUD.
+Platform::GameObject& TouchCanvas(Platform::GameObject& parent, const char* name);
 /// A currency counter under `parent`: its value text and icon as children.
 Wendax::CurrencyControl& Counter(Platform::GameObject& parent, const char* name);
 

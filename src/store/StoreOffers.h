@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "economy/BundleOfferViewDescriptor.h"
+#include "economy/Entities.h"
 #include "economy/EntityAnalyticsData.h"
+#include "economy/RewardViews.h"
 #include "platform/core/Event.h"
+#include "platform/data/JsonValue.h"
 #include "platform/core/Type.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
@@ -22,6 +25,9 @@
 #include "platform/ui/RectTransform.h"
 #include "state/IAPBundleOfferSettings.h"
 #include "state/IAPStoreSettings.h"
+#include "store/ProductPurchaseControl.h"
+#include "store/StoreProductViews.h"
+#include "ui/kit/FlareFx.h"
 
 namespace Game {
 
@@ -98,38 +104,71 @@ private:
     std::vector<Platform::ObjectRef<StoreProductPurchaseFeedbackItem>> _availableItems;
 };
 
-/// A bundle card: the offer's rewards, its view and its price; raises BundlePurchaseCompleted
-/// when its purchase completes.
+/// A bundle card: the offer's label and its price control. A completed payment records the offer
+/// with the store offers handler, flies and grants its rewards, opens the bundle contents popup
+/// once for furniture or decorations, reports "bundle_offer_purchased" and raises
+/// BundlePurchaseCompleted.
 class StoreScreenBundleOffer final : public Platform::Component {
 public:
+    /// The bundle contents popup shown after a purchase of furniture or decorations; installed by
+    /// the composition root, logged while none is.
+    using PackFeedbackPopupOpener = std::function<void(const IAPBundleOfferSettings&)>;
+    static void SetPackFeedbackPopupOpener(PackFeedbackPopupOpener opener);
+    static bool HasPackFeedbackPopupOpener();
+
     StoreScreenBundleOffer() = default;
-    StoreScreenBundleOffer(const StoreScreenBundleOffer& other) : Component(other) {}
+    StoreScreenBundleOffer(const StoreScreenBundleOffer& other)
+        : Component(other), _viewRoot(other._viewRoot), _specialOfferContainer(other._specialOfferContainer),
+          _productPurchaseControl(other._productPurchaseControl), _flareFx(other._flareFx), _rewardTemplate(other._rewardTemplate) {}
 
     void Initialize(const IAPBundleOfferSettings& settings, const BundleOfferViewDescriptor& descriptor,
                     std::optional<IAPStoreProductSpecialOffer> specialOffer, std::string placement, std::string source, float flareDelay,
                     std::optional<EntityAnalyticsData> analyticsData, StoreProductPurchaseFeedbackHandler* feedbackHandler);
+    Platform::Event<const IAPBundleOfferSettings&>& BundlePurchaseStarted() { return _bundlePurchaseStarted; }
     Platform::Event<const IAPBundleOfferSettings&>& BundlePurchaseCompleted() { return _bundlePurchaseCompleted; }
     /// Plays the flare after the flare delay.
     void StartPlayFx();
-    /// The price control's purchase went through: grants the rewards and raises BundlePurchaseCompleted.
+    /// The price control's payment went through: records, flies and grants the offer.
     void CompletePurchase();
+    /// The analytics object of a purchase: {"bundle_id", "price": {"type", and for a currency
+    /// "currency" and "value"}}; OutOfRangeException for a price type other than currency or none.
+    static Platform::JsonValue PurchaseAnalytics(const IAPBundleOfferSettings& settings);
 
     const IAPBundleOfferSettings& Settings() const { return _settings; }
     const std::string& Placement() const { return _placement; }
+    const std::optional<EntityAnalyticsData>& AnalyticsData() const { return _analyticsData; }
     float FlareDelay() const { return _flareDelay; }
     bool FlarePlayed() const { return _flarePlayed; }
+    std::size_t RewardEntityCount() const { return _rewardEntities.size(); }
+    const std::vector<Platform::ObjectRef<RewardItem>>& RewardCells() const { return _rewardCells; }
+
+    Platform::ObjectRef<Platform::RectTransform> _viewRoot;
+    Platform::ObjectRef<StoreScreenIAPProductSpecialOfferContainer> _specialOfferContainer;
+    Platform::ObjectRef<ProductPurchaseControl> _productPurchaseControl;
+    Platform::ObjectRef<Wendax::UI::UIFlareFx> _flareFx;
+    /// The reward cell cloned under the view root for each reward, side by side; none: no cells.
+    Platform::ObjectRef<RewardItem> _rewardTemplate;
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<StoreScreenBundleOffer>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override;
     void OnDestroy() override;
 
 private:
+    void BuildRewardCells();
+
     IAPBundleOfferSettings _settings;
     BundleOfferViewDescriptor _descriptor;
     std::optional<IAPStoreProductSpecialOffer> _specialOffer;
     std::string _placement, _source;
+    std::optional<EntityAnalyticsData> _analyticsData;
+    std::vector<std::unique_ptr<IEntity>> _rewardEntities;
+    std::vector<Platform::ObjectRef<RewardItem>> _rewardCells;
+    Platform::ObjectRef<StoreProductPurchaseFeedbackHandler> _feedbackHandler;
     float _flareDelay = 0.0f;
     bool _flarePlayed = false;
+    std::vector<Platform::Subscription> _priceEvents;
+    Platform::Event<const IAPBundleOfferSettings&> _bundlePurchaseStarted;
     Platform::Event<const IAPBundleOfferSettings&> _bundlePurchaseCompleted;
 };
 

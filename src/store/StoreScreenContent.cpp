@@ -21,6 +21,7 @@
 #include "screens/ContentParts.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "store/StoreScreen.h"
+#include "store/ProductPurchaseControl.h"
 #include "store/StoreScreenIAPProduct.h"
 #include "ui/kit/ComplexButton.h"
 #include "ui/kit/FlareFx.h"
@@ -240,6 +241,64 @@ void BuildSection(StoreScreen& screen, GameObject& section, Currency type, const
 
 }  // namespace
 
+StoreScreenBundleOffer& BuildBundleCard(GameObject& bundle, StoreScreenIAPProductSpecialOffer* label) {
+    Parts::Place(bundle, {0, 0}, {996, 220});
+    bundle.AddComponent<Platform::LayoutElement>().PreferredHeight = 220;
+    auto& panel = bundle.AddComponent<Platform::Image>();
+    panel.SetSprite(Parts::SpriteNamed(Colours::CardSprite));
+    panel.SetColor(Colours::Card);
+    panel.SetRaycastTarget(false);
+    auto& card = bundle.AddComponent<StoreScreenBundleOffer>();
+
+    auto& view = Need(bundle, "View");
+    Parts::Place(view, {-150, -5}, {640, 190});
+    card._viewRoot = &Rect(view);
+    auto& cell = Need(view, "RewardCell");
+    Parts::Place(cell, {0, 0}, {180, 180});
+    cell.SetActive(false);
+    auto& item = cell.AddComponent<RewardItem>();
+    item._view = &Rect(cell);
+    auto& icon = Need(cell, "Icon");
+    Parts::Place(icon, {0, 20}, {120, 120});
+    item._icon = &Picture(icon, "");
+    auto& amount = Need(cell, "Amount");
+    Parts::Place(amount, {0, -65}, {180, 44});
+    item._amount = &PlainText(amount, Colours::Ink);
+    card._rewardTemplate = &item;
+
+    auto& labels = Need(bundle, "Labels");
+    Parts::Place(labels, {-400, 88}, {150, 34});
+    auto& container = labels.AddComponent<StoreScreenIAPProductSpecialOfferContainer>();
+    if (label) container._specialOffers = {label};
+    card._specialOfferContainer = &container;
+
+    auto& price = Need(bundle, "Price");
+    Parts::Place(price, {360, 0}, {220, 90});
+    auto& control = price.AddComponent<ProductPurchaseControl>();
+    auto& button = Need(price, "Button");
+    Parts::Stretch(button);
+    auto& module = button.AddComponent<CurrencyPurchaseModule>();
+    module._button = &Parts::Button(button, "");
+    module._priceTransform = &Rect(button);
+    auto& priceIcon = Need(button, "Icon");
+    Parts::Place(priceIcon, {-60, 0}, {56, 56});
+    module._priceIcon = &Picture(priceIcon, "");
+    auto& priceAmount = Need(button, "Amount");
+    Parts::Place(priceAmount, {30, 0}, {120, 56});
+    module._priceAmount = &PlainText(priceAmount, Colours::OnDark);
+    control._modules = {&module};
+    card._productPurchaseControl = &control;
+
+    auto& flare = Need(bundle, "Flare");
+    Parts::Place(flare, {-450, 0}, {40, 220});
+    Picture(flare, "", {1, 1, 1, 0.25f}).SetPreserveAspect(false);
+    auto& flareFx = bundle.AddComponent<Wendax::UI::UIFlareFx>();
+    flareFx._targetTransform = &Rect(bundle);
+    flareFx._flareTransform = &Rect(flare);
+    card._flareFx = &flareFx;
+    return card;
+}
+
 void Build(GameObject& root) {
     Parts::ScreenRoot(root);
     auto& screen = root.AddComponent<StoreScreen>();
@@ -285,6 +344,8 @@ void Build(GameObject& root) {
     auto& spacer = Need(content, "BannerSpacer");
     screen._bannerOffset = &spacer.AddComponent<Platform::LayoutElement>();
 
+    // The top bar spans the screen: its title and back button keep to its top.
+    Parts::Stretch(Need(root, "TopBar"));
     auto& title = Need(root, "TopBar/Title");
     Parts::Place(title, {0, 0}, {600, 90});
     Rect(title).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
@@ -315,18 +376,14 @@ void Build(GameObject& root) {
     for (auto* bundle : templates.Children()) {
         const auto& name = bundle->Name();
         if (name.rfind("BundleCard_", 0) != 0) continue;
+        IAPBundleOfferType type = IAPBundleOfferType::None;
         try {
-            const auto type = static_cast<IAPBundleOfferType>(std::stoi(name.substr(name.find('_') + 1)));
-            Parts::Place(*bundle, {0, 0}, {996, 220});
-            bundle->AddComponent<Platform::LayoutElement>().PreferredHeight = 220;
-            auto& panel = bundle->AddComponent<Platform::Image>();
-            panel.SetSprite(Parts::SpriteNamed(Colours::CardSprite));
-            panel.SetColor(Colours::Card);
-            factory._offers.push_back({type, &bundle->AddComponent<StoreScreenBundleOffer>()});
+            type = static_cast<IAPBundleOfferType>(std::stoi(name.substr(name.find('_') + 1)));
         } catch (const std::exception&) {
             throw Platform::ArgumentException(std::string("The document '") + SceneDocument + "': the card template '" + name +
                                               "' names no offer type.");
         }
+        factory._offers.push_back({type, &BuildBundleCard(*bundle, &label)});
     }
     screen._offersFactory = &factory;
 }

@@ -7,7 +7,9 @@ class GameObject;
 }
 
 namespace Game {
+class StoreScreenBundleOffer;
 class StoreScreenIAPProduct;
+class StoreScreenIAPProductSpecialOffer;
 }
 
 namespace Game::StoreScreenContent {
@@ -23,6 +25,10 @@ void Register();
 void Build(Platform::GameObject& root);
 /// Makes the card's components on a card object of the document's form.
 StoreScreenIAPProduct& BuildCard(Platform::GameObject& card);
+/// Makes a bundle card's components on a card object of the document's form ("View/RewardCell"
+/// with "Icon" and "Amount", "Labels", "Price/Button" with "Icon" and "Amount", "Flare"), its
+/// labels from `label` (none: no label).
+StoreScreenBundleOffer& BuildBundleCard(Platform::GameObject& bundle, StoreScreenIAPProductSpecialOffer* label);
 /// A hidden copy of the document's card template under `holder`, built; null (logged) when the
 /// document or its template is missing or does not fit.
 StoreScreenIAPProduct* CardTemplate(Platform::GameObject& holder);

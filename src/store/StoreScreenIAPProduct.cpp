@@ -7,6 +7,7 @@
 #include "economy/EntityAnalyticsData.h"
 #include "economy/RewardViews.h"
 #include "platform/core/Console.h"
+#include "platform/culture/CompositeFormatter.h"
 #include "platform/data/DateTime.h"
 #include "platform/scene/GameObject.h"
 #include "services/localization/LocalizedTextModule.h"
@@ -152,10 +153,8 @@ void StoreScreenIAPProduct::UpdateFreeCaption() {
     }
     if (caption) {
         caption->GetGameObject().SetActive(shown);
-        caption->SetFormatter([remaining](const Platform::CultureInfo&, const std::string& format) {
-            std::string text = format;
-            if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(remaining));
-            return text;
+        caption->SetFormatter([remaining](const Platform::CultureInfo& culture, const std::string& format) {
+            return Platform::Format(culture, format, remaining);
         });
     }
     if (!_config.unchangedColorScheme)

@@ -125,6 +125,9 @@
 #include "screens/ResultScreenLinks.h"
 #include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
+#include "game/PacksStoreOpener.h"
+#include "store/BundleOfferScreen.h"
+#include "store/PacksStoreScreen.h"
 #include "store/StoreScreen.h"
 #include "store/UIStoreBundleOffersController.h"
 #include "store/inbox/InboxPopup.h"
@@ -594,6 +597,7 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"GameEventsLinks.OpenScreen", "game event screens"},
         {"GameEventsLinks.OpenEventStore", "packs store screen"},
         {"CatalogueLinks.OpenPacksStore", "packs store screen"},
+        {"StoreOffers.StoreScreenBundleOffer.PackFeedbackPopupOpener", "decoration catalogue interface"},
     };
     return rows;
 }
@@ -678,9 +682,11 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
            {"Sponge", Game::ISponge::Current() != nullptr},
            {"RoomScreenshotModeQuery", Game::HasRoomScreenshotModeQuery()}});
     group("DecorGameLayer", 1, {{"NotEnoughCashInHousePopupOpener", Game::DecorGameLayer::HasNotEnoughCashInHousePopupOpener()}});
+    group("PacksStoreOpener", 1, {{"Opener", Game::PacksStoreOpener::Installed()}});
     group("Store", 1, {{"StoreProductsContainerBase.Maker", Game::StoreProductsContainerBase::HasMaker()}});
-    group("StoreOffers", 2,
+    group("StoreOffers", 3,
           {{"UIStoreBundleOfferButton.PopupOpener", Game::UIStoreBundleOfferButton::HasPopupOpener()},
+           {"StoreScreenBundleOffer.PackFeedbackPopupOpener", Game::StoreScreenBundleOffer::HasPackFeedbackPopupOpener()},
            {"InboxPopup.EventScreenOpener", Game::InboxPopup::HasEventScreenOpener()}});
     group("UIKit", 3,
           {{"ChoosePanelItem.IconPreparer", Wendax::UI::ChoosePanelItem::HasIconPreparer()},
@@ -1818,7 +1824,7 @@ TEST_F(CompositionTest, TheHudsCountersAreDrawnAtTheirRectanglesOnTheMap) {
     std::vector<Platform::GameObject*> counters;
     for (auto currency : {Game::Currency::Gems, Game::Currency::Keys, Game::Currency::Tickets, Game::Currency::Bucks})
         if (auto* control = hud->GetCurrencyControl(currency)) counters.push_back(&control->GetGameObject());
-    if (auto* energy = hud->GetGameObject().Find("Energy")) counters.push_back(energy);
+    if (auto* energy = hud->GetGameObject().Find("EnergyCanvas/Energy")) counters.push_back(energy);
     int drawn = 0;
     for (auto* counter : counters) {
         if (!counter->ActiveInHierarchy()) continue;
@@ -2520,8 +2526,7 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
     };
     auto* gems = counter(Currency::Gems);
     ASSERT_TRUE(gems && gems->ClickButton());
-    // The HUD's canvas takes no touches of its own: the counter's button is pressed.
-    ASSERT_TRUE(gems->ClickButton()->Press());
+    ASSERT_TRUE(TouchButton(*gems->ClickButton()));
     Game::StoreScreen* store = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (store = Game::StoreScreen::Current()) && store->Interactable(); }));
     EXPECT_EQ(store->Parameters().actionSource, "hud_counter");
@@ -2543,9 +2548,9 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
     auto* ingame = dynamic_cast<Game::StoreScreenIAPProductIngameCurrencyState*>(keysCard->ActiveState());
     ASSERT_NE(ingame, nullptr);
     if (!TouchButton(*ingame->_button)) {
-        // Out of sight: the keys counter scrolls the open store to its section.
+        // Out of sight: the keys counter, lifted over the store, scrolls it to its section.
         auto* keysCounter = counter(Currency::Keys);
-        ASSERT_TRUE(keysCounter && keysCounter->ClickButton()->Press());
+        ASSERT_TRUE(keysCounter && TouchButton(*keysCounter->ClickButton()));
         ASSERT_TRUE(TouchButton(*ingame->_button));
     }
     EXPECT_EQ(save->GetCurrency(Currency::Gems), 70);
@@ -2655,6 +2660,101 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
 
     ASSERT_TRUE(TouchButton(*screen->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+// A proposed offer as the queued proposal opens it on the map: the shipped popup, closed by a touch
+// on its close button, leaves the offer's button on the HUD, whose touch opens the popup again.
+TEST_F(CompositionTest, AProposedBundleOfferOpensItsPopupWhoseCloseLeavesItsButtonOnTheHud) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    // Past the first level, so that no lesson's shade holds the map's touches.
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+    LeaveTheResultScreenByTouches();
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* save = Game::GameSaveData::Instance();
+    const auto bucks = save->GetCurrency(Game::Currency::Bucks), gems = save->GetCurrency(Game::Currency::Gems);
+    int closed = 0;
+    const auto& open = Game::NarrativeEnvironment::Current().OpenBundleOfferScreen;
+    ASSERT_TRUE(open);
+    open("bundle_welcome", [&] { ++closed; });
+    Game::BundleOfferScreen* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = Game::BundleOfferScreen::Current()) && popup->Interactable() && !Platform::Tweening::Tweens::IsTweening(popup); }));
+    EXPECT_EQ(popup->Parameters().ActionSource, "Store_bundle_offer");
+    EXPECT_EQ(popup->RewardRows().size(), 2u);
+    EXPECT_EQ(_console.Count("not built yet: closed at once"), 0u);
+    RunFrames(30);
+    ASSERT_TRUE(TouchButton(*popup->_closeButton));
+    ASSERT_TRUE(RunUntil([&] { return closed == 1 && Game::BundleOfferScreen::Current() == nullptr; }));
+    EXPECT_EQ(save->StoreOffersData.ProposedBundleOffers, std::vector<std::string>{"bundle_welcome"});
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Bucks), bucks) << "closing grants nothing";
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Gems), gems);
+
+    Game::UIStoreBundleOfferButton* button = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* controller : Platform::SceneManager::FindObjectsByType<Game::UIStoreBundleOffersController>())
+            for (auto* shown : controller->Buttons())
+                if (shown->OfferData().offerId == "bundle_welcome" && shown->GetGameObject().ActiveInHierarchy()) button = shown;
+        return button != nullptr;
+    })) << "the offer's button on the HUD";
+    RunFrames(30);
+    ASSERT_TRUE(TouchButton(*button->_button));
+    ASSERT_TRUE(RunUntil([&] { return (popup = Game::BundleOfferScreen::Current()) != nullptr; }));
+    EXPECT_EQ(popup->Parameters().ActionSource, "hud_bundle_offer");
+}
+
+}  // namespace
+
+namespace {
+
+// The furniture selector of a kitchen opens the shipped packs store, where a new player buys the
+// kitchen's furniture bundle with gems by a touch on its price.
+TEST_F(CompositionTest, TheKitchensPacksStoreSellsItsFurnitureBundleByATouchOnItsPrice) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    // Past the first level, so that no lesson's shade holds the map's touches.
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+    LeaveTheResultScreenByTouches();
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* save = Game::GameSaveData::Instance();
+    save->SetCurrency(Game::Currency::Gems, 500, "test");
+    const auto packs = save->Inventory.GetFurniturePacksCount();
+    int closed = 0;
+    ASSERT_TRUE(Game::PacksStoreOpener::Installed());
+    Game::PacksStoreOpener::Current()(Game::RoomType::Kitchen, 3, "furniture_selector", [&] { ++closed; });
+    Game::PacksStoreScreen* store = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (store = Game::PacksStoreScreen::Current()) && store->Interactable(); }));
+    ASSERT_EQ(store->RoomBundles().size(), 2u);
+    EXPECT_EQ(store->RoomBundles()[0]->Settings()._offerId, "bundle_kitchen_furniture");
+    EXPECT_EQ(store->Bundles().size(), 1u);
+    EXPECT_TRUE(store->_roomSpecificPacksContainer->GetGameObject().ActiveSelf());
+    EXPECT_EQ(store->_roomSpecificPacksContainer->Products().size(), 2u);
+    EXPECT_EQ(store->_packsContainer->Products().size(), 2u);
+
+    auto& card = *store->RoomBundles()[0];
+    int bought = 0;
+    auto listen = card.BundlePurchaseCompleted().Subscribe([&](const Game::IAPBundleOfferSettings&) { ++bought; });
+    auto* module = dynamic_cast<Game::CurrencyPurchaseModule*>(card._productPurchaseControl->_modules.at(0).Get());
+    ASSERT_TRUE(module && module->_button);
+    RunFrames(30);
+    ASSERT_TRUE(TouchButton(*module->_button));
+    ASSERT_TRUE(RunUntil([&] { return bought == 1; }));
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Gems), 430);
+    EXPECT_EQ(save->Inventory.GetFurniturePacksCount(), packs + 3) << "three kitchen furniture packs";
+
+    ASSERT_TRUE(TouchButton(*store->_closeButton));
+    EXPECT_TRUE(RunUntil([&] { return closed == 1 && Game::PacksStoreScreen::Current() == nullptr; }));
 }
 
 }  // namespace

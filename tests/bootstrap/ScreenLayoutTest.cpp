@@ -58,6 +58,8 @@
 #include "state/GameSaveData.h"
 #include "store/EnergyStoreContent.h"
 #include "store/EnergyStoreScreen.h"
+#include "store/BundleOfferScreen.h"
+#include "store/StoreScreen.h"
 #include "sdk/ZentrikApp.h"
 #include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
@@ -242,6 +244,7 @@ class ScreenLayoutPopupsTest : public ScreenLayoutTest {};
 class ScreenLayoutContestsTest : public ScreenLayoutTest {};
 class ScreenLayoutNoticesTest : public ScreenLayoutTest {};
 class ScreenAuditTest : public ScreenLayoutTest {};
+class ScreenLayoutStoreTest : public ScreenLayoutTest {};
 
 /// A contest of the shipped contest room, running for an hour, with a reward of each kind a
 /// screen shows (one hidden).
@@ -360,6 +363,20 @@ TEST_F(ScreenLayoutNoticesTest, ThePackOpeningNoticeAndEnergyPopupsRead) {
     AuditScreen<Game::EnergyStoreScreen>("EnergyStoreScreen", [] {
         Game::EnergyStoreScreen::Show(Game::EnergyStoreScreen::Input{"layout", Game::ActionInitiator::Undefined, Game::EnergyStoreContent::FromHub()},
                                       [](const Game::EnergyStoreScreen::Output&) {});
+    });
+    ExpectNoFault();
+}
+
+// The store of a player past its level, its four sections and their cards, opened on the gems as
+// the HUD's counter opens it; a bundle offer's popup.
+TEST_F(ScreenLayoutStoreTest, TheStoreAndABundleOffersPopupRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    Game::GameSaveData::Instance()->LevelNumber = 4;
+    AuditScreen<Game::StoreScreen>("StoreScreen", [] {
+        Game::StoreScreen::TryOpenScreen({.focusedSection = Game::StoreSectionType::Gems, .actionSource = "layout"});
+    });
+    AuditScreen<Game::BundleOfferScreen>("BundleOfferScreen", [] {
+        Game::BundleOfferScreen::Open({.OfferId = "bundle_welcome", .ActionSource = "layout"}, {});
     });
     ExpectNoFault();
 }

@@ -191,6 +191,21 @@ TEST_F(StoreProductCellTest, AProductThatIsNotTimedOrUnlimitedKeepsItsFirstState
     }
 }
 
+TEST_F(StoreProductCellTest, TheFreeCaptionFormatsTheRemainingCountWithThePlayersCulture) {
+    auto& card = Card(Product("videos", {PriceOf(Price::RewardedVideo, 2500)}));
+    ASSERT_EQ(card.ActiveStateType(), State::Rewarded);
+    auto* caption = card._freeCaptionText.Get();
+    ASSERT_TRUE(caption && caption->GetGameObject().ActiveSelf() && caption->GetFormatter());
+    struct Case {
+        const char* culture;
+        const char* text;
+    };
+    for (const auto& c : {Case{"en-US", "2,500 left"}, Case{"de-DE", "2.500 left"}}) {
+        SCOPED_TRACE(c.culture);
+        EXPECT_EQ(caption->GetFormatter()(Platform::CultureCatalog::GetCulture(c.culture), "{0:N0} left"), c.text);
+    }
+}
+
 TEST_F(StoreProductCellTest, TheLockTimerAddsASecondAndShowsEveryHourOfTheLock) {
     using Platform::TimeSpan;
     struct Case {

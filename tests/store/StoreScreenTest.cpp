@@ -24,6 +24,8 @@
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "state/IAPSettings.h"
+#include "platform/core/Errors.h"
+#include "store/ProductPurchaseControl.h"
 #include "store/StoreOffersHandler.h"
 #include "store/StoreScreenContent.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
@@ -207,6 +209,67 @@ TEST_F(StoreScreenTest, AnOfferThatCannotBeShownIsLeftOutAndTheStoreOpens) {
     EXPECT_EQ(_console.Count("StoreScreen: the bundle offer 'remote_only' is left out: The bundle offer 'remote_only' has no view descriptor."), 1u);
     EXPECT_EQ(_console.Count("StoreScreen: the bundle offer 'no_settings' is left out: it has no settings."), 1u);
     EXPECT_EQ(FlareDelays(screen, Currency::Bucks), (std::vector<float>{0.5f, 0.8f})) << "bundles read the delay, not advance it";
+}
+
+// A bundle of 200 gems for two pieces of furniture and 100 bucks, bought by its card's price button.
+TEST_F(StoreScreenTest, ABundleCardPaysItsGemsThenRecordsGrantsAndOpensTheContentsPopupOnce) {
+    IAPBundleOfferSettings bundle;
+    bundle._offerId = "bundle_furniture";
+    bundle._offerType = IAPBundleOfferType::Default;
+    bundle._price._priceType = Price::Currency;
+    bundle._price._id = "Gems";
+    bundle._price._amount = 200;
+    bundle._rewards = {RewardSettings::Create(EntityType::Furniture, "sofa_1", 1), RewardSettings::Create(EntityType::Furniture, "chair_1", 1),
+                       RewardSettings::Create(EntityType::Resource, "Bucks", 100)};
+    _settings._offersSettings._bundles = {bundle};
+    _settings._offersSettings._storeBundles = {"bundle_furniture"};
+    BundleOfferViewsLibrary::Instance().Add({"bundle_furniture", "", "", "", "", "", "#FFFFFF"});
+    std::vector<std::string> popups;
+    StoreScreenBundleOffer::SetPackFeedbackPopupOpener([&](const IAPBundleOfferSettings& offer) { popups.push_back(offer._offerId); });
+    auto* save = GameSaveData::Instance();
+    auto& screen = Open();
+    ASSERT_TRUE(RunUntil([&] { return screen.Interactable(); }));
+    ASSERT_EQ(screen.Bundles().size(), 1u);
+    auto& card = *screen.Bundles()[0];
+    EXPECT_EQ(card.RewardCells().size(), 3u) << "a cell per reward";
+    ASSERT_TRUE(card._productPurchaseControl && !card._productPurchaseControl->_modules.empty());
+    auto* module = dynamic_cast<CurrencyPurchaseModule*>(card._productPurchaseControl->_modules[0].Get());
+    ASSERT_TRUE(module && module->_button && module->_priceAmount);
+    EXPECT_EQ(module->_priceAmount->GetText(), "200");
+    _handler->SaveProposedBundleOffer("bundle_furniture");
+    int completed = 0;
+    auto listen = card.BundlePurchaseCompleted().Subscribe([&](const IAPBundleOfferSettings&) { ++completed; });
+
+    save->SetCurrency(Currency::Gems, 150, "test");
+    const auto bucks = save->GetCurrency(Currency::Bucks);
+    module->_button->Press();
+    RunFrames(5);
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 150) << "too few gems: nothing is paid";
+    EXPECT_EQ(save->GetCurrency(Currency::Bucks), bucks) << "nor granted";
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(popups.empty());
+    if (auto* shown = StoreScreen::Current(); shown && shown != &screen) shown->ForceClose();
+
+    save->SetCurrency(Currency::Gems, 250, "test");
+    module->_button->Press();
+    ASSERT_TRUE(RunUntil([&] { return completed == 1; }));
+    EXPECT_EQ(save->GetCurrency(Currency::Gems), 50);
+    EXPECT_EQ(save->GetCurrency(Currency::Bucks), bucks + 100);
+    EXPECT_EQ(popups, std::vector<std::string>{"bundle_furniture"}) << "once for both pieces of furniture";
+    EXPECT_TRUE(save->StoreOffersData.ProposedBundleOffers.empty()) << "the handler recorded the purchase";
+    EXPECT_EQ(StoreScreenBundleOffer::PurchaseAnalytics(card.Settings()).dump(),
+              R"({"bundle_id":"bundle_furniture","price":{"type":"currency","currency":"Gems","value":200}})");
+}
+
+TEST_F(StoreScreenTest, ABundlesPurchaseReportNamesItsPriceTypeAndRefusesOneThatTakesNoPurchase) {
+    IAPBundleOfferSettings bundle;
+    bundle._offerId = "b";
+    bundle._price._priceType = Price::None;
+    EXPECT_EQ(StoreScreenBundleOffer::PurchaseAnalytics(bundle).dump(), R"({"bundle_id":"b","price":{"type":"none"}})");
+    for (auto type : {Price::IAP, Price::Free, Price::RewardedVideo}) {
+        bundle._price._priceType = type;
+        EXPECT_THROW(StoreScreenBundleOffer::PurchaseAnalytics(bundle), Platform::ArgumentOutOfRangeException) << static_cast<int>(type);
+    }
 }
 
 // A section of a title, a description, two cards and an info line, on code-built parts.
