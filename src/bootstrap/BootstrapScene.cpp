@@ -89,6 +89,8 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
@@ -294,6 +296,17 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     gameManager.SetSponge(sponge.object, sponge.fx);
     EffectPoolsContent::MakeFXManager(scene);
     EffectPoolsContent::MakeEmojiManager(scene);
+    // The demonstration hand over everything: it registers itself on its first frame and hides
+    // until the developer console shows it.
+    if (auto* hand = EffectPoolsContent::MakeTree("main/HandForCreatives", scene)) {
+        auto& canvas = hand->AddComponent<Platform::Canvas>();
+        canvas.SetOverrideSorting(true);
+        canvas.SetSortingOrder(32000);
+        auto& scaler = hand->AddComponent<Platform::CanvasScaler>();
+        scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution({1080, 1920});
+        hand->SetActive(true);
+    }
     CatalogueContent::MakeContentPool(scene);
     CatalogueContent::MakeItemViews(scene);
     ItemsCatalogContent::MakeIconsPool(scene);

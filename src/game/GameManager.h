@@ -10,6 +10,7 @@
 #include <string>
 
 #include "decor/RedecorController.h"
+#include "economy/CurrencyPackTransfersController.h"
 #include "economy/EnergyController.h"
 #include "economy/IGameFlow.h"
 #include "economy/ProgressController.h"
@@ -169,6 +170,8 @@ public:
     // What the economy reads of the game layer (IGameFlow); null before the launch.
     Game::EnergyController* Energy() override { return _energyController.get(); }
     Game::ProgressController* Progress() override { return _progressController.get(); }
+    /// The currency pack deliveries: nothing creates them, so this stays null (dormant).
+    Game::CurrencyPackTransfersController* CurrencyPackTransfers() const { return _currencyPackTransfersController.get(); }
     /// The game's HUD of the loaded scenes, or null.
     IGameHud* Hud() override { return GameHudManager::Instance(); }
     /// The result screen with only its progress stage; its close hides the splash after 0.1 s.
@@ -305,6 +308,7 @@ private:
     std::shared_ptr<LocalizationServiceHandler> _localizationServiceHandler;
     std::unique_ptr<Game::ProgressController> _progressController;
     std::unique_ptr<Game::EnergyController> _energyController;
+    std::unique_ptr<Game::CurrencyPackTransfersController> _currencyPackTransfersController;
     RedecorController _decorObjectsController;
     DecorGameLayer _decorGameLayer;
     Platform::Subscription _currencyAnalytics;

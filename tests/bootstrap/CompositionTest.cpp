@@ -87,6 +87,7 @@
 #include "economy/CurrencyAutoCounter.h"
 #include "economy/UIEnergyViews.h"
 #include "game/level/EmojiManager.h"
+#include "game/level/HandForCreatives.h"
 #include "platform/render/Renderer.h"
 #include "game/level/FXManager.h"
 #include "game/level/Level.h"
@@ -760,6 +761,15 @@ TEST_F(CompositionTest, EveryLinkAndHandlerIsInstalledOrNamedWithTheSubsystemTha
     ASSERT_NE(manager->HudManager(), nullptr);
     manager->HudManager()->HideAllUI();
     EXPECT_FALSE(emoji->GetGameObject().ActiveSelf()) << "hiding the UI frees the room's emoji";
+    // The demonstration hand's overlay, from content, waits hidden with its six pictures.
+    auto* hand = Game::HandForCreatives::Instance();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(6u, hand->hands.size());
+    EXPECT_FALSE(hand->GetGameObject().ActiveSelf());
+    Game::HandForCreatives::EnableHand(Game::HandType::RedNail2);
+    ASSERT_NE(hand->CurrentHand(), nullptr);
+    EXPECT_EQ("UI/Hands/hand_red_nail_2", hand->CurrentHand()->SpriteName());
+    Game::HandForCreatives::DisableHand();
 
     for (const auto& slot : slots) {
         SCOPED_TRACE(slot.name);

@@ -60,6 +60,17 @@ TEST_F(GameSettingsTest, TheShippedMissionsStartWithTheTutorialLevelOnTheDefault
     EXPECT_EQ(missions.GetMissionIndexBySceneName("Level_2"), 1);
 }
 
+TEST_F(GameSettingsTest, TheShippedCurrencyPackDeliveriesHaveSettingsForBucksAndGems) {
+    UseShippedContent();
+    const auto& transfers = GameSettings::Instance()->CurrencyPackTransfersSettings();
+    for (const auto currency : {Currency::Bucks, Currency::Gems}) {
+        const auto* entry = transfers.GetCurrencyPackTransferSettings(currency);
+        ASSERT_NE(entry, nullptr) << CurrencyInfo::Name(currency);
+        EXPECT_GT(entry->_currencyTransferSkipValue, 0.0f);
+        EXPECT_GT(entry->_currencyTransferDuration, 0.0f);
+    }
+}
+
 TEST_F(GameSettingsTest, AHubWithoutContentHasTheDefaultsAndNoBlocks) {
     auto* hub = GameSettings::Instance();
     ASSERT_NE(hub, nullptr);
