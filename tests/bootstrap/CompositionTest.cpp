@@ -2197,6 +2197,8 @@ TEST_F(CompositionTest, AFurniturePieceWhoseBundleComesAfterTheLevelOpenedReplac
 TEST_F(CompositionTest, TheThirdLevelsVariantPanelShowsEachPiecePosedAndFittedInItsCell) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
+    // The opening dialog would cover the panel in the drawn frame: read through first.
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
     ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
     auto& map = Game::RenovationMapScreen::Current()->GetGameObject().GetScene();
     auto start = manager->StartLevelAsync(Game::LevelSettings("Level_3", nullptr), "test", &map);
@@ -2238,6 +2240,37 @@ TEST_F(CompositionTest, TheThirdLevelsVariantPanelShowsEachPiecePosedAndFittedIn
         EXPECT_LE(bounds.max().y, corners[2].y + slack);
         EXPECT_NEAR(std::max(bounds.size().x / width, bounds.size().y / height), 1.0f, 0.02f) << "fills its cell by width or height";
     }
+
+    // In a drawn frame (half the screen each way) too: each piece lights a good part of its own
+    // cell's pixels and none outside it, the cells side by side.
+    constexpr int Width = 540, Height = 960;
+    const auto shown = Platform::ScreenFrame::Capture(Width, Height);
+    std::vector<float> lefts;
+    for (const auto* cell : cells) {
+        SCOPED_TRACE(cell->NullableRedecorLibraryObject()->GuidString());
+        const auto& rect = *cell->GetGameObject().GetComponent<Platform::RectTransform>();
+        auto& root = cell->GetGameObject().GetComponentInParent<Platform::Canvas>()->RootCanvas();
+        const auto inRoot = rect.RectInRoot();
+        const float scale = root.ScaleFactor() * static_cast<float>(Width) / static_cast<float>(Platform::Screen::Width());
+        const float x0 = inRoot.x * scale, x1 = (inRoot.x + inRoot.width) * scale;
+        const float y0 = inRoot.y * scale, y1 = (inRoot.y + inRoot.height) * scale;
+        lefts.push_back(x0);
+        auto& model = *preview(cell)->ContentView();
+        model.SetActive(false);
+        const auto without = Platform::ScreenFrame::Capture(Width, Height);
+        model.SetActive(true);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                if (shown->GetPixel(x, y) == without->GetPixel(x, y)) continue;
+                const bool within = x >= x0 - 1 && x <= x1 + 1 && y >= y0 - 1 && y <= y1 + 1;
+                ++(within ? inside : outside);
+            }
+        EXPECT_GT(inside, (x1 - x0) * (y1 - y0) / 8) << "the piece shows in its cell";
+        EXPECT_EQ(outside, 0) << "nothing of it outside its cell";
+    }
+    std::sort(lefts.begin(), lefts.end());
+    EXPECT_EQ(std::adjacent_find(lefts.begin(), lefts.end()), lefts.end()) << "each cell has a place of its own";
 }
 
 /// A finger on the screen's point of a world point, in frames of 20 ms of game time.

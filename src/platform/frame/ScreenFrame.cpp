@@ -4,14 +4,17 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/device/Screen.h"
 #include "platform/frame/MeshPainter.h"
+#include "platform/frame/ModelPainter.h"
 #include "platform/frame/PixelBlend.h"
 #include "platform/frame/SpritePictures.h"
 #include "platform/frame/TextPainter.h"
 #include "platform/render/GpuResources.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -231,7 +234,10 @@ struct CanvasEntry {
     float distance;
     /// Hierarchy order among equals.
     std::size_t index;
+    /// A graphic, or else a model drawn with the canvas and the rectangle that places it.
     const Graphic* graphic;
+    const MeshRenderer* model;
+    const RectTransform* place;
 };
 
 /// The graphics to draw, kept from frame to frame so that a frame allocates nothing once it has grown.
@@ -245,6 +251,26 @@ std::vector<const Text*>& TextsDrawn() {
     return texts;
 }
 
+
+/// The models of one rectangle being drawn.
+std::vector<const MeshRenderer*>& ModelsOfPlace() {
+    static std::vector<const MeshRenderer*> models;
+    return models;
+}
+
+/// Models drawn at their rectangle's place, cut by its clipping containers and faded by its
+/// canvas groups.
+void PaintPlacedModels(const Surface& surface, const RectTransform& place, const std::vector<const MeshRenderer*>& models) {
+    const auto* canvas = place.GetComponentInParent<Canvas>(true);
+    if (!canvas) return;
+    const float rootScale = canvas->RootCanvas().ScaleFactor();
+    const auto clip = RectMask2D::ClipRectInRoot(place.GetGameObject());
+    constexpr float Everywhere = 1e9f;
+    const Rect cut = clip.value_or(Rect(-Everywhere, -Everywhere, 2.0f * Everywhere, 2.0f * Everywhere));
+    if (!(cut.width > 0.0f) || !(cut.height > 0.0f)) return;
+    PaintModels({surface.pixels, surface.width, surface.height, surface.scaleX * rootScale, surface.scaleY * rootScale}, models, place,
+                place.RectInRoot(), cut, CanvasGroup::AlphaInHierarchy(place.GetGameObject()));
+}
 
 /// A graphic drawn by its own triangles: their vertex colours carry its tint.
 void PaintOwnMesh(const Surface& surface, const Graphic& graphic) {
@@ -260,13 +286,29 @@ void PaintCanvases(const Surface& surface) {
     auto& entries = CanvasEntries();
     entries.clear();
     TextsDrawn().clear();
-    SceneManager::FindFirstObjectByType<Graphic>(false, [&](const Graphic& graphic) {
-        if (!graphic.IsActiveAndEnabled()) return false;
-        Canvas* canvas = graphic.GetCanvas();
-        if (!canvas || !canvas->IsActiveAndEnabled() || canvas->RootCanvas().RenderMode() == RenderMode::WorldSpace) return false;
+    // One walk in hierarchy order for graphics and models alike.
+    SceneManager::FindFirstObjectByType<Component>(false, [&](const Component& component) {
+        const Canvas* canvas = nullptr;
+        const Graphic* graphic = nullptr;
+        const MeshRenderer* model = nullptr;
+        const RectTransform* place = nullptr;
+        if (typeid(component) == typeid(MeshRenderer)) {
+            const auto& renderer = static_cast<const MeshRenderer&>(component);
+            const auto found = CanvasModelOf(renderer);
+            if (!found) return false;
+            canvas = found->canvas;
+            model = &renderer;
+            place = found->rect;
+        } else if ((graphic = dynamic_cast<const Graphic*>(&component))) {
+            if (!graphic->IsActiveAndEnabled()) return false;
+            canvas = graphic->GetCanvas();
+            if (!canvas || !canvas->IsActiveAndEnabled() || canvas->RootCanvas().RenderMode() == RenderMode::WorldSpace) return false;
+        } else {
+            return false;
+        }
         const Canvas& sorting = SortingCanvas(*canvas);
         const bool onCamera = canvas->RootCanvas().RenderMode() == RenderMode::ScreenSpaceCamera;
-        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, entries.size(), &graphic});
+        entries.push_back({sorting.SortingOrder(), onCamera ? canvas->RootCanvas().PlaneDistance() : 0.0f, entries.size(), graphic, model, place});
         return false;
     });
     std::sort(entries.begin(), entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
@@ -274,7 +316,17 @@ void PaintCanvases(const Surface& surface) {
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.index < b.index;
     });
-    for (const auto& entry : entries) {
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const auto& entry = entries[at];
+        if (entry.model) {
+            // The models one rectangle places draw together, depth-tested among themselves.
+            auto& models = ModelsOfPlace();
+            models.clear();
+            for (; at < entries.size() && entries[at].model && entries[at].place == entry.place; ++at) models.push_back(entries[at].model);
+            --at;
+            PaintPlacedModels(surface, *entry.place, models);
+            continue;
+        }
         const Graphic& graphic = *entry.graphic;
         if (dynamic_cast<const IOwnMeshGraphic*>(&graphic)) {
             PaintOwnMesh(surface, graphic);

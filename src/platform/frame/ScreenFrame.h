@@ -14,7 +14,10 @@ class Text;
 /// (opaque black without any), and over it the images, raw
 /// images and texts of every screen-space canvas: canvases in ascending sorting order (then the
 /// farther camera-space canvas first), each one's elements in hierarchy order, cut by their
-/// clipping containers, faded by their canvas groups and blended by their alpha. The screen is
+/// clipping containers, faded by their canvas groups and blended by their alpha; with them, in the
+/// same order, the 3D models that stand in their rectangles (mesh renderers on the "UI" layer
+/// below a rectangle, see CanvasModelOf), each rectangle's drawn at its place on the screen
+/// whatever its transform's world position (PaintModels). The screen is
 /// scaled to the target's size. A sprite known by name only (as the content's are) shows the
 /// picture the build made of it (SpritePictures), one pixel a canvas unit, a picture with borders
 /// stretched by them; without a picture it is its rectangle outlined in its tint over a
