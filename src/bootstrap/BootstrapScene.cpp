@@ -20,6 +20,7 @@
 #include "sdk/ui/UIManager.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "contests/ContestsBadgeTypes.h"
 #include "contests/ContestsTutorials.h"
 #include "contests/LiveOpsResultScreenLinks.h"
 #include "contests/LocalizationServiceElementWrapper.h"
@@ -95,6 +96,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "narrative/tutorials/TutorialSceneTypes.h"
+#include "recycling/RecyclingBadgeTypes.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/RecyclingLink.h"
 #include "recycling/RecyclingScreenContent.h"
@@ -116,6 +118,7 @@
 #include "screens/SettingsScreen.h"
 #include "services/audio/SoundTovikgerPrefab.h"
 #include "services/localization/LocalizationServiceConfigAsset.h"
+#include "store/StoreBadgeTypes.h"
 #include "store/StoreOffersHandler.h"
 #include "state/IAPSettings.h"
 #include "store/BundleOfferScreen.h"
@@ -219,9 +222,13 @@ void AddGameFeatures(GameFeatureRegistry& features) {
             return std::make_unique<GameEventsController>(context.Save.GameEventsData, context.Settings.GameEventsSettings());
         });
     features.Add(events);
-    // The office's houses pin asks the events for the houses they own; its pins carry no badge yet.
+    // The office's houses pin asks the events for the houses they own; its houses and recycling
+    // pins carry the badges of the house sales and of recycling.
     OfficeLinks::Install({.EventHouses = std::make_shared<OfficeEventHouses>(events),
-                          .NotificationBadgeType = [](OfficeBadgeKind) { return std::string(); }});
+                          .NotificationBadgeType = [](OfficeBadgeKind kind) {
+                              return std::string(kind == OfficeBadgeKind::Houses ? "HouseOffersNotificationBadge"
+                                                                                 : "UIRecyclingNotificationBadge");
+                          }});
     HouseEventLinks::Install(std::make_shared<HouseEventPoints>());
     // The content bundles ask the running events which of their bundles are due.
     DownloadCondition::SetGameEventsContent([]() -> const IGameEventsContent* { return GameEventsController::Current(); });
@@ -498,7 +505,10 @@ void RegisterSceneTypes() {
     GameplaySceneTypes::RegisterWithLowerLayers();
     MapSceneTypes::Register();
     RecyclingVehiclesContent::RegisterSceneTypes();
+    RecyclingBadgeTypes::Register();
     EventsSceneTypes::Register();
+    StoreBadgeTypes::Register();
+    ContestsBadgeTypes::Register();
     Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
 }
 

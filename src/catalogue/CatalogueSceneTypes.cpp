@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueSceneTypes.h"
+#include "catalogue/CatalogNotificationBadge.h"
 
 #include "catalogue/GiftBoxController.h"
 #include "catalogue/GiftItemController.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/kit/LinearSimpleGradientImage.h"
+#include "ui/kit/NotificationBadgeKinds.h"
 
 namespace Game::CatalogueSceneTypes {
 
@@ -110,6 +112,7 @@ void Register() {
             m.Field("_back", &RedecorObjectCollectionItemPattern::_back).Field("_backGradient", &RedecorObjectCollectionItemPattern::_backGradient);
         });
     RegisterGiftTypes();
+    Wendax::UI::RegisterNotificationBadge<CatalogNotificationBadge>("CatalogNotificationBadge");
 }
 
 }  // namespace Game::CatalogueSceneTypes

@@ -1,8 +1,10 @@
 #include "events/EventsSceneTypes.h"
 
+#include "events/GameEventNotificationBadge.h"
 #include "events/GameEventsHud.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
+#include "ui/kit/NotificationBadgeKinds.h"
 
 namespace Game::EventsSceneTypes {
 
@@ -27,8 +29,9 @@ void HudButtonFields(ReadOnlyMembers<T>& m) {
 void Register() {
     ComponentTypes::Register<ActiveGameEventButton>("ActiveGameEventButton", [](ReadOnlyMembers<ActiveGameEventButton>& m) {
         HudButtonFields(m);
-        m.Field("_level", &ActiveGameEventButton::_level);
+        m.Field("_level", &ActiveGameEventButton::_level).Field("_badge", &ActiveGameEventButton::_badge);
     });
+    Wendax::UI::RegisterNotificationBadge<GameEventNotificationBadge>("GameEventNotificationBadge");
     ComponentTypes::Register<ActiveGameEventStoreButton>("ActiveGameEventStoreButton",
                                                          [](ReadOnlyMembers<ActiveGameEventStoreButton>& m) { HudButtonFields(m); });
     ComponentTypes::Register<ActiveGameEventsController>("ActiveGameEventsController", [](ReadOnlyMembers<ActiveGameEventsController>& m) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "events/GameEventNotificationBadge.h"
 #include "events/GameEventsController.h"
 #include "game/GameFlowLinks.h"
 #include "narrative/actions/IngameActions.h"
@@ -75,10 +76,12 @@ std::string EventProgressPercentText(float progress) {
 void ActiveGameEventButton::RemapReferences(const Platform::ObjectRemap& remap) {
     HudButton::RemapReferences(remap);
     remap.Remap(_level);
+    remap.Remap(_badge);
 }
 
 void ActiveGameEventButton::Initialize(const std::string& eventId) {
     _eventId = eventId;
+    if (auto* badge = _badge.Get()) badge->Initialize(eventId);
     auto* events = Events();
     if (!events) return;
     InstantiateView(events->GetEventHudButtonView(eventId), ViewRoot() ? ViewRoot()->GetTransform() : GetTransform(),

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "events/GameEventNotificationBadge.h"
 #include "framework/DeferredBehaviour.h"
 #include "map/ui/MapHudWidgets.h"
 #include "platform/core/Event.h"
@@ -54,7 +55,7 @@ protected:
 class ActiveGameEventButton final : public EventsHudCopyable<ActiveGameEventButton, HudButton> {
 public:
     ActiveGameEventButton() = default;
-    ActiveGameEventButton(const ActiveGameEventButton& other) : EventsHudCopyable(other), _level(other._level) {}
+    ActiveGameEventButton(const ActiveGameEventButton& other) : EventsHudCopyable(other), _level(other._level), _badge(other._badge) {}
 
     void Initialize(const std::string& eventId);
     void ShowProgress();
@@ -65,6 +66,8 @@ public:
     Platform::Event<>& ButtonClicked() { return _buttonClicked; }
 
     Platform::ObjectRef<Wendax::Localization::LocalizedModuleBase> _level;
+    /// Named the button's event by Initialize.
+    Platform::ObjectRef<GameEventNotificationBadge> _badge;
 
 protected:
     void OnButtonClicked() override;

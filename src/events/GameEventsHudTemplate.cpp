@@ -4,6 +4,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
+#include "ui/kit/NotificationBadgeKinds.h"
 #include "ui/kit/WenButton.h"
 
 namespace Game::GameEventsHudTemplate {
@@ -67,6 +68,11 @@ ActiveGameEventsController& Build(Platform::GameObject& parent) {
     label.SetCustomText("{0}", false);
     level.SetActive(false);
     button._level = &label;
+    // The badge in the button's top right corner, named the button's event when it is set up.
+    auto& badge = Part(button._content->GetGameObject(), "NotificationBadge");
+    Place(badge, {0.5f, 0.5f}, {ButtonSize * 0.35f, ButtonSize * 0.35f}, {ButtonSize * 0.3f, ButtonSize * 0.3f});
+    button._badge = &badge.AddComponent<GameEventNotificationBadge>();
+    Wendax::UI::AddNotificationBadgeViews(badge, {ButtonSize * 0.3f, ButtonSize * 0.3f});
     controller._buttonTemplate = &button;
 
     auto& storeObject = Part(column, "EventStoreButton");

@@ -56,6 +56,12 @@ private:
 
 Platform::RectTransform& Rect(GameObject& object) { return Wendax::ScreenDocument::Rect(object); }
 
+/// The document's child of that name (a badge may sit in it), else a new one.
+GameObject& Child(GameObject& parent, const char* name) {
+    auto* found = parent.Find(name);
+    return found ? *found : parent.CreateChild(name);
+}
+
 /// A text that leaves the touches to what it lies on.
 Platform::Text& Label(GameObject& object) {
     auto& text = object.AddComponent<Platform::Text>();
@@ -94,7 +100,7 @@ TPin& Pin(GameObject& object, std::int32_t pinType, bool tappable) {
     auto& area = Rect(object);
     area.SetAnchors(Vector2::zero, Vector2::one);
     area.SetSizeDelta(Vector2::zero);
-    auto& content = object.CreateChild("Content");
+    auto& content = Child(object, "Content");
     auto& pin = object.AddComponent<TPin>();
     pin._pinType = pinType;
     pin._content = &Rect(content);
@@ -121,7 +127,7 @@ void TimerPin(GameObject& object) {
 /// A map object's container: lock, ruin, timer and, for simple house plots, the reconstructed pin.
 void ObjectPins(GameObject& container, bool reconstructed) {
     LockPin(container.CreateChild("Lock"));
-    Pin<MapObjectRuinedPin>(container.CreateChild("Ruined"), static_cast<std::int32_t>(MapObjectStateType::Unlocked), true);
+    Pin<MapObjectRuinedPin>(Child(container, "Ruined"), static_cast<std::int32_t>(MapObjectStateType::Unlocked), true);
     TimerPin(container.CreateChild("Timer"));
     if (reconstructed)
         Pin<SimpleHouseReconstructedPin>(container.CreateChild("Reconstructed"),
@@ -154,7 +160,7 @@ void HousePins(GameObject& container, bool office) {
     renovating._fill->SetRaycastTarget(false);
     const auto renovated = static_cast<std::int32_t>(MapBuildingStateType::Renovated);
     if (office) {
-        auto& pin = Pin<OfficeRenovatedPin>(container.CreateChild("Renovated"), renovated, true);
+        auto& pin = Pin<OfficeRenovatedPin>(Child(container, "Renovated"), renovated, true);
         pin._lockIcon = &pin._content->GetGameObject().CreateChild("Lock");
         return;
     }

@@ -1,7 +1,7 @@
 #include "recycling/UIRecyclingNotificationBadge.h"
 
 #include "economy/EconomyLinks.h"
-#include "platform/scene/ObjectRef.h"
+#include "recycling/RecyclingBadgeListeners.h"
 #include "recycling/RecyclingController.h"
 #include "recycling/RecyclingLink.h"
 
@@ -20,15 +20,7 @@ Wendax::UI::NotificationType UIRecyclingNotificationBadge::GetActiveNotification
 
 void UIRecyclingNotificationBadge::DeferredAwake() {
     NotificationBadge::DeferredAwake();
-    auto* link = dynamic_cast<RecyclingLink*>(EconomyLinks::Recycling());
-    if (!link) return;
-    const Platform::ObjectRef<UIRecyclingNotificationBadge> self(this);
-    const auto update = [self] {
-        if (auto* badge = self.Get()) badge->UpdateState();
-    };
-    _subscriptions.push_back(link->StateChanged().Subscribe([update](const std::string&, RecyclingObjectState) { update(); }));
-    _subscriptions.push_back(link->ResourceAdded().Subscribe([update](Currency, std::int32_t) { update(); }));
-    _subscriptions.push_back(link->ResourcesLoaded().Subscribe([update](const RecyclingObject&) { update(); }));
+    _subscriptions = RecyclingBadgeListeners::Listen([this] { UpdateState(); });
 }
 
 void UIRecyclingNotificationBadge::DeferredOnDestroy() {

@@ -55,6 +55,15 @@
 #include "recycling/RecyclingMapObjects.h"
 #include "recycling/UIRecyclingController.h"
 #include "recycling/UIRecyclingNotificationBadge.h"
+#include "recycling/OfficeNotificationBadge.h"
+#include "catalogue/CatalogNotificationBadge.h"
+#include "contests/profile/ProfileNotificationBadges.h"
+#include "contests/vote/VoteNotificationBadge.h"
+#include "map/office/OfficeCharacter.h"
+#include "map/ui/HouseOffersNotificationBadge.h"
+#include "map/ui/MapCellNotificationBadge.h"
+#include "store/StoreNotificationBadge.h"
+#include "store/inbox/InboxNotificationBadge.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "gameplay/renovation/hud/RoomStarsProgress.h"
@@ -2798,6 +2807,66 @@ TEST_F(CompositionTest, TheKitchensPacksStoreSellsItsFurnitureBundleByATouchOnIt
 
     ASSERT_TRUE(TouchButton(*store->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return closed == 1 && Game::PacksStoreScreen::Current() == nullptr; }));
+}
+
+// The badges of the running game: the map's buttons and templates name registered kinds, and the
+// office's houses and recycling pins carry the kinds the composition root names, the houses one
+// New while a house waits to be put up for sale.
+TEST_F(CompositionTest, TheMapsButtonsAndTheOfficesHousesAndRecyclingPinsShowTheirBadges) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto& hub = Game::RenovationMapScreen::Current()->GetGameObject();
+    EXPECT_NE(hub.GetComponentInChildren<Game::StoreNotificationBadge>(true), nullptr);
+    EXPECT_NE(hub.GetComponentInChildren<Game::InboxNotificationBadge>(true), nullptr);
+    EXPECT_NE(hub.GetComponentInChildren<Game::CatalogNotificationBadge>(true), nullptr);
+    EXPECT_NE(hub.GetComponentInChildren<Game::ProfileNotificationBadge>(true), nullptr);
+    EXPECT_NE(hub.GetComponentInChildren<Game::VoteNotificationBadge>(true), nullptr);
+    EXPECT_NE(hub.GetComponentInChildren<Game::MapCellNotificationBadge>(true), nullptr) << "the cell's template";
+    EXPECT_NE(hub.GetComponentInChildren<Game::OfficeNotificationBadge>(true), nullptr) << "the office's template";
+
+    // A house of the map unlocked makes the houses pin; its sale waits to be put up.
+    Game::RewardsHelper::GiveReward(Game::RewardSettings::Create(Game::EntityType::MapObject, "house_2", 1), "test");
+    auto* offers = Game::HouseOffersController::Current();
+    ASSERT_NE(offers, nullptr);
+    offers->AddReadyForSaleHouse("house_2");
+    auto start = manager->StartHouseLevelAsync("office", "test", &hub.GetScene(), false);
+    std::vector<Game::OfficeCharacter*> characters;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* level = Game::Level::Current();
+        if (!manager->IsLevelRunning() || !level || manager->IsLevelTransitionBusy()) return false;
+        characters.clear();
+        for (auto* root : level->GetGameObject().GetScene().GetRootGameObjects())
+            for (auto* character : root->GetComponentsInChildren<Game::OfficeCharacter>(true)) characters.push_back(character);
+        return !characters.empty() && std::all_of(characters.begin(), characters.end(), [](auto* c) {
+            return c->_pinType == Game::OfficeCharacter::PinType::Levels || c->_pinType == Game::OfficeCharacter::PinType::Vizevo || c->Pin();
+        });
+    }));
+    int found = 0;
+    for (auto* character : characters) {
+        using PinType = Game::OfficeCharacter::PinType;
+        if (character->_pinType != PinType::Houses && character->_pinType != PinType::Recycling) continue;
+        SCOPED_TRACE(character->GetGameObject().Name());
+        auto* holder = character->Pin()->GetGameObject().Find("Container/Notification");
+        ASSERT_NE(holder, nullptr);
+        EXPECT_TRUE(holder->ActiveSelf());
+        Wendax::UI::NotificationBadge* badge = nullptr;
+        if (character->_pinType == PinType::Houses)
+            badge = holder->GetComponent<Game::HouseOffersNotificationBadge>();
+        else
+            badge = holder->GetComponent<Game::UIRecyclingNotificationBadge>();
+        ASSERT_NE(badge, nullptr);
+        if (character->_pinType == PinType::Houses) {
+            // The pin shows (the recycling one waits hidden until recycling opens): its badge wakes.
+            ASSERT_TRUE(RunUntil([&] { return badge->Views().size() == 2u; })) << "the template's Free and New views";
+            EXPECT_EQ(badge->ActiveNotificationType(), Wendax::UI::NotificationType::New);
+            ASSERT_NE(badge->ActiveView(), nullptr);
+            EXPECT_TRUE(badge->ActiveView()->GetGameObject().ActiveSelf());
+        }
+        ++found;
+    }
+    EXPECT_EQ(found, 2) << "the houses and the recycling pins";
+    EXPECT_EQ(_console.Count("no notification badge kind"), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "map/MapObjectsController.h"
+#include "map/ui/ActiveHouseNotificationBadge.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/math/Mathf.h"
@@ -17,6 +18,7 @@
 #include "platform/tween/Tweens.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
+#include "ui/kit/NotificationBadgeKinds.h"
 #include "ui/kit/TimerView.h"
 #include "ui/kit/TweenTimerController.h"
 #include "ui/kit/UITweens.h"
@@ -194,6 +196,11 @@ void ActiveHouseControl::Initialize(const std::string& houseId) {
     _levelHouseId = model ? model->GetHouseScene(houseId) : houseId;
     auto* save = GameSaveData::Instance();
     SetProgress(save ? save->GetHouseDataOrEmptyData(_levelHouseId).HouseLevelData.PlayData.LevelProgress : 0.0f);
+    auto* badge = GetGameObject().GetComponentInChildren<ActiveHouseNotificationBadge>(true);
+    if (!badge) return;
+    const bool shown = save && model && model->Settings().ShowHousePlayButtonNotification();
+    badge->GetGameObject().SetActive(shown);
+    if (shown) badge->Initialize(save->GetHouseDataOrEmptyData(_levelHouseId));
 }
 
 void ActiveHouseControl::SetProgress(float progress) {
@@ -448,6 +455,14 @@ ActiveHousesController& ActiveHouseTemplate::Build(Platform::GameObject& parent)
     auto& value = entry.CreateChild("Value");
     value.AddComponent<Platform::RectTransform>();
     control._progressValue = &value.AddComponent<Platform::Text>();
+    // The badge in the control's top right corner, shown when the map settings ask for it.
+    auto& badge = entry.CreateChild("NotificationBadge");
+    auto& badgeRect = badge.AddComponent<Platform::RectTransform>();
+    badgeRect.SetAnchoredPosition({66, 66});
+    badgeRect.SetSizeDelta({56, 56});
+    badge.AddComponent<ActiveHouseNotificationBadge>();
+    Wendax::UI::AddNotificationBadgeViews(badge, {56, 56});
+    badge.SetActive(false);
     controller._activeHouseControl = &control;
     return controller;
 }

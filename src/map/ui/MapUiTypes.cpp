@@ -1,6 +1,7 @@
 #include "map/ui/MapUiTypes.h"
 
 #include "map/RenovationMapScreen.h"
+#include "map/ui/MapBadgeTypes.h"
 #include "map/ui/MapButtons.h"
 #include "map/ui/MapHudWidgets.h"
 #include "map/ui/MapPins.h"
@@ -152,6 +153,7 @@ void Register() {
     RegisterPins();
     RegisterButtons();
     RegisterWidgets();
+    MapBadgeTypes::Register();
 }
 
 }  // namespace Game::MapUiTypes

@@ -10,6 +10,7 @@
 #include "ui/kit/ColorScheme.h"
 #include "ui/kit/GiftBox.h"
 #include "ui/kit/GoodJobHandler.h"
+#include "ui/kit/NotificationBadge.h"
 #include "ui/kit/RoundedRectImage.h"
 #include "ui/kit/SceneHelpers.h"
 #include "ui/kit/ScreenTapDetector.h"
@@ -104,6 +105,9 @@ void Register() {
             m.Property<std::string>("Key", &Localization::LocalizedTextModule::Key,
                                     [](Localization::LocalizedTextModule& module, std::string key) { module.SetKey(std::move(key)); });
         });
+    Platform::ComponentTypes::Register<NotificationBadgeView>("NotificationBadgeView", [](Platform::ReadOnlyMembers<NotificationBadgeView>& m) {
+        m.Field("_notificationType", &NotificationBadgeView::_notificationType);
+    });
     Platform::ComponentTypes::Register<HorizontalDynamicPadding>("HorizontalDynamicPadding", [](Platform::ReadOnlyMembers<HorizontalDynamicPadding>& m) {
         m.Field("singleElementPadding", &HorizontalDynamicPadding::singleElementPadding)
             .Field("multipleElementsPadding", &HorizontalDynamicPadding::multipleElementsPadding);

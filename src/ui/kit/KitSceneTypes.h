@@ -6,6 +6,7 @@ namespace Wendax::UI::KitSceneTypes {
 ///   Vfx  "Clips" (its sounds, by name)
 ///   Wendax.Localization.UIText  the fields of a Text (Platform::TextMembers)
 ///   Wendax.Localization.LocalizedTextModule  "Key" (the localized text of a UIText on its object)
+///   NotificationBadgeView  "_notificationType" (0 None, 1 Free, 2 New)
 void Register();
 
 /// The camera, drag, batching and ragdoll components (Register calls it):
