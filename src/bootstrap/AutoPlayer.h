@@ -231,6 +231,10 @@ private:
     /// The level being played: the frames to rest before the next touch, the item dropped last
     /// and the touches spent on each item and door.
     int _levelRest = 0;
+    /// The open variant panel's screenshot moment: taken once its previews show (or after a wait
+    /// of frames), once per opening.
+    bool _variantPanelShot = false;
+    int _variantPanelWait = 0;
     Platform::ObjectRef<Platform::Component> _droppedItem;
     std::map<std::string, int> _itemTries;
     std::map<std::string, int> _doorTries;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "bootstrap/AutoPlayer.h"
+#include "bootstrap/ScreenshotRecorder.h"
+#include "catalogue/RedecorObjectContent.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/RedecorSelector.h"
 #include "decor/RedecorVariant.h"
@@ -20,6 +22,7 @@
 #include "narrative/TutorialController.h"
 #include "platform/core/Console.h"
 #include "platform/input/InputScript.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -33,6 +36,8 @@ constexpr int RestAfterPinTap = 45;
 constexpr int RestAfterCellTap = 20;
 constexpr int RestAfterChoice = 60;
 constexpr int MostPinTaps = 4;
+/// Frames the variant panel's screenshot waits for its previews at most.
+constexpr int MostPreviewWait = 180;
 /// Real seconds a hold may last before the finger is lifted (the gesture needs one).
 constexpr double MostHoldSeconds = 5.0;
 
@@ -42,6 +47,17 @@ bool Live(const Wendax::UI::WenButton* button) {
 
 const Platform::RectTransform* RectOf(const Platform::Component* component) {
     return component ? component->GetComponent<Platform::RectTransform>() : nullptr;
+}
+
+/// Whether every offer the panel shows has its preview in place.
+bool PreviewsShown(RedecorSelector& panel) {
+    for (const auto& ref : panel.Variants()) {
+        auto* cell = ref.Get();
+        if (!cell || !cell->GetGameObject().ActiveInHierarchy() || !cell->NullableRedecorLibraryObject()) continue;
+        auto* preview = dynamic_cast<RedecorObjectContent*>(cell->_content.Get());
+        if (preview && !preview->ContentView()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -84,6 +100,12 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         }
         if (!cell->IsSelected()) {
             if (!Live(cell->Button()) || !RectOf(cell->Button())) return true;
+            if (!_variantPanelShot) {
+                if (!PreviewsShown(*panel) && ++_variantPanelWait < MostPreviewWait) return true;
+                _variantPanelShot = true;
+                if (auto* recorder = Platform::SceneManager::FindFirstObjectByType<ScreenshotRecorder>())
+                    recorder->TakeNow("variant-panel-" + level.LevelSceneName());
+            }
             const auto at = Platform::RectTransformUtility::PixelCenter(*RectOf(cell->Button()));
             Say("touching the variant " + cell->NullableRedecorLibraryObject()->GuidString() + " at " +
                 (at ? std::to_string(static_cast<int>(at->x)) + "," + std::to_string(static_cast<int>(at->y))
@@ -98,6 +120,8 @@ bool AutoPlayer::PlayRenovationPins(Level& level, const Platform::Camera& camera
         _levelRest = RestAfterChoice;
         return true;
     }
+    _variantPanelShot = false;
+    _variantPanelWait = 0;
     if (RenovationPlaceholder::CatalogPanelOpened()) return false;
 
     auto& root = level.GetGameObject();
