@@ -49,7 +49,7 @@ public:
     void ShowTapHint(Platform::RectTransform& target, Platform::Vector2 offset) override;
     /// No popup yet: the pack is not opened (logged).
     void ShowInvalidPackPopup(InventoryPackType packType, std::function<void(bool)> onClosed) override;
-    /// No packs store yet: closes at once (logged).
+    /// The installed packs store opener's furniture packs store; none installed: closes at once (logged).
     void OpenFurniturePacksStore(RoomType roomType, std::int32_t ownedItemsCount, const std::string& actionSource,
                                  std::function<void()> onClosed) override;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -299,6 +300,9 @@ void GameHudManager::SetSettingsPanelOnTopOf(Platform::Canvas& canvas, bool comp
 void GameHudManager::SetIsSettingsButtonVisible(bool isVisible) { SetObjectActive(_settingsButton.Get(), isVisible); }
 
 void GameHudManager::SetIsPauseButton(bool isPauseButton, bool /*moveButtonDown*/) {
+    // While a level runs the room's pins may lie under the counters: their touches go to the room.
+    for (auto* canvas : {_resourcesContainer ? &_resourcesContainer->GetGameObject() : nullptr, GetGameObject().Find("EnergyCanvas")})
+        if (auto* raycaster = canvas ? canvas->GetComponent<Platform::GraphicRaycaster>() : nullptr) raycaster->SetEnabled(!isPauseButton);
     SetObjectActive(_pauseIcon.Get(), isPauseButton);
     SetObjectActive(_settingsIcon.Get(), !isPauseButton);
     _settingsScreenMode = isPauseButton ? SettingsScreenMode::Pause : SettingsScreenMode::Settings;
