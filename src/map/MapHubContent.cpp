@@ -14,6 +14,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/core/Console.h"
+#include "platform/scene/ComponentTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Resources.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/NotificationBadgeKinds.h"
 #include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/UiColours.h"
 #include "ui/kit/WenButton.h"
@@ -384,6 +386,38 @@ ReconstructionPopup& ReconstructionPanel(const Parts& parts, const std::string& 
     return popup;
 }
 
+/// The badges of the hub's buttons and pin templates, each a kind registered by the folder that
+/// owns what it watches, added by name: a kind nobody registered is logged with the document and
+/// leaves that place without a badge.
+void Badges(const Parts& parts, const std::string& document) {
+    struct Entry {
+        const char* path;
+        const char* kind;
+    };
+    const Entry entries[] = {
+        {"BottomPanel/Store", "StoreNotificationBadge"},
+        {"BottomPanel/Inbox", "InboxNotificationBadge"},
+        {"BottomPanel/Catalog", "CatalogNotificationBadge"},
+        {"RightPanel/Profile", "ProfileNotificationBadge"},
+        {"LeftPanel/Vote", "VoteNotificationBadge"},
+        {"Templates/MapObjectCell/Ruined/Content", "MapCellNotificationBadge"},
+        {"Templates/Office/Renovated/Content", "OfficeNotificationBadge"},
+    };
+    for (const auto& entry : entries) {
+        const auto kind = Platform::ComponentTypes::Find(entry.kind);
+        if (!kind) {
+            Platform::Console::LogError("Map: the hub's layout " + document + " names the notification badge kind '" + entry.kind +
+                                        "' at '" + entry.path + "', which is not registered; it shows no badge there.");
+            continue;
+        }
+        // In the top right corner of its button or pin.
+        auto& badge = Child(parts[entry.path], "NotificationBadge");
+        Place(badge, {60, 60}, {56, 56});
+        kind->AddTo(badge);
+        Wendax::UI::AddNotificationBadgeViews(badge, {56, 56});
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -426,6 +460,7 @@ RenovationMapScreen& DocumentHub(Platform::Scene& scene, const std::string& docu
         Templates(parts, screen);
         Panels(parts, screen);
         PlayButton(parts, screen);
+        Badges(parts, documentPath);
         screen._reconstructionPopup = &ReconstructionPanel(parts, "ReconstructionPopup");
         screen._expansionPopup = &ReconstructionPanel(parts, "ExpansionPopup");
         hub->SetActive(active);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/CatalogueSceneTypes.h"
 #include "map/MapObjectsLink.h"
+#include "map/scene/MapSceneTypes.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/nativesdk/NativeSdk.h"
 #include "platform/runtime/FrameLoop.h"
+#include "ui/kit/NotificationBadge.h"
+#include "ui/kit/NotificationBadgeKinds.h"
 
 namespace MapTests {
 
@@ -17,6 +21,30 @@ T Block(const std::string& json) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A badge kind of a folder above the map, by its index among them: shows nothing.
+template <int Index>
+class StandInBadge final : public Wendax::UI::NotificationBadge {
+public:
+    Wendax::UI::NotificationType GetActiveNotificationType() const override { return Wendax::UI::NotificationType::None; }
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<StandInBadge>(*this); }
+};
+
+}  // namespace
+
+void RegisterHubDocumentKinds() {
+    Game::MapSceneTypes::Register();
+    Game::CatalogueSceneTypes::Register();
+    Wendax::UI::RegisterNotificationBadge<StandInBadge<0>>("StoreNotificationBadge");
+    Wendax::UI::RegisterNotificationBadge<StandInBadge<1>>("InboxNotificationBadge");
+    Wendax::UI::RegisterNotificationBadge<StandInBadge<2>>("ProfileNotificationBadge");
+    Wendax::UI::RegisterNotificationBadge<StandInBadge<3>>("VoteNotificationBadge");
+    Wendax::UI::RegisterNotificationBadge<StandInBadge<4>>("OfficeNotificationBadge");
+}
 
 void MapTest::SetUp() {
     EconomyTest::SetUp();

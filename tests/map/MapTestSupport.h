@@ -21,6 +21,11 @@
 
 namespace MapTests {
 
+/// The badge kinds the map hub puts on its buttons and pins: the map's and the catalogue's own,
+/// and stand-ins (badges that show nothing) for those of the folders above the map (store, inbox,
+/// profile, vote, office), which register their own in the game.
+void RegisterHubDocumentKinds();
+
 /// Answers which map objects have all their missions.
 class Missions final : public GameTests::MissionsFlowStandIn {
 public:

@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         ResultScreenTest::SetUp();
         Game::MapPopupsContent::Register();
+        MapTests::RegisterHubDocumentKinds();
         auto links = Game::EconomyLinks::Current();
         links.Store = _neighbours;
         links.Recycling = _neighbours;

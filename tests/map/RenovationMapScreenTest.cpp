@@ -49,6 +49,7 @@ class RenovationMapScreenWorldTest : public MapTests::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
+        MapTests::RegisterHubDocumentKinds();
         _map = MapBlock(R"({"_mapScene": "TestWorld", "_objects": ["h"], "_houses": [{"id": "h", "houseScene": "h"}]})");
         Build();
         auto& camera = Platform::GameObject::Create("UICamera");

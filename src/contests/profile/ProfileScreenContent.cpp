@@ -2,6 +2,7 @@
 // gallery cell's looks per place read from the document's "GalleryCell" entry by entry.
 #include "contests/liveops/LiveOpsScreensContent.h"
 #include "contests/profile/ProfileHandler.h"
+#include "contests/profile/ProfileNotificationBadges.h"
 #include "contests/profile/ProfileScreen.h"
 #include "economy/ContentAssetReading.h"
 #include "platform/core/Console.h"
@@ -11,6 +12,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/ContentParts.h"
+#include "ui/kit/NotificationBadgeKinds.h"
 #include "ui/kit/RoundedRectImage.h"
 #include "ui/kit/UiColours.h"
 #include "ui/screens/ScreenDocument.h"
@@ -25,6 +27,15 @@ using ContentParts::Place;
 using ContentParts::SpriteNamed;
 using ContentParts::Stretch;
 namespace Colours = Wendax::UI::UiColours;
+
+/// A badge of the kind in the button's top right corner, with its Free and New views.
+template <class TBadge>
+void CornerBadge(Platform::GameObject& button) {
+    auto& badge = button.CreateChild("NotificationBadge");
+    Place(badge, {35, 35}, {40, 40});
+    badge.AddComponent<TBadge>();
+    Wendax::UI::AddNotificationBadgeViews(badge, {40, 40});
+}
 
 /// A window's or card's picture in its colour.
 Platform::Image& Back(Platform::GameObject& object, const char* sprite, Platform::Color colour) {
@@ -202,6 +213,10 @@ void ProfileScreenContent::BuildScreen(Platform::GameObject& root) {
     nameField._editButton = &ContentParts::Button(parts["Window/Name/EditButton"], "");
     parts["Window/Name/EditButton"].GetComponent<Platform::Image>()->SetSprite(SpriteNamed("edit_button"));
     parts["Window/Name/EditButton"].GetComponent<Platform::Image>()->SetColor(Platform::Color::white);
+    // Badges in the top right corners: the name until it is first changed, the avatar settings
+    // until an avatar is confirmed.
+    CornerBadge<ProfileNameNotificationBadge>(parts["Window/Name/EditButton"]);
+    CornerBadge<ProfileAvatarNotificationBadge>(parts["Window/SettingsButton"]);
     screen._nameField = &nameField;
 
     const auto stat = [&](const char* path, float x) -> Platform::Text& {

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/NotificationBadgeKinds.h"
 #include "ui/kit/WenButton.h"
 
 namespace Game {
@@ -130,6 +131,14 @@ void Install(Platform::GameObject& levelCanvasRoot) {
                              "UiRoomPinTemplate/Container/CompletedIcon", "UiRoomPinTemplate/Container/NoDecorMarker",
                              "UiOfficePinTemplate/Container/Icon"})
         if (auto* part = object->Find(path); part && !part->GetComponent<Platform::Image>()) part->AddComponent<Platform::Image>();
+    // The office pin's badge holder: the Free and New views of whichever badge its character names.
+    if (auto* badge = object->Find(std::string(PinManager::UiOfficePinTemplateName) + "/Container/Notification")) {
+        auto* rect = badge->GetComponent<Platform::RectTransform>();
+        if (!rect) rect = &badge->AddComponent<Platform::RectTransform>();
+        rect->SetAnchoredPosition({40, 40});
+        rect->SetSizeDelta({40, 40});
+        Wendax::UI::AddNotificationBadgeViews(*badge, {40, 40});
+    }
     if (auto* price = object->Find(std::string(PinManager::UiPinTemplateName) + "/Price")) {
         price->AddComponent<Platform::Text>();
         price->AddComponent<Platform::Outline>();
