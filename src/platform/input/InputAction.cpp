@@ -601,7 +601,7 @@ struct NamedKey {
     KeyCode key;
 };
 
-constexpr std::array<NamedKey, 29> NamedKeys{{
+constexpr std::array<NamedKey, 28> NamedKeys{{
     {"None", KeyCode::None},
     {"Backspace", KeyCode::Backspace},
     {"Tab", KeyCode::Tab},
