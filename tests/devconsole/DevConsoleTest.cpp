@@ -244,6 +244,9 @@ TEST_F(DevConsoleTest, ABrokenViewTemplateStopsInitNamingIt) {
         "Components": [{"Type": "InternalResources", "_consoleView": "InternalResources/ConsoleView"}],
         "Children": [{"Name": "ConsoleView", "Components": [{"Type": "RectTransform"},
             {"Type": "ConsoleView", "_eventSystem": "InternalResources/ConsoleView"}]}]})");
+    struct Restore {
+        ~Restore() { Platform::Resources::Unregister("Vornis.DevConsole/InternalResources"); }
+    } restore;
     RecordingConsole console;
     try {
         Init(console);
