@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
+#include "app/ioc/ServiceProviderExtensions.h"
 #include "app/storage/DeviceFault.h"
 #include "app/storage/SaveWorker.h"
 #include "backend/CloudSaveService.h"
@@ -31,6 +32,7 @@
 #include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/profile/ProfileHandler.h"
 #include "contests/profile/ProfileScreen.h"
+#include "devconsole/pages/AppDevConsole.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "backend/CloudSaveGameLinks.h"
@@ -508,6 +510,7 @@ TEST_F(CompositionTest, StartsEveryServiceInOrderThenHandsOverToTheGame) {
     ASSERT_NE(Game::GameSaveData::Instance(), nullptr);
     EXPECT_GT(Game::GameSaveData::Instance()->GetGems(), 0);
     EXPECT_FALSE(NativeSdk::Instance().Calls("trackApplicationLoaded").empty());
+
 }
 
 }  // namespace
@@ -554,6 +557,32 @@ TEST_F(CompositionTest, TheShippedTemplatesLetARewardCellShowEachResourcesPictur
         EXPECT_EQ(shown.GetComponent<Platform::RectTransform>()->AnchorMax(), (Platform::Vector2{1.0f, 1.0f})) << "stretched over its cell";
         Platform::GameObject::DestroyImmediate(&root);
     }
+}
+
+TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithItsMiscPage) {
+    auto text = Platform::Resources::LoadText("GameSettings");
+    ASSERT_TRUE(text);
+    auto document = Platform::JsonText::Parse(*text);
+    document["BuildConfiguration"] = 2;
+    Platform::Resources::RegisterText("GameSettings", Platform::JsonText::Write(document));
+    struct Restore {
+        ~Restore() { Platform::Resources::Unregister("GameSettings"); }
+    } restore;
+    StartAndRun();
+    const auto* run = Game::Bootstrap::HostRun();
+    ASSERT_TRUE(run->IsCompletedSuccessfully()) << Platform::FullText(run->Exception());
+    ASSERT_TRUE(Game::GameSettings::Instance()->IsDevelopmentBuild());
+    auto console = std::dynamic_pointer_cast<Wendax::AppDevConsole>(
+        Vornis::Ioc::ServiceProviderExtensions::GetService<Vornis::DevConsole::IDevConsole>(Vornis::AppHost::ServiceContainer()));
+    ASSERT_NE(console, nullptr);
+    EXPECT_TRUE(console->IsInitialized());
+    EXPECT_FALSE(console->IsOpen());
+    ASSERT_NE(console->Dashboard(), nullptr);
+    const auto& pages = console->Dashboard()->Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0]->Title(), "Misc");
+    EXPECT_EQ(pages[0]->Widgets().size(), 2u);
+    EXPECT_EQ(console->Triggers().size(), 3u) << "the hot key, the overlay button and the three-finger trigger";
 }
 
 TEST_F(CompositionTest, WithoutAStartupLoggerTheGameStillLaunches) {

@@ -1,4 +1,4 @@
-#include "devconsole/DevConsoleModule.h"
+#include "devconsole/host/DevConsoleModule.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,10 @@
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
-#include "devconsole/OverlayButtonTrigger.h"
+#include "devconsole/host/ConsoleUtils.h"
+#include "devconsole/host/MultipleTapTrigger.h"
 #include "platform/core/Console.h"
+#include "platform/input/Input.h"
 
 namespace {
 
@@ -21,7 +23,6 @@ using Vornis::AppHostQueue;
 using Vornis::DevConsole::DevConsoleConfig;
 using Vornis::DevConsole::DevConsoleModule;
 using Vornis::DevConsole::IDevConsole;
-using Vornis::DevConsole::OverlayButtonTrigger;
 namespace Extension = Vornis::DevConsole::DevConsoleModuleExtension;
 
 /// Keeps the actions a module adds, without running anything.
@@ -118,51 +119,82 @@ TEST_F(DevConsoleModuleTest, DisabledConsoleRegistersAndCapturesNothing) {
     EXPECT_FALSE(run.IsFaulted());
 
     EXPECT_FALSE(host->ServiceContainer().ContainsAbstraction(Platform::Type::Of<IDevConsole>()));
-    EXPECT_FALSE(module->RecordCache().IsCapturing());
+    EXPECT_EQ(nullptr, module->RecordCache());
+    EXPECT_EQ(nullptr, Vornis::DevConsole::EngineLog::LogRecordsCache::Current());
+    EXPECT_EQ(nullptr, Vornis::DevConsole::ConsoleUtils::ViewController()) << "no view was made";
     EXPECT_EQ(1, predicateCalls);
 }
 
-TEST_F(DevConsoleModuleTest, ConsoleGetsLinesLoggedSinceStartUpAndTheCacheIsReleased) {
+TEST_F(DevConsoleModuleTest, TheCacheCapturesFromTheCoreStepUntilTheConsoleIsUp) {
+    using Vornis::DevConsole::EngineLog::LogRecordsCache;
     Platform::Console::Log("logged before the host ran");
+    auto builder = Vornis::AppHost::CreateDefault();
+    auto module = MakeModule(true);
+    builder->AddModule(std::make_shared<LoggingModule>());
+    builder->AddModule(module);
+    // A log page's reference, taken while the console initialises, keeps the capture going.
+    std::shared_ptr<LogRecordsCache> seen;
+    RecordingConsole::initHook = [&] {
+        seen = LogRecordsCache::Current();
+        if (seen) seen->IncReference();
+    };
+    auto run = RunHost(*builder);
+    RecordingConsole::initHook = nullptr;
+    ASSERT_TRUE(run.IsCompleted() && !run.IsFaulted());
+    ASSERT_NE(nullptr, seen);
+    EXPECT_EQ(module->RecordCache(), seen);
+    EXPECT_EQ(1, seen->ReferenceCount()) << "the module gave its own back";
+    EXPECT_TRUE(seen->IsCapturing());
+    std::vector<std::string> messages;
+    Vornis::DevConsole::EngineLog::LogRecord record;
+    while (seen->TryDequeue(record)) messages.push_back(record.Message);
+    EXPECT_NE(messages.end(), std::find(messages.begin(), messages.end(), "logged during start-up"));
+    EXPECT_EQ(messages.end(), std::find(messages.begin(), messages.end(), "logged before the host ran"));
+    seen->DecReference();
+    EXPECT_EQ(nullptr, LogRecordsCache::Current());
+}
+
+TEST_F(DevConsoleModuleTest, WithoutALogPageTheCacheStopsAndEmptiesAtTheEndOfInitialisation) {
     auto builder = Vornis::AppHost::CreateDefault();
     auto module = MakeModule(true);
     builder->AddModule(std::make_shared<LoggingModule>());
     builder->AddModule(module);
     auto run = RunHost(*builder);
     ASSERT_TRUE(run.IsCompleted() && !run.IsFaulted());
-
-    auto console = ResolveConsole();
-    ASSERT_NE(nullptr, console);
-    const auto& seen = console->recordsAtInit;
-    EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), "logged during start-up"));
-    EXPECT_EQ(seen.end(), std::find(seen.begin(), seen.end(), "logged before the host ran"));
-
-    EXPECT_FALSE(module->RecordCache().IsCapturing());
-    EXPECT_TRUE(module->RecordCache().Entries().empty());
-
-    Platform::Console::Log("logged after start-up");
-    auto records = console->Records();
-    ASSERT_FALSE(records.empty());
-    EXPECT_EQ("logged after start-up", records.back().Message) << "the console keeps its own log from then on";
+    ASSERT_NE(nullptr, module->RecordCache());
+    EXPECT_FALSE(module->RecordCache()->IsCapturing());
+    EXPECT_EQ(0u, module->RecordCache()->Count());
+    EXPECT_EQ(nullptr, Vornis::DevConsole::EngineLog::LogRecordsCache::Current());
 }
 
-TEST_F(DevConsoleModuleTest, CacheIsReleasedWhenTheConsoleFailsToInitialise) {
+TEST_F(DevConsoleModuleTest, ModuleGivesBackItsOwnReferenceAlsoWhenTheConsoleFailsToInitialise) {
+    using Vornis::DevConsole::EngineLog::LogRecordsCache;
+    // Another cache is current first: the module's cache must not be the one released for it.
+    auto other = std::make_shared<LogRecordsCache>();
+    ASSERT_TRUE(other->TrySetAsCurrent());
+    other->IncReference();
     RecordingConsole::failInit = true;
     auto builder = Vornis::AppHost::CreateDefault();
     auto module = MakeModule(true);
     builder->AddModule(module);
     auto run = RunHost(*builder);
     ASSERT_TRUE(run.IsCompleted());
-    EXPECT_TRUE(run.IsFaulted());
-    EXPECT_FALSE(module->RecordCache().IsCapturing());
+    EXPECT_TRUE(run.IsFaulted()) << "the initialisation's error propagates";
+    ASSERT_NE(nullptr, module->RecordCache());
+    EXPECT_EQ(0, module->RecordCache()->ReferenceCount());
+    EXPECT_FALSE(module->RecordCache()->IsCapturing());
+    EXPECT_EQ(1, other->ReferenceCount());
+    EXPECT_TRUE(other->IsCapturing());
+    EXPECT_EQ(other, LogRecordsCache::Current());
+    other->DecReference();
 }
 
-TEST_F(DevConsoleModuleTest, ShorthandAppliesTheConfigurationAndTheConsolePollsItsTriggers) {
-    auto button = std::make_shared<OverlayButtonTrigger>();
+TEST_F(DevConsoleModuleTest, ShorthandAppliesTheConfigurationAndBindsItsTriggers) {
+    auto tap = std::make_shared<Vornis::DevConsole::ThreeFingersTapTrigger>();
     int predicateAsked = 0;
     auto builder = Vornis::AppHost::CreateDefault();
     Extension::AddDevConsole<RecordingConsole>(
-        *builder, [button](DevConsoleConfig& config) { config.consoleTriggers.push_back(button); },
+        *builder, [tap](DevConsoleConfig& config) { config.consoleTriggers.push_back(tap); },
         [&predicateAsked] { return ++predicateAsked > 0; });
     auto run = RunHost(*builder);
     ASSERT_TRUE(run.IsCompleted() && !run.IsFaulted());
@@ -170,10 +202,13 @@ TEST_F(DevConsoleModuleTest, ShorthandAppliesTheConfigurationAndTheConsolePollsI
     auto console = ResolveConsole();
     ASSERT_NE(nullptr, console);
     EXPECT_EQ(1, predicateAsked);
+    ASSERT_EQ(1u, console->Triggers().size()) << "a listed trigger keeps the defaults out";
+    ASSERT_NE(nullptr, tap->Action());
+    EXPECT_TRUE(tap->Action()->Enabled());
     EXPECT_FALSE(console->IsOpen());
-    button->Press();
+    Platform::Input::SetTouches({{0, {10, 10}}, {1, {20, 20}}, {2, {30, 30}}});
     RunFrames(1);
-    EXPECT_TRUE(console->IsOpen()) << "the host object polls the triggers every frame";
+    EXPECT_TRUE(console->IsOpen()) << "the three-finger tap toggles it";
 }
 
 TEST_F(DevConsoleModuleTest, ShorthandWithoutPredicateIsEnabled) {

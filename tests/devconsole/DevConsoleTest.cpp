@@ -1,291 +1,262 @@
-#include "devconsole/DevConsole.h"
+#include "devconsole/host/DevConsole.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "DevConsoleTestSupport.h"
-#include "devconsole/CompleteStageTrigger.h"
-#include "devconsole/ConsoleButton.h"
-#include "devconsole/ConsoleIntField.h"
-#include "devconsole/ConsoleText.h"
-#include "devconsole/HotKeyTrigger.h"
-#include "devconsole/OverlayButtonTrigger.h"
-#include "devconsole/ConsoleRecordCache.h"
-#include "platform/core/Console.h"
+#include "devconsole/host/ConsolePage.h"
+#include "devconsole/host/ConsoleUtils.h"
+#include "devconsole/host/HotKeyTrigger.h"
+#include "devconsole/host/IConsoleHandlers.h"
+#include "devconsole/host/MultipleTapTrigger.h"
+#include "devconsole/host/OverlayButtonTrigger.h"
+#include "platform/assets/AssetErrors.h"
 #include "platform/core/Errors.h"
-#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Resources.h"
 
 namespace {
 
 using ConsoleTests::RecordingConsole;
-using ConsoleTests::TraceWindow;
-using Platform::Input;
-using Platform::KeyCode;
-using Platform::TouchPhase;
-using namespace Vornis::DevConsole;
+using Vornis::DevConsole::ConsolePageExtensions::AddPage;
+using Vornis::DevConsole::DevConsoleConfig;
+using Vornis::DevConsole::IConsoleClosedHandler;
+using Vornis::DevConsole::IConsoleContainerWidget;
+using Vornis::DevConsole::IConsoleOpeningHandler;
+using Vornis::DevConsole::IConsolePage;
+using Vornis::DevConsole::IConsoleWidget;
+using Vornis::DevConsole::IDevConsoleDesigner;
 
-using DevConsoleTest = ConsoleTests::ConsoleTest;
-using ConsoleWidgetTest = ConsoleTests::ConsoleTest;
-using Trace = std::vector<std::string>;
-
-TEST_F(DevConsoleTest, PagesAreFoundByNameInCreationOrder) {
-    RecordingConsole console;
-    auto& misc = console.Page("Misc");
-    console.Page("Saves");
-    EXPECT_EQ(&misc, &console.Page("Misc"));
-    EXPECT_EQ(&misc, console.FindPage("Misc"));
-    EXPECT_EQ(nullptr, console.FindPage("Log"));
-    ASSERT_EQ(2u, console.Pages().size());
-    EXPECT_EQ("Saves", console.Pages()[1]->Name());
-    EXPECT_THROW(misc.AddWindow(nullptr), Platform::ArgumentNullException);
-}
-
-TEST_F(DevConsoleTest, OpenAndCloseTellTheConsoleAndEveryWindowOnce) {
-    Trace trace;
-    RecordingConsole console;
-    console.Page("A").AddWindow(std::make_shared<TraceWindow>("a", &trace));
-    console.Page("B").AddWindow(std::make_shared<TraceWindow>("b", &trace));
-
-    console.Open();
-    console.Open();
-    EXPECT_TRUE(console.IsOpen());
-    EXPECT_EQ((Trace{"a.opening", "b.opening"}), trace);
-    EXPECT_EQ((Trace{"console.opening"}), console.trace);
-
-    console.Close();
-    console.Close();
-    EXPECT_FALSE(console.IsOpen());
-    EXPECT_EQ((Trace{"a.opening", "b.opening", "a.closed", "b.closed"}), trace);
-    EXPECT_EQ((Trace{"console.opening", "console.closed"}), console.trace);
-}
-
-TEST_F(DevConsoleTest, WindowJoiningAnOpenConsoleIsToldAtOnce) {
-    Trace trace;
-    RecordingConsole console;
-    console.Page("A").AddWindow(std::make_shared<TraceWindow>("closed", &trace));
-    EXPECT_TRUE(trace.empty());
-    console.Open();
-    console.Page("A").AddWindow(std::make_shared<TraceWindow>("late", &trace));
-    EXPECT_EQ((Trace{"closed.opening", "late.opening"}), trace);
-}
-
-TEST_F(DevConsoleTest, SecondInitialisationFails) {
-    RecordingConsole console;
-    console.Init({});
-    EXPECT_TRUE(console.IsInitialized());
-    try {
-        console.Init({});
-        FAIL() << "expected an error";
-    } catch (const Platform::InvalidOperationException& error) {
-        EXPECT_STREQ("The console is already initialized.", error.what());
+/// A plain container (or page) on its own object that records the broadcasts it gets.
+template <class Base>
+class Traced : public Base, public IConsoleOpeningHandler, public IConsoleClosedHandler {
+public:
+    Traced(std::string name, std::vector<std::string>& trace)
+        : _name(std::move(name)), _trace(trace), _rect(&Platform::GameObject::Create(_name).AddComponent<Platform::RectTransform>()) {}
+    void OnConsoleOpening() override { _trace.push_back(_name + ".opening"); }
+    void OnConsoleClosed() override { _trace.push_back(_name + ".closed"); }
+    const std::vector<IConsoleWidget*>& Widgets() const override { return _widgets; }
+    void AddWidget(IConsoleWidget* widget) override {
+        _widgets.push_back(widget);
+        widget->RectTransform().GetGameObject().SetParent(&_rect->GetGameObject(), false);
     }
-}
+    Platform::RectTransform& RectTransform() const override { return *_rect; }
+    bool Visible() const override { return true; }
+    void SetVisible(bool) override {}
+    bool Interactable() const override { return true; }
+    void SetInteractable(bool) override {}
 
-TEST_F(ConsoleWidgetTest, InputReachesOnlyUsableWidgets) {
-    struct Case {
-        const char* name;
-        bool windowInteractable, rowVisible, widgetInteractable, usable;
-    };
-    const Case cases[] = {
-        {"all on", true, true, true, true},
-        {"window not interactable", false, true, true, false},
-        {"row hidden", true, false, true, false},
-        {"widget not interactable", true, true, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CustomConsoleWindow window;
-        auto& row = window.AddHorizontalLayout();
-        int clicks = 0, changes = 0, entered = 0;
-        auto& button = row.AddButton("Go", [&] { ++clicks; });
-        auto& toggle = row.AddToggleProperty("Flag", [&](ConsoleToggleProperty&) { ++changes; });
-        auto& field = row.AddIntField(5);
-        field.SetOnValueEntered([&](std::int32_t) { ++entered; });
-        window.SetInteractable(c.windowInteractable);
-        row.SetVisible(c.rowVisible);
-        for (ConsoleWidget* widget : std::initializer_list<ConsoleWidget*>{&button, &toggle, &field})
-            widget->SetInteractable(c.widgetInteractable);
-
-        EXPECT_EQ(c.usable, button.Click());
-        EXPECT_EQ(c.usable, toggle.Click());
-        EXPECT_EQ(c.usable, field.Enter(7));
-        const int expected = c.usable ? 1 : 0;
-        EXPECT_EQ(expected, clicks);
-        EXPECT_EQ(expected, changes);
-        EXPECT_EQ(expected, entered);
-        EXPECT_EQ(c.usable, toggle.Value());
-        EXPECT_EQ(c.usable ? 7 : 5, field.Value());
-    }
-}
-
-TEST_F(ConsoleWidgetTest, ToggleValueSetFromCodeReportsOnlyChanges) {
-    CustomConsoleWindow window;
-    std::vector<bool> seen;
-    auto& toggle = window.AddToggleProperty("Flag", [&](ConsoleToggleProperty& t) { seen.push_back(t.Value()); });
-    toggle.SetInteractable(false);
-    toggle.SetValue(true);
-    toggle.SetValue(true);
-    toggle.SetValue(false);
-    EXPECT_EQ((std::vector<bool>{true, false}), seen);
-}
-
-TEST_F(ConsoleWidgetTest, ColumnsPlaceChildrenByFillMode) {
-    struct Case {
-        const char* name;
-        ColumnsFillMode mode;
-        std::vector<std::pair<int, int>> cells;
-    };
-    const Case cases[] = {
-        {"by rows", ColumnsFillMode::ByRows, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}},
-        {"by columns", ColumnsFillMode::ByColumns, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ConsoleLayout columns(ConsoleLayoutKind::Columns, 2, c.mode);
-        for (std::size_t i = 0; i < c.cells.size(); ++i) columns.AddText("item");
-        for (std::size_t i = 0; i < c.cells.size(); ++i) EXPECT_EQ(c.cells[i], columns.CellOf(i)) << "child " << i;
-        EXPECT_THROW(columns.CellOf(c.cells.size()), Platform::ArgumentOutOfRangeException);
-    }
-    EXPECT_THROW(ConsoleLayout(ConsoleLayoutKind::Columns, 0), Platform::ArgumentOutOfRangeException);
-}
-
-TEST_F(ConsoleWidgetTest, FindSearchesNestedLayoutsByTypeAndText) {
-    CustomConsoleWindow window;
-    window.AddText("Go");
-    auto& inner = window.AddVerticalLayout().AddHorizontalLayout();
-    auto& button = inner.AddButton("Go", {});
-    EXPECT_EQ(&button, window.Find<ConsoleButton>("Go")) << "the text of the same name is not a button";
-    EXPECT_EQ(nullptr, window.Find<ConsoleButton>("Stop"));
-    EXPECT_EQ(&inner, button.Parent());
-    EXPECT_TRUE(button.Click()) << "a button without a handler still takes the press";
-}
-
-class TriggerTest : public ConsoleTests::ConsoleTest {
-protected:
-    /// Holds the keys, then one frame passes.
-    void PressTogether(std::initializer_list<KeyCode> keys) {
-        for (auto key : keys) Input::PressKey(key);
-        RunFrames(1);
-    }
-    static void Touches(int count, TouchPhase phase = TouchPhase::Began) {
-        std::vector<Platform::Touch> touches;
-        for (int i = 0; i < count; ++i) touches.push_back({i, {10.0f * static_cast<float>(i), 0}, phase});
-        Input::SetTouches(touches);
-    }
+private:
+    std::string _name;
+    std::vector<std::string>& _trace;
+    Platform::RectTransform* _rect;
+    std::vector<IConsoleWidget*> _widgets;
 };
 
-TEST_F(TriggerTest, HotKeyNeedsExactlyItsModifiers) {
-    struct Case {
-        const char* name;
-        std::initializer_list<KeyCode> keys;
-        KeyModifiers modifiers;
-        bool fires;
+using TraceWidget = Traced<IConsoleContainerWidget>;
+
+class TracePage final : public Traced<IConsolePage> {
+public:
+    using Traced::Traced;
+    const std::string& Title() const override { return _title; }
+
+private:
+    std::string _title = "Trace";
+};
+
+class DevConsoleTest : public ConsoleTests::ConsoleTest {
+protected:
+    /// Initialises `console` with one trigger that does nothing, so no default trigger is bound.
+    void Init(RecordingConsole& console, std::shared_ptr<DevConsoleConfig> config = nullptr) {
+        if (!config) {
+            config = std::make_shared<DevConsoleConfig>();
+            config->consoleTriggers.push_back(std::make_shared<Vornis::DevConsole::HotKeyTrigger>(Platform::KeyCode::F12,
+                                                                                                Vornis::DevConsole::KeyModifiers::Alt));
+        }
+        console.Init(*config);
+    }
+    std::vector<std::unique_ptr<TraceWidget>> widgets;
+    std::vector<std::unique_ptr<TracePage>> pages;
+    std::vector<std::string> trace;
+};
+
+TEST_F(DevConsoleTest, InitBuildsAClosedViewWithItsOverlayAndOpenOrCloseBeforeItFails) {
+    RecordingConsole console;
+    EXPECT_THROW(console.Open(), Platform::InvalidOperationException);
+    try {
+        console.Close();
+        ADD_FAILURE() << "closed before init";
+    } catch (const Platform::InvalidOperationException& error) {
+        EXPECT_EQ("Dev console is not inited yet.", error.Message());
+    }
+    EXPECT_FALSE(console.IsOpen());
+    Init(console);
+    ASSERT_NE(nullptr, console.View());
+    EXPECT_EQ("DevConsole", console.View()->GetGameObject().Name());
+    EXPECT_EQ(console.View(), Vornis::DevConsole::ConsoleUtils::ViewController());
+    EXPECT_EQ(10, console.View()->Canvas().SortingOrder());
+    EXPECT_TRUE(console.IsInitialized());
+    EXPECT_FALSE(console.IsOpen());
+    EXPECT_TRUE(console.IsOverlayVisible());
+    EXPECT_FALSE(console.Dashboard()->GetGameObject().ActiveSelf());
+    EXPECT_THROW(console.Init({}), Platform::InvalidOperationException);
+}
+
+TEST_F(DevConsoleTest, AnEmptyTriggerListGetsTheThreeDefaultsAndAnyTriggerNone) {
+    RecordingConsole defaults;
+    defaults.Init({});
+    const auto& triggers = defaults.Triggers();
+    ASSERT_EQ(3u, triggers.size());
+    auto* hotKey = dynamic_cast<Vornis::DevConsole::HotKeyTrigger*>(triggers[0].get());
+    ASSERT_NE(nullptr, hotKey);
+    EXPECT_EQ(Platform::KeyCode::D, hotKey->KeyCode());
+    EXPECT_EQ(Vornis::DevConsole::KeyModifiers::Ctrl, hotKey->Modifiers());
+    EXPECT_NE(nullptr, dynamic_cast<Vornis::DevConsole::ThreeFingersTapTrigger*>(triggers[1].get()));
+    auto* button = dynamic_cast<Vornis::DevConsole::OverlayButtonTrigger*>(triggers[2].get());
+    ASSERT_NE(nullptr, button);
+    EXPECT_NE(nullptr, button->View()) << "bound: its view is on the overlay";
+
+    RecordingConsole listed;
+    Init(listed);
+    EXPECT_EQ(1u, listed.Triggers().size());
+}
+
+TEST_F(DevConsoleTest, InitialiseActionsRunInPassesAndACycleStopsAfter512) {
+    RecordingConsole console;
+    std::vector<std::string> order;
+    console.onInitialize = [&](IDevConsoleDesigner& designer) {
+        designer.AddInitializeAction([&](IDevConsoleDesigner& d) {
+            order.push_back("a");
+            d.AddInitializeAction([&](IDevConsoleDesigner&) { order.push_back("c"); });
+        });
+        designer.AddInitializeAction([&](IDevConsoleDesigner&) { order.push_back("b"); });
+        designer.AddInitializeAction({});
     };
-    const Case cases[] = {
-        {"ctrl+D", {KeyCode::LeftControl, KeyCode::D}, KeyModifiers::Ctrl, true},
-        {"right ctrl+D", {KeyCode::RightControl, KeyCode::D}, KeyModifiers::Ctrl, true},
-        {"D without ctrl", {KeyCode::D}, KeyModifiers::Ctrl, false},
-        {"ctrl+shift+D for ctrl+D", {KeyCode::LeftControl, KeyCode::LeftShift, KeyCode::D}, KeyModifiers::Ctrl, false},
-        {"ctrl+shift+D", {KeyCode::LeftShift, KeyCode::RightControl, KeyCode::D}, KeyModifiers::Ctrl | KeyModifiers::Shift, true},
-        {"alt+D for ctrl+D", {KeyCode::LeftAlt, KeyCode::D}, KeyModifiers::Ctrl, false},
-        {"ctrl+E", {KeyCode::LeftControl, KeyCode::E}, KeyModifiers::Ctrl, false},
-        {"plain D", {KeyCode::D}, KeyModifiers::None, true},
-        {"ctrl held, D for plain D", {KeyCode::LeftControl, KeyCode::D}, KeyModifiers::None, false},
+    Init(console);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), order) << "an action queued in a pass runs in the next";
+
+    RecordingConsole cyclic;
+    int runs = 0;
+    std::function<void(IDevConsoleDesigner&)> requeue = [&](IDevConsoleDesigner& d) {
+        ++runs;
+        d.AddInitializeAction(requeue);
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Input::Reset();
-        HotKeyTrigger trigger(KeyCode::D, c.modifiers);
-        PressTogether(c.keys);
-        EXPECT_EQ(c.fires, trigger.Poll());
-        RunFrames(1);
-        EXPECT_FALSE(trigger.Poll()) << "a held key fires once";
+    cyclic.onInitialize = [&](IDevConsoleDesigner& designer) { designer.AddInitializeAction(requeue); };
+    try {
+        Init(cyclic);
+        ADD_FAILURE() << "no cycle reported";
+    } catch (const Platform::InvalidOperationException& error) {
+        EXPECT_EQ(0u, error.Message().rfind("Invokation cycle detected. ", 0)) << error.Message();
+    }
+    EXPECT_EQ(512, runs);
+    EXPECT_FALSE(cyclic.IsInitialized());
+}
+
+TEST_F(DevConsoleTest, OpeningTwiceOpensOnceAndClosingRunsBackwardsChildrenFirst) {
+    RecordingConsole console;
+    console.onInitialize = [&](IDevConsoleDesigner& designer) {
+        auto& p1 = *pages.emplace_back(std::make_unique<TracePage>("P1", trace));
+        auto& p1a = *widgets.emplace_back(std::make_unique<TraceWidget>("P1.X", trace));
+        auto& p1b = *widgets.emplace_back(std::make_unique<TraceWidget>("P1.Y", trace));
+        p1.AddWidget(&p1a);
+        p1.AddWidget(&p1b);
+        auto& p2 = *pages.emplace_back(std::make_unique<TracePage>("P2", trace));
+        auto& w = *widgets.emplace_back(std::make_unique<TraceWidget>("W", trace));
+        auto& a = *widgets.emplace_back(std::make_unique<TraceWidget>("A", trace));
+        auto& b = *widgets.emplace_back(std::make_unique<TraceWidget>("B", trace));
+        w.AddWidget(&a);
+        w.AddWidget(&b);
+        p2.AddWidget(&w);
+        designer.AddPage(p1);
+        designer.AddPage(p2);
+    };
+    Init(console);
+    console.Open();
+    console.Open();
+    EXPECT_TRUE(console.IsOpen());
+    EXPECT_EQ((std::vector<std::string>{"P1.opening", "P1.X.opening", "P1.Y.opening", "P2.opening", "W.opening",
+                                        "A.opening", "B.opening"}),
+              trace);
+    EXPECT_EQ((std::vector<std::string>{"console.opening"}), console.trace);
+
+    trace.clear();
+    console.Close();
+    console.Close();
+    EXPECT_FALSE(console.IsOpen());
+    EXPECT_EQ((std::vector<std::string>{"A.closed", "B.closed", "W.closed", "P2.closed", "P1.Y.closed", "P1.X.closed",
+                                        "P1.closed"}),
+              trace);
+    EXPECT_EQ((std::vector<std::string>{"console.opening", "console.closed"}), console.trace);
+}
+
+TEST_F(DevConsoleTest, PageButtonsShowOnlyWithSeveralPages) {
+    for (int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        RecordingConsole console;
+        console.onInitialize = [count](IDevConsoleDesigner& designer) {
+            for (int i = 0; i < count; ++i) AddPage(designer, "Page " + std::to_string(i), i == 0);
+        };
+        Init(console);
+        console.Open();
+        auto& dashboard = *console.Dashboard();
+        EXPECT_EQ(count > 1, dashboard._pageLeftButton.Get()->GetGameObject().ActiveSelf());
+        EXPECT_EQ(count > 1, dashboard._pageRightButton.Get()->GetGameObject().ActiveSelf());
+        console.Close();
     }
 }
 
-TEST_F(TriggerTest, ThreeFingerTapFiresOnceWhenTheThirdFingerLands) {
-    CompleteStageTrigger trigger;
-    Touches(2);
-    EXPECT_FALSE(trigger.Poll());
-    Touches(3);
-    EXPECT_TRUE(trigger.Poll());
-    Touches(3, TouchPhase::Stationary);
-    EXPECT_FALSE(trigger.Poll()) << "fingers held still do not fire again";
-    Touches(2, TouchPhase::Stationary);
-    EXPECT_FALSE(trigger.Poll());
-    Touches(3);
-    EXPECT_TRUE(trigger.Poll()) << "a new tap after lifting";
-}
-
-TEST_F(TriggerTest, LiftedFingersDoNotCountTowardsTheTap) {
-    CompleteStageTrigger trigger;
-    Input::SetTouches({{0, {}, TouchPhase::Began}, {1, {}, TouchPhase::Moved}, {2, {}, TouchPhase::Ended}});
-    EXPECT_FALSE(trigger.Poll());
-    Input::SetTouches({{0, {}, TouchPhase::Began}, {1, {}, TouchPhase::Canceled}, {2, {}, TouchPhase::Began}});
-    EXPECT_FALSE(trigger.Poll());
-}
-
-TEST_F(TriggerTest, OverlayButtonReportsEachPressOnce) {
-    OverlayButtonTrigger button;
-    auto& same = button.SetDefaultPosition({-100, 300}, {1, 0});
-    EXPECT_EQ(&button, &same);
-    EXPECT_EQ(Platform::Vector2(-100, 300), button.Position());
-    EXPECT_EQ(Platform::Vector2(1, 0), button.Anchor());
-    button.MoveTo({-50, 200});
-    EXPECT_EQ(Platform::Vector2(-100, 300), button.DefaultPosition());
-
-    EXPECT_FALSE(button.Poll());
-    button.Press();
-    EXPECT_TRUE(button.Poll());
-    EXPECT_FALSE(button.Poll());
-}
-
-TEST_F(TriggerTest, ConsoleOpensWhenAnyTriggerFires) {
-    auto hotKey = std::make_shared<HotKeyTrigger>(KeyCode::D, KeyModifiers::Ctrl);
-    auto tap = std::make_shared<CompleteStageTrigger>();
+TEST_F(DevConsoleTest, APageChosenBeforeTheFirstOpeningShowsThenWithoutAGlide) {
     RecordingConsole console;
-    DevConsoleConfig config;
-    config.consoleTriggers = {hotKey, tap};
-    console.Init(config);
+    console.onInitialize = [](IDevConsoleDesigner& designer) {
+        for (const char* title : {"General", "Misc", ""}) AddPage(designer, title, true);
+    };
+    Init(console);
+    console.MoveToPage(2);
+    auto& dashboard = *console.Dashboard();
+    auto& scroll = *dashboard._scroll.Get();
+    EXPECT_EQ(2, dashboard.SelectedPageIndex());
+    EXPECT_FLOAT_EQ(0, scroll.ContentPosition().x);
+    console.Open();
+    ASSERT_GT(scroll.CellSizeWithSpacing().x, 0);
+    EXPECT_FLOAT_EQ(-2 * scroll.CellSizeWithSpacing().x, scroll.ContentPosition().x);
+    EXPECT_FALSE(scroll.IsGliding());
+    EXPECT_EQ(3, scroll.GridDimensions().x);
 
-    console.Update();
-    EXPECT_FALSE(console.IsOpen());
-    PressTogether({KeyCode::LeftControl, KeyCode::D});
-    console.Update();
-    EXPECT_TRUE(console.IsOpen());
-
-    console.Close();
+    // Open, the move glides; the selected page follows the scroller.
     RunFrames(1);
-    Touches(3);
-    console.Update();
-    EXPECT_TRUE(console.IsOpen());
+    EXPECT_EQ(2, dashboard.SelectedPageIndex());
+    console.MoveToPage(*dashboard.Pages()[0]);
+    EXPECT_TRUE(scroll.IsGliding());
+    Advance(1000);
+    EXPECT_FLOAT_EQ(0, scroll.ContentPosition().x);
+    EXPECT_EQ(0, dashboard.SelectedPageIndex());
+
+    // A close button closes the console through the view.
+    EXPECT_TRUE(dashboard._closeButton.Get()->Press());
+    EXPECT_FALSE(console.IsOpen());
 }
 
-}  // namespace
-
-namespace {
-
-std::vector<std::string> Messages(const Vornis::DevConsole::ConsoleRecordCache& cache) {
-    std::vector<std::string> messages;
-    for (const auto& entry : cache.Entries()) messages.push_back(entry.Message);
-    return messages;
-}
-
-TEST(ConsoleRecordCache, KeepsTheNewestLinesUpToItsCapacity) {
-    Vornis::DevConsole::ConsoleRecordCache cache(3);
-    Platform::Console::Log("before start");
-    cache.Start({{Platform::LogType::Log, "e1", false}, {Platform::LogType::Log, "e2", false},
-                 {Platform::LogType::Log, "e3", false}, {Platform::LogType::Log, "e4", false}});
-    EXPECT_EQ((Trace{"e2", "e3", "e4"}), Messages(cache)) << "earlier lines are trimmed too";
-    Platform::Console::LogWarning("w1");
-    Platform::Console::Log("l2");
-    EXPECT_EQ((Trace{"e4", "w1", "l2"}), Messages(cache));
-    EXPECT_EQ(Platform::LogType::Warning, cache.Entries()[1].Type);
-
-    cache.Release();
-    Platform::Console::Log("after release");
-    EXPECT_FALSE(cache.IsCapturing());
-    EXPECT_TRUE(cache.Entries().empty());
-    EXPECT_THROW(Vornis::DevConsole::ConsoleRecordCache(0), Platform::ArgumentOutOfRangeException);
+TEST_F(DevConsoleTest, ABrokenViewTemplateStopsInitNamingIt) {
+    // The settings whose view lacks its dashboard.
+    Platform::Resources::RegisterText("Vornis.DevConsole/InternalResources", R"({"Name": "InternalResources",
+        "Components": [{"Type": "InternalResources", "_consoleView": "InternalResources/ConsoleView"}],
+        "Children": [{"Name": "ConsoleView", "Components": [{"Type": "RectTransform"},
+            {"Type": "ConsoleView", "_eventSystem": "InternalResources/ConsoleView"}]}]})");
+    struct Restore {
+        ~Restore() { Platform::Resources::Unregister("Vornis.DevConsole/InternalResources"); }
+    } restore;
+    RecordingConsole console;
+    try {
+        Init(console);
+        ADD_FAILURE() << "initialised";
+    } catch (const Platform::Assets::AssetFormatException& error) {
+        EXPECT_NE(std::string::npos, error.Message().find("InternalResources/ConsoleView")) << error.Message();
+        EXPECT_NE(std::string::npos, error.Message().find("ConsoleView._canvas")) << error.Message();
+    }
+    EXPECT_FALSE(console.IsInitialized());
+    EXPECT_EQ(nullptr, console.View());
 }
 
 }  // namespace

@@ -4,12 +4,19 @@
 #include "app/AppHostExtensions.h"
 #include "app/CommonAppHostBuilder.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
+#include "devconsole/ui/DevConsoleSceneTypes.h"
 #include "platform/culture/CultureCatalog.h"
+#include "platform/input/InputDevices.h"
+#include "platform/ui/UiSceneTypes.h"
 
 namespace ConsoleTests {
 
 void ConsoleTest::SetUp() {
     RecordingConsole::failInit = false;
+    RecordingConsole::initHook = nullptr;
+    Platform::UiSceneTypes::Register();
+    Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
+    Platform::InputDevices::Reset();
     // A culture with its own date order, so formatting goes through the current culture.
     Platform::CultureCatalog::SetDefaultCulture(&Platform::CultureCatalog::GetCulture("de-DE"));
 }
@@ -37,9 +44,11 @@ Platform::Task<void> ConsoleTest::RunHost(Vornis::IAppHostBuilder& builder) {
     return run;
 }
 
-void RecordingConsole::OnInitialize() {
+void RecordingConsole::OnInitialize(Vornis::DevConsole::IDevConsoleDesigner& console) {
+    DevConsole::OnInitialize(console);
     if (failInit) throw Platform::InvalidOperationException("console failed");
-    for (const auto& entry : Records()) recordsAtInit.push_back(entry.Message);
+    if (initHook) initHook();
+    if (onInitialize) onInitialize(console);
 }
 
 Platform::DateTime FakeClock::UtcNow() const { return Platform::DateTime::UtcNow() + offset; }

@@ -1,13 +1,14 @@
 #pragma once
-// Fixture and doubles for console tests: a fresh frame loop, host, input and culture per test,
-// a console that records its hooks, and a host with a chosen clock.
+// Fixture and doubles for console tests: a fresh frame loop, host, input and culture per test with
+// the console's component kinds registered, a console that records its hooks, and a host with a
+// chosen clock.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/IAppHost.h"
-#include "devconsole/CustomConsoleWindow.h"
-#include "devconsole/DevConsole.h"
+#include "devconsole/host/DevConsole.h"
 #include "services/time/IDateTimeService.h"
 #include "support/FrameLoopFixture.h"
 
@@ -27,28 +28,18 @@ protected:
     std::shared_ptr<Vornis::IAppHost> host;
 };
 
-/// Appends "<name>.opening" / "<name>.closed" to a shared trace.
-class TraceWindow : public Vornis::DevConsole::CustomConsoleWindow {
-public:
-    TraceWindow(std::string name, std::vector<std::string>* trace) : _name(std::move(name)), _trace(trace) {}
-    void OnConsoleOpening() override { _trace->push_back(_name + ".opening"); }
-    void OnConsoleClosed() override { _trace->push_back(_name + ".closed"); }
-
-private:
-    std::string _name;
-    std::vector<std::string>* _trace;
-};
-
-/// A console that keeps what it saw at initialisation and records its hooks.
+/// A console that records its hooks; OnInitialize runs `onInitialize` when set.
 class RecordingConsole : public Vornis::DevConsole::DevConsole {
 public:
     std::vector<std::string> trace;
-    std::vector<std::string> recordsAtInit;
+    std::function<void(Vornis::DevConsole::IDevConsoleDesigner&)> onInitialize;
     /// Set before the host runs to make OnInitialize throw.
     static inline bool failInit = false;
+    /// Run by every recording console's OnInitialize, when set.
+    static inline std::function<void()> initHook;
 
 protected:
-    void OnInitialize() override;
+    void OnInitialize(Vornis::DevConsole::IDevConsoleDesigner& console) override;
     void OnConsoleOpening() override { trace.push_back("console.opening"); }
     void OnConsoleClosed() override { trace.push_back("console.closed"); }
 };

@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "devconsole/host/ConsoleDashboardScroll.h"
+#include "devconsole/host/ConsolePage.h"
+#include "devconsole/host/ConsoleView.h"
+#include "devconsole/host/OverlayButtonTrigger.h"
+#include "devconsole/host/UiMovableObject.h"
 #include "devconsole/host/InternalResources.h"
 #include "devconsole/ui/ColumnsLayout.h"
 #include "devconsole/ui/ConsoleButton.h"
@@ -11,10 +16,15 @@
 #include "devconsole/ui/ConsoleToggle.h"
 #include "devconsole/ui/ConsoleWindow.h"
 #include "devconsole/ui/InputFieldView.h"
+#include "devconsole/ui/ScrollComponents.h"
 #include "devconsole/ui/TextArea.h"
 #include "devconsole/ui/ToolbarToggleButton.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 namespace Vornis::DevConsole::UI::DevConsoleSceneTypes {
 
@@ -137,12 +147,98 @@ void RegisterWidgets() {
     });
 }
 
+/// The scroll view's settings (the scroll views that move on drag are the console's own).
+template <class T>
+void DraggableScrollMembers(ReadOnlyMembers<T>& m) {
+    using Rect = Platform::RectTransform;
+    m.template Property<Platform::ObjectRef<Rect>>(
+         "Content", [](const T& scroll) { return Platform::ObjectRef<Rect>(scroll.Content()); },
+         [](T& scroll, Platform::ObjectRef<Rect> rect) { scroll.SetContent(rect.Get()); })
+        .template Property<Platform::ObjectRef<Rect>>(
+            "Viewport", [](const T& scroll) { return Platform::ObjectRef<Rect>(scroll.Viewport()); },
+            [](T& scroll, Platform::ObjectRef<Rect> rect) { scroll.SetViewport(rect.Get()); })
+        .template Property<bool>("Horizontal", &T::Horizontal, &T::SetHorizontal)
+        .template Property<bool>("Vertical", &T::Vertical, &T::SetVertical)
+        .template Property<bool>("Inertia", &T::Inertia, &T::SetInertia)
+        .template Property<float>("Elasticity", &T::Elasticity, &T::SetElasticity);
+}
+
+void RegisterScrolls() {
+    Platform::ComponentTypes::Register<Platform::DraggableScrollRect>(
+        "DraggableScrollRect", [](ReadOnlyMembers<Platform::DraggableScrollRect>& m) { DraggableScrollMembers(m); });
+    Platform::ComponentTypes::Register<NestedScrollRect>("NestedScrollRect",
+                                                         [](ReadOnlyMembers<NestedScrollRect>& m) { DraggableScrollMembers(m); });
+    Platform::ComponentTypes::Register<ConsoleDashboardScroll>("ConsoleDashboardScroll", [](ReadOnlyMembers<ConsoleDashboardScroll>& m) {
+        m.Field("_scrollRect", &ConsoleDashboardScroll::_scrollRect)
+            .Field("_grid", &ConsoleDashboardScroll::_grid)
+            .Field("_inertia", &ConsoleDashboardScroll::_inertia)
+            .Field("_speed", &ConsoleDashboardScroll::_speed);
+    });
+    Platform::ComponentTypes::Register<ConsoleDashboardScrollContent>(
+        "ConsoleDashboardScrollContent",
+        [](ReadOnlyMembers<ConsoleDashboardScrollContent>& m) { m.Field("_scroll", &ConsoleDashboardScrollContent::_scroll); });
+    Platform::ComponentTypes::Register<ScrollContentSizeFitter>(
+        "ScrollContentSizeFitter", [](ReadOnlyMembers<ScrollContentSizeFitter>& m) { m.Field("_viewport", &ScrollContentSizeFitter::_viewport); });
+    Platform::ComponentTypes::Register<DimensionsChangeHandler>("DimensionsChangeHandler", [](ReadOnlyMembers<DimensionsChangeHandler>&) {});
+    Platform::ComponentTypes::Register<RaycastTargetArea>("RaycastTargetArea", [](ReadOnlyMembers<RaycastTargetArea>& m) {
+        m.Property<bool>("RaycastTarget", &RaycastTargetArea::RaycastTarget, &RaycastTargetArea::SetRaycastTarget);
+    });
+}
+
+void RegisterHost() {
+    // The console's canvas and its own event system (registering a kind again replaces it).
+    Platform::ComponentTypes::Register<Platform::Canvas>("Canvas", [](ReadOnlyMembers<Platform::Canvas>& m) {
+        m.Property<int>("SortingOrder", &Platform::Canvas::SortingOrder, &Platform::Canvas::SetSortingOrder);
+    });
+    Platform::ComponentTypes::Register<Platform::CanvasScaler>("CanvasScaler", [](ReadOnlyMembers<Platform::CanvasScaler>& m) {
+        using Scaler = Platform::CanvasScaler;
+        m.Property<int>(
+             "UiScaleMode", [](const Scaler& scaler) { return static_cast<int>(scaler.UiScaleMode()); },
+             [](Scaler& scaler, int mode) { scaler.SetUiScaleMode(static_cast<Scaler::ScaleMode>(mode)); })
+            .Property<Platform::Vector2>("ReferenceResolution", &Scaler::ReferenceResolution, &Scaler::SetReferenceResolution)
+            .Property<float>("MatchWidthOrHeight", &Scaler::MatchWidthOrHeight, &Scaler::SetMatchWidthOrHeight);
+    });
+    Platform::ComponentTypes::Register<Platform::GraphicRaycaster>("GraphicRaycaster");
+    Platform::ComponentTypes::Register<Platform::EventSystem>("EventSystem");
+    Platform::ComponentTypes::Register<ConsoleView>("ConsoleView", [](ReadOnlyMembers<ConsoleView>& m) {
+        m.Field("_eventSystem", &ConsoleView::_eventSystem)
+            .Field("_canvas", &ConsoleView::_canvas)
+            .Field("_overlay", &ConsoleView::_overlay)
+            .Field("_dashboard", &ConsoleView::_dashboard);
+    });
+    Platform::ComponentTypes::Register<ConsoleOverlay>("ConsoleOverlay");
+    Platform::ComponentTypes::Register<ConsoleDashboard>("ConsoleDashboard", [](ReadOnlyMembers<ConsoleDashboard>& m) {
+        m.Field("_frame", &ConsoleDashboard::_frame)
+            .Field("_toolbar", &ConsoleDashboard::_toolbar)
+            .Field("_pagesRoot", &ConsoleDashboard::_pagesRoot)
+            .Field("_scroll", &ConsoleDashboard::_scroll)
+            .Field("_pageLeftButton", &ConsoleDashboard::_pageLeftButton)
+            .Field("_pageRightButton", &ConsoleDashboard::_pageRightButton)
+            .Field("_closeButton", &ConsoleDashboard::_closeButton)
+            .Field("_secondCloseButton", &ConsoleDashboard::_secondCloseButton);
+    });
+    Platform::ComponentTypes::Register<ConsolePage>("ConsolePage", [](ReadOnlyMembers<ConsolePage>& m) {
+        m.Field("_rectTransform", &ConsolePage::_rectTransform)
+            .Field("_contentRoot", &ConsolePage::_contentRoot)
+            .Field("_canvasGroup", &ConsolePage::_canvasGroup);
+    });
+    Platform::ComponentTypes::Register<UiMovableObject>("UiMovableObject", [](ReadOnlyMembers<UiMovableObject>& m) {
+        m.Field("_rectTransform", &UiMovableObject::_rectTransform);
+    });
+    Platform::ComponentTypes::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView", [](ReadOnlyMembers<OverlayButtonTriggerView>& m) {
+        m.Field("_movableObject", &OverlayButtonTriggerView::_movableObject);
+        SpriteMember(m, "_toolbarIcon", &OverlayButtonTriggerView::_toolbarIcon);
+    });
+}
+
 }  // namespace
 
 void Register() {
+    RegisterHost();
     RegisterResources();
     RegisterContainers();
     RegisterWidgets();
+    RegisterScrolls();
 }
 
 }  // namespace Vornis::DevConsole::UI::DevConsoleSceneTypes

@@ -291,6 +291,9 @@ InputAction::BindingState InputAction::Read(const InputBinding& binding, bool& w
     } else if (device == "Touchscreen") {
         if (auto finger = TouchIndexOf(control, "press")) {
             state.pressed = FingerDown(*finger);
+        } else if (auto tapped = TouchIndexOf(control, "tap")) {
+            // Goes down as the finger joins the screen: the N-th finger of a multi-finger tap.
+            state.pressed = FingerDown(*tapped);
         } else if (auto touch = TouchIndexOf(control, "position")) {
             // A lifted finger leaves the position where it was.
             const auto& touches = Input::Touches();
@@ -598,7 +601,7 @@ struct NamedKey {
     KeyCode key;
 };
 
-constexpr std::array<NamedKey, 13> NamedKeys{{
+constexpr std::array<NamedKey, 28> NamedKeys{{
     {"None", KeyCode::None},
     {"Backspace", KeyCode::Backspace},
     {"Tab", KeyCode::Tab},
@@ -606,6 +609,21 @@ constexpr std::array<NamedKey, 13> NamedKeys{{
     {"Escape", KeyCode::Escape},
     {"Space", KeyCode::Space},
     {"BackQuote", KeyCode::BackQuote},
+    {"Minus", KeyCode::Minus},
+    {"Equals", KeyCode::Equals},
+    {"Backslash", KeyCode::Backslash},
+    {"Delete", KeyCode::Delete},
+    {"KeypadPeriod", KeyCode::KeypadPeriod},
+    {"KeypadDivide", KeyCode::KeypadDivide},
+    {"KeypadMultiply", KeyCode::KeypadMultiply},
+    {"KeypadMinus", KeyCode::KeypadMinus},
+    {"KeypadPlus", KeyCode::KeypadPlus},
+    {"KeypadEnter", KeyCode::KeypadEnter},
+    {"Insert", KeyCode::Insert},
+    {"Home", KeyCode::Home},
+    {"End", KeyCode::End},
+    {"PageUp", KeyCode::PageUp},
+    {"PageDown", KeyCode::PageDown},
     {"RightShift", KeyCode::RightShift},
     {"LeftShift", KeyCode::LeftShift},
     {"RightControl", KeyCode::RightControl},
@@ -624,6 +642,8 @@ std::optional<KeyCode> ParseKeyCode(std::string_view name) {
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return Offset(KeyCode::A, name[0] - 'A');
     if (name.size() == 6 && name.starts_with("Alpha") && name[5] >= '0' && name[5] <= '9')
         return Offset(KeyCode::Alpha0, name[5] - '0');
+    if (name.size() == 7 && name.starts_with("Keypad") && name[6] >= '0' && name[6] <= '9')
+        return Offset(KeyCode::Keypad0, name[6] - '0');
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
         int number = 0;
         for (char c : name.substr(1)) {
@@ -642,6 +662,8 @@ std::string KeyCodeName(KeyCode key) {
     if (key >= KeyCode::A && key <= KeyCode::Z) return std::string(1, static_cast<char>('A' + value - static_cast<int>(KeyCode::A)));
     if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
         return "Alpha" + std::to_string(value - static_cast<int>(KeyCode::Alpha0));
+    if (key >= KeyCode::Keypad0 && key <= KeyCode::Keypad9)
+        return "Keypad" + std::to_string(value - static_cast<int>(KeyCode::Keypad0));
     if (key >= KeyCode::F1 && key <= KeyCode::F12) return "F" + std::to_string(value - static_cast<int>(KeyCode::F1) + 1);
     return {};
 }

@@ -25,7 +25,8 @@ enum class InputActionPhase : std::int32_t { Disabled = 0, Waiting = 1, Started 
 
 /// One control an action listens to. Paths: "<Keyboard>/<KeyCode name>" or the input system's
 /// key names ("<Keyboard>/z", "space", "escape", "1"), "<Mouse>/leftButton", "<Mouse>/position",
-/// "<Touchscreen>/touchN/press" and "<Touchscreen>/touchN/position" (the N-th finger in the touch
+/// "<Touchscreen>/touchN/press", "<Touchscreen>/touchN/tap" (down as that finger joins) and
+/// "<Touchscreen>/touchN/position" (the N-th finger in the touch
 /// list, N 0 to 9; primaryTouch is touch0). Any other path binds to nothing.
 struct InputBinding {
     std::string name;

@@ -41,6 +41,8 @@ public:
 
     /// No canvas above this one.
     bool IsRootCanvas() const;
+    /// Lays out every root canvas of the loaded scenes now, as the end of the frame would.
+    static void ForceUpdateCanvases();
     /// The topmost canvas of this one's chain (itself when it is a root).
     Canvas& RootCanvas();
     const Canvas& RootCanvas() const { return const_cast<Canvas*>(this)->RootCanvas(); }

@@ -73,6 +73,9 @@ void EventSystem::Press(const Touch& touch) {
     else
         pressed = GetEventHandler<IPointerClickHandler>(hit);
     data.PointerPress = pressed;
+    if (GameObject* drag = GetEventHandler<IDragHandler>(hit))
+        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    data.Used = false;
     _down.push_back(data);
 }
 
@@ -80,6 +83,7 @@ void EventSystem::Move(PointerEventData& data, Vector2 position) {
     data.Delta = {position.x - data.Position.x, position.y - data.Position.y};
     if (data.Delta.x == 0 && data.Delta.y == 0) return;
     data.Position = position;
+    data.Used = false;
     Cast(data);
     if (!data.Dragging) {
         data.Dragging = true;
@@ -92,6 +96,7 @@ void EventSystem::Move(PointerEventData& data, Vector2 position) {
 void EventSystem::Release(PointerEventData& data, Vector2 position, bool cancelled) {
     data.Delta = {position.x - data.Position.x, position.y - data.Position.y};
     data.Position = position;
+    data.Used = false;
     Cast(data);
     if (data.Dragging)
         Execute<IEndDragHandler>(data.PointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });

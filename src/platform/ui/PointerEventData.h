@@ -8,6 +8,8 @@
 
 namespace Platform {
 
+class Camera;
+
 /// One hit of a cast: the object, the raycaster that found it, and what orders it against others.
 struct RaycastResult {
     ObjectRef<GameObject> Target;
@@ -41,6 +43,20 @@ struct PointerEventData {
     /// The object that takes this finger's drag, once it moved.
     ObjectRef<GameObject> PointerDrag;
     bool Dragging = false;
+    /// The camera of the canvas the press hit (null for an overlay canvas), for converting the
+    /// event's positions into a rectangle's space.
+    const Camera* PressEventCamera = nullptr;
+    /// Set by a handler that consumed the event; cleared as each new press, move or release is
+    /// delivered, so the handlers of one delivery (end drag, up, click) see each other's use.
+    bool Used = false;
+    void Use() { Used = true; }
+};
+
+/// Told as the finger goes down on it (or below it), before any move: a drag may follow.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
 
 class IPointerDownHandler {

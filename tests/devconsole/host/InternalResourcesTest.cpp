@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "devconsole/host/ConsolePage.h"
+#include "devconsole/host/ConsoleView.h"
+#include "devconsole/host/OverlayButtonTrigger.h"
 #include "devconsole/ui/ColumnsLayout.h"
 #include "devconsole/ui/ConsoleButton.h"
 #include "devconsole/ui/ConsoleLayouts.h"
@@ -68,6 +71,9 @@ TEST_F(InternalResourcesTest, EveryShippedTemplateResolvesToItsComponentWithItsR
         {"Controls/ConsoleToggle", Checked<ConsoleToggle>("Controls/ConsoleToggle")},
         {"Controls/TextAreaView", Checked<TextAreaView>("Controls/TextAreaView")},
         {"Controls/InputFieldView", Checked<InputFieldView>("Controls/InputFieldView")},
+        {"Pages/EmptyPage", Checked<ConsolePage>("Pages/EmptyPage")},
+        {"Pages/ScrollableEmptyPage", Checked<ConsolePage>("Pages/ScrollableEmptyPage")},
+        {"Triggers/OverlayButtonTrigger", Checked<OverlayButtonTriggerView>("Triggers/OverlayButtonTrigger")},
     };
     for (const auto& [path, check] : templates) {
         SCOPED_TRACE(path);
@@ -79,6 +85,9 @@ TEST_F(InternalResourcesTest, EveryShippedTemplateResolvesToItsComponentWithItsR
 
     auto& resources = InternalResources::Instance();
     EXPECT_EQ(&resources, &InternalResources::Instance());
+    ASSERT_NE(resources._consoleView.Get(), nullptr);
+    ASSERT_NE(resources._consoleView.Get()->GetComponent<ConsoleView>(), nullptr);
+    EXPECT_EQ(resources._consoleView.Get()->GetComponent<ConsoleView>()->MissingReference(), nullptr);
     ASSERT_NE(resources._dashboardToolbarToggle.Get(), nullptr);
     EXPECT_EQ(resources._dashboardToolbarToggle.Get()->GetComponent<ToolbarToggleButton>()->MissingReference(), nullptr);
     for (const auto* icon : {&resources._infoIcon, &resources._warningIcon, &resources._errorIcon}) EXPECT_NE(*icon, nullptr);

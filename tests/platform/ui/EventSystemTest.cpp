@@ -265,6 +265,52 @@ TEST_F(EventSystemTest, ThePressGoesToTheNearestHandlerAndAClickNeedsTheSameHand
     EXPECT_EQ(&second, EventSystem::Current()) << "the disabled one is passed over";
 }
 
+/// Notes the drag events and the used flag each one arrived with; uses the end of the drag.
+class DragJournal : public Component,
+                    public IInitializePotentialDragHandler,
+                    public IBeginDragHandler,
+                    public IDragHandler,
+                    public IEndDragHandler,
+                    public IPointerClickHandler {
+public:
+    explicit DragJournal(std::vector<std::string>& journal) : _journal(journal) {}
+    void OnInitializePotentialDrag(PointerEventData& data) override { Note("potential", data); }
+    void OnBeginDrag(PointerEventData& data) override { Note("begin", data); }
+    void OnDrag(PointerEventData& data) override { Note("drag", data); }
+    void OnEndDrag(PointerEventData& data) override {
+        Note("end", data);
+        data.Use();
+    }
+    void OnPointerClick(PointerEventData& data) override { Note("click", data); }
+
+private:
+    void Note(const char* what, const PointerEventData& data) { _journal.push_back(std::string(what) + (data.Used ? " used" : "")); }
+    std::vector<std::string>& _journal;
+};
+
+TEST_F(EventSystemTest, APressTellsTheDragHandlerAndAUseMarksOnlyTheRestOfItsDelivery) {
+    auto& canvas = MakeCanvas("Canvas", 0, 100);
+    auto& area = canvas.GetGameObject().CreateChild("Area");
+    auto& rect = area.AddComponent<RectTransform>();
+    rect.SetAnchors(Vector2::zero, Vector2::one);
+    rect.SetSizeDelta(Vector2::zero);
+    area.AddComponent<Image>();
+    area.AddComponent<DragJournal>(journal);
+
+    Input::SetTouches({{0, {100, 100}, TouchPhase::Began}});
+    RunFrames(1);
+    EXPECT_EQ(std::vector<std::string>{"potential"}, Take()) << "told on the press, before any move";
+    Input::SetTouches({{0, {100, 150}, TouchPhase::Moved}});
+    RunFrames(1);
+    Input::SetTouches({{0, {100, 150}, TouchPhase::Ended}});
+    RunFrames(1);
+    EXPECT_EQ((std::vector<std::string>{"begin", "drag", "end", "click used"}), Take())
+        << "the end's use reaches the click of the same release";
+
+    Tap({100, 100});
+    EXPECT_EQ((std::vector<std::string>{"potential", "click"}), Take()) << "a new press starts unused";
+}
+
 TEST_F(EventSystemTest, TheScalerSizesTheRootCanvasForTheDisplayAndTouchesFollowTheScale) {
     struct Case {
         const char* name;
