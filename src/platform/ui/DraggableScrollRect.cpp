@@ -94,7 +94,9 @@ void DraggableScrollRect::SetContentPosition(Vector2 position) {
     Vector2 current = content->AnchoredPosition();
     if (!Horizontal()) position.x = current.x;
     if (!Vertical()) position.y = current.y;
-    if (position.x != current.x || position.y != current.y) content->SetAnchoredPosition(position);
+    if (position.x == current.x && position.y == current.y) return;
+    content->SetAnchoredPosition(position);
+    OnValueChanged().Raise(content->AnchoredPosition());
 }
 
 void DraggableScrollRect::LateUpdate() {

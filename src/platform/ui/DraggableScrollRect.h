@@ -1,6 +1,6 @@
 #pragma once
 // A scroll view that moves its content under a dragging finger, with elastic bounds and optional
-// inertia. The plain ScrollRect stays data only, so the game's scroll views keep ignoring drags.
+// inertia, in place of the plain ScrollRect's clamped drag.
 #include <memory>
 
 #include "platform/core/Type.h"
@@ -14,11 +14,7 @@ namespace Platform {
 /// inertia is on, and an overstretched content springs back into bounds within about
 /// `Elasticity` seconds. Frames run on unscaled time. The drag operations are virtual so a
 /// subclass can hand drags on. Main thread only.
-class DraggableScrollRect : public ScrollRect,
-                            public IInitializePotentialDragHandler,
-                            public IBeginDragHandler,
-                            public IDragHandler,
-                            public IEndDragHandler {
+class DraggableScrollRect : public ScrollRect, public IInitializePotentialDragHandler {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
