@@ -454,6 +454,16 @@ void InstallCatalogueLinks() {
         if (settings.Category != type) return std::nullopt;
         return FurnitureCategoryCatalogSettings{settings.ShowInCatalog, settings.CatalogCategoryIcon};
     };
+    links.OpenPacksStore = [](const PacksStoreRequest& request, std::function<void()> closed) {
+        PacksStoreScreen::Open({.roomType = request.RoomType,
+                                .itemsGroupType = request.ItemsGroup,
+                                .packsSettings = request.PacksSettings,
+                                .ownedItemsCount = request.OwnedItemsCount,
+                                .actionSource = request.ActionSource,
+                                .actionInitiator = request.Initiator,
+                                .infoAvailable = request.InfoAvailable},
+                               std::move(closed));
+    };
     CatalogueLinks::Install(std::move(links));
 }
 

@@ -635,7 +635,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"GameEventsLinks.OpenScreen", "game event screens"},
         {"GameEventsLinks.OpenEventStore", "packs store screen"},
-        {"CatalogueLinks.OpenPacksStore", "packs store screen"},
         {"StoreOffers.StoreScreenBundleOffer.PackFeedbackPopupOpener", "decoration catalogue interface"},
     };
     return rows;
