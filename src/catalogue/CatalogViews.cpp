@@ -1,5 +1,6 @@
 #include "catalogue/CatalogViews.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/CatalogueLinks.h"
@@ -148,7 +149,19 @@ void CatalogView_Base::UpdateCurrentCategoryView() {
 }
 
 void CatalogView_Base::RebuildLayout() {
-    if (auto* grid = GridRect()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*grid);
+    auto* rect = GridRect();
+    if (!rect) return;
+    // A grid of fixed columns is as tall as its rows of shown cells, so that it scrolls over them.
+    if (auto* grid = _itemsGrid.Get(); grid && grid->GridConstraint == Platform::GridLayoutGroup::Constraint::FixedColumnCount && grid->ConstraintCount > 0) {
+        int shown = 0;
+        for (auto* child : grid->GetGameObject().Children())
+            if (child->ActiveSelf()) ++shown;
+        const int rows = (shown + grid->ConstraintCount - 1) / grid->ConstraintCount;
+        const float height = static_cast<float>(grid->Padding.top + grid->Padding.bottom) + rows * grid->CellSize.y +
+                             static_cast<float>(std::max(rows - 1, 0)) * grid->Spacing.y;
+        rect->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical, height);
+    }
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     OnScroll();
 }
 

@@ -16,7 +16,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
@@ -290,8 +289,6 @@ TView& BuildView(GameObject& view, GameObject& templates, GameObject*& categorie
     layout.Padding.top = 12;
     layout.Padding.left = 17;
     layout.ChildAlignment = Platform::TextAnchor::UpperLeft;
-    auto& fitter = grid.AddComponent<Platform::ContentSizeFitter>();
-    fitter.VerticalFit = Platform::ContentSizeFitter::FitMode::PreferredSize;
     auto& scrolling = scroll.AddComponent<Platform::ScrollRect>();
     scrolling.SetViewport(&Rect(scroll));
     scrolling.SetContent(&gridRect);

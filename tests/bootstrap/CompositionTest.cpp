@@ -2559,8 +2559,8 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
 
 // A player back on the map after the first level, holding new furniture and decorations: the map's
 // catalogue button opens the catalogue on New with badges; the decorations in view are seen at
-// once, a drag scrolls more into view and lowers the badge; a tap on a decoration opens its
-// preview and a tap on its close button closes it.
+// once; a tap on a decoration opens its preview and a tap on its close button closes it; a drag
+// scrolls more into view and lowers the badge.
 TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsTheyAreScrolledIntoView) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
@@ -2609,28 +2609,8 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     EXPECT_TRUE(newTab->_notificationBadge->GetGameObject().ActiveSelf());
     EXPECT_EQ(newTab->_countText->GetText(), std::to_string(opened));
 
-    // A drag up the grid scrolls more cells into view.
     auto* scroll = screen->_new->_itemsScroll.Get();
     ASSERT_NE(scroll, nullptr);
-    const auto middle = Platform::RectTransformUtility::PixelCenter(*scroll->GetComponent<Platform::RectTransform>());
-    ASSERT_TRUE(middle);
-    Platform::InputScript touches;
-    const Platform::Vector2 from = *middle - Platform::Vector2(0, 300), to = *middle + Platform::Vector2(0, 500);
-    touches.Touch({{0, from, Platform::TouchPhase::Began}})
-        .Next()
-        .Touch({{0, (from + to) * 0.5f, Platform::TouchPhase::Moved}})
-        .Next()
-        .Touch({{0, to, Platform::TouchPhase::Moved}})
-        .Next()
-        .Touch({{0, to, Platform::TouchPhase::Ended}})
-        .Next()
-        .Touch({});
-    touches.Play();
-    ASSERT_TRUE(RunUntil([&] { return touches.Finished(); }));
-    EXPECT_LT(newTab->NotificationsCount(), opened) << "scrolled into view: seen";
-    EXPECT_EQ(newTab->NotificationsCount(), inventory.GetNotificationCount());
-    EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>(), nullptr) << "a drag is no tap";
-
     // A tap on a decoration whose icon shows opens its preview.
     Game::DecorationUIItem* cell = nullptr;
     ASSERT_TRUE(RunUntil([&] {
@@ -2652,6 +2632,26 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     ASSERT_TRUE(TouchButton(*popup->_tapToClose));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>() == nullptr; }));
     EXPECT_EQ(screen->VisibleCatalog(), screen->_new.Get()) << "closed without the packs store: the tab stays";
+
+    // A drag up the grid scrolls more cells into view.
+    const auto middle = Platform::RectTransformUtility::PixelCenter(*scroll->GetComponent<Platform::RectTransform>());
+    ASSERT_TRUE(middle);
+    Platform::InputScript touches;
+    const Platform::Vector2 from = *middle - Platform::Vector2(0, 300), to = *middle + Platform::Vector2(0, 500);
+    touches.Touch({{0, from, Platform::TouchPhase::Began}})
+        .Next()
+        .Touch({{0, (from + to) * 0.5f, Platform::TouchPhase::Moved}})
+        .Next()
+        .Touch({{0, to, Platform::TouchPhase::Moved}})
+        .Next()
+        .Touch({{0, to, Platform::TouchPhase::Ended}})
+        .Next()
+        .Touch({});
+    touches.Play();
+    ASSERT_TRUE(RunUntil([&] { return touches.Finished(); }));
+    EXPECT_LT(newTab->NotificationsCount(), opened) << "scrolled into view: seen";
+    EXPECT_EQ(newTab->NotificationsCount(), inventory.GetNotificationCount());
+    EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>(), nullptr) << "a drag is no tap";
 
     ASSERT_TRUE(TouchButton(*screen->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
