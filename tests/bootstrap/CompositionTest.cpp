@@ -2653,6 +2653,30 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     EXPECT_EQ(newTab->NotificationsCount(), inventory.GetNotificationCount());
     EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>(), nullptr) << "a drag is no tap";
 
+    // The Resources tab changes nothing; on the Decor tab a preview's packs button leads through
+    // the packs store (not built yet: it closes at once) to the New tab.
+    ASSERT_TRUE(TouchButton(*screen->_resourcesTab->Button()));
+    EXPECT_EQ(screen->VisibleCatalog(), screen->_new.Get());
+    ASSERT_TRUE(TouchButton(*screen->_decorTab->Button()));
+    ASSERT_EQ(screen->VisibleCatalog(), screen->_decorations.Get());
+    auto* decorScroll = screen->_decorations->_itemsScroll.Get();
+    Game::DecorationUIItem* decoration = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        screen->_decorations->ForeachVisibleUIItem<Game::DecorationUIItem>([&](Game::DecorationUIItem& each) {
+            const auto area = each.GetComponent<Platform::RectTransform>()->RectInRoot();
+            const auto view = decorScroll->GetComponent<Platform::RectTransform>()->RectInRoot();
+            const bool inside = view.Contains(area.Min()) && view.Contains(area.Max() - Platform::Vector2(1, 1));
+            if (!decoration && inside && each.IsContentLoaded() && each.ItemIcon()->GetGameObject().ActiveSelf()) decoration = &each;
+        });
+        return decoration != nullptr;
+    })) << "a decoration's icon on the Decor tab";
+    ASSERT_TRUE(TouchButton(*decoration->_button));
+    ASSERT_TRUE(RunUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>()) && popup->Interactable(); }));
+    ASSERT_TRUE(TouchButton(*popup->_packOfferButton));
+    EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>() == nullptr; }));
+    EXPECT_TRUE(RunUntil([&] { return screen->VisibleCatalog() == screen->_new.Get(); })) << "after the packs store: New";
+    EXPECT_EQ(_console.Count("PacksStoreScreen (catalog_item_preview_decor)"), 1u);
+
     ASSERT_TRUE(TouchButton(*screen->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
 }
