@@ -98,7 +98,8 @@ Platform::Image& Picture(GameObject& object, const char* sprite, bool touches = 
     return *image;
 }
 
-Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key, int size, Platform::Color colour) {
+Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key, int size,
+                                                         Platform::Color colour) {
     auto& text = object.AddComponent<Wendax::Localization::UIText>();
     text.SetFontSize(size);
     text.SetColor(colour);
@@ -547,8 +548,10 @@ void BuildPurchasePopup(GameObject& root) {
     popup._objectView = &preview;
     Place(*count, {300, -170}, {140, 70});
     popup._itemsCount = &PlainText(*count, 44, Wendax::UI::UiColours::Ink);
-    const auto purchaseButton = [](GameObject& button, float x, Platform::ObjectRef<Wendax::Localization::LocalizedTextModule>& titleRef,
-                                   Platform::ObjectRef<Platform::Image>& iconRef, Platform::ObjectRef<Platform::Text>& amountRef) -> WenButton& {
+    const auto purchaseButton = [](GameObject& button, float x,
+                                   Platform::ObjectRef<Wendax::Localization::LocalizedTextModule>& titleRef,
+                                   Platform::ObjectRef<Platform::Image>& iconRef,
+                                   Platform::ObjectRef<Platform::Text>& amountRef) -> WenButton& {
         Place(button, {x, -380}, {360, 150});
         auto& made = Button(button, "button_green");
         auto& label = Child(button, "Title");
@@ -562,8 +565,10 @@ void BuildPurchasePopup(GameObject& root) {
         amountRef = &PlainText(amount, 36, Wendax::UI::UiColours::OnDark);
         return made;
     };
-    popup._simpleButton = &purchaseButton(*simple, -190, popup._simpleButtonTitle, popup._simpleButtonCurrencyIcon, popup._simpleButtonCurrencyAmount);
-    popup._packButton = &purchaseButton(*pack, 190, popup._packButtonTitle, popup._packButtonCurrencyIcon, popup._packButtonCurrencyAmount);
+    popup._simpleButton = &purchaseButton(*simple, -190, popup._simpleButtonTitle, popup._simpleButtonCurrencyIcon,
+                                          popup._simpleButtonCurrencyAmount);
+    popup._packButton = &purchaseButton(*pack, 190, popup._packButtonTitle, popup._packButtonCurrencyIcon,
+                                        popup._packButtonCurrencyAmount);
     Place(*freeItems, {150, 70}, {90, 64});
     Picture(*freeItems, "UI/Catalog/count_badge");
     popup._packButtonFreeItems = &Rect(*freeItems);
@@ -581,8 +586,10 @@ DecorationIconsPool& MakeIconsPool(Platform::Scene& scene) {
 void Register() {
     Wendax::ScreenDocument::RegisterScene(ItemsCatalogScreen::SceneName, ScreenDocument, BuildScreen);
     Wendax::ScreenDocument::RegisterScene(CatalogItemPopup::SceneName, PopupDocument, BuildPopup);
-    Wendax::ScreenDocument::RegisterScene(CatalogItemPurchasePopup::SceneName, PurchasePopupDocument, BuildPurchasePopup);
-    OpenInventoryPackPopupContent::SetDecorCellBuilder([](GameObject& cell) -> IDecorationUIItem* { return &BuildDecorationCell(cell); });
+    Wendax::ScreenDocument::RegisterScene(CatalogItemPurchasePopup::SceneName, PurchasePopupDocument,
+                                          BuildPurchasePopup);
+    OpenInventoryPackPopupContent::SetDecorCellBuilder(
+        [](GameObject& cell) -> IDecorationUIItem* { return &BuildDecorationCell(cell); });
 }
 
 }  // namespace Game::ItemsCatalogContent
