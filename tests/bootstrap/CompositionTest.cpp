@@ -2560,7 +2560,8 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
 // A player back on the map after the first level, holding new furniture and decorations: the map's
 // catalogue button opens the catalogue on New with badges; the decorations in view are seen at
 // once; a tap on a decoration opens its preview and a tap on its close button closes it; a drag
-// scrolls more into view and lowers the badge.
+// scrolls more into view and lowers the badge; the Resources tab changes nothing, and a preview's
+// packs button leads through the packs store to the New tab.
 TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsTheyAreScrolledIntoView) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
