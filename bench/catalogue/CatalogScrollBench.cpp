@@ -41,7 +41,8 @@ void ScrollPassOver500DecorationCells(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) {
         auto& object = grid.CreateChild("Cell");
         // Rows from the top down, most of them below the viewport.
-        Corner(object.AddComponent<Platform::RectTransform>(), {18.0f + 254.0f * (i % 4), 1260.0f - 254.0f * (i / 4 + 1)}, {236, 236});
+        Corner(object.AddComponent<Platform::RectTransform>(),
+               {18.0f + 254.0f * (i % 4), 1260.0f - 254.0f * (i / 4 + 1)}, {236, 236});
         auto& cell = object.AddComponent<Game::DecorationUIItem>();
         auto& holder = object.CreateChild("item_icon");
         cell._item_icon = &holder.AddComponent<Platform::RectTransform>();

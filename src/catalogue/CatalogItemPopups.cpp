@@ -38,7 +38,8 @@ std::optional<Platform::Color> TierViewColour(RedecorObjectTier tier) {
 void CatalogItemPopup::Awake() {
     UIScreen::Awake();
     const auto bind = [this](const Platform::ObjectRef<Wendax::UI::WenButton>& button, bool packs) {
-        if (auto* b = button.Get()) _clicks.push_back(b->OnClick().Subscribe([this, packs] { packs ? OpenPacksPopup() : InternalClose(); }));
+        if (auto* b = button.Get())
+            _clicks.push_back(b->OnClick().Subscribe([this, packs] { packs ? OpenPacksPopup() : InternalClose(); }));
     };
     bind(_touchBlocker, false);
     bind(_tapToClose, false);
@@ -54,8 +55,11 @@ void CatalogItemPopup::OnLoaded(const Input& input) {
         canvas->SetSortingOrder(canvas->SortingOrder() + 1);
     }
     const bool furniture = input.IsFurnitureMode();
-    const RedecorObjectTier tier = furniture ? input.LibraryObject->Tier() : (input.DecorationSlot ? input.DecorationSlot->Tier : RedecorObjectTier::Tier1);
-    const auto colours = std::find_if(_colors.begin(), _colors.end(), [&](const TiersColorSettings& c) { return c.tier == tier; });
+    const RedecorObjectTier tier = furniture
+                                       ? input.LibraryObject->Tier()
+                                       : (input.DecorationSlot ? input.DecorationSlot->Tier : RedecorObjectTier::Tier1);
+    const auto colours =
+        std::find_if(_colors.begin(), _colors.end(), [&](const TiersColorSettings& c) { return c.tier == tier; });
     if (colours != _colors.end()) {
         if (auto* bg = _tierBg.Get()) bg->SetColor(colours->bgColor);
         if (auto* gradient = _tierGradient.Get()) {
@@ -72,7 +76,8 @@ void CatalogItemPopup::OnLoaded(const Input& input) {
         SetShown(_objectView, true);
         SetShown(_decorView, false);
         if (auto* view = _objectView.Get())
-            view->Initialize(input.LibraryObject, true, false, false, true, 2, false, Platform::Vector3::zero, RedecorObjectContent::DefaultShadowColor);
+            view->Initialize(input.LibraryObject, true, false, false, true, 2, false, Platform::Vector3::zero,
+                             RedecorObjectContent::DefaultShadowColor);
         if (input.LibraryObject->IsRotatable()) WaitForContent();
     } else {
         SetShown(_decorView, true);
@@ -130,13 +135,16 @@ void CatalogItemPopup::Close(const Output& result) {
 }
 
 void CatalogItemPopup::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) {
-    if (Interactable() && !_closing) Close({});
-    else Wendax::BackButtonPressedEventArgsExtensions::Suppress(args);
+    if (Interactable() && !_closing)
+        Close({});
+    else
+        Wendax::BackButtonPressedEventArgsExtensions::Suppress(args);
 }
 
 // ---- CatalogItemPurchasePopup
 
-std::int32_t CatalogItemPurchasePopup::GetPackPriceAmount(const RedecorObjectPrice& price, std::int32_t packCount, std::int32_t freeItems) {
+std::int32_t CatalogItemPurchasePopup::GetPackPriceAmount(const RedecorObjectPrice& price, std::int32_t packCount,
+                                                          std::int32_t freeItems) {
     // More free items than the pack holds make the pack free, not a credit.
     return std::max(0, price.Amount() * (packCount - freeItems));
 }
@@ -172,8 +180,10 @@ void CatalogItemPurchasePopup::OnLoaded(const Input& input) {
     }
     if (auto* rotator = _elementRotator.Get()) rotator->SetEnabled(object->IsRotatable());
     if (auto* view = _objectView.Get())
-        view->Initialize(object, true, false, true, true, 2, true, Platform::Vector3::zero, RedecorObjectContent::DefaultShadowColor);
-    if (auto* count = _itemsCount.Get()) count->SetText(std::to_string(_redecorController->ObjectsCountInStash(object->GuidString())));
+        view->Initialize(object, true, false, true, true, 2, true, Platform::Vector3::zero,
+                         RedecorObjectContent::DefaultShadowColor);
+    if (auto* count = _itemsCount.Get())
+        count->SetText(std::to_string(_redecorController->ObjectsCountInStash(object->GuidString())));
     const auto price = Price();
     if (auto colour = TierViewColour(object->Tier())) {
         if (auto* back = _tierBack.Get()) back->SetColor(*colour);
@@ -182,7 +192,8 @@ void CatalogItemPurchasePopup::OnLoaded(const Input& input) {
             gradient->SetSecondColor(colour->WithAlpha(gradient->SecondColor().a));
         }
     } else {
-        Platform::Console::LogError("CatalogItemPurchasePopup: the tier view settings do not list the tier of '" + object->GuidString() + "'.");
+        Platform::Console::LogError("CatalogItemPurchasePopup: the tier view settings do not list the tier of '" +
+                                    object->GuidString() + "'.");
     }
     const auto formatWith = [](std::int32_t value) {
         return [value](const Platform::CultureInfo&, const std::string& format) {
@@ -199,7 +210,8 @@ void CatalogItemPurchasePopup::OnLoaded(const Input& input) {
         if (auto* amount = _packButtonCurrencyAmount.Get()) amount->SetText(std::to_string(GetPackPriceAmount(price)));
         const bool sale = _redecorController->ItemsPackSale() >= 1;
         SetShown(_packButtonFreeItems, sale);
-        if (auto* value = _packButtonFreeItemsValue.Get(); value && sale) value->SetText("+" + std::to_string(_redecorController->ItemsPackFreeItems()));
+        if (auto* value = _packButtonFreeItemsValue.Get(); value && sale)
+            value->SetText("+" + std::to_string(_redecorController->ItemsPackFreeItems()));
     } else {
         SetShown(_packButton, false);
     }
@@ -214,14 +226,17 @@ void CatalogItemPurchasePopup::Purchase(const RedecorObjectPrice& price) {
     auto* canvas = GetCanvas();
     const int order = canvas ? canvas->SortingOrder() + 1 : 1;
     const float distance = canvas ? canvas->PlaneDistance() - 10.0f : 0.0f;
-    if (_redecorController->TryPurchaseRedecorObject(_parameters.LibraryObject->GuidString(), price, Placement, order, distance)) Close({true});
+    if (_redecorController->TryPurchaseRedecorObject(_parameters.LibraryObject->GuidString(), price, Placement, order,
+                                                     distance))
+        Close({true});
 }
 
 void CatalogItemPurchasePopup::SimplePurchase() { Purchase(Price()); }
 
 void CatalogItemPurchasePopup::PackPurchase() {
     const auto price = Price();
-    Purchase(RedecorObjectPrice(price.Type(), GetPackPriceAmount(price), _redecorController ? _redecorController->ItemsPackCount() : 1));
+    Purchase(RedecorObjectPrice(price.Type(), GetPackPriceAmount(price),
+                                _redecorController ? _redecorController->ItemsPackCount() : 1));
 }
 
 void CatalogItemPurchasePopup::Close(const Output& result) {

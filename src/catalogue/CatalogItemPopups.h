@@ -19,9 +19,9 @@
 #include "platform/ui/Text.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "state/DecorTypes.h"
-#include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/LinearSimpleGradientImage.h"
 #include "ui/kit/Rotators.h"
+#include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreen.h"
 
@@ -44,7 +44,8 @@ struct CatalogItemPopupOutput {
 };
 
 /// Loaded as the scene "CatalogItemPopup". Main thread.
-class CatalogItemPopup final : public Wendax::UIScreen<CatalogItemPopup, CatalogItemPopupInput, CatalogItemPopupOutput> {
+class CatalogItemPopup final
+    : public Wendax::UIScreen<CatalogItemPopup, CatalogItemPopupInput, CatalogItemPopupOutput> {
 public:
     using Input = CatalogItemPopupInput;
     using Output = CatalogItemPopupOutput;
@@ -109,7 +110,8 @@ public:
 
     /// The price amount times the paid items of a pack (its size less its free items), never
     /// below 0.
-    static std::int32_t GetPackPriceAmount(const RedecorObjectPrice& price, std::int32_t packCount, std::int32_t freeItems);
+    static std::int32_t GetPackPriceAmount(const RedecorObjectPrice& price, std::int32_t packCount,
+                                           std::int32_t freeItems);
     std::int32_t GetPackPriceAmount(const RedecorObjectPrice& price) const;
     void SimplePurchase();
     void PackPurchase();

@@ -1,5 +1,6 @@
 #include "catalogue/CatalogViews.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/CatalogueLinks.h"
@@ -76,7 +77,8 @@ void CatalogUICategoryItem::SetSelected(bool isSelected) {
     if (auto* button = _button.Get()) button->SetInteractable(!isSelected);
     if (auto* title = _title.Get()) title->GetGameObject().SetActive(isSelected);
     if (auto* root = _root.Get())
-        root->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Horizontal, static_cast<float>(isSelected ? _selectedSize : _normalSize));
+        root->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Horizontal,
+                                        static_cast<float>(isSelected ? _selectedSize : _normalSize));
 }
 
 // ---- CatalogView_Base
@@ -121,25 +123,29 @@ void CatalogView_Base::Init(RoomType roomType, int sortingOrder, const std::stri
     ShowCategory(*_categories.front(), false, false);
 }
 
-CatalogUICategoryItem& CatalogView_Base::CreateCategoryItem(int categoryID, const std::string& icon, const std::string& titleKey) {
+CatalogUICategoryItem& CatalogView_Base::CreateCategoryItem(int categoryID, const std::string& icon,
+                                                            const std::string& titleKey) {
     auto& original = *_categoryTemplate;
     auto* parent = original.GetGameObject().Parent();
     auto& item = Platform::Object::Instantiate(original, parent ? &parent->GetTransform() : nullptr);
     item.Init(categoryID, icon, titleKey);
-    _categorySubscriptions.push_back(item.OnSelected().Subscribe([this](CatalogUICategoryItem& chosen) { ShowCategory(chosen, false, true); }));
+    _categorySubscriptions.push_back(
+        item.OnSelected().Subscribe([this](CatalogUICategoryItem& chosen) { ShowCategory(chosen, false, true); }));
     item.GetGameObject().SetActive(true);
     return item;
 }
 
 void CatalogView_Base::ShowCategory(CatalogUICategoryItem& item, bool forceAtStartPosition, bool categoryWasChanged) {
     auto* grid = GridRect();
-    if (auto* current = _currentCategory.Get(); current && grid) current->CurrentCategoryPosition = grid->AnchoredPosition();
+    if (auto* current = _currentCategory.Get(); current && grid)
+        current->CurrentCategoryPosition = grid->AnchoredPosition();
     _currentCategory = &item;
     for (const auto& button : _categories)
         if (auto* b = button.Get()) b->SetSelected(b == &item);
     if (auto* row = _categoriesContainer.Get()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
     InitCategoryContent(item, categoryWasChanged);
-    if (grid) grid->SetAnchoredPosition(forceAtStartPosition ? Platform::Vector2{0.0f, 0.0f} : item.CurrentCategoryPosition);
+    if (grid)
+        grid->SetAnchoredPosition(forceAtStartPosition ? Platform::Vector2{0.0f, 0.0f} : item.CurrentCategoryPosition);
     RebuildLayout();
 }
 
@@ -148,7 +154,21 @@ void CatalogView_Base::UpdateCurrentCategoryView() {
 }
 
 void CatalogView_Base::RebuildLayout() {
-    if (auto* grid = GridRect()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*grid);
+    auto* rect = GridRect();
+    if (!rect) return;
+    // A grid of fixed columns is as tall as its rows of shown cells, so that it scrolls over them.
+    if (auto* grid = _itemsGrid.Get();
+        grid && grid->GridConstraint == Platform::GridLayoutGroup::Constraint::FixedColumnCount &&
+        grid->ConstraintCount > 0) {
+        int shown = 0;
+        for (auto* child : grid->GetGameObject().Children())
+            if (child->ActiveSelf()) ++shown;
+        const int rows = (shown + grid->ConstraintCount - 1) / grid->ConstraintCount;
+        const float height = static_cast<float>(grid->Padding.top + grid->Padding.bottom) + rows * grid->CellSize.y +
+                             static_cast<float>(std::max(rows - 1, 0)) * grid->Spacing.y;
+        rect->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical, height);
+    }
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     OnScroll();
 }
 
@@ -203,7 +223,8 @@ void CatalogView_Decor::InitCategoriesIfNeeded(RoomType roomType) {
             for (const auto& category : library->DecorationCategories()) {
                 if (!category.ShowInCatalog()) continue;
                 _categories.emplace_back(&CreateCategoryItem(static_cast<int>(category.CategoryType()),
-                                                             CatalogueLinks::DecorationIcon(category.CategoryType()), category.CategoryTitleKey()));
+                                                             CatalogueLinks::DecorationIcon(category.CategoryType()),
+                                                             category.CategoryTitleKey()));
             }
     }
     SortCategories(roomType);
@@ -237,11 +258,13 @@ void CatalogView_Decor::InitCategoryContent(CatalogUICategoryItem& item, bool ca
     SetShown(_packItemTemplate, false);
     auto* library = StuffLibrary::Instance();
     if (library && _itemTemplate)
-        for (const auto& slot : library->GetDecorationInventory(static_cast<DecorationCategoryType>(item.CategoryID()))) {
+        for (const auto& slot :
+             library->GetDecorationInventory(static_cast<DecorationCategoryType>(item.CategoryID()))) {
             auto [cell, created] = GetOrCreateCatalogItem(*_itemTemplate);
             cell->GetGameObject().SetActive(true);
             if (created)
-                _cellSubscriptions.push_back(cell->OnSelected().Subscribe([this](DecorationUIItem& chosen) { _onItemClicked.Raise(chosen); }));
+                _cellSubscriptions.push_back(
+                    cell->OnSelected().Subscribe([this](DecorationUIItem& chosen) { _onItemClicked.Raise(chosen); }));
             cell->Init(slot, _sortingOrder, false);
             cell->SetShowTierBg(false);
             MoveToEnd(cell->GetGameObject());
@@ -252,7 +275,9 @@ void CatalogView_Decor::InitCategoryContent(CatalogUICategoryItem& item, bool ca
             if (!InventorySaveData::IsDecorPack(packs[i])) continue;
             auto [cell, created] = GetOrCreateCatalogItem(*_packItemTemplate);
             cell->GetGameObject().SetActive(true);
-            if (created) _cellSubscriptions.push_back(cell->OnSelected().Subscribe([this](DecorationPackUIItem& pack) { OpenPack(pack); }));
+            if (created)
+                _cellSubscriptions.push_back(
+                    cell->OnSelected().Subscribe([this](DecorationPackUIItem& pack) { OpenPack(pack); }));
             cell->InitContent(packs[i], static_cast<int>(i));
             MoveToEnd(cell->GetGameObject());
         }
@@ -275,7 +300,8 @@ void CatalogView_Decor::OpenPack(DecorationPackUIItem& pack) {
     input.FurnitureMode = false;
     input.PackType = pack.PackType();
     input.RoomType = _roomType;
-    if (auto* current = _currentCategory.Get()) input.DecorationCategoryType = static_cast<DecorationCategoryType>(current->CategoryID());
+    if (auto* current = _currentCategory.Get())
+        input.DecorationCategoryType = static_cast<DecorationCategoryType>(current->CategoryID());
     input.AnalyticsSource = _analyticsSource;
     input.ShouldUpdateInventory = [this] { UpdateCurrentCategoryView(); };
     OpenInventoryPackPopup::ShowIfNotShown(std::move(input), [this](const OpenInventoryPackPopupOutput& output) {
@@ -290,8 +316,9 @@ void CatalogView_Decor::AddMoreItems() {
     request.ItemsGroup = ItemsGroupType::Decor;
     request.PacksSettings = IAPPacksSettings::FromHub()._decorPacksSettings;
     if (auto* library = StuffLibrary::Instance(); library && _currentCategory)
-        request.OwnedItemsCount =
-            static_cast<std::int32_t>(library->GetDecorationInventory(static_cast<DecorationCategoryType>(_currentCategory->CategoryID())).size());
+        request.OwnedItemsCount = static_cast<std::int32_t>(
+            library->GetDecorationInventory(static_cast<DecorationCategoryType>(_currentCategory->CategoryID()))
+                .size());
     request.ActionSource = _analyticsSource;
     request.Initiator = ActionInitiator::User;
     request.InfoAvailable = Level::Current() != nullptr;
@@ -306,12 +333,14 @@ void CatalogView_Decor::ShowFirstPackClickTutorial() {
     auto* pack = GetFirstPackItem();
     if (!pack) return;
     HideHandHints();
-    if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->ShowClickHandAtUiObject(&pack->GetTransform(), {0.0f, 70.0f, 0.0f}, 0.0f);
+    if (auto* tutorials = GameFlowLinks::Tutorials())
+        tutorials->ShowClickHandAtUiObject(&pack->GetTransform(), {0.0f, 70.0f, 0.0f}, 0.0f);
 }
 
 void CatalogView_Decor::AnimateOut() {
     ForeachVisibleUIItem<DecorationUIItem>([this](DecorationUIItem& cell) { AnimateCellOut(cell.GetGameObject()); });
-    ForeachVisibleUIItem<DecorationPackUIItem>([this](DecorationPackUIItem& cell) { AnimateCellOut(cell.GetGameObject()); });
+    ForeachVisibleUIItem<DecorationPackUIItem>(
+        [this](DecorationPackUIItem& cell) { AnimateCellOut(cell.GetGameObject()); });
     if (auto* add = _addNewItemsButton.Get()) AnimateCellOut(add->GetGameObject());
 }
 
@@ -343,7 +372,8 @@ void CatalogView_Furniture::InitCategoriesIfNeeded(RoomType) {
     for (auto& category : library->Categories()) {
         const auto settings = CatalogueLinks::Furniture(category.CaterogyType());
         if (!settings || !settings->ShowInCatalog) continue;
-        _categories.emplace_back(&CreateCategoryItem(static_cast<int>(category.CaterogyType()), settings->CatalogCategoryIcon, category.TitleKey()));
+        _categories.emplace_back(&CreateCategoryItem(static_cast<int>(category.CaterogyType()),
+                                                     settings->CatalogCategoryIcon, category.TitleKey()));
     }
 }
 
@@ -357,7 +387,9 @@ void CatalogView_Furniture::InitCategoryContent(CatalogUICategoryItem& item, boo
         for (const auto& object : library->GetFurnitureInventory(static_cast<RedecorCategoryType>(item.CategoryID()))) {
             auto [cell, created] = GetOrCreateCatalogItem(*_itemTemplate);
             cell->GetGameObject().SetActive(true);
-            if (created) _cellSubscriptions.push_back(cell->OnSelected().Subscribe([this](RedecorVariant& chosen) { _onItemClicked.Raise(chosen); }));
+            if (created)
+                _cellSubscriptions.push_back(
+                    cell->OnSelected().Subscribe([this](RedecorVariant& chosen) { _onItemClicked.Raise(chosen); }));
             cell->InitContent(object, Platform::Vector3::zero, false, false, true, true, false);
             MoveToEnd(cell->GetGameObject());
         }
@@ -367,7 +399,9 @@ void CatalogView_Furniture::InitCategoryContent(CatalogUICategoryItem& item, boo
             if (!InventorySaveData::IsFurniturePack(packs[i])) continue;
             auto [cell, created] = GetOrCreateCatalogItem(*_packItemTemplate);
             cell->GetGameObject().SetActive(true);
-            if (created) _cellSubscriptions.push_back(cell->OnSelected().Subscribe([this](DecorationPackUIItem& pack) { OpenPack(pack); }));
+            if (created)
+                _cellSubscriptions.push_back(
+                    cell->OnSelected().Subscribe([this](DecorationPackUIItem& pack) { OpenPack(pack); }));
             cell->InitContent(packs[i], static_cast<int>(i));
             MoveToEnd(cell->GetGameObject());
         }
@@ -383,7 +417,8 @@ void CatalogView_Furniture::OpenPack(DecorationPackUIItem& pack) {
     OpenInventoryPackPopupInput input;
     input.FurnitureMode = true;
     input.PackType = pack.PackType();
-    if (auto* current = _currentCategory.Get()) input.RedecorCategoryType = static_cast<RedecorCategoryType>(current->CategoryID());
+    if (auto* current = _currentCategory.Get())
+        input.RedecorCategoryType = static_cast<RedecorCategoryType>(current->CategoryID());
     input.AnalyticsSource = _analyticsSource;
     input.ShouldUpdateInventory = [this] { UpdateCurrentCategoryView(); };
     OpenInventoryPackPopup::ShowIfNotShown(std::move(input), [this](const OpenInventoryPackPopupOutput& output) {
@@ -396,8 +431,8 @@ void CatalogView_Furniture::AddMoreItems() {
     request.ItemsGroup = ItemsGroupType::Furniture;
     request.PacksSettings = IAPPacksSettings::FromHub()._furniturePacksSettings;
     if (auto* library = RedecorLibrary::Instance(); library && _currentCategory)
-        request.OwnedItemsCount =
-            static_cast<std::int32_t>(library->GetFurnitureInventory(static_cast<RedecorCategoryType>(_currentCategory->CategoryID())).size());
+        request.OwnedItemsCount = static_cast<std::int32_t>(
+            library->GetFurnitureInventory(static_cast<RedecorCategoryType>(_currentCategory->CategoryID())).size());
     request.ActionSource = _analyticsSource;
     request.Initiator = ActionInitiator::User;
     CatalogueLinks::PacksStore(request, [this] { UpdateCurrentCategoryView(); });
@@ -405,7 +440,8 @@ void CatalogView_Furniture::AddMoreItems() {
 
 void CatalogView_Furniture::AnimateOut() {
     ForeachVisibleUIItem<RedecorVariant>([this](RedecorVariant& cell) { AnimateCellOut(cell.GetGameObject()); });
-    ForeachVisibleUIItem<DecorationPackUIItem>([this](DecorationPackUIItem& cell) { AnimateCellOut(cell.GetGameObject()); });
+    ForeachVisibleUIItem<DecorationPackUIItem>(
+        [this](DecorationPackUIItem& cell) { AnimateCellOut(cell.GetGameObject()); });
     if (auto* add = _addNewItemsButton.Get()) AnimateCellOut(add->GetGameObject());
 }
 
@@ -432,7 +468,8 @@ void CatalogView_New::OnDisable() {
 }
 
 void CatalogView_New::InitCategoriesIfNeeded(RoomType) {
-    if (_categories.empty() && _categoryTemplate) _categories.emplace_back(&CreateCategoryItem(FurnitureAllItemsId, "", "new_all_key"));
+    if (_categories.empty() && _categoryTemplate)
+        _categories.emplace_back(&CreateCategoryItem(FurnitureAllItemsId, "", "new_all_key"));
 }
 
 void CatalogView_New::InitCategoryContent(CatalogUICategoryItem&, bool) {
@@ -453,8 +490,10 @@ void CatalogView_New::InitCategoryContent(CatalogUICategoryItem&, bool) {
             auto [cell, created] = GetOrCreateCatalogItem(*_furnitureTemplate);
             cell->GetGameObject().SetActive(true);
             if (created)
-                _cellSubscriptions.push_back(cell->OnSelected().Subscribe([this](RedecorVariant& chosen) { _onFurnitureItemClicked.Raise(chosen); }));
-            cell->InitContent(object->weak_from_this().lock(), Platform::Vector3::zero, false, false, true, true, false);
+                _cellSubscriptions.push_back(cell->OnSelected().Subscribe(
+                    [this](RedecorVariant& chosen) { _onFurnitureItemClicked.Raise(chosen); }));
+            cell->InitContent(object->weak_from_this().lock(), Platform::Vector3::zero, false, false, true, true,
+                              false);
             MoveToEnd(cell->GetGameObject());
         } else if (inventory->IsDecorSlotNew(hash)) {
             auto slot = items ? items->GetDecorationSlot(hash) : nullptr;
@@ -462,7 +501,8 @@ void CatalogView_New::InitCategoryContent(CatalogUICategoryItem&, bool) {
             auto [cell, created] = GetOrCreateCatalogItem(*_decorTemplate);
             cell->GetGameObject().SetActive(true);
             if (created)
-                _cellSubscriptions.push_back(cell->OnSelected().Subscribe([this](DecorationUIItem& chosen) { _onDecorItemClicked.Raise(chosen); }));
+                _cellSubscriptions.push_back(cell->OnSelected().Subscribe(
+                    [this](DecorationUIItem& chosen) { _onDecorItemClicked.Raise(chosen); }));
             cell->Init(slot, _sortingOrder, false);
             MoveToEnd(cell->GetGameObject());
         }
@@ -477,7 +517,8 @@ void CatalogView_New::InitCategoryContent(CatalogUICategoryItem&, bool) {
             cell->ClearOnSelectedHandlers();
             const bool furnitureMode = InventorySaveData::IsFurniturePack(packs[i]);
             if (furnitureMode || InventorySaveData::IsDecorPack(packs[i]))
-                _packSubscriptions[cell] = cell->OnSelected().Subscribe([this, furnitureMode](DecorationPackUIItem& pack) { OpenPack(pack, furnitureMode); });
+                _packSubscriptions[cell] = cell->OnSelected().Subscribe(
+                    [this, furnitureMode](DecorationPackUIItem& pack) { OpenPack(pack, furnitureMode); });
         }
     }
     SetShown(_addNewItemsButton, false);
@@ -509,7 +550,8 @@ void CatalogView_New::OpenPack(DecorationPackUIItem& pack, bool furniture) {
 void CatalogView_New::AnimateOut() {
     ForeachVisibleUIItem<DecorationUIItem>([this](DecorationUIItem& cell) { AnimateCellOut(cell.GetGameObject()); });
     ForeachVisibleUIItem<RedecorVariant>([this](RedecorVariant& cell) { AnimateCellOut(cell.GetGameObject()); });
-    ForeachVisibleUIItem<DecorationPackUIItem>([this](DecorationPackUIItem& cell) { AnimateCellOut(cell.GetGameObject()); });
+    ForeachVisibleUIItem<DecorationPackUIItem>(
+        [this](DecorationPackUIItem& cell) { AnimateCellOut(cell.GetGameObject()); });
 }
 
 }  // namespace Game

@@ -156,7 +156,9 @@ public:
     Platform::Event<DecorationUIItem&>& OnItemClicked() { return _onItemClicked; }
     Platform::Event<DecorationPackUIItem&>& OnPackClicked() { return _onPackClicked; }
     DecorationUIItem* GetFirstDecorItem() const { return _itemTemplate ? GetFirstItemOfType(*_itemTemplate) : nullptr; }
-    DecorationPackUIItem* GetFirstPackItem() const { return _packItemTemplate ? GetFirstItemOfType(*_packItemTemplate) : nullptr; }
+    DecorationPackUIItem* GetFirstPackItem() const {
+        return _packItemTemplate ? GetFirstItemOfType(*_packItemTemplate) : nullptr;
+    }
     void SetAddMoreItemsButtonInteractive(bool interactive);
     void ShowFirstPackClickTutorial();
     void AnimateOut() override;

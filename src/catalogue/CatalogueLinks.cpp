@@ -33,7 +33,8 @@ void CatalogueLinks::PacksStore(const PacksStoreRequest& request, std::function<
         open(request, std::move(closed));
         return;
     }
-    Platform::Console::Log("Catalogue: PacksStoreScreen (" + request.ActionSource + ") is not built yet: closed at once");
+    Platform::Console::Log("Catalogue: PacksStoreScreen (" + request.ActionSource +
+                           ") is not built yet: closed at once");
     if (closed) closed();
 }
 

@@ -26,9 +26,11 @@ void DecorationIconsPool::DropLost() {
     _totalItemsCount = static_cast<std::int32_t>(_icons.size());
 }
 
-std::shared_ptr<DecorationSlotIcon> DecorationIconsPool::GetSlotIcon(const std::shared_ptr<DecorationLibrarySlot>& slot) {
+std::shared_ptr<DecorationSlotIcon> DecorationIconsPool::GetSlotIcon(
+    const std::shared_ptr<DecorationLibrarySlot>& slot) {
     DropLost();
-    const auto found = std::find_if(_icons.begin(), _icons.end(), [&](const auto& icon) { return icon->Slot() == slot && !icon->IsUsed; });
+    const auto found = std::find_if(_icons.begin(), _icons.end(),
+                                    [&](const auto& icon) { return icon->Slot() == slot && !icon->IsUsed; });
     if (found != _icons.end()) {
         auto icon = *found;
         icon->IsUsed = true;
@@ -38,7 +40,8 @@ std::shared_ptr<DecorationSlotIcon> DecorationIconsPool::GetSlotIcon(const std::
     }
     auto icon = std::make_shared<DecorationSlotIcon>(slot, &GetTransform());
     icon->IsUsed = true;
-    icon->PoolSubscription = icon->OnIconLoaded().Subscribe([this](DecorationSlotIcon& loaded) { OnIconLoaded(loaded); });
+    icon->PoolSubscription =
+        icon->OnIconLoaded().Subscribe([this](DecorationSlotIcon& loaded) { OnIconLoaded(loaded); });
     _icons.push_back(icon);
     _totalItemsCount = static_cast<std::int32_t>(_icons.size());
     return icon;
@@ -50,7 +53,8 @@ void DecorationIconsPool::OnDestroy() {
 }
 
 void DecorationIconsPool::MoveToEnd(const DecorationSlotIcon& icon) {
-    const auto found = std::find_if(_icons.begin(), _icons.end(), [&](const auto& held) { return held.get() == &icon; });
+    const auto found =
+        std::find_if(_icons.begin(), _icons.end(), [&](const auto& held) { return held.get() == &icon; });
     if (found == _icons.end() || found + 1 == _icons.end()) return;
     auto held = *found;
     _icons.erase(found);
@@ -69,7 +73,8 @@ void DecorationIconsPool::OnIconLoaded(DecorationSlotIcon& icon) {
 void DecorationIconsPool::LoadSlotIconIfNeeded(const std::shared_ptr<DecorationSlotIcon>& slotIcon) {
     if (!slotIcon || slotIcon->IsLoaded()) return;
     if (!IsActiveAndEnabled()) {
-        Platform::Console::LogWarning("DecorationIconsPool: inactive, the icon of '" + std::string(slotIcon->Slot() ? slotIcon->Slot()->SlotGuid() : "") +
+        Platform::Console::LogWarning("DecorationIconsPool: inactive, the icon of '" +
+                                      std::string(slotIcon->Slot() ? slotIcon->Slot()->SlotGuid() : "") +
                                       "' does not load.");
         return;
     }
@@ -82,7 +87,8 @@ void DecorationIconsPool::ReturnToPool(const std::shared_ptr<DecorationSlotIcon>
     if (!slotIcon) return;
     // The cell's handlers go; the pool's own subscription stays.
     slotIcon->ClearEventHandlers();
-    slotIcon->PoolSubscription = slotIcon->OnIconLoaded().Subscribe([this](DecorationSlotIcon& loaded) { OnIconLoaded(loaded); });
+    slotIcon->PoolSubscription =
+        slotIcon->OnIconLoaded().Subscribe([this](DecorationSlotIcon& loaded) { OnIconLoaded(loaded); });
     slotIcon->IsUsed = false;
     if (slotIcon->IsWaitForLoading()) {
         std::erase(_icons, slotIcon);
@@ -100,7 +106,8 @@ void DecorationIconsPool::ReturnToPool(const std::shared_ptr<DecorationSlotIcon>
         icon->SetActive(false);
     }
     if (_loadedItemsCount <= PoolSize) return;
-    const auto evicted = std::find_if(_icons.begin(), _icons.end(), [](const auto& icon) { return !icon->IsUsed && icon->IsLoaded(); });
+    const auto evicted =
+        std::find_if(_icons.begin(), _icons.end(), [](const auto& icon) { return !icon->IsUsed && icon->IsLoaded(); });
     if (evicted == _icons.end()) return;
     auto icon = *evicted;
     icon->UnloadIconContentIfNeeded();

@@ -50,8 +50,9 @@ std::function<bool()> DecorationSlotIcon::LoadIconRoutine() {
             // Every item must be known before anything is made.
             for (const auto& info : _slot ? _slot->StuffInfos() : std::vector<DecorationStuffInfo>{}) {
                 if (!library || !library->GetStuffObject(info.StuffGuid(), true)) {
-                    Platform::Console::LogWarning("The icon of the decoration slot '" + (_slot ? _slot->SlotGuid() : std::string()) +
-                                                  "' has no item '" + info.StuffGuid() + "' in the item library.");
+                    Platform::Console::LogWarning("The icon of the decoration slot '" +
+                                                  (_slot ? _slot->SlotGuid() : std::string()) + "' has no item '" +
+                                                  info.StuffGuid() + "' in the item library.");
                     _state = LoadingState::Error;
                     RaiseLoadErrorEvent();
                     return false;
@@ -80,8 +81,8 @@ bool DecorationSlotIcon::Step(Attempt& attempt) {
             if (!instance || !_iconSceneObject.Get()) {
                 if (handle.IsValid()) AssetSystem::Release(handle);
                 if (instance) Platform::Object::Destroy(instance);
-                Platform::Console::LogWarning("The icon of the decoration slot '" + _slot->SlotGuid() + "' could not make its item '" +
-                                              infos[attempt.next].StuffGuid() + "'.");
+                Platform::Console::LogWarning("The icon of the decoration slot '" + _slot->SlotGuid() +
+                                              "' could not make its item '" + infos[attempt.next].StuffGuid() + "'.");
                 Fail();
                 return false;
             }
@@ -106,7 +107,8 @@ bool DecorationSlotIcon::Step(Attempt& attempt) {
             const Platform::InstantiationMark::Scope mark(InstanceMark);
             attempt.pending = item->InstantiateSceneObjectAndManageHandleAsync(&icon->GetTransform());
         } catch (const std::exception& error) {
-            Platform::Console::LogWarning("The icon of the decoration slot '" + _slot->SlotGuid() + "' cannot load: " + error.what());
+            Platform::Console::LogWarning("The icon of the decoration slot '" + _slot->SlotGuid() +
+                                          "' cannot load: " + error.what());
             Fail();
             return false;
         }

@@ -81,7 +81,9 @@ void DecorationUIItem::Awake() {
     if (auto* button = _button.Get()) _click = button->OnClick().Subscribe([this] { OnItemClick(); });
 }
 
-Platform::Quaternion DecorationUIItem::IconDefaultRotation() { return DecorationItem3Dto2DRenderer::IconDefaultRotation(); }
+Platform::Quaternion DecorationUIItem::IconDefaultRotation() {
+    return DecorationItem3Dto2DRenderer::IconDefaultRotation();
+}
 
 Platform::Quaternion DecorationUIItem::SlotIconRotation(const DecorationLibrarySlot& slot) {
     return DecorationItem3Dto2DRenderer::GetSlotIconRotation(slot);
@@ -119,7 +121,8 @@ void DecorationUIItem::Init(const std::shared_ptr<DecorationLibrarySlot>& slot, 
     if (!slot) return;
     auto* pool = DecorationIconsPool::Instance();
     if (!pool) {
-        Platform::Console::LogWarning("DecorationUIItem: no icon pool in the scene; the icon of '" + slot->SlotGuid() + "' is not shown.");
+        Platform::Console::LogWarning("DecorationUIItem: no icon pool in the scene; the icon of '" + slot->SlotGuid() +
+                                      "' is not shown.");
         return;
     }
     TakeIcon(pool->GetSlotIcon(slot));
@@ -263,8 +266,8 @@ void DecorationUIItem::OnSlotIconLoaded(DecorationSlotIcon& icon) {
     t.SetLocalPosition(Platform::Vector3::zero);
     t.SetLocalScale(Platform::Vector3::one);
     holder->GetTransform().SetLocalScale(Platform::Vector3::one);
-    RedecorUtils::ScaleAndRotateIconObject(*object, holder, Platform::Vector2::zero, Platform::Vector3::zero, SlotIconRotation(*_slot), true,
-                                           true);
+    RedecorUtils::ScaleAndRotateIconObject(*object, holder, Platform::Vector2::zero, Platform::Vector3::zero,
+                                           SlotIconRotation(*_slot), true, true);
 }
 
 Platform::GameObject& DecorationUIItem::CloneContent(Platform::Transform& newParent) {

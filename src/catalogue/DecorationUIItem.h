@@ -109,7 +109,8 @@ private:
 class DecorationPackUIItem : public Platform::Component {
 public:
     DecorationPackUIItem() = default;
-    DecorationPackUIItem(const DecorationPackUIItem& other) : Component(other), _button(other._button), _icon(other._icon) {}
+    DecorationPackUIItem(const DecorationPackUIItem& other)
+        : Component(other), _button(other._button), _icon(other._icon) {}
 
     void InitContent(InventoryPackType type, int index);
     void ClearOnSelectedHandlers() { _onSelected.RemoveAllListeners(); }

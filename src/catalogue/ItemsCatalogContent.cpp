@@ -16,7 +16,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
@@ -99,7 +98,8 @@ Platform::Image& Picture(GameObject& object, const char* sprite, bool touches = 
     return *image;
 }
 
-Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key, int size, Platform::Color colour) {
+Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key, int size,
+                                                         Platform::Color colour) {
     auto& text = object.AddComponent<Wendax::Localization::UIText>();
     text.SetFontSize(size);
     text.SetColor(colour);
@@ -290,8 +290,6 @@ TView& BuildView(GameObject& view, GameObject& templates, GameObject*& categorie
     layout.Padding.top = 12;
     layout.Padding.left = 17;
     layout.ChildAlignment = Platform::TextAnchor::UpperLeft;
-    auto& fitter = grid.AddComponent<Platform::ContentSizeFitter>();
-    fitter.VerticalFit = Platform::ContentSizeFitter::FitMode::PreferredSize;
     auto& scrolling = scroll.AddComponent<Platform::ScrollRect>();
     scrolling.SetViewport(&Rect(scroll));
     scrolling.SetContent(&gridRect);
@@ -550,8 +548,10 @@ void BuildPurchasePopup(GameObject& root) {
     popup._objectView = &preview;
     Place(*count, {300, -170}, {140, 70});
     popup._itemsCount = &PlainText(*count, 44, Wendax::UI::UiColours::Ink);
-    const auto purchaseButton = [](GameObject& button, float x, Platform::ObjectRef<Wendax::Localization::LocalizedTextModule>& titleRef,
-                                   Platform::ObjectRef<Platform::Image>& iconRef, Platform::ObjectRef<Platform::Text>& amountRef) -> WenButton& {
+    const auto purchaseButton = [](GameObject& button, float x,
+                                   Platform::ObjectRef<Wendax::Localization::LocalizedTextModule>& titleRef,
+                                   Platform::ObjectRef<Platform::Image>& iconRef,
+                                   Platform::ObjectRef<Platform::Text>& amountRef) -> WenButton& {
         Place(button, {x, -380}, {360, 150});
         auto& made = Button(button, "button_green");
         auto& label = Child(button, "Title");
@@ -565,8 +565,10 @@ void BuildPurchasePopup(GameObject& root) {
         amountRef = &PlainText(amount, 36, Wendax::UI::UiColours::OnDark);
         return made;
     };
-    popup._simpleButton = &purchaseButton(*simple, -190, popup._simpleButtonTitle, popup._simpleButtonCurrencyIcon, popup._simpleButtonCurrencyAmount);
-    popup._packButton = &purchaseButton(*pack, 190, popup._packButtonTitle, popup._packButtonCurrencyIcon, popup._packButtonCurrencyAmount);
+    popup._simpleButton = &purchaseButton(*simple, -190, popup._simpleButtonTitle, popup._simpleButtonCurrencyIcon,
+                                          popup._simpleButtonCurrencyAmount);
+    popup._packButton = &purchaseButton(*pack, 190, popup._packButtonTitle, popup._packButtonCurrencyIcon,
+                                        popup._packButtonCurrencyAmount);
     Place(*freeItems, {150, 70}, {90, 64});
     Picture(*freeItems, "UI/Catalog/count_badge");
     popup._packButtonFreeItems = &Rect(*freeItems);
@@ -584,8 +586,10 @@ DecorationIconsPool& MakeIconsPool(Platform::Scene& scene) {
 void Register() {
     Wendax::ScreenDocument::RegisterScene(ItemsCatalogScreen::SceneName, ScreenDocument, BuildScreen);
     Wendax::ScreenDocument::RegisterScene(CatalogItemPopup::SceneName, PopupDocument, BuildPopup);
-    Wendax::ScreenDocument::RegisterScene(CatalogItemPurchasePopup::SceneName, PurchasePopupDocument, BuildPurchasePopup);
-    OpenInventoryPackPopupContent::SetDecorCellBuilder([](GameObject& cell) -> IDecorationUIItem* { return &BuildDecorationCell(cell); });
+    Wendax::ScreenDocument::RegisterScene(CatalogItemPurchasePopup::SceneName, PurchasePopupDocument,
+                                          BuildPurchasePopup);
+    OpenInventoryPackPopupContent::SetDecorCellBuilder(
+        [](GameObject& cell) -> IDecorationUIItem* { return &BuildDecorationCell(cell); });
 }
 
 }  // namespace Game::ItemsCatalogContent

@@ -30,8 +30,10 @@ void ItemsCatalogScreen::Open(Input input, std::function<void()> closed) {
 
 void ItemsCatalogScreen::Awake() {
     UIScreen::Awake();
-    if (auto* close = _closeButton.Get()) _subscriptions.push_back(close->OnClick().Subscribe([this] { InternalClose(); }));
-    if (auto* inventory = Inventory()) _seen = inventory->ItemSeenStateChanged().Subscribe([this] { SyncNotifications(); });
+    if (auto* close = _closeButton.Get())
+        _subscriptions.push_back(close->OnClick().Subscribe([this] { InternalClose(); }));
+    if (auto* inventory = Inventory())
+        _seen = inventory->ItemSeenStateChanged().Subscribe([this] { SyncNotifications(); });
 }
 
 void ItemsCatalogScreen::OnDestroy() {
@@ -67,16 +69,20 @@ void ItemsCatalogScreen::OnLoaded(const Input& input) {
     bind(_decorTab, Tab::Decor);
     bind(_furnitureTab, Tab::Furniture);
     if (auto* view = _decorations.Get()) {
-        _subscriptions.push_back(view->OnItemClicked().Subscribe([this](DecorationUIItem& cell) { OnDecorationItemClicked(cell); }));
+        _subscriptions.push_back(
+            view->OnItemClicked().Subscribe([this](DecorationUIItem& cell) { OnDecorationItemClicked(cell); }));
         _subscriptions.push_back(view->OnContentUpdated().Subscribe([this] { SyncNotifications(); }));
     }
     if (auto* view = _furniture.Get()) {
-        _subscriptions.push_back(view->OnItemClicked().Subscribe([this](RedecorVariant& cell) { OnFurnitureItemClicked(cell); }));
+        _subscriptions.push_back(
+            view->OnItemClicked().Subscribe([this](RedecorVariant& cell) { OnFurnitureItemClicked(cell); }));
         _subscriptions.push_back(view->OnContentUpdated().Subscribe([this] { SyncNotifications(); }));
     }
     if (auto* view = _new.Get()) {
-        _subscriptions.push_back(view->OnDecorItemClicked().Subscribe([this](DecorationUIItem& cell) { OnDecorationItemClicked(cell); }));
-        _subscriptions.push_back(view->OnFurnitureItemClicked().Subscribe([this](RedecorVariant& cell) { OnFurnitureItemClicked(cell); }));
+        _subscriptions.push_back(
+            view->OnDecorItemClicked().Subscribe([this](DecorationUIItem& cell) { OnDecorationItemClicked(cell); }));
+        _subscriptions.push_back(
+            view->OnFurnitureItemClicked().Subscribe([this](RedecorVariant& cell) { OnFurnitureItemClicked(cell); }));
         _subscriptions.push_back(view->OnContentUpdated().Subscribe([this] { SyncNotifications(); }));
     }
     SyncNotifications();
@@ -85,13 +91,15 @@ void ItemsCatalogScreen::OnLoaded(const Input& input) {
     if (auto* close = _closeButton.Get()) {
         auto& t = close->GetTransform();
         t.SetLocalScale(Platform::Vector3::zero);
-        Platform::Tweening::Tweens::To<Platform::Vector3>([&t] { return t.LocalScale(); }, [&t](Platform::Vector3 s) { t.SetLocalScale(s); },
+        Platform::Tweening::Tweens::To<Platform::Vector3>([&t] { return t.LocalScale(); },
+                                                          [&t](Platform::Vector3 s) { t.SetLocalScale(s); },
                                                           Platform::Vector3::one, 0.2f)
             .SetEase(Platform::Tweening::Ease::OutBack)
             .SetUpdate(true)
             .SetId(this);
     }
-    if (auto* group = RootCanvasGroup()) Wendax::UI::UIAnimationExtensions::ShowCanvasGroup(*group, 0.0f, 0.2f, true, false);
+    if (auto* group = RootCanvasGroup())
+        Wendax::UI::UIAnimationExtensions::ShowCanvasGroup(*group, 0.0f, 0.2f, true, false);
     OpenInventoryPackPopup::SetNotShown();
 }
 
@@ -107,21 +115,30 @@ void ItemsCatalogScreen::SyncNotifications() {
 
 void ItemsCatalogScreen::SelectTab(Tab tab) {
     switch (tab) {
-        case Tab::New: ShowTab(_newTab.Get(), _new.Get(), _newCategories.Get(), NewPage); break;
-        case Tab::Decor: ShowTab(_decorTab.Get(), _decorations.Get(), _decorationsCategories.Get(), DecorPage); break;
-        case Tab::Furniture: ShowTab(_furnitureTab.Get(), _furniture.Get(), _furnitureCategories.Get(), FurniturePage); break;
-        case Tab::Resources: break;
+        case Tab::New:
+            ShowTab(_newTab.Get(), _new.Get(), _newCategories.Get(), NewPage);
+            break;
+        case Tab::Decor:
+            ShowTab(_decorTab.Get(), _decorations.Get(), _decorationsCategories.Get(), DecorPage);
+            break;
+        case Tab::Furniture:
+            ShowTab(_furnitureTab.Get(), _furniture.Get(), _furnitureCategories.Get(), FurniturePage);
+            break;
+        case Tab::Resources:
+            break;
     }
 }
 
-void ItemsCatalogScreen::ShowTab(BigCatalogTabItem* tab, CatalogView_Base* view, Platform::GameObject* categories, const char* page) {
+void ItemsCatalogScreen::ShowTab(BigCatalogTabItem* tab, CatalogView_Base* view, Platform::GameObject* categories,
+                                 const char* page) {
     for (auto* each : {_resourcesTab.Get(), _newTab.Get(), _decorTab.Get(), _furnitureTab.Get()})
         if (each) each->SetSelected(false);
     if (tab) tab->SetSelected(true);
     for (auto* bar : {_decorationsCategories.Get(), _furnitureCategories.Get(), _newCategories.Get()})
         if (bar) bar->SetActive(false);
-    for (Platform::Component* each : {static_cast<Platform::Component*>(_decorations.Get()), static_cast<Platform::Component*>(_furniture.Get()),
-                                      static_cast<Platform::Component*>(_new.Get())})
+    for (Platform::Component* each :
+         {static_cast<Platform::Component*>(_decorations.Get()), static_cast<Platform::Component*>(_furniture.Get()),
+          static_cast<Platform::Component*>(_new.Get())})
         if (each) each->GetGameObject().SetActive(false);
     _visibleCatalog = view;
     if (!view) return;
@@ -182,8 +199,10 @@ void ItemsCatalogScreen::InternalClose() {
 }
 
 void ItemsCatalogScreen::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) {
-    if (Interactable()) InternalClose();
-    else Wendax::BackButtonPressedEventArgsExtensions::Suppress(args);
+    if (Interactable())
+        InternalClose();
+    else
+        Wendax::BackButtonPressedEventArgsExtensions::Suppress(args);
 }
 
 }  // namespace Game

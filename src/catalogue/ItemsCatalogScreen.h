@@ -26,7 +26,8 @@ struct ItemsCatalogScreenOutput {
 };
 
 /// Loaded as the scene "ItemsCatalogScreen". Main thread.
-class ItemsCatalogScreen final : public Wendax::UIScreen<ItemsCatalogScreen, ItemsCatalogScreenInput, ItemsCatalogScreenOutput> {
+class ItemsCatalogScreen final
+    : public Wendax::UIScreen<ItemsCatalogScreen, ItemsCatalogScreenInput, ItemsCatalogScreenOutput> {
 public:
     using Input = ItemsCatalogScreenInput;
     using Output = ItemsCatalogScreenOutput;

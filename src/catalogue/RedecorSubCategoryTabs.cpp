@@ -26,7 +26,8 @@ void RedecorSubCategoryTab::Awake() {
     if (auto* button = _button.Get()) _click = button->OnClick().Subscribe([this] { Select(); });
 }
 
-void RedecorSubCategoryTab::Initialize(const std::string& tag, std::shared_ptr<const Platform::Sprite> icon, const std::string&) {
+void RedecorSubCategoryTab::Initialize(const std::string& tag, std::shared_ptr<const Platform::Sprite> icon,
+                                       const std::string&) {
     _tag = tag;
     if (auto* image = _icon.Get()) {
         image->SetSprite(std::move(icon));
@@ -48,7 +49,8 @@ void RedecorSubCategoryTabsController::RemapReferences(const Platform::ObjectRem
     remap.Remap(_tabTemplate);
 }
 
-void RedecorSubCategoryTabsController::Initialize(const std::vector<LibrarySubcategory>& subcategories, const std::string& selectedTag) {
+void RedecorSubCategoryTabsController::Initialize(const std::vector<LibrarySubcategory>& subcategories,
+                                                  const std::string& selectedTag) {
     auto* original = _tabTemplate.Get();
     if (!original) return;
     auto* root = _tabsRoot.Get();
@@ -56,7 +58,8 @@ void RedecorSubCategoryTabsController::Initialize(const std::vector<LibrarySubca
         auto& tab = Platform::Object::Instantiate(*original, root ? &root->GetTransform() : nullptr);
         tab.GetGameObject().SetActive(true);
         tab.Initialize(subcategory.SubcategoryTag(), nullptr);
-        _subscriptions.push_back(tab.Selected().Subscribe([this](RedecorSubCategoryTab& chosen) { OnTabSelected(chosen); }));
+        _subscriptions.push_back(
+            tab.Selected().Subscribe([this](RedecorSubCategoryTab& chosen) { OnTabSelected(chosen); }));
         _tabs.emplace_back(&tab);
         if (subcategory.SubcategoryTag() == selectedTag) {
             _selectedTab = &tab;
@@ -130,8 +133,10 @@ bool RedecorObjectCollectionItemPreviewState::TryHide(Platform::Tweening::Tween&
     for (auto* button : {_useButton.Get(), _purchaseButton.Get()}) {
         if (!button) continue;
         auto scale = LocalScaleTo(button->GetTransform(), Uniform(1.0f), AnimationDuration);
-        if (first) sequence.Append(scale);
-        else sequence.Join(scale);
+        if (first)
+            sequence.Append(scale);
+        else
+            sequence.Join(scale);
         first = false;
     }
     sequence.OnComplete([self] {

@@ -58,7 +58,11 @@ class RedecorSubCategoryTab : public Platform::Component {
 public:
     RedecorSubCategoryTab() = default;
     RedecorSubCategoryTab(const RedecorSubCategoryTab& other)
-        : Component(other), _button(other._button), _background(other._background), _shadow(other._shadow), _icon(other._icon) {}
+        : Component(other),
+          _button(other._button),
+          _background(other._background),
+          _shadow(other._shadow),
+          _icon(other._icon) {}
 
     /// The tag and the icon (aspect kept); the name is not shown.
     void Initialize(const std::string& tag, std::shared_ptr<const Platform::Sprite> icon, const std::string& name = {});
@@ -105,7 +109,9 @@ public:
     Platform::ObjectRef<RedecorSubCategoryTab> _tabTemplate;
 
 protected:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<RedecorSubCategoryTabsController>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<RedecorSubCategoryTabsController>(*this);
+    }
     void RemapReferences(const Platform::ObjectRemap& remap) override;
     /// The tabs are destroyed, and the selection forgotten with them.
     void OnDisable() override;
@@ -121,13 +127,16 @@ private:
 
 /// The Preview state of a catalogue cell: both buttons pulse while it shows. Main thread.
 class RedecorObjectCollectionItemPreviewState
-    : public Wendax::UI::ConfigurableDynamicElementStateBase<RedecorCollectionItemStateType, RedecorObjectCollectionItemStateConfig> {
+    : public Wendax::UI::ConfigurableDynamicElementStateBase<RedecorCollectionItemStateType,
+                                                             RedecorObjectCollectionItemStateConfig> {
 public:
     static constexpr float AnimationDuration = 0.15f;
 
     RedecorObjectCollectionItemPreviewState() { _stateType = RedecorCollectionItemStateType::Preview; }
     RedecorObjectCollectionItemPreviewState(const RedecorObjectCollectionItemPreviewState& other)
-        : ConfigurableDynamicElementStateBase(other), _useButton(other._useButton), _purchaseButton(other._purchaseButton) {}
+        : ConfigurableDynamicElementStateBase(other),
+          _useButton(other._useButton),
+          _purchaseButton(other._purchaseButton) {}
 
     /// Shown, then each button pulses for ever: 1 s wait, 1.05 in 0.15 s, 0.95 in 0.3 s, 1 in 0.15 s.
     void ShowImmediate() override;
@@ -142,7 +151,9 @@ public:
     Platform::ObjectRef<Platform::RectTransform> _purchaseButton;
 
 protected:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<RedecorObjectCollectionItemPreviewState>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<RedecorObjectCollectionItemPreviewState>(*this);
+    }
     void RemapReferences(const Platform::ObjectRemap& remap) override {
         remap.Remap(_useButton);
         remap.Remap(_purchaseButton);

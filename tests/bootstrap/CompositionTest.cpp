@@ -2644,8 +2644,9 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
 
 // A player back on the map after the first level, holding new furniture and decorations: the map's
 // catalogue button opens the catalogue on New with badges; the decorations in view are seen at
-// once, a drag scrolls more into view and lowers the badge; a tap on a decoration opens its
-// preview and a tap on its close button closes it.
+// once; a tap on a decoration opens its preview and a tap on its close button closes it; a drag
+// scrolls more into view and lowers the badge; the Resources tab changes nothing, and a preview's
+// packs button leads through the packs store to the New tab.
 TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsTheyAreScrolledIntoView) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
@@ -2694,28 +2695,8 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     EXPECT_TRUE(newTab->_notificationBadge->GetGameObject().ActiveSelf());
     EXPECT_EQ(newTab->_countText->GetText(), std::to_string(opened));
 
-    // A drag up the grid scrolls more cells into view.
     auto* scroll = screen->_new->_itemsScroll.Get();
     ASSERT_NE(scroll, nullptr);
-    const auto middle = Platform::RectTransformUtility::PixelCenter(*scroll->GetComponent<Platform::RectTransform>());
-    ASSERT_TRUE(middle);
-    Platform::InputScript touches;
-    const Platform::Vector2 from = *middle - Platform::Vector2(0, 300), to = *middle + Platform::Vector2(0, 500);
-    touches.Touch({{0, from, Platform::TouchPhase::Began}})
-        .Next()
-        .Touch({{0, (from + to) * 0.5f, Platform::TouchPhase::Moved}})
-        .Next()
-        .Touch({{0, to, Platform::TouchPhase::Moved}})
-        .Next()
-        .Touch({{0, to, Platform::TouchPhase::Ended}})
-        .Next()
-        .Touch({});
-    touches.Play();
-    ASSERT_TRUE(RunUntil([&] { return touches.Finished(); }));
-    EXPECT_LT(newTab->NotificationsCount(), opened) << "scrolled into view: seen";
-    EXPECT_EQ(newTab->NotificationsCount(), inventory.GetNotificationCount());
-    EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>(), nullptr) << "a drag is no tap";
-
     // A tap on a decoration whose icon shows opens its preview.
     Game::DecorationUIItem* cell = nullptr;
     ASSERT_TRUE(RunUntil([&] {
@@ -2737,6 +2718,50 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     ASSERT_TRUE(TouchButton(*popup->_tapToClose));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>() == nullptr; }));
     EXPECT_EQ(screen->VisibleCatalog(), screen->_new.Get()) << "closed without the packs store: the tab stays";
+
+    // A drag up the grid scrolls more cells into view.
+    const auto middle = Platform::RectTransformUtility::PixelCenter(*scroll->GetComponent<Platform::RectTransform>());
+    ASSERT_TRUE(middle);
+    Platform::InputScript touches;
+    const Platform::Vector2 from = *middle - Platform::Vector2(0, 300), to = *middle + Platform::Vector2(0, 500);
+    touches.Touch({{0, from, Platform::TouchPhase::Began}})
+        .Next()
+        .Touch({{0, (from + to) * 0.5f, Platform::TouchPhase::Moved}})
+        .Next()
+        .Touch({{0, to, Platform::TouchPhase::Moved}})
+        .Next()
+        .Touch({{0, to, Platform::TouchPhase::Ended}})
+        .Next()
+        .Touch({});
+    touches.Play();
+    ASSERT_TRUE(RunUntil([&] { return touches.Finished(); }));
+    EXPECT_LT(newTab->NotificationsCount(), opened) << "scrolled into view: seen";
+    EXPECT_EQ(newTab->NotificationsCount(), inventory.GetNotificationCount());
+    EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>(), nullptr) << "a drag is no tap";
+
+    // The Resources tab changes nothing; on the Decor tab a preview's packs button leads through
+    // the packs store (not built yet: it closes at once) to the New tab.
+    ASSERT_TRUE(TouchButton(*screen->_resourcesTab->Button()));
+    EXPECT_EQ(screen->VisibleCatalog(), screen->_new.Get());
+    ASSERT_TRUE(TouchButton(*screen->_decorTab->Button()));
+    ASSERT_EQ(screen->VisibleCatalog(), screen->_decorations.Get());
+    auto* decorScroll = screen->_decorations->_itemsScroll.Get();
+    Game::DecorationUIItem* decoration = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        screen->_decorations->ForeachVisibleUIItem<Game::DecorationUIItem>([&](Game::DecorationUIItem& each) {
+            const auto area = each.GetComponent<Platform::RectTransform>()->RectInRoot();
+            const auto view = decorScroll->GetComponent<Platform::RectTransform>()->RectInRoot();
+            const bool inside = view.Contains(area.Min()) && view.Contains(area.Max() - Platform::Vector2(1, 1));
+            if (!decoration && inside && each.IsContentLoaded() && each.ItemIcon()->GetGameObject().ActiveSelf()) decoration = &each;
+        });
+        return decoration != nullptr;
+    })) << "a decoration's icon on the Decor tab";
+    ASSERT_TRUE(TouchButton(*decoration->_button));
+    ASSERT_TRUE(RunUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>()) && popup->Interactable(); }));
+    ASSERT_TRUE(TouchButton(*popup->_packOfferButton));
+    EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>() == nullptr; }));
+    EXPECT_TRUE(RunUntil([&] { return screen->VisibleCatalog() == screen->_new.Get(); })) << "after the packs store: New";
+    EXPECT_EQ(_console.Count("PacksStoreScreen (catalog_item_preview_decor)"), 1u);
 
     ASSERT_TRUE(TouchButton(*screen->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));

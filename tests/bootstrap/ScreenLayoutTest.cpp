@@ -34,6 +34,9 @@
 #include "game/GameManager.h"
 #include "map/HouseSalePopups.h"
 #include "map/RenovationMapScreen.h"
+#include "catalogue/CatalogItemPopups.h"
+#include "catalogue/ItemsCatalogScreen.h"
+#include "decor/StuffLibrary.h"
 #include "narrative/story/NarrativeDialogsScreen.h"
 #include "narrative/tutorials/TutorialShade.h"
 #include "platform/core/Application.h"
@@ -327,6 +330,22 @@ TEST_F(ScreenLayoutPopupsTest, TheResultStartAndMapPopupsRead) {
     AuditShown<Game::OpenPremiumBoxScreen>("OpenPremiumBoxScreen");
     AuditOpened<Game::PurchaseHousePopup>("PurchaseHousePopup", {.HouseId = "house_2"});
     AuditOpened<Game::PurchaseHouseInfoPopup>("PurchaseHouseInfoPopup", {});
+    ExpectNoFault();
+}
+
+TEST_F(ScreenLayoutPopupsTest, TheMapCatalogueAndItsItemPreviewRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    auto* items = Game::StuffLibrary::Instance();
+    ASSERT_NE(items, nullptr);
+    std::shared_ptr<Game::DecorationLibrarySlot> first;
+    for (auto& category : items->DecorationCategories())
+        for (const auto& slot : category.Slots()) {
+            Game::GameSaveData::Instance()->Inventory.AddDecorSlot(slot->GuidHash(), -1, true);
+            if (!first) first = slot;
+        }
+    Game::GameSaveData::Instance()->Inventory.AddPack(Game::InventoryPackType::Decor_Gray);
+    AuditScreen<Game::ItemsCatalogScreen>("ItemsCatalogScreen", [] { Game::ItemsCatalogScreen::Open({}); });
+    AuditScreen<Game::CatalogItemPopup>("CatalogItemPopup", [first] { Game::CatalogItemPopup::Show(Game::CatalogItemPopup::Input{nullptr, first}); });
     ExpectNoFault();
 }
 

@@ -37,11 +37,13 @@ protected:
             bg.AddComponent<Platform::RectTransform>();
             popup._tierBg = &bg.AddComponent<Platform::Image>();
             popup._tierBg->SetColor(Platform::Color::white);
-            popup._colors = {{RedecorObjectTier::Tier1, Tier1Bg, Tier1Bg, Tier1Bg}, {RedecorObjectTier::Tier4, Tier4Bg, Tier4Bg, Tier4Bg}};
+            popup._colors = {{RedecorObjectTier::Tier1, Tier1Bg, Tier1Bg, Tier1Bg},
+                             {RedecorObjectTier::Tier4, Tier4Bg, Tier4Bg, Tier4Bg}};
         });
         const std::string json = R"({"_categories": [{"_name": "Sofa", "_caterogyType": 19, "_objects": [
             {"_assetRef": "sofa", "_guidString": "sofa", "_bundleID": 1, "_categoryType": 19, "_tier": 4}]}]})";
-        furniture = std::make_shared<Game::RedecorLibrary>("RedecorLibrary", std::vector<std::uint8_t>(json.begin(), json.end()));
+        furniture = std::make_shared<Game::RedecorLibrary>("RedecorLibrary",
+                                                           std::vector<std::uint8_t>(json.begin(), json.end()));
     }
     Platform::Color Shown(CatalogItemPopup::Input input) {
         CatalogItemPopup::Show(std::move(input));

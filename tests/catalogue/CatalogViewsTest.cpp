@@ -28,10 +28,11 @@ using Game::RoomType;
 std::string Category(int type, RoomType room, const std::vector<std::string>& slots) {
     std::string joined;
     for (const auto& slot : slots)
-        joined += std::string(joined.empty() ? "" : ",") + R"({"_slotGuid": ")" + slot + R"(", "CategoryType": )" + std::to_string(type) +
-                  R"(, "_stuffInfos": []})";
+        joined += std::string(joined.empty() ? "" : ",") + R"({"_slotGuid": ")" + slot + R"(", "CategoryType": )" +
+                  std::to_string(type) + R"(, "_stuffInfos": []})";
     return R"({"_categoryType": )" + std::to_string(type) + R"(, "_categoryTitleKey": "key_)" + std::to_string(type) +
-           R"(", "_rooomType": )" + std::to_string(static_cast<int>(room)) + R"(, "_showInCatalog": true, "_slots": [)" + joined + "]}";
+           R"(", "_rooomType": )" + std::to_string(static_cast<int>(room)) +
+           R"(, "_showInCatalog": true, "_slots": [)" + joined + "]}";
 }
 
 class CatalogViewsTest : public CatalogueTests::CatalogueTest {
@@ -40,9 +41,11 @@ protected:
         CatalogueTest::SetUp();
         Wendax::WenGameSaveData::SetDataProvider(Game::GameSaveData::CreateDataProvider());
         // Library order TableDecor, WallDecor, Magnets, in rooms Living, Kitchen, Kitchen.
-        const std::string json = R"({"_decorationCategories": [)" + Category(1, RoomType::Living, {"cup", "vase", "bowl"}) + "," +
-                                 Category(2, RoomType::Kitchen, {"clock"}) + "," + Category(7, RoomType::Kitchen, {"magnet"}) + "]}";
-        items = std::make_shared<Game::StuffLibrary>("StuffLibrary", std::vector<std::uint8_t>(json.begin(), json.end()));
+        const std::string json =
+            R"({"_decorationCategories": [)" + Category(1, RoomType::Living, {"cup", "vase", "bowl"}) + "," +
+            Category(2, RoomType::Kitchen, {"clock"}) + "," + Category(7, RoomType::Kitchen, {"magnet"}) + "]}";
+        items =
+            std::make_shared<Game::StuffLibrary>("StuffLibrary", std::vector<std::uint8_t>(json.begin(), json.end()));
         Game::StuffLibrary::SetInstance(items);
         Platform::GameObject::Create("Icons").AddComponent<Game::DecorationIconsPool>();
         for (const auto* slot : {"cup", "vase", "bowl", "clock", "magnet"})
@@ -87,7 +90,8 @@ protected:
     std::vector<int> ShownOrder() const {
         std::vector<int> order;
         for (auto* child : view->_categoriesContainer->GetGameObject().Children())
-            if (auto* button = child->GetComponent<CatalogUICategoryItem>(); button && child->ActiveSelf()) order.push_back(button->CategoryID());
+            if (auto* button = child->GetComponent<CatalogUICategoryItem>(); button && child->ActiveSelf())
+                order.push_back(button->CategoryID());
         return order;
     }
     CatalogUICategoryItem& Button(int id) const {
@@ -100,8 +104,12 @@ protected:
         view->ForeachVisibleUIItem<Game::DecorationUIItem>([&](Game::DecorationUIItem&) { ++shown; });
         return shown;
     }
-    Platform::Vector2 GridPosition() const { return view->_itemsGrid->GetComponent<Platform::RectTransform>()->AnchoredPosition(); }
-    void ScrollGridTo(Platform::Vector2 at) { view->_itemsGrid->GetComponent<Platform::RectTransform>()->SetAnchoredPosition(at); }
+    Platform::Vector2 GridPosition() const {
+        return view->_itemsGrid->GetComponent<Platform::RectTransform>()->AnchoredPosition();
+    }
+    void ScrollGridTo(Platform::Vector2 at) {
+        view->_itemsGrid->GetComponent<Platform::RectTransform>()->SetAnchoredPosition(at);
+    }
 
     TestSupport::TempDataFolder _data{TestSupport::TestContent::None};
     std::shared_ptr<Game::StuffLibrary> items;

@@ -43,10 +43,12 @@ protected:
         std::string slots;
         for (int i = 0; i < 140; ++i) slots += (i ? "," : "") + SlotJson("slot_" + std::to_string(i), "vase");
         slots += "," + SlotJson("broken", "missing");
-        const std::string json = R"({"_categories": [{"_name": "Decor", "_objects": [{"_assetRef": "cube", "_guidString": "vase", "_bundleID": 1}]}],
+        const std::string json =
+            R"({"_categories": [{"_name": "Decor", "_objects": [{"_assetRef": "cube", "_guidString": "vase", "_bundleID": 1}]}],
             "_decorationCategories": [{"_categoryType": 1, "_categoryTitleKey": "table_decor_key", "_showInCatalog": true, "_slots": [)" +
-                                 slots + "]}]}";
-        items = std::make_shared<Game::StuffLibrary>("StuffLibrary", std::vector<std::uint8_t>(json.begin(), json.end()));
+            slots + "]}]}";
+        items =
+            std::make_shared<Game::StuffLibrary>("StuffLibrary", std::vector<std::uint8_t>(json.begin(), json.end()));
         Game::StuffLibrary::SetInstance(items);
         auto& root = Platform::GameObject::Create("Icons");
         icons = &root.AddComponent<DecorationIconsPool>();
@@ -223,7 +225,9 @@ protected:
     }
     Game::InventorySaveData& Inventory() { return Game::GameSaveData::Instance()->Inventory; }
     void Own(const std::string& slot) { Inventory().AddDecorSlot(Game::HashedString::Compute(slot), -1, true); }
-    bool Unseen(const std::string& slot) { return Inventory().UnseenDecorSlots().Contains(Game::HashedString::Compute(slot)); }
+    bool Unseen(const std::string& slot) {
+        return Inventory().UnseenDecorSlots().Contains(Game::HashedString::Compute(slot));
+    }
 
     Platform::GameObject* list = nullptr;
     Platform::ScrollRect* scroll = nullptr;
@@ -236,7 +240,8 @@ TEST_F(DecorationCellTest, InAVerticalListCellsAreHiddenLoadedOrSeenByTheirPlace
         bool visible;
         bool seen;
     };
-    const std::vector<Case> cases = {{100, "slot_10", false, false}, {99, "slot_11", true, false}, {10, "slot_12", true, true}};
+    const std::vector<Case> cases = {
+        {100, "slot_10", false, false}, {99, "slot_11", true, false}, {10, "slot_12", true, true}};
     for (const auto& c : cases) {
         Own(c.slot);
         auto& cell = Cell(c.bottom, c.slot);
@@ -244,7 +249,8 @@ TEST_F(DecorationCellTest, InAVerticalListCellsAreHiddenLoadedOrSeenByTheirPlace
         cell.MarkAsSeenIfNeeded(*scroll);
         RunFrames(1);
         EXPECT_EQ(cell.ItemIcon()->GetGameObject().ActiveSelf(), c.visible) << c.bottom;
-        EXPECT_EQ(cell.SlotIcon()->State() != State::WaitForLoading, c.visible) << c.bottom << ": loads only when visible";
+        EXPECT_EQ(cell.SlotIcon()->State() != State::WaitForLoading, c.visible)
+            << c.bottom << ": loads only when visible";
         EXPECT_EQ(Unseen(c.slot), !c.seen) << c.bottom;
     }
     RunUntil([&] { return icons->LoadedItemsCount() == 2; });

@@ -32,9 +32,12 @@ protected:
         made._background = &background.AddComponent<Platform::Image>();
         background.SetActive(false);
         controller->_tabTemplate = &made;
-        chosen = controller->TabSelected().Subscribe([this](RedecorSubCategoryTabsController&, const std::string& tag) { tags.push_back(tag); });
+        chosen = controller->TabSelected().Subscribe(
+            [this](RedecorSubCategoryTabsController&, const std::string& tag) { tags.push_back(tag); });
     }
-    static std::vector<Game::LibrarySubcategory> Subcategories() { return {{"Wall_Paint", "paint"}, {"Wall_Wallpaper", "wallpaper"}}; }
+    static std::vector<Game::LibrarySubcategory> Subcategories() {
+        return {{"Wall_Paint", "paint"}, {"Wall_Wallpaper", "wallpaper"}};
+    }
     RedecorSubCategoryTab& Tab(std::size_t i) { return *controller->Tabs().at(i); }
 
     RedecorSubCategoryTabsController* controller = nullptr;

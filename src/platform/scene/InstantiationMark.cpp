@@ -37,9 +37,8 @@ void InstantiationMark::Set(const GameObject& object, const std::string& mark) {
     }
     if (state.marked.size() >= state.sweepAt) {
         // Slots of objects gone (freed, or reused by a later generation) are dropped.
-        std::erase_if(state.marked, [](const auto& entry) {
-            return Object::Resolve(entry.first, entry.second.first) == nullptr;
-        });
+        std::erase_if(state.marked,
+                      [](const auto& entry) { return Object::Resolve(entry.first, entry.second.first) == nullptr; });
         state.sweepAt = state.marked.size() * 2 + 64;
     }
     state.marked[object.HandleIndex()] = {object.HandleGeneration(), mark};

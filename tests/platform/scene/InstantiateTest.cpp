@@ -6,6 +6,7 @@
 #include "SceneTestSupport.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstantiationMark.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
@@ -122,6 +123,42 @@ TEST_F(Instantiate, AComponentThatCannotBeCopiedLeavesNothingBehind) {
         Object::Destroy(&original);
         RunFrames(1);
     }
+}
+
+/// Notes the instantiation mark its object carries when it wakes.
+class MarkReader : public Component {
+public:
+    MarkReader() = default;
+    MarkReader(const MarkReader& other) : Component(other) {}
+    std::string seen = "not awake";
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<MarkReader>(*this); }
+    void Awake() override { seen = InstantiationMark::Of(GetGameObject()); }
+};
+
+TEST_F(Instantiate, AMarkedCopyIsReadAsMarkedWhenItWakesLaterAndOnlyItsOwnTreeIs) {
+    auto& original = GameObject::Create("Item");
+    original.CreateChild("Part").AddComponent<MarkReader>();
+    auto& parked = GameObject::Create("Parked");
+    parked.SetActive(false);
+    GameObject* marked = nullptr;
+    {
+        const InstantiationMark::Scope scope("icon");
+        EXPECT_EQ(InstantiationMark::Current(), "icon");
+        marked = &Object::Instantiate(original, &parked.GetTransform());
+        InstantiationMark::Set(*marked, InstantiationMark::Current());
+    }
+    EXPECT_TRUE(InstantiationMark::Current().empty());
+    auto& plain = Object::Instantiate(original);
+    auto* reader = marked->Find("Part")->GetComponent<MarkReader>();
+    EXPECT_EQ(reader->seen, "not awake") << "under an inactive parent";
+    parked.SetActive(true);
+    EXPECT_EQ(reader->seen, "icon") << "it wakes after the scope closed and still reads its mark";
+    EXPECT_EQ(plain.Find("Part")->GetComponent<MarkReader>()->seen, "") << "a copy made without a mark";
+    EXPECT_TRUE(InstantiationMark::Has(*marked->Find("Part"), "icon"));
+    EXPECT_FALSE(InstantiationMark::Has(plain, "icon"));
+    EXPECT_FALSE(InstantiationMark::Has(plain, ""));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/PhysicsRaycaster.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "support/FrameLoopFixture.h"
 
 namespace {
@@ -487,6 +488,48 @@ TEST_F(EventSystemTest, CollidersSeenByAPhysicsRaycasterTakePointerEventsUnderTh
     Tap({540, 960});
     EXPECT_EQ((std::vector<std::string>{"Panel.down", "Panel.up", "Panel.click"}), Take()) << "the interface lies over the room";
     (void)near;
+}
+
+// A finger dragged over a vertical scroll view moves its content by the move, no further than
+// the content's ends, reports each move, and releases the button it went down on without a click.
+TEST_F(EventSystemTest, ADragOverAScrollViewMovesItsContentWithinItsEndsAndClicksNothing) {
+    auto& canvas = MakeCanvas("Canvas", 0, 100, RenderMode::ScreenSpaceOverlay);
+    auto& view = canvas.GetGameObject().CreateChild("View");
+    auto& viewRect = view.AddComponent<RectTransform>();
+    viewRect.SetSizeDelta({1080, 1000});
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.SetHorizontal(false);
+    auto& content = view.CreateChild("Content");
+    auto& contentRect = content.AddComponent<RectTransform>();
+    contentRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({1080, 1600});
+    scroll.SetContent(&contentRect);
+    Target(content, "Cell");
+    std::vector<float> moves;
+    auto recording = scroll.OnValueChanged().Subscribe([&](Vector2 at) { moves.push_back(at.y); });
+    const auto drag = [&](Vector2 from, Vector2 to) {
+        Input::SetTouches({{0, from, TouchPhase::Began}});
+        RunFrames(1);
+        Input::SetTouches({{0, to, TouchPhase::Moved}});
+        RunFrames(1);
+        Input::SetTouches({{0, to, TouchPhase::Ended}});
+        RunFrames(1);
+        Input::SetTouches({});
+        RunFrames(1);
+    };
+    drag({540, 700}, {540, 1000});
+    EXPECT_EQ(contentRect.AnchoredPosition().y, 300.0f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Cell.down", "Cell.up"})) << "released at the drag's start, no click";
+    drag({540, 700}, {540, 1500});
+    EXPECT_EQ(contentRect.AnchoredPosition().y, 600.0f) << "its bottom end reached the viewport's";
+    drag({540, 1500}, {540, 200});
+    EXPECT_EQ(contentRect.AnchoredPosition().y, 0.0f) << "its top end back at the viewport's";
+    EXPECT_EQ(moves, (std::vector<float>{300.0f, 600.0f, 0.0f}));
+    Take();
+    Tap({540, 700});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Cell.down", "Cell.up", "Cell.click"})) << "a tap still clicks";
 }
 
 }  // namespace
