@@ -634,7 +634,6 @@ const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
         {"GameEventsLinks.OpenScreen", "game event screens"},
-        {"GameEventsLinks.OpenEventStore", "packs store screen"},
         {"StoreOffers.StoreScreenBundleOffer.PackFeedbackPopupOpener", "decoration catalogue interface"},
     };
     return rows;
