@@ -17,6 +17,9 @@
 #include "screens/AdsInformationPopup.h"
 #include "screens/EnergyPopups.h"
 #include "screens/ContentParts.h"
+#include "screens/CurrencyPackTransferViews.h"
+#include "platform/assets/SceneObjectResources.h"
+#include "platform/ui/LayoutGroup.h"
 #include "screens/NoticePopups.h"
 #include "screens/ShortagePopups.h"
 #include "screens/VersionScreens.h"
@@ -102,6 +105,9 @@ void Register() {
                                           BuildResultBonusInfoPopup);
     Wendax::ScreenDocument::RegisterScene(WallPaintingInfoPopup::SceneName, "assets/Local/WallPaintingInfoPopup.json",
                                           BuildWallPaintingInfoPopup);
+    Wendax::ScreenDocument::RegisterScene(CurrencyPackTransferSkipPopup::SceneName, "assets/Local/CurrencyPackTransferSkipPopup.json",
+                                          BuildCurrencyPackTransferSkipPopup);
+    Platform::Assets::SceneObjectResources::RegisterBuilder(CurrencyPackTransfersUIController::GroupPath, BuildCurrencyPackTransferViewsGroup);
     Wendax::ScreenDocument::RegisterScene(NotEnoughCashInHousePopup::SceneName, "assets/Local/NotEnoughCashInHousePopup.json",
                                           BuildNotEnoughCashInHousePopup);
     Wendax::ScreenDocument::RegisterScene(NotEnoughCurrencyPopup::SceneName, "assets/Local/NotEnoughCurrencyPopup.json",
@@ -216,6 +222,79 @@ void BuildResultBonusInfoPopup(GameObject& root) {
 
 void BuildWallPaintingInfoPopup(GameObject& root) {
     InfoPopup(root, root.AddComponent<WallPaintingInfoPopup>(), "wall_painting_info_title_key", "wall_painting_info_description_key");
+}
+
+void BuildCurrencyPackTransferSkipPopup(GameObject& root) {
+    auto& popup = root.AddComponent<CurrencyPackTransferSkipPopup>();
+    ScreenRoot(root);
+    const Elements parts(root, CurrencyPackTransferSkipPopup::SceneName,
+                         {"Shade", "Window", "Window/Title", "Window/Body", "Window/Amount", "Window/Timer", "Window/CloseButton",
+                          "Window/SkipButton", "Window/SkipButton/Price"});
+    popup._contentMissing = !parts.Complete();
+    if (popup._contentMissing) return;
+    popup._animation = &PopupWindow(root, parts, {900, 900});
+    popup._touchBlocker = &parts["Shade"].AddComponent<Wendax::UI::WenButton>();
+    WindowTexts(parts, "currency_pack_transfer_skip_title_key", "currency_pack_transfer_skip_description_key");
+    Place(parts["Window/Amount"], {0, -60}, {500, 110});
+    popup._amount = &parts["Window/Amount"].AddComponent<Platform::Text>();
+    Place(parts["Window/Timer"], {0, -170}, {500, 100});
+    popup._timer = &parts["Window/Timer"].AddComponent<Platform::Text>();
+    Place(parts["Window/CloseButton"], {380, 380}, {120, 120});
+    popup._closeButton = &Button(parts["Window/CloseButton"], "");
+    popup._skipButton = &WindowButton(parts, "Window/SkipButton", {0, -330}, "currency_pack_transfer_skip_key");
+    // The price sits at the button's right end, beside its label.
+    Place(parts["Window/SkipButton/Price"], {120, 0}, {120, 100});
+    popup._skipPrice = &parts["Window/SkipButton/Price"].AddComponent<Platform::Text>();
+}
+
+void BuildCurrencyPackTransferViewsGroup(GameObject& root) {
+    static const char* const Owner = "CurrencyPackTransferViewsGroup";
+    Wendax::ScreenDocument::AddRectTransforms(root);
+    const Elements parts(root, Owner,
+                         {"Packs", "Packs/Pack", "Packs/Pack/Content", "Packs/Pack/Content/Icon", "Packs/Pack/Content/Amount",
+                          "Packs/Pack/Content/TransferIcon", "Packs/Pack/Content/Timer"});
+    if (!parts.Complete()) return;
+    auto& group = root.AddComponent<CurrencyPackTransferViewsGroup>();
+    // Hangs from the counter's bottom-right corner, its right edge under the counter's.
+    auto& rect = Rect(root);
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({1, 1});
+    rect.SetSizeDelta({240, 600});
+    rect.SetAnchoredPosition({0, -10});
+    auto& packs = parts["Packs"];
+    auto& packsRect = Rect(packs);
+    packsRect.SetAnchors({0, 1}, {1, 1});
+    packsRect.SetPivot({0.5f, 1});
+    packsRect.SetSizeDelta({0, 600});
+    auto& layout = packs.AddComponent<Platform::VerticalLayoutGroup>();
+    layout.Spacing = group._collapsedPacksSpacing;
+    group._packsRoot = &packsRect;
+    group._packsLayoutGroup = &layout;
+
+    auto& pack = parts["Packs/Pack"];
+    auto& view = pack.AddComponent<CurrencyPackTransferView>();
+    view._root = &pack.AddComponent<Platform::LayoutElement>();
+    view._root->PreferredHeight = view._fullViewHeight;
+    view._fullViewColor = Platform::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    view._shortViewColor = Platform::Color(0.85f, 0.85f, 0.9f, 1.0f);
+    view._button = &pack.AddComponent<Wendax::UI::WenButton>();
+    auto& content = parts["Packs/Pack/Content"];
+    Stretch(content);
+    view._content = &Rect(content);
+    view._back = &ContentParts::PaperPanel(content);
+    Place(parts["Packs/Pack/Content/Icon"], {-80, 20}, {70, 70});
+    view._icon = &parts["Packs/Pack/Content/Icon"].AddComponent<Platform::Image>();
+    view._icon->SetSprite(ContentParts::SpriteNamed("bucks_small_0"));
+    Place(parts["Packs/Pack/Content/Amount"], {40, 20}, {150, 70});
+    view._amount = &parts["Packs/Pack/Content/Amount"].AddComponent<Platform::Text>();
+    Place(parts["Packs/Pack/Content/TransferIcon"], {-80, -40}, {50, 50});
+    auto& transferIcon = parts["Packs/Pack/Content/TransferIcon"].AddComponent<Platform::Image>();
+    transferIcon.SetSprite(ContentParts::SpriteNamed("map_pin_Timer"));
+    view._transferIcon = &transferIcon;
+    Place(parts["Packs/Pack/Content/Timer"], {40, -40}, {150, 50});
+    view._timer = &parts["Packs/Pack/Content/Timer"].AddComponent<Platform::Text>();
+    group._packViewTemplate = &view;
+    pack.SetActive(false);
 }
 
 // --- the shortage popups

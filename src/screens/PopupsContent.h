@@ -21,6 +21,9 @@ void BuildEnergyTutorialPopup(Platform::GameObject& root);
 void BuildInvalidBoosterPopup(Platform::GameObject& root);
 void BuildResultBonusInfoPopup(Platform::GameObject& root);
 void BuildWallPaintingInfoPopup(Platform::GameObject& root);
+void BuildCurrencyPackTransferSkipPopup(Platform::GameObject& root);
+/// The deliveries stack's template (CurrencyPackTransfersUIController::GroupPath).
+void BuildCurrencyPackTransferViewsGroup(Platform::GameObject& root);
 /// The offers' container is the store's (StoreProductsContainerBase::AddTo); without a store the
 /// popup shows no offers.
 void BuildNotEnoughCashInHousePopup(Platform::GameObject& root);
