@@ -300,8 +300,10 @@ void GameHudManager::SetSettingsPanelOnTopOf(Platform::Canvas& canvas, bool comp
 void GameHudManager::SetIsSettingsButtonVisible(bool isVisible) { SetObjectActive(_settingsButton.Get(), isVisible); }
 
 void GameHudManager::SetIsPauseButton(bool isPauseButton, bool /*moveButtonDown*/) {
-    // While a level runs the room's pins may lie under the counters: their touches go to the room.
-    for (auto* canvas : {_resourcesContainer ? &_resourcesContainer->GetGameObject() : nullptr, GetGameObject().Find("EnergyCanvas")})
+    // While a level runs the room's pins, windows and furniture may lie under the counters and the
+    // offer buttons: their touches go to the room.
+    for (auto* canvas : {_resourcesContainer ? &_resourcesContainer->GetGameObject() : nullptr, GetGameObject().Find("EnergyCanvas"),
+                         GetGameObject().Find("BundleOffersCanvas")})
         if (auto* raycaster = canvas ? canvas->GetComponent<Platform::GraphicRaycaster>() : nullptr) raycaster->SetEnabled(!isPauseButton);
     SetObjectActive(_pauseIcon.Get(), isPauseButton);
     SetObjectActive(_settingsIcon.Get(), !isPauseButton);

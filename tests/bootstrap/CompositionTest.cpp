@@ -2739,7 +2739,7 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     EXPECT_EQ(Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>(), nullptr) << "a drag is no tap";
 
     // The Resources tab changes nothing; on the Decor tab a preview's packs button leads through
-    // the packs store (not built yet: it closes at once) to the New tab.
+    // the decorations' packs store, closed by its close button, to the New tab.
     ASSERT_TRUE(TouchButton(*screen->_resourcesTab->Button()));
     EXPECT_EQ(screen->VisibleCatalog(), screen->_new.Get());
     ASSERT_TRUE(TouchButton(*screen->_decorTab->Button()));
@@ -2759,8 +2759,12 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     ASSERT_TRUE(RunUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>()) && popup->Interactable(); }));
     ASSERT_TRUE(TouchButton(*popup->_packOfferButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>() == nullptr; }));
+    Game::PacksStoreScreen* store = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (store = Game::PacksStoreScreen::Current()) && store->Interactable(); }));
+    EXPECT_EQ(_console.Count("Store: packs store (group decor, from catalog_item_preview_decor)."), 1u);
+    ASSERT_TRUE(TouchButton(*store->_closeButton));
+    EXPECT_TRUE(RunUntil([&] { return Game::PacksStoreScreen::Current() == nullptr; }));
     EXPECT_TRUE(RunUntil([&] { return screen->VisibleCatalog() == screen->_new.Get(); })) << "after the packs store: New";
-    EXPECT_EQ(_console.Count("PacksStoreScreen (catalog_item_preview_decor)"), 1u);
 
     ASSERT_TRUE(TouchButton(*screen->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));

@@ -46,13 +46,13 @@ TEST_F(FrameworkAssetsTest, MissingAssetsAreLoggedByNameAndStandInsAreEmptyOrNon
     EXPECT_EQ(1u, console.Count("The content asset 'WendaxAssets' is missing."));
 
     Platform::Resources::RegisterText(WendaxAssets::ResourceName, R"({
-        "_inputActionsAsset": {"Name": "Actions", "Actions": [{"Name": "Back", "Bindings": ["Escape", "Home"]}]},
+        "_inputActionsAsset": {"Name": "Actions", "Actions": [{"Name": "Back", "Bindings": ["Escape", "Hyper"]}]},
         "_backButtonActionReference": "Back"})");
     Platform::Resources::RegisterText(AudioLibrary::ResourceName, R"({"_defaultButtonClick": "Audio/Sfx/none"})");
     auto* assets = WendaxAssets::Instance();
     ASSERT_NE(nullptr, assets) << "a missing asset is asked for again";
     EXPECT_EQ(std::vector<Platform::KeyCode>{Platform::KeyCode::Escape}, assets->BackButtonAction()->Keys());
-    EXPECT_EQ(1u, console.Count("WendaxAssets: unknown key 'Home' in a binding of the action 'Back'."));
+    EXPECT_EQ(1u, console.Count("WendaxAssets: unknown key 'Hyper' in a binding of the action 'Back'."));
     EXPECT_EQ(nullptr, assets->RadialGradientSprite());
     Tovik::Resources::UnloadAll();
     EXPECT_EQ(nullptr, AudioLibrary::Instance().DefaultButtonClick());
