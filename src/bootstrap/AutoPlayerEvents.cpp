@@ -1,0 +1,105 @@
+// The scripted player and the game events' screens: each answered by the touch a player would
+// make, so that the road goes on from the map.
+#include <string>
+
+#include "bootstrap/AutoPlayer.h"
+#include "events/GameEventRewardTrack.h"
+#include "events/GameEventScreens.h"
+#include "events/GameEventsController.h"
+#include "game/GameManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "map/houses/HouseControls.h"
+#include "platform/input/InputScript.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "ui/screens/UIScreenLayout.h"
+
+namespace Game {
+
+namespace {
+
+bool Touchable(const Wendax::UI::WenButton* button) {
+    return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
+           Platform::CanvasGroup::InteractableInHierarchy(button->GetGameObject());
+}
+
+/// The screen when it is open, shown and still; null otherwise.
+template <class TScreen>
+TScreen* Still(bool& open) {
+    auto* screen = Wendax::UIScreenLayout::FindScreen<TScreen>();
+    if (!screen) return nullptr;
+    open = true;
+    return screen->Interactable() && !Platform::Tweening::Tweens::IsTweening(screen) ? screen : nullptr;
+}
+
+}  // namespace
+
+bool AutoPlayer::PlayEventScreens(GameManager& game) {
+    using Trip = EventHouseTrip;
+    if (_touches && !_touches->Finished()) return _eventHouseTrip != Trip::None;
+    bool open = false;
+    const auto press = [this](Wendax::UI::WenButton* button, const std::string& what) {
+        if (!Touchable(button)) return;
+        Say(what);
+        Tap(*button->GetComponent<Platform::RectTransform>());
+    };
+    if (auto* preview = Still<GameEventRewardPreviewScreen>(open)) {
+        if (preview->EntranceEnded()) press(preview->_claimButton.Get(), "the event reward's preview is open: touching its claim button");
+        return true;
+    }
+    if (auto* start = Still<GameEventStartScreen>(open)) {
+        press(start->_startButton.Get(), "the event " + start->EventId() + "'s start screen is open: touching its start button");
+        _eventHouseTrip = Trip::Opening;
+        _eventHouseFrames = 0;
+        return true;
+    }
+    if (auto* complete = Still<GameEventCompleteScreen>(open)) {
+        press(complete->_completeButton.Get(), "the event " + complete->EventId() + "'s complete screen is open: touching its button");
+        return true;
+    }
+    if (auto* pass = Still<GameEventScreen>(open)) {
+        press(pass->_closeButton.Get(), "the event " + pass->EventId() + "'s pass screen is open: touching its close button");
+        return true;
+    }
+    if (open || _eventHouseTrip == Trip::None) return open;
+    if (game.IsLevelTransitionBusy()) return true;
+    auto* events = GameEventsController::Current();
+    auto* level = Level::Current();
+    const bool inEventHouse = game.IsLevelRunning() && level && events && events->IsEventLevelScene(level->GetGameObject().GetScene().Name());
+    switch (_eventHouseTrip) {
+        case Trip::Opening:
+            if (inEventHouse) {
+                _eventHouseTrip = Trip::Inside;
+                return true;
+            }
+            // A house that does not open leaves the player on the map.
+            if (++_eventHouseFrames > 600) _eventHouseTrip = Trip::None;
+            return _eventHouseTrip != Trip::None;
+        case Trip::Inside: {
+            if (!inEventHouse) break;
+            auto* hud = level->Hud();
+            auto* controls = hud ? dynamic_cast<HouseControls*>(hud->HomeControls()) : nullptr;
+            auto* map = controls ? controls->_mapButton.Get() : nullptr;
+            if (!Touchable(map)) return true;
+            Say("in the event's house " + level->GetGameObject().GetScene().Name() + ": touching its map button");
+            Tap(*map->GetComponent<Platform::RectTransform>());
+            _eventHouseTrip = Trip::Leaving;
+            return true;
+        }
+        case Trip::Leaving:
+            if (game.IsLevelRunning()) return true;
+            break;
+        case Trip::None:
+            break;
+    }
+    // Back on the map.
+    Say("back on the map from the event's house");
+    _eventHouseTrip = Trip::None;
+    _settleFrames = 60;
+    return true;
+}
+
+}  // namespace Game
