@@ -12,6 +12,7 @@
 #include "EventsTestSupport.h"
 #include "events/GameEventProposalsController.h"
 #include "events/GameEventRewardTrack.h"
+#include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -351,6 +352,12 @@ TEST_F(GameEventScreensTest, ACellCountsOnlyAmountsAboveOneAndHidesItsCounterOnc
     auto* locked = track.Rows()[2]->Cell(GameEventRewardType::Default);
     EXPECT_EQ(locked->CurrentState(), GameEventReward::State::Locked) << "level 0 not reached";
     EXPECT_FALSE(locked->ClaimButtonShown());
+    {
+        // Without an alerts service the hint is logged by its key.
+        Platform::ConsoleCapture console;
+        locked->ClaimReward();
+        EXPECT_EQ(console.Count("hint level_not_reached_key"), 1u) << "an unreached row's hint";
+    }
 
     _controller->ClaimEventReward(record, const_cast<IEntity&>(*five->Entity()), 0, true, GameEventRewardType::Premium);
     five->SetState(five->GetState());
@@ -358,6 +365,11 @@ TEST_F(GameEventScreensTest, ACellCountsOnlyAmountsAboveOneAndHidesItsCounterOnc
     EXPECT_EQ(five->CurrentState(), GameEventReward::State::Claimed);
     EXPECT_FALSE(five->CounterShown());
     EXPECT_FALSE(five->ClaimButtonShown());
+    const auto gems = GameSaveData::Instance()->GetCurrency(Currency::Gems);
+    five->ClaimReward();
+    Play(100);
+    EXPECT_EQ(GameSaveData::Instance()->GetCurrency(Currency::Gems), gems) << "a claimed cell does nothing";
+    EXPECT_EQ(five->CurrentState(), GameEventReward::State::Claimed);
 }
 
 // ---- Proposals
