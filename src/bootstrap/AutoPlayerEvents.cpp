@@ -61,6 +61,17 @@ bool AutoPlayer::PlayEventScreens(GameManager& game) {
         return true;
     }
     if (auto* pass = Still<GameEventScreen>(open)) {
+        // A reward the track's hint points at is claimed first: the hint holds every other touch.
+        auto* section = pass->_sectionsController ? dynamic_cast<GameEventRewardsSection*>(pass->_sectionsController->ActiveSection()) : nullptr;
+        if (section && section->IsAnimating()) return true;
+        if (section)
+            for (const auto& row : section->Rows())
+                for (auto type : {GameEventRewardType::Default, GameEventRewardType::Premium})
+                    if (auto* cell = row ? row->Cell(type) : nullptr; cell && cell->HasTutorialCallback() && cell->ClaimButtonShown() &&
+                                                                     cell->CurrentState() == GameEventReward::State::ReadyToClaim) {
+                        press(cell->_claimButton.Get(), "the event " + pass->EventId() + "'s pass screen points at a reward: touching its claim button");
+                        return true;
+                    }
         press(pass->_closeButton.Get(), "the event " + pass->EventId() + "'s pass screen is open: touching its close button");
         return true;
     }

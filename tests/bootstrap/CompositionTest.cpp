@@ -385,6 +385,21 @@ protected:
         return RunUntil([&] { return touches.Finished(); });
     }
 
+    /// ev_a's start screen, which the first mission brings on the map, set aside by the back key:
+    /// the event waits and its house does not open.
+    void SetTheEventStartScreenAside() {
+        const auto open = [] {
+            auto* start = Wendax::UIScreenLayout::FindScreen<Game::GameEventStartScreen>();
+            return start && start->Interactable() && !Platform::Tweening::Tweens::IsTweening(start);
+        };
+        ASSERT_TRUE(RunUntil(open)) << "the event's start screen";
+        auto* input = Wendax::UserInputService::Instance();
+        auto* back = input ? dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController()) : nullptr;
+        ASSERT_NE(back, nullptr);
+        back->PropagateBackButtonPressed();
+        ASSERT_TRUE(RunUntil([] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventStartScreen>(); }));
+    }
+
     /// The shown pin containers of the map that do not stand where the map's camera sees their
     /// object: "id at (x, y), its object at (x, y)" each, in screen pixels.
     static std::vector<std::string> PinsAwayFromTheirObjects(Game::RenovationMapScreen& screen) {
@@ -1295,6 +1310,7 @@ TEST_F(CompositionTest, ANewPlayerRunsTheFirstRecyclingOrderThroughTheShippedScr
     save->SetCurrency(Currency::Plastic, 0, "test");
     save->SetCurrency(Currency::Gems, 40, "test");
     const auto saws = save->GetCurrency(Currency::Saw), hammers = save->GetCurrency(Currency::Hammer);
+    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
 
     // The HUD's button shows once recycling is unlocked; its touch opens the screen.
     auto* hud = Game::UIRecyclingController::Instance();
@@ -1440,6 +1456,7 @@ TEST_F(CompositionTest, TheWaitForABuyerOverTheMapClosesByATouchAndTheBuyersOffe
     ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
     ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
     LeaveTheResultScreenByTouches();
+    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
     auto* clock = Wendax::Timing::DateTimeService::Instance();
     ASSERT_TRUE(RunUntil([&] { return clock->IsSynchronized() && !manager->IsLevelTransitionBusy(); }));
     auto* map = Game::RenovationMapScreen::Current();
