@@ -84,6 +84,7 @@ bool AutoPlayer::PlayEventScreens(GameManager& game) {
         case Trip::Opening:
             if (inEventHouse) {
                 _eventHouseTrip = Trip::Inside;
+                _eventHouseFrames = 0;
                 return true;
             }
             // A house that does not open leaves the player on the map.
@@ -91,6 +92,11 @@ bool AutoPlayer::PlayEventScreens(GameManager& game) {
             return _eventHouseTrip != Trip::None;
         case Trip::Inside: {
             if (!inEventHouse) break;
+            // The house proposes its pass screen first: the map is taken once it has been shown.
+            const auto id = events->GetActiveEventIdForLevelScene(level->GetGameObject().GetScene().Name());
+            const auto* record = events->FindEvent(id);
+            const bool proposes = record && events->IsEventSupportElement(id, GameEventElementType::PassScreen) && !record->IsPassScreenProposed;
+            if (proposes && ++_eventHouseFrames < 1200) return true;
             auto* hud = level->Hud();
             auto* controls = hud ? dynamic_cast<HouseControls*>(hud->HomeControls()) : nullptr;
             auto* map = controls ? controls->_mapButton.Get() : nullptr;

@@ -1878,6 +1878,7 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
     ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
     LeaveTheResultScreenByTouches();
+    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
 
     // The first cell waits for its price: 30 gems and 5 planes, of which the player has none.
     auto* save = Game::GameSaveData::Instance();
@@ -1991,6 +1992,7 @@ TEST_F(CompositionTest, TheStoryUnlocksTheSecondHouseWhosePurchasePopupTheTutori
             return !scene || scene->TryCompleteOnDemand() || Game::ResultScreen::Current();
         }));
         LeaveTheResultScreenByTouches();
+        if (mission == 0) ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
     }
     ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the second house's dialog did not close";
     auto* map = RunningMap(*manager);
@@ -2049,6 +2051,7 @@ TEST_F(CompositionTest, AfterTheSecondMissionTheStoryLeadsToRecyclingAndTheMapsV
             return !scene || scene->TryCompleteOnDemand() || Game::ResultScreen::Current();
         }));
         LeaveTheResultScreenByTouches();
+        if (mission == 0) ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
     }
     // The second house first: its dialog, its pin and its popup's purchase button.
     ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the second house's dialog did not close";
@@ -2099,6 +2102,8 @@ TEST_F(CompositionTest, AfterTheSecondMissionTheStoryLeadsToRecyclingAndTheMapsV
     EXPECT_LT(vehicle->TimelinePlayer()->Time(), 1.0f) << "from the start of its departure";
     ASSERT_TRUE(RunUntil([&] { return !Game::RecyclingScreen::Current(); })) << "the lesson closes the screen";
     ASSERT_TRUE(RunUntil([&] { return _console.Count("Narrative action recycling_first_order completed") > 0; }));
+    // The event's start screen, queued again by the second mission's pass, comes next.
+    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
 
     // The player's own skip, paid in gems on the screen, then back to the map by its close button.
     save->SetCurrency(Game::Currency::Gems, 40, "test");
