@@ -278,6 +278,8 @@ private:
     /// for it to open, in it, its map button touched; and the frames waited for it to open.
     enum class EventHouseTrip { None, Opening, Inside, Leaving } _eventHouseTrip = EventHouseTrip::None;
     int _eventHouseFrames = 0;
+    /// The events whose HUD button was touched for its hint.
+    std::set<std::string> _eventButtonsTouched;
     std::map<std::string, int> _houseTaps;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;

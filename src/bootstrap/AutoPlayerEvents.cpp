@@ -1,18 +1,22 @@
 // The scripted player and the game events' screens: each answered by the touch a player would
 // make, so that the road goes on from the map.
+#include <set>
 #include <string>
 
 #include "bootstrap/AutoPlayer.h"
 #include "events/GameEventRewardTrack.h"
 #include "events/GameEventScreens.h"
 #include "events/GameEventsController.h"
+#include "game/GameFlowLinks.h"
 #include "game/GameManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
 #include "map/houses/HouseControls.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/KeyCode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/screens/UIScreenLayout.h"
@@ -21,7 +25,10 @@ namespace Game {
 
 namespace {
 
-bool Touchable(const Wendax::UI::WenButton* button) {
+/// Whether the player starts the events it meets (the house trip below) or leaves them waiting.
+constexpr bool kStartEvents = false;
+
+bool Touchable(const Platform::Button* button) {
     return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
            Platform::CanvasGroup::InteractableInHierarchy(button->GetGameObject());
 }
@@ -41,7 +48,7 @@ bool AutoPlayer::PlayEventScreens(GameManager& game) {
     using Trip = EventHouseTrip;
     if (_touches && !_touches->Finished()) return _eventHouseTrip != Trip::None;
     bool open = false;
-    const auto press = [this](Wendax::UI::WenButton* button, const std::string& what) {
+    const auto press = [this](Platform::Button* button, const std::string& what) {
         if (!Touchable(button)) return;
         Say(what);
         Tap(*button->GetComponent<Platform::RectTransform>());
@@ -51,9 +58,18 @@ bool AutoPlayer::PlayEventScreens(GameManager& game) {
         return true;
     }
     if (auto* start = Still<GameEventStartScreen>(open)) {
-        press(start->_startButton.Get(), "the event " + start->EventId() + "'s start screen is open: touching its start button");
-        _eventHouseTrip = Trip::Opening;
-        _eventHouseFrames = 0;
+        // Its buttons start the event, whose house opens and whose HUD hint then holds the map
+        // with a button that takes no touch yet: the road goes on with the event waiting.
+        if (kStartEvents) {
+            press(start->_startButton.Get(), "the event " + start->EventId() + "'s start screen is open: touching its start button");
+            _eventHouseTrip = Trip::Opening;
+            _eventHouseFrames = 0;
+            return true;
+        }
+        Say("the event " + start->EventId() + "'s start screen is open: pressing the back key");
+        StartTouches();
+        _touches->PressKey(Platform::KeyCode::Escape).Next().ReleaseKey(Platform::KeyCode::Escape).Next();
+        _touches->Play();
         return true;
     }
     if (auto* complete = Still<GameEventCompleteScreen>(open)) {
@@ -75,7 +91,22 @@ bool AutoPlayer::PlayEventScreens(GameManager& game) {
         press(pass->_closeButton.Get(), "the event " + pass->EventId() + "'s pass screen is open: touching its close button");
         return true;
     }
-    if (open || _eventHouseTrip == Trip::None) return open;
+    if (open) return true;
+    // The HUD's hint at a new event button holds the map: its touch opens the pass screen.
+    if (_eventHouseTrip == Trip::None && !game.IsLevelRunning()) {
+        auto* tutorials = GameFlowLinks::Tutorials();
+        if (tutorials && tutorials->SomeTutorialIsVisible())
+            for (auto* scene : Platform::SceneManager::GetLoadedScenes())
+                for (auto* root : scene->GetRootGameObjects())
+                    for (auto* column : root->GetComponentsInChildren<ActiveGameEventsController>())
+                        for (const auto& [id, button] : column->EventButtons())
+                            if (button && Touchable(button->_button.Get()) && !Platform::Tweening::Tweens::IsTweening(button.Get()) &&
+                                _eventButtonsTouched.insert(button->EventId()).second) {
+                                press(button->_button.Get(), "the HUD points at the event " + button->EventId() + "'s button: touching it");
+                                return true;
+                            }
+    }
+    if (_eventHouseTrip == Trip::None) return false;
     if (game.IsLevelTransitionBusy()) return true;
     auto* events = GameEventsController::Current();
     auto* level = Level::Current();

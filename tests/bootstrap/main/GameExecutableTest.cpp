@@ -415,7 +415,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     }
     // The first mission begins the event ev_a: its house bundle, downloaded in the background, holds
     // its view content, which loads; then its start screen is queued and runs on the map, where the
-    // player's touch starts the event and its house opens; the player goes back to the map.
+    // player sets it aside by the back key (the event waits).
     {
         // The console drops the rich-text colours of the line.
         const auto begun = run.output.find("Event = ev_a\n");
@@ -424,8 +424,7 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         EXPECT_NE(run.output.find("Event_1 is downloaded."), std::string::npos) << "due from the first start" << run.output;
         std::size_t from = run.output.find("Level completed: Level_Tutorial");
         for (const char* line : {"In-game action queued: GameEventStartAction",
-                                 "AutoPlayer: the event ev_a's start screen is open: touching its start button",
-                                 "Level start: event_house_ev_a (start_event)", "AutoPlayer: back on the map from the event's house"}) {
+                                 "AutoPlayer: the event ev_a's start screen is open: pressing the back key"}) {
             const auto found = run.output.find(line, from);
             ASSERT_NE(found, std::string::npos) << "missing or out of order after the first mission: " << line << "\n" << run.output;
             from = found + 1;
