@@ -92,6 +92,7 @@ void AutoPlayer::Update() {
     if (!std::exchange(_progressLogged, true)) LogProgress("start");
     switch (_step) {
         case Step::Map: {
+            if (PlayEventScreens(*game)) return;
             if (PlayContests(*game)) return;
             if (game->IsLevelRunning() && ILevelScene::Current()) {
                 if (_completed >= _levels) return Finish("played");

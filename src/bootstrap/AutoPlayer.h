@@ -127,6 +127,11 @@ private:
     /// An information popup over the map or a level (advertising, the energy tutorial): the
     /// button that takes the player on, once it takes touches; true while one is open.
     bool PlayInfoPopups();
+    /// The game events' screens: the start screen's start button (the event's house opens; its
+    /// pass screen is closed and its map button touched, so the road goes on from the map), the
+    /// pass screen's close button, the preview's claim, the complete screen's button; true while
+    /// one is open or the event's house is being left.
+    bool PlayEventScreens(GameManager& game);
     /// A drag of the map that moves the screen point `at` towards the middle, when it lies near an
     /// edge; whether it dragged.
     bool DragMapToward(Platform::Vector2 at, const std::string& what);
@@ -273,6 +278,12 @@ private:
     /// The house pin: frames spent looking for it, and whether it was touched this visit of the map.
     int _houseFrames = 0;
     bool _housePinTouched = false;
+    /// The event's house the start screen opens, left for the map without being played: waiting
+    /// for it to open, in it, its map button touched; and the frames waited for it to open.
+    enum class EventHouseTrip { None, Opening, Inside, Leaving } _eventHouseTrip = EventHouseTrip::None;
+    int _eventHouseFrames = 0;
+    /// The events whose HUD button was touched for its hint.
+    std::set<std::string> _eventButtonsTouched;
     std::map<std::string, int> _houseTaps;
     /// The level scene paused for its restart; gone once the restart unloaded it.
     Platform::ObjectRef<Platform::Component> _pausedLevel;

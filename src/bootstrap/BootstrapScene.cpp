@@ -48,6 +48,8 @@
 #include "events/GameEventsController.h"
 #include "events/EventsSceneTypes.h"
 #include "events/GameEventsHud.h"
+#include "events/GameEventsLinks.h"
+#include "events/GameEventScreensContent.h"
 #include "framework/host/UICamera.h"
 #include "game/AppSplash.h"
 #include "game/ControllerFeature.h"
@@ -551,6 +553,13 @@ Platform::Scene& Load() {
     ProfileScreenContent::Register();
     OpenInventoryPackPopupContent::Register();
     ItemsCatalogContent::Register();
+    // The events' start, pass and complete screens of their bundles, and the reward preview.
+    GameEventScreensContent::Register();
+    {
+        auto links = GameEventsLinks::Current();
+        links.OpenScreen = [](GameEventScreenRequest request) { GameEventScreensContent::Open(std::move(request)); };
+        GameEventsLinks::Install(std::move(links));
+    }
     RenovationMapProfileButton::SetProfileScreenOpener([] { ProfileScreen::Open({}); });
     RenovationMapScreen::SetHubExtension([](RenovationMapScreen& hub) {
         LiveopsStripContent::Build(hub.GetGameObject());

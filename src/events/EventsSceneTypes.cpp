@@ -1,6 +1,7 @@
 #include "events/EventsSceneTypes.h"
 
 #include "events/GameEventNotificationBadge.h"
+#include "events/GameEventProposalsController.h"
 #include "events/GameEventsHud.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
@@ -62,6 +63,9 @@ void Register() {
     ComponentTypes::Register<GameEventLocationTimerControl>(
         "GameEventLocationTimerControl",
         [](ReadOnlyMembers<GameEventLocationTimerControl>& m) { m.Field("_textTimer", &GameEventLocationTimerControl::_textTimer); });
+    ComponentTypes::Register<GameEventProposalsController>(
+        "GameEventProposalsController",
+        [](ReadOnlyMembers<GameEventProposalsController>& m) { m.Field("_locationType", &GameEventProposalsController::_locationType); });
     ComponentTypes::Register<GameEventHouseProgress>("GameEventHouseProgress", [](ReadOnlyMembers<GameEventHouseProgress>& m) {
         m.Field("_fill", &GameEventHouseProgress::_fill)
             .Field("_progressValue", &GameEventHouseProgress::_progressValue)

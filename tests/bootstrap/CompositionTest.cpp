@@ -105,7 +105,14 @@
 #include "game/level/LevelUI.h"
 #include "economy/RewardsHelper.h"
 #include "game/ControllerFeature.h"
+#include "economy/Entities.h"
+#include "events/GameEventRewardTrack.h"
+#include "events/GameEventScreens.h"
+#include "events/GameEventsController.h"
 #include "events/GameEventsLinks.h"
+#include "map/HomeRoom.h"
+#include "map/houses/HomeLevel.h"
+#include "map/houses/HomeRenovationStage.h"
 #include "map/HouseOffersController.h"
 #include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
@@ -398,6 +405,21 @@ protected:
         return RunUntil([&] { return touches.Finished(); });
     }
 
+    /// ev_a's start screen, which the first mission brings on the map, set aside by the back key:
+    /// the event waits and its house does not open.
+    void SetTheEventStartScreenAside() {
+        const auto open = [] {
+            auto* start = Wendax::UIScreenLayout::FindScreen<Game::GameEventStartScreen>();
+            return start && start->Interactable() && !Platform::Tweening::Tweens::IsTweening(start);
+        };
+        ASSERT_TRUE(RunUntil(open)) << "the event's start screen";
+        auto* input = Wendax::UserInputService::Instance();
+        auto* back = input ? dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController()) : nullptr;
+        ASSERT_NE(back, nullptr);
+        back->PropagateBackButtonPressed();
+        ASSERT_TRUE(RunUntil([] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventStartScreen>(); }));
+    }
+
     /// The shown pin containers of the map that do not stand where the map's camera sees their
     /// object: "id at (x, y), its object at (x, y)" each, in screen pixels.
     static std::vector<std::string> PinsAwayFromTheirObjects(Game::RenovationMapScreen& screen) {
@@ -633,7 +655,6 @@ bool Installed(const T& slot) {
 const std::map<std::string, std::string>& NotYetInstalled() {
     static const std::map<std::string, std::string> rows = {
         {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
-        {"GameEventsLinks.OpenScreen", "game event screens"},
         {"StoreOffers.StoreScreenBundleOffer.PackFeedbackPopupOpener", "decoration catalogue interface"},
     };
     return rows;
@@ -1352,6 +1373,7 @@ TEST_F(CompositionTest, ANewPlayerRunsTheFirstRecyclingOrderThroughTheShippedScr
     save->SetCurrency(Currency::Plastic, 0, "test");
     save->SetCurrency(Currency::Gems, 40, "test");
     const auto saws = save->GetCurrency(Currency::Saw), hammers = save->GetCurrency(Currency::Hammer);
+    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
 
     // The HUD's button shows once recycling is unlocked; its touch opens the screen.
     auto* hud = Game::UIRecyclingController::Instance();
@@ -1497,6 +1519,7 @@ TEST_F(CompositionTest, TheWaitForABuyerOverTheMapClosesByATouchAndTheBuyersOffe
     ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
     ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
     LeaveTheResultScreenByTouches();
+    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
     auto* clock = Wendax::Timing::DateTimeService::Instance();
     ASSERT_TRUE(RunUntil([&] { return clock->IsSynchronized() && !manager->IsLevelTransitionBusy(); }));
     auto* map = Game::RenovationMapScreen::Current();
@@ -1918,6 +1941,7 @@ TEST_F(CompositionTest, ANewPlayerBuysAndRenovatesTheFirstCellThroughItsPanelByT
     ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
     ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
     LeaveTheResultScreenByTouches();
+    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
 
     // The first cell waits for its price: 30 gems and 5 planes, of which the player has none.
     auto* save = Game::GameSaveData::Instance();
@@ -2031,6 +2055,7 @@ TEST_F(CompositionTest, TheStoryUnlocksTheSecondHouseWhosePurchasePopupTheTutori
             return !scene || scene->TryCompleteOnDemand() || Game::ResultScreen::Current();
         }));
         LeaveTheResultScreenByTouches();
+        if (mission == 0) ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
     }
     ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the second house's dialog did not close";
     auto* map = RunningMap(*manager);
@@ -2089,6 +2114,7 @@ TEST_F(CompositionTest, AfterTheSecondMissionTheStoryLeadsToRecyclingAndTheMapsV
             return !scene || scene->TryCompleteOnDemand() || Game::ResultScreen::Current();
         }));
         LeaveTheResultScreenByTouches();
+        if (mission == 0) ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
     }
     // The second house first: its dialog, its pin and its popup's purchase button.
     ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the second house's dialog did not close";
@@ -2139,6 +2165,8 @@ TEST_F(CompositionTest, AfterTheSecondMissionTheStoryLeadsToRecyclingAndTheMapsV
     EXPECT_LT(vehicle->TimelinePlayer()->Time(), 1.0f) << "from the start of its departure";
     ASSERT_TRUE(RunUntil([&] { return !Game::RecyclingScreen::Current(); })) << "the lesson closes the screen";
     ASSERT_TRUE(RunUntil([&] { return _console.Count("Narrative action recycling_first_order completed") > 0; }));
+    // The event's start screen, queued again by the second mission's pass, comes next.
+    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
 
     // The player's own skip, paid in gems on the screen, then back to the map by its close button.
     save->SetCurrency(Game::Currency::Gems, 40, "test");
@@ -2923,6 +2951,189 @@ TEST_F(CompositionTest, TheMapsButtonsAndTheOfficesHousesAndRecyclingPinsShowThe
     }
     EXPECT_EQ(found, 2) << "the houses and the recycling pins";
     EXPECT_EQ(_console.Count("no notification badge kind"), 0u);
+}
+
+/// The screen of that class when it is open and takes touches.
+template <class TScreen>
+TScreen* InteractableScreen() {
+    auto* screen = Wendax::UIScreenLayout::FindScreen<TScreen>();
+    return screen && screen->Interactable() && !Platform::Tweening::Tweens::IsTweening(screen) ? screen : nullptr;
+}
+
+TEST_F(CompositionTest, EvAIsStartedPlayedAndCompletedThroughItsShippedScreensByTouches) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
+    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
+    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+    LeaveTheResultScreenByTouches();
+    auto* events = Game::GameEventsController::Current();
+    ASSERT_NE(events, nullptr);
+    auto* save = Game::GameSaveData::Instance();
+    using Game::Currency;
+    using State = Game::GameEvent::State;
+    const auto state = [&] {
+        const auto* record = events->FindEvent("ev_a");
+        return record ? record->ActiveState : State::None;
+    };
+
+    // The first mission done, ev_a begins; once its bundle is here its start screen opens on the map.
+    Game::GameEventStartScreen* start = nullptr;
+    const auto startScreen = [&] {
+        // The story's dialogs after the first mission are tapped through first.
+        if (Game::NarrativeDialogsScreen::Current()) TapThroughTheOpeningDialog();
+        return (start = InteractableScreen<Game::GameEventStartScreen>()) != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(startScreen)) << "the start screen opens";
+    EXPECT_EQ(state(), State::ReadyToStart);
+    // Back: nothing sent, the event waits, and the next pass queues the screen again.
+    auto* back = dynamic_cast<Wendax::BackButtonController*>(Wendax::UserInputService::Instance()->BackButtonController());
+    ASSERT_NE(back, nullptr);
+    auto seen = NativeSdk::Instance().Journal().size();
+    back->PropagateBackButtonPressed();
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventStartScreen>(); }));
+    EXPECT_EQ(state(), State::ReadyToStart);
+    EXPECT_TRUE(EventsSent("event_start_screen_close", seen).empty());
+    // Once its action has completed, the next pass queues it again.
+    auto* actions = Game::GameFlowLinks::Actions();
+    ASSERT_TRUE(RunUntil([&] { return !actions->IsActionActive(); }));
+    events->Sync(true);
+    ASSERT_TRUE(RunUntil(startScreen)) << "queued again at the next pass";
+    // Its close button reports the close and starts the event; the event's house opens.
+    seen = NativeSdk::Instance().Journal().size();
+    ASSERT_TRUE(TouchButton(*start->_closeButton));
+    EXPECT_EQ(EventsSent("event_start_screen_close", seen).size(), 1u);
+    EXPECT_EQ(state(), State::InProgress);
+    Game::HomeLevel* house = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        house = dynamic_cast<Game::HomeLevel*>(Game::ILevelScene::Current());
+        return house && house->GetGameObject().GetScene().Name() == "event_house_ev_a" && !manager->IsLevelTransitionBusy();
+    })) << "the start opens the event's house";
+
+    // In its house the pass screen is proposed. A first visit with a free reward waiting points
+    // at it: its claim opens the preview, whose claim button grants it and ends the hint.
+    Game::GameEventScreen* pass = nullptr;
+    Game::GameEventRewardsSection* track = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        pass = InteractableScreen<Game::GameEventScreen>();
+        track = pass ? dynamic_cast<Game::GameEventRewardsSection*>(pass->_sectionsController->ActiveSection()) : nullptr;
+        return track && !track->IsAnimating() && Game::GameFlowLinks::Tutorials()->SomeTutorialIsVisible();
+    })) << "the house proposes the pass screen, its hint on the first free reward";
+    auto* cell = track->Rows()[0]->Cell(Game::GameEventRewardType::Default);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->CurrentState(), Game::GameEventReward::State::ReadyToClaim);
+    EXPECT_TRUE(cell->HasTutorialCallback()) << "the hint points at the first free slot";
+    const auto bucks = save->GetCurrency(Currency::Bucks);
+    ASSERT_TRUE(TouchButton(*cell->_claimButton));
+    Game::GameEventRewardPreviewScreen* preview = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (preview = InteractableScreen<Game::GameEventRewardPreviewScreen>()) != nullptr; }))
+        << "the claim opens the preview";
+    EXPECT_TRUE(events->IsClaimFreeRewardTutorialCompleted());
+    EXPECT_FALSE(Game::GameFlowLinks::Tutorials()->SomeTutorialIsVisible()) << "the hint is gone";
+    EXPECT_EQ(save->GetCurrency(Currency::Bucks), bucks) << "granted when the preview closes";
+    ASSERT_TRUE(TouchButton(*preview->_claimButton));
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventRewardPreviewScreen>(); }));
+    EXPECT_EQ(save->GetCurrency(Currency::Bucks), bucks + 300) << "the first free slot's bucks, once";
+    EXPECT_TRUE(RunUntil([&] { return cell->CurrentState() == Game::GameEventReward::State::Claimed; }));
+    ASSERT_TRUE(TouchButton(*pass->_closeButton));
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(); }));
+    EXPECT_TRUE(RunUntil([&] { return events->FindEvent("ev_a")->IsPassScreenProposed; })) << "marked shown once closed";
+
+    // A room finished in the house flies a token to the HUD and adds a point.
+    auto* stage = house->HomeStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_FALSE(stage->Rooms().empty());
+    stage->OnSelectFloor(0, false);
+    auto& room = *stage->Rooms()[0];
+    room.Pin()->Click();
+    ASSERT_TRUE(RunUntil([&] { return stage->EditRoom() == &room && room.RenovationStage() && room.RenovationStage()->IsActiveStage; }));
+    RunFrames(10);
+    const auto points = events->FindEvent("ev_a")->ProgressData->LevelProgress;
+    int flights = 0;
+    auto flight = events->EventProgressChangedWithFeedback().Subscribe([&](const Game::GameEvent&, std::int32_t, Platform::Vector3) { ++flights; });
+    room.RenovationStage()->CallUserPressFinishRoomAndRoomFxFinished();
+    ASSERT_TRUE(RunUntil([&] { return room.IsRoomCompleted(); }));
+    EXPECT_EQ(events->FindEvent("ev_a")->ProgressData->LevelProgress, points + 1) << "a point for the room";
+    EXPECT_EQ(flights, 1) << "the token flies to the HUD";
+    flight.Reset();
+
+    // Two levels more: the pass screen's bar fills twice, then the track moves to the level reached.
+    events->ChangeEventProgressValue("ev_a", 10, true);
+    events->ShowEventScreen("ev_a", &house->GetGameObject().GetScene(), {});
+    ASSERT_TRUE(RunUntil([&] { return (pass = InteractableScreen<Game::GameEventScreen>()) != nullptr; }));
+    auto* bar = pass->_progressControl.Get();
+    track = dynamic_cast<Game::GameEventRewardsSection*>(pass->_sectionsController->ActiveSection());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(events->FindEvent("ev_a")->RewardsData->Level, -1) << "the track waits for the bar";
+    ASSERT_TRUE(RunUntil([&] { return bar->CurrentLevel() == 2 && events->FindEvent("ev_a")->RewardsData->Level == 1; }))
+        << "the bar reaches level 3 and the track the level reached";
+    ASSERT_TRUE(RunUntil([&] { return !track->IsAnimating(); }));
+    EXPECT_TRUE(track->Rows()[3]->IsReached()) << "level 1's row";
+    EXPECT_FALSE(track->Rows()[4]->IsReached());
+    // The hint at the highest reached level reward holds the screen until it is claimed.
+    int claimedGems = 0, claimedBucks = 0;
+    Game::GameEventReward* pointed = nullptr;
+    for (const auto& row : track->Rows())
+        for (auto type : {Game::GameEventRewardType::Default, Game::GameEventRewardType::Premium})
+            if (auto* candidate = row->Cell(type); candidate && candidate->HasTutorialCallback() && candidate->ClaimButtonShown()) pointed = candidate;
+    ASSERT_NE(pointed, nullptr) << "the level reward's hint";
+    const auto* resource = dynamic_cast<const Game::ResourceEntity*>(pointed->Entity());
+    ASSERT_NE(resource, nullptr);
+    (resource->ResourceType == Currency::Gems ? claimedGems : claimedBucks) = resource->Amount();
+    ASSERT_TRUE(TouchButton(*pointed->_claimButton));
+    ASSERT_TRUE(RunUntil([&] { return (preview = InteractableScreen<Game::GameEventRewardPreviewScreen>()) != nullptr; }));
+    ASSERT_TRUE(TouchButton(*preview->_claimButton));
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventRewardPreviewScreen>(); }));
+    EXPECT_TRUE(events->IsClaimFirstRewardTutorialCompleted());
+    ASSERT_TRUE(TouchButton(*pass->_closeButton));
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(); }));
+
+    // Past its end, on the map: the complete screen grants what was earned and not claimed.
+    manager->ExitFromLevelToMap();
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelRunning() && !manager->IsLevelTransitionBusy(); }));
+    // The HUD's event button, now shown, points the player at the pass screen: its touch opens it.
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("Tutorial hint: OpenEventPassScreenTutorialAction") > 0; }));
+    Game::ActiveGameEventButton* eventButton = nullptr;
+    for (auto* scene : Platform::SceneManager::GetLoadedScenes())
+        for (auto* root : scene->GetRootGameObjects())
+            for (auto* column : root->GetComponentsInChildren<Game::ActiveGameEventsController>())
+                if (auto* found = column->FindButton("ev_a")) eventButton = found;
+    ASSERT_NE(eventButton, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Platform::Tweening::Tweens::IsTweening(eventButton); }));
+    // Its press (the HUD column's touch path is the HUD's own test's) opens the pass screen, and
+    // the back key closes it; again while the hint comes back.
+    for (int round = 0; round < 1; ++round) {
+        ASSERT_TRUE(eventButton->_button->Press());
+        ASSERT_TRUE(RunUntil([&] { return (pass = InteractableScreen<Game::GameEventScreen>()) != nullptr; })) << "the HUD button opens the pass screen";
+        back->PropagateBackButtonPressed();
+        ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(); })) << "the back key closes it";
+        RunFrames(20);
+    }
+    // The HUD hint's overlay outlives its completed action; it is set aside here.
+    Game::GameFlowLinks::Tutorials()->HideAll();
+
+    const auto gems = save->GetCurrency(Currency::Gems);
+    const auto bucksBefore = save->GetCurrency(Currency::Bucks);
+    events->ForceStopGameEvent("ev_a");
+    EXPECT_EQ(state(), State::ReadyToComplete);
+    Game::GameEventCompleteScreen* complete = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (complete = InteractableScreen<Game::GameEventCompleteScreen>()) != nullptr; }));
+    back->PropagateBackButtonPressed();
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventCompleteScreen>(); }));
+    EXPECT_EQ(state(), State::ReadyToComplete) << "back leaves it waiting";
+    ASSERT_TRUE(RunUntil([&] { return !actions->IsActionActive(); }));
+    events->Sync(true);
+    ASSERT_TRUE(RunUntil([&] { return (complete = InteractableScreen<Game::GameEventCompleteScreen>()) != nullptr; }));
+    ASSERT_TRUE(TouchButton(*complete->_completeButton));
+    EXPECT_EQ(events->FindEvent("ev_a"), nullptr) << "completed";
+    // Earned and unclaimed: the second free slot (2 gems, 5 premium gems) and levels 0 and 1
+    // (500 bucks, 3 gems; 800 bucks, 5 gems).
+    EXPECT_EQ(save->GetCurrency(Currency::Gems) - gems, 2 + 5 + 3 + 5 - claimedGems);
+    EXPECT_EQ(save->GetCurrency(Currency::Bucks) - bucksBefore, 500 + 800 - claimedBucks);
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventCompleteScreen>(); }));
 }
 
 }  // namespace

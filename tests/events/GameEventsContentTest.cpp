@@ -199,7 +199,7 @@ TEST_F(GameEventsContentTest, ARelativeEventWantsItsBundleWhileItWaitsOrRuns) {
 
 TEST_F(GameEventsContentTest, TheEventButtonsWaitForThePassScreenAndOtherElementsDoNot) {
     using E = GameEventElementType;
-    auto& events = Build(Events({EventA(PassScreen | HudButton | HudStoreButton | HudLocationButton, "")}));
+    auto& events = Build(Events({EventA(PassScreen | EventsTests::HudButton | HudStoreButton | HudLocationButton, "")}));
     struct Case {
         const char* name;
         E type;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -22,6 +24,21 @@ void RegisterScene(const std::string& sceneName, std::string documentPath, Build
         }
         const Platform::Assets::SceneAsset asset(documentPath, std::vector<std::uint8_t>(text->begin(), text->end()));
         for (const auto& tree : asset.Roots()) {
+            auto& root = tree.Create(&scene, nullptr);
+            const bool active = root.ActiveSelf();
+            root.SetActive(false);
+            build(root);
+            root.SetActive(active);
+        }
+    });
+}
+
+void RegisterBundledScene(const std::string& sceneName, Build build) {
+    if (Platform::SceneManager::HasSceneBuilder(sceneName)) return;
+    Platform::SceneManager::RegisterSceneBuilder(sceneName, [sceneName, build](Platform::Scene& scene) {
+        const auto asset = std::dynamic_pointer_cast<Platform::Assets::SceneAsset>(Platform::Assets::Detail::LoadAssetNow(sceneName));
+        if (!asset) throw Platform::Assets::InvalidKeyException("The asset '" + sceneName + "' is no scene.");
+        for (const auto& tree : asset->Roots()) {
             auto& root = tree.Create(&scene, nullptr);
             const bool active = root.ActiveSelf();
             root.SetActive(false);

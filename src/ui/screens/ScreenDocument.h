@@ -19,6 +19,11 @@ using Build = std::function<void(Platform::GameObject& root)>;
 /// "<scene>: there is no scene document '<path>'." and the scene stays empty.
 void RegisterScene(const std::string& sceneName, std::string documentPath, Build build);
 
+/// The same for a scene whose document is an asset of its own name in the content catalogue (a
+/// bundle's screen): the document is read from its bundle. A scene of that name already registered
+/// is left as it is. A document that cannot be read raises the asset's error from the load.
+void RegisterBundledScene(const std::string& sceneName, Build build);
+
 /// Gives every object of the tree a rectangle, as every part of a screen is a UI element.
 void AddRectTransforms(Platform::GameObject& root);
 /// The object's rectangle, added when it has none.

@@ -21,6 +21,7 @@
 #include "app/TaskExtensions.h"
 #include "framework/host/IUIScreenManager.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "platform/scene/SceneErrors.h"
@@ -69,7 +70,7 @@ public:
                      ShownCallback shownCallback = {}) {
         ShowCore(std::make_shared<ShowRequest>(ShowRequest{std::move(sceneName), std::forward<P>(parameters),
                                                            std::move(callback), showTransitShadow,
-                                                           std::move(transitCallback), std::move(shownCallback)}));
+                                                           std::move(transitCallback), std::move(shownCallback), {}}));
     }
     static void Show(std::string sceneName, ResultCallback callback = {}, bool showTransitShadow = false,
                      TransitCallback transitCallback = {}, ShownCallback shownCallback = {}) {
@@ -88,6 +89,12 @@ public:
         Show(std::string(), TParameters{}, std::move(callback), showTransitShadow, std::move(transitCallback),
              std::move(shownCallback));
     }
+    /// Show, with `failed` called (after the failure is logged) when the scene does not load or
+    /// holds no screen of the class: the opener's wait ends either way.
+    static void TryShow(std::string sceneName, TParameters parameters, ResultCallback callback, std::function<void()> failed) {
+        ShowCore(std::make_shared<ShowRequest>(ShowRequest{std::move(sceneName), std::move(parameters), std::move(callback), false, {}, {},
+                                                           std::move(failed)}));
+    }
     /// With a screen of the class open (the layout's first): closes it with the default result
     /// (its opener hears that first), then shows again under its scene's name with the new input
     /// and callbacks. The show-again step is subscribed before that Close, so when the open
@@ -97,7 +104,7 @@ public:
                               TransitCallback transitCallback = {}, ShownCallback shownCallback = {}) {
         auto request = std::make_shared<ShowRequest>(ShowRequest{std::string(), std::move(parameters),
                                                                  std::move(callback), showTransitShadow,
-                                                                 std::move(transitCallback), std::move(shownCallback)});
+                                                                 std::move(transitCallback), std::move(shownCallback), {}});
         // A screen stays in the layout until its unload disables it: one that is closing counts.
         TScreen* open = UIScreenLayout::FindScreen<TScreen>();
         if (!open) {
@@ -178,6 +185,7 @@ private:
         bool showTransitShadow;
         TransitCallback transitCallback;
         ShownCallback shownCallback;
+        std::function<void()> failedCallback;
     };
 
     TScreen& Self() { return static_cast<TScreen&>(*this); }
@@ -205,7 +213,19 @@ private:
         Manager()->Load(
             request->sceneName,
             [request](std::shared_ptr<IUIScreenHandle> handle) { OnSceneLoaded(request, std::move(handle)); },
-            [request](const std::exception_ptr&) { HideShadowAfterFailure(*request); });
+            [request](const std::exception_ptr& error) {
+                HideShadowAfterFailure(*request);
+                if (request->failedCallback) {
+                    try {
+                        if (error) std::rethrow_exception(error);
+                    } catch (const std::exception& failure) {
+                        Platform::Console::LogError("Screen '" + request->sceneName + "' did not open: " + failure.what());
+                    } catch (...) {
+                        Platform::Console::LogError("Screen '" + request->sceneName + "' did not open.");
+                    }
+                    request->failedCallback();
+                }
+            });
     }
 
     static void HideShadowAfterFailure(const ShowRequest& request) {
@@ -223,6 +243,13 @@ private:
         TScreen* found = FindIn(handle->Scene());
         if (!found) {
             HideShadowAfterFailure(*request);
+            if (request->failedCallback) {
+                Platform::Console::LogError("Missing component derived from UIScreen on scene '" + request->sceneName + "'.");
+                // Nothing of the scene stays behind.
+                Manager()->Unload(std::move(handle), [] {});
+                request->failedCallback();
+                return;
+            }
             throw Platform::MissingComponentException("Missing component derived from UIScreen on scene '" +
                                                       request->sceneName + "'.");
         }

@@ -414,7 +414,8 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         at = found + 1;
     }
     // The first mission begins the event ev_a: its house bundle, downloaded in the background, holds
-    // its view content, which loads; then its start screen is queued and runs on the map.
+    // its view content, which loads; then its start screen is queued and runs on the map, where the
+    // player sets it aside by the back key (the event waits).
     {
         // The console drops the rich-text colours of the line.
         const auto begun = run.output.find("Event = ev_a\n");
@@ -422,7 +423,8 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         EXPECT_LT(run.output.find("state: 1", begun), begun + 60) << "ready to start, on the line after";
         EXPECT_NE(run.output.find("Event_1 is downloaded."), std::string::npos) << "due from the first start" << run.output;
         std::size_t from = run.output.find("Level completed: Level_Tutorial");
-        for (const char* line : {"In-game action queued: GameEventStartAction", "Game events: no screen opens 'GameEventStartScreen_ev_a'"}) {
+        for (const char* line : {"In-game action queued: GameEventStartAction",
+                                 "AutoPlayer: the event ev_a's start screen is open: pressing the back key"}) {
             const auto found = run.output.find(line, from);
             ASSERT_NE(found, std::string::npos) << "missing or out of order after the first mission: " << line << "\n" << run.output;
             from = found + 1;
