@@ -263,9 +263,10 @@ private:
     static constexpr double MostSplashWaitSeconds = 10.0;
     bool _saveSelectionSplashWarned = false;
     /// The player's clock when the shown view of the save selection was ready to read; its cards
-    /// are read for SaveSelectionReadSeconds before one is touched.
+    /// are read for SaveSelectionReadSeconds before one is touched: longer than a screenshot waits
+    /// for rest, so the cards are photographed whole even over a dialogue still moving under them.
     double _saveSelectionReadySince = -1;
-    static constexpr double SaveSelectionReadSeconds = 1.0;
+    static constexpr double SaveSelectionReadSeconds = 4.5;
     static constexpr std::int32_t SettledFramesAfterSelection = 30;
     std::int32_t _settledFrames = 0;
     /// The cell purchase: not tried, under way, done (or given up).

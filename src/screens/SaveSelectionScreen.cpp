@@ -1,5 +1,6 @@
 #include "screens/SaveSelectionScreen.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -11,11 +12,13 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/kit/AANotationNumberFormatter.h"
 #include "ui/kit/UITweens.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
 
@@ -190,6 +193,15 @@ void SaveSelectionScreen::ShowView(SaveSelectionScreenView* view, bool animate) 
     if (auto* current = _currentView.Get()) current->Hide(animate);
     view->Show(animate);
     _currentView = view;
+}
+
+void SaveSelectionScreen::LateUpdate() {
+    auto* canvas = GetCanvas();
+    if (!canvas || _closing) return;
+    int highest = canvas->SortingOrder() - 1;
+    for (const auto* screen : Wendax::UIScreenLayout::Screens())
+        if (screen && screen != this) highest = std::max(highest, screen->Order());
+    if (highest >= canvas->SortingOrder()) canvas->SetSortingOrder(highest + 1);
 }
 
 void SaveSelectionScreen::OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) {

@@ -92,6 +92,9 @@ public:
 
     void Close(const std::optional<bool>& result) override;
     void OnBackButtonPressed(Wendax::IBackButtonPressedEventArgs& args) override;
+    /// The choice is the player's first: a screen that opens while it is up (the story's dialogue
+    /// at start-up) is drawn under it, so nothing covers the cards.
+    void LateUpdate() override;
 
     Platform::ObjectRef<Platform::Image> _shade;
     Platform::ObjectRef<SaveSelectionScreenView> _selectionView;

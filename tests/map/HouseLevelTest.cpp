@@ -11,6 +11,8 @@
 
 #include "game/GameFlowLinks.h"
 #include "game/level/Level.h"
+#include "game/level/LevelUI.h"
+#include "gameplay/renovation/hud/HouseRoomProgress.h"
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "map/HomeRoom.h"
@@ -99,6 +101,7 @@ protected:
         _map = MapBlock(R"({"_houses": [{"id": "map_h", "houseScene": "h"}]})");
         MapTest::Build();
         auto& scene = Platform::SceneManager::CreateScene("h");
+        BeforeLevel(scene);
         auto& root = GameObject::Create("Level", scene);
         level = &root.AddComponent<Game::HomeLevel>();
         auto& stageObject = Child(root, "House");
@@ -123,6 +126,9 @@ protected:
         _roomXp.reset();
         MapTest::TearDown();
     }
+
+    /// What the level's scene holds before the level wakes.
+    virtual void BeforeLevel(Platform::Scene&) {}
 
     static GameObject& Child(GameObject& parent, const std::string& name) {
         auto& object = GameObject::Create(name, parent.GetScene());
@@ -420,6 +426,42 @@ TEST_F(HouseLevelTest, ALockedRoomsPinTapShakesTheLockedPinAndEntersNothing) {
     ASSERT_TRUE(Locked(*c));
     c->Pin()->Click();
     EXPECT_EQ(house->EditRoom(), nullptr);
+}
+
+/// The level's HUD with its room progress panel, found by the level as it wakes.
+class HouseRoomPanelTest : public HouseLevelTest {
+protected:
+    void BeforeLevel(Platform::Scene& scene) override {
+        auto& canvas = GameObject::Create("LevelCanvas", scene);
+        ui = &canvas.AddComponent<Game::LevelUI>();
+        panel = &Child(canvas, "HouseRoomProgress").AddComponent<Game::HouseRoomProgress>();
+        ui->SetRoomPanels(nullptr, nullptr, nullptr, nullptr, panel);
+    }
+    Game::LevelUI* ui = nullptr;
+    Game::HouseRoomProgress* panel = nullptr;
+};
+
+// The room's lessons read the room stage's own progress (the skip-button lesson waits for it to
+// rise above 0): the open room's panel recalculates it as the room's work goes on.
+TEST_F(HouseRoomPanelTest, AnOpenedRoomsPanelFollowsItsStageAndItsWorkRaisesTheStagesRoomProgress) {
+    Finish(*a);
+    Start();
+    ASSERT_EQ(level->Hud(), ui);
+    house->OnSelectFloor(0, false);
+    b->Pin()->Click();
+    Wait(0.6);
+    ASSERT_EQ(house->EditRoom(), b);
+    EXPECT_TRUE(panel->GetGameObject().ActiveSelf()) << "shown for the room";
+    auto* stage = b->RenovationStage();
+    EXPECT_FLOAT_EQ(stage->HomeRoomProgress(), 0.0f);
+    auto walls = b->GetGameObject().GetComponentsInChildren<Game::RedecorWall>(true);
+    ASSERT_EQ(walls.size(), 2u);
+    walls[0]->Complete();
+    EXPECT_FLOAT_EQ(stage->HomeRoomProgress(), 0.5f) << "one of the room's two walls";
+    EXPECT_FLOAT_EQ(c->RenovationStage()->HomeRoomProgress(), 0.0f) << "another room is left alone";
+
+    house->GoFromRoomToHouse();
+    EXPECT_FALSE(panel->GetGameObject().ActiveSelf()) << "hidden outside rooms";
 }
 
 class HouseCompletionTest : public HouseLevelTest {

@@ -139,6 +139,24 @@ TEST_F(CloudSaveScreensTest, AScreenDocumentThatDoesNotFitClosesWithoutAChoice) 
     EXPECT_GT(_console.Count("SaveSelectionScreen: the scene has no element 'Selection'"), 0u);
 }
 
+// The story's dialogue can open at start-up while the choice is up: the choice stays on top until
+// it is made.
+TEST_F(CloudSaveScreensTest, AScreenThatOpensWhileTheChoiceIsUpIsDrawnUnderIt) {
+    auto* selection = OpenSelection(1, 2);
+    ASSERT_NE(nullptr, selection);
+    Game::SocialLoginScreen::Show();
+    auto* later = Interactable<Game::SocialLoginScreen>();
+    ASSERT_NE(nullptr, later);
+    Step();
+    EXPECT_GT(selection->GetCanvas()->SortingOrder(), later->GetCanvas()->SortingOrder());
+
+    Click(selection->_laterSaveSelectionButton.Get());
+    EXPECT_TRUE(Gone<SaveSelectionScreen>());
+    EXPECT_EQ(later, Platform::SceneManager::FindFirstObjectByType<Game::SocialLoginScreen>()) << "the later screen stays open";
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(std::optional<bool>(true), *result);
+}
+
 class SocialButtonTest : public CloudSaveScreensTest {
 protected:
     std::string SettingsText() const override {

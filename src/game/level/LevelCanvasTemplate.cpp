@@ -72,17 +72,57 @@ WenButton* Plain(Platform::GameObject& root, const char* path) {
     return object ? &object->AddComponent<WenButton>() : nullptr;
 }
 
-ButtonWithCounter* Counter(Platform::GameObject& root, const char* path) {
+/// The booster buttons stand at the right edge above the bottom corner, the skip button under the
+/// hint button; a free button and its rewarded twin share a place (one shows at a time).
+constexpr Platform::Vector2 BoosterSize{150.0f, 150.0f};
+constexpr Platform::Vector2 HintBoosterPosition{-120.0f, 510.0f};
+constexpr Platform::Vector2 SkipBoosterPosition{-120.0f, 330.0f};
+constexpr Platform::Vector2 CounterBadgeSize{72.0f, 72.0f};
+
+void PlaceBooster(Platform::GameObject& object, Platform::Vector2 position) {
+    if (auto* rect = object.GetComponent<Platform::RectTransform>()) {
+        rect->SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(BoosterSize);
+    }
+}
+
+Platform::Image& Picture(Platform::GameObject& object, const char* sprite) {
+    auto* image = object.GetComponent<Platform::Image>();
+    if (!image) image = &object.AddComponent<Platform::Image>();
+    image->SetSprite(std::make_shared<const Platform::Sprite>(sprite));
+    return *image;
+}
+
+/// The free booster button: its picture, and its count on a dark badge at its top right corner.
+ButtonWithCounter* Counter(Platform::GameObject& root, const char* path, const char* sprite, Platform::Vector2 position) {
     auto* object = Part(root, path);
     if (!object) return nullptr;
+    PlaceBooster(*object, position);
+    Picture(*object, sprite);
     object->AddComponent<WenButton>();
     auto& counter = object->AddComponent<ButtonWithCounter>();
-    if (auto* text = object->Find("Counter")) counter.SetCounterText(&text->AddComponent<Platform::Text>());
+    if (auto* badge = object->Find("Counter")) {
+        if (auto* rect = badge->GetComponent<Platform::RectTransform>()) {
+            rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+            rect->SetAnchoredPosition({-12.0f, -12.0f});
+            rect->SetSizeDelta(CounterBadgeSize);
+        }
+        auto& back = Picture(*badge, "counter_back");
+        back.SetColor({0.1f, 0.1f, 0.2f, 0.9f});
+        back.SetRaycastTarget(false);
+        auto& value = badge->CreateChild("Value");
+        Stretch(&value);
+        auto& text = value.AddComponent<Platform::Text>();
+        text.SetRaycastTarget(false);
+        counter.SetCounterText(&text);
+    }
     return &counter;
 }
 
 /// A video container and a tickets container below the complex button.
-ComplexButton* Complex(Platform::GameObject& root, const char* path) {
+ComplexButton* Complex(Platform::GameObject& root, const char* path, const char* sprite, Platform::Vector2 position) {
     auto* object = Part(root, path);
     if (!object) return nullptr;
     auto* video = object->Find("Video");
@@ -92,6 +132,11 @@ ComplexButton* Complex(Platform::GameObject& root, const char* path) {
         Platform::Console::LogError(std::string("LevelCanvas: '") + path + "' needs a 'Video' and a 'Tickets' child.");
         return nullptr;
     }
+    PlaceBooster(*object, position);
+    Stretch(video);
+    Picture(*video, sprite);
+    Stretch(tickets);
+    Picture(*tickets, "tickets_big_0");
     video->AddComponent<WenButton>();
     video->AddComponent<AdsButtonContainer>().SetButton(&video->AddComponent<RewardedVideoButtonModule>());
     tickets->AddComponent<TicketsButtonContainer>().SetButton(&tickets->AddComponent<WenButton>());
@@ -117,12 +162,14 @@ void Build(Platform::GameObject& root) {
     parts.OpenRedecorCatalogButton = Plain(root, "SafeArea/TopPanel/OpenRedecorCatalogButton");
     parts.NextButton = Pulsing(root, "SafeArea/BottomPanel/NextButton");
     parts.CompleteButton = Pulsing(root, "SafeArea/BottomPanel/CompleteButton");
-    if (auto* boosters = Part(root, "SafeArea/BottomPanel/Boosters"))
+    if (auto* boosters = Part(root, "SafeArea/BottomPanel/Boosters")) {
+        Stretch(boosters);
         parts.BoostersContainer = boosters->GetComponent<Platform::RectTransform>();
-    parts.FreeHintButton = Counter(root, "SafeArea/BottomPanel/Boosters/FreeHintButton");
-    parts.HintComplexButton = Complex(root, "SafeArea/BottomPanel/Boosters/HintComplexButton");
-    parts.FreeSkipButton = Counter(root, "SafeArea/BottomPanel/Boosters/FreeSkipButton");
-    parts.SkipComplexButton = Complex(root, "SafeArea/BottomPanel/Boosters/SkipComplexButton");
+    }
+    parts.FreeHintButton = Counter(root, "SafeArea/BottomPanel/Boosters/FreeHintButton", "hint_big_0", HintBoosterPosition);
+    parts.HintComplexButton = Complex(root, "SafeArea/BottomPanel/Boosters/HintComplexButton", "hint_big_outlined_0", HintBoosterPosition);
+    parts.FreeSkipButton = Counter(root, "SafeArea/BottomPanel/Boosters/FreeSkipButton", "skip_big_0", SkipBoosterPosition);
+    parts.SkipComplexButton = Complex(root, "SafeArea/BottomPanel/Boosters/SkipComplexButton", "skip_big_outlined_0", SkipBoosterPosition);
     if (auto* pin = Part(root, "Overlay/KeyPin")) parts.KeyPin = &pin->AddComponent<Platform::Image>();
     root.AddComponent<LevelUI>().SetParts(parts);
 }

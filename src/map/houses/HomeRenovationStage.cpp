@@ -58,6 +58,11 @@ void HomeRenovationStage::OnDestroy() {
 
 bool HomeRenovationStage::IsOffice() const { return _level && _level->IsUserOfficeLevel(); }
 
+IHouseRoomProgress* HomeRenovationStage::RoomProgressPanel() const {
+    auto* hud = _level ? _level->Hud() : nullptr;
+    return hud ? hud->HouseRoomProgressPanel() : nullptr;
+}
+
 RenovationStage* HomeRenovationStage::EditStage() const {
     auto* room = _editRoom.Get();
     return room ? room->RenovationStage() : nullptr;
@@ -178,7 +183,11 @@ void HomeRenovationStage::OnAwakeStage() {
         _subscriptions.push_back(room->OnPinClicked().Subscribe([this](HomeRoom& clicked) { OnRoomPinClicked(clicked); }));
         if (auto* stage = room->RenovationStage()) {
             _subscriptions.push_back(stage->StageProgressChanged().Subscribe([this, ref](AbstractStage&) {
-                if (auto* changed = ref.Get()) changed->RecalculateProgress(!_level || _level->AllowHouseEdit);
+                auto* changed = ref.Get();
+                if (changed) changed->RecalculateProgress(!_level || _level->AllowHouseEdit);
+                // The open room's panel recalculates the room stage's own figures as it refreshes.
+                if (changed && changed == _editRoom.Get())
+                    if (auto* panel = RoomProgressPanel()) panel->RefreshRoomProgress(true);
                 UpdateHomeProgress();
             }));
             stage->AwakeStage(_level);
@@ -498,8 +507,8 @@ void HomeRenovationStage::RunEditRoomStage() {
     stage->AllowPlaceholderMovement = true;
     room->SetInternalWallsVisible(true);
     if (_level && !_level->AllowHouseEdit) room->DisableRoomEdit();
-    if (auto* hud = _level ? _level->Hud() : nullptr)
-        if (auto* roomProgress = hud->HouseRoomProgress()) roomProgress->GetGameObject().SetActive(true);
+    // The room's progress panel is set up for the room's stage and shown.
+    if (auto* panel = RoomProgressPanel()) panel->ShowForStage(*stage);
     if (_level) AnalyticsHelper::TrackRoomOpen(_level->LevelSceneName(), {room->GetGameObject().Name(), room->HomeRoomProgress(), 0});
     Platform::Console::Log("House: room " + room->GetGameObject().Name() + " opened");
 }

@@ -22,6 +22,7 @@ class GameObject;
 namespace Game {
 
 class HouseControls;
+class IHouseRoomProgress;
 class HouseData;
 class RenovationStage;
 
@@ -135,6 +136,8 @@ protected:
 private:
     bool IsOffice() const;
     RenovationStage* EditStage() const;
+    /// The level HUD's progress panel of one room; null outside a level with a HUD.
+    IHouseRoomProgress* RoomProgressPanel() const;
     void SetFloorPinsVisible(HomeFloor& floor, bool show);
     void HideAllRoomsExcept(HomeRoom& room);
     void ShowAllRooms(HomeRoom* editRoom);

@@ -346,6 +346,12 @@ void ExpectTheRenovationLessons(const std::string& output, bool houseRoad) {
     if (houseRoad) {
         EXPECT_EQ(output.find(": not built yet; it completes at once."), std::string::npos) << output;
         EXPECT_NE(output.find("Tutorial hint: HouseOutfitTutorialAction on "), std::string::npos) << output;
+        // Once the kitchen has progress, its skip-button lesson points at the free skip booster,
+        // which the scripted player touches.
+        const auto house = output.find("House: room Kitchen_A opened");
+        ASSERT_NE(house, std::string::npos) << output;
+        const auto skip = output.find(": touching FreeSkipButton", house);
+        EXPECT_LT(skip, output.find("Level completed: house_2", house)) << "the skip-button lesson in house_2's kitchen\n" << output;
     } else {
         EXPECT_NE(output.find("AutoPlayer: holding pin_sofa_old_sofa_01 until it sells, where the tutorial's hand holds"), std::string::npos)
             << output;

@@ -181,7 +181,7 @@ TEST_F(LevelUITest, TheFreeButtonShowsWhileThePlayerHoldsBoostersAndTheRewardedO
         if (c.freeShown) {
             EXPECT_EQ(c.boosters, _ui->FreeHintButton()->Value());
             EXPECT_EQ(
-                "2", _ui->FreeHintButton()->GetGameObject().Find("Counter")->GetComponent<Platform::Text>()->GetText());
+                "2", _ui->FreeHintButton()->GetGameObject().Find("Counter/Value")->GetComponent<Platform::Text>()->GetText());
         }
     }
 }
