@@ -405,6 +405,19 @@ protected:
         return RunUntil([&] { return touches.Finished(); });
     }
 
+    /// A new player's first level: the opening dialog tapped through, the level started by the
+    /// map's play button and completed on demand (it is not the subject), the result screen left by
+    /// touches and ev_a's start screen, which the first mission brings, set aside.
+    void PlayTheFirstLevelFromTheMap(Game::GameManager& manager) {
+        ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
+        ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
+        ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
+        ASSERT_TRUE(RunUntil([&] { return manager.IsLevelRunning() && Game::ILevelScene::Current(); }));
+        ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
+        LeaveTheResultScreenByTouches();
+        SetTheEventStartScreenAside();
+    }
+
     /// ev_a's start screen, which the first mission brings on the map, set aside by the back key:
     /// the event waits and its house does not open.
     void SetTheEventStartScreenAside() {
@@ -2382,6 +2395,8 @@ protected:
         if (!RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); })) return nullptr;
         EXPECT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
         LeaveTheResultScreenByTouches();
+        SetTheEventStartScreenAside();
+        if (HasFatalFailure()) return nullptr;
         auto* map = Game::RenovationMapScreen::Current();
         if (!map || !RunUntil([&] {
                 return map->_playButton && !manager->IsLevelTransitionBusy() && !Game::ResultScreen::Current() &&
@@ -2614,12 +2629,7 @@ namespace {
 TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreTakenAndKeysBoughtWithGems) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
-    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
-    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
-    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
-    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
-    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
-    LeaveTheResultScreenByTouches();
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevelFromTheMap(*manager));
 
     using Game::Currency;
     auto* save = Game::GameSaveData::Instance();
@@ -2677,12 +2687,7 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
 TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsTheyAreScrolledIntoView) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
-    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
-    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
-    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
-    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
-    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
-    LeaveTheResultScreenByTouches();
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevelFromTheMap(*manager));
     ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
 
     auto* save = Game::GameSaveData::Instance();
@@ -2808,12 +2813,7 @@ TEST_F(CompositionTest, AProposedBundleOfferOpensItsPopupWhoseCloseLeavesItsButt
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
     // Past the first level, so that no lesson's shade holds the map's touches.
-    ASSERT_GT(TapThroughTheOpeningDialog().second, 0) << "the opening dialog did not close";
-    ASSERT_TRUE(RunUntil([&] { return _console.Count("PlayButtonTutorial shown") > 0; }));
-    ASSERT_TRUE(TouchButton(*Game::RenovationMapScreen::Current()->_playButton));
-    ASSERT_TRUE(RunUntil([&] { return manager->IsLevelRunning() && Game::ILevelScene::Current(); }));
-    ASSERT_TRUE(Game::ILevelScene::Current()->TryCompleteOnDemand());
-    LeaveTheResultScreenByTouches();
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevelFromTheMap(*manager));
     ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
     auto* save = Game::GameSaveData::Instance();
     const auto bucks = save->GetCurrency(Game::Currency::Bucks), gems = save->GetCurrency(Game::Currency::Gems);
