@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Game::ViewTweens {
@@ -28,6 +29,28 @@ inline Platform::Tweening::Tween AnchorPosTo(Platform::RectTransform& target, Pl
             if (rect) rect->SetAnchoredPosition(position);
         },
         end, duration);
+}
+
+/// The transform's uniform scale, read from its x, to `end` (scaled time unless the caller sets
+/// otherwise).
+inline Platform::Tweening::Tween UniformScaleTo(Platform::Transform& target, float end, float duration) {
+    Platform::ObjectRef<Platform::GameObject> object(&target.GetGameObject());
+    return Platform::Tweening::Tweens::To<float>(
+        [object] { return object ? object->GetTransform().LocalScale().x : 0.0f; },
+        [object](float value) {
+            if (object) object->GetTransform().SetLocalScale({value, value, value});
+        },
+        end, duration);
+}
+
+/// The group's alpha to `end`.
+inline Platform::Tweening::Tween FadeTo(Platform::CanvasGroup& target, float end, float duration) {
+    Platform::ObjectRef<Platform::CanvasGroup> group(&target);
+    return Platform::Tweening::Tweens::To<float>([group] { return group ? group->Alpha() : 0.0f; },
+                                                 [group](float value) {
+                                                     if (group) group->SetAlpha(value);
+                                                 },
+                                                 end, duration);
 }
 
 }  // namespace Game::ViewTweens

@@ -19,6 +19,7 @@
 #include "ui/screens/AlertsServiceExtensions.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
 #include "ui/screens/IAlertsService.h"
+#include "economy/ViewTweens.h"
 
 namespace Game {
 
@@ -34,23 +35,11 @@ GameEventsController* Events() { return GameEventsController::Current(); }
 Vector3 Uniform(float scale) { return {scale, scale, scale}; }
 
 Tw::Tween ScaleTo(Platform::Transform& transform, float scale, float duration) {
-    Platform::ObjectRef<Platform::GameObject> object(&transform.GetGameObject());
-    return Tweens::To<float>([object] { return object ? object->GetTransform().LocalScale().x : 0.0f; },
-                             [object](float value) {
-                                 if (object) object->GetTransform().SetLocalScale(Uniform(value));
-                             },
-                             scale, duration)
-        .SetUpdate(true);
+    return ViewTweens::UniformScaleTo(transform, scale, duration).SetUpdate(true);
 }
 
 Tw::Tween AlphaTo(Platform::CanvasGroup& group, float alpha, float duration) {
-    Platform::ObjectRef<Platform::CanvasGroup> ref(&group);
-    return Tweens::To<float>([ref] { return ref ? ref->Alpha() : 0.0f; },
-                             [ref](float value) {
-                                 if (ref) ref->SetAlpha(value);
-                             },
-                             alpha, duration)
-        .SetUpdate(true);
+    return ViewTweens::FadeTo(group, alpha, duration).SetUpdate(true);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "ui/screens/HudManager.h"
+#include "economy/ViewTweens.h"
 
 namespace Game {
 
@@ -29,23 +30,11 @@ Vector3 Uniform(float scale) { return {scale, scale, scale}; }
 
 /// A tween of the transform's uniform scale.
 Tw::Tween ScaleTo(Platform::Transform& transform, float scale, float duration) {
-    Platform::ObjectRef<Platform::GameObject> object(&transform.GetGameObject());
-    return Tweens::To<float>([object] { return object ? object->GetTransform().LocalScale().x : 0.0f; },
-                             [object](float value) {
-                                 if (object) object->GetTransform().SetLocalScale(Uniform(value));
-                             },
-                             scale, duration)
-        .SetUpdate(true);
+    return ViewTweens::UniformScaleTo(transform, scale, duration).SetUpdate(true);
 }
 
 Tw::Tween AlphaTo(Platform::CanvasGroup& group, float alpha, float duration) {
-    Platform::ObjectRef<Platform::CanvasGroup> ref(&group);
-    return Tweens::To<float>([ref] { return ref ? ref->Alpha() : 0.0f; },
-                             [ref](float value) {
-                                 if (ref) ref->SetAlpha(value);
-                             },
-                             alpha, duration)
-        .SetUpdate(true);
+    return ViewTweens::FadeTo(group, alpha, duration).SetUpdate(true);
 }
 
 Tw::Tween ColorAlphaTo(Platform::Graphic& graphic, float alpha, float duration) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/frame/PixelBlend.h"
+#include "platform/frame/TriangleSpan.h"
 #include "platform/frame/SpritePictures.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -91,19 +92,7 @@ void PaintMesh(const TextTarget& target, const Graphic& graphic, const Rect& ful
         for (int y = y0; y < y1; ++y) {
             const float centreY = static_cast<float>(y) + 0.5f;
             float left = 0, right = 0;
-            bool found = false;
-            for (int e = 0; e < 3; ++e) {
-                // Each edge in one order, whichever triangle it belongs to, so that two triangles
-                // meeting there split its pixels exactly.
-                Point a = p[e], b = p[(e + 1) % 3];
-                if (a.y > b.y || (a.y == b.y && a.x > b.x)) std::swap(a, b);
-                if (!(centreY >= a.y && centreY < b.y)) continue;
-                const float x = a.x + (centreY - a.y) * (b.x - a.x) / (b.y - a.y);
-                left = found ? std::min(left, x) : x;
-                right = found ? std::max(right, x) : x;
-                found = true;
-            }
-            if (!found) continue;
+            if (!FrameDetail::TriangleRowSpan(p, centreY, left, right)) continue;
             const int x0 = std::max(clipX0, static_cast<int>(std::ceil(left - 0.5f)));
             const int x1 = std::min(clipX1, static_cast<int>(std::ceil(right - 0.5f)));
             Color32* row = target.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width);

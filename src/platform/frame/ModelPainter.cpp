@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/frame/PixelBlend.h"
+#include "platform/frame/TriangleSpan.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -100,19 +101,7 @@ void PaintTriangle(const TextTarget& target, const Area& area, std::vector<float
     for (int y = y0; y < y1; ++y) {
         const float centreY = static_cast<float>(y) + 0.5f;
         float left = 0, right = 0;
-        bool found = false;
-        for (int e = 0; e < 3; ++e) {
-            // Each edge in one order, whichever triangle it belongs to, so that two triangles
-            // meeting there split its pixels exactly.
-            Point a = p[e], b = p[(e + 1) % 3];
-            if (a.y > b.y || (a.y == b.y && a.x > b.x)) std::swap(a, b);
-            if (!(centreY >= a.y && centreY < b.y)) continue;
-            const float x = a.x + (centreY - a.y) * (b.x - a.x) / (b.y - a.y);
-            left = found ? std::min(left, x) : x;
-            right = found ? std::max(right, x) : x;
-            found = true;
-        }
-        if (!found) continue;
+        if (!FrameDetail::TriangleRowSpan(p, centreY, left, right)) continue;
         const int x0 = std::max(area.x0, PixelEdge(left, target.width)), x1 = std::min(area.x1, PixelEdge(right, target.width));
         Color32* const row = target.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width);
         float* const depthRow = depth.data() + static_cast<std::size_t>(y - area.y0) * static_cast<std::size_t>(area.Width());
