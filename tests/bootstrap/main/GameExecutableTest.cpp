@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <map>
@@ -61,6 +62,48 @@ RunResult RunGame(const std::string& args, const std::string& prefix = {}) {
     return result;
 }
 
+/// Runs the game until every one of `lines` has shown in its output, then asks it to quit as
+/// SIGTERM does, so a run waits on what it checks rather than on a count of frames. `--seconds`
+/// is only the hang guard.
+RunResult RunGameUntil(const std::vector<std::string>& lines, const std::string& args, const std::string& prefix = {}) {
+    const std::string command = "exec " + prefix + std::string(GAME_EXECUTABLE) + " --seconds 600 " + args + " 2>&1";
+    RunResult result;
+    int fds[2];
+    if (pipe(fds) != 0) return result;
+    const pid_t pid = fork();
+    if (pid < 0) return result;
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    bool asked = false;
+    std::array<char, 4096> buffer{};
+    for (ssize_t n; (n = read(fds[0], buffer.data(), buffer.size())) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        result.output.append(buffer.data(), static_cast<std::size_t>(n));
+        if (!asked && std::all_of(lines.begin(), lines.end(),
+                                  [&](const std::string& line) { return result.output.find(line) != std::string::npos; })) {
+            asked = true;
+            kill(pid, SIGTERM);
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+const std::string InitCompleted = "GameManager Init Completed.";
+
 std::size_t CountOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -115,7 +158,7 @@ protected:
 }  // namespace
 
 TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
-    auto first = RunGame("--frames 90 " + DataDir());
+    auto first = RunGameUntil({InitCompleted, "= AppHost Running Complete"}, DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("= AppHost Running Started"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("= AppHost Running Complete"), std::string::npos);
@@ -127,7 +170,7 @@ TEST_F(GameExecutableTest, RunsTheHostAndKeepsThePlayerAcrossRestarts) {
     EXPECT_LT(completed, first.output.find("= AppHost Running Complete"));
     EXPECT_TRUE(std::filesystem::exists(_folder / "gamesave.json"));
 
-    auto second = RunGame("--frames 90 --log-level debug " + DataDir());
+    auto second = RunGameUntil({InitCompleted}, "--log-level debug " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Player: level"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("(first launch)"), std::string::npos) << second.output;
@@ -165,7 +208,7 @@ TEST_F(GameExecutableTest, WithTheServerStoppedTheCatalogueCheckFailsAndTheGameG
         gone.Start();
         url = gone.BaseUrl();
     }
-    auto run = RunGame("--frames 90 --server " + url + " " + DataDir());
+    auto run = RunGameUntil({InitCompleted}, "--server " + url + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Failed to check for catalog updates.\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Cannot connect to destination host"), std::string::npos);
@@ -277,7 +320,7 @@ int RenameScene(Platform::JsonValue& document, const std::string& from, const st
 }  // namespace
 
 TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
-    auto first = RunGame("--frames 60 --log-level debug " + DataDir());
+    auto first = RunGameUntil({InitCompleted, "New game energy: 5"}, "--log-level debug " + DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("(first launch)"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("New game energy: 5"), std::string::npos) << first.output;
@@ -290,7 +333,7 @@ TEST_F(GameExecutableTest, TwoRunsOnOneDataFolderFillEnergyOnce) {
     // The player spent four energy in the first run.
     save["EnergySaveData"]["EnergyCount"] = 1;
     WriteSave(_folder / "gamesave.json", save);
-    auto second = RunGame("--frames 60 --log-level debug " + DataDir());
+    auto second = RunGameUntil({InitCompleted, "Energy: 1 of 5"}, "--log-level debug " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("New game energy"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("Energy: 1 of 5"), std::string::npos) << second.output;
@@ -306,7 +349,7 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
     const auto event = "/cdn/android/bundles/Event_1.bundle";
     const auto music = "/cdn/android/bundles/Music.bundle";
 
-    auto first = RunGame("--frames 120 --server " + server.BaseUrl() + " " + DataDir());
+    auto first = RunGameUntil({InitCompleted, "Event_1 is downloaded."}, "--server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("Need to download packs: Event_1"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("Event_1 downloading..."), std::string::npos) << first.output;
@@ -317,7 +360,7 @@ TEST_F(GameExecutableTest, DownloadsTheDueBundleInTheBackgroundAndFindsItOnTheDe
         cached = cached || entry.path().filename().string().starts_with("Event_1.");
     EXPECT_TRUE(cached) << "kept in the data folder";
 
-    auto second = RunGame("--frames 120 --server " + server.BaseUrl() + " " + DataDir());
+    auto second = RunGameUntil({InitCompleted, "Event_1 is downloaded True", "Music is downloaded."}, "--server " + server.BaseUrl() + " " + DataDir());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Event_1 is downloaded True"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("Event_1 downloading..."), std::string::npos) << second.output;
@@ -749,7 +792,7 @@ TEST_F(GameExecutableTest, AScreenshotFolderThatCannotBeWrittenIsOneErrorAndTheG
     // A file where the folder's parent should be.
     std::filesystem::create_directories(_root);
     std::ofstream(_root / "taken") << "a file";
-    auto run = RunGame("--frames 60 --screenshots '" + (_root / "taken" / "shots").string() + "' " + DataDir());
+    auto run = RunGameUntil({InitCompleted, "Screenshots: cannot write to"}, "--screenshots '" + (_root / "taken" / "shots").string() + "' " + DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string error = "Screenshots: cannot write to '" + (_root / "taken" / "shots").string() + "'";
     const auto first = run.output.find(error);
