@@ -113,7 +113,9 @@ void SupportConsoleWindow::StartWaiting() {
         if (RealTimeNow() >= next) {
             window->_waitingCharIndex = (window->_waitingCharIndex + 1) % 4;
             window->ShowWaitingChar();
-            next = RealTimeNow() + WaitingInterval;
+            // On the schedule, so that frame lengths add no drift; a long stall skips ahead.
+            next += WaitingInterval;
+            if (next <= RealTimeNow()) next = RealTimeNow() + WaitingInterval;
         }
         return true;
     });
