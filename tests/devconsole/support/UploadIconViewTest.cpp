@@ -11,7 +11,7 @@ namespace {
 using Platform::GameObject;
 using Wendax::Support::UploadIconView;
 
-class UploadIconViewTest : public TestSupport::FrameLoopTest {
+class SupportUploadIconViewTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
         auto& object = GameObject::Create("UploadIcon");
@@ -47,7 +47,7 @@ protected:
 
 // Show pops the root in over 0.25 s with an overshoot, the icon 0.1 s later; then the icon
 // pulses to 1.1 and back while the overlay empties counter-clockwise and refills clockwise.
-TEST_F(UploadIconViewTest, ShowPopsInThenPulsesOnUnscaledTime) {
+TEST_F(SupportUploadIconViewTest, ShowPopsInThenPulsesOnUnscaledTime) {
     view->Show();
     EXPECT_TRUE(view->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(RootScale(), 0.0f);
@@ -77,7 +77,7 @@ TEST_F(UploadIconViewTest, ShowPopsInThenPulsesOnUnscaledTime) {
 }
 
 // Hide stops every animation of the view, shrinks the root away in 0.25 s and then deactivates.
-TEST_F(UploadIconViewTest, HideShrinksAwayAndDeactivates) {
+TEST_F(SupportUploadIconViewTest, HideShrinksAwayAndDeactivates) {
     view->Show();
     Step(1000);
     view->Hide();

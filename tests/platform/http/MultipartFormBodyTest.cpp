@@ -47,7 +47,7 @@ std::string ReadAll(IHttpBodySource& body, std::size_t piece = 16 * 1024) {
     return all;
 }
 
-TEST(MultipartFormBodyTest, WritesThePartsInOrderBetweenTheBoundaryLines) {
+TEST(HttpMultipartFormBodyTest, WritesThePartsInOrderBetweenTheBoundaryLines) {
     MultipartFormBody body("NyVR810");
     body.AddText("App.Id", "com.example.game");
     body.AddText("Message", "");
@@ -69,7 +69,7 @@ TEST(MultipartFormBodyTest, WritesThePartsInOrderBetweenTheBoundaryLines) {
 
 // A stream part is read a chunk of at most 10,000 bytes at a time, whatever the transport asks
 // for; a stream of unknown length makes the body's length unknown.
-TEST(MultipartFormBodyTest, ReadsAStreamPartInChunksOfTenThousandBytes) {
+TEST(HttpMultipartFormBodyTest, ReadsAStreamPartInChunksOfTenThousandBytes) {
     auto stream = std::make_shared<RecordingStream>(std::string(35'000, 'Q'));
     MultipartFormBody body("b");
     body.AddStream("file", "f.bin", stream);
@@ -84,7 +84,7 @@ TEST(MultipartFormBodyTest, ReadsAStreamPartInChunksOfTenThousandBytes) {
 
 // Each rewind after the first reads the stream part again from a fresh stream; without a way
 // to reopen it, a second send is refused rather than sent short.
-TEST(MultipartFormBodyTest, ARewindReadsTheStreamPartAgainFromItsStart) {
+TEST(HttpMultipartFormBodyTest, ARewindReadsTheStreamPartAgainFromItsStart) {
     int reopened = 0;
     MultipartFormBody body("b");
     body.AddStream("file", "f.bin", std::make_shared<RecordingStream>("abc"), [&] {
@@ -104,7 +104,7 @@ TEST(MultipartFormBodyTest, ARewindReadsTheStreamPartAgainFromItsStart) {
     EXPECT_THROW(once.Rewind(), InvalidOperationException);
 }
 
-TEST(MultipartFormBodyTest, RefusesWhatWouldBreakTheForm) {
+TEST(HttpMultipartFormBodyTest, RefusesWhatWouldBreakTheForm) {
     EXPECT_THROW(MultipartFormBody("has space"), ArgumentException);
     EXPECT_THROW(MultipartFormBody(""), ArgumentException);
     MultipartFormBody body("NyVR810");
@@ -116,7 +116,7 @@ TEST(MultipartFormBodyTest, RefusesWhatWouldBreakTheForm) {
     EXPECT_TRUE(body.PartNames().empty());
 }
 
-class MultipartFormBodyWireTest : public TestSupport::FrameLoopTest {
+class HttpMultipartFormBodyWireTest : public TestSupport::FrameLoopTest {
 protected:
     void SetUp() override {
         _server.Http().Post("/raw", [](const httplib::Request& request, httplib::Response& response) {
@@ -142,7 +142,7 @@ protected:
 
 // The body goes out as it is read, with its length when known and in chunks when not; a
 // stream that fails while read ends the request with its error.
-TEST_F(MultipartFormBodyWireTest, SendsTheBodyAsItIsReadWithOrWithoutALength) {
+TEST_F(HttpMultipartFormBodyWireTest, SendsTheBodyAsItIsReadWithOrWithoutALength) {
     for (bool known : {true, false}) {
         auto body = std::make_shared<MultipartFormBody>("b");
         body->AddText("a", "1");
