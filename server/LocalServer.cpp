@@ -56,6 +56,7 @@ struct LocalServer::Impl {
           realtime(clock, stop, accounts, social),
           promo(stop, this->options.dataDir),
           debugConfigs(stop, this->options.dataDir),
+          support(stop, clock, this->options.dataDir),
           sntp(clock),
           http(this->options.connections) {}
 
@@ -76,6 +77,7 @@ struct LocalServer::Impl {
     RealtimeEndpoint realtime;
     PromoEndpoint promo;
     DebugConfigEndpoint debugConfigs;
+    SupportEndpoint support;
     SntpResponder sntp;
     BoundedHttpServer http;
     std::thread listener;
@@ -120,6 +122,7 @@ void LocalServer::Impl::Configure() {
     realtime.Register(http);
     promo.Register(http);
     debugConfigs.Register(http);
+    support.Register(http);
 }
 
 void LocalServer::Impl::Bind() {
@@ -163,6 +166,7 @@ void LocalServer::Start() {
     impl.accounts.Open(database);
     impl.publisher.Open();
     impl.social.Open(socialDatabase);
+    impl.support.Open();
     impl.Bind();
     impl.promo.SetBaseUrl(BaseUrl());
     impl.listener = std::thread([&impl] {
@@ -224,6 +228,8 @@ RealtimeEndpoint& LocalServer::Realtime() { return _impl->realtime; }
 PromoEndpoint& LocalServer::Promo() { return _impl->promo; }
 
 DebugConfigEndpoint& LocalServer::DebugConfigs() { return _impl->debugConfigs; }
+
+SupportEndpoint& LocalServer::Support() { return _impl->support; }
 
 void LocalServer::SetRefuseConnections(bool refuse) { _impl->http.SetRefusing(refuse); }
 

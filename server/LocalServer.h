@@ -18,6 +18,8 @@
 //   /promo/v1...           the cross-promotion's apps and creatives (PromoEndpoint), from "promo/"
 //   /debug/...             the debug configuration server's version list and binding
 //                          (DebugConfigEndpoint), from "debug/configs.json"
+//   /support/...           the support server's feedback routes (SupportEndpoint), kept in
+//                          "support.sqlite3" and "support-files/"; the token from the environment
 //   UDP sntpPort           an SNTP responder (SntpResponder), when asked for
 // Every answered request is written to the journal (secrets redacted). Each connection carries
 // one request, on a thread of its own, and must send it within a time limit, so slow or silent
@@ -42,6 +44,7 @@
 #include "server/RequestJournal.h"
 #include "server/SocialEndpoint.h"
 #include "server/ServerClock.h"
+#include "server/SupportEndpoint.h"
 
 namespace Server {
 
@@ -103,6 +106,7 @@ public:
     RealtimeEndpoint& Realtime();
     PromoEndpoint& Promo();
     DebugConfigEndpoint& DebugConfigs();
+    SupportEndpoint& Support();
     void SetRuntimeFault(FaultSettings settings);
     /// While set, connections are closed unanswered (a server that cannot be reached).
     void SetRefuseConnections(bool refuse);

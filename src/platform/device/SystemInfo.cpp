@@ -22,6 +22,7 @@ struct State {
     std::optional<std::string> identifier;
     std::optional<int> memoryMegabytes;
     std::optional<std::string> operatingSystem;
+    std::optional<std::string> deviceModel;
 };
 
 State& Current() {
@@ -117,6 +118,24 @@ void SystemInfo::SetOperatingSystem(std::string description) {
     state.operatingSystem = std::move(description);
 }
 
+std::string SystemInfo::DeviceModel() {
+    {
+        auto& state = Current();
+        std::lock_guard lock(state.mutex);
+        if (state.deviceModel) return *state.deviceModel;
+    }
+    // The kernel's name for the machine ("x86_64"), as a desktop build reports it.
+    struct utsname names {};
+    if (::uname(&names) != 0) return "Unknown";
+    return names.machine;
+}
+
+void SystemInfo::SetDeviceModel(std::string model) {
+    auto& state = Current();
+    std::lock_guard lock(state.mutex);
+    state.deviceModel = std::move(model);
+}
+
 std::string SystemInfo::DeviceUniqueIdentifier() {
     {
         auto& state = Current();
@@ -138,6 +157,7 @@ void SystemInfo::Reset() {
     state.identifier.reset();
     state.memoryMegabytes.reset();
     state.operatingSystem.reset();
+    state.deviceModel.reset();
 }
 
 }  // namespace Platform

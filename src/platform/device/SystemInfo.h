@@ -31,6 +31,9 @@ public:
     /// A test may set it.
     static std::string OperatingSystem();
     static void SetOperatingSystem(std::string description);
+    /// The device's model: the machine's hardware name ("x86_64"). A test may set it.
+    static std::string DeviceModel();
+    static void SetDeviceModel(std::string model);
 
     /// Back to the derived identifier and the system's own figures.
     static void Reset();

@@ -170,7 +170,11 @@ void PaintImage(const Surface& surface, const Image& image, Rect full, const Rec
         full = {full.x + (full.width - size.x) * 0.5f, full.y + (full.height - size.y) * 0.5f, size.x, size.y};
     }
     Rect shown = full;
-    if (image.GetImageType() == ImageType::Filled) shown.width *= image.FillAmount();
+    if (image.GetImageType() == ImageType::Filled) {
+        shown.width *= image.FillAmount();
+        // Drawn as a bar: a counter-clockwise fill grows from the other end.
+        if (!image.FillClockwise()) shown.x += full.width - shown.width;
+    }
     const auto cut = Intersect(shown, visible);
     if (!cut) return;
     const PixelArea area(surface, *cut);

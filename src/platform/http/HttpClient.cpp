@@ -38,7 +38,7 @@ bool IsValidHeaderName(std::string_view name) {
 bool HasLineBreak(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
 void CompressBody(HttpRequest& request) {
-    if (!request.CompressBody || request.Body.empty()) return;
+    if (!request.CompressBody || request.Body.empty() || request.BodySource) return;
     if (request.Method != HttpMethod::Post && request.Method != HttpMethod::Put) return;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(request.Body.data());
     auto packed = Gzip::Compress(std::span(bytes, request.Body.size()));
@@ -60,6 +60,11 @@ std::exception_ptr Validate(const HttpRequest& request) {
 }
 
 }  // namespace
+
+HttpRequestException::HttpRequestException(const HttpResponse& response)
+    : Exception(response.StatusCode == 0 ? (response.Error.empty() ? std::string("No response was received.") : response.Error)
+                                         : "Response status code does not indicate success: " + std::to_string(response.StatusCode) + "."),
+      _status(response.StatusCode) {}
 
 std::string HttpResponse::Header(const std::string& name) const {
     auto it = std::find_if(Headers.begin(), Headers.end(),

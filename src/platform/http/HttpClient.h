@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Errors.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/http/HttpBody.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Task.h"
 
@@ -33,6 +35,9 @@ struct HttpRequest {
     /// In order; names compare case-insensitively on the wire.
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;          // bytes
+    /// When set, the body is read from it as it goes out (POST, PUT, PATCH), and Body is not
+    /// sent; CompressBody does not apply. Rewound before each send.
+    std::shared_ptr<IHttpBodySource> BodySource;
     std::string ContentType;   // e.g. "application/json"; empty: none
     TimeSpan Timeout = TimeSpan::FromSeconds(30);
     /// Fails the transfer as timed out ("Request timeout") when no byte arrives for this long
@@ -76,6 +81,20 @@ struct HttpResponse {
     bool IsSuccess() const { return Error.empty() && StatusCode >= 200 && StatusCode < 300; }
     /// First header of that name (case-insensitive), or empty.
     std::string Header(const std::string& name) const;
+};
+
+/// A response whose status is outside 200-299, or a request that got no response at all.
+class HttpRequestException : public Exception {
+public:
+    /// "Response status code does not indicate success: <status>." for an answer, the transport's
+    /// error text for none.
+    explicit HttpRequestException(const HttpResponse& response);
+    std::string_view TypeName() const override { return "System.Net.Http.HttpRequestException"; }
+    /// 0 when no response was received.
+    int StatusCode() const { return _status; }
+
+private:
+    int _status = 0;
 };
 
 /// Sends requests. A transport failure (refused, time-out, DNS) completes with StatusCode 0 and

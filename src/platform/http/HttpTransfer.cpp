@@ -91,6 +91,7 @@ bool HttpTransfer::Prepare() {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+    if (_request.BodySource && !RewindBody()) return false;
     SetMethod();
     if (!AddHeaders()) {
         _response.Error = "The request headers could not be set.";
@@ -143,6 +144,21 @@ void HttpTransfer::SetMethod() {
             curl_easy_setopt(e, CURLOPT_POST, 1L);
             break;
     }
+    if (_request.BodySource) {
+        // Read as it goes out; -1 sends it in chunks (the header is added with the others).
+        curl_easy_setopt(e, CURLOPT_READFUNCTION, &HttpTransfer::OnRead);
+        curl_easy_setopt(e, CURLOPT_READDATA, this);
+        curl_easy_setopt(e, CURLOPT_SEEKFUNCTION, &HttpTransfer::OnSeek);
+        curl_easy_setopt(e, CURLOPT_SEEKDATA, this);
+        const auto size = static_cast<curl_off_t>(_request.BodySource->Size());
+        if (_request.Method == HttpMethod::Post) {
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, size);
+        } else {
+            curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, size);
+        }
+        return;
+    }
     // The body stays owned by _request, which outlives the transfer.
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, _request.Body.data());
@@ -162,6 +178,7 @@ bool HttpTransfer::AddHeaders() {
         // Without a content type curl would label a body as a form.
         ok = ok && append(_request.ContentType.empty() ? "Content-Type:" : "Content-Type: " + _request.ContentType);
     }
+    if (_request.BodySource && _request.BodySource->Size() < 0) ok = ok && append("Transfer-Encoding: chunked");
     for (const auto& [name, value] : _request.Headers)
         ok = ok && append(value.empty() ? name + ";" : name + ": " + value);
     return ok && curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers) == CURLE_OK;
@@ -194,6 +211,40 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
     if (auto& progress = transfer._request.Progress) progress->ReceivedBytes += static_cast<std::int64_t>(bytes);
     transfer._lastByte = std::chrono::steady_clock::now();
     return bytes;
+}
+
+bool HttpTransfer::RewindBody() {
+    try {
+        _request.BodySource->Rewind();
+        return true;
+    } catch (const std::exception& error) {
+        _response.Error = std::string("The request body cannot be read: ") + error.what();
+        return false;
+    }
+}
+
+std::size_t HttpTransfer::OnRead(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    try {
+        return transfer._request.BodySource->Read(std::span(data, size * count));
+    } catch (const std::exception& error) {
+        // Nothing may be thrown through curl: the transfer ends with the reason.
+        transfer._bodyError = std::string("The request body cannot be read: ") + error.what();
+        return CURL_READFUNC_ABORT;
+    }
+}
+
+int HttpTransfer::OnSeek(void* self, curl_off_t offset, int origin) {
+    // curl goes back to the start to send the body again (a redirect that keeps the method).
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    if (offset != 0 || origin != SEEK_SET) return CURL_SEEKFUNC_CANTSEEK;
+    try {
+        transfer._request.BodySource->Rewind();
+        return CURL_SEEKFUNC_OK;
+    } catch (const std::exception& error) {
+        transfer._bodyError = std::string("The request body cannot be read: ") + error.what();
+        return CURL_SEEKFUNC_FAIL;
+    }
 }
 
 int HttpTransfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -258,6 +309,9 @@ void HttpTransfer::Complete(CURLcode result) {
         _response = HttpResponse{};
         _response.Error = "Cannot write to file '" + _request.ResponseFile + "'.";
         _response.FileError = _fileError;
+    } else if (!_bodyError.empty()) {
+        _response = HttpResponse{};
+        _response.Error = _bodyError;
     } else if (_stalled) {
         _response = HttpResponse{};
         _response.Error = ErrorText(CURLE_OPERATION_TIMEDOUT);

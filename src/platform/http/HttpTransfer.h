@@ -41,6 +41,10 @@ private:
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    static std::size_t OnRead(char* data, std::size_t size, std::size_t count, void* self);
+    static int OnSeek(void* self, curl_off_t offset, int origin);
+    /// The body source at its first byte; false (with the reason in the response) when it cannot be.
+    bool RewindBody();
     bool AddHeaders();
     void SetMethod();
     std::string ErrorText(CURLcode result) const;
@@ -68,6 +72,7 @@ private:
     std::int64_t _bodyBytes = 0;  // of the answer being received
     bool _redirect = false;       // the answer being received is a redirect
     bool _tooLarge = false;
+    std::string _bodyError;  // why the body source could not be read
 };
 
 }  // namespace Platform::Http

@@ -28,6 +28,9 @@ public:
     /// Shown part of a Filled image, clamped to [0, 1].
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    /// The direction a radial fill grows in: clockwise (the default) or counter-clockwise.
+    bool FillClockwise() const { return _fillClockwise; }
+    void SetFillClockwise(bool value) { _fillClockwise = value; }
     /// Keeps the sprite's proportions inside the rectangle instead of stretching it.
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<const Sprite> _sprite;
     ImageType _type = ImageType::Simple;
     float _fillAmount = 1.0f;
+    bool _fillClockwise = true;
     bool _preserveAspect = false;
 };
 

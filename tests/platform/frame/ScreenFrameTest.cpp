@@ -161,6 +161,14 @@ TEST_F(ScreenFrameTest, ImagesShowTheirSpriteTintedSlicedFilledOrKeepingItsAspec
                   i.SetFillAmount(0.5f);
               },
               {{20, 96, Red}, {50, 96, Red}, {80, 96, Black}}},
+             {"half filled counter-clockwise: from the other end",
+              [&](Image& i) {
+                  i.SetSprite(redGreen);
+                  i.SetImageType(ImageType::Filled);
+                  i.SetFillAmount(0.5f);
+                  i.SetFillClockwise(false);
+              },
+              {{20, 96, Black}, {80, 96, Green}}},
              {"aspect kept",
               [&](Image& i) {
                   i.SetSprite(redGreen);
