@@ -1,6 +1,7 @@
 #include "devconsole/host/EngineLogUtils.h"
 
 #include "platform/culture/CompositeFormatter.h"
+#include "platform/culture/CultureCatalog.h"
 #include "platform/culture/DateTimeFields.h"
 
 namespace Vornis::DevConsole::EngineLog {
@@ -54,9 +55,22 @@ std::string EngineLogUtils::GetTopMethod(std::string_view stackTrace) {
 }
 
 std::string EngineLogUtils::FormatLongTime(const LogRecord& record) {
+    // A burst of records shares its second: the culture's formatter runs once per second shown.
+    struct Last {
+        const Platform::CultureInfo* culture = nullptr;
+        Platform::DateTimeFields fields;
+        std::string text;
+    };
+    thread_local Last last;
     const auto& time = record.Time;
-    Platform::DateTimeFields fields{time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute(), time.Second(), time.Millisecond()};
-    return Platform::Format("{0:T}", fields);
+    Platform::DateTimeFields fields{time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute(), time.Second(), 0};
+    const auto* culture = &Platform::CultureCatalog::CurrentCulture();
+    if (last.culture != culture || !(last.fields == fields)) {
+        last.text = Platform::Format(*culture, "{0:T}", fields);
+        last.culture = culture;
+        last.fields = fields;
+    }
+    return last.text;
 }
 
 std::string EngineLogUtils::FormatRecord(const LogRecord& record) {
