@@ -180,7 +180,7 @@ void EngineLogConsolePage::AddRecord(LogRecord record) {
     }
     const bool shown = Shows(record);
     const auto type = record.LogType;
-    row->SetRecord(std::move(record));
+    row->SetRecord(std::move(record), shown);
     row->GetGameObject().SetActive(shown);
 
     switch (type) {
@@ -209,7 +209,11 @@ void EngineLogConsolePage::ChangeRecordsFilter(int mask, bool enable, UI::Toolba
     _recordsFilter = filter;
     if (toggle) toggle->SetValue(enable);
     if (!refresh) return;
-    for (auto* row : Rows()) row->GetGameObject().SetActive(Shows(row->Record()));
+    for (auto* row : Rows()) {
+        const bool shown = Shows(row->Record());
+        if (shown && !row->WidthFitted()) row->FitWidth();
+        row->GetGameObject().SetActive(shown);
+    }
 }
 
 void EngineLogConsolePage::SetOverlayVisible(bool visible, bool keep) {

@@ -41,7 +41,7 @@ void LogRecordView::RemapReferences(const Platform::ObjectRemap& remap) {
 
 Platform::Text& LogRecordView::Text() const { return Required(_text, "LogRecordView._text"); }
 
-void LogRecordView::SetRecord(LogRecord record) {
+void LogRecordView::SetRecord(LogRecord record, bool fitWidth) {
     _record = std::move(record);
     auto& text = Text();
     text.SetText(EngineLogUtils::FormatRecord(_record));
@@ -63,10 +63,17 @@ void LogRecordView::SetRecord(LogRecord record) {
             icon.SetColor(resources._infoColor);
             break;
     }
+    _widthFitted = false;
+    if (fitWidth) FitWidth();
+}
+
+void LogRecordView::FitWidth() {
+    auto& text = Text();
     auto* textRect = text.GetComponent<Platform::RectTransform>();
     const float left = textRect ? textRect->OffsetMin().x : 0.0f;
     if (auto* rect = GetComponent<Platform::RectTransform>())
         rect->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Horizontal, text.PreferredWidth() + left);
+    _widthFitted = true;
 }
 
 void LogRecordView::OnPointerClick(Platform::PointerEventData&) { _click.Raise(*this); }

@@ -30,9 +30,12 @@ public:
     LogRecordView(const LogRecordView& other) : Component(other), _icon(other._icon), _text(other._text) {}
 
     const LogRecord& Record() const { return _record; }
-    /// The text, the type's icon and colour from InternalResources, and a width that follows
-    /// the text so long lines scroll sideways.
-    void SetRecord(LogRecord record);
+    /// The text, the type's icon and colour from InternalResources, and, with `fitWidth`, a
+    /// width that follows the text so long lines scroll sideways. A row the filter hides is
+    /// fitted when it is shown, so hidden rows cost no text layout.
+    void SetRecord(LogRecord record, bool fitWidth = true);
+    void FitWidth();
+    bool WidthFitted() const { return _widthFitted; }
     Platform::Text& Text() const;
     Platform::Event<LogRecordView&>& Click() { return _click; }
     void OnPointerClick(Platform::PointerEventData& eventData) override;
@@ -44,6 +47,7 @@ protected:
 
 private:
     LogRecord _record;
+    bool _widthFitted = false;
     Platform::Event<LogRecordView&> _click;
 };
 

@@ -123,9 +123,14 @@ TEST_F(EngineLogConsolePageTest, ErrorsOnlyByDefaultAndAToggleRefreshesTheRowsTh
     EXPECT_EQ(ShownRows()[0]->Record().Message, "e");
     EXPECT_EQ(log.RecordsFilter(), EngineLogConsolePage::ErrorRecordMask);
 
+    auto* warning = log.Rows()[1];
+    EXPECT_FALSE(warning->WidthFitted()) << "a hidden row is not laid out";
     log._warningsToggle.Get()->_button.Get()->Press();
     EXPECT_TRUE(log.ShowWarnings());
     EXPECT_EQ(ShownRows().size(), 2u);
+    EXPECT_TRUE(warning->WidthFitted());
+    EXPECT_FLOAT_EQ(warning->GetComponent<Platform::RectTransform>()->GetRect().width,
+                    warning->Text().PreferredWidth() + warning->Text().GetComponent<Platform::RectTransform>()->OffsetMin().x);
     log._errorsToggle.Get()->_button.Get()->Press();
     EXPECT_FALSE(log.ShowErrors());
     ASSERT_EQ(ShownRows().size(), 1u);
