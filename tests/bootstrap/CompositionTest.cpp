@@ -32,6 +32,9 @@
 #include "contests/liveops/LiveOpsLevelTimer.h"
 #include "contests/profile/ProfileHandler.h"
 #include "contests/profile/ProfileScreen.h"
+#include "devconsole/host/EngineLogConsolePage.h"
+#include "devconsole/host/FpsMeterOverlay.h"
+#include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AppDevConsole.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
@@ -594,7 +597,7 @@ TEST_F(CompositionTest, TheShippedTemplatesLetARewardCellShowEachResourcesPictur
     }
 }
 
-TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithItsMiscPage) {
+TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirstAndTheMeterAndCountersOnItsOverlay) {
     auto text = Platform::Resources::LoadText("GameSettings");
     ASSERT_TRUE(text);
     auto document = Platform::JsonText::Parse(*text);
@@ -614,9 +617,30 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithItsMiscPage) {
     EXPECT_FALSE(console->IsOpen());
     ASSERT_NE(console->Dashboard(), nullptr);
     const auto& pages = console->Dashboard()->Pages();
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0]->Title(), "Misc");
-    EXPECT_EQ(pages[0]->Widgets().size(), 2u);
+    ASSERT_EQ(pages.size(), 3u);
+    auto* log = dynamic_cast<Vornis::DevConsole::EngineLog::EngineLogConsolePage*>(pages[0]);
+    ASSERT_NE(log, nullptr) << "the log page stands first";
+    EXPECT_TRUE(log->Initialized());
+    EXPECT_TRUE(log->ShowErrors());
+    EXPECT_FALSE(log->ShowWarnings());
+    EXPECT_EQ(pages[1]->Title(), "Misc");
+    EXPECT_EQ(pages[1]->Widgets().size(), 2u);
+    EXPECT_EQ(pages[2]->Title(), "");
+    ASSERT_EQ(pages[2]->Widgets().size(), 1u);
+    auto* info = dynamic_cast<Vornis::DevConsole::UI::SystemInfoWindow*>(pages[2]->Widgets()[0]);
+    ASSERT_NE(info, nullptr);
+    std::vector<std::string> project;
+    for (const auto& record : info->GetSection("Project")->Records()) project.push_back(record->Name());
+    EXPECT_EQ(project, (std::vector<std::string>{"Version", "App id", "Engine version", "Zentrik version", "Commit id"}));
+
+    ASSERT_NE(console->Overlay(), nullptr);
+    auto& overlay = console->Overlay()->GetGameObject();
+    auto* meter = overlay.GetComponentInChildren<Vornis::DevConsole::FpsMeterOverlay>(true);
+    ASSERT_NE(meter, nullptr) << "the frame-rate meter is on the overlay";
+    EXPECT_TRUE(meter->Initialized());
+    auto* counters = overlay.GetComponentInChildren<Vornis::DevConsole::EngineLog::EngineLogOverlay>(true);
+    ASSERT_NE(counters, nullptr) << "the log's counters are on the overlay";
+    EXPECT_EQ(counters, log->Overlay());
     EXPECT_EQ(console->Triggers().size(), 3u) << "the hot key, the overlay button and the three-finger trigger";
 }
 

@@ -4,7 +4,9 @@
 
 namespace Wendax {
 
-/// Puts the clock and asset service windows on a scrollable "Misc" page when initialised.
+/// Adds, in this order, the frame-rate meter, the log page (errors shown), a scrollable "Misc"
+/// page with the clock and asset service windows, and an untitled page with the system
+/// information, whose "Project" section also names the SDK's version and the build's commit.
 class AppDevConsole : public Vornis::DevConsole::DevConsole {
 public:
     static constexpr const char* MiscPageTitle = "Misc";

@@ -4,6 +4,8 @@
 
 #include "devconsole/host/ConsoleDashboardScroll.h"
 #include "devconsole/host/ConsolePage.h"
+#include "devconsole/host/EngineLogConsolePage.h"
+#include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/ConsoleView.h"
 #include "devconsole/host/OverlayButtonTrigger.h"
 #include "devconsole/host/UiMovableObject.h"
@@ -15,8 +17,11 @@
 #include "devconsole/ui/ConsoleText.h"
 #include "devconsole/ui/ConsoleToggle.h"
 #include "devconsole/ui/ConsoleWindow.h"
+#include "devconsole/ui/DropdownView.h"
 #include "devconsole/ui/InputFieldView.h"
 #include "devconsole/ui/ScrollComponents.h"
+#include "devconsole/ui/SelectionViews.h"
+#include "devconsole/ui/Sliders.h"
 #include "devconsole/ui/TextArea.h"
 #include "devconsole/ui/ToolbarToggleButton.h"
 #include "platform/scene/ComponentTypes.h"
@@ -231,9 +236,90 @@ void RegisterHost() {
     });
 }
 
+void RegisterValueWidgets() {
+    Platform::ComponentTypes::Register<DropdownView>("DropdownView", [](ReadOnlyMembers<DropdownView>& m) {
+        ViewMembers(m);
+        m.Field("_dropdown", &DropdownView::_dropdown).Field("_layoutElement", &DropdownView::_layoutElement);
+    });
+    Platform::ComponentTypes::Register<DropdownViewAutoscroll>("DropdownViewAutoscroll", [](ReadOnlyMembers<DropdownViewAutoscroll>& m) {
+        m.Field("_view", &DropdownViewAutoscroll::_view).Field("_scrollbar", &DropdownViewAutoscroll::_scrollbar);
+    });
+    Platform::ComponentTypes::Register<SliderView>("SliderView", [](ReadOnlyMembers<SliderView>& m) {
+        ViewMembers(m);
+        m.Field("_slider", &SliderView::_slider).Field("_layoutElement", &SliderView::_layoutElement).Field("_text", &SliderView::_text);
+    });
+    Platform::ComponentTypes::Register<SelectionView>("SelectionView", [](ReadOnlyMembers<SelectionView>& m) {
+        ViewMembers(m);
+        m.Field("_button", &SelectionView::_button).Field("_text", &SelectionView::_text).Field("_layoutElement", &SelectionView::_layoutElement);
+    });
+    Platform::ComponentTypes::Register<SelectionItemView>("SelectionItemView", [](ReadOnlyMembers<SelectionItemView>& m) {
+        m.Field("_background", &SelectionItemView::_background)
+            .Field("_icon", &SelectionItemView::_icon)
+            .Field("_text", &SelectionItemView::_text)
+            .Field("_button", &SelectionItemView::_button)
+            .Field("_normalColor", &SelectionItemView::_normalColor)
+            .Field("_selectedColor", &SelectionItemView::_selectedColor);
+    });
+    Platform::ComponentTypes::Register<SelectionWindowView>("SelectionWindowView", [](ReadOnlyMembers<SelectionWindowView>& m) {
+        m.Field("_selectionItemTemplate", &SelectionWindowView::_selectionItemTemplate)
+            .Field("_searchInputField", &SelectionWindowView::_searchInputField)
+            .Field("_searchButton", &SelectionWindowView::_searchButton)
+            .Field("_closeButton", &SelectionWindowView::_closeButton)
+            .Field("_itemsRoot", &SelectionWindowView::_itemsRoot)
+            .Field("_scroll", &SelectionWindowView::_scroll);
+    });
+}
+
+void RegisterLogAndMeter() {
+    using namespace EngineLog;
+    Platform::ComponentTypes::Register<EngineLogConsolePage>("EngineLogConsolePage", [](ReadOnlyMembers<EngineLogConsolePage>& m) {
+        m.Field("_rectTransform", &EngineLogConsolePage::_rectTransform)
+            .Field("_contentRoot", &EngineLogConsolePage::_contentRoot)
+            .Field("_canvasGroup", &EngineLogConsolePage::_canvasGroup)
+            .Field("_recordViewTemplate", &EngineLogConsolePage::_recordViewTemplate)
+            .Field("_overlayTemplate", &EngineLogConsolePage::_overlayTemplate)
+            .Field("_scrollRect", &EngineLogConsolePage::_scrollRect)
+            .Field("_contentDimensionsChangeHandler", &EngineLogConsolePage::_contentDimensionsChangeHandler)
+            .Field("_detailsView", &EngineLogConsolePage::_detailsView)
+            .Field("_errorsToggle", &EngineLogConsolePage::_errorsToggle)
+            .Field("_warningsToggle", &EngineLogConsolePage::_warningsToggle)
+            .Field("_infoToggle", &EngineLogConsolePage::_infoToggle)
+            .Field("_clearToggle", &EngineLogConsolePage::_clearToggle)
+            .Field("_autoscrollToggle", &EngineLogConsolePage::_autoscrollToggle);
+        SpriteMember(m, "_toolbarIcon", &EngineLogConsolePage::_toolbarIcon);
+    });
+    Platform::ComponentTypes::Register<LogRecordView>("LogRecordView", [](ReadOnlyMembers<LogRecordView>& m) {
+        m.Field("_icon", &LogRecordView::_icon).Field("_text", &LogRecordView::_text);
+    });
+    Platform::ComponentTypes::Register<LogRecordDetailsView>("LogRecordDetailsView", [](ReadOnlyMembers<LogRecordDetailsView>& m) {
+        m.Field("_typeText", &LogRecordDetailsView::_typeText)
+            .Field("_timeText", &LogRecordDetailsView::_timeText)
+            .Field("_messageText", &LogRecordDetailsView::_messageText)
+            .Field("_stackTraceText", &LogRecordDetailsView::_stackTraceText)
+            .Field("_copyButton", &LogRecordDetailsView::_copyButton)
+            .Field("_closeButton", &LogRecordDetailsView::_closeButton);
+    });
+    Platform::ComponentTypes::Register<OverlayCounter>("OverlayCounter", [](ReadOnlyMembers<OverlayCounter>& m) {
+        m.Field("_indicator", &OverlayCounter::_indicator).Field("_content", &OverlayCounter::_content).Field("_counterText", &OverlayCounter::_counterText);
+    });
+    Platform::ComponentTypes::Register<EngineLogOverlay>("EngineLogOverlay", [](ReadOnlyMembers<EngineLogOverlay>& m) {
+        m.Field("_errorsCounter", &EngineLogOverlay::_errorsCounter).Field("_warningsCounter", &EngineLogOverlay::_warningsCounter);
+    });
+    Platform::ComponentTypes::Register<FpsMeterOverlay>("FpsMeterOverlay", [](ReadOnlyMembers<FpsMeterOverlay>& m) {
+        m.Field("_movableObject", &FpsMeterOverlay::_movableObject)
+            .Field("_background", &FpsMeterOverlay::_background)
+            .Field("_peakFpsView", &FpsMeterOverlay::_peakFpsView)
+            .Field("_meanFpsView", &FpsMeterOverlay::_meanFpsView)
+            .Field("_measurementInterval", &FpsMeterOverlay::_measurementInterval);
+        SpriteMember(m, "_toolbarIcon", &FpsMeterOverlay::_toolbarIcon);
+    });
+}
+
 }  // namespace
 
 void Register() {
+    RegisterValueWidgets();
+    RegisterLogAndMeter();
     RegisterHost();
     RegisterResources();
     RegisterContainers();

@@ -1,6 +1,8 @@
 #include "platform/device/Device.h"
 
+#include "platform/device/AdvertisingIdentifier.h"
 #include "platform/device/ApplicationInfo.h"
+#include "platform/device/HardwareInfo.h"
 #include "platform/device/Network.h"
 #include "platform/device/QuitRequest.h"
 #include "platform/device/Screen.h"
@@ -16,6 +18,8 @@ void Device::Reset() {
     UrlLauncher::Reset();
     QuitRequest::Reset();
     SystemInfo::Reset();
+    HardwareInfo::Reset();
+    AdvertisingIdentifier::Reset();
 }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextSceneMembers.h"
 
@@ -116,6 +119,26 @@ void Register() {
                 [](ScrollRect& scroll, ObjectRef<RectTransform> rect) { scroll.SetViewport(rect.Get()); })
             .Property<bool>("Horizontal", &ScrollRect::Horizontal, &ScrollRect::SetHorizontal)
             .Property<bool>("Vertical", &ScrollRect::Vertical, &ScrollRect::SetVertical);
+    });
+    ComponentTypes::Register<Scrollbar>("Scrollbar", [](ReadOnlyMembers<Scrollbar>& m) {
+        m.Property<Scrollbar::Direction>("Direction", &Scrollbar::GetDirection, &Scrollbar::SetDirection)
+            .Property<float>("Size", &Scrollbar::Size, &Scrollbar::SetSize)
+            .Property<float>("Value", &Scrollbar::Value, &Scrollbar::SetValue)
+            .Property<bool>("Interactable", &Scrollbar::Interactable, &Scrollbar::SetInteractable);
+    });
+    // The bounds before the value, which they clamp.
+    ComponentTypes::Register<Slider>("Slider", [](ReadOnlyMembers<Slider>& m) {
+        m.Property<float>("MinValue", &Slider::MinValue, &Slider::SetMinValue)
+            .Property<float>("MaxValue", &Slider::MaxValue, &Slider::SetMaxValue)
+            .Property<bool>("WholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
+            .Property<float>("Value", &Slider::Value, &Slider::SetValueWithoutNotify)
+            .Property<bool>("Interactable", &Slider::Interactable, &Slider::SetInteractable);
+    });
+    ComponentTypes::Register<Dropdown>("Dropdown", [](ReadOnlyMembers<Dropdown>& m) {
+        m.Field("CaptionText", &Dropdown::_captionText)
+            .Field("Template", &Dropdown::_template)
+            .Field("ItemText", &Dropdown::_itemText)
+            .Property<bool>("Interactable", &Dropdown::Interactable, &Dropdown::SetInteractable);
     });
 }
 

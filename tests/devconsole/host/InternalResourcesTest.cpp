@@ -8,6 +8,8 @@
 #include <string>
 
 #include "devconsole/host/ConsolePage.h"
+#include "devconsole/host/EngineLogConsolePage.h"
+#include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/ConsoleView.h"
 #include "devconsole/host/OverlayButtonTrigger.h"
 #include "devconsole/ui/ColumnsLayout.h"
@@ -18,6 +20,9 @@
 #include "devconsole/ui/ConsoleToggle.h"
 #include "devconsole/ui/ConsoleWindow.h"
 #include "devconsole/ui/DevConsoleSceneTypes.h"
+#include "devconsole/ui/DropdownView.h"
+#include "devconsole/ui/SelectionViews.h"
+#include "devconsole/ui/Sliders.h"
 #include "devconsole/ui/InputFieldView.h"
 #include "devconsole/ui/TextArea.h"
 #include "devconsole/ui/ToolbarToggleButton.h"
@@ -74,6 +79,12 @@ TEST_F(InternalResourcesTest, EveryShippedTemplateResolvesToItsComponentWithItsR
         {"Pages/EmptyPage", Checked<ConsolePage>("Pages/EmptyPage")},
         {"Pages/ScrollableEmptyPage", Checked<ConsolePage>("Pages/ScrollableEmptyPage")},
         {"Triggers/OverlayButtonTrigger", Checked<OverlayButtonTriggerView>("Triggers/OverlayButtonTrigger")},
+        {"Controls/DropdownView", Checked<DropdownView>("Controls/DropdownView")},
+        {"Controls/SelectionView", Checked<SelectionView>("Controls/SelectionView")},
+        {"Controls/SelectionWindowView", Checked<SelectionWindowView>("Controls/SelectionWindowView")},
+        {"Controls/SliderView", Checked<SliderView>("Controls/SliderView")},
+        {"Pages/EngineLogPage", Checked<EngineLog::EngineLogConsolePage>("Pages/EngineLogPage")},
+        {"FpsMeter/FpsMeterOverlay", Checked<FpsMeterOverlay>("FpsMeter/FpsMeterOverlay")},
     };
     for (const auto& [path, check] : templates) {
         SCOPED_TRACE(path);

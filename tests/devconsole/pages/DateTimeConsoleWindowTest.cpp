@@ -267,8 +267,8 @@ TEST_F(DateTimeConsoleWindowTest, AppConsolePutsTheClockAndAssetWindowsOnTheMisc
     auto console = std::make_shared<Wendax::AppDevConsole>();
     console->Init({});
     const auto& pages = console->Dashboard()->Pages();
-    ASSERT_EQ(1u, pages.size());
-    auto* misc = pages[0];
+    ASSERT_EQ(3u, pages.size()) << "the log page, \"Misc\" and the system information";
+    auto* misc = pages[1];
     EXPECT_EQ("Misc", misc->Title());
     ASSERT_EQ(2u, misc->Widgets().size());
     auto* window = dynamic_cast<DateTimeConsoleWindow*>(misc->Widgets()[0]);
