@@ -7,11 +7,13 @@
 
 #include "economy/EnergyController.h"
 #include "game/GameHudManager.h"
+#include "game/ILevelScene.h"
 #include "map/MapTestSupport.h"
 #include "map/ui/MapButtons.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "ui/screens/ScreenDocument.h"
 
 namespace {
@@ -188,6 +190,38 @@ TEST_F(MapHudWidgetsTest, TheActiveHouseIsTheFirstRealHouseBeingRenovatedNeverAS
     EXPECT_EQ(control.LevelHouseId(), "h_scene");
     EXPECT_TRUE(control.GetGameObject().ActiveSelf());
     EXPECT_EQ(control._progressValue->GetText(), "14%");
+}
+
+/// A level that is only there.
+class RunningLevel final : public Game::ILevelScene {
+public:
+    void OnExitLevelFromSettingScreen(bool) override {}
+};
+
+TEST_F(MapHudWidgetsTest, TheActiveHouseShowsItsPictureAndFilledBarOnTheMapAndStandsAsideInsideALevel) {
+    _map = MapBlock(R"({"_mapScene": "RenovationMap", "_houses": [{"id": "h", "houseScene": "h_scene"}]})");
+    auto& map = Build();
+    map.StartBuildingRenovating("h");
+    Save().GetHouseDataOrEmptyData("h_scene").HouseLevelData.PlayData.LevelProgress = 0.25f;
+    auto& controller = Game::ActiveHouseTemplate::Build(*_root);
+    RunFrames(1);
+    auto& control = *controller._activeHouseControl.Get();
+    ASSERT_TRUE(control.GetGameObject().ActiveSelf());
+    const auto* picture = control.GetGameObject().GetComponent<Platform::Image>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetSprite(), nullptr) << "a picture, not a white square";
+    EXPECT_EQ(picture->GetSprite()->Name(), "home_button");
+    ASSERT_NE(control._progressFill.Get(), nullptr);
+    EXPECT_EQ(control._progressFill->GetImageType(), Platform::ImageType::Filled) << "the bar shows the progress, not a full bar";
+    EXPECT_FLOAT_EQ(control._progressFill->FillAmount(), 0.25f);
+
+    RunningLevel level;
+    Game::ILevelScene::SetCurrent(&level);
+    RunFrames(1);
+    EXPECT_FALSE(control.GetGameObject().ActiveSelf()) << "the house's own buttons take its place inside a level";
+    Game::ILevelScene::ClearCurrent(&level);
+    RunFrames(1);
+    EXPECT_TRUE(control.GetGameObject().ActiveSelf()) << "back on the map";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "gameplay/customisation/RedecorWall.h"
 #include "gameplay/customisation/RenovationPlaceholder.h"
 #include "gameplay/renovation/generators/RenovationGenerator.h"
+#include "gameplay/renovation/hud/HouseRoomProgress.h"
 #include "gameplay/renovation/hud/RoomEditControls.h"
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
@@ -40,6 +41,7 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/SceneObjectResources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "state/HashedString.h"
@@ -336,6 +338,35 @@ TEST_F(ShippedHouseTest, TheOutfitChooserAndItsCompleteButtonShowWhileTheHousesB
     ASSERT_NE(controls->_completeHouseButton.Get(), nullptr);
     EXPECT_TRUE(controls->_completeHouseButton->GetGameObject().ActiveInHierarchy());
     EXPECT_FALSE(controls->_mapButton->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(ShippedHouseTest, TheHousesAndTheRoomsProgressBarsFillAsFarAsTheirProgress) {
+    auto& hud = Platform::Assets::SceneObjectResources::Instantiate("level_ui/HouseHud");
+    auto* controls = hud.GetComponentInChildren<Game::HouseControls>(true);
+    ASSERT_NE(controls, nullptr);
+    controls->Show();
+    controls->SetProgress(0.0f, 3);
+    auto* houseFill = controls->_houseProgressFill.Get();
+    ASSERT_NE(houseFill, nullptr);
+    EXPECT_EQ(houseFill->GetImageType(), Platform::ImageType::Filled);
+    EXPECT_FLOAT_EQ(houseFill->FillAmount(), 0.0f) << "an empty bar beside 0%";
+
+    // The room panel's bars and the stars draw only their filled part.
+    auto& renovation = Platform::Assets::SceneObjectResources::Instantiate("level_ui/RenovationHud");
+    auto* task = renovation.GetComponentInChildren<Game::HouseRoom_TaskProgress>(true);
+    auto* decoration = renovation.GetComponentInChildren<Game::HouseRoom_DecorationProgress>(true);
+    ASSERT_NE(task, nullptr);
+    ASSERT_NE(decoration, nullptr);
+    const auto* star = renovation.Find("RoomStarsProgress/StarTemplate/Fill");
+    ASSERT_NE(star, nullptr);
+    for (const Platform::Image* fill : {task->fill.Get(), decoration->fill.Get(), decoration->extraFill.Get(), star->GetComponent<Platform::Image>()}) {
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->GetImageType(), Platform::ImageType::Filled) << fill->GetGameObject().Name();
+    }
+    task->ShowTrashTaskProgress(0.0f, false);
+    EXPECT_FLOAT_EQ(task->fill->FillAmount(), 0.0f);
+    task->ShowTrashTaskProgress(0.4f, false);
+    EXPECT_FLOAT_EQ(task->fill->FillAmount(), 0.4f);
 }
 
 }  // namespace

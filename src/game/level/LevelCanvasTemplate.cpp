@@ -95,7 +95,12 @@ Platform::Image& Picture(Platform::GameObject& object, const char* sprite) {
     return *image;
 }
 
-/// The free booster button: its picture, and its count on a dark badge at its top right corner.
+/// The count badge: inside the button's top right corner, so that a tutorial's hole around the
+/// button shows it whole, in white on red, large enough to read at a glance.
+constexpr Platform::Color CounterBadgeColour{0.78f, 0.16f, 0.14f, 1.0f};
+constexpr int CounterFontSize = 44;
+
+/// The free booster button: its picture, and its count on a badge at its top right corner.
 ButtonWithCounter* Counter(Platform::GameObject& root, const char* path, const char* sprite, Platform::Vector2 position) {
     auto* object = Part(root, path);
     if (!object) return nullptr;
@@ -106,15 +111,19 @@ ButtonWithCounter* Counter(Platform::GameObject& root, const char* path, const c
     if (auto* badge = object->Find("Counter")) {
         if (auto* rect = badge->GetComponent<Platform::RectTransform>()) {
             rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-            rect->SetAnchoredPosition({-12.0f, -12.0f});
+            rect->SetPivot({1.0f, 1.0f});
+            rect->SetAnchoredPosition(Platform::Vector2::zero);
             rect->SetSizeDelta(CounterBadgeSize);
         }
         auto& back = Picture(*badge, "counter_back");
-        back.SetColor({0.1f, 0.1f, 0.2f, 0.9f});
+        back.SetColor(CounterBadgeColour);
         back.SetRaycastTarget(false);
         auto& value = badge->CreateChild("Value");
         Stretch(&value);
         auto& text = value.AddComponent<Platform::Text>();
+        text.SetColor(Platform::Color::white);
+        text.SetFontSize(CounterFontSize);
+        text.SetFontStyle(Platform::FontStyle::Bold);
         text.SetRaycastTarget(false);
         counter.SetCounterText(&text);
     }

@@ -9,12 +9,16 @@
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
+#include "game/ILevelScene.h"
 #include "map/MapObjectsController.h"
 #include "map/ui/ActiveHouseNotificationBadge.h"
 #include "platform/core/Console.h"
 #include "platform/core/ProcessState.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/tween/Tweens.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -211,9 +215,18 @@ void ActiveHouseControl::SetProgress(float progress) {
 }
 
 void ActiveHouseControl::SetStatus(bool shown) {
-    GetGameObject().SetActive(shown);
+    _shown = shown;
+    ApplyShown();
     if (auto* hud = GameHudManager::Instance()) hud->SetActiveHouseButtonRect(shown ? _root.Get() : nullptr);
 }
+
+void ActiveHouseControl::SetInLevel(bool inLevel) {
+    if (inLevel == _inLevel) return;
+    _inLevel = inLevel;
+    ApplyShown();
+}
+
+void ActiveHouseControl::ApplyShown() { GetGameObject().SetActive(_shown && !_inLevel); }
 
 void ActiveHouseControl::ShowImmediate() {
     Tweens::Kill(this);
@@ -283,6 +296,10 @@ void ActiveHousesController::Start() {
     if (_activeRenovatedHouse.empty()) return;
     control->Initialize(_activeRenovatedHouse);
     control->ShowImmediate();
+}
+
+void ActiveHousesController::Update() {
+    if (auto* control = _activeHouseControl.Get()) control->SetInLevel(ILevelScene::Current() != nullptr);
 }
 
 void ActiveHousesController::OnBuildingStateChanged(const std::string& buildingId) {
@@ -441,20 +458,47 @@ void PlayButtonLevel::Refresh() {
 
 ActiveHousesController& ActiveHouseTemplate::Build(Platform::GameObject& parent) {
     auto& holder = parent.CreateChild("ActiveHouse");
+    auto& area = holder.AddComponent<Platform::RectTransform>();
+    area.SetAnchors(Platform::Vector2::zero, Platform::Vector2::one);
+    area.SetSizeDelta(Platform::Vector2::zero);
     auto& controller = holder.AddComponent<ActiveHousesController>();
+    // On the map's left edge, above the store button and below the side panel: the house's
+    // picture with its progress on a bar across its foot.
     auto& entry = holder.CreateChild("Control");
     auto& rect = entry.AddComponent<Platform::RectTransform>();
-    rect.SetSizeDelta({180, 180});
-    entry.AddComponent<Platform::Image>();
+    rect.SetAnchors(Platform::Vector2::zero, Platform::Vector2::zero);
+    rect.SetAnchoredPosition({110, 390});
+    rect.SetSizeDelta({160, 160});
+    entry.AddComponent<Platform::Image>().SetSprite(std::make_shared<const Platform::Sprite>("home_button"));
     auto& control = entry.AddComponent<ActiveHouseControl>();
     control._root = &rect;
     control._button = &entry.AddComponent<Platform::Button>();
-    auto& fill = entry.CreateChild("Fill");
-    fill.AddComponent<Platform::RectTransform>();
-    control._progressFill = &fill.AddComponent<Platform::Image>();
+    const auto bar = [&](const char* name, const char* sprite) -> Platform::Image& {
+        auto& object = entry.CreateChild(name);
+        auto& place = object.AddComponent<Platform::RectTransform>();
+        place.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        place.SetAnchoredPosition({0, -20});
+        place.SetSizeDelta({150, 40});
+        auto& image = object.AddComponent<Platform::Image>();
+        image.SetSprite(std::make_shared<const Platform::Sprite>(sprite));
+        image.SetRaycastTarget(false);
+        return image;
+    };
+    bar("Back", "progress_back");
+    auto& fill = bar("Fill", "progress_fill");
+    fill.SetImageType(Platform::ImageType::Filled);
+    fill.SetFillAmount(0.0f);
+    control._progressFill = &fill;
     auto& value = entry.CreateChild("Value");
-    value.AddComponent<Platform::RectTransform>();
-    control._progressValue = &value.AddComponent<Platform::Text>();
+    auto& valueRect = value.AddComponent<Platform::RectTransform>();
+    valueRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    valueRect.SetAnchoredPosition({0, -20});
+    valueRect.SetSizeDelta({150, 40});
+    auto& text = value.AddComponent<Platform::Text>();
+    text.SetFontSize(30);
+    text.SetColor(Platform::Color::white);
+    text.SetRaycastTarget(false);
+    control._progressValue = &text;
     // The badge in the control's top right corner, shown when the map settings ask for it.
     auto& badge = entry.CreateChild("NotificationBadge");
     auto& badgeRect = badge.AddComponent<Platform::RectTransform>();

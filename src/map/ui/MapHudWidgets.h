@@ -86,6 +86,8 @@ public:
     void HideImmediate();
     void Show();
     void Hide(std::function<void()> callback);
+    /// Inside a level the entry stands aside, whatever it shows; back on the map it is as it was.
+    void SetInLevel(bool inLevel);
 
     Platform::ObjectRef<Platform::RectTransform> _root;
     Platform::ObjectRef<Platform::Button> _button;
@@ -99,8 +101,11 @@ protected:
 
 private:
     void SetStatus(bool shown);
+    void ApplyShown();
     std::string _levelHouseId;
     float _progress = -1.0f;
+    bool _shown = false;
+    bool _inLevel = false;
     NotCopied<Platform::Subscription> _click;
 };
 
@@ -115,6 +120,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override {
         _changed.value.Reset();
         _plotChanged.value.Reset();

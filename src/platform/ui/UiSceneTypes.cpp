@@ -72,7 +72,15 @@ void Register() {
                                 })
             .Property<Color>("Color", &Image::GetColor, &Image::SetColor)
             .Property<bool>("RaycastTarget", &Image::RaycastTarget, &Image::SetRaycastTarget)
-            .Property<bool>("PreserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect);
+            .Property<bool>("PreserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect)
+            // A type this build does not know draws as a simple picture.
+            .Property<ImageType>("ImageType", &Image::GetImageType,
+                                 [](Image& image, ImageType type) {
+                                     const bool known = type == ImageType::Simple || type == ImageType::Sliced || type == ImageType::Tiled ||
+                                                        type == ImageType::Filled;
+                                     image.SetImageType(known ? type : ImageType::Simple);
+                                 })
+            .Property<float>("FillAmount", &Image::FillAmount, &Image::SetFillAmount);
     });
     ComponentTypes::Register<Text>("Text", [](ReadOnlyMembers<Text>& m) { TextMembers(m); });
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter", [](ReadOnlyMembers<ContentSizeFitter>& m) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/GameSaveData.h"
 #include "support/TempDataFolder.h"
@@ -183,6 +186,32 @@ TEST_F(LevelUITest, TheFreeButtonShowsWhileThePlayerHoldsBoostersAndTheRewardedO
             EXPECT_EQ(
                 "2", _ui->FreeHintButton()->GetGameObject().Find("Counter/Value")->GetComponent<Platform::Text>()->GetText());
         }
+    }
+}
+
+TEST_F(LevelUITest, EachFreeBoosterCountStandsInsideItsButtonInLargeWhiteOnItsBadge) {
+    Build();
+    for (auto* button : {_ui->FreeHintButton(), _ui->FreeSkipButton()}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->GetGameObject().Name());
+        const auto* badge = button->GetGameObject().Find("Counter");
+        ASSERT_NE(badge, nullptr);
+        // Inside the button's rectangle, so that a tutorial's hole around the button shows it whole.
+        const auto outer = button->GetGameObject().GetComponent<Platform::RectTransform>()->RectInRoot();
+        const auto inner = badge->GetComponent<Platform::RectTransform>()->RectInRoot();
+        EXPECT_GE(inner.XMin(), outer.XMin());
+        EXPECT_LE(inner.XMax(), outer.XMax());
+        EXPECT_GE(inner.YMin(), outer.YMin());
+        EXPECT_LE(inner.YMax(), outer.YMax());
+        const auto back = badge->GetComponent<Platform::Image>()->GetColor();
+        const auto* value = badge->Find("Value")->GetComponent<Platform::Text>();
+        EXPECT_EQ(value->GetColor(), Platform::Color::white);
+        EXPECT_GE(value->FontSize(), 40);
+        EXPECT_FLOAT_EQ(back.a, 1.0f) << "an opaque badge: its count reads over whatever lies below";
+        // White on the badge: a contrast of at least 4.5 : 1.
+        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        const float luminance = 0.2126f * linear(back.r) + 0.7152f * linear(back.g) + 0.0722f * linear(back.b);
+        EXPECT_GE(1.05f / (luminance + 0.05f), 4.5f);
     }
 }
 
