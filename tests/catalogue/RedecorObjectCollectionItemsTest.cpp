@@ -13,15 +13,19 @@
 #include "catalogue/RedecorObjectCollectionItems.h"
 #include "decor/DecorTestSupport.h"
 #include "platform/core/Console.h"
+#include "platform/assets/SceneObjectResources.h"
 #include "platform/core/Errors.h"
 #include "platform/culture/CultureCatalog.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/UiSceneTypes.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/localization/UIText.h"
 #include "state/Currency.h"
+#include "ui/kit/KitSceneTypes.h"
 
 namespace {
 
@@ -622,6 +626,57 @@ TEST_F(CatalogueCellsTest, TheStoreCellRestsByLockAndNewAndShowsTheTagsOnlyWithD
     EXPECT_EQ(Flags(cell.ActiveStates()), 1);
     EXPECT_TRUE(debug.GetGameObject().ActiveSelf());
     EXPECT_EQ(debug.GetText(), "wood, red");
+}
+
+// ---- a template from a content document
+
+TEST_F(CatalogueCellsTest, ACellFromADocumentFindsItsStatesAndItsTemplateButton) {
+    Platform::UiSceneTypes::Register();
+    Wendax::UI::KitSceneTypes::Register();
+    CatalogueSceneTypes::Register();
+    Platform::Resources::RegisterText("Catalogue/CellTest", R"({
+      "Name": "Cell",
+      "Components": [
+        {"Type": "RectTransform"},
+        {"Type": "WenButton"},
+        {"Type": "RedecorObjectCollectionItem", "_root": "Cell", "_button": "Cell",
+         "_states": ["Cell/Default", "Cell/Purchase", "Cell/Locked", "Cell/New"]}
+      ],
+      "Children": [
+        {"Name": "Default", "Components": [{"Type": "RectTransform"},
+          {"Type": "RedecorObjectCollectionItemDefaultState", "_canvasGroup": "Cell/Default/Count", "_count": "Cell/Default/Count"}],
+         "Children": [{"Name": "Count", "Components": [{"Type": "RectTransform"}, {"Type": "CanvasGroup"}, {"Type": "Text"}]}]},
+        {"Name": "Purchase", "Components": [{"Type": "RectTransform"},
+          {"Type": "RedecorObjectCatalogItemPurchaseState", "_purchaseButton": "Cell/Purchase/Buy"}],
+         "Children": [{"Name": "Buy", "Components": [{"Type": "RectTransform"}, {"Type": "WenButton"},
+           {"Type": "RedecorUIObjectSimpleButton", "_button": "Cell/Purchase/Buy", "PriceType": 0}]}]},
+        {"Name": "Locked", "Components": [{"Type": "RectTransform"}, {"Type": "RedecorObjectCollectionItemLockedState",
+          "_lockIcon": "Cell/Locked/Lock"}],
+         "Children": [{"Name": "Lock", "Components": [{"Type": "RectTransform"}, {"Type": "Image"}]}]},
+        {"Name": "New", "Components": [{"Type": "RectTransform"}, {"Type": "RedecorObjectCollectionItemNewState",
+          "_stateType": 256, "_newMark": "Cell/New/Mark"}],
+         "Children": [{"Name": "Mark", "Components": [{"Type": "RectTransform"}, {"Type": "CanvasGroup"}]}]}
+      ]
+    })");
+    auto& object = Platform::Assets::SceneObjectResources::Instantiate("Catalogue/CellTest");
+    auto* cell = object.GetComponent<RedecorObjectCollectionItem>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->_states.size(), 4u);
+    controller.MarkObjectAsNew("sofa");
+    cell->Initialize(Config("sofa"));
+    EXPECT_EQ(Flags(cell->ActiveStates()), 384);
+    EXPECT_TRUE(object.GetChild(3).ActiveSelf()) << "the new mark";
+    EXPECT_FALSE(object.GetChild(1).ActiveSelf()) << "not for sale";
+    ASSERT_NE(cell->PurchaseButtonOfCell(), nullptr) << "found through its state";
+    Unlock("sofa");
+    cell->ResetState();
+    EXPECT_EQ(Flags(cell->ActiveStates()), 4 + 256);
+    int purchases = 0;
+    auto bought = cell->ObjectPurchased().Subscribe([&](ObjectCollectionItemBase&, bool) { ++purchases; });
+    cell->LockInteractionByContent(false);
+    ASSERT_TRUE(dynamic_cast<RedecorUIObjectSimpleButton*>(cell->PurchaseButtonOfCell())->_button->Press());
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(controller.ObjectsCountInStash("sofa"), 1);
 }
 
 // ---- prices
