@@ -371,7 +371,7 @@ void RedecorObjectCollectionItemDefaultNotPurchasedState::HideImmediate() {
 bool RedecorObjectCollectionItemDefaultNotPurchasedState::TryShow(Tween& tween) {
     KillTweens();
     auto sequence = Tweens::CreateSequence();
-    sequence.AppendCallback(Later<RedecorObjectCollectionItemDefaultNotPurchasedState>(this, [](auto& s) { s.SetActive(true); }));
+    sequence.AppendCallback(Later<RedecorObjectCollectionItemDefaultNotPurchasedState>(this, [](auto& s) { s.ShowImmediate(); }));
     if (auto* price = ObjectPrice()) sequence.Append(price->Show(D));
     tween = sequence;
     Own(tween);

@@ -234,4 +234,31 @@ TEST_F(StatesTest, TheNewLayoutRevealLocksTheCellAndItsEffectGoesOnceItHasPlayed
     EXPECT_EQ(locks.back(), false);
 }
 
+TEST_F(StatesTest, TheRandomRevealOpensTheGiftOntoThePictureAndWaitsForTheUsesGained) {
+    auto& root = GameObject::Create("Cell");
+    auto& reveal = Child<RedecorObjectCollectionItemRandomPurchaseVFXState>(root, "PurchaseVFX");
+    reveal._gift = &Child<Platform::RectTransform>(reveal.GetGameObject(), "Gift");
+    reveal._giftLabel = &Child<Platform::RectTransform>(reveal.GetGameObject(), "GiftLabel");
+    reveal._preview = &Child<Platform::RectTransform>(reveal.GetGameObject(), "Preview");
+    reveal._preview->GetGameObject().SetActive(false);
+    reveal.Initialize(Config());
+    reveal.HideImmediate();
+    controller.PurchaseObject("sofa", 2);
+    Platform::Tweening::Tween tween;
+    ASSERT_TRUE(reveal.TryShow(tween));
+    EXPECT_NEAR(tween.Duration(), 0.15f + 0.15f + 0.12f + 0.45f + 0.1f, 1e-4f) << "two uses gained";
+    EXPECT_EQ(reveal.ObjectsCountInStash(), 2);
+    Play(0.2);
+    EXPECT_TRUE(reveal.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(reveal._gift->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(reveal._giftLabel->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(reveal._preview->GetGameObject().ActiveSelf());
+    EXPECT_EQ(reveal.AnimatedItemsCount(), 0u) << "no copies fly in the random reveal";
+    Play(0.2);
+    EXPECT_NEAR(reveal._preview->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_EQ(locks.back(), true) << "the cell stays locked while it plays";
+    EXPECT_FALSE(reveal.TryHide(tween));
+    EXPECT_EQ(locks.back(), false);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "catalogue/RedecorObjectCollectionItemStates.h"
 #include "catalogue/RedecorObjectCollectionItems.h"
 #include "decor/DecorTestSupport.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Console.h"
 #include "platform/assets/SceneObjectResources.h"
 #include "platform/core/Errors.h"
@@ -26,6 +27,7 @@
 #include "services/localization/UIText.h"
 #include "state/Currency.h"
 #include "ui/kit/KitSceneTypes.h"
+#include "ui/kit/Vfx.h"
 
 namespace {
 
@@ -387,11 +389,21 @@ TEST_F(CatalogueRevealTest, AFirstLimitedStashOfThreeLandsEvery120MsAndCountsUp)
     Unlock("sofa");
     auto parts = Copy<RedecorObjectCollectionItem>(original);
     auto& cell = Cell<RedecorObjectCollectionItem>(parts);
-    cell.Initialize(Config("sofa"));
+    // Each landing plays a sparkle under the effects root.
+    auto& effects = Child<Platform::RectTransform>(GameObject::Create("Effects"), "Root");
+    auto& templates = GameObject::Create("Effect templates");
+    templates.SetActive(false);
+    auto& sparkle = templates.CreateChild("Sparkle");
+    auto& particles = sparkle.AddComponent<Platform::ParticleSystem>();
+    particles.Loop = false;
+    particles.Duration = 0.05f;
+    particles.StartLifetime = 0.05f;
+    parts.reveal->_vfxTemplate = &sparkle.AddComponent<Wendax::UI::Vfx>();
+    auto config = Config("sofa");
+    config.vfxRoot = &effects;
+    cell.Initialize(config);
     controller.PurchaseObject("sofa", 5);
-    std::vector<int> counts;
     cell.ChooseAvailableObject();
-    EXPECT_EQ(parts.reveal->_localizedText->GetTransform().LocalScale().x, 1.0f);
     const auto times = Watch(cell, *parts.reveal);
     ASSERT_EQ(times.landings.size(), 3u);
     const double expected[] = {0.45, 0.57, 0.69};
@@ -399,6 +411,10 @@ TEST_F(CatalogueRevealTest, AFirstLimitedStashOfThreeLandsEvery120MsAndCountsUp)
     EXPECT_NEAR(times.end, 0.79, 0.025);
     EXPECT_EQ(CounterShows(*parts.reveal), 3) << "the limited stash";
     EXPECT_EQ(parts.reveal->AnimatedItemsCount(), 0u);
+    EXPECT_EQ(parts.reveal->_objectRoot->AnchoredPosition().y, 0.0f) << "no stacked plates: the picture settles at 0";
+    EXPECT_GE(effects.GetGameObject().ChildCount(), 1u) << "the last landing's sparkle still plays";
+    Play(0.5);
+    EXPECT_EQ(effects.GetGameObject().ChildCount(), 0u) << "each sparkle goes once played";
 }
 
 TEST_F(CatalogueRevealTest, TheRevealLastsByTheGrowthOfTheStash) {
@@ -530,6 +546,24 @@ TEST_F(CatalogueCellsTest, TheNewLayoutCountLeavesOutTheUseBeingBoughtUntilItsRe
         EXPECT_EQ(parts.defaultNew->_count->GetText(), c.after);
         Platform::Object::Destroy(parts.root);
     }
+}
+
+TEST_F(CatalogueCellsTest, APooledNewLayoutCellStartsWithoutAPurchaseInProgress) {
+    const auto original = MakeCellTemplate<RedecorObjectCollectionItemNew>();
+    Unlock("sofa");
+    controller.PurchaseObject("sofa", 2);
+    auto parts = Copy<RedecorObjectCollectionItemNew>(original);
+    auto& cell = Cell<RedecorObjectCollectionItemNew>(parts);
+    cell.Initialize(Config("sofa", RedecorObjectCollectionItemType::IngameNew));
+    cell.ChooseAvailableObject();
+    ASSERT_TRUE(parts.defaultNew->IsObjectPurchaseInProgress());
+    cell.Release();
+    EXPECT_FALSE(parts.defaultNew->IsObjectPurchaseInProgress()) << "a release ends the reveal";
+    // A mark left over from elsewhere does not survive the next use either.
+    parts.defaultNew->SetObjectPurchaseInProgress();
+    cell.Initialize(Config("sofa", RedecorObjectCollectionItemType::IngameNew));
+    EXPECT_FALSE(parts.defaultNew->IsObjectPurchaseInProgress());
+    EXPECT_EQ(parts.defaultNew->_count->GetText(), "X2");
 }
 
 // ---- random cell
