@@ -376,7 +376,8 @@ protected:
             t += 0.01;
             if (start < 0 && reveal.GetGameObject().ActiveSelf()) start = t;
             const int now = CounterShows(reveal);
-            if (start >= 0 && now != shown && reveal.GetGameObject().ActiveSelf()) times.landings.push_back(t - start);
+            // The reveal's first step may set the count before the copies fly; landings come later.
+            if (start >= 0 && now != shown && t - start > 0.05) times.landings.push_back(t - start);
             shown = now;
         }
         times.end = t - start;
@@ -420,13 +421,14 @@ TEST_F(CatalogueRevealTest, AFirstLimitedStashOfThreeLandsEvery120MsAndCountsUp)
 TEST_F(CatalogueRevealTest, TheRevealLastsByTheGrowthOfTheStash) {
     struct Case {
         const char* name;
-        bool limited;
+        bool limited, stash;
         int before, added;
         std::size_t copies;
         double length;
     } cases[] = {
-        {"unlimited, 2 to 7", false, 2, 5, 5, 1.03},
-        {"no growth", true, 3, 0, 0, 0.1},
+        {"unlimited, 2 to 7", false, true, 2, 5, 5, 1.03},
+        {"no growth", true, true, 3, 0, 0, 0.1},
+        {"no stash: one copy whatever the counts", true, false, 1, 2, 1, 0.55},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -435,6 +437,7 @@ TEST_F(CatalogueRevealTest, TheRevealLastsByTheGrowthOfTheStash) {
         controller.PurchaseObject("sofa", c.before - controller.ObjectsCountInStash("sofa"));
         auto parts = Copy<RedecorObjectCollectionItem>(original);
         parts.reveal->_isObjectStashLimited = c.limited;
+        parts.reveal->_isObjectStashAvailable = c.stash;
         auto& cell = Cell<RedecorObjectCollectionItem>(parts);
         cell.Initialize(Config("sofa"));
         controller.PurchaseObject("sofa", c.added);
