@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueSceneTypes.h"
+#include "catalogue/CatalogueCellSceneTypes.h"
 #include "catalogue/CatalogNotificationBadge.h"
 
 #include "catalogue/GiftBoxController.h"
@@ -113,6 +114,7 @@ void Register() {
         });
     RegisterGiftTypes();
     Wendax::UI::RegisterNotificationBadge<CatalogNotificationBadge>("CatalogNotificationBadge");
+    RegisterCellTypes();
 }
 
 }  // namespace Game::CatalogueSceneTypes
