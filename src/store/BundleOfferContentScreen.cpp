@@ -87,10 +87,13 @@ BundleOfferView& BuildView(GameObject& view, const Parts::Elements& parts) {
     Parts::Place(icon, {}, {200, 220});
     icon.SetActive(false);
     auto& item = icon.AddComponent<RewardItem>();
-    item._view = &Rect(icon);
     auto& picture = parts["Templates/View/Icons/Icon/Picture"];
     Parts::Place(picture, {0, 25}, {150, 150});
     item._icon = &Picture(picture, "");
+    // A reward drawn by its own 2D view takes the picture's place, above the amount.
+    auto& art = parts["Templates/View/Icons/Icon/Art"];
+    Parts::Place(art, {0, 25}, {150, 150});
+    item._view = &Rect(art);
     auto& amount = parts["Templates/View/Icons/Icon/Amount"];
     Parts::Place(amount, {0, -80}, {200, 50});
     item._amount = &Label(amount, Colours::Ink, 38);
@@ -120,7 +123,7 @@ void Build(GameObject& root) {
                                 {"Shade", "Window", "Window/Title", "Window/View", "Window/Items", "Window/Items/Content", "Window/Price",
                                  "Window/Price/Button", "Window/Price/Button/Icon", "Window/Price/Button/Amount", "Window/CloseButton",
                                  "Templates", "Templates/View", "Templates/View/Icons", "Templates/View/Icons/Icon",
-                                 "Templates/View/Icons/Icon/Picture", "Templates/View/Icons/Icon/Amount", "Templates/View/PacksCounter",
+                                 "Templates/View/Icons/Icon/Picture", "Templates/View/Icons/Icon/Art", "Templates/View/Icons/Icon/Amount", "Templates/View/PacksCounter",
                                  "Templates/View/ItemsCounter", "Templates/View/Description", "Templates/FurnitureCell",
                                  "Templates/DecorCell"});
     screen._contentMissing = !parts.Complete();
@@ -240,6 +243,7 @@ void BundleOfferContentScreen::OnLoaded(const Input& parameters) {
         _rewardEntities.push_back(std::move(entity));
     }
     if (auto* root = _itemsRoot.Get()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+    if (_items.empty() && _decorItems.empty()) FoldEmptyList();
 
     auto* viewRoot = _viewRoot.Get();
     if (auto* view = _viewTemplate.Get(); view && viewRoot) {
@@ -275,6 +279,25 @@ void BundleOfferContentScreen::OnLoaded(const Input& parameters) {
             if (auto completed = self->_parameters.PurchaseCompletedCallback) completed();
             if (self) self->Close(Output{});
         }));
+    }
+}
+
+void BundleOfferContentScreen::FoldEmptyList() {
+    auto* scroll = _itemsScroll.Get();
+    auto* viewport = scroll ? scroll->GetComponent<Platform::RectTransform>() : nullptr;
+    auto* window = viewport ? viewport->ParentRect() : nullptr;
+    if (!window) return;
+    constexpr float Margin = 40.0f;
+    const float gap = viewport->SizeDelta().y + Margin, middle = viewport->AnchoredPosition().y;
+    scroll->GetGameObject().SetActive(false);
+    window->SetSizeDelta(window->SizeDelta() - Platform::Vector2{0, gap});
+    // What lay above the list comes down and what lay below it comes up, by half the gap each.
+    for (auto* child : window->GetGameObject().Children()) {
+        auto* rect = child->GetComponent<Platform::RectTransform>();
+        if (!rect || rect == viewport) continue;
+        auto at = rect->AnchoredPosition();
+        at.y += at.y > middle ? -gap / 2 : gap / 2;
+        rect->SetAnchoredPosition(at);
     }
 }
 

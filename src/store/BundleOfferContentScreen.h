@@ -90,6 +90,9 @@ protected:
 
 private:
     void AddCells(const IEntity& entity);
+    /// Without cells (a bundle of packs and currencies) the list folds away and the window closes
+    /// up around the view and the price.
+    void FoldEmptyList();
     RedecorVariant* AddFurnitureCell();
 
     Input _parameters;

@@ -244,7 +244,7 @@ void BuildSection(StoreScreen& screen, GameObject& section, Currency type, const
 
 namespace {
 
-/// A packs card's view ("View/Icons/Icon" with "Picture" and "Amount", "View/PacksCounter"): the
+/// A packs card's view ("View/Icons/Icon" with "Picture", "Art" and "Amount", "View/PacksCounter"): the
 /// rewards view puts an icon per reward in the row and the packs in all beside it.
 void BuildPacksView(GameObject& view, StoreScreenBundleOffer& card) {
     auto& offerView = view.AddComponent<BundleOfferView>();
@@ -264,10 +264,13 @@ void BuildPacksView(GameObject& view, StoreScreenBundleOffer& card) {
     Parts::Place(icon, {}, {150, 180});
     icon.SetActive(false);
     auto& item = icon.AddComponent<RewardItem>();
-    item._view = &Rect(icon);
     auto& picture = Need(icon, "Picture");
     Parts::Place(picture, {0, 20}, {120, 120});
     item._icon = &Picture(picture, "");
+    // A reward drawn by its own 2D view takes the picture's place, above the amount.
+    auto& art = Need(icon, "Art");
+    Parts::Place(art, {0, 20}, {120, 120});
+    item._view = &Rect(art);
     auto& amount = Need(icon, "Amount");
     Parts::Place(amount, {0, -65}, {150, 44});
     item._amount = &PlainText(amount, Colours::Ink);

@@ -60,7 +60,10 @@ protected:
                            RewardSettings::Create(EntityType::Furniture, "sofa_red", 1),
                            RewardSettings::Create(EntityType::Furniture, "sofa_blue", 1),
                            RewardSettings::Create(EntityType::DecorationItem, "vase", 1)};
-        _settings._offersSettings._bundles = {bundle};
+        IAPBundleOfferSettings packsOnly = bundle;
+        packsOnly._offerId = "packs_only";
+        packsOnly._rewards = {RewardSettings::Create(EntityType::ItemsPack, "Furniture_Kitchen", 2)};
+        _settings._offersSettings._bundles = {bundle, packsOnly};
         BundleOfferViewsLibrary::Instance().Add({"kitchen_mix", "", "", "", "", "", "#FFFFFF"});
         _handler = std::make_unique<StoreOffersHandler>(_settings, *GameSaveData::Instance(), nullptr);
         auto& packs = _input.packsSettings;
@@ -180,6 +183,26 @@ TEST_F(BundleOfferContentScreenTest, TheCloseButtonClosesWithoutBuyingAndAnOffer
     BundleOfferContentScreen::Open({.OfferSettings = unknown}, [&] { ++closed; });
     EXPECT_TRUE(RunUntil([&] { return closed == 1; }));
     EXPECT_EQ(_console.Count("BundleOfferContentScreen: the bundle offer 'bundle_unknown' has no settings; the screen closes."), 1u);
+}
+
+TEST_F(BundleOfferContentScreenTest, ABundleWithoutCellsFoldsItsListAwayAndTheWindowClosesUpAroundViewAndPrice) {
+    IAPBundleOfferSettings offer;
+    offer._offerId = "packs_only";
+    BundleOfferContentScreen::Open({.OfferSettings = offer, .Placement = "test"}, {});
+    BundleOfferContentScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (screen = BundleOfferContentScreen::Current()) && screen->Interactable(); }));
+    EXPECT_TRUE(screen->Items().empty());
+    EXPECT_FALSE(screen->_itemsScroll->GetGameObject().ActiveSelf());
+    auto* window = screen->GetGameObject().Find("Window")->GetComponent<Platform::RectTransform>();
+    const float half = window->SizeDelta().y / 2;
+    EXPECT_LT(window->SizeDelta().y, 1000.0f);
+    // Everything left on the window still lies inside it.
+    for (const char* part : {"Title", "View", "Price", "CloseButton"}) {
+        SCOPED_TRACE(part);
+        auto* rect = window->GetGameObject().Find(part)->GetComponent<Platform::RectTransform>();
+        EXPECT_LE(rect->AnchoredPosition().y + rect->SizeDelta().y / 2, half + 60.0f) << "the close button may overhang a little";
+        EXPECT_GE(rect->AnchoredPosition().y - rect->SizeDelta().y / 2, -half);
+    }
 }
 
 /// A cell with its trigger moving past two viewports, each a trigger box of 400 x 400.
