@@ -123,6 +123,7 @@
 #include "store/StoreBadgeTypes.h"
 #include "store/StoreOffersHandler.h"
 #include "state/IAPSettings.h"
+#include "store/BundleOfferContentScreen.h"
 #include "store/BundleOfferScreen.h"
 #include "store/PacksStoreScreen.h"
 #include "store/UIStoreBundleOffersController.h"
@@ -539,6 +540,7 @@ Platform::Scene& Load() {
     EnergyStoreContent::Register();
     StoreScreenContent::Register();
     BundleOfferScreen::Register();
+    BundleOfferContentScreen::Register();
     PacksStoreScreen::Register();
     // ev_a's store: the packs store's form in the event's own scene.
     PacksStoreScreen::RegisterScene("GameEventStoreScreen_ev_a", "assets/Event_1/GameEventStoreScreen_ev_a.json");

@@ -169,6 +169,8 @@ RedecorObjectContent& FurniturePreview(GameObject& cell, Platform::RawImage* ico
     return preview;
 }
 
+}  // namespace
+
 RedecorVariant& BuildFurnitureCell(GameObject& cell) {
     Place(cell, {}, {CellSize, CellSize});
     auto& variant = cell.AddComponent<RedecorVariant>();
@@ -187,6 +189,8 @@ RedecorVariant& BuildFurnitureCell(GameObject& cell) {
     badge.SetActive(false);
     return variant;
 }
+
+namespace {
 
 DecorationPackUIItem& BuildPackCell(GameObject& cell) {
     Place(cell, {}, {CellSize, CellSize});

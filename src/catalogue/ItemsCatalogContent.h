@@ -12,6 +12,7 @@ namespace Game {
 
 class DecorationIconsPool;
 class DecorationUIItem;
+class RedecorVariant;
 
 namespace ItemsCatalogContent {
 
@@ -31,6 +32,8 @@ void BuildPurchasePopup(Platform::GameObject& root);
 /// "TierBg/Back", "TierBg/Gradient", "Content/item_icon", "Content/IconView",
 /// "Content/DepthMask", "Removed", "Loading", "Error", "NewBadge"); the missing ones are made.
 DecorationUIItem& BuildDecorationCell(Platform::GameObject& cell);
+/// A furniture cell on the object (its preview, tier background and new badge made below it).
+RedecorVariant& BuildFurnitureCell(Platform::GameObject& cell);
 /// The icon pool of the scene, under an inactive parking object.
 DecorationIconsPool& MakeIconsPool(Platform::Scene& scene);
 

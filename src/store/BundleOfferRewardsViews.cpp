@@ -229,7 +229,12 @@ void PacksBundleRewardsView::Initialize(const BundleRewardEntities& entities) {
             auto& object = Platform::Object::Instantiate(iconTemplate->GetGameObject(), &viewsRoot->GetTransform());
             object.SetActive(true);
             if (auto* icon = object.GetComponent<PacksBundleRewardIcon>()) {
-                icon->Initialize(entity);
+                try {
+                    icon->Initialize(entity);
+                } catch (const std::exception& error) {
+                    // A reward without a picture keeps its place; the counters still sum it.
+                    Platform::Console::LogError(std::string("PacksBundleRewardsView: ") + error.what());
+                }
                 _entityViewTransforms[&entity] = icon->IconTransform();
             }
         }
@@ -262,6 +267,11 @@ void PacksBundleRewardsView::RemapReferences(const Platform::ObjectRemap& remap)
     remap.Remap(_iconTemplate);
     remap.Remap(_countersRoot);
     remap.Remap(_counterTemplate);
+}
+
+void BundleOfferView::Initialize(const BundleRewardEntities& entities) {
+    if (auto* description = _description.Get()) description->Initialize(entities);
+    if (auto* rewards = _rewardsView.Get()) rewards->Initialize(entities);
 }
 
 }  // namespace Game

@@ -213,8 +213,30 @@ private:
     std::map<const IEntity*, Platform::ObjectRef<Platform::RectTransform>> _entityViewTransforms;
 };
 
+/// An offer's view in a card or a screen: its description, then its rewards view.
+class BundleOfferView final : public Platform::Component {
+public:
+    BundleOfferView() = default;
+    BundleOfferView(const BundleOfferView&) = default;
+    /// The description first, then the rewards view; each is optional. The rewards view's
+    /// refusal (InvalidOperationException) reaches the caller.
+    void Initialize(const BundleRewardEntities& entities);
+    BundleOfferRewardsView* RewardsView() const { return _rewardsView.Get(); }
+
+    Platform::ObjectRef<BundleOfferDescription> _description;
+    Platform::ObjectRef<BundleOfferRewardsView> _rewardsView;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<BundleOfferView>(*this); }
+    void RemapReferences(const Platform::ObjectRemap& remap) override {
+        remap.Remap(_description);
+        remap.Remap(_rewardsView);
+    }
+};
+
 }  // namespace Game
 
+PLATFORM_TYPE_NAME(Game::BundleOfferView, "Game.BundleOfferView")
 PLATFORM_TYPE_NAME(Game::BundleOfferDescription, "Game.BundleOfferDescription")
 PLATFORM_TYPE_NAME(Game::SimpleBundleOfferDescription, "Game.SimpleBundleOfferDescription")
 PLATFORM_TYPE_NAME(Game::InventoryPacksBundleDescription, "Game.InventoryPacksBundleDescription")

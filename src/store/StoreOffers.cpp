@@ -15,6 +15,8 @@
 #include "platform/culture/CultureCatalog.h"
 #include "platform/tween/Tweens.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "store/BundleOfferContentScreen.h"
+#include "store/BundleOfferRewardsViews.h"
 #include "store/StoreOffersHandler.h"
 
 namespace Game {
@@ -82,8 +84,33 @@ void StoreScreenBundleOffer::RemapReferences(const Platform::ObjectRemap& remap)
     remap.Remap(_viewRoot);
     remap.Remap(_specialOfferContainer);
     remap.Remap(_productPurchaseControl);
+    remap.Remap(_contentButton);
     remap.Remap(_flareFx);
     remap.Remap(_rewardTemplate);
+    remap.Remap(_offerView);
+}
+
+void StoreScreenBundleOffer::Awake() {
+    Platform::ObjectRef<StoreScreenBundleOffer> self(this);
+    if (auto* button = _contentButton.Get())
+        _contentClick = button->OnClick().Subscribe([self] {
+            if (self) self->ShowBundleContent();
+        });
+}
+
+void StoreScreenBundleOffer::ShowBundleContent() {
+    Platform::ObjectRef<StoreScreenBundleOffer> self(this);
+    BundleOfferContentScreen::Input input;
+    input.OfferSettings = _settings;
+    input.PurchaseStartedCallback = [self] {
+        if (self) self->_bundlePurchaseStarted.Raise(self->_settings);
+    };
+    input.PurchaseCompletedCallback = [self] {
+        if (self) self->CompletePurchase();
+    };
+    input.Placement = _placement;
+    input.ActionSource = _source;
+    BundleOfferContentScreen::Open(std::move(input), {});
 }
 
 void StoreScreenBundleOffer::Initialize(const IAPBundleOfferSettings& settings, const BundleOfferViewDescriptor& descriptor,
@@ -99,6 +126,14 @@ void StoreScreenBundleOffer::Initialize(const IAPBundleOfferSettings& settings, 
     _rewardEntities.clear();
     for (const auto& reward : _settings._rewards) _rewardEntities.push_back(EntitiesHelper::GetEntity(reward));
     BuildRewardCells();
+    if (auto* view = _offerView.Get()) {
+        try {
+            view->Initialize(_rewardEntities);
+        } catch (const std::exception& error) {
+            // The card still sells the offer; only its view is partial.
+            Platform::Console::LogError(std::string("StoreScreenBundleOffer: ") + error.what());
+        }
+    }
     if (auto* labels = _specialOfferContainer.Get()) {
         labels->GetGameObject().SetActive(_specialOffer.has_value());
         if (_specialOffer) labels->Initialize(*_specialOffer);
@@ -189,9 +224,15 @@ void StoreScreenBundleOffer::CompletePurchase() {
     if (_analyticsData) analytics.extra = _analyticsData->extra;
     auto* feedback = _feedbackHandler.Get();
     auto* source = _viewRoot.Get() ? _viewRoot.Get() : GetComponent<Platform::RectTransform>();
+    auto* view = _offerView.Get();
+    auto* rewardsView = view ? view->RewardsView() : nullptr;
     for (const auto& entity : _rewardEntities) {
         if (!entity) continue;
-        if (feedback) feedback->Play(entity.get(), source, nullptr, {});
+        if (feedback) {
+            // A reward the view does not picture flies from the card's view.
+            auto* from = rewardsView ? rewardsView->GetEntityViewTransform(*entity) : nullptr;
+            feedback->Play(entity.get(), from ? from : source, nullptr, {});
+        }
         entity->Give(&analytics, nullptr);
     }
     if (std::any_of(_settings._rewards.begin(), _settings._rewards.end(), [](const RewardSettings& reward) { return IsItemReward(reward.RewardType()); })) {
@@ -212,6 +253,7 @@ void StoreScreenBundleOffer::CompletePurchase() {
 void StoreScreenBundleOffer::OnDestroy() {
     Platform::Tweening::Tweens::Kill(this);
     _priceEvents.clear();
+    _contentClick.Reset();
 }
 
 StoreScreenBundleOffer& BundleOffersFactory::GetBundleOffer(IAPBundleOfferType offerType) const {

@@ -26,9 +26,11 @@
 #include "platform/ui/RectTransform.h"
 #include "state/IAPBundleOfferSettings.h"
 #include "state/IAPStoreSettings.h"
+#include "store/BundleOfferRewardsViews.h"
 #include "store/ProductPurchaseControl.h"
 #include "store/StoreProductViews.h"
 #include "ui/kit/FlareFx.h"
+#include "ui/kit/WenButton.h"
 
 namespace Game {
 
@@ -64,7 +66,8 @@ public:
     StoreScreenBundleOffer() = default;
     StoreScreenBundleOffer(const StoreScreenBundleOffer& other)
         : Component(other), _viewRoot(other._viewRoot), _specialOfferContainer(other._specialOfferContainer),
-          _productPurchaseControl(other._productPurchaseControl), _flareFx(other._flareFx), _rewardTemplate(other._rewardTemplate) {}
+          _productPurchaseControl(other._productPurchaseControl), _contentButton(other._contentButton), _flareFx(other._flareFx),
+          _rewardTemplate(other._rewardTemplate), _offerView(other._offerView) {}
 
     void Initialize(const IAPBundleOfferSettings& settings, const BundleOfferViewDescriptor& descriptor,
                     std::optional<IAPStoreProductSpecialOffer> specialOffer, std::string placement, std::string source, float flareDelay,
@@ -73,6 +76,8 @@ public:
     Platform::Event<const IAPBundleOfferSettings&>& BundlePurchaseCompleted() { return _bundlePurchaseCompleted; }
     /// Plays the flare after the flare delay.
     void StartPlayFx();
+    /// Opens the offer's contents screen, whose purchase completes this card's.
+    void ShowBundleContent();
     /// The price control's payment went through: records, flies and grants the offer.
     void CompletePurchase();
     /// The analytics object of a purchase: {"bundle_id", "price": {"type", and for a currency
@@ -90,13 +95,19 @@ public:
     Platform::ObjectRef<Platform::RectTransform> _viewRoot;
     Platform::ObjectRef<StoreScreenIAPProductSpecialOfferContainer> _specialOfferContainer;
     Platform::ObjectRef<ProductPurchaseControl> _productPurchaseControl;
+    /// Optional: opens the contents screen.
+    Platform::ObjectRef<Wendax::UI::WenButton> _contentButton;
     Platform::ObjectRef<Wendax::UI::UIFlareFx> _flareFx;
     /// The reward cell cloned under the view root for each reward, side by side; none: no cells.
     Platform::ObjectRef<RewardItem> _rewardTemplate;
+    /// Optional: the offer's view under the view root, initialised with the rewards; its rewards
+    /// view gives the rects bought rewards fly from.
+    Platform::ObjectRef<BundleOfferView> _offerView;
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<StoreScreenBundleOffer>(*this); }
     void RemapReferences(const Platform::ObjectRemap& remap) override;
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -113,6 +124,7 @@ private:
     float _flareDelay = 0.0f;
     bool _flarePlayed = false;
     std::vector<Platform::Subscription> _priceEvents;
+    Platform::Subscription _contentClick;
     Platform::Event<const IAPBundleOfferSettings&> _bundlePurchaseStarted;
     Platform::Event<const IAPBundleOfferSettings&> _bundlePurchaseCompleted;
 };

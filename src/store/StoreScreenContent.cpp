@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/ContentParts.h"
 #include "services/localization/LocalizedTextModule.h"
+#include "store/BundleOfferRewardsViews.h"
 #include "store/StoreScreen.h"
 #include "store/ProductPurchaseControl.h"
 #include "store/StoreScreenIAPProduct.h"
@@ -241,6 +242,51 @@ void BuildSection(StoreScreen& screen, GameObject& section, Currency type, const
 
 }  // namespace
 
+namespace {
+
+/// A packs card's view ("View/Icons/Icon" with "Picture", "Art" and "Amount", "View/PacksCounter"): the
+/// rewards view puts an icon per reward in the row and the packs in all beside it.
+void BuildPacksView(GameObject& view, StoreScreenBundleOffer& card) {
+    auto& offerView = view.AddComponent<BundleOfferView>();
+    auto& rewards = view.AddComponent<PacksBundleRewardsView>();
+    offerView._rewardsView = &rewards;
+    auto& icons = Need(view, "Icons");
+    Parts::Place(icons, {-90, 0}, {460, 190});
+    auto& row = icons.AddComponent<Platform::HorizontalLayoutGroup>();
+    row.Spacing = 10;
+    row.ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    row.ChildControlWidth = false;
+    row.ChildControlHeight = false;
+    row.ChildForceExpandWidth = false;
+    row.ChildForceExpandHeight = false;
+    rewards._viewsRoot = &Rect(icons);
+    auto& icon = Need(icons, "Icon");
+    Parts::Place(icon, {}, {150, 180});
+    icon.SetActive(false);
+    auto& item = icon.AddComponent<RewardItem>();
+    auto& picture = Need(icon, "Picture");
+    Parts::Place(picture, {0, 20}, {120, 120});
+    item._icon = &Picture(picture, "");
+    // A reward drawn by its own 2D view takes the picture's place, above the amount.
+    auto& art = Need(icon, "Art");
+    Parts::Place(art, {0, 20}, {120, 120});
+    item._view = &Rect(art);
+    auto& amount = Need(icon, "Amount");
+    Parts::Place(amount, {0, -65}, {150, 44});
+    item._amount = &PlainText(amount, Colours::Ink);
+    auto& rewardIcon = icon.AddComponent<PacksBundleRewardIcon>();
+    rewardIcon._rewardItem = &item;
+    rewards._iconTemplate = &rewardIcon;
+    auto& packs = Need(view, "PacksCounter");
+    Parts::Place(packs, {230, -25}, {160, 70});
+    auto& packsText = PlainText(packs, Colours::Ink);
+    packsText.SetFontSize(48);
+    rewards._packsCounter = &packsText;
+    card._offerView = &offerView;
+}
+
+}  // namespace
+
 StoreScreenBundleOffer& BuildBundleCard(GameObject& bundle, StoreScreenIAPProductSpecialOffer* label) {
     Parts::Place(bundle, {0, 0}, {996, 220});
     bundle.AddComponent<Platform::LayoutElement>().PreferredHeight = 220;
@@ -253,18 +299,32 @@ StoreScreenBundleOffer& BuildBundleCard(GameObject& bundle, StoreScreenIAPProduc
     auto& view = Need(bundle, "View");
     Parts::Place(view, {-150, -5}, {640, 190});
     card._viewRoot = &Rect(view);
-    auto& cell = Need(view, "RewardCell");
-    Parts::Place(cell, {0, 0}, {180, 180});
-    cell.SetActive(false);
-    auto& item = cell.AddComponent<RewardItem>();
-    item._view = &Rect(cell);
-    auto& icon = Need(cell, "Icon");
-    Parts::Place(icon, {0, 20}, {120, 120});
-    item._icon = &Picture(icon, "");
-    auto& amount = Need(cell, "Amount");
-    Parts::Place(amount, {0, -65}, {180, 44});
-    item._amount = &PlainText(amount, Colours::Ink);
-    card._rewardTemplate = &item;
+    if (view.Find("Icons")) {
+        BuildPacksView(view, card);
+    } else {
+        auto& cell = Need(view, "RewardCell");
+        Parts::Place(cell, {0, 0}, {180, 180});
+        cell.SetActive(false);
+        auto& item = cell.AddComponent<RewardItem>();
+        item._view = &Rect(cell);
+        auto& icon = Need(cell, "Icon");
+        Parts::Place(icon, {0, 20}, {120, 120});
+        item._icon = &Picture(icon, "");
+        auto& amount = Need(cell, "Amount");
+        Parts::Place(amount, {0, -65}, {180, 44});
+        item._amount = &PlainText(amount, Colours::Ink);
+        card._rewardTemplate = &item;
+    }
+    // Optional: the contents screen's button, at the view's upper right.
+    if (auto* content = bundle.Find("ContentButton")) {
+        Parts::Place(*content, {140, 55}, {64, 64});
+        card._contentButton = &Parts::Button(*content, "");
+        if (auto* image = content->GetComponent<Platform::Image>()) {
+            image->SetSprite(Parts::SpriteNamed("info_button"));
+            image->SetColor(Platform::Color::white);
+            image->SetPreserveAspect(true);
+        }
+    }
 
     auto& labels = Need(bundle, "Labels");
     Parts::Place(labels, {-400, 88}, {150, 34});

@@ -148,6 +148,7 @@
 #include "ui/kit/WenButton.h"
 #include "store/EnergyStoreScreen.h"
 #include "game/PacksStoreOpener.h"
+#include "store/BundleOfferContentScreen.h"
 #include "store/BundleOfferScreen.h"
 #include "store/PacksStoreScreen.h"
 #include "store/StoreScreen.h"
@@ -3158,6 +3159,56 @@ TEST_F(CompositionTest, EvAIsStartedPlayedAndCompletedThroughItsShippedScreensBy
     EXPECT_EQ(save->GetCurrency(Currency::Gems) - gems, 2 + 5 + 3 + 5 - claimedGems);
     EXPECT_EQ(save->GetCurrency(Currency::Bucks) - bucksBefore, 500 + 800 - claimedBucks);
     ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventCompleteScreen>(); }));
+}
+
+}  // namespace
+
+namespace {
+
+// Tried as a new user would, on the shipped packs store of a kitchen: a touch on a room bundle's
+// contents button opens its contents, whose list scrolls once the entrance is over, and a touch
+// on its price buys the bundle there: the gems go, the packs come, the purchase is reported and
+// the contents close over the store.
+TEST_F(CompositionTest, ABundlesContentsOpenFromItsCardInTheShippedPacksStoreAndATouchOnTheirPriceBuysIt) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevelFromTheMap(*manager));
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    auto* save = Game::GameSaveData::Instance();
+    save->SetCurrency(Game::Currency::Gems, 500, "test");
+    const auto packs = save->Inventory.GetFurniturePacksCount();
+    int closed = 0;
+    ASSERT_TRUE(Game::PacksStoreOpener::Installed());
+    Game::PacksStoreOpener::Current()(Game::RoomType::Kitchen, 3, "furniture_selector", [&] { ++closed; });
+    Game::PacksStoreScreen* store = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (store = Game::PacksStoreScreen::Current()) && store->Interactable(); }));
+    ASSERT_FALSE(store->RoomBundles().empty());
+    auto& card = *store->RoomBundles()[0];
+    ASSERT_EQ(card.Settings()._offerId, "bundle_kitchen_furniture");
+    ASSERT_TRUE(card._contentButton);
+    RunFrames(30);
+    ASSERT_TRUE(TouchButton(*card._contentButton));
+
+    Game::BundleOfferContentScreen* contents = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (contents = Game::BundleOfferContentScreen::Current()) != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return contents->Interactable() && contents->_itemsScroll->Vertical(); }));
+    EXPECT_EQ(contents->Parameters().Placement, "packs_store_screen");
+    EXPECT_EQ(_console.Count("BundleOfferContentScreen:"), 0u);
+    auto* module = dynamic_cast<Game::CurrencyPurchaseModule*>(contents->_productPurchaseControl->_modules.at(0).Get());
+    ASSERT_TRUE(module && module->_button);
+    const auto seen = NativeSdk::Instance().Journal().size();
+    ASSERT_TRUE(TouchButton(*module->_button));
+    ASSERT_TRUE(RunUntil([&] { return Game::BundleOfferContentScreen::Current() == nullptr; })) << "the purchase closes the contents";
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Gems), 430);
+    EXPECT_EQ(save->Inventory.GetFurniturePacksCount(), packs + 3) << "three kitchen furniture packs";
+    const auto reports = EventsSent("bundle_offer_purchased", seen);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("bundle_kitchen_furniture"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("\"value\": 70"), std::string::npos) << reports[0];
+    EXPECT_EQ(Game::PacksStoreScreen::Current(), store) << "the store stays";
+
+    ASSERT_TRUE(TouchButton(*store->_closeButton));
+    EXPECT_TRUE(RunUntil([&] { return closed == 1 && Game::PacksStoreScreen::Current() == nullptr; }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Collider2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
@@ -58,6 +59,12 @@ void Register() {
             .Property<bool>("Main", &Camera::IsMain, &Camera::SetMain);
     });
     ComponentTypes::Register<RectMask2D>("RectMask2D", [](ReadOnlyMembers<RectMask2D>&) {});
+    ComponentTypes::Register<Rigidbody2D>("Rigidbody2D", [](ReadOnlyMembers<Rigidbody2D>&) {});
+    ComponentTypes::Register<BoxCollider2D>("BoxCollider2D", [](ReadOnlyMembers<BoxCollider2D>& m) {
+        m.Property<bool>("IsTrigger", &BoxCollider2D::IsTrigger, &BoxCollider2D::SetIsTrigger)
+            .Property<Vector2>("Size", &BoxCollider2D::Size, &BoxCollider2D::SetSize)
+            .Property<Vector2>("Offset", &BoxCollider2D::Offset, &BoxCollider2D::SetOffset);
+    });
     ComponentTypes::Register<RectTransform>("RectTransform", [](ReadOnlyMembers<RectTransform>& m) {
         m.Property<Vector2>("AnchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
             .Property<Vector2>("AnchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)

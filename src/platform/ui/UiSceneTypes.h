@@ -6,6 +6,8 @@ namespace Platform::UiSceneTypes {
 ///   Camera  "Orthographic", "OrthographicSize", "FieldOfView", "NearClipPlane", "FarClipPlane",
 ///           "Depth", "CullingMask", "ClearFlags" (its number), "BackgroundColor", "Main"
 ///   RectMask2D
+///   Rigidbody2D
+///   BoxCollider2D "IsTrigger", "Size", "Offset"
 ///   RectTransform "AnchorMin", "AnchorMax", "Pivot", "SizeDelta", "AnchoredPosition"
 ///   Image   "Sprite" (its name), "Color", "RaycastTarget", "PreserveAspect"
 ///   Text    "Text", "FontSize", "Font" (a font's name), "FontStyle", "Alignment",
