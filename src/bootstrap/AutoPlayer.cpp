@@ -112,7 +112,10 @@ void AutoPlayer::Update() {
             if (PlayInfoPopups()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
-            if (_completed >= _levels) return Finish("played");
+            if (_completed >= _levels) {
+                if (_settingsTried && PlayItemsCatalogue(*map, true)) return;
+                return Finish("played");
+            }
             // The office, once a run, then a house being renovated, before the next mission.
             if (PlayOfficePin()) return;
             if (PlayHousePin()) return;
@@ -128,6 +131,7 @@ void AutoPlayer::Update() {
                 }
             }
             if (_settingsTried && PlayProfile(*map)) return;
+            if (_settingsTried && PlayItemsCatalogue(*map, false)) return;
             if (!map->CanPlay()) return Finish("no mission left to play");
             // The play button is pressed as a player would: a touch at its point on the screen.
             auto* button = map->_playButton.Get();
