@@ -2717,8 +2717,9 @@ protected:
 // A player back on the map after the first level, holding new furniture and decorations: the map's
 // catalogue button opens the catalogue on New with badges; the decorations in view are seen at
 // once; a tap on a decoration opens its preview and a tap on its close button closes it; a drag
-// scrolls more into view and lowers the badge; the Resources tab changes nothing, and a preview's
-// packs button leads through the packs store to the New tab.
+// scrolls more into view and lowers the badge; the Resources tab changes nothing, a preview's
+// packs button leads through the packs store to the New tab, and a furniture cell without an object
+// opens nothing.
 TEST_F(MapCatalogueTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsTheyAreScrolledIntoView) {
     auto* manager = BackOnTheMapAfterTheFirstLevel();
     ASSERT_NE(manager, nullptr);
@@ -2826,11 +2827,33 @@ TEST_F(MapCatalogueTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThe
     EXPECT_TRUE(RunUntil([&] { return Game::PacksStoreScreen::Current() == nullptr; }));
     EXPECT_TRUE(RunUntil([&] { return screen->VisibleCatalog() == screen->_new.Get(); })) << "after the packs store: New";
 
+    // On the Furniture tab a cell that holds no object opens nothing: the next touch, on a cell
+    // with its object, opens that object's preview and only it.
+    ASSERT_TRUE(TouchButton(*screen->_furnitureTab->Button()));
+    ASSERT_EQ(screen->VisibleCatalog(), screen->_furniture.Get());
+    std::vector<Game::RedecorVariant*> furnitureCells;
+    screen->_furniture->ForeachVisibleUIItem<Game::RedecorVariant>([&](Game::RedecorVariant& each) {
+        if (each.NullableRedecorLibraryObject() && each.Button()) furnitureCells.push_back(&each);
+    });
+    ASSERT_GE(furnitureCells.size(), 2u);
+    furnitureCells[0]->ClearContent();
+    furnitureCells[0]->InitContent(nullptr, Platform::Vector3::zero, false, false, false, false, false);
+    ASSERT_EQ(furnitureCells[0]->NullableRedecorLibraryObject(), nullptr);
+    ASSERT_TRUE(TouchButton(*furnitureCells[0]->Button()));
+    const auto piece = furnitureCells[1]->NullableRedecorLibraryObject();
+    ASSERT_TRUE(TouchButton(*furnitureCells[1]->Button()));
+    ASSERT_TRUE(RunUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>()) && popup->Interactable(); }));
+    EXPECT_EQ(popup->Parameters().LibraryObject, piece) << "the preview of the cell with an object";
+    EXPECT_EQ(Platform::SceneManager::FindObjectsByType<Game::CatalogItemPopup>().size(), 1u);
+    ASSERT_TRUE(TouchButton(*popup->_tapToClose));
+    EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>() == nullptr; }));
+
     ASSERT_TRUE(TouchButton(*screen->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
 }
 
-// A held decoration pack on the catalogue's Decor tab: a touch on its cell opens the shipped
+// With nothing unseen the catalogue opens on Decor. A held decoration pack on the catalogue's
+// Decor tab: a touch on its cell opens the shipped
 // pack-opening screen, a touch on its open button owns the pack's decorations and reveals them in
 // the catalogue's decoration cells, each showing its slot's picture under the screen's texts; the
 // continue button goes back to the Decor tab, which lists them.
@@ -2838,9 +2861,17 @@ TEST_F(MapCatalogueTest, ADecorationPackOpenedFromTheCatalogueRevealsItsDecorati
     auto* manager = BackOnTheMapAfterTheFirstLevel();
     ASSERT_NE(manager, nullptr);
     auto& inventory = Game::GameSaveData::Instance()->Inventory;
+    // With nothing unseen the catalogue opens on Decor.
+    ASSERT_EQ(inventory.GetNotificationCount(), 0);
+    auto* screen = OpenTheCatalogueByItsButton();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->VisibleCatalog(), screen->_decorations.Get()) << "nothing unseen: the Decor tab";
+    ASSERT_TRUE(TouchButton(*screen->_closeButton));
+    ASSERT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
+
     inventory.AddPack(Game::InventoryPackType::Decor_Gray);
     const auto slotsBefore = inventory.DecorSlots().size();
-    auto* screen = OpenTheCatalogueByItsButton();
+    screen = OpenTheCatalogueByItsButton();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(TouchButton(*screen->_decorTab->Button()));
     ASSERT_EQ(screen->VisibleCatalog(), screen->_decorations.Get());
