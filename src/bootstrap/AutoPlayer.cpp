@@ -106,6 +106,8 @@ void AutoPlayer::Update() {
             if (!map || game->IsLevelRunning()) return;
             // A result screen over the map (a level-up's progress) is gone through first.
             if (ResultScreen::Current()) return PlayResultScreen();
+            // The items catalogue, once its button was touched, is played to its close first.
+            if (_catalogueStep != CatalogueStep::NotTried && PlayItemsCatalogue(*map, false)) return;
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
             if (PlayPurchasePopup()) return;

@@ -386,6 +386,11 @@ private:
     enum class CatalogueStep { NotTried, Opening, Looking, Closing, Done };
     CatalogueStep _catalogueStep = CatalogueStep::NotTried;
     int _catalogueFrames = 0;
+    /// The player's clock since the map has been watched before the catalogue is opened, and at
+    /// the last look.
+    double _catalogueWatchSince = -1;
+    double _catalogueLastWatch = -1;
+    static constexpr double CatalogueWatchSeconds = 3.0;
     // --- end of the items catalogue block ---
 
     // --- the office (AutoPlayerOffice.cpp) ---

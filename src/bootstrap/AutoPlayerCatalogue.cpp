@@ -71,6 +71,14 @@ bool AutoPlayer::PlayItemsCatalogue(RenovationMapScreen& map, bool evenWithoutNe
             const auto* badge = button->GetGameObject().GetComponentInChildren<CatalogNotificationBadge>(true);
             const bool news = badge && badge->ActiveNotificationType() == Wendax::UI::NotificationType::New;
             if (!news && !evenWithoutNews) return false;
+            // The map is watched a moment first: what the last trip brought (a level-up's screen)
+            // shows before the catalogue is opened. Calls that stop start the watch again.
+            if (_catalogueWatchSince < 0 || _clock - _catalogueLastWatch > 0.5) _catalogueWatchSince = _clock;
+            _catalogueLastWatch = _clock;
+            if (_clock - _catalogueWatchSince < CatalogueWatchSeconds) {
+                WaitFor("the map to settle before the catalogue");
+                return true;
+            }
             Say(news ? "the map's catalogue button shows new items: touching it" : "touching the map's catalogue button");
             Tap(*rect);
             _catalogueStep = CatalogueStep::Opening;
