@@ -93,6 +93,11 @@ void AutoPlayer::Update() {
     switch (_step) {
         case Step::Map: {
             if (PlayEventScreens(*game)) return;
+            // With every level played, the items catalogue is looked at before the contests end the play.
+            if (auto* free = RenovationMapScreen::Current(); free && _settingsTried && _completed >= _levels &&
+                                                             !game->IsLevelRunning() && !ResultScreen::Current() &&
+                                                             PlayItemsCatalogue(*free, true))
+                return;
             if (PlayContests(*game)) return;
             if (game->IsLevelRunning() && ILevelScene::Current()) {
                 if (_completed >= _levels) return Finish("played");

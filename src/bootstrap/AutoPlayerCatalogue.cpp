@@ -61,7 +61,13 @@ bool AutoPlayer::PlayItemsCatalogue(RenovationMapScreen& map, bool evenWithoutNe
     auto* screen = Wendax::UIScreenLayout::FindScreen<ItemsCatalogScreen>();
     switch (_catalogueStep) {
         case CatalogueStep::NotTried: {
-            if (map.TutorialTapTarget()) return false;
+            // Only on a free map: no tutorial's hand, no screen over it.
+            const auto& screens = Wendax::UIScreenLayout::Screens();
+            const auto* top = screens.empty() ? nullptr : dynamic_cast<const Platform::Component*>(screens.back());
+            if (map.TutorialTapTarget() || top != &map) {
+                _catalogueWatchSince = -1;
+                return false;
+            }
             auto* button = map.GetGameObject().GetComponentInChildren<RenovationMapCatalogButton>();
             auto* pressed = button ? button->_button.Get() : nullptr;
             const auto* rect = pressed ? pressed->GetComponent<Platform::RectTransform>() : nullptr;
