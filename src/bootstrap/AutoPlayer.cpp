@@ -93,6 +93,11 @@ void AutoPlayer::Update() {
     switch (_step) {
         case Step::Map: {
             if (PlayEventScreens(*game)) return;
+            // With every level played, the items catalogue is looked at before the contests end the play.
+            if (auto* free = RenovationMapScreen::Current(); free && _settingsTried && _completed >= _levels &&
+                                                             !game->IsLevelRunning() && !ResultScreen::Current() &&
+                                                             PlayItemsCatalogue(*free, true))
+                return;
             if (PlayContests(*game)) return;
             if (game->IsLevelRunning() && ILevelScene::Current()) {
                 if (_completed >= _levels) return Finish("played");
@@ -106,13 +111,18 @@ void AutoPlayer::Update() {
             if (!map || game->IsLevelRunning()) return;
             // A result screen over the map (a level-up's progress) is gone through first.
             if (ResultScreen::Current()) return PlayResultScreen();
+            // The items catalogue, once its button was touched, is played to its close first.
+            if (_catalogueStep != CatalogueStep::NotTried && PlayItemsCatalogue(*map, false)) return;
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
             if (PlayPurchasePopup()) return;
             if (PlayInfoPopups()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
-            if (_completed >= _levels) return Finish("played");
+            if (_completed >= _levels) {
+                if (_settingsTried && PlayItemsCatalogue(*map, true)) return;
+                return Finish("played");
+            }
             // The office, once a run, then a house being renovated, before the next mission.
             if (PlayOfficePin()) return;
             if (PlayHousePin()) return;
@@ -128,6 +138,7 @@ void AutoPlayer::Update() {
                 }
             }
             if (_settingsTried && PlayProfile(*map)) return;
+            if (_settingsTried && PlayItemsCatalogue(*map, false)) return;
             if (!map->CanPlay()) return Finish("no mission left to play");
             // The play button is pressed as a player would: a touch at its point on the screen.
             auto* button = map->_playButton.Get();

@@ -5,7 +5,8 @@
 // goes through the result screen's stages by touching their buttons and returns to the map, a
 // given number of times. It reads the scene only to choose where to touch and calls no feature. A game that opens straight into the level in progress has
 // that level played first. On the first free map it opens the settings screen through the HUD's
-// button and closes it; in the first free level it pauses through the same button and restarts
+// button and closes it (then the profile, and the items catalogue once its button shows new items
+// or every level is played, opened and closed the same way); in the first free level it pauses through the same button and restarts
 // the level from the pause screen. A save selection screen is answered with the cloud save.
 #include <cstdint>
 #include <map>
@@ -376,6 +377,21 @@ private:
     ProfileStep _profileStep = ProfileStep::NotTried;
     int _profileFrames = 0;
     // --- end of the profile block ---
+
+    // --- the items catalogue (AutoPlayerCatalogue.cpp) ---
+    /// Opens the map's items catalogue once its button takes touches and shows new items (or
+    /// `evenWithoutNews`), reads it once the icons in view show and closes it, once a run; true
+    /// while it is under way.
+    bool PlayItemsCatalogue(RenovationMapScreen& map, bool evenWithoutNews);
+    enum class CatalogueStep { NotTried, Opening, Looking, Closing, Done };
+    CatalogueStep _catalogueStep = CatalogueStep::NotTried;
+    int _catalogueFrames = 0;
+    /// The player's clock since the map has been watched before the catalogue is opened, and at
+    /// the last look.
+    double _catalogueWatchSince = -1;
+    double _catalogueLastWatch = -1;
+    static constexpr double CatalogueWatchSeconds = 3.0;
+    // --- end of the items catalogue block ---
 
     // --- the office (AutoPlayerOffice.cpp) ---
     /// On a free map once a level is played, the office open to the player: its pin touched (the

@@ -11,6 +11,7 @@
 #include "platform/core/Errors.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -33,6 +34,33 @@ void Item3Dto2DRenderer::RemapReferences(const Platform::ObjectRemap& remap) {
     remap.Remap(_camera);
     remap.Remap(_holder);
 }
+
+namespace {
+
+/// Copies what `source` draws into `copy`: each object's place, layer and active flag with its
+/// mesh filters and mesh, skinned and sprite renderers, through the whole tree. Nothing else is
+/// copied, so an item's gameplay components, which cannot be copied and must not wake in the
+/// renderer, stay behind.
+void CopyDrawnParts(const Platform::GameObject& source, Platform::GameObject& copy) {
+    copy.SetLayer(source.Layer());
+    const auto& from = source.GetTransform();
+    auto& to = copy.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+    for (auto* filter : source.GetComponents<Platform::MeshFilter>()) copy.AddComponent<Platform::MeshFilter>(*filter);
+    for (auto* renderer : source.GetComponents<Platform::MeshRenderer>()) copy.AddComponent<Platform::MeshRenderer>(*renderer);
+    for (auto* renderer : source.GetComponents<Platform::SkinnedMeshRenderer>())
+        copy.AddComponent<Platform::SkinnedMeshRenderer>(*renderer);
+    for (auto* renderer : source.GetComponents<Platform::SpriteRenderer>()) copy.AddComponent<Platform::SpriteRenderer>(*renderer);
+    for (auto* child : source.Children()) {
+        auto& childCopy = copy.CreateChild(child->Name());
+        childCopy.SetActive(child->ActiveSelf());
+        CopyDrawnParts(*child, childCopy);
+    }
+}
+
+}  // namespace
 
 void Item3Dto2DRenderer::PoseAndLayer(Platform::GameObject& view, Platform::Quaternion presentation) {
     RedecorUtils::ScaleAndRotateIconObject(view, nullptr, TextureSize, {}, presentation, false, false);
@@ -157,7 +185,11 @@ void DecorationItem3Dto2DRenderer::PrepareObjectMaterials(Platform::GameObject& 
 void DecorationItem3Dto2DRenderer::RenderToTexture(const DecorationLibrarySlot& slot, const Platform::GameObject& iconObject,
                                                    Platform::Texture2D& megaTexture, int dstX, int dstY, int width, int height) {
     GetGameObject().SetActive(true);
-    auto& view = Platform::Object::Instantiate(iconObject, Holder(), false);
+    // The icon's items are gameplay objects: only what they draw is copied.
+    auto* holder = Holder();
+    auto& view = holder ? holder->GetGameObject().CreateChild(iconObject.Name()) : Platform::GameObject::Create(iconObject.Name());
+    view.SetActive(false);
+    CopyDrawnParts(iconObject, view);
     view.SetActive(true);
     view.GetTransform().SetLocalPosition({});
     view.GetTransform().SetLocalScale({1, 1, 1});

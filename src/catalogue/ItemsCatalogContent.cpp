@@ -205,9 +205,10 @@ DecorationPackUIItem& BuildPackCell(GameObject& cell) {
 WenButton& BuildAddButton(GameObject& button) {
     Place(button, {}, {CellSize, CellSize});
     auto& made = Button(button, "add_decoration_button");
+    // Inside the button's face, below its plus, in the buttons' light ink.
     auto& label = Child(button, "Label");
-    Place(label, {0, -80}, {220, 60});
-    LocalizedText(label, "catalog_more_packs_key", 26, Wendax::UI::UiColours::Ink);
+    Place(label, {0, -66}, {196, 44});
+    LocalizedText(label, "catalog_more_packs_key", 22, Wendax::UI::UiColours::OnDark);
     return made;
 }
 
@@ -217,10 +218,11 @@ BigCatalogTabItem& BuildTab(GameObject& tab, float x, const char* key) {
     item._button = &Button(tab, "button_blue");
     auto& label = Child(tab, "Label");
     Stretch(label);
-    LocalizedText(label, key, 40, Wendax::UI::UiColours::OnDark);
+    LocalizedText(label, key, 36, Wendax::UI::UiColours::OnDark);
+    // The dimming of a tab not selected takes the button's own rounded shape.
     auto& inner = Child(tab, "Inner");
     Stretch(inner);
-    item._innerColor = &Picture(inner, nullptr);
+    item._innerColor = &Picture(inner, "button_blue");
     item._innerColor->SetColor({0, 0, 0, 0.35f});
     auto& badge = Child(tab, "Badge");
     Place(badge, {105, 45}, {64, 64});

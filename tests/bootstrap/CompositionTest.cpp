@@ -85,6 +85,7 @@
 #include "catalogue/ItemsCatalogScreen.h"
 #include "map/ui/MapButtons.h"
 #include "gameplay/customisation/RedecorModel.h"
+#include "decor/OpenInventoryPackPopup.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
 #include "assets/BundlesLibrary.h"
@@ -2704,16 +2705,49 @@ TEST_F(CompositionTest, TheHudsGemsCounterOpensTheShippedStoreWhereFreeBucksAreT
     EXPECT_TRUE(RunUntil([&] { return Game::StoreScreen::Current() == nullptr; }));
 }
 
+/// A player back on the map after the first level; the map's catalogue button is touched once it
+/// takes touches.
+class MapCatalogueTest : public CompositionTest {
+protected:
+    Game::GameManager* BackOnTheMapAfterTheFirstLevel() {
+        auto* manager = Launch();
+        if (!manager) return nullptr;
+        PlayTheFirstLevelFromTheMap(*manager);
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+        return Game::RenovationMapScreen::Current() ? manager : nullptr;
+    }
+    /// The catalogue, open and taking touches after a touch on the map's button.
+    Game::ItemsCatalogScreen* OpenTheCatalogueByItsButton() {
+        auto* map = Game::RenovationMapScreen::Current();
+        auto* button = map ? map->GetGameObject().GetComponentInChildren<Game::RenovationMapCatalogButton>(true) : nullptr;
+        if (!button || !button->_button.Get()) {
+            ADD_FAILURE() << "the map has no catalogue button";
+            return nullptr;
+        }
+        const Platform::ObjectRef<Platform::Button> pressed(button->_button.Get());
+        EXPECT_TRUE(RunUntil([&] { return pressed && pressed->IsInteractable() && pressed->GetGameObject().ActiveInHierarchy(); }))
+            << "the catalogue button takes touches once the player is back on the map";
+        if (!pressed || !TouchButton(*pressed)) {
+            ADD_FAILURE() << "the catalogue button is not on the screen";
+            return nullptr;
+        }
+        Game::ItemsCatalogScreen* screen = nullptr;
+        EXPECT_TRUE(RunUntil([&] { return (screen = Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>()) && screen->Interactable(); }))
+            << "the catalogue opened by the touch";
+        return screen && screen->Interactable() ? screen : nullptr;
+    }
+};
+
 // A player back on the map after the first level, holding new furniture and decorations: the map's
 // catalogue button opens the catalogue on New with badges; the decorations in view are seen at
 // once; a tap on a decoration opens its preview and a tap on its close button closes it; a drag
-// scrolls more into view and lowers the badge; the Resources tab changes nothing, and a preview's
-// packs button leads through the packs store to the New tab.
-TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsTheyAreScrolledIntoView) {
-    auto* manager = Launch();
+// scrolls more into view and lowers the badge; the Resources tab changes nothing, a preview's
+// packs button leads through the packs store to the New tab, and a furniture cell without an object
+// opens nothing.
+TEST_F(MapCatalogueTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsTheyAreScrolledIntoView) {
+    auto* manager = BackOnTheMapAfterTheFirstLevel();
     ASSERT_NE(manager, nullptr);
-    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevelFromTheMap(*manager));
-    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
 
     auto* save = Game::GameSaveData::Instance();
     auto& inventory = save->Inventory;
@@ -2732,14 +2766,8 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     const int unseen = inventory.GetNotificationCount();
     ASSERT_GT(unseen, 30);
 
-    auto* map = Game::RenovationMapScreen::Current();
-    auto* button = map->GetGameObject().GetComponentInChildren<Game::RenovationMapCatalogButton>(true);
-    ASSERT_TRUE(button && button->_button.Get());
-    // The map's buttons panel comes with a later tutorial: until then the button's click is raised
-    // as its press would.
-    if (!button->Interactable() || !TouchButton(*button->_button)) button->_button->OnClick().Raise();
-    Game::ItemsCatalogScreen* screen = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return (screen = Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>()) && screen->Interactable(); }));
+    auto* screen = OpenTheCatalogueByItsButton();
+    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->VisibleCatalog(), screen->_new.Get()) << "unseen items: the New tab";
     auto* newTab = screen->_newTab.Get();
     ASSERT_NE(newTab, nullptr);
@@ -2823,6 +2851,125 @@ TEST_F(CompositionTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThey
     ASSERT_TRUE(TouchButton(*store->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Game::PacksStoreScreen::Current() == nullptr; }));
     EXPECT_TRUE(RunUntil([&] { return screen->VisibleCatalog() == screen->_new.Get(); })) << "after the packs store: New";
+
+    // On the Furniture tab a cell that holds no object opens nothing: the next touch, on a cell
+    // with its object, opens that object's preview and only it.
+    ASSERT_TRUE(TouchButton(*screen->_furnitureTab->Button()));
+    ASSERT_EQ(screen->VisibleCatalog(), screen->_furniture.Get());
+    std::vector<Game::RedecorVariant*> furnitureCells;
+    screen->_furniture->ForeachVisibleUIItem<Game::RedecorVariant>([&](Game::RedecorVariant& each) {
+        if (each.NullableRedecorLibraryObject() && each.Button()) furnitureCells.push_back(&each);
+    });
+    ASSERT_GE(furnitureCells.size(), 2u);
+    furnitureCells[0]->ClearContent();
+    furnitureCells[0]->InitContent(nullptr, Platform::Vector3::zero, false, false, false, false, false);
+    ASSERT_EQ(furnitureCells[0]->NullableRedecorLibraryObject(), nullptr);
+    ASSERT_TRUE(TouchButton(*furnitureCells[0]->Button()));
+    const auto piece = furnitureCells[1]->NullableRedecorLibraryObject();
+    ASSERT_TRUE(TouchButton(*furnitureCells[1]->Button()));
+    ASSERT_TRUE(RunUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>()) && popup->Interactable(); }));
+    EXPECT_EQ(popup->Parameters().LibraryObject, piece) << "the preview of the cell with an object";
+    EXPECT_EQ(Platform::SceneManager::FindObjectsByType<Game::CatalogItemPopup>().size(), 1u);
+    ASSERT_TRUE(TouchButton(*popup->_tapToClose));
+    EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::CatalogItemPopup>() == nullptr; }));
+
+    ASSERT_TRUE(TouchButton(*screen->_closeButton));
+    EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
+}
+
+// With nothing unseen the catalogue opens on Decor. A held decoration pack on the catalogue's
+// Decor tab: a touch on its cell opens the shipped
+// pack-opening screen, a touch on its open button owns the pack's decorations and reveals them in
+// the catalogue's decoration cells, each showing its slot's picture under the screen's texts; the
+// continue button goes back to the Decor tab, which lists them.
+TEST_F(MapCatalogueTest, ADecorationPackOpenedFromTheCatalogueRevealsItsDecorationsInTheirCells) {
+    auto* manager = BackOnTheMapAfterTheFirstLevel();
+    ASSERT_NE(manager, nullptr);
+    auto& inventory = Game::GameSaveData::Instance()->Inventory;
+    // With nothing unseen the catalogue opens on Decor.
+    ASSERT_EQ(inventory.GetNotificationCount(), 0);
+    auto* screen = OpenTheCatalogueByItsButton();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->VisibleCatalog(), screen->_decorations.Get()) << "nothing unseen: the Decor tab";
+    ASSERT_TRUE(TouchButton(*screen->_closeButton));
+    ASSERT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
+
+    inventory.AddPack(Game::InventoryPackType::Decor_Gray);
+    const auto slotsBefore = inventory.DecorSlots().size();
+    screen = OpenTheCatalogueByItsButton();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(TouchButton(*screen->_decorTab->Button()));
+    ASSERT_EQ(screen->VisibleCatalog(), screen->_decorations.Get());
+
+    Game::DecorationPackUIItem* pack = nullptr;
+    screen->_decorations->ForeachVisibleUIItem<Game::DecorationPackUIItem>([&](Game::DecorationPackUIItem& each) {
+        if (each.PackType() == Game::InventoryPackType::Decor_Gray) pack = &each;
+    });
+    ASSERT_NE(pack, nullptr) << "the held pack's cell";
+    ASSERT_TRUE(TouchButton(*pack->_button));
+    Game::OpenInventoryPackPopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = Platform::SceneManager::FindFirstObjectByType<Game::OpenInventoryPackPopup>()) && popup->Interactable(); }));
+    EXPECT_TRUE(popup->CurrentInput().DecorationMode());
+    ASSERT_NE(popup->SelectedPack(), nullptr);
+    EXPECT_EQ(popup->SelectedPack()->PackType(), Game::InventoryPackType::Decor_Gray);
+    ASSERT_NE(popup->_decorCellTemplate.Get(), nullptr) << "the catalogue gave the screen its decoration cell";
+
+    // The one-pack button of the row of open buttons, or the tap-to-open button when the row is off.
+    const auto openButton = [&]() -> Wendax::UI::WenButton* {
+        if (auto* row = popup->_multipleOpenButtons.Get())
+            for (const auto& each : row->Buttons())
+                if (each && each->Count() == 1 && each->Button() && each->Button()->GetGameObject().ActiveInHierarchy()) return each->Button();
+        auto* single = popup->_tapToOpenButtons.empty() ? nullptr : popup->_tapToOpenButtons.front().Get();
+        return single && single->GetGameObject().ActiveInHierarchy() ? single : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        auto* open = openButton();
+        return open && open->IsInteractable() && open->GetTransform().LocalScale().x > 0.99f;
+    })) << "an open button shows";
+    ASSERT_TRUE(TouchButton(*openButton()));
+    const auto received = inventory.DecorSlots().size() - slotsBefore;
+    EXPECT_GT(received, 0u) << "owned at the touch";
+    EXPECT_TRUE(std::none_of(inventory.Packs().begin(), inventory.Packs().end(),
+                             [](Game::InventoryPackType type) { return type == Game::InventoryPackType::Decor_Gray; }));
+    ASSERT_TRUE(RunUntil([&] { return !popup->IsRevealing(); }));
+
+    // Each revealed cell shows its slot's picture: the rendered atlas cell, or the slot's icon once loaded.
+    std::vector<Game::DecorationUIItem*> revealed;
+    for (const auto& each : popup->DecorCells())
+        if (auto* cell = dynamic_cast<Game::DecorationUIItem*>(each.Get()); cell && cell->GetGameObject().ActiveSelf()) revealed.push_back(cell);
+    ASSERT_EQ(revealed.size(), received) << "a cell for each decoration received";
+    const auto pictured = [](const Game::DecorationUIItem& cell) {
+        const auto* atlas = cell._itemIconView.Get();
+        if (atlas && atlas->GetGameObject().ActiveInHierarchy() && atlas->GetTexture()) return true;
+        return cell.IsContentLoaded() && cell.ItemIcon()->GetGameObject().ActiveInHierarchy();
+    };
+    EXPECT_TRUE(RunUntil([&] { return std::all_of(revealed.begin(), revealed.end(), [&](auto* cell) { return pictured(*cell); }); }))
+        << "every revealed decoration shows its picture";
+    std::vector<std::string> guids;
+    for (auto* cell : revealed) {
+        ASSERT_NE(cell->Slot(), nullptr);
+        guids.push_back(cell->Slot()->SlotGuid());
+        EXPECT_TRUE(std::count(inventory.DecorSlots().begin(), inventory.DecorSlots().end(), cell->Slot()->GuidHash()) > 0)
+            << cell->Slot()->SlotGuid() << " is owned";
+        EXPECT_EQ(cell->GetTransform().Parent(), &popup->_decorGrid->GetTransform()) << "revealed in the grid";
+        EXPECT_FLOAT_EQ(cell->GetTransform().LocalScale().x, 1.0f);
+    }
+    auto* title = popup->_title->GetComponent<Platform::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->GetText().empty());
+    for (auto* text : popup->GetGameObject().GetComponentsInChildren<Platform::Text>())
+        EXPECT_EQ(text->GetText().find("_key"), std::string::npos) << "a key instead of its words: " << text->GetText();
+
+    auto& proceed = *popup->_tapToContinueButtons.at(0);
+    ASSERT_TRUE(RunUntil([&] { return proceed.GetGameObject().ActiveInHierarchy() && proceed.IsInteractable() &&
+                                      proceed.GetTransform().LocalScale().x > 0.99f; }));
+    ASSERT_TRUE(TouchButton(proceed));
+    ASSERT_TRUE(RunUntil([] { return Platform::SceneManager::FindFirstObjectByType<Game::OpenInventoryPackPopup>() == nullptr; }));
+    std::set<std::string> listed;
+    screen->_decorations->ForeachVisibleUIItem<Game::DecorationUIItem>([&](Game::DecorationUIItem& each) {
+        if (each.Slot()) listed.insert(each.Slot()->SlotGuid());
+    });
+    for (const auto& guid : guids) EXPECT_TRUE(listed.contains(guid)) << guid << " on the Decor tab";
 
     ASSERT_TRUE(TouchButton(*screen->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));

@@ -10,6 +10,7 @@
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/IconRenderers.h"
 #include "catalogue/ItemViewsLibrary.h"
+#include "decor/StuffLibrary.h"
 #include "economy/Layers.h"
 #include "platform/core/Errors.h"
 #include "platform/render/GpuResources.h"
@@ -43,6 +44,19 @@ protected:
         atlas = &root.AddComponent<Game::ItemViewsLibrary>();
         auto& rendererObject = root.CreateChild("FurnitureRenderer");
         renderer = &rendererObject.AddComponent<Game::Furniture3Dto2DRenderer>();
+        Stage(*renderer);
+        auto& samples = root.CreateChild("Samples");
+        samples.SetActive(false);
+        renderer->_floorTemplate = &Sample(samples, "Floor", {1, 0.05f, 1});
+        renderer->_podiumTemplate = &Sample(samples, "Podium", {1, 0.3f, 1});
+        renderer->_wallTemplate = &Sample(samples, "Wall", {0.05f, 1, 1});
+        renderer->_wallPaintTemplate = &Sample(samples, "WallPaint", {0.05f, 1, 1}, 2);
+        rendererObject.SetActive(false);
+        atlas->_furnitureRenderer = renderer;
+    }
+    /// The renderer's camera looking at its holder, drawing the icon layer only.
+    static void Stage(Game::Item3Dto2DRenderer& target) {
+        auto& rendererObject = target.GetGameObject();
         auto& cameraObject = rendererObject.CreateChild("Camera");
         cameraObject.GetTransform().SetLocalPosition({0, 0, -1000});
         auto& camera = cameraObject.AddComponent<Platform::Camera>();
@@ -53,16 +67,8 @@ protected:
         camera.SetClearFlags(Platform::CameraClearFlags::SolidColor);
         camera.SetBackgroundColor({0, 0, 0, 0});
         camera.SetCullingMask(static_cast<int>(Game::Layers::Mask(Game::Layers::Render3Dto2D())));
-        renderer->_camera = &camera;
-        renderer->_holder = &rendererObject.CreateChild("Holder");
-        auto& samples = root.CreateChild("Samples");
-        samples.SetActive(false);
-        renderer->_floorTemplate = &Sample(samples, "Floor", {1, 0.05f, 1});
-        renderer->_podiumTemplate = &Sample(samples, "Podium", {1, 0.3f, 1});
-        renderer->_wallTemplate = &Sample(samples, "Wall", {0.05f, 1, 1});
-        renderer->_wallPaintTemplate = &Sample(samples, "WallPaint", {0.05f, 1, 1}, 2);
-        rendererObject.SetActive(false);
-        atlas->_furnitureRenderer = renderer;
+        target._camera = &camera;
+        target._holder = &rendererObject.CreateChild("Holder");
     }
     Game::ItemViewTexture Cell(const std::string& guid) {
         auto view = Loaded(guid);
@@ -168,6 +174,36 @@ TEST_F(ItemViewsLibraryTest, AFurnitureIconIsItsPooledModelRenderedIntoTheAtlasO
 
     Platform::Object::DestroyImmediate(&atlas->GetGameObject());
     EXPECT_EQ(Game::CatalogueContent::LoadFurnitureIcon(*Object("sofa")), nullptr) << "without an atlas: the built pictures";
+}
+
+/// A part of an item that cannot be copied, as the gameplay's items are.
+class ItemBehaviour final : public Platform::Component {};
+
+TEST_F(ItemViewsLibraryTest, ADecorationIconIsDrawnFromWhatItsItemsDrawWithoutCopyingTheirBehaviours) {
+    auto& rendererObject = atlas->GetGameObject().CreateChild("DecorationRenderer");
+    auto& decorations = rendererObject.AddComponent<Game::DecorationItem3Dto2DRenderer>();
+    Stage(decorations);
+    rendererObject.SetActive(false);
+    atlas->_decorationItemRenderer = &decorations;
+
+    auto& icon = Platform::GameObject::Create("vase_icon");
+    auto& item = icon.CreateChild("vase");
+    item.AddComponent<ItemBehaviour>();
+    auto& body = Sample(item, "body", {1, 1, 1});
+    auto red = std::make_shared<Platform::Material>("red");
+    red->SetColor(Platform::Material::PropertyToID("_Color"), Platform::Color::red);
+    body.GetComponent<Platform::MeshRenderer>()->SetSharedMaterial(red);
+    Game::DecorationLibrarySlot slot("vase");
+    Game::ItemViewTexture cell;
+    ASSERT_NO_THROW(cell = atlas->GetDecorationItemTexture(slot, icon));
+    ASSERT_NE(cell.Texture, nullptr);
+    const auto centre = cell.Texture->GetPixel(static_cast<int>(Pixel(cell).x) + 128, static_cast<int>(Pixel(cell).y) + 128);
+    EXPECT_EQ(centre.r, 255) << "the item's mesh in its material";
+    EXPECT_EQ(centre.a, 255);
+    EXPECT_NE(item.GetComponent<ItemBehaviour>(), nullptr) << "the icon keeps its items as they were";
+    EXPECT_EQ(icon.GetTransform().Parent(), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(decorations._holder->ChildCount(), 0u) << "the drawn copy is gone";
 }
 
 TEST_F(ItemViewsLibraryTest, PreparedMaterialsOfTheDefaultShaderTakeTheViewShaderWithTheirMatchingProperties) {
