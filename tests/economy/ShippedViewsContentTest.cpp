@@ -11,6 +11,8 @@
 #include "economy/EntityViewsLibrary.h"
 #include "economy/FeedbacksLibrary.h"
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonValue.h"
+#include "state/InventoryPackType.h"
 #include "support/ContentFile.h"
 #include "support/FrameLoopFixture.h"
 
@@ -66,6 +68,40 @@ TEST_F(ShippedViewsContentTest, TheEntityViewsLibraryReadsWholeWithoutRepeats) {
     Game::EntityViewsLibrary library("EntityViewsLibrary", std::vector<std::uint8_t>(text.begin(), text.end()));
     EXPECT_FALSE(library._entityViewsSettings.empty());
     EXPECT_EQ(library.EntityViews().size(), library._entityViewsSettings.size());
+}
+
+/// Every object below `value` with the reward type of an item pack.
+void CollectPackRewards(const Platform::JsonValue& value, std::set<std::string>& ids) {
+    if (value.is_object()) {
+        if (value.contains("_rewardType") && value.at("_rewardType").is_number() && value.at("_rewardType").get<int>() == 10 &&
+            value.contains("_id"))
+            ids.insert(value.at("_id").get<std::string>());
+        for (const auto& [key, member] : value.items()) CollectPackRewards(member, ids);
+    } else if (value.is_array()) {
+        for (const auto& item : value) CollectPackRewards(item, ids);
+    }
+}
+
+TEST_F(ShippedViewsContentTest, EveryItemPackTheHubGivesHasPicturesAndATitle) {
+    std::set<std::string> packs;
+    CollectPackRewards(Platform::JsonText::Parse(ContentFile("GameSettings.json")), packs);
+    ASSERT_TRUE(packs.count("Furniture_Kitchen")) << "the kitchen's store sells it";
+    const auto library = Platform::JsonText::Parse(ContentFile("ResourcesLibrary.json"));
+    std::set<std::string> codes;
+    for (const auto& text : Platform::JsonText::Parse(ContentFile("sdk/remote-config.json")).at("game_messages"))
+        codes.insert(text.at("code").get<std::string>());
+    for (const auto& name : packs) {
+        SCOPED_TRACE(name);
+        const auto type = Game::InventoryPackTypeInfo::ParseDefined(name);
+        ASSERT_TRUE(type);
+        const Platform::JsonValue* descriptor = nullptr;
+        for (const auto& entry : library.at("_inventoryPackDescriptors"))
+            if (entry.at("inventoryPackType").get<int>() == static_cast<int>(*type)) descriptor = &entry;
+        ASSERT_NE(descriptor, nullptr) << "no pictures: its cells show empty rectangles";
+        for (const auto* icon : {"smallIcon", "bigIcon", "bigIconOutlined"})
+            EXPECT_FALSE(ContentFile("sprites/" + descriptor->at(icon).get<std::string>() + ".svg").empty()) << icon;
+        EXPECT_TRUE(codes.count(descriptor->at("titleLocalisationKey").get<std::string>()));
+    }
 }
 
 }  // namespace
