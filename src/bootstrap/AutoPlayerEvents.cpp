@@ -8,7 +8,6 @@
 #include "events/GameEventScreens.h"
 #include "events/GameEventsController.h"
 #include "game/GameFlowLinks.h"
-#include "screens/ResultScreen.h"
 #include "game/GameManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelUI.h"
@@ -19,12 +18,12 @@
 #include "narrative/TutorialController.h"
 #include "narrative/tutorials/TutorialHints.h"
 #include "platform/input/InputScript.h"
-#include "platform/input/KeyCode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "screens/ResultScreen.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
