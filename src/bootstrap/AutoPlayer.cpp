@@ -116,6 +116,7 @@ void AutoPlayer::Update() {
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
             if (PlayPurchasePopup()) return;
+            if (PlayInboxAndStore(*map)) return;
             if (PlayInfoPopups()) return;
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;

@@ -128,11 +128,35 @@ private:
     /// An information popup over the map or a level (advertising, the energy tutorial): the
     /// button that takes the player on, once it takes touches; true while one is open.
     bool PlayInfoPopups();
-    /// The game events' screens: the start screen's start button (the event's house opens; its
-    /// pass screen is closed and its map button touched, so the road goes on from the map), the
-    /// pass screen's close button, the preview's claim, the complete screen's button; true while
-    /// one is open or the event's house is being left.
+    /// The game events' screens: the start screen's start button (the event's house opens, where
+    /// the pass screen's pointed reward is claimed through the preview, a room is played and the
+    /// house's map button touched, so the road goes on from the map), the pass screen's close
+    /// button, the preview's claim, the complete screen's button, the HUD's hint at an event's
+    /// button; true while one is open or the event's house is being played or left.
     bool PlayEventScreens(GameManager& game);
+    /// In the event's house: one room played as the house's rooms are (its result screen too)
+    /// until one more room is finished; false once it is, or given up after MostEventRoomSeconds.
+    bool PlayEventRoom(GameManager& game, HomeLevel& house);
+    static constexpr double MostEventRoomSeconds = 300.0;
+    /// The player's clock at the last touch of an event's screen, and since when the pass screen
+    /// has been still; the pauses after a touch and before the pass screen is closed.
+    double _eventPressedAt = -1e9;
+    double _passStillSince = -1;
+    static constexpr double EventPressRestSeconds = 0.5;
+    static constexpr double PassLookSeconds = 1.5;
+    /// Back on the map from the event's house (AutoPlayerMapShop.cpp): the inbox by its map
+    /// button and the event's message in it, then the store by its map button, its free product
+    /// and keys for gems, its back button; true while it is at it.
+    bool PlayInboxAndStore(RenovationMapScreen& map);
+    enum class ShopStep { NotTried, Inbox, Message, Store, Free, Keys, Leaving, Done };
+    ShopStep _shopStep = ShopStep::NotTried;
+    int _shopFrames = 0;
+    /// The HUD's hint at an event's button, on the map or in the event's house ("map", "house"):
+    /// the button touched once there; true while it is at it.
+    bool PlayEventButtonHint(const char* where);
+    int _eventRoomsDone = -1;
+    double _eventRoomSince = -1;
+    bool _eventRoomPlayed = false;
     /// A drag of the map that moves the screen point `at` towards the middle, when it lies near an
     /// edge; whether it dragged.
     bool DragMapToward(Platform::Vector2 at, const std::string& what);
@@ -280,11 +304,11 @@ private:
     /// The house pin: frames spent looking for it, and whether it was touched this visit of the map.
     int _houseFrames = 0;
     bool _housePinTouched = false;
-    /// The event's house the start screen opens, left for the map without being played: waiting
-    /// for it to open, in it, its map button touched; and the frames waited for it to open.
+    /// The event's house the start screen opens: waiting for it to open, in it, its map button
+    /// touched; and the frames waited for it to open.
     enum class EventHouseTrip { None, Opening, Inside, Leaving } _eventHouseTrip = EventHouseTrip::None;
     int _eventHouseFrames = 0;
-    /// The events whose HUD button was touched for its hint.
+    /// The events whose HUD button was touched for its hint, each with where ("map", "house").
     std::set<std::string> _eventButtonsTouched;
     std::map<std::string, int> _houseTaps;
     /// The level scene paused for its restart; gone once the restart unloaded it.

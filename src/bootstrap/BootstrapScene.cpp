@@ -329,7 +329,8 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     // The offer buttons take their touches on a canvas of their own.
     UIStoreBundleOffersTemplate::Build(GameHudTemplate::TouchCanvas(hudRoot, "BundleOffersCanvas"));
     ActiveHouseTemplate::Build(hudRoot);
-    GameEventsHudTemplate::Build(hudRoot);
+    // The events' buttons take their touches on the map and in the event's house alike.
+    GameEventsHudTemplate::Build(GameHudTemplate::TouchCanvas(hudRoot, "EventsCanvas"));
     neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
     if (auto* tutorials = dynamic_cast<TutorialController*>(GameFlowLinks::Tutorials())) TutorialOverlayContent::Build(scene, *tutorials);

@@ -338,6 +338,8 @@ void BuildPass(GameObject& root, const std::string& name) {
     auto& levelButton = levelObject.AddComponent<GameEventScreenLevelButton>();
     levelButton._button = &Button(levelObject, "");
     ButtonLabel(parts["Window/LevelButton/Label"], "event_go_to_house_key");
+    // Beside the progress view, not over the whole button.
+    Rect(parts["Window/LevelButton/Label"]).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     Place(parts["Window/LevelButton/Label"], {-110, 0}, {380, 100});
     auto& viewObject = parts["Window/LevelButton/View"];
     Place(viewObject, {200, 0}, {200, 44});
@@ -352,7 +354,7 @@ void BuildPass(GameObject& root, const std::string& name) {
     viewFill.SetRadius(22);
     viewFill.SetRaycastTarget(false);
     view._progressFill = &viewFill;
-    view._progressValue = &Label(parts["Window/LevelButton/View/Value"], {0, 0}, {200, 44}, Colours::Ink);
+    view._progressValue = &Label(parts["Window/LevelButton/View/Value"], {0, 0}, {200, 44}, Colours::OnDark);
     levelButton._controlView = &view;
     screen._levelButton = &levelButton;
 }

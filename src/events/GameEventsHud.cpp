@@ -7,6 +7,8 @@
 #include "events/GameEventNotificationBadge.h"
 #include "events/GameEventsController.h"
 #include "game/GameFlowLinks.h"
+#include "game/GameManager.h"
+#include "map/RenovationMapScreen.h"
 #include "narrative/actions/IngameActions.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/assets/SceneObjectResources.h"
@@ -28,6 +30,15 @@ using Platform::Tweening::Ease;
 using Platform::Tweening::Tweens;
 
 GameEventsController* Events() { return GameEventsController::Current(); }
+
+/// The scene the player is in: the running level's, else the map's. A HUD part lies in the one
+/// scene kept under the map and every level, which is no scene to leave.
+Platform::Scene* PlayerScene(const Platform::Component& part) {
+    if (auto* game = GameManager::Instance(); game && game->IsLevelRunning())
+        if (auto* level = game->CurrentLevelScene()) return level;
+    if (auto* map = RenovationMapScreen::Current()) return &map->GetGameObject().GetScene();
+    return &part.GetGameObject().GetScene();
+}
 
 /// A copy of a template the event's content names, under `parent`; none (logged) when the content
 /// names none or it does not load.
@@ -128,7 +139,7 @@ void ActiveGameEventButton::UpdateProgress() {
 void ActiveGameEventButton::OnButtonClicked() {
     if (_eventId.empty()) return;
     _buttonClicked.Raise();
-    if (auto* events = Events()) events->ShowEventScreen(_eventId, &GetGameObject().GetScene(), {});
+    if (auto* events = Events()) events->ShowEventScreen(_eventId, PlayerScene(*this), {});
 }
 
 void ActiveGameEventStoreButton::Initialize(const std::string& eventId) {
@@ -274,10 +285,9 @@ void ActiveGameEventsController::OnProgressChanged(const GameEvent& record) {
     // Until the pass screen's claim tutorial is done, the player is shown the event's button.
     auto* scheduler = dynamic_cast<IngameActionsScheduler*>(GameFlowLinks::Actions());
     if (!scheduler) return;
-    scheduler->AddAction(std::make_shared<ButtonTutorialAction>(
-        dynamic_cast<Wendax::UI::WenButton*>(button->_button.Get()),
-        ButtonTutorialAction::Options{.Name = "OpenEventPassScreenTutorialAction",
-                                      .Locations = IngameLocationType::Map | IngameLocationType::EventHouse}));
+    // Its overlay goes with it once the button is touched.
+    scheduler->AddAction(std::make_shared<OpenEventPassScreenTutorialAction>(dynamic_cast<Wendax::UI::WenButton*>(button->_button.Get()),
+                                                                             IngameLocationType::Map | IngameLocationType::EventHouse));
 }
 
 // Points flight.
@@ -525,7 +535,7 @@ void ActiveGameEventControl::Hide(std::function<void()> callback) {
 void ActiveGameEventControl::OpenEventLevel() {
     auto* events = Events();
     const auto* record = events && !_eventId.empty() ? events->FindEvent(_eventId) : nullptr;
-    if (record) events->TryOpenEventLevel(*record, "event_hud_control", &GetGameObject().GetScene());
+    if (record) events->TryOpenEventLevel(*record, "event_hud_control", PlayerScene(*this));
 }
 
 void ActiveGameEventControl::OnStateChanged(const GameEvent& record) {

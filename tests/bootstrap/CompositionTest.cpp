@@ -3209,9 +3209,13 @@ TEST_F(CompositionTest, EvAIsStartedPlayedAndCompletedThroughItsShippedScreensBy
     ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventRewardPreviewScreen>(); }));
     EXPECT_EQ(save->GetCurrency(Currency::Bucks), bucks + 300) << "the first free slot's bucks, once";
     EXPECT_TRUE(RunUntil([&] { return cell->CurrentState() == Game::GameEventReward::State::Claimed; }));
-    ASSERT_TRUE(TouchButton(*pass->_closeButton));
+    // In the event's own house its level button only closes the screen.
+    ASSERT_NE(pass->_levelButton.Get(), nullptr);
+    ASSERT_TRUE(TouchButton(*pass->_levelButton->_button));
     ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(); }));
     EXPECT_TRUE(RunUntil([&] { return events->FindEvent("ev_a")->IsPassScreenProposed; })) << "marked shown once closed";
+    EXPECT_EQ(_console.Count("Level start: event_house_ev_a (event_screen)"), 0u) << "the house is not started again";
+    EXPECT_EQ(Game::ILevelScene::Current(), house);
 
     // A room finished in the house flies a token to the HUD and adds a point.
     auto* stage = house->HomeStage();
@@ -3255,10 +3259,55 @@ TEST_F(CompositionTest, EvAIsStartedPlayedAndCompletedThroughItsShippedScreensBy
     const auto* resource = dynamic_cast<const Game::ResourceEntity*>(pointed->Entity());
     ASSERT_NE(resource, nullptr);
     (resource->ResourceType == Currency::Gems ? claimedGems : claimedBucks) = resource->Amount();
-    ASSERT_TRUE(TouchButton(*pointed->_claimButton));
-    ASSERT_TRUE(RunUntil([&] { return (preview = InteractableScreen<Game::GameEventRewardPreviewScreen>()) != nullptr; }));
-    ASSERT_TRUE(TouchButton(*preview->_claimButton));
+    const auto held = save->GetCurrency(resource->ResourceType);
+    {
+        // The preview's caption, reward and tap-to-continue button come in at 0.2, 0.3 and 0.4 s,
+        // on frames of 10 ms from the one its entrance starts on.
+        const auto* rect = pointed->_claimButton->GetComponent<Platform::RectTransform>();
+        const auto at = rect ? VisibleCenter(*rect) : std::nullopt;
+        ASSERT_TRUE(at);
+        Platform::InputScript touches;
+        touches.Touch({{0, *at, Platform::TouchPhase::Began}}).Next().Touch({{0, *at, Platform::TouchPhase::Ended}}).Next().Touch({});
+        touches.Play();
+        const auto frame = [&] {
+            NativeSdk::Instance().WaitIdle();
+            Advance(10);
+        };
+        const auto entering = [&] {
+            preview = Wendax::UIScreenLayout::FindScreen<Game::GameEventRewardPreviewScreen>();
+            return preview && preview->_caption && preview->_caption->GetTransform().LocalScale().x == 0.0f;
+        };
+        for (int i = 0; i < 3000 && !entering(); ++i) frame();
+        ASSERT_TRUE(entering()) << "the claim opens the preview";
+        double shownAt[3] = {-1, -1, -1};
+        const Platform::Component* parts[3] = {preview->_caption.Get(), preview->_rewardContainer.Get(), preview->_tapToContinueButton.Get()};
+        bool backTried = false;
+        for (int ms = 10; ms <= 1000 && !preview->EntranceEnded(); ms += 10) {
+            frame();
+            for (int part = 0; part < 3; ++part)
+                if (parts[part] && shownAt[part] < 0 && parts[part]->GetTransform().LocalScale().x > 0.0f) shownAt[part] = ms / 1000.0;
+            if (!backTried && ms >= 250) {
+                // Back during the entrance does nothing, and reaches nothing below.
+                backTried = true;
+                back->PropagateBackButtonPressed();
+            }
+        }
+        ASSERT_TRUE(preview->EntranceEnded());
+        ASSERT_TRUE(backTried);
+        const double expected[3] = {0.2, 0.3, 0.4};
+        for (int part = 0; part < 3; ++part) {
+            EXPECT_GE(shownAt[part], expected[part] - 0.011) << "part " << part;
+            EXPECT_LE(shownAt[part], expected[part] + 0.05) << "part " << part;
+        }
+        EXPECT_NE(Wendax::UIScreenLayout::FindScreen<Game::GameEventRewardPreviewScreen>(), nullptr) << "back was held during the entrance";
+        EXPECT_NE(Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(), nullptr);
+        EXPECT_EQ(save->GetCurrency(resource->ResourceType), held) << "nothing granted yet";
+    }
+    // Once it has come in, back claims like its button.
+    back->PropagateBackButtonPressed();
     ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventRewardPreviewScreen>(); }));
+    EXPECT_EQ(save->GetCurrency(resource->ResourceType), held + resource->Amount()) << "granted once by back";
+    EXPECT_NE(Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(), nullptr) << "the pass screen stays";
     EXPECT_TRUE(events->IsClaimFirstRewardTutorialCompleted());
     ASSERT_TRUE(TouchButton(*pass->_closeButton));
     ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(); }));
@@ -3275,17 +3324,34 @@ TEST_F(CompositionTest, EvAIsStartedPlayedAndCompletedThroughItsShippedScreensBy
                 if (auto* found = column->FindButton("ev_a")) eventButton = found;
     ASSERT_NE(eventButton, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !Platform::Tweening::Tweens::IsTweening(eventButton); }));
-    // Its press (the HUD column's touch path is the HUD's own test's) opens the pass screen, and
-    // the back key closes it; again while the hint comes back.
-    for (int round = 0; round < 1; ++round) {
-        ASSERT_TRUE(eventButton->_button->Press());
-        ASSERT_TRUE(RunUntil([&] { return (pass = InteractableScreen<Game::GameEventScreen>()) != nullptr; })) << "the HUD button opens the pass screen";
-        back->PropagateBackButtonPressed();
-        ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(); })) << "the back key closes it";
-        RunFrames(20);
-    }
-    // The HUD hint's overlay outlives its completed action; it is set aside here.
-    Game::GameFlowLinks::Tutorials()->HideAll();
+    // Its touch opens the pass screen through the shade's hole, and the hint goes with its action.
+    ASSERT_TRUE(TouchButton(*eventButton->_button));
+    ASSERT_TRUE(RunUntil([&] { return (pass = InteractableScreen<Game::GameEventScreen>()) != nullptr; })) << "the HUD button opens the pass screen";
+    EXPECT_TRUE(RunUntil([] { return !Game::GameFlowLinks::Tutorials()->SomeTutorialIsVisible(); })) << "the hint goes with its action";
+    back->PropagateBackButtonPressed();
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(); })) << "the back key closes it";
+    ASSERT_TRUE(RunUntil([&] { return !actions->IsActionActive(); }));
+    EXPECT_FALSE(Game::GameFlowLinks::Tutorials()->SomeTutorialIsVisible());
+    // Opened from the map, its level button shades the screen, closes it and opens the house in
+    // place of the map.
+    ASSERT_TRUE(TouchButton(*eventButton->_button));
+    ASSERT_TRUE(RunUntil([&] { return (pass = InteractableScreen<Game::GameEventScreen>()) != nullptr; }));
+    ASSERT_TRUE(TouchButton(*pass->_levelButton->_button));
+    auto* hud = Game::GameHudManager::Instance();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->TransitionSplashVisible()) << "the shade";
+    ASSERT_TRUE(RunUntil([&] {
+        house = dynamic_cast<Game::HomeLevel*>(Game::ILevelScene::Current());
+        return house && manager->IsLevelRunning() && !manager->IsLevelTransitionBusy();
+    })) << "the level button opens the event's house";
+    EXPECT_EQ(house->GetGameObject().GetScene().Name(), "event_house_ev_a");
+    EXPECT_EQ(_console.Count("Level start: event_house_ev_a (event_screen)"), 1u);
+    EXPECT_EQ(Wendax::UIScreenLayout::FindScreen<Game::GameEventScreen>(), nullptr) << "closed";
+    EXPECT_EQ(Game::RenovationMapScreen::Current(), nullptr) << "the map it was opened over is left";
+    EXPECT_NE(hud, nullptr);
+    EXPECT_EQ(Game::GameHudManager::Instance(), hud) << "the HUD's scene stays";
+    manager->ExitFromLevelToMap();
+    ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelRunning() && !manager->IsLevelTransitionBusy(); }));
 
     const auto gems = save->GetCurrency(Currency::Gems);
     const auto bucksBefore = save->GetCurrency(Currency::Bucks);

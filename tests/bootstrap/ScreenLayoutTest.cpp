@@ -27,6 +27,10 @@
 #include "contests/profile/ProfileScreen.h"
 #include "contests/vote/VotePopup.h"
 #include "decor/OpenInventoryPackPopup.h"
+#include "economy/EntitiesHelper.h"
+#include "events/GameEventRewardTrack.h"
+#include "events/GameEventScreens.h"
+#include "events/GameEventsController.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/UserInputService.h"
 #include "framework/records/WenGameSettings.h"
@@ -248,6 +252,7 @@ class ScreenLayoutContestsTest : public ScreenLayoutTest {};
 class ScreenLayoutNoticesTest : public ScreenLayoutTest {};
 class ScreenAuditTest : public ScreenLayoutTest {};
 class ScreenLayoutStoreTest : public ScreenLayoutTest {};
+class ScreenLayoutEventsTest : public ScreenLayoutTest {};
 
 /// A contest of the shipped contest room, running for an hour, with a reward of each kind a
 /// screen shows (one hidden).
@@ -397,6 +402,29 @@ TEST_F(ScreenLayoutStoreTest, TheStoreAndABundleOffersPopupRead) {
     AuditScreen<Game::BundleOfferScreen>("BundleOfferScreen", [] {
         Game::BundleOfferScreen::Open({.OfferId = "bundle_welcome", .ActionSource = "layout"}, {});
     });
+    ExpectNoFault();
+}
+
+// ev_a's start, pass and complete screens and the reward preview, each opened as the event opens
+// it, once the first mission is done and the event's bundle is here.
+TEST_F(ScreenLayoutEventsTest, TheEventsStartPassPreviewAndCompleteScreensRead) {
+    ASSERT_NE(OnTheMap(), nullptr);
+    auto* events = Game::GameEventsController::Current();
+    ASSERT_NE(events, nullptr);
+    Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount = 1;
+    events->Sync(true);
+    ASSERT_TRUE(RunUntil([events] { return events->IsEventContentAvailable("ev_a"); })) << "the event's bundle";
+    AuditScreen<Game::GameEventStartScreen>("GameEventStartScreen_ev_a", [events] { events->ShowStartEventScreen("ev_a", {}); });
+    ASSERT_NE(events->FindEvent("ev_a"), nullptr);
+    AuditScreen<Game::GameEventScreen>("GameEventScreen_ev_a", [events] {
+        auto* map = Game::RenovationMapScreen::Current();
+        events->ShowEventScreen("ev_a", map ? &map->GetGameObject().GetScene() : nullptr, {});
+    });
+    AuditScreen<Game::GameEventRewardPreviewScreen>("GameEventRewardPreviewScreen", [] {
+        std::shared_ptr<Game::IEntity> bucks = Game::EntitiesHelper::GetEntity(Game::RewardSettings::Create(Game::EntityType::Resource, "Bucks", 300));
+        Game::GameEventRewardPreviewScreen::Show(Game::GameEventRewardPreviewInput{bucks, {}});
+    });
+    AuditScreen<Game::GameEventCompleteScreen>("GameEventCompleteScreen_ev_a", [events] { events->ShowCompleteEventScreen("ev_a", {}); });
     ExpectNoFault();
 }
 

@@ -15,6 +15,7 @@
 #include "events/GameEventsLinks.h"
 #include "events/GameEventsViewLibrary.h"
 #include "framework/DeferredBehaviour.h"
+#include "narrative/actions/IngameActions.h"
 #include "narrative/actions/IngameActionsScheduler.h"
 #include "platform/assets/SceneObjectResources.h"
 #include "platform/culture/CultureCatalog.h"
@@ -215,6 +216,7 @@ TEST_F(GameEventsHudTest, TheTutorialPointsAtTheEventButtonAtEachProgressWhileTh
     events.RaiseEventProgressChanged(*Record("ev_a"));
     ASSERT_EQ(scheduler->Actions().size(), 2u);
     EXPECT_EQ(scheduler->Actions()[0]->Name(), "OpenEventPassScreenTutorialAction");
+    EXPECT_NE(dynamic_cast<OpenEventPassScreenTutorialAction*>(scheduler->Actions()[0].get()), nullptr) << "the kind whose overlay goes with it";
     EXPECT_EQ(scheduler->Actions()[0]->SupportedLocation(), IngameLocationType::Map | IngameLocationType::EventHouse);
     events.SetClaimFirstRewardTutorialCompleted(true);
     events.RaiseEventProgressChanged(*Record("ev_a"));

@@ -464,22 +464,60 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     }
     // The first mission begins the event ev_a: its house bundle, downloaded in the background, holds
     // its view content, which loads; then its start screen is queued and runs on the map, where the
-    // player sets it aside by the back key (the event waits).
+    // player starts it by its start button. Its house opens and proposes the pass screen, whose
+    // pointed free reward is claimed through the preview; a room is played, and the house's map
+    // button leads back to the map.
     {
         // The console drops the rich-text colours of the line.
         const auto begun = run.output.find("Event = ev_a\n");
         ASSERT_NE(begun, std::string::npos) << run.output;
         EXPECT_LT(run.output.find("state: 1", begun), begun + 60) << "ready to start, on the line after";
+        const auto started = run.output.find("Event = ev_a\n", begun + 1);
+        ASSERT_NE(started, std::string::npos) << run.output;
+        EXPECT_LT(run.output.find("state: 2", started), started + 60) << "in progress, on the line after";
         EXPECT_NE(run.output.find("Event_1 is downloaded."), std::string::npos) << "due from the first start" << run.output;
         std::size_t from = run.output.find("Level completed: Level_Tutorial");
         for (const char* line : {"In-game action queued: GameEventStartAction",
-                                 "AutoPlayer: the event ev_a's start screen is open: pressing the back key"}) {
+                                 "AutoPlayer: the event ev_a's start screen is open: touching its start button",
+                                 "Level start: event_house_ev_a (",
+                                 "AutoPlayer: the event ev_a's pass screen points at a reward: touching its claim button",
+                                 "AutoPlayer: the event reward's preview is open: touching its claim button",
+                                 "AutoPlayer: in the event's house event_house_ev_a: playing a room",
+                                 "AutoPlayer: a room of the event's house is finished: its points flew to the HUD's event button",
+                                 "AutoPlayer: in the event's house event_house_ev_a: touching its map button",
+                                 "AutoPlayer: back on the map from the event's house",
+                                 // On the map the inbox holds the event's message, which opens its pass screen;
+                                 // then the store's free product is taken.
+                                 "AutoPlayer: touching the map's inbox button", "AutoPlayer: the inbox is open: touching the event ev_a's message",
+                                 "AutoPlayer: the event ev_a's pass screen is open: touching its close button",
+                                 "AutoPlayer: touching the map's store button", "AutoPlayer: the store is open: touching the free product's button",
+                                 "AutoPlayer: the store is done: touching its back button", "AutoPlayer: the store closed; back on the map",
+                                 "Level start: Level_2 (play_button)"}) {
             const auto found = run.output.find(line, from);
             ASSERT_NE(found, std::string::npos) << "missing or out of order after the first mission: " << line << "\n" << run.output;
             from = found + 1;
         }
+        // The first free reward is claimed once, in the house.
+        const auto claimed = run.output.find("AutoPlayer: the event reward's preview is open: touching its claim button");
+        EXPECT_LT(claimed, run.output.find("AutoPlayer: in the event's house event_house_ev_a: playing a room")) << run.output;
+        // The test's server signs no one in; the player and the events log no error of their own.
+        for (const char* error : {"[error] AutoPlayer", "[error] Game events", "[error] GameEventRewardPreviewScreen", "[error] Inbox"})
+            EXPECT_EQ(run.output.find(error), std::string::npos) << error << "\n" << run.output;
         EXPECT_EQ(run.output.find("Event UI Content download failed: "), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("names no view content"), std::string::npos) << run.output;
+    }
+    // After the second mission the story's recycling hands are followed: the HUD's recycling button,
+    // then each slot and its load.
+    {
+        std::size_t from = run.output.find("Level completed: Level_2");
+        for (const char* line : {"AutoPlayer: the tutorial's hand points at RecyclingButtonRoot: touching it",
+                                 "AutoPlayer: the tutorial's hand points at Slot0: touching it", "AutoPlayer: the tutorial's hand points at LoadButton: touching it",
+                                 "AutoPlayer: the tutorial's hand points at Slot1: touching it", "AutoPlayer: the tutorial's hand points at LoadButton: touching it",
+                                 "Narrative action recycling_first_order completed"}) {
+            const auto found = run.output.find(line, from);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order after the second level: " << line << "\n" << run.output;
+            from = found + 1;
+        }
     }
     // Between the second and third missions the story unlocks the second house, its purchase
     // tutorial points at its pin, and the popup the pin's touch opens buys it by its button.
@@ -542,6 +580,10 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     ASSERT_NE(tutorial, std::string::npos) << run.output;
     EXPECT_LT(tutorial, run.output.find("AutoPlayer: 3 level(s) completed, played"));
     EXPECT_EQ(run.output.find("the contests do not report their tutorial"), std::string::npos) << run.output;
+    // The third mission proposes the promotional bundle, whose popup the player closes.
+    EXPECT_NE(run.output.find("AutoPlayer: a bundle offer's popup is open: touching its close button", run.output.find("Level completed: Level_3")),
+              std::string::npos)
+        << run.output;
 
     const auto save = ReadSave(_folder / "gamesave.json");
     EXPECT_EQ(save["CompletedLevelsCount"], 3);

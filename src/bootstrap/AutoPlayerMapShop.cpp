@@ -1,0 +1,190 @@
+// The scripted player back on the map from the event's house: the inbox opened by its map button
+// and the event's message touched (its pass screen opens), then the store opened by its map button,
+// where the free product is taken and keys are bought with gems.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "bootstrap/AutoPlayer.h"
+#include "economy/CounterButton.h"
+#include "game/GameHudManager.h"
+#include "map/RenovationMapScreen.h"
+#include "map/ui/MapButtons.h"
+#include "platform/core/Console.h"
+#include "platform/device/Screen.h"
+#include "platform/input/InputScript.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "state/GameSaveData.h"
+#include "store/StoreProductStates.h"
+#include "store/StoreScreen.h"
+#include "store/StoreScreenProductsContainer.h"
+#include "store/inbox/InboxMessages.h"
+#include "store/inbox/InboxPopup.h"
+
+namespace Game {
+
+namespace {
+
+/// Frames a step waits for what it touched before it goes on without it.
+constexpr int MostShopFrames = 600;
+
+bool Touchable(const Platform::Button* button) {
+    return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
+           Platform::CanvasGroup::InteractableInHierarchy(button->GetGameObject());
+}
+
+/// The pixel of the button's centre when it lies on the screen.
+std::optional<Platform::Vector2> OnScreen(const Platform::Button& button) {
+    const auto* rect = button.GetComponent<Platform::RectTransform>();
+    const auto at = rect ? Platform::RectTransformUtility::PixelCenter(*rect) : std::nullopt;
+    if (!at || at->x < 0 || at->y < 0 || at->x > Platform::Screen::Width() || at->y > Platform::Screen::Height()) return std::nullopt;
+    return at;
+}
+
+}  // namespace
+
+bool AutoPlayer::PlayInboxAndStore(RenovationMapScreen& map) {
+    if (_shopStep == ShopStep::NotTried || _shopStep == ShopStep::Done) return false;
+    if (_touches && !_touches->Finished()) return true;
+    // The story's dialogs and tutorials come first; the open store is this step's.
+    const bool storeStep = _shopStep == ShopStep::Free || _shopStep == ShopStep::Keys || _shopStep == ShopStep::Leaving;
+    if (!storeStep && StoryHoldsTheMap()) return false;
+    const auto giveUp = [this](const std::string& why) {
+        Platform::Console::LogWarning("AutoPlayer: " + why + "; going on without it");
+        _shopStep = ShopStep::Done;
+        return false;
+    };
+    const auto tap = [this](const Platform::Button& button, const std::string& what) {
+        Say(what);
+        Tap(*button.GetComponent<Platform::RectTransform>());
+        _shopFrames = 0;
+        return true;
+    };
+    auto* inbox = map.GetGameObject().GetComponentInChildren<InboxPopup>(true);
+    switch (_shopStep) {
+        case ShopStep::Inbox: {
+            if (inbox && inbox->IsShown()) {
+                _shopStep = ShopStep::Message;
+                _shopFrames = 0;
+                return true;
+            }
+            auto* button = map.GetGameObject().GetComponentInChildren<RenovationMapInboxButton>();
+            if (button && Touchable(button->_button.Get()) && _shopFrames % 120 == 0) {
+                ++_shopFrames;
+                Say("touching the map's inbox button");
+                Tap(*button->_button->GetComponent<Platform::RectTransform>());
+                return true;
+            }
+            if (++_shopFrames > MostShopFrames) return giveUp("the inbox did not open");
+            return true;
+        }
+        case ShopStep::Message: {
+            if (!inbox || !inbox->IsShown()) {
+                // The event's message hides the inbox and opens the pass screen, played as it comes.
+                _shopStep = ShopStep::Store;
+                _shopFrames = 0;
+                return true;
+            }
+            if (Platform::Tweening::Tweens::IsTweening(inbox)) return true;
+            for (const auto& view : inbox->MessageViews()) {
+                auto* message = dynamic_cast<InboxGameEventMessage*>(view.Get());
+                if (!message || !message->IsActive() || Platform::Tweening::Tweens::IsTweening(message)) continue;
+                if (Touchable(message->_button.Get()))
+                    return tap(*message->_button, "the inbox is open: touching the event " + message->EventId() + "'s message");
+            }
+            if (++_shopFrames < 180) return true;
+            // No event's message: the inbox is closed by a touch beside it.
+            if (auto* blocker = inbox->_touchBlocker.Get(); Touchable(blocker)) {
+                _shopStep = ShopStep::Store;
+                return tap(*blocker, "the inbox shows no event's message: touching beside it");
+            }
+            return giveUp("the inbox shows no event's message and cannot be closed");
+        }
+        case ShopStep::Store: {
+            if (auto* store = StoreScreen::Current(); store && store->Interactable()) {
+                _shopStep = ShopStep::Free;
+                _shopFrames = 0;
+                return true;
+            }
+            auto* button = map.GetGameObject().GetComponentInChildren<RenovationMapStoreButton>();
+            if (button && button->Interactable() && Touchable(button->_button.Get()) && _shopFrames % 120 == 0) {
+                ++_shopFrames;
+                Say("touching the map's store button");
+                Tap(*button->_button->GetComponent<Platform::RectTransform>());
+                return true;
+            }
+            if (++_shopFrames > MostShopFrames) return giveUp("the store did not open from the map");
+            return true;
+        }
+        case ShopStep::Free:
+        case ShopStep::Keys:
+        case ShopStep::Leaving: {
+            auto* store = StoreScreen::Current();
+            if (!store) {
+                if (_shopStep == ShopStep::Leaving) Say("the store closed; back on the map");
+                _shopStep = ShopStep::Done;
+                return _shopStep != ShopStep::Done;
+            }
+            if (!store->Interactable() || Platform::Tweening::Tweens::IsTweening(store)) return true;
+            if (_shopStep == ShopStep::Free) {
+                for (auto* free : store->GetGameObject().GetComponentsInChildren<StoreScreenIAPProductFreeState>())
+                    if (Touchable(free->_button.Get()) && OnScreen(*free->_button)) {
+                        _shopStep = ShopStep::Keys;
+                        return tap(*free->_button, "the store is open: touching the free product's button");
+                    }
+                if (++_shopFrames < 120) return true;
+                Platform::Console::LogWarning("AutoPlayer: the store shows no free product to take");
+                _shopStep = ShopStep::Keys;
+                _shopFrames = 0;
+                return true;
+            }
+            if (_shopStep == ShopStep::Keys) {
+                // The cheapest keys the player's gems pay for.
+                auto* keys = store->Container(Currency::Keys);
+                StoreScreenIAPProductIngameCurrencyState* cheapest = nullptr;
+                int cheapestPrice = 0;
+                const int gems = GameSaveData::Instance() ? GameSaveData::Instance()->GetCurrency(Currency::Gems) : 0;
+                if (keys)
+                    for (auto* product : keys->GetGameObject().GetComponentsInChildren<StoreScreenIAPProductIngameCurrencyState>()) {
+                        const auto* amount = product->_priceAmount.Get();
+                        const int price = amount ? std::atoi(amount->GetText().c_str()) : 0;
+                        if (product->PriceCurrency() != Currency::Gems || price <= 0 || price > gems || !Touchable(product->_button.Get())) continue;
+                        if (!cheapest || price < cheapestPrice) {
+                            cheapest = product;
+                            cheapestPrice = price;
+                        }
+                    }
+                if (!cheapest) {
+                    Platform::Console::LogWarning("AutoPlayer: the store's keys cost more gems than the player's " + std::to_string(gems));
+                    _shopStep = ShopStep::Leaving;
+                    return true;
+                }
+                if (!OnScreen(*cheapest->_button)) {
+                    // Out of sight: the HUD's keys counter, over the store, scrolls it to the keys.
+                    auto* hud = GameHudManager::Instance();
+                    if (hud && _shopFrames++ == 0)
+                        for (auto* counter : hud->GetGameObject().GetComponentsInChildren<CounterButton>())
+                            if (counter->CounterCurrency() == Currency::Keys && Touchable(counter->ClickButton()))
+                                return tap(*counter->ClickButton(), "the store's keys are out of sight: touching the HUD's keys counter");
+                    if (_shopFrames > 120) {
+                        Platform::Console::LogWarning("AutoPlayer: the store's keys stay out of sight");
+                        _shopStep = ShopStep::Leaving;
+                    }
+                    return true;
+                }
+                _shopStep = ShopStep::Leaving;
+                return tap(*cheapest->_button, "the store is open: touching the keys for " + std::to_string(cheapestPrice) + " gems");
+            }
+            if (auto* back = store->_backButton.Get(); Touchable(back)) return tap(*back, "the store is done: touching its back button");
+            return true;
+        }
+        case ShopStep::NotTried:
+        case ShopStep::Done: break;
+    }
+    return false;
+}
+
+}  // namespace Game
