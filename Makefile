@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
-RUN_ARGS ?= --autoplay-levels 4 --seconds 900
+RUN_ARGS ?= --autoplay-levels 6 --seconds 1500
 CMAKE_GEN := -G Ninja
 
 .PHONY: deps build run test test-build test-one test-tsan bench clean

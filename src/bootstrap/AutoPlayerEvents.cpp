@@ -44,6 +44,15 @@ TScreen* Still(bool& open) {
     return screen->Interactable() && !Platform::Tweening::Tweens::IsTweening(screen) ? screen : nullptr;
 }
 
+/// Another screen (a popup the map queued) stands over the event's screens: it is played first.
+bool OtherScreenOnTop() {
+    const auto& screens = Wendax::UIScreenLayout::Screens();
+    if (screens.empty()) return false;
+    auto* top = screens.back();
+    return !dynamic_cast<GameEventRewardPreviewScreen*>(top) && !dynamic_cast<GameEventStartScreen*>(top) &&
+           !dynamic_cast<GameEventCompleteScreen*>(top) && !dynamic_cast<GameEventScreen*>(top);
+}
+
 /// The rooms of the house finished so far.
 int FinishedRooms(const HomeRenovationStage& stage) {
     int finished = 0;
@@ -158,7 +167,7 @@ bool AutoPlayer::PlayEventScreens(GameManager& game) {
             press(pass->_closeButton.Get(), "the event " + pass->EventId() + "'s pass screen is open: touching its close button");
         return true;
     }
-    if (open) return true;
+    if (open) return !OtherScreenOnTop();
     if (_eventHouseTrip != Trip::None && game.IsLevelTransitionBusy()) return true;
     auto* events = GameEventsController::Current();
     auto* level = Level::Current();
