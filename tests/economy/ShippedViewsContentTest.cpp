@@ -88,8 +88,8 @@ TEST_F(ShippedViewsContentTest, EveryItemPackTheHubGivesHasPicturesAndATitle) {
     ASSERT_TRUE(packs.count("Furniture_Kitchen")) << "the kitchen's store sells it";
     const auto library = Platform::JsonText::Parse(ContentFile("ResourcesLibrary.json"));
     std::set<std::string> codes;
-    for (const auto& text : Platform::JsonText::Parse(ContentFile("sdk/remote-config.json")).at("game_messages"))
-        codes.insert(text.at("code").get<std::string>());
+    const auto texts = Platform::JsonText::Parse(ContentFile("sdk/remote-config.json"));
+    for (const auto& text : texts.at("game_messages")) codes.insert(text.at("code").get<std::string>());
     for (const auto& name : packs) {
         SCOPED_TRACE(name);
         const auto type = Game::InventoryPackTypeInfo::ParseDefined(name);
