@@ -10,6 +10,7 @@ class Scene;
 
 namespace Game {
 
+class CatalogView_Decor;
 class DecorationIconsPool;
 class DecorationUIItem;
 
@@ -31,6 +32,10 @@ void BuildPurchasePopup(Platform::GameObject& root);
 /// "TierBg/Back", "TierBg/Gradient", "Content/item_icon", "Content/IconView",
 /// "Content/DepthMask", "Removed", "Loading", "Error", "NewBadge"); the missing ones are made.
 DecorationUIItem& BuildDecorationCell(Platform::GameObject& cell);
+/// A decoration catalogue view on the object (its category bar and scrolling grid), with copies
+/// of the cell templates under `templates` ("DecorCell", "PackCell", "AddButton"), which are
+/// built here and deactivated; null, logged under `owner`, when one is missing.
+CatalogView_Decor* BuildDecorView(Platform::GameObject& view, Platform::GameObject& templates, const char* owner);
 /// The icon pool of the scene, under an inactive parking object.
 DecorationIconsPool& MakeIconsPool(Platform::Scene& scene);
 

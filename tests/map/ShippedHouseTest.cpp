@@ -1,7 +1,7 @@
 // The shipped house "house_2" from the built content: a house of the map and of the sale, its
 // rooms in order on their floors with their outfits, the first room entered by its pin and
 // finished, the house opened again on that room's floor with the work kept; the kitchen's
-// decoration button fills one box from the player's decoration slots, which the room's record keeps;
+// decoration box filled from the player's decoration slots, which the room's record keeps;
 // every decoration item has a place its rules take in every room; the house panel's outfit chooser
 // shows over the button group it hides; the whole house completed room by room keeps the sums the
 // sale prices it from.
@@ -24,6 +24,8 @@
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "catalogue/DecorationCatalogScreen.h"
+#include "decor/StuffLibrary.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
@@ -160,7 +162,7 @@ TEST_F(ShippedHouseTest, AFinishedRoomIsKeptAndTheNextVisitOpensOnItsFloor) {
     EXPECT_TRUE(reopened->Rooms()[2]->IsLocked() || !reopened->Rooms()[2]->Pin()->IsShown());
 }
 
-TEST_F(ShippedHouseTest, TheKitchensDecorationButtonFillsOneBoxThatTheRoomRecordsAndUnpackingItBringsTheFinish) {
+TEST_F(ShippedHouseTest, TheKitchensBoxFilledFromTheOwnedSlotsIsRecordedByTheRoomAndUnpackingItBringsTheFinish) {
     auto& save = Save();
     save.Tutorials().ShowUnlockRoomTutorial = false;
     auto* level = Open();
@@ -180,7 +182,18 @@ TEST_F(ShippedHouseTest, TheKitchensDecorationButtonFillsOneBoxThatTheRoomRecord
     decoration->Activate();
     decoration->EnableEdit(true, false);
     EXPECT_TRUE(decoration->ShownButtons().Decoration);
-    decoration->AddDecorButtonClicked();
+    // The box as the catalogue fills it: the owned slots in order, topped up from the room's kinds.
+    {
+        Game::DecorationUICatalogBox picked(save.Inventory);
+        picked.OriginalCapacity = picked.Capacity = decoration->BoxSlots();
+        for (auto hash : owned)
+            if (auto slot = Game::StuffLibrary::Instance()->GetDecorationSlot(hash); slot && !picked.IsFull()) picked.AddSlot(slot);
+        const auto missing = picked.Capacity - static_cast<std::int32_t>(picked.Slots().size());
+        for (const auto& slot : Game::DecorationCatalogScreen::RandomRoomSlots(kitchen.RoomType(), missing)) picked.AddSlot(slot);
+        picked.HandOver();
+        decoration->AddNewBoxToLevel(picked);
+        picked.Clear();
+    }
 
     ASSERT_EQ(decoration->Boxes().size(), 1u);
     auto* box = decoration->Boxes()[0].Get();
@@ -295,7 +308,7 @@ TEST_F(ShippedHouseTest, ACompletedHouseKeepsItsPinsSlotsAndBudgetAndSellsAtItsP
         ASSERT_NE(decoration, nullptr);
         decoration->Activate();
         decoration->EnableEdit(true, false);
-        decoration->AddDecorButtonClicked();
+        decoration->AutoComplete({});  // the box, then its items put down
         for (int i = 0; i < 30; ++i) Advance(100);
         decoration->AutoComplete({});
         EXPECT_EQ(decoration->GetCompletedBoxesCount(), 1);
