@@ -113,16 +113,16 @@ void BuildScreen(GameObject& root) {
     screen._boxProgress = &Progress(parts["BoxPanel/BoxInfo/Progress"], {0, -30}, {0.36f, 0.74f, 0.35f, 1});
     screen._boxProgressExtra = &Progress(parts["BoxPanel/BoxInfoExtra/Progress"], {0, -30}, {0.95f, 0.65f, 0.2f, 1});
     Place(parts["BoxPanel/BoxInfoExtra/GiftIcon"], {220, -30}, {80, 80});
-    Picture(parts["BoxPanel/BoxInfoExtra/GiftIcon"], "gift_icon");
+    Picture(parts["BoxPanel/BoxInfoExtra/GiftIcon"], "ev_a_premium_chest");
     screen._giftIcon = &parts["BoxPanel/BoxInfoExtra/GiftIcon"];
     Place(parts["BoxPanel/BoxInfoExtra/CheckIcon"], {220, -30}, {80, 80});
     Picture(parts["BoxPanel/BoxInfoExtra/CheckIcon"], "check_mark");
     screen._checkIcon = &parts["BoxPanel/BoxInfoExtra/CheckIcon"];
     Place(parts["BoxPanel/Box"], {-300, 60}, {260, 260});
-    Picture(parts["BoxPanel/Box"], "decoration_box_open");
+    Picture(parts["BoxPanel/Box"], "pack_box");
     screen._box = &parts["BoxPanel/Box"];
     Place(parts["BoxPanel/BoxReady"], {-300, 60}, {260, 260});
-    Picture(parts["BoxPanel/BoxReady"], "decoration_box_closed");
+    Picture(parts["BoxPanel/BoxReady"], "pack_box");
     screen._boxReady = &parts["BoxPanel/BoxReady"];
 
     Place(parts["TutorialText"], {0, -470}, {1000, 120});
@@ -181,7 +181,7 @@ void BuildPopup(GameObject& root) {
     popup._extraDecorButton2 = &ContentParts::Button(parts["Window/ExtraDecorButton2"], "decor_box_extra_key");
     Place(parts["Window/ExtraDecorTutorial"], {220, -450}, {460, 130});
     auto& bubble = parts["Window/ExtraDecorTutorial"];
-    Picture(bubble, "tooltip_bubble", true).SetColor(Wendax::UI::UiColours::Card);
+    Picture(bubble, "dialog_box", true).SetColor(Wendax::UI::UiColours::Card);
     popup._extraDecorTutorial = &bubble.AddComponent<WenButton>();
     Stretch(parts["Window/ExtraDecorTutorial/Text"]);
     popup._extraDecorTutorialText = &ContentParts::PanelText(parts["Window/ExtraDecorTutorial/Text"], "decor_box_extra_tutorial_key");
@@ -200,7 +200,7 @@ void BuildExtraReward(GameObject& root) {
     ContentParts::PanelText(parts["Window/Title"], "decor_box_extra_reward_title_key");
     Place(parts["Window/Container"], {0, 60}, {600, 600});
     Place(parts["Window/Container/Gift"], {}, {420, 420});
-    Picture(parts["Window/Container/Gift"], "gift_icon");
+    Picture(parts["Window/Container/Gift"], "ev_a_premium_chest");
     Stretch(parts["Window/Container/Reward"]);
     Stretch(parts["Window/Container/RewardImage"]);
     auto& container = parts["Window/Container"].AddComponent<RewardContainerHandler>();
