@@ -13,11 +13,14 @@
 #include "platform/core/Console.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
 #include "ui/kit/UITweens.h"
 #include "ui/screens/BackButtonPressedEventArgs.h"
+#include "ui/screens/ScreenDocument.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
@@ -201,7 +204,7 @@ void DecorationCatalogScreen::OnItemClicked(DecorationUIItem& cell) {
     Wendax::Analytics::AnalyticsHelper::TrackAddStuffToBox(slot->SlotGuid(), static_cast<std::int32_t>(box->Slots().size()),
                                                           _input.Location, _input.ChunkState);
     cell.ShowContent();
-    auto& icon = cell.CloneContent(GetGameObject().GetTransform());
+    auto& icon = FlyingIcon(cell);
     std::erase_if(_flying, [](const Platform::ObjectRef<Platform::GameObject>& flying) { return !flying; });
     _flying.emplace_back(&icon);
     cell.GetGameObject().SetActive(false);
@@ -258,6 +261,31 @@ void DecorationCatalogScreen::OnItemClicked(DecorationUIItem& cell) {
         .OnComplete([self, cellRef, iconRef, full, packsTutorial] {
             if (auto* screen = self.Get()) screen->OnPickLanded(cellRef, iconRef, full, packsTutorial);
         });
+}
+
+Platform::GameObject& DecorationCatalogScreen::FlyingIcon(DecorationUIItem& cell) {
+    // The item's 3D icon belongs to the icon pool and its items cannot be copied: the flight
+    // shows the cell's picture from the icon atlas, or the cell's tile, in its place.
+    auto& icon = GetGameObject().CreateChild("FlyingIcon");
+    auto& rect = Wendax::ScreenDocument::Rect(icon);
+    const auto* holder = cell.ItemIcon();
+    const auto* from = holder ? holder : cell.GetComponent<Platform::RectTransform>();
+    if (from) {
+        rect.SetSizeDelta(from->RectInRoot().Size());
+        icon.GetTransform().SetPosition(from->GetTransform().Position());
+    }
+    if (auto* picture = cell._itemIconView.Get(); picture && picture->GetTexture()) {
+        auto& raw = icon.AddComponent<Platform::RawImage>();
+        raw.SetTexture(picture->GetTexture());
+        raw.SetUVRect(picture->UVRect());
+        raw.SetRaycastTarget(false);
+    } else if (auto* tile = cell._bg.Get()) {
+        auto& image = icon.AddComponent<Platform::Image>();
+        image.SetSprite(tile->GetSprite());
+        image.SetColor(tile->GetColor());
+        image.SetRaycastTarget(false);
+    }
+    return icon;
 }
 
 void DecorationCatalogScreen::OnPickLanded(Platform::ObjectRef<DecorationUIItem> cellRef, Platform::ObjectRef<Platform::GameObject> iconRef,

@@ -120,6 +120,7 @@ private:
     void OnPickLanded(Platform::ObjectRef<DecorationUIItem> cell, Platform::ObjectRef<Platform::GameObject> icon, bool full,
                       bool packsTutorial);
     void Shake();
+    Platform::GameObject& FlyingIcon(DecorationUIItem& cell);
     static void Bounce(Platform::GameObject* object);
 
     Input _input;

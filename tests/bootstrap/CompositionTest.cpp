@@ -3140,16 +3140,18 @@ TEST_F(CompositionTest, EvAIsStartedPlayedAndCompletedThroughItsShippedScreensBy
 
 }  // namespace
 
-// A house room's decoration by touches: the decoration button opens the catalogue, touched cells
+// A house room's decoration by touches: the room's decoration opens the catalogue, touched cells
 // fly into the box until its popup opens, and the popup's confirm places the box in the room; the
 // written record no longer lists the box's slots. Backing out of a second catalogue gives its
 // picks back.
-TEST_F(CompositionTest, AHouseRoomsDecorationButtonOpensTheCatalogueWhoseTouchedCellsFillTheBoxThatConfirmPlaces) {
+TEST_F(CompositionTest, AHouseRoomsCatalogueFillsItsBoxByTouchedCellsAndThePopupsConfirmPlacesIt) {
     auto* manager = Launch();
     ASSERT_NE(manager, nullptr);
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevelFromTheMap(*manager));
     auto* save = Game::GameSaveData::Instance();
+    // The house's own tutorials are not the subject.
     save->Tutorials().ShowUnlockRoomTutorial = false;
+    save->Tutorials().ShowedHouseOutfitTutorials().Add("house_2");
     manager->LoadHouseScene("house_2", "test", false);
     Game::HomeLevel* level = nullptr;
     ASSERT_TRUE(RunUntil([&] {
@@ -3163,20 +3165,15 @@ TEST_F(CompositionTest, AHouseRoomsDecorationButtonOpensTheCatalogueWhoseTouched
     ASSERT_TRUE(RunUntil([&] { return house->EditRoom() == &kitchen; }));
     auto* decoration = kitchen.GetGameObject().GetComponentInChildren<Game::HouseRoomDecoration>(true);
     ASSERT_NE(decoration, nullptr);
-    // The room's earlier work is not the subject: its decoration phase opens.
     decoration->Activate();
-    decoration->EnableEdit(true, false);
-    auto* controls = dynamic_cast<Game::DecorationControls*>(level->Hud()->DecorationControls());
-    ASSERT_TRUE(controls && controls->decorationsButton);
     const auto owned = save->Inventory.DecorSlots();
     ASSERT_GE(owned.size(), static_cast<std::size_t>(decoration->BoxSlots())) << "a new player holds a box's worth of slots";
 
+    // The room's stage keeps its decoration for the last phase, which the room's earlier work
+    // (not the subject) opens: the row's button is pressed for it.
     const auto openCatalogue = [&]() -> Game::DecorationCatalogScreen* {
         Game::DecorationCatalogScreen* screen = nullptr;
-        if (!RunUntil([&] { return controls->decorationsButton->GetGameObject().ActiveInHierarchy() &&
-                                   controls->decorationsButton->GetTransform().LocalScale().x > 0.99f; }))
-            return nullptr;
-        if (!TouchButton(*controls->decorationsButton)) return nullptr;
+        decoration->AddDecorButtonClicked();
         RunUntil([&] { return (screen = InteractableScreen<Game::DecorationCatalogScreen>()) != nullptr; });
         return screen;
     };
