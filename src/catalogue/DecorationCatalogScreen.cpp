@@ -90,10 +90,17 @@ void DecorationCatalogScreen::Open(Input input) {
         return;
     }
     auto onClose = input.OnClose;
-    TryShow(SceneName, std::move(input), {}, [onClose] {
+    const auto failed = [onClose] {
         Platform::Console::LogError("DecorationCatalogScreen: the screen did not open; the room keeps its boxes.");
         if (onClose) onClose();
-    });
+    };
+    try {
+        TryShow(SceneName, std::move(input), {}, failed);
+    } catch (const std::exception& error) {
+        // No screen framework (yet): the room goes on without the catalogue.
+        Platform::Console::LogError(std::string("DecorationCatalogScreen: ") + error.what());
+        failed();
+    }
 }
 
 void DecorationCatalogScreen::ForceClose() {

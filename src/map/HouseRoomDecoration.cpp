@@ -268,8 +268,10 @@ void HouseRoomDecoration::OpenDecorationCatalog(bool extraBox) {
     if (_decorScreenOpened) return;
     if (const auto& hide = LevelUI::InstalledHandlers().HideAllTutorials) hide();
     _decorScreenOpened = true;
-    Platform::Console::Log(std::string("HouseRoomDecoration: the decoration catalogue opens for ") + (extraBox ? "an extra" : "a") + " box of " +
-                           std::to_string(BoxSlots()) + " slots");
+    const auto* room = HomeRoom();
+    Platform::Console::Log("HouseRoomDecoration: the decoration catalogue of " + (room ? room->GetGameObject().Name() : GetGameObject().Name()) +
+                           " opens for " +
+                           (extraBox ? "an extra" : "a") + " box of " + std::to_string(BoxSlots()) + " slots");
     DecorationCatalogScreen::Input input;
     if (auto* room = HomeRoom()) input.RoomType = room->RoomType();
     input.BoxCapacity = BoxSlots();

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "decor/StuffLibrary.h"
+#include "platform/core/Console.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/records/WenGameSaveData.h"
 #include "game/LevelSettings.h"
@@ -193,6 +195,7 @@ TEST_F(ShippedHouseTest, TheKitchensBoxFilledFromTheOwnedSlotsIsRecordedByTheRoo
         picked.HandOver();
         decoration->AddNewBoxToLevel(picked);
         picked.Clear();
+        decoration->ShowNeededDecorationButtons();
     }
 
     ASSERT_EQ(decoration->Boxes().size(), 1u);
@@ -203,8 +206,9 @@ TEST_F(ShippedHouseTest, TheKitchensBoxFilledFromTheOwnedSlotsIsRecordedByTheRoo
     EXPECT_GE(box->Box()->CurrentStuffCount(), decoration->BoxSlots()) << "every slot gives at least one item";
     EXPECT_FALSE(decoration->DecorScreenOpened());
     EXPECT_FALSE(decoration->ShownButtons().Decoration) << "one ordinary box per room";
-    const auto& left = save.Inventory.DecorSlots();
-    for (auto hash : owned) EXPECT_EQ(std::count(left.begin(), left.end(), hash), 0) << "the box took the owned slot " << hash;
+    // The box took the first owned slots, each copy from its place.
+    const auto taken = std::min(owned.size(), static_cast<std::size_t>(decoration->BoxSlots()));
+    EXPECT_EQ(save.Inventory.DecorSlots(), std::vector<std::int32_t>(owned.begin() + static_cast<std::ptrdiff_t>(taken), owned.end()));
     const auto& boxes = level->GetLevelSaveData()->GenerationData.DecorationBoxes;
     const auto found = boxes.find(Game::HashedString::Compute("dbox_0"));
     ASSERT_NE(found, boxes.end());
@@ -238,9 +242,14 @@ TEST_F(ShippedHouseTest, OnlyTheRoomBeingDecoratedAnswersTheDecorationButton) {
     kitchen->EnableEdit(false, false);
     bathroom->BindControls(&controls);
     bathroom->EnableEdit(true, false);
+    // The catalogue cannot open without the screen framework: the room that answered says so.
+    Platform::ConsoleCapture console;
     controls.OnAddDecorClick.Raise();
-    EXPECT_TRUE(kitchen->Boxes().empty()) << "a room left makes no box for another's click";
-    EXPECT_EQ(bathroom->Boxes().size(), 1u);
+    EXPECT_EQ(console.Count("the decoration catalogue of " + house->Rooms()[0]->GetGameObject().Name() + " opens"), 0u)
+        << "a room left opens nothing for another's click";
+    EXPECT_EQ(console.Count("the decoration catalogue of " + house->Rooms()[1]->GetGameObject().Name() + " opens"), 1u);
+    EXPECT_FALSE(bathroom->DecorScreenOpened()) << "a catalogue that did not open frees the room";
+    EXPECT_TRUE(kitchen->Boxes().empty() && bathroom->Boxes().empty());
 }
 
 TEST_F(ShippedHouseTest, EveryDecorationItemHasAPlaceItsRulesTakeInEveryRoom) {
