@@ -679,6 +679,7 @@ void AutoPlayer::PlayLevel(GameManager& game) {
     if (home && PlayHouseNotice()) return;
     if (PlayInfoPopups()) return;
     if (PlayDialog()) return;
+    if (PlayDecorationCatalogue()) return;
     if (PlayContestRoom(*level)) return;
     if (home && PlayOffice(*home)) return;
     if (PlayTutorialHint(*level, level->HudRoomCamera())) return;

@@ -358,6 +358,9 @@ private:
     /// The pack-opening screen while it is open: its open button, then once the items are
     /// revealed its continue; true while it is open.
     bool PlayPackOpening();
+    /// A house room's decoration catalogue and its box popup while open: cells until the box is
+    /// full (a held pack opened when none is left), then confirm; true while the catalogue is open.
+    bool PlayDecorationCatalogue();
     bool LeaveContestRoom();
     bool _leavingContestRoom = false;
     /// When the contest room was first played (real time), -1 outside it.

@@ -12,7 +12,10 @@
 #include "bootstrap/TutorialOverlayContent.h"
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/CatalogueLinks.h"
+#include "catalogue/BundleOfferPackFeedbackPopup.h"
+#include "catalogue/DecorationCatalogueContent.h"
 #include "catalogue/ItemsCatalogContent.h"
+#include "store/StoreOffers.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "sdk/QorPromo.h"
@@ -556,6 +559,9 @@ Platform::Scene& Load() {
     ProfileScreenContent::Register();
     OpenInventoryPackPopupContent::Register();
     ItemsCatalogContent::Register();
+    DecorationCatalogueContent::Register();
+    StoreScreenBundleOffer::SetPackFeedbackPopupOpener(
+        [](const IAPBundleOfferSettings& bundle) { BundleOfferPackFeedbackPopup::Open(bundle); });
     // The events' start, pass and complete screens of their bundles, and the reward preview.
     GameEventScreensContent::Register();
     {

@@ -13,6 +13,7 @@
 #include "contests/rooms/RoomsLibrary.h"
 #include "decor/InventoryController.h"
 #include "catalogue/CatalogueContent.h"
+#include "catalogue/DecorationCatalogScreen.h"
 #include "decor/ItemIconPictures.h"
 #include "decor/RedecorUtils.h"
 #include "economy/EconomyLinks.h"
@@ -202,6 +203,7 @@ void InstallLevelHandlers(const std::shared_ptr<IngameActionsScheduler>& actions
         return renovation ? static_cast<std::int32_t>(renovation->GetHouseRoomChunkState()) : 0;
     };
     level.CopyLevelSaveDataToUserOffice = CopyRoomToUserOffice;
+    level.ForceCloseDecorationCatalogue = DecorationCatalogScreen::ForceClose;
     level.BuildRoomDesign = [](AbstractStage& stage) -> std::shared_ptr<const RoomDesign> {
         auto* renovation = dynamic_cast<RenovationStage*>(&stage);
         auto* rooms = RoomsLibrary::Instance();

@@ -4,12 +4,30 @@
 
 namespace Game {
 
+DecorationUICatalogBox::~DecorationUICatalogBox() {
+    if (_lending) _inventory->SetLentDecorSlots({});
+}
+
+void DecorationUICatalogBox::Lend() {
+    std::vector<InventorySaveData::LentDecorSlot> lent;
+    lent.reserve(_slots.size());
+    for (std::size_t i = 0; i < _slots.size(); ++i) lent.push_back({_slots[i]->GuidHash(), _slotsInventoryIndex[i]});
+    _lending = !lent.empty();
+    _inventory->SetLentDecorSlots(std::move(lent));
+}
+
+void DecorationUICatalogBox::HandOver() {
+    if (_lending) _inventory->SetLentDecorSlots({});
+    _lending = false;
+}
+
 std::string DecorationUICatalogBox::CountString() const { return std::to_string(_slots.size()) + "/" + std::to_string(Capacity); }
 
 void DecorationUICatalogBox::AddSlot(const std::shared_ptr<DecorationLibrarySlot>& slot) {
     if (!slot || IsFull()) return;
     _slots.push_back(slot);
     _slotsInventoryIndex.push_back(_inventory->RemoveDecorSlot(slot->GuidHash()));
+    Lend();
 }
 
 void DecorationUICatalogBox::GiveBack(const DecorationLibrarySlot& slot, std::int32_t index) {
@@ -22,6 +40,7 @@ void DecorationUICatalogBox::RemoveSlotWithIndex(std::size_t index) {
     GiveBack(*_slots[index], _slotsInventoryIndex[index]);
     _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(index));
     _slotsInventoryIndex.erase(_slotsInventoryIndex.begin() + static_cast<std::ptrdiff_t>(index));
+    Lend();
 }
 
 void DecorationUICatalogBox::ClearAndRemoveUsages() {
@@ -30,6 +49,7 @@ void DecorationUICatalogBox::ClearAndRemoveUsages() {
 }
 
 void DecorationUICatalogBox::Clear() {
+    HandOver();
     _slots.clear();
     _slotsInventoryIndex.clear();
 }

@@ -583,6 +583,27 @@ void BuildPurchasePopup(GameObject& root) {
     popup._packButtonFreeItemsValue = &PlainText(value, 30, Wendax::UI::UiColours::OnDark);
 }
 
+CatalogView_Decor* BuildDecorView(GameObject& view, GameObject& templates, const char* owner) {
+    Parts part(templates, owner);
+    auto* decorCell = part("DecorCell");
+    auto* packCell = part("PackCell");
+    auto* addButton = part("AddButton");
+    if (!part.Complete()) return nullptr;
+    templates.SetActive(false);
+    BuildDecorationCell(*decorCell);
+    BuildPackCell(*packCell);
+    BuildAddButton(*addButton);
+    GameObject* bar = nullptr;
+    auto& decor = BuildView<CatalogView_Decor>(view, templates, bar);
+    auto& grid = decor._itemsGrid->GetGameObject();
+    decor._itemTemplate = CopyInto(*decorCell, grid).GetComponent<DecorationUIItem>();
+    decor._packItemTemplate = CopyInto(*packCell, grid).GetComponent<DecorationPackUIItem>();
+    auto& add = CopyInto(*addButton, grid);
+    add.SetActive(true);
+    decor._addNewItemsButton = add.GetComponent<WenButton>();
+    return &decor;
+}
+
 DecorationIconsPool& MakeIconsPool(Platform::Scene& scene) {
     auto& root = GameObject::Create("DecorationIconsPool", scene);
     auto& pool = root.AddComponent<DecorationIconsPool>();

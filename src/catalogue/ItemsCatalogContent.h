@@ -10,6 +10,7 @@ class Scene;
 
 namespace Game {
 
+class CatalogView_Decor;
 class DecorationIconsPool;
 class DecorationUIItem;
 class RedecorVariant;
@@ -34,6 +35,10 @@ void BuildPurchasePopup(Platform::GameObject& root);
 DecorationUIItem& BuildDecorationCell(Platform::GameObject& cell);
 /// A furniture cell on the object (its preview, tier background and new badge made below it).
 RedecorVariant& BuildFurnitureCell(Platform::GameObject& cell);
+/// A decoration catalogue view on the object (its category bar and scrolling grid), with copies
+/// of the cell templates under `templates` ("DecorCell", "PackCell", "AddButton"), which are
+/// built here and deactivated; null, logged under `owner`, when one is missing.
+CatalogView_Decor* BuildDecorView(Platform::GameObject& view, Platform::GameObject& templates, const char* owner);
 /// The icon pool of the scene, under an inactive parking object.
 DecorationIconsPool& MakeIconsPool(Platform::Scene& scene);
 

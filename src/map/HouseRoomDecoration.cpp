@@ -21,6 +21,7 @@
 #include "framework/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "state/BoxData.h"
 #include "state/GameSaveData.h"
 #include "state/GameSettings.h"
@@ -267,8 +268,10 @@ void HouseRoomDecoration::OpenDecorationCatalog(bool extraBox) {
     if (_decorScreenOpened) return;
     if (const auto& hide = LevelUI::InstalledHandlers().HideAllTutorials) hide();
     _decorScreenOpened = true;
-    Platform::Console::Log(std::string("HouseRoomDecoration: the decoration catalogue opens for ") + (extraBox ? "an extra" : "a") + " box of " +
-                           std::to_string(BoxSlots()) + " slots");
+    const auto* room = HomeRoom();
+    Platform::Console::Log("HouseRoomDecoration: the decoration catalogue of " + (room ? room->GetGameObject().Name() : GetGameObject().Name()) +
+                           " opens for " +
+                           (extraBox ? "an extra" : "a") + " box of " + std::to_string(BoxSlots()) + " slots");
     DecorationCatalogScreen::Input input;
     if (auto* room = HomeRoom()) input.RoomType = room->RoomType();
     input.BoxCapacity = BoxSlots();
@@ -284,7 +287,15 @@ void HouseRoomDecoration::OpenDecorationCatalog(bool extraBox) {
         decoration->ShowNeededDecorationButtons();
         decoration->_decorScreenOpened = false;
     };
-    DecorationCatalogScreen::Open(input);
+    if (auto* stage = GetGameObject().GetComponentInParent<RenovationStage>(true)) {
+        input.Location = stage->GetLocationForAnalytics(DecorationCatalogScreen::AnalyticsSuffix);
+        input.ChunkState = static_cast<std::int32_t>(stage->GetHouseRoomChunkState());
+        input.RoomId = stage->GetGameObject().Name();
+    }
+    input.RoomStage = Wendax::Analytics::AnalyticsHelper::GetHouseRoomStageName(input.ChunkState);
+    if (const auto* level = Level::Current()) input.HouseId = level->LevelSceneName();
+    for (const auto& box : BoxesCounts()) input.Boxes.push_back(box.Slots);
+    DecorationCatalogScreen::Open(std::move(input));
 }
 
 std::optional<SnapResult> HouseRoomDecoration::FindRealBoxPlace(Box& box) const {
@@ -376,6 +387,7 @@ void HouseRoomDecoration::AutoComplete(Platform::KeyCode /*key*/) {
         DecorationUICatalogBox box(save->Inventory);
         for (const auto& slot : DecorationCatalogScreen::RandomRoomSlots(HomeRoom() ? HomeRoom()->RoomType() : RoomType::Unknown, box.Capacity))
             box.AddSlot(slot);
+        box.HandOver();
         if (!box.Slots().empty()) AddNewBoxToLevel(box);
         box.Clear();
         return;

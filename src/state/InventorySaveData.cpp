@@ -86,6 +86,15 @@ void InventorySaveData::AddDecorSlot(std::int32_t guidHash, std::int32_t index, 
     if (markAsNew) MarkDecorSlotAsNew(guidHash);
 }
 
+std::vector<std::int32_t> InventorySaveData::WrittenDecorSlots() const {
+    auto written = _decorSlots;
+    for (auto lent = _lentDecorSlots.rbegin(); lent != _lentDecorSlots.rend(); ++lent) {
+        const bool inRange = lent->Index >= 0 && static_cast<std::size_t>(lent->Index) <= written.size();
+        written.insert(written.begin() + (inRange ? lent->Index : 0), lent->GuidHash);
+    }
+    return written;
+}
+
 std::int32_t InventorySaveData::RemoveDecorSlot(std::int32_t guidHash) {
     auto found = std::find(_decorSlots.begin(), _decorSlots.end(), guidHash);
     if (found == _decorSlots.end()) return -1;
@@ -136,7 +145,9 @@ void InventorySaveData::Describe(Platform::Members<InventorySaveData>& m) {
     m.Field("_firstInit", &S::_firstInit)
         .Field("_oldPurchasesMigrated", &S::_oldPurchasesMigrated)
         .Field("_furniture", &S::_furniture)
-        .Field("_decorSlots", &S::_decorSlots)
+        .Property<std::vector<std::int32_t>>(
+            "_decorSlots", [](const S& inventory) { return inventory.WrittenDecorSlots(); },
+            [](S& inventory, std::vector<std::int32_t> slots) { inventory._decorSlots = std::move(slots); })
         .Field("_packs", &S::_packs)
         .Field("LiveOpsTutorialInventory", &S::LiveOpsTutorialInventory)
         .Field("_newFurniture", &S::_newFurniture)

@@ -55,6 +55,20 @@ public:
     void MarkDecorSlotAsNotNew(std::int32_t hash);
     void MarkAsSeenSlot(std::int32_t hash);
 
+    /// A slot out in a decoration box not yet placed: its guid hash and the index it had here.
+    struct LentDecorSlot {
+        std::int32_t GuidHash = 0;
+        std::int32_t Index = -1;
+    };
+    /// The slots out in the one unconfirmed box, in pick order (the box keeps this up to date).
+    /// They are not in DecorSlots, yet every written record lists them, so a game killed before
+    /// the box is placed or given back loses none.
+    void SetLentDecorSlots(std::vector<LentDecorSlot> lent) { _lentDecorSlots = std::move(lent); }
+    const std::vector<LentDecorSlot>& LentDecorSlots() const { return _lentDecorSlots; }
+    /// What a record lists: DecorSlots with the lent slots put back into a copy, last first, as
+    /// giving the box back would (an index out of range puts the slot at the front).
+    std::vector<std::int32_t> WrittenDecorSlots() const;
+
     // Packs.
 
     void AddPack(InventoryPackType packType);
@@ -118,6 +132,7 @@ private:
     OrderedSet<std::int32_t> _unseenFurniture;
     OrderedSet<std::int32_t> _unseenDecorSlots;
     std::vector<std::int32_t> _newItemsInOrder;
+    std::vector<LentDecorSlot> _lentDecorSlots;
 
     mutable std::unordered_map<RedecorCategoryType, std::int32_t> _furnitureCountCache;
     Platform::RecordEvent<> _itemSeenStateChanged;

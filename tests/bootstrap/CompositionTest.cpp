@@ -83,6 +83,11 @@
 #include "catalogue/CatalogItemPopups.h"
 #include "catalogue/CatalogueLinks.h"
 #include "catalogue/ItemsCatalogScreen.h"
+#include "platform/data/RecordSerializer.h"
+#include "gameplay/renovation/hud/RoomEditControls.h"
+#include "map/HouseRoomDecoration.h"
+#include "catalogue/DecorationCatalogScreen.h"
+#include "catalogue/DecorationBoxPopup.h"
 #include "map/ui/MapButtons.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "decor/OpenInventoryPackPopup.h"
@@ -692,10 +697,7 @@ bool Installed(const T& slot) {
 /// The slots no subsystem installs yet, each with the subsystem whose work builds it; a slot
 /// leaves this table when that subsystem installs it.
 const std::map<std::string, std::string>& NotYetInstalled() {
-    static const std::map<std::string, std::string> rows = {
-        {"LevelHandlers.ForceCloseDecorationCatalogue", "decoration catalogue interface"},
-        {"StoreOffers.StoreScreenBundleOffer.PackFeedbackPopupOpener", "decoration catalogue interface"},
-    };
+    static const std::map<std::string, std::string> rows = {};
     return rows;
 }
 
@@ -3425,3 +3427,84 @@ TEST_F(CompositionTest, ABundlesContentsOpenFromItsCardInTheShippedPacksStoreAnd
 }
 
 }  // namespace
+
+// A house room's decoration by touches: the room's decoration opens the catalogue, touched cells
+// fly into the box until its popup opens, and the popup's confirm places the box in the room; the
+// written record no longer lists the box's slots. Backing out of a second catalogue gives its
+// picks back.
+TEST_F(CompositionTest, AHouseRoomsCatalogueFillsItsBoxByTouchedCellsAndThePopupsConfirmPlacesIt) {
+    auto* manager = Launch();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevelFromTheMap(*manager));
+    auto* save = Game::GameSaveData::Instance();
+    // The house's own tutorials are not the subject.
+    save->Tutorials().ShowUnlockRoomTutorial = false;
+    save->Tutorials().ShowedHouseOutfitTutorials().Add("house_2");
+    manager->LoadHouseScene("house_2", "test", false);
+    Game::HomeLevel* level = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        level = dynamic_cast<Game::HomeLevel*>(Game::ILevelScene::Current());
+        return level && level->HomeStage() && !manager->IsLevelTransitionBusy();
+    }));
+    auto* house = level->HomeStage();
+    house->OnSelectFloor(0, false);
+    auto& kitchen = *house->Rooms()[0];
+    kitchen.Pin()->Click();
+    ASSERT_TRUE(RunUntil([&] { return house->EditRoom() == &kitchen; }));
+    auto* decoration = kitchen.GetGameObject().GetComponentInChildren<Game::HouseRoomDecoration>(true);
+    ASSERT_NE(decoration, nullptr);
+    decoration->Activate();
+    const auto owned = save->Inventory.DecorSlots();
+    ASSERT_GE(owned.size(), static_cast<std::size_t>(decoration->BoxSlots())) << "a new player holds a box's worth of slots";
+
+    // The room's stage keeps its decoration for the last phase, which the room's earlier work
+    // (not the subject) opens: the row's button is pressed for it.
+    const auto openCatalogue = [&]() -> Game::DecorationCatalogScreen* {
+        Game::DecorationCatalogScreen* screen = nullptr;
+        decoration->AddDecorButtonClicked();
+        RunUntil([&] { return (screen = InteractableScreen<Game::DecorationCatalogScreen>()) != nullptr; });
+        return screen;
+    };
+    const auto touchACell = [&](Game::DecorationCatalogScreen& screen) {
+        Game::DecorationUIItem* cell = nullptr;
+        if (!RunUntil([&] {
+                cell = nullptr;
+                screen._catalogView->ForeachUIItem<Game::DecorationUIItem>([&](Game::DecorationUIItem& each) {
+                    if (!cell && each.GetGameObject().ActiveInHierarchy() && each.IsContentLoaded() && each._button->IsInteractable()) cell = &each;
+                });
+                return cell != nullptr;
+            }))
+            return false;
+        return TouchButton(*cell->_button);
+    };
+
+    auto* screen = openCatalogue();
+    ASSERT_NE(screen, nullptr) << "the decoration button opens the catalogue";
+    Game::DecorationBoxPopup* popup = nullptr;
+    for (int picks = 0; picks < decoration->BoxSlots(); ++picks) ASSERT_TRUE(touchACell(*screen)) << "pick " << picks;
+    ASSERT_TRUE(RunUntil([&] { return (popup = InteractableScreen<Game::DecorationBoxPopup>()) != nullptr; })) << "the full box's popup";
+    ASSERT_TRUE(RunUntil([&] { return popup->_confirmButton->GetTransform().LocalScale().x > 0.99f; }));
+    ASSERT_TRUE(TouchButton(*popup->_confirmButton));
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::DecorationCatalogScreen>(); }));
+    ASSERT_EQ(decoration->Boxes().size(), 1u) << "the box is placed in the room";
+    EXPECT_EQ(decoration->Boxes()[0]->DecorSlotsCount, decoration->BoxSlots());
+    EXPECT_EQ(_console.Count("HouseRoomDecoration: box dbox_0 of " + std::to_string(decoration->BoxSlots()) + " slots"), 1);
+    // What a restart reads: the record written now lists none of the placed box's slots.
+    const auto written = Platform::RecordSerializer::FromJson<Game::InventorySaveData>(Platform::RecordSerializer::ToJson(save->Inventory));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->DecorSlots(), save->Inventory.DecorSlots());
+    EXPECT_EQ(written->DecorSlots().size() + static_cast<std::size_t>(decoration->BoxSlots()), owned.size());
+
+    // An extra box's catalogue, left by its back button after two picks: they come back.
+    const auto before = save->Inventory.DecorSlots();
+    decoration->AddExtraDecorButtonClicked();
+    Game::DecorationCatalogScreen* extra = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (extra = InteractableScreen<Game::DecorationCatalogScreen>()) != nullptr; }));
+    ASSERT_TRUE(touchACell(*extra));
+    ASSERT_TRUE(touchACell(*extra));
+    EXPECT_EQ(save->Inventory.DecorSlots().size() + 2, before.size());
+    ASSERT_TRUE(TouchButton(*extra->_backButton));
+    ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::DecorationCatalogScreen>(); }));
+    EXPECT_EQ(save->Inventory.DecorSlots(), before);
+    EXPECT_EQ(decoration->Boxes().size(), 1u);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/DecorationUICatalogBox.h"
+#include "platform/data/RecordSerializer.h"
 #include "state/InventorySaveData.h"
 
 namespace {
@@ -78,6 +79,69 @@ TEST(DecorationUICatalogBox, AFullBoxTakesNothingAndAClearedBoxKeepsItsSlotsOutO
 
     box.Clear();
     EXPECT_EQ(f.inventory.DecorSlots(), Hashes({f.b, f.c, f.d})) << "the slots now belong to the placed box";
+}
+
+/// The decoration slots a record of the inventory lists once written and read back.
+std::vector<std::int32_t> Written(const Game::InventorySaveData& inventory) {
+    const auto read = Platform::RecordSerializer::FromJson<Game::InventorySaveData>(Platform::RecordSerializer::ToJson(inventory));
+    return read ? read->DecorSlots() : std::vector<std::int32_t>{};
+}
+
+struct Repeated {
+    std::shared_ptr<DecorationLibrarySlot> a = Slot("vase"), b = Slot("lamp"), c = Slot("plant"), d = Slot("book");
+    Game::InventorySaveData inventory;
+    Repeated() {
+        for (const auto& slot : {a, b, c, a, d}) inventory.AddDecorSlot(slot->GuidHash(), static_cast<std::int32_t>(inventory.DecorSlots().size()), false);
+    }
+    std::vector<std::int32_t> All() const { return Hashes({a, b, c, a, d}); }
+};
+
+TEST(DecorationUICatalogBox, PicksOfARepeatedSlotComeBackWhereEachCopyWas) {
+    Repeated f;
+    DecorationUICatalogBox box(f.inventory);
+    box.AddSlot(f.a);
+    box.AddSlot(f.c);
+    box.AddSlot(f.a);
+    EXPECT_EQ(f.inventory.DecorSlots(), Hashes({f.b, f.d}));
+    box.ClearAndRemoveUsages();
+    EXPECT_EQ(f.inventory.DecorSlots(), f.All());
+}
+
+// A game killed while the box is unconfirmed loses no slot: every record written meanwhile lists
+// the box's slots at their places, and once the box is handed to the room none is listed twice.
+TEST(DecorationUICatalogBox, ARecordWrittenWhileTheBoxIsOpenStillHoldsItsSlots) {
+    Repeated f;
+    DecorationUICatalogBox box(f.inventory);
+    box.AddSlot(f.a);
+    box.AddSlot(f.c);
+    box.AddSlot(f.a);
+    EXPECT_EQ(Written(f.inventory), f.All());
+    EXPECT_EQ(f.inventory.DecorSlots(), Hashes({f.b, f.d})) << "writing leaves the inventory in memory as it is";
+
+    box.RemoveSlotWithIndex(1);  // the popup gave the plant back
+    EXPECT_EQ(f.inventory.DecorSlots(), Hashes({f.b, f.c, f.d}));
+    EXPECT_EQ(Written(f.inventory), Hashes({f.a, f.b, f.a, f.c, f.d})) << "as giving the box back now would leave it";
+    EXPECT_EQ(f.inventory.DecorSlots(), Hashes({f.b, f.c, f.d}));
+
+    box.HandOver();
+    EXPECT_EQ(Written(f.inventory), Hashes({f.b, f.c, f.d})) << "the placed box holds them now";
+    EXPECT_EQ(box.Slots().size(), 2u);
+    box.Clear();
+    EXPECT_EQ(Written(f.inventory), Hashes({f.b, f.c, f.d}));
+}
+
+TEST(DecorationUICatalogBox, AGivenUpOrDroppedBoxNoLongerLendsItsSlots) {
+    Repeated f;
+    {
+        DecorationUICatalogBox box(f.inventory);
+        box.AddSlot(f.d);
+        box.ClearAndRemoveUsages();
+        EXPECT_TRUE(f.inventory.LentDecorSlots().empty());
+        EXPECT_EQ(Written(f.inventory), f.All());
+        box.AddSlot(f.b);
+        EXPECT_EQ(f.inventory.LentDecorSlots().size(), 1u);
+    }
+    EXPECT_TRUE(f.inventory.LentDecorSlots().empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The shipped house "house_2" from the built content: a house of the map and of the sale, its
 // rooms in order on their floors with their outfits, the first room entered by its pin and
 // finished, the house opened again on that room's floor with the work kept; the kitchen's
-// decoration button fills one box from the player's decoration slots, which the room's record keeps;
+// decoration box filled from the player's decoration slots, which the room's record keeps;
 // every decoration item has a place its rules take in every room; the house panel's outfit chooser
 // shows over the button group it hides; the whole house completed room by room keeps the sums the
 // sale prices it from.
@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "decor/StuffLibrary.h"
+#include "platform/core/Console.h"
 #include "framework/DeferredBehaviour.h"
 #include "framework/records/WenGameSaveData.h"
 #include "game/LevelSettings.h"
@@ -25,6 +27,8 @@
 #include "gameplay/renovation/stage/RenovationLinks.h"
 #include "gameplay/renovation/stage/RenovationStage.h"
 #include "gameplay/unpacking/boxes/Box.h"
+#include "catalogue/DecorationCatalogScreen.h"
+#include "decor/StuffLibrary.h"
 #include "gameplay/unpacking/boxes/DecorationBox.h"
 #include "gameplay/unpacking/items/Stuff.h"
 #include "gameplay/unpacking/items/StuffTargetPlaces.h"
@@ -162,7 +166,7 @@ TEST_F(ShippedHouseTest, AFinishedRoomIsKeptAndTheNextVisitOpensOnItsFloor) {
     EXPECT_TRUE(reopened->Rooms()[2]->IsLocked() || !reopened->Rooms()[2]->Pin()->IsShown());
 }
 
-TEST_F(ShippedHouseTest, TheKitchensDecorationButtonFillsOneBoxThatTheRoomRecordsAndUnpackingItBringsTheFinish) {
+TEST_F(ShippedHouseTest, TheKitchensBoxFilledFromTheOwnedSlotsIsRecordedByTheRoomAndUnpackingItBringsTheFinish) {
     auto& save = Save();
     save.Tutorials().ShowUnlockRoomTutorial = false;
     auto* level = Open();
@@ -182,7 +186,19 @@ TEST_F(ShippedHouseTest, TheKitchensDecorationButtonFillsOneBoxThatTheRoomRecord
     decoration->Activate();
     decoration->EnableEdit(true, false);
     EXPECT_TRUE(decoration->ShownButtons().Decoration);
-    decoration->AddDecorButtonClicked();
+    // The box as the catalogue fills it: the owned slots in order, topped up from the room's kinds.
+    {
+        Game::DecorationUICatalogBox picked(save.Inventory);
+        picked.OriginalCapacity = picked.Capacity = decoration->BoxSlots();
+        for (auto hash : owned)
+            if (auto slot = Game::StuffLibrary::Instance()->GetDecorationSlot(hash); slot && !picked.IsFull()) picked.AddSlot(slot);
+        const auto missing = picked.Capacity - static_cast<std::int32_t>(picked.Slots().size());
+        for (const auto& slot : Game::DecorationCatalogScreen::RandomRoomSlots(kitchen.RoomType(), missing)) picked.AddSlot(slot);
+        picked.HandOver();
+        decoration->AddNewBoxToLevel(picked);
+        picked.Clear();
+        decoration->ShowNeededDecorationButtons();
+    }
 
     ASSERT_EQ(decoration->Boxes().size(), 1u);
     auto* box = decoration->Boxes()[0].Get();
@@ -192,8 +208,9 @@ TEST_F(ShippedHouseTest, TheKitchensDecorationButtonFillsOneBoxThatTheRoomRecord
     EXPECT_GE(box->Box()->CurrentStuffCount(), decoration->BoxSlots()) << "every slot gives at least one item";
     EXPECT_FALSE(decoration->DecorScreenOpened());
     EXPECT_FALSE(decoration->ShownButtons().Decoration) << "one ordinary box per room";
-    const auto& left = save.Inventory.DecorSlots();
-    for (auto hash : owned) EXPECT_EQ(std::count(left.begin(), left.end(), hash), 0) << "the box took the owned slot " << hash;
+    // The box took the first owned slots, each copy from its place.
+    const auto taken = std::min(owned.size(), static_cast<std::size_t>(decoration->BoxSlots()));
+    EXPECT_EQ(save.Inventory.DecorSlots(), std::vector<std::int32_t>(owned.begin() + static_cast<std::ptrdiff_t>(taken), owned.end()));
     const auto& boxes = level->GetLevelSaveData()->GenerationData.DecorationBoxes;
     const auto found = boxes.find(Game::HashedString::Compute("dbox_0"));
     ASSERT_NE(found, boxes.end());
@@ -227,9 +244,14 @@ TEST_F(ShippedHouseTest, OnlyTheRoomBeingDecoratedAnswersTheDecorationButton) {
     kitchen->EnableEdit(false, false);
     bathroom->BindControls(&controls);
     bathroom->EnableEdit(true, false);
+    // The catalogue cannot open without the screen framework: the room that answered says so.
+    Platform::ConsoleCapture console;
     controls.OnAddDecorClick.Raise();
-    EXPECT_TRUE(kitchen->Boxes().empty()) << "a room left makes no box for another's click";
-    EXPECT_EQ(bathroom->Boxes().size(), 1u);
+    EXPECT_EQ(console.Count("the decoration catalogue of " + house->Rooms()[0]->GetGameObject().Name() + " opens"), 0u)
+        << "a room left opens nothing for another's click";
+    EXPECT_EQ(console.Count("the decoration catalogue of " + house->Rooms()[1]->GetGameObject().Name() + " opens"), 1u);
+    EXPECT_FALSE(bathroom->DecorScreenOpened()) << "a catalogue that did not open frees the room";
+    EXPECT_TRUE(kitchen->Boxes().empty() && bathroom->Boxes().empty());
 }
 
 TEST_F(ShippedHouseTest, EveryDecorationItemHasAPlaceItsRulesTakeInEveryRoom) {
@@ -297,7 +319,7 @@ TEST_F(ShippedHouseTest, ACompletedHouseKeepsItsPinsSlotsAndBudgetAndSellsAtItsP
         ASSERT_NE(decoration, nullptr);
         decoration->Activate();
         decoration->EnableEdit(true, false);
-        decoration->AddDecorButtonClicked();
+        decoration->AutoComplete({});  // the box, then its items put down
         for (int i = 0; i < 30; ++i) Advance(100);
         decoration->AutoComplete({});
         EXPECT_EQ(decoration->GetCompletedBoxesCount(), 1);

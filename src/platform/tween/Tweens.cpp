@@ -4,6 +4,7 @@
 #include "platform/tween/JumpTween.h"
 #include "platform/tween/PathTween.h"
 #include "platform/tween/SequenceCore.h"
+#include "platform/tween/ShakeTween.h"
 
 namespace Platform::Tweening {
 
@@ -28,6 +29,17 @@ Tween Tweens::Jump(std::function<Vector3()> getter, std::function<void(Vector3)>
     if (jumps < 1) throw ArgumentOutOfRangeException("jumps");
     return TweenEngine::Instance().Add(
         std::make_unique<JumpTween>(std::move(getter), std::move(setter), end, height, jumps, duration));
+}
+
+Tween Tweens::ShakeRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                            float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                            std::uint32_t seed) {
+    CheckDuration(duration);
+    if (!getter) throw ArgumentNullException("getter");
+    if (!setter) throw ArgumentNullException("setter");
+    if (vibrato < 0) throw ArgumentOutOfRangeException("vibrato");
+    return TweenEngine::Instance().Add(std::make_unique<ShakeTween>(std::move(getter), std::move(setter), strength,
+                                                                    vibrato, randomness, fadeOut, duration, seed));
 }
 
 Sequence Tweens::CreateSequence() { return TweenEngine::Instance().AddSequence(std::make_unique<SequenceCore>()); }

@@ -1,11 +1,13 @@
 #pragma once
 // Creating tweens, and finding them by id or target (main thread only).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/Sequence.h"
@@ -53,6 +55,13 @@ public:
     /// Same errors as To, and ArgumentOutOfRangeException("jumps") for fewer than 1.
     static Tween Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float height,
                       int jumps, float duration);
+
+    /// Shakes the rotation behind getter/setter about its value when the tween starts and puts it
+    /// back there at the end (ShakeTween; linear unless set otherwise). Same errors as To, and
+    /// ArgumentOutOfRangeException("vibrato") for a negative vibrato.
+    static Tween ShakeRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                               float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                               bool fadeOut = true, std::uint32_t seed = 1);
 
     /// An empty sequence; fill it in the same frame.
     static Sequence CreateSequence();

@@ -125,6 +125,9 @@ public:
     static void TrackVariantChoose(std::int32_t idx, Text placement,
                                    const std::vector<std::optional<std::string>>& variants, Text levelTag);
     static void TrackAddStuffToBox(Text itemName, std::int32_t indexInBox, Text location, std::int32_t stage);
+    /// "decor_extra_pressed": a decoration box enlarged with extra slots.
+    static void TrackDecorExtraPressed(Text houseId, Text roomId, Text roomStage, std::int32_t boxNumber,
+                                       std::int32_t extraBoxItems, std::int32_t selectedDecorItems, Text placement);
     /// The analytics name of a room-chunk code ("trash", "floor_walls", ..., "unknown").
     static std::string GetHouseRoomStageName(std::int32_t state);
 

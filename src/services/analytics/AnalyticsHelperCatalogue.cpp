@@ -93,6 +93,15 @@ void AnalyticsHelper::TrackAddStuffToBox(Text itemName, std::int32_t indexInBox,
     Zentrik::trackEvent("decor_packing", AnalyticsJson::Compact(payload));
 }
 
+void AnalyticsHelper::TrackDecorExtraPressed(Text houseId, Text roomId, Text roomStage, std::int32_t boxNumber,
+                                             std::int32_t extraBoxItems, std::int32_t selectedDecorItems, Text placement) {
+    JsonValue payload{{"house_id", houseId},         {"room_id", roomId},
+                      {"room_stage", roomStage},     {"box_number", boxNumber},
+                      {"extra_items", extraBoxItems}, {"selected_items", selectedDecorItems},
+                      {"placement", placement}};
+    Zentrik::trackEvent("decor_extra_pressed", AnalyticsJson::Compact(payload));
+}
+
 std::string AnalyticsHelper::GetHouseRoomStageName(std::int32_t state) {
     switch (state) {
         case 0: return "";

@@ -54,6 +54,8 @@ TEST_F(AnalyticsCatalogueTest, ItemsPacksAndCatalogue) {
          Event(R"("item_choose", 1, 0, 0, 0, "{"placement":"wall","items":{"v1":"brick","v2":"null","v3":"wood"},"level":"L3"}", "", "")")},
         {"TrackAddStuffToBox", [] { AnalyticsHelper::TrackAddStuffToBox("g-1", 4, "kitchen", 10); },
          Event(R"("decor_packing", 0, 0, 0, 0, "{"guid":"g-1","n":4,"stage":"unpacking_1","location":"kitchen"}", "", "")")},
+        {"TrackDecorExtraPressed", [] { AnalyticsHelper::TrackDecorExtraPressed("house_2", "Kitchen", "done", 3, 5, 30, "box"); },
+         Event(R"("decor_extra_pressed", 0, 0, 0, 0, "{"house_id":"house_2","room_id":"Kitchen","room_stage":"done","box_number":3,"extra_items":5,"selected_items":30,"placement":"box"}", "", "")")},
     });
 }
 
