@@ -86,8 +86,15 @@ FontFace::~FontFace() {
 
 bool FontFace::HasCharacter(char32_t character) const {
     if (IsBitmap()) return true;
+    // The commonest characters' answers are kept: 0 not asked yet, 1 drawn, 2 not.
+    if (character < KnownCharacters) {
+        if (_known.empty()) _known.assign(KnownCharacters, 0);
+        if (const std::uint8_t known = _known[character]) return known == 1;
+    }
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(static_cast<hb_font_t*>(_shaper), character, &glyph) && glyph != 0;
+    const bool has = hb_font_get_nominal_glyph(static_cast<hb_font_t*>(_shaper), character, &glyph) && glyph != 0;
+    if (character < KnownCharacters) _known[character] = has ? 1 : 2;
+    return has;
 }
 
 bool FontFace::Rasterise(std::uint32_t glyph, int pixelSize, bool italic, GlyphImage& image) const {

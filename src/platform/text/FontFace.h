@@ -50,6 +50,9 @@ private:
     bool _embolden = false;
     void* _freeType = nullptr;  // FT_Face
     void* _shaper = nullptr;    // hb_font_t*
+    /// Characters below this have their HasCharacter answer kept in `_known`.
+    static constexpr char32_t KnownCharacters = 0x800;
+    mutable std::vector<std::uint8_t> _known;
 };
 
 }  // namespace Platform

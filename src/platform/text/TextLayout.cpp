@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/text/BitmapFont.h"
 #include "platform/text/FontFace.h"
@@ -108,7 +109,43 @@ void ShapeWithFace(const FontFace& face, const char16_t* text, std::size_t lengt
                         static_cast<float>(positions[i].x_offset) / em, static_cast<float>(positions[i].y_offset) / em});
 }
 
+/// The ellipsis as a face shapes it: shaped once per face for the process.
+struct ShapedEllipsis {
+    std::vector<ShapedGlyph> glyphs;
+    float advance = 0;
+};
+
+const ShapedEllipsis& EllipsisOf(const FontFace& face) {
+    // Face ids are never reused, so an entry never goes stale.
+    static std::unordered_map<std::uint32_t, ShapedEllipsis> shapedByFace;
+    if (const auto found = shapedByFace.find(face.Id()); found != shapedByFace.end()) return found->second;
+    ShapedEllipsis made;
+    if (face.IsBitmap()) {
+        for (int i = 0; i < 3; ++i) made.glyphs.push_back({U'.', 0, static_cast<float>(BitmapFont::CellWidth) / BitmapFont::CellHeight, 0, 0});
+    } else {
+        const std::u16string dots = face.HasCharacter(U'\u2026') ? u"\u2026" : u"...";
+        ShapeWithFace(face, dots.data(), dots.size(), 0, dots.size(), false, 0, made.glyphs);
+    }
+    for (const auto& glyph : made.glyphs) made.advance += glyph.advance;
+    return shapedByFace.emplace(face.Id(), std::move(made)).first->second;
+}
+
+/// Whether a paragraph's units are all left to right at level 0 as the bidi algorithm would find
+/// them: below Hebrew there is no right-to-left, Arabic-number or embedding character, and the
+/// paragraph separators U+001C..U+001E and U+0085 are left to the full algorithm.
+bool PlainLeftToRight(const char16_t* units, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const char16_t unit = units[i];
+        if (unit >= 0x0590 || (unit >= 0x1C && unit <= 0x1E) || unit == 0x85) return false;
+    }
+    return true;
+}
+
+bool shortcutsOn = true;
+
 }  // namespace
+
+void TextLayout::UseShortcuts(bool on) { shortcutsOn = on; }
 
 struct TextLayout::Shaped {
     bool valid = false;
@@ -124,12 +161,13 @@ struct TextLayout::Shaped {
     std::vector<std::uint32_t> breaks;
     std::vector<std::uint8_t> clusterStart;
     const FontFace* primary = nullptr;
-    std::vector<ShapedGlyph> ellipsis;
-    float ellipsisAdvance = 0;
+    const ShapedEllipsis* ellipsis = nullptr;
+    /// Whether `breaks` holds the paragraphs' break opportunities (found on the first wrapping).
+    bool breaksFound = false;
 
     void Run(const std::u16string& text, std::uint32_t paragraphStart, std::uint32_t start, std::uint32_t end, std::uint8_t level,
              const FontFace* face, std::uint32_t span);
-    void ShapeEllipsis();
+    void FindBreaks();
 };
 
 struct TextLayout::Arranged {
@@ -142,20 +180,26 @@ struct TextLayout::Arranged {
 
 namespace {
 
+/// The first of the font's fallbacks that draws the character, else `own`.
+const FontFace* FallbackFor(const Font& font, bool bold, char32_t character, const FontFace* own) {
+    for (const auto& held : font.Fallbacks())
+        if (const auto fallback = held.lock())
+            if (const FontFace* face = fallback->Face(bold); face && face->HasCharacter(character)) return face;
+    return own;
+}
+
 /// The faces that draw a character of `font`: its own, then its fallbacks'.
 const FontFace* FaceFor(const Font& font, bool bold, char32_t character, const FontFace* current) {
     const FontFace* own = font.Face(bold);
     if (!own) return &FontFace::Bitmap();
     // Spaces, controls and marks stay with what is around them.
+    if (character < 0x21) return current ? current : own;
+    if (character < 0x7F) return own->HasCharacter(character) ? own : FallbackFor(font, bold, character, own);
     const auto category = u_charType(static_cast<UChar32>(character));
-    if (character < 0x21 || category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK || category == U_COMBINING_SPACING_MARK ||
+    if (category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK || category == U_COMBINING_SPACING_MARK ||
         category == U_CONTROL_CHAR || category == U_FORMAT_CHAR || u_isUWhiteSpace(static_cast<UChar32>(character)))
         return current ? current : own;
-    if (own->HasCharacter(character)) return own;
-    for (const auto& held : font.Fallbacks())
-        if (const auto fallback = held.lock())
-            if (const FontFace* face = fallback->Face(bold); face && face->HasCharacter(character)) return face;
-    return own;
+    return own->HasCharacter(character) ? own : FallbackFor(font, bold, character, own);
 }
 
 }  // namespace
@@ -183,17 +227,26 @@ void TextLayout::Shaped::Run(const std::u16string& text, std::uint32_t paragraph
     runs.push_back(run);
 }
 
-void TextLayout::Shaped::ShapeEllipsis() {
-    ellipsis.clear();
-    ellipsisAdvance = 0;
-    const bool single = primary->HasCharacter(U'\u2026');
-    if (primary->IsBitmap()) {
-        for (int i = 0; i < 3; ++i) ellipsis.push_back({U'.', 0, static_cast<float>(BitmapFont::CellWidth) / BitmapFont::CellHeight, 0, 0});
-    } else {
-        const std::u16string dots = single ? u"\u2026" : u"...";
-        ShapeWithFace(*primary, dots.data(), dots.size(), 0, dots.size(), false, 0, ellipsis);
+void TextLayout::Shaped::FindBreaks() {
+    if (breaksFound) return;
+    breaksFound = true;
+    breaks.clear();
+    const std::u16string& units = rich.text;
+    for (auto& paragraph : paragraphs) {
+        paragraph.firstBreak = static_cast<std::uint32_t>(breaks.size());
+        if (paragraph.end > paragraph.start) {
+            if (UBreakIterator* iterator = LineBreaks()) {
+                UErrorCode status = U_ZERO_ERROR;
+                ubrk_setText(iterator, reinterpret_cast<const UChar*>(units.data() + paragraph.start),
+                             static_cast<int32_t>(paragraph.end - paragraph.start), &status);
+                if (U_SUCCESS(status))
+                    for (int32_t at = ubrk_following(iterator, 0); at != UBRK_DONE; at = ubrk_next(iterator))
+                        breaks.push_back(paragraph.start + static_cast<std::uint32_t>(at));
+            }
+            if (breaks.size() == paragraph.firstBreak || breaks.back() != paragraph.end) breaks.push_back(paragraph.end);
+        }
+        paragraph.breakCount = static_cast<std::uint32_t>(breaks.size()) - paragraph.firstBreak;
     }
-    for (const auto& glyph : ellipsis) ellipsisAdvance += glyph.advance;
 }
 
 TextLayout::TextLayout() : _shaped(std::make_unique<Shaped>()), _arranged(std::make_unique<Arranged>()), _measured(std::make_unique<Arranged>()) {}
@@ -235,12 +288,13 @@ void TextLayout::Shape(std::string_view text, const TextSettings& settings) {
     shaped.runs.clear();
     shaped.glyphs.clear();
     shaped.breaks.clear();
+    shaped.breaksFound = false;
     const std::u16string& units = shaped.rich.text;
     shaped.clusterStart.assign(units.size() + 1, 0);
     shaped.clusterStart[units.size()] = 1;
     shaped.primary = font->Face(false);
     if (!shaped.primary) shaped.primary = &FontFace::Bitmap();
-    shaped.ShapeEllipsis();
+    shaped.ellipsis = &EllipsisOf(*shaped.primary);
 
     const bool styleBold = settings.fontStyle == FontStyle::Bold || settings.fontStyle == FontStyle::BoldAndItalic;
     std::uint32_t spanIndex = 0;
@@ -248,13 +302,16 @@ void TextLayout::Shape(std::string_view text, const TextSettings& settings) {
         std::uint32_t end = start;
         while (end < units.size() && units[end] != u'\n') ++end;
         Paragraph paragraph{start, end, static_cast<std::uint8_t>(settings.rightToLeft ? 1 : 0), static_cast<std::uint32_t>(shaped.runs.size()), 0,
-                            static_cast<std::uint32_t>(shaped.breaks.size()), 0};
+                            0, 0};
         if (end > start) {
+            // A plain left-to-right paragraph is one run at level 0 without asking the bidi algorithm.
+            const bool plain = shortcutsOn && !settings.rightToLeft && PlainLeftToRight(units.data() + start, end - start);
             UErrorCode status = U_ZERO_ERROR;
             UBiDi* bidi = Bidi();
-            ubidi_setPara(bidi, reinterpret_cast<const UChar*>(units.data() + start), static_cast<int32_t>(end - start),
-                          settings.rightToLeft ? UBIDI_RTL : UBIDI_DEFAULT_LTR, nullptr, &status);
-            const bool bidiOk = U_SUCCESS(status);
+            if (!plain)
+                ubidi_setPara(bidi, reinterpret_cast<const UChar*>(units.data() + start), static_cast<int32_t>(end - start),
+                              settings.rightToLeft ? UBIDI_RTL : UBIDI_DEFAULT_LTR, nullptr, &status);
+            const bool bidiOk = !plain && U_SUCCESS(status);
             if (bidiOk) paragraph.level = ubidi_getParaLevel(bidi);
             for (std::uint32_t at = start; at < end;) {
                 int32_t limit = static_cast<int32_t>(end - start);
@@ -284,17 +341,8 @@ void TextLayout::Shape(std::string_view text, const TextSettings& settings) {
                 if (face) shaped.Run(units, start, pieceStart, runEnd, level, face, pieceSpan);
                 at = runEnd;
             }
-            if (UBreakIterator* breaks = LineBreaks()) {
-                status = U_ZERO_ERROR;
-                ubrk_setText(breaks, reinterpret_cast<const UChar*>(units.data() + start), static_cast<int32_t>(end - start), &status);
-                if (U_SUCCESS(status))
-                    for (int32_t at = ubrk_following(breaks, 0); at != UBRK_DONE; at = ubrk_next(breaks))
-                        shaped.breaks.push_back(start + static_cast<std::uint32_t>(at));
-            }
-            if (shaped.breaks.size() == paragraph.firstBreak || shaped.breaks.back() != end) shaped.breaks.push_back(end);
         }
         paragraph.runCount = static_cast<std::uint32_t>(shaped.runs.size()) - paragraph.firstRun;
-        paragraph.breakCount = static_cast<std::uint32_t>(shaped.breaks.size()) - paragraph.firstBreak;
         shaped.paragraphs.push_back(paragraph);
         start = end + 1;
     }
@@ -310,7 +358,8 @@ float SpanScale(const TextMarkup& rich, const ShapedRun& run, float fontSize) {
 
 }  // namespace
 
-bool TextLayout::Arrange(Arranged& arranged, float fontSize, float size, bool wrap, float lineSpacing, Vector2 box) const {
+bool TextLayout::Arrange(Arranged& arranged, float fontSize, float size, bool wrap, float lineSpacing, Vector2 box) {
+    if (wrap || !shortcutsOn) _shaped->FindBreaks();
     const auto& shaped = *_shaped;
     const auto& units = shaped.rich.text;
     const float maxWidth = box.x;
@@ -399,7 +448,7 @@ void TextLayout::Emit(const TextSettings& settings, Vector2 box) {
     _truncated = shown < arranged.lines.size();
     _lineCount = shown;
     const bool italicStyle = settings.fontStyle == FontStyle::Italic || settings.fontStyle == FontStyle::BoldAndItalic;
-    const float ellipsisWidth = shaped.ellipsisAdvance * size;
+    const float ellipsisWidth = shaped.ellipsis->advance * size;
     const auto trim = [&](std::uint32_t a, std::uint32_t b) { return TrimEnd(shaped.rich.text, a, b); };
     const float blockHeight = shown ? arranged.lines[shown - 1].top + arranged.lines[shown - 1].ascent + arranged.lines[shown - 1].descent : 0;
     const int row = static_cast<int>(settings.alignment) / 3, column = static_cast<int>(settings.alignment) % 3;
@@ -447,7 +496,7 @@ void TextLayout::Emit(const TextSettings& settings, Vector2 box) {
         const float baseline = blockTop + line.top + line.ascent;
         float pen = 0;
         const auto ellipsis = [&] {
-            for (const auto& glyph : shaped.ellipsis) {
+            for (const auto& glyph : shaped.ellipsis->glyphs) {
                 _glyphs.push_back({shaped.primary, glyph.glyph, line.end, pen, baseline, size, italicStyle, std::nullopt});
                 pen += glyph.advance * size;
             }

@@ -79,6 +79,10 @@ public:
     /// The height of the text's lines at the font size, broken at `width` when it wraps.
     float PreferredHeight(std::string_view text, const TextSettings& settings, float width);
 
+    /// Whether layouts take their shortcuts (on by default): off, every text goes the full way, so
+    /// tests can check that the shortcuts give the same results.
+    static void UseShortcuts(bool on);
+
 private:
     struct Shaped;
     struct Arranged;
@@ -86,7 +90,7 @@ private:
     void Shape(std::string_view text, const TextSettings& settings);
     /// Breaks and measures the lines at `size` into `into` (no glyphs); returns whether they fit
     /// `box`. `fontSize` is the text's own size, which markup sizes scale with.
-    bool Arrange(Arranged& into, float fontSize, float size, bool wrap, float lineSpacing, Vector2 box) const;
+    bool Arrange(Arranged& into, float fontSize, float size, bool wrap, float lineSpacing, Vector2 box);
     void Emit(const TextSettings& settings, Vector2 box);
 
     std::unique_ptr<Shaped> _shaped;

@@ -48,6 +48,8 @@ void TextMarkup::Parse(std::string_view source, bool markup) {
     int bold = 0, italic = 0;
     std::vector<Color32> colors;
     std::vector<float> sizes;
+    // The style is worked out again only after a tag changed it.
+    bool restyled = true;
     const auto style = [&] {
         TextMarkupStyle current;
         current.bold = bold > 0;
@@ -65,9 +67,15 @@ void TextMarkup::Parse(std::string_view source, bool markup) {
         } else {
             text.push_back(static_cast<char16_t>(code));
         }
-        const auto now = style();
-        if (!spans.empty() && spans.back().style == now) spans.back().end = static_cast<std::uint32_t>(text.size());
-        else spans.push_back({at, static_cast<std::uint32_t>(text.size()), now});
+        if (restyled) {
+            const auto now = style();
+            restyled = false;
+            if (spans.empty() || !(spans.back().style == now)) {
+                spans.push_back({at, static_cast<std::uint32_t>(text.size()), now});
+                return;
+            }
+        }
+        spans.back().end = static_cast<std::uint32_t>(text.size());
     };
     // A tag changes the style and shows nothing; anything else is not a tag.
     const auto apply = [&](std::string_view tag) {
@@ -92,6 +100,7 @@ void TextMarkup::Parse(std::string_view source, bool markup) {
         if (markup && source[i] == '<') {
             const auto end = source.find('>', i + 1);
             if (end != std::string_view::npos && apply(source.substr(i + 1, end - i - 1))) {
+                restyled = true;
                 i = end + 1;
                 continue;
             }

@@ -297,4 +297,101 @@ TEST_F(TextLayoutTest, AFontWhoseFileIsMissingIsOneErrorAndTheBitmapFontStandsIn
     EXPECT_EQ(console.Count("/nonexistent/font.ttf"), 1u);
 }
 
+// Each text, font, size and style laid out with the layouts' shortcuts and again the full way:
+// the preferred sizes and the glyphs must be the same to the bit.
+TEST_F(TextLayoutTest, ShortcutsLayTextsOutExactlyAsTheFullWay) {
+    struct ShortcutsOff {
+        ShortcutsOff() { TextLayout::UseShortcuts(false); }
+        ~ShortcutsOff() { TextLayout::UseShortcuts(true); }
+    };
+    const std::vector<std::string> texts = {
+        "",
+        "   ",
+        "Settings",
+        "A record of the log with some words in it, number 1234",
+        "AVATAR WAVE Tokyo, fi ffl office \"quoted\" (x) [12:34:56.789]",
+        "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80! \xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1\x8C",  // Привет, мир! Съешь
+        "Caf\xC3\xA9 na\xC3\xAFve \xC3\x85ngstr\xC3\xB6m \xC3\x9F\xC3\xA6\xC3\xB8",
+        "e\xCC\x81 a\xCC\x8A combining marks",
+        "tab\tseparated\tcells and trailing spaces   ",
+        "two\nparagraphs\n",
+        "<color=#ff0000>[01:02:03.004] </color>Error text\n</color><color=#999999>Game.Update()</color>",
+        "<b>bold</b> <i>italic</i> <size=20>big</size> <color=red>red</color> plain",
+        "<b>unclosed bold and <broken tag",
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D world",  // שלום world
+        ArabicHello,
+        ArabicLettersApart,
+        "Level " + ArabicHello + " 42 done",
+        "12 345 " + ArabicHello,
+        JapaneseHello,
+        "Mixed " + JapaneseHello + " text",
+        "A\x1C" "B separated",
+        "Emoji \xF0\x9F\x98\x80 and \xE2\x80\xA6 ellipsis",
+        "Long line of many words that has to wrap across several lines at the narrow width given to it below",
+    };
+    ConsoleCapture console;  // the missing font's error
+    const auto missing = Font::FromFiles("MissingForShortcuts", "/nonexistent/shortcut-font.ttf");
+    const auto cjk = Font::Find("NotoSansCJK-JP");
+    const std::vector<const Font*> fonts = {nullptr, cjk.get(), missing.get()};
+    const std::vector<std::pair<float, Vector2>> sizes = {{14, {120, 40}}, {33.5f, {600, 300}}, {9, {2000, 12}}};
+    const std::vector<FontStyle> styles = {FontStyle::Normal, FontStyle::Bold, FontStyle::Italic, FontStyle::BoldAndItalic};
+    int compared = 0;
+    for (const auto& text : texts)
+        for (const Font* font : fonts)
+            for (const auto& [size, box] : sizes)
+                for (const FontStyle style : styles)
+                    for (const int variant : {0, 1, 2}) {
+                        TextSettings settings = Settings(size);
+                        settings.font = font;
+                        settings.fontStyle = style;
+                        settings.richText = variant != 1;
+                        settings.rightToLeft = variant == 2;
+                        SCOPED_TRACE(text + " | font " + (font ? font->Name() : "default") + " | size " + std::to_string(size) + " | style " +
+                                     std::to_string(static_cast<int>(style)) + " | variant " + std::to_string(variant));
+                        TextLayout fast, full;
+                        const float fastWidth = fast.PreferredWidth(text, settings);
+                        const float fastHeight = fast.PreferredHeight(text, settings, box.x);
+                        fast.Build(text, settings, box);
+                        float fullWidth = 0, fullHeight = 0;
+                        {
+                            ShortcutsOff off;
+                            fullWidth = full.PreferredWidth(text, settings);
+                            fullHeight = full.PreferredHeight(text, settings, box.x);
+                            full.Build(text, settings, box);
+                        }
+                        ASSERT_EQ(fastWidth, fullWidth);
+                        ASSERT_EQ(fastHeight, fullHeight);
+                        ASSERT_EQ(fast.LineCount(), full.LineCount());
+                        ASSERT_EQ(fast.Truncated(), full.Truncated());
+                        ASSERT_EQ(fast.Glyphs().size(), full.Glyphs().size());
+                        for (std::size_t g = 0; g < fast.Glyphs().size(); ++g) {
+                            const auto& a = fast.Glyphs()[g];
+                            const auto& b = full.Glyphs()[g];
+                            ASSERT_EQ(a.face, b.face) << "glyph " << g;
+                            ASSERT_EQ(a.glyph, b.glyph) << "glyph " << g;
+                            ASSERT_EQ(a.cluster, b.cluster) << "glyph " << g;
+                            ASSERT_EQ(a.x, b.x) << "glyph " << g;
+                            ASSERT_EQ(a.y, b.y) << "glyph " << g;
+                            ASSERT_EQ(a.size, b.size) << "glyph " << g;
+                            ASSERT_EQ(a.italic, b.italic) << "glyph " << g;
+                            ASSERT_EQ(a.color, b.color) << "glyph " << g;
+                        }
+                        ++compared;
+                    }
+    EXPECT_EQ(compared, static_cast<int>(texts.size() * fonts.size() * sizes.size() * styles.size() * 3));
+}
+
+// A layout shaped once and measured at several widths wraps each time at the text's word breaks.
+TEST_F(TextLayoutTest, AWidthMeasuredFirstLeavesTheTextReadyToWrap) {
+    TextLayout layout;
+    const std::string text = "Settings Settings Settings";
+    const float line = layout.PreferredWidth("Settings", Settings(40));
+    const float width = layout.PreferredWidth(text, Settings(40));
+    EXPECT_GT(width, 2.5f * line);
+    const float oneLine = layout.PreferredHeight(text, Settings(40), width + 1);
+    EXPECT_NEAR(layout.PreferredHeight(text, Settings(40), 1.2f * line), 3 * oneLine, 1.0f);
+    layout.Build(text, Settings(40), {1.2f * line, 1000});
+    EXPECT_EQ(layout.LineCount(), 3u);
+}
+
 }  // namespace
