@@ -95,7 +95,7 @@ TEST_F(GameEventConsoleWindowTest, RowsFollowTheSettingsOrderAndTheFieldsStartAt
     ASSERT_NE(nullptr, schedule);
     auto& dropdown = *ConsoleTests::FindWidget<Vornis::DevConsole::UI::StringDropdown>(*schedule, [](auto&) { return true; });
     ASSERT_EQ(3, dropdown.Items().Count());
-    for (int i = 0; i < 3; ++i) order.push_back(dropdown.Items()[i].Value());
+    for (int i = 0; i < 3; ++i) order.push_back(dropdown.Items()[i]->Value());
     EXPECT_EQ((std::vector<std::string>{"later", "running", "pass"}), order);
     EXPECT_EQ("later", dropdown.Value());
     std::vector<std::int32_t> values;
@@ -153,7 +153,8 @@ TEST_F(GameEventConsoleWindowTest, ModifyReschedulesFromNowAndFarStartsShowTheir
     EXPECT_EQ(Ten.AddSeconds(30), again.Item("running")->StartTime());
 
     ASSERT_TRUE(ConsoleTests::Click(Button(*_window, "Reset All")));
-    EXPECT_TRUE(Save().GameEventsData.DebugData->ModifiedEvents.empty());
+    const auto& debug = Save().GameEventsData.DebugData;
+    EXPECT_TRUE(!debug || debug->ModifiedEvents.empty()) << "no rescheduling left";
     EXPECT_EQ(Ten.AddSeconds(3600), Row("later").StartTime());
     EXPECT_NE(nullptr, ConsoleTests::RowWithText(*_window, "pass")) << "rows stay after Reset All";
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "ConsoleWidgetLookup.h"
+#include "devconsole/host/IDevConsoleDesigner.h"
 #include "devconsole/pages/CompleteStageTrigger.h"
 #include "devconsole/ui/DevConsoleSceneTypes.h"
 #include "devconsole/ui/Dropdowns.h"
 #include "economy/EconomyTestSupport.h"
+#include "framework/DeferredBehaviour.h"
 #include "game/GameManager.h"
 #include "game/level/AbstractStage.h"
 #include "game/level/Level.h"
@@ -34,7 +36,7 @@ namespace {
 
 using Wendax::GameplayConsoleWindow;
 
-constexpr const char* Settings = R"({
+constexpr const char* HubSettings = R"({
     "_missionsSettings": {"_predefinedMissions": [
         {"missionType": 1, "goal": {"source": "", "value": 1}, "config": {"mapObjectId": "m", "levelSettings": {"PredefinedScene": "lvl_a"}}},
         {"missionType": 1, "goal": {"source": "", "value": 1}, "config": {"mapObjectId": "m", "levelSettings": {"PredefinedScene": ""}}},
@@ -97,7 +99,7 @@ protected:
         Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
         Platform::InputDevices::Reset();
         Platform::Input::Reset();
-        UseSettings(Settings);
+        UseSettings(HubSettings);
         Platform::Resources::RegisterText(Game::RenovationProjects::ResourceName,
                                           R"({"Projects": [{"Type": 1, "Scenes": ["kitchen_1", "bath_1"]}, {"Type": 2, "Scenes": ["garden_1"]}]})");
         Save();
@@ -114,7 +116,7 @@ protected:
     static std::vector<std::string> Levels(const GameplayConsoleWindow& window) {
         std::vector<std::string> names;
         const auto& items = window.LevelName().Items();
-        for (int i = 0; i < items.Count(); ++i) names.push_back(items[i].Value());
+        for (int i = 0; i < items.Count(); ++i) names.push_back(items[i]->Value());
         return names;
     }
     /// A running level in the scene `name` whose one stage records the requests.
@@ -124,8 +126,10 @@ protected:
         auto& root = Platform::GameObject::Create("Level", scene);
         auto& stage = root.CreateChild("Stage").AddComponent<RecordingStage>();
         root.AddComponent<Game::Level>();
+        Wendax::DeferredBehaviour::InvokeDeferredEvents();
         RunFrames(1);
         EXPECT_EQ(Game::Level::Current(), root.GetComponent<Game::Level>());
+        EXPECT_EQ(Game::Level::Current()->CurrentStage(), &stage) << "the level runs its stage";
         return stage;
     }
 
@@ -225,7 +229,7 @@ TEST_F(GameplayConsoleWindowTest, TheHandListsItsTypesInValueOrderAndTheButtonsC
     const auto& items = window->HandType().Items();
     const std::vector<std::string> names = {"White1", "White2", "RedNail1", "RedNail2", "RedNail3", "Hand"};
     ASSERT_EQ(6, items.Count());
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(names[i], items[i].Value());
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(names[i], items[i]->Value());
     EXPECT_EQ(0, window->HandType().SelectedItemIndex());
     ConsoleTests::Click(*ConsoleTests::ButtonOf(*window, "Enable Hand"));
     ConsoleTests::Click(*ConsoleTests::ButtonOf(*window, "Disable Hand"));
