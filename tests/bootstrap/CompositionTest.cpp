@@ -36,6 +36,9 @@
 #include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AppDevConsole.h"
+#include "devconsole/pages/CompleteStageTrigger.h"
+#include "devconsole/pages/GameEventConsoleWindow.h"
+#include "devconsole/pages/GameplayConsoleWindow.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSettings.h"
 #include "backend/CloudSaveGameLinks.h"
@@ -624,17 +627,22 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirs
     EXPECT_FALSE(console->IsOpen());
     ASSERT_NE(console->Dashboard(), nullptr);
     const auto& pages = console->Dashboard()->Pages();
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 4u);
     auto* log = dynamic_cast<Vornis::DevConsole::EngineLog::EngineLogConsolePage*>(pages[0]);
     ASSERT_NE(log, nullptr) << "the log page stands first";
     EXPECT_TRUE(log->Initialized());
     EXPECT_TRUE(log->ShowErrors());
     EXPECT_FALSE(log->ShowWarnings());
-    EXPECT_EQ(pages[1]->Title(), "Misc");
-    EXPECT_EQ(pages[1]->Widgets().size(), 2u);
-    EXPECT_EQ(pages[2]->Title(), "");
-    ASSERT_EQ(pages[2]->Widgets().size(), 1u);
-    auto* info = dynamic_cast<Vornis::DevConsole::UI::SystemInfoWindow*>(pages[2]->Widgets()[0]);
+    EXPECT_EQ(pages[1]->Title(), "General");
+    EXPECT_EQ(console->Dashboard()->SelectedPageIndex(), 1) << "\"General\" is shown first";
+    ASSERT_EQ(pages[1]->Widgets().size(), 2u);
+    EXPECT_NE(dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<Wendax::GameEventConsoleWindow*>(pages[1]->Widgets()[1]), nullptr);
+    EXPECT_EQ(pages[2]->Title(), "Misc");
+    EXPECT_EQ(pages[2]->Widgets().size(), 2u);
+    EXPECT_EQ(pages[3]->Title(), "");
+    ASSERT_EQ(pages[3]->Widgets().size(), 1u);
+    auto* info = dynamic_cast<Vornis::DevConsole::UI::SystemInfoWindow*>(pages[3]->Widgets()[0]);
     ASSERT_NE(info, nullptr);
     std::vector<std::string> project;
     for (const auto& record : info->GetSection("Project")->Records()) project.push_back(record->Name());
@@ -649,6 +657,8 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirs
     ASSERT_NE(counters, nullptr) << "the log's counters are on the overlay";
     EXPECT_EQ(counters, log->Overlay());
     EXPECT_EQ(console->Triggers().size(), 3u) << "the hot key, the overlay button and the three-finger trigger";
+    EXPECT_NE(dynamic_cast<Vornis::DevConsole::CompleteStageTrigger*>(console->Triggers().back().get()), nullptr)
+        << "the three fingers complete the stage";
 }
 
 TEST_F(CompositionTest, WithoutAStartupLoggerTheGameStillLaunches) {

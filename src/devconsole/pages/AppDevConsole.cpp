@@ -8,6 +8,8 @@
 #include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AddressableConsoleWindow.h"
 #include "devconsole/pages/DateTimeConsoleWindow.h"
+#include "devconsole/pages/GameEventConsoleWindow.h"
+#include "devconsole/pages/GameplayConsoleWindow.h"
 #include "framework/records/BuildInfo.h"
 #include "platform/device/ApplicationInfo.h"
 #include "sdk/Zentrik.h"
@@ -18,6 +20,11 @@ void AppDevConsole::OnInitialize(Vornis::DevConsole::IDevConsoleDesigner& consol
     DevConsole::OnInitialize(console);
     Vornis::DevConsole::FpsMeterOverlayExtensions::AddFpsMeterOverlay(console);
     Vornis::DevConsole::EngineLogConsolePageExtensions::AddEngineLogPage(console).SetShowErrors(true);
+
+    auto& general = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, GeneralPageTitle, true);
+    MoveToPage(general);
+    Vornis::DevConsole::AddOwnedWidget(general, std::make_shared<GameplayConsoleWindow>([this] { Close(); }));
+    Vornis::DevConsole::AddOwnedWidget(general, std::make_shared<GameEventConsoleWindow>());
 
     auto& misc = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, MiscPageTitle, true);
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Timing::DateTimeConsoleWindow>());

@@ -8,6 +8,7 @@
 #include "devconsole/DevConsoleTestSupport.h"
 #include "devconsole/pages/AddressableConsoleWindow.h"
 #include "devconsole/pages/AppDevConsole.h"
+#include "devconsole/pages/GameplayConsoleWindow.h"
 #include "devconsole/ui/ColumnsLayout.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
@@ -267,8 +268,11 @@ TEST_F(DateTimeConsoleWindowTest, AppConsolePutsTheClockAndAssetWindowsOnTheMisc
     auto console = std::make_shared<Wendax::AppDevConsole>();
     console->Init({});
     const auto& pages = console->Dashboard()->Pages();
-    ASSERT_EQ(3u, pages.size()) << "the log page, \"Misc\" and the system information";
-    auto* misc = pages[1];
+    ASSERT_EQ(4u, pages.size()) << "the log page, \"General\", \"Misc\" and the system information";
+    EXPECT_EQ("General", pages[1]->Title());
+    EXPECT_EQ(1, console->Dashboard()->SelectedPageIndex()) << "\"General\" is shown first";
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets().at(0)));
+    auto* misc = pages[2];
     EXPECT_EQ("Misc", misc->Title());
     ASSERT_EQ(2u, misc->Widgets().size());
     auto* window = dynamic_cast<DateTimeConsoleWindow*>(misc->Widgets()[0]);
