@@ -24,7 +24,6 @@
 #include "recycling/UIRecyclingNotificationController.h"
 #include "screens/ContentParts.h"
 #include "screens/NoInternetConnectionPopup.h"
-#include "services/localization/UIText.h"
 #include "ui/kit/NotificationBadge.h"
 #include "ui/kit/TweenPresets.h"
 
@@ -60,16 +59,10 @@ UIRecyclingController& UIRecyclingController::Build(Platform::GameObject& hudRoo
     buttonRect.SetSizeDelta({140, 140});
     button.AddComponent<Platform::Image>().SetSprite(ContentParts::SpriteNamed("map_button_RecyclingButton"));
     button.AddComponent<Wendax::UI::WenButton>();
-    // The label is wider than the button near the screen's edge: it keeps LabelMargin from the
-    // edge, and a longer word shrinks to fit.
+    // The label is wider than the button near the screen's edge: it keeps LabelMargin from the edge.
     auto& label = GameHudTemplate::Child(button, "Label");
     ContentParts::Place(label, {-LabelMargin, -80}, {200, 50});
     ContentParts::LocalizedText(label, "recycling_button_key");
-    if (auto* text = label.GetComponent<Wendax::Localization::UIText>()) {
-        text->SetResizeTextMaxSize(text->FontSize());
-        text->SetResizeTextMinSize(text->FontSize() / 2);
-        text->SetResizeTextForBestFit(true);
-    }
     // The badge in the button's top right corner: a view for tools waiting, one for slots to fill.
     auto& badgeObject = GameHudTemplate::Child(button, "NotificationBadge");
     ContentParts::Place(badgeObject, {52, 52}, {56, 56});

@@ -8,7 +8,6 @@
 #include "RecyclingTestSupport.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "screens/NoInternetConnectionPopup.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -83,7 +82,7 @@ TEST_F(UIRecyclingControllerTest, TheOpenLessonEndsAtTheTouchAndTheScreenOpensNo
     EXPECT_EQ(opened, 1) << "once";
 }
 
-TEST_F(UIRecyclingControllerTest, TheLabelStaysInsideTheScreenAndShrinksALongWord) {
+TEST_F(UIRecyclingControllerTest, TheLabelStaysClearOfTheScreensEdge) {
     Step();
     Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
     button->SetRecyclingButtonVisible(true, false);
@@ -96,10 +95,6 @@ TEST_F(UIRecyclingControllerTest, TheLabelStaysInsideTheScreenAndShrinksALongWor
     const auto area = label->GetComponent<Platform::RectTransform>()->RectIn(*canvas->GetComponent<Platform::RectTransform>());
     EXPECT_LE(area.XMax(), screen.XMax() - UIRecyclingController::LabelMargin + 0.01f) << "clear of the right edge";
     EXPECT_GE(area.XMin(), screen.XMin());
-    auto* text = label->GetComponent<Platform::Text>();
-    ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->ResizeTextForBestFit()) << "a longer translation shrinks rather than leaves its place";
-    EXPECT_LT(text->ResizeTextMinSize(), text->ResizeTextMaxSize());
 }
 
 }  // namespace
