@@ -27,9 +27,11 @@
 #include "platform/input/InputScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/UIBaseAnimatedElement.h"
 #include "ui/kit/WenButton.h"
 
 namespace Game {
@@ -232,11 +234,13 @@ bool AutoPlayer::PlayPurchasePopup() {
         return false;
     }
     if (_touches && !_touches->Finished()) return true;
-    // The button once the popup takes touches and stands at its full size (a tutorial purchase
-    // shows its hand on it first).
+    // The button once the popup takes touches and its show is over, scale and fade (a tutorial
+    // purchase shows its hand on it first).
     auto* button = popup->_purchaseButton.Get();
     const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
+    const auto* show = popup->GetGameObject().GetComponent<Wendax::UI::UIBaseAnimatedElement>();
     if (!rect || popup->IsClosing() || !popup->Interactable() || !button->IsInteractable() ||
+        (show && Platform::Tweening::Tweens::IsTweening(show)) ||
         !button->GetGameObject().ActiveInHierarchy() || button->GetTransform().LossyScale().x < 0.99f)
         return true;
     if (_purchaseTaps++ >= MostHintTries) return true;

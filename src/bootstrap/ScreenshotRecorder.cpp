@@ -20,6 +20,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/localization/LocalizationService.h"
+#include "ui/screens/UIScreenCore.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
@@ -91,6 +93,32 @@ std::uint64_t DrawnPose() {
         return false;
     });
     return hash.Value();
+}
+
+enum class ScreenMotion { Unknown, Animating, Still };
+
+/// Whether a tween that ends by itself within MaxWaitSeconds moves, fades or fills a part of the
+/// shown screen named `what` ("screen-<class name>"): its show animation, a stage's timeline, a
+/// bar filling. Endless loops (rays turning, a hand pointing) do not hold the picture back.
+/// Unknown for a screen the layout does not list.
+ScreenMotion MotionOf(const std::string& what) {
+    const auto& engine = Platform::Tweening::TweenEngine::Instance();
+    const auto animating = [&](const auto& self, const Platform::GameObject& object) -> bool {
+        if (engine.IsEndingWithin(&object.GetTransform(), ScreenshotRecorder::MaxWaitSeconds) ||
+            engine.IsEndingWithin(&object, ScreenshotRecorder::MaxWaitSeconds))
+            return true;
+        for (const auto* component : object.Components())
+            if (engine.IsEndingWithin(component, ScreenshotRecorder::MaxWaitSeconds)) return true;
+        for (const auto* child : object.Children())
+            if (self(self, *child)) return true;
+        return false;
+    };
+    for (auto* screen : Wendax::UIScreenLayout::Screens()) {
+        const auto* core = dynamic_cast<const Wendax::UIScreenCore*>(screen);
+        if (!core || "screen-" + FileNamePart(core->GetType().Name()) != what) continue;
+        return animating(animating, core->GetGameObject().Root()) ? ScreenMotion::Animating : ScreenMotion::Still;
+    }
+    return ScreenMotion::Unknown;
 }
 
 }  // namespace
@@ -183,8 +211,20 @@ void ScreenshotRecorder::LateUpdate() {
         // long the start-up or the scene change behind it takes.
         if (splash)
             for (auto& waiting : _waiting) waiting.since = now;
-        if (now - _restSince >= RestSeconds) TakeWaiting();
-        else TakeWaitingSince(now - MaxWaitSeconds);
+        // A screen is at rest once the tweens of its show are over: taken in that very frame,
+        // before a touch the shown screen now takes can start to change it. It is given its
+        // first frame to start them.
+        // What is not a listed screen (the map, a level's start) rests once nothing drawn has
+        // changed for a while.
+        const bool atRest = now - _restSince >= RestSeconds;
+        std::erase_if(_waiting, [&](Waiting& waiting) {
+            const auto motion = waiting.what.starts_with("screen-") ? MotionOf(waiting.what) : ScreenMotion::Unknown;
+            const bool still = motion == ScreenMotion::Still && !splash && waiting.since < now;
+            if (!still && !(motion == ScreenMotion::Unknown && atRest)) return false;
+            _pending.push_back(std::move(waiting.what));
+            return true;
+        });
+        TakeWaitingSince(now - MaxWaitSeconds);
     }
     if (_pending.empty()) return;
     const auto moments = std::move(_pending);

@@ -19,10 +19,12 @@ class GameManager;
 /// screen's size; a tutorial's hint in a level is taken once it has shown for HintSeconds. A level's
 /// completion is taken at the end of the frame it came in; a screen shown, the map opening and a
 /// level's start (announced before the level loads) are taken at rest: once no splash covers the
-/// screen and, for RestSeconds of unscaled time, neither the camera nor any drawn element of the
-/// canvases has moved or faded (the screen's show animation and the room camera's travel are
-/// over), at the latest MaxWaitSeconds after the moment or, when a splash covered it, after the
-/// splash went; a screen that starts to close is taken at once (only that screen), and whatever
+/// screen and, for a screen the layout lists, from its second frame at the end of the first frame
+/// in which no tween of its objects that ends within MaxWaitSeconds is alive (its show animation,
+/// its stages' timelines and fills are over; endless loops do not count), for anything else once,
+/// for RestSeconds of unscaled time, neither the camera nor any drawn element of the canvases has
+/// moved or faded (the room camera's travel is over); at the latest MaxWaitSeconds after the
+/// moment or, when a splash covered it, after the splash went; a screen that starts to close is taken at once (only that screen), and whatever
 /// waits when the game quits. A folder that cannot be made or written is one logged error, and no
 /// more pictures are taken. A picture that shows a text reading as a key (one the texts know, or
 /// one named "…_key" that has no text) logs an error naming the picture and the key. With a game

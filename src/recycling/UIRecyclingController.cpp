@@ -59,8 +59,9 @@ UIRecyclingController& UIRecyclingController::Build(Platform::GameObject& hudRoo
     buttonRect.SetSizeDelta({140, 140});
     button.AddComponent<Platform::Image>().SetSprite(ContentParts::SpriteNamed("map_button_RecyclingButton"));
     button.AddComponent<Wendax::UI::WenButton>();
+    // The label is wider than the button near the screen's edge: it keeps LabelMargin from the edge.
     auto& label = GameHudTemplate::Child(button, "Label");
-    ContentParts::Place(label, {0, -80}, {200, 50});
+    ContentParts::Place(label, {-LabelMargin, -80}, {200, 50});
     ContentParts::LocalizedText(label, "recycling_button_key");
     // The badge in the button's top right corner: a view for tools waiting, one for slots to fill.
     auto& badgeObject = GameHudTemplate::Child(button, "NotificationBadge");

@@ -26,6 +26,8 @@ public:
     static constexpr float Duration = 0.3f;
     /// Where the hidden button waits, beside the screen's right edge.
     static constexpr Platform::Vector2 HiddenButtonOffset{160, 0};
+    /// How far the button's label moves in from under the button, towards the screen's middle.
+    static constexpr float LabelMargin = 24;
     static constexpr float TutorialDelay = 0.1f;
 
     UIRecyclingController() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "economy/FeedbacksLibrary.h"
 #include "economy/ProgressController.h"
 #include "economy/UIProgressViews.h"
+#include "platform/core/Console.h"
 #include "platform/core/Errors.h"
 #include "platform/culture/CompositeFormatter.h"
 #include "platform/math/Vector3.h"
@@ -109,6 +111,7 @@ void ResultScreenProgressStage::PrepareElements() {
                                                      _view._iconContainer.Get(), _view._descriptionCaption.Get(),
                                                      _view._description.Get(), _view._nextButton.Get()})
         if (element) element->GetTransform().SetLocalScale(Vector3::zero);
+    if (auto* description = _progressDescription.Get()) description->SetFormatter(RemainingXpFormatter());
     const auto& progress = Progress();
     if (auto* bar = _progressElement.Get()) {
         bar->SetLevelImmediate(progress.UILevel());
@@ -162,19 +165,28 @@ void ResultScreenProgressStage::RunComplexTimeline(float delay) {
     ShowProgressDescriptionAndNext(_isLevelUpped ? t + 2 * d + 0.3f : t + d);
 }
 
+Wendax::Localization::LocalizedModuleBase::Formatter ResultScreenProgressStage::RemainingXpFormatter() {
+    // The value is taken now: the text is rebuilt later (a language change) with the same count.
+    const auto* progress = EconomyLinks::Progress();
+    const std::int32_t remaining = progress ? progress->UIRemainingXP() : 0;
+    return [remaining](const Platform::CultureInfo& culture, const std::string& text) {
+        try {
+            return Platform::Format(culture, text, remaining);
+        } catch (const std::exception& error) {
+            Platform::Console::LogError(std::string("ResultScreen ProgressStage: the description '") + text +
+                                        "' cannot take the experience left (" + error.what() + ")");
+            return text;  // a translation with a broken placeholder shows as it is
+        }
+    };
+}
+
 void ResultScreenProgressStage::ShowProgressDescriptionAndNext(float at) {
     At(at, [this] {
         auto* description = _progressDescription.Get();
         if (!description) return;
-        description->SetFormatter([](const Platform::CultureInfo& culture, const std::string& text) {
-            const auto* progress = EconomyLinks::Progress();
-            if (!progress) return text;
-            try {
-                return Platform::Format(culture, text, progress->UIRemainingXP());
-            } catch (const std::exception&) {
-                return text;  // a translation with a broken placeholder shows as it is
-            }
-        });
+        // Written at once, with what is left now that the bar has caught up.
+        description->SetFormatter(RemainingXpFormatter());
+        description->UpdateView(true);
         DoShow(description->GetTransform(), Duration, 0);
     });
     if (auto* next = _view._nextButton.Get())

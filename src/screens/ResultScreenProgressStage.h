@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ResultScreenRewardView.h"
 #include "screens/ResultScreenStageBase.h"
+#include "services/localization/LocalizedTextModule.h"
 #include "ui/kit/Confetti.h"
 
 namespace Game {
@@ -71,6 +72,8 @@ private:
     void LevelUp();
     /// Shows the progress description at `at` and the next button 0.2 s later.
     void ShowProgressDescriptionAndNext(float at);
+    /// Puts the experience still needed for the next level, as it is now, into the description's "{0}".
+    static Wendax::Localization::LocalizedModuleBase::Formatter RemainingXpFormatter();
     float BarDuration() const;
 
     ResultScreenInput _parameters;

@@ -161,6 +161,11 @@ ResultScreenStageBase* BuildProgressStage(GameObject& object) {
     Place(parts["Progress"], {0, 540}, {240, 240});
     stage._progress = &Rect(parts["Progress"]);
     Stretch(parts["Progress/Bar"]);
+    // The whole badge, faded, under its fill: a bar just started still shows its circle.
+    auto& badge = parts["Progress/Bar"].AddComponent<Platform::Image>();
+    badge.SetSprite(SpriteNamed("xp_big_cleared"));
+    badge.SetPreserveAspect(true);
+    badge.SetRaycastTarget(false);
     auto& bar = parts["Progress/Bar"].AddComponent<UIProgressControl>();
     bar._level = &parts["Progress/Bar/Level"].AddComponent<Platform::Text>();
     Stretch(parts["Progress/Bar/Fill"]);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "RecyclingTestSupport.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/NoInternetConnectionPopup.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -78,6 +80,21 @@ TEST_F(UIRecyclingControllerTest, TheOpenLessonEndsAtTheTouchAndTheScreenOpensNo
     EXPECT_FALSE(Screen()->Interactable()) << "the lesson goes on on the screen";
     Press(button->ButtonRect()->GetComponent<Wendax::UI::WenButton>());
     EXPECT_EQ(opened, 1) << "once";
+}
+
+TEST_F(UIRecyclingControllerTest, TheLabelStaysClearOfTheScreensEdge) {
+    Step();
+    Controller().UnlockRecyclingObject(RecyclingTests::FirstObject);
+    button->SetRecyclingButtonVisible(true, false);
+    Step();
+    auto* label = ButtonObject().Find("Label");
+    ASSERT_NE(label, nullptr);
+    auto* canvas = ButtonObject().GetComponentInParent<Platform::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const auto screen = canvas->GetComponent<Platform::RectTransform>()->GetRect();
+    const auto area = label->GetComponent<Platform::RectTransform>()->RectIn(*canvas->GetComponent<Platform::RectTransform>());
+    EXPECT_LE(area.XMax(), screen.XMax() - UIRecyclingController::LabelMargin + 0.01f) << "clear of the right edge";
+    EXPECT_GE(area.XMin(), screen.XMin());
 }
 
 }  // namespace

@@ -295,6 +295,7 @@ TEST_F(ResultScreenTest, TheProgressStagesTimelinesFollowTheLayoutAndTheLevelUp)
         auto& stage = *StageOf<Game::ResultScreenProgressStage>(screen);
         EXPECT_EQ(stage.IsRewardedLevelUp(), c.level == 1);
         EXPECT_EQ(stage.IsLevelUpped(), c.levelUp);
+        stage._progressDescription->SetCustomText("{0} XP to go", false);
         ShowTimes times;
         times.Watch("description", stage._progressDescription.Get());
         times.Watch("next", stage._view._nextButton.Get());
@@ -316,6 +317,12 @@ TEST_F(ResultScreenTest, TheProgressStagesTimelinesFollowTheLayoutAndTheLevelUp)
         EXPECT_FALSE(StageInteractable(stage));
         StepUntil(c.next + 0.31);
         EXPECT_TRUE(StageInteractable(stage)) << "once the next button is in";
+        EXPECT_EQ(stage._progressDescription->MainComponent()->GetText(), std::to_string(_progress->UIRemainingXP()) + " XP to go")
+            << "the description shows the experience left in its place";
+        const auto* badge = stage._progressElement->GetComponent<Platform::Image>();
+        ASSERT_NE(badge, nullptr) << "the level's badge lies whole under its fill";
+        EXPECT_EQ(badge->GetImageType(), Platform::ImageType::Simple);
+        EXPECT_TRUE(badge->GetSprite()) << "drawn as a picture";
         if (c.levelUp) {
             EXPECT_FALSE(_progress->UIIsLevelUpped()) << "the HUD copy caught up";
             EXPECT_EQ(stage._caption->Key(), Game::ResultScreenProgressStage::LevelUpKey);

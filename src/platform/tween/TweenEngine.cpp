@@ -202,6 +202,16 @@ bool TweenEngine::IsTweening(const TweenId& targetOrId) const {
     return false;
 }
 
+bool TweenEngine::IsEndingWithin(const TweenId& targetOrId, double seconds) const {
+    if (targetOrId.IsEmpty()) return false;
+    if (const Bucket* bucket = FindBucket(targetOrId))
+        for (const TweenCore* tween : *bucket)
+            if (!tween->IsKilled() && !tween->Parent() && tween->Matches(targetOrId) &&
+                tween->FullDuration() - tween->Position() <= seconds)
+                return true;
+    return false;
+}
+
 TweenEngine::Bucket* TweenEngine::FindBucket(const TweenId& key) {
     return const_cast<Bucket*>(std::as_const(*this).FindBucket(key));
 }

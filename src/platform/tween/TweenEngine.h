@@ -55,6 +55,9 @@ public:
     int Kill(const TweenId& targetOrId, bool complete);
     int Complete(const TweenId& targetOrId);
     bool IsTweening(const TweenId& targetOrId) const;
+    /// True while a matching root tween is alive that ends by itself within `seconds` from now
+    /// (its delay included): endless loops and longer waits do not count.
+    bool IsEndingWithin(const TweenId& targetOrId, double seconds) const;
     int KillAll(bool complete);
     /// Live tweens, nested ones included.
     std::size_t ActiveCount() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TweenSupport.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/tween/Tweens.h"
 
 using namespace Platform;
@@ -82,6 +83,25 @@ TEST_F(TweenEngineControl, CompleteCountsOnlyTweensThatCanEnd) {
     EXPECT_TRUE(Tweens::IsTweening(&owner));
     EXPECT_EQ(Tweens::Kill(&owner, true), 1);
     EXPECT_FALSE(Tweens::IsTweening(&owner));
+}
+
+TEST_F(TweenEngineControl, IsEndingWithinCountsOnlyTweensThatEndInTime) {
+    Owner shown, looping, waiting, other;
+    Move(shown, 1).SetId(&shown).SetDelay(0.5f);
+    Move(looping, 1).SetId(&looping).SetLoops(-1);
+    Move(waiting, 1).SetId(&waiting).SetDelay(10);
+    const auto& engine = TweenEngine::Instance();
+    EXPECT_TRUE(engine.IsEndingWithin(&shown, 4)) << "delay and run end in 1.5 s";
+    EXPECT_FALSE(engine.IsEndingWithin(&shown, 1)) << "not within a second";
+    EXPECT_FALSE(engine.IsEndingWithin(&looping, 4)) << "an endless loop never ends";
+    EXPECT_FALSE(engine.IsEndingWithin(&waiting, 4)) << "a long wait is not a show";
+    EXPECT_FALSE(engine.IsEndingWithin(&other, 4));
+    Step(250, 4);
+    EXPECT_TRUE(engine.IsEndingWithin(&shown, 1)) << "half a second left";
+    Step(250, 3);
+    EXPECT_FALSE(engine.IsEndingWithin(&shown, 4)) << "over";
+    Step(250, 32);
+    EXPECT_TRUE(engine.IsEndingWithin(&waiting, 4)) << "the wait comes near its end";
 }
 
 TEST_F(TweenEngineControl, IsTweeningSeesPausedAndWaitingTweens) {
