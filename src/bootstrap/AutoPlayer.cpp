@@ -113,6 +113,8 @@ void AutoPlayer::Update() {
             if (ResultScreen::Current()) return PlayResultScreen();
             // The items catalogue, once its button was touched, is played to its close first.
             if (_catalogueStep != CatalogueStep::NotTried && PlayItemsCatalogue(*map, false)) return;
+            // The advertising information popup the map queues stands over whatever the player waits on.
+            if (Wendax::UIScreenLayout::FindScreen<AdsInformationPopup>() && PlayInfoPopups()) return;
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
             if (PlayPurchasePopup()) return;
