@@ -256,6 +256,7 @@ TEST_F(AppDevConsoleTest, TheSoundAndHapticSwitchesAreReReadAtEachOpeningAndWrit
     auto* vibro = ConsoleTests::PropertyValue<ConsoleUI::ConsoleToggle>(window, "Vibro");
     ASSERT_TRUE(music && sfx && vibro);
     EXPECT_EQ(nullptr, ConsoleTests::Property(window, "Ads simulation")) << "no development interface of ads";
+    EXPECT_EQ(nullptr, ConsoleTests::Property(window, "Localization")) << "localization is not enabled";
 
     audio->SetMuteMusic(true);
     audio->SetMuteSfx(false);
@@ -277,6 +278,13 @@ TEST_F(AppDevConsoleTest, TheSoundAndHapticSwitchesAreReReadAtEachOpeningAndWrit
     ASSERT_TRUE(ConsoleTests::Click(*vibro));
     EXPECT_TRUE(haptics->IsEnabled());
     EXPECT_TRUE(save.IsHapticEnabled());
+    auto* ui = ConsoleTests::PropertyValue<ConsoleUI::ConsoleToggle>(window, "UI");
+    ASSERT_NE(nullptr, ui);
+    EXPECT_TRUE(ui->Value());
+    ASSERT_TRUE(ConsoleTests::Click(*ui));
+    EXPECT_FALSE(console->IsOverlayVisible()) << "the overlay goes with the game's interface";
+    ASSERT_TRUE(ConsoleTests::Click(*ui));
+    EXPECT_TRUE(console->IsOverlayVisible());
     console->Close();
 }
 
