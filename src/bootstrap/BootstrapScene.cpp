@@ -46,7 +46,7 @@
 #include "decor/SeenContentLibraries.h"
 #include "economy/EconomyLinks.h"
 #include "economy/FeedbacksLibrary.h"
-#include "devconsole/DebugControls.h"
+#include "devconsole/pages/DebugControls.h"
 #include "devconsole/ui/DevConsoleSceneTypes.h"
 #include "events/GameEventsController.h"
 #include "events/EventsSceneTypes.h"
@@ -93,6 +93,8 @@
 #include "map/scene/MapSceneTypes.h"
 #include "gameplay/RenovationUISettings.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/assets/Asset.h"
+#include "platform/storage/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -293,6 +295,27 @@ void AddGameFeatures(GameFeatureRegistry& features) {
     features.Add(std::make_shared<PrefabTemplatesFeature>());
 }
 
+constexpr const char* DebugControlsDocument = "main/DebugControls";
+
+/// The developer controls under `parent`, from their content document; a panel without buttons
+/// when the document is missing or unreadable (logged).
+Wendax::DebugControls& MakeDebugControls(Platform::GameObject& parent) {
+    if (const auto text = Platform::Resources::LoadText(DebugControlsDocument)) {
+        try {
+            const Platform::Assets::PrefabAsset tree(DebugControlsDocument, std::vector<std::uint8_t>(text->begin(), text->end()));
+            auto& root = tree.Create(nullptr, &parent);
+            if (auto* controls = root.GetComponent<Wendax::DebugControls>()) return *controls;
+            Platform::GameObject::DestroyImmediate(&root);
+            Platform::Console::LogError(std::string("The content document '") + DebugControlsDocument + "' holds no DebugControls.");
+        } catch (const std::exception& error) {
+            Platform::Console::LogError(std::string("The content document '") + DebugControlsDocument + "' cannot be read: " + error.what());
+        }
+    } else {
+        Platform::Console::LogError(std::string("There is no content document '") + DebugControlsDocument + "'.");
+    }
+    return parent.CreateChild("DebugControls").AddComponent<Wendax::DebugControls>();
+}
+
 void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     auto& cameraObject = Platform::GameObject::Create("UICamera", scene);
     auto& camera = cameraObject.AddComponent<Platform::Camera>();
@@ -334,7 +357,8 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     ActiveHouseTemplate::Build(hudRoot);
     // The events' buttons take their touches on the map and in the event's house alike.
     GameEventsHudTemplate::Build(GameHudTemplate::TouchCanvas(hudRoot, "EventsCanvas"));
-    neighbours.DebugControls = &hudRoot.CreateChild("DebugControls").AddComponent<Vornis::DevConsole::DebugControls>();
+    // The stage buttons take their touches on a canvas of their own.
+    neighbours.DebugControls = &MakeDebugControls(GameHudTemplate::TouchCanvas(hudRoot, "DebugControlsCanvas"));
     gameManager.SetHudManagerTemplate(&GameHudTemplate::Build(hudRoot, neighbours));
     if (auto* tutorials = dynamic_cast<TutorialController*>(GameFlowLinks::Tutorials())) TutorialOverlayContent::Build(scene, *tutorials);
 }
@@ -527,6 +551,7 @@ void RegisterSceneTypes() {
     StoreBadgeTypes::Register();
     ContestsBadgeTypes::Register();
     Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
+    Wendax::DebugControls::RegisterType();
 }
 
 Platform::Scene& Load() {

@@ -36,6 +36,9 @@
 #include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AppDevConsole.h"
+#include "devconsole/pages/DebugControls.h"
+#include "devconsole/host/HotKeyTrigger.h"
+#include "devconsole/host/OverlayButtonTrigger.h"
 #include "devconsole/pages/CompleteStageTrigger.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
@@ -635,9 +638,9 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirs
     EXPECT_FALSE(log->ShowWarnings());
     EXPECT_EQ(pages[1]->Title(), "General");
     EXPECT_EQ(console->Dashboard()->SelectedPageIndex(), 1) << "\"General\" is shown first";
-    ASSERT_EQ(pages[1]->Widgets().size(), 2u);
-    EXPECT_NE(dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets()[0]), nullptr);
-    EXPECT_NE(dynamic_cast<Wendax::GameEventConsoleWindow*>(pages[1]->Widgets()[1]), nullptr);
+    ASSERT_EQ(pages[1]->Widgets().size(), 7u) << "general, resources, gameplay, events, packs, voting, energy";
+    EXPECT_NE(dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets()[2]), nullptr);
+    EXPECT_NE(dynamic_cast<Wendax::GameEventConsoleWindow*>(pages[1]->Widgets()[3]), nullptr);
     EXPECT_EQ(pages[2]->Title(), "Misc");
     EXPECT_EQ(pages[2]->Widgets().size(), 2u);
     EXPECT_EQ(pages[3]->Title(), "");
@@ -656,9 +659,28 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirs
     auto* counters = overlay.GetComponentInChildren<Vornis::DevConsole::EngineLog::EngineLogOverlay>(true);
     ASSERT_NE(counters, nullptr) << "the log's counters are on the overlay";
     EXPECT_EQ(counters, log->Overlay());
-    EXPECT_EQ(console->Triggers().size(), 3u) << "the hot key, the overlay button and the three-finger trigger";
+    ASSERT_EQ(console->Triggers().size(), 3u) << "the hot key, the overlay button and the three-finger trigger";
+    auto* hotKey = dynamic_cast<Vornis::DevConsole::HotKeyTrigger*>(console->Triggers()[0].get());
+    ASSERT_NE(hotKey, nullptr);
+    EXPECT_EQ(hotKey->KeyCode(), Platform::KeyCode::D);
+    EXPECT_EQ(hotKey->Modifiers(), Vornis::DevConsole::KeyModifiers::Ctrl);
+    auto* button = dynamic_cast<Vornis::DevConsole::OverlayButtonTrigger*>(console->Triggers()[1].get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->DefaultPosition(), Platform::Vector2(-100.0f, 300.0f));
+    EXPECT_EQ(button->DefaultAnchor(), Platform::Vector2(1.0f, 0.0f));
     EXPECT_NE(dynamic_cast<Vornis::DevConsole::CompleteStageTrigger*>(console->Triggers().back().get()), nullptr)
         << "the three fingers complete the stage";
+
+    // The HUD's stage buttons come from their content document, all four in place.
+    auto* hud = Game::GameHudManager::Instance();
+    ASSERT_NE(hud, nullptr);
+    auto* controls = hud->GetGameObject().GetComponentInChildren<Wendax::DebugControls>(true);
+    ASSERT_NE(controls, nullptr);
+    EXPECT_FALSE(controls->GetGameObject().ActiveSelf()) << "hidden until the gameplay window shows it";
+    for (auto* field : {&controls->_completeStage, &controls->_v1, &controls->_v2, &controls->_v3}) {
+        ASSERT_NE(field->Get(), nullptr);
+        EXPECT_TRUE(field->Get()->GetGameObject().IsChildOf(controls->GetGameObject())) << "the HUD's own copy";
+    }
 }
 
 TEST_F(CompositionTest, WithoutAStartupLoggerTheGameStillLaunches) {

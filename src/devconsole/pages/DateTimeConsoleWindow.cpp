@@ -1,5 +1,7 @@
 #include "devconsole/pages/DateTimeConsoleWindow.h"
 
+#include <exception>
+
 #include "app/AppHost.h"
 #include "app/TaskExtensions.h"
 #include "app/ioc/IServiceContainer.h"
@@ -65,7 +67,14 @@ DateTimeConsoleWindow::DateTimeConsoleWindow() {
     SetInteractable(_service && _service->IsEnabled());
 }
 
-DateTimeConsoleWindow::~DateTimeConsoleWindow() { StopRefresh(); }
+DateTimeConsoleWindow::~DateTimeConsoleWindow() {
+    // Going with the scene at the end: the host's scene object, and the routine with it, may be
+    // gone already, and a destructor must not throw.
+    try {
+        StopRefresh();
+    } catch (const std::exception&) {
+    }
+}
 
 IntInputField& DateTimeConsoleWindow::AddTimeOption(Vornis::DevConsole::IConsoleContainerWidget& container,
                                                     const std::string& title, std::int32_t& value) {

@@ -1,6 +1,7 @@
 #include "devconsole/pages/GameEventConsoleWindow.h"
 
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "app/AppHost.h"
@@ -239,7 +240,14 @@ GameEventConsoleWindow::GameEventConsoleWindow() : _service(FindClock()) {
     ConsoleUI::SetFlexibleWidth(ConsoleUI::AddButton(changeRow, "Modify"), 1).AddClickHandler([this](ConsoleUI::ConsoleButton&) { Platform::Console::Guarded([this] { ChangeProgressValue(); }); });
 }
 
-GameEventConsoleWindow::~GameEventConsoleWindow() { StopRefresh(); }
+GameEventConsoleWindow::~GameEventConsoleWindow() {
+    // Going with the scene at the end: the host's scene object, and the routine with it, may be
+    // gone already, and a destructor must not throw.
+    try {
+        StopRefresh();
+    } catch (const std::exception&) {
+    }
+}
 
 Platform::DateTime GameEventConsoleWindow::UtcNow() const {
     if (_service && _service->IsSynchronized()) return _service->UtcNow();

@@ -271,7 +271,7 @@ TEST_F(DateTimeConsoleWindowTest, AppConsolePutsTheClockAndAssetWindowsOnTheMisc
     ASSERT_EQ(4u, pages.size()) << "the log page, \"General\", \"Misc\" and the system information";
     EXPECT_EQ("General", pages[1]->Title());
     EXPECT_EQ(1, console->Dashboard()->SelectedPageIndex()) << "\"General\" is shown first";
-    EXPECT_NE(nullptr, dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets().at(0)));
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets().at(2)));
     auto* misc = pages[2];
     EXPECT_EQ("Misc", misc->Title());
     ASSERT_EQ(2u, misc->Widgets().size());
