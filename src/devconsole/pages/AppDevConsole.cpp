@@ -7,9 +7,11 @@
 #include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AddressableConsoleWindow.h"
+#include "devconsole/pages/CloudSavesConsoleWindow.h"
 #include "devconsole/pages/DateTimeConsoleWindow.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
+#include "devconsole/pages/SavesConsoleWindow.h"
 #include "framework/records/BuildInfo.h"
 #include "platform/device/ApplicationInfo.h"
 #include "sdk/Zentrik.h"
@@ -27,8 +29,10 @@ void AppDevConsole::OnInitialize(Vornis::DevConsole::IDevConsoleDesigner& consol
     Vornis::DevConsole::AddOwnedWidget(general, std::make_shared<GameEventConsoleWindow>());
 
     auto& misc = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, MiscPageTitle, true);
+    Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<SavesConsoleWindow>([this] { Close(); }));
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Timing::DateTimeConsoleWindow>());
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Assets::AddressableConsoleWindow>());
+    Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<CloudSavesConsoleWindow>([this] { Close(); }));
 
     auto& info = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, "", true);
     auto& project = Vornis::DevConsole::UI::AddSystemInfoWindow(info).GetOrAddSection("Project");

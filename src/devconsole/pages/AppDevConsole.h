@@ -5,8 +5,8 @@
 namespace Wendax {
 
 /// Adds, in this order, the frame-rate meter, the log page (errors shown), a scrollable "General"
-/// page shown first with the gameplay and events windows, a scrollable "Misc" page with the clock and asset
-/// service windows, and an untitled page with the system
+/// page shown first with the gameplay and events windows, a scrollable "Misc" page with the saves, clock, asset service
+/// and cloud save windows, and an untitled page with the system
 /// information, whose "Project" section also names the SDK's version and the build's commit.
 class AppDevConsole : public Vornis::DevConsole::DevConsole {
 public:
