@@ -22,6 +22,7 @@
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "app/storage/DeviceFault.h"
 #include "app/storage/SaveWorker.h"
+#include "app/storage/StorageService.h"
 #include "backend/CloudSaveService.h"
 #include "backend/client/BackendBaseClient.h"
 #include "bootstrap/Bootstrap.h"
@@ -39,10 +40,13 @@
 #include "devconsole/pages/DebugControls.h"
 #include "devconsole/host/HotKeyTrigger.h"
 #include "devconsole/host/OverlayButtonTrigger.h"
+#include "devconsole/pages/CloudSavesConsoleWindow.h"
 #include "devconsole/pages/CompleteStageTrigger.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
+#include "devconsole/pages/SavesConsoleWindow.h"
 #include "framework/BootstrapLogger.h"
+#include "framework/records/WenGameSaveData.h"
 #include "framework/records/WenGameSettings.h"
 #include "backend/CloudSaveGameLinks.h"
 #include "decor/DecorLinks.h"
@@ -180,6 +184,7 @@
 #include "platform/core/Console.h"
 #include "platform/data/JsonText.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/device/QuitRequest.h"
 #include "platform/device/Screen.h"
 #include "platform/frame/ScreenFrame.h"
 #include "platform/http/HttpClient.h"
@@ -642,7 +647,9 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirs
     EXPECT_NE(dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets()[2]), nullptr);
     EXPECT_NE(dynamic_cast<Wendax::GameEventConsoleWindow*>(pages[1]->Widgets()[3]), nullptr);
     EXPECT_EQ(pages[2]->Title(), "Misc");
-    EXPECT_EQ(pages[2]->Widgets().size(), 2u);
+    ASSERT_EQ(pages[2]->Widgets().size(), 4u);
+    EXPECT_NE(dynamic_cast<Wendax::SavesConsoleWindow*>(pages[2]->Widgets().front()), nullptr) << "the saves window stands first";
+    EXPECT_NE(dynamic_cast<Wendax::CloudSavesConsoleWindow*>(pages[2]->Widgets().back()), nullptr);
     EXPECT_EQ(pages[3]->Title(), "");
     ASSERT_EQ(pages[3]->Widgets().size(), 1u);
     auto* info = dynamic_cast<Vornis::DevConsole::UI::SystemInfoWindow*>(pages[3]->Widgets()[0]);
@@ -681,6 +688,89 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirs
         ASSERT_NE(field->Get(), nullptr);
         EXPECT_TRUE(field->Get()->GetGameObject().IsChildOf(controls->GetGameObject())) << "the HUD's own copy";
     }
+}
+
+/// The development hub's console, once the game has launched; null (the failure reported) when not.
+class DevelopmentCompositionTest : public CompositionTest {
+protected:
+    void SetUp() override {
+        CompositionTest::SetUp();
+        auto document = Platform::JsonText::Parse(Platform::Resources::LoadText("GameSettings").value());
+        document["BuildConfiguration"] = 2;
+        Platform::Resources::RegisterText("GameSettings", Platform::JsonText::Write(document));
+    }
+    void TearDown() override {
+        Platform::QuitRequest::Reset();
+        Platform::Resources::Unregister("GameSettings");
+        CompositionTest::TearDown();
+    }
+    template <class W>
+    W* MiscWindow() {
+        auto console = std::dynamic_pointer_cast<Wendax::AppDevConsole>(
+            Vornis::Ioc::ServiceProviderExtensions::GetService<Vornis::DevConsole::IDevConsole>(Vornis::AppHost::ServiceContainer()));
+        if (!console || !console->Dashboard()) return nullptr;
+        for (auto* page : console->Dashboard()->Pages())
+            if (page->Title() == Wendax::AppDevConsole::MiscPageTitle)
+                for (auto* widget : page->Widgets())
+                    if (auto* window = dynamic_cast<W*>(widget)) return window;
+        return nullptr;
+    }
+};
+
+// A shipped test save loaded from the console replaces the save file, marked as changed by hand
+// and with cloud saving off, and the game quits; the next start reads it.
+TEST_F(DevelopmentCompositionTest, AShippedTestSaveLoadedFromTheConsolePlaysAtTheNextStart) {
+    ASSERT_NE(nullptr, Launch());
+    auto* window = MiscWindow<Wendax::SavesConsoleWindow>();
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(Wendax::WenGameSaveData::DataProvider());
+    const auto before = Game::GameSaveData::Instance()->CompletedLevelsCount;
+    window->LoadSave("Saves/Main/fourth_level_done");
+    EXPECT_TRUE(Platform::QuitRequest::IsQuitRequested());
+    EXPECT_FALSE(Galvora::CloudSaveService::Instance().Enabled());
+    // What pause and quit do: the running game's record no longer reaches the storage service.
+    Game::GameSaveData::Instance()->CompletedLevelsCount = before + 100;
+    Vornis::Storage::StorageService::Instance().SaveAll();
+    Vornis::Storage::SaveWorker::Instance().Flush();
+
+    auto next = Game::GameSaveData::CreateDataProvider();
+    next->LoadOrCreate();
+    const auto& record = *next->Data();
+    EXPECT_EQ(4, record.CompletedLevelsCount) << "the test save, not the running game's record";
+    EXPECT_FALSE(record.IsCloudSaveActivated);
+    EXPECT_FALSE(record.IsCloudSaveFirstSyncRequired);
+    EXPECT_TRUE(record.IsCloudSaveChangedManually);
+}
+
+// "Simulate reloading cloud save": the splash shows, the game layer is torn down, the save file is
+// read back and the layer is built again as after a cloud-save download; the splash then hides.
+TEST_F(DevelopmentCompositionTest, TheSimulatedCloudSaveReloadRebuildsTheGameUnderTheSplash) {
+    auto* manager = Launch();
+    ASSERT_NE(nullptr, manager);
+    auto* window = MiscWindow<Wendax::SavesConsoleWindow>();
+    ASSERT_NE(nullptr, window);
+    const auto splash = [] {
+        auto* hud = Game::GameHudManager::Instance();
+        return hud ? hud->LoadingSplash() : nullptr;
+    };
+    ASSERT_NE(nullptr, splash());
+    Game::GameSaveData::Instance()->IsCloudSaveFirstSyncRequired = true;
+    auto reload = window->ReloadSaveAsync();
+    bool splashSeen = false, tornDown = false;
+    for (int frame = 0; frame < 600 && !reload.IsCompleted(); ++frame) {
+        splashSeen = splashSeen || (splash() && splash()->Visible());
+        tornDown = tornDown || !manager->IsInited();
+        Platform::Http::HttpClient::WaitIdle();
+        Advance(100);
+    }
+    ASSERT_TRUE(reload.IsCompleted()) << "the reload did not end";
+    EXPECT_FALSE(reload.IsFaulted()) << Platform::FullText(reload.Exception());
+    EXPECT_TRUE(splashSeen);
+    EXPECT_TRUE(tornDown);
+    EXPECT_TRUE(manager->IsInited()) << "built again";
+    ASSERT_NE(nullptr, splash());
+    EXPECT_FALSE(splash()->Visible());
+    EXPECT_FALSE(Game::GameSaveData::Instance()->IsCloudSaveFirstSyncRequired) << "the record read back, as after a download";
 }
 
 TEST_F(CompositionTest, WithoutAStartupLoggerTheGameStillLaunches) {

@@ -10,9 +10,11 @@
 #include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AddressableConsoleWindow.h"
+#include "devconsole/pages/CloudSavesConsoleWindow.h"
 #include "devconsole/pages/DateTimeConsoleWindow.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
+#include "devconsole/pages/SavesConsoleWindow.h"
 #include "devconsole/ui/ConsoleButton.h"
 #include "devconsole/ui/ConsoleLayouts.h"
 #include "devconsole/ui/ConsolePropertyLayout.h"
@@ -137,8 +139,10 @@ void AppDevConsole::OnInitialize(Vornis::DevConsole::IDevConsoleDesigner& consol
     AddEnergyWindow(general);
 
     auto& misc = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, MiscPageTitle, true);
+    Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<SavesConsoleWindow>([this] { Close(); }));
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Timing::DateTimeConsoleWindow>());
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Assets::AddressableConsoleWindow>());
+    Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<CloudSavesConsoleWindow>([this] { Close(); }));
 
     auto& info = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, "", true);
     auto& project = Vornis::DevConsole::UI::AddSystemInfoWindow(info).GetOrAddSection("Project");
