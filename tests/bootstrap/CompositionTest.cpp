@@ -35,16 +35,19 @@
 #include "contests/profile/ProfileScreen.h"
 #include "devconsole/host/EngineLogConsolePage.h"
 #include "devconsole/host/FpsMeterOverlay.h"
-#include "devconsole/host/SystemInfoWindow.h"
-#include "devconsole/pages/AppDevConsole.h"
-#include "devconsole/pages/DebugControls.h"
 #include "devconsole/host/HotKeyTrigger.h"
 #include "devconsole/host/OverlayButtonTrigger.h"
+#include "devconsole/host/SystemInfoWindow.h"
+#include "devconsole/pages/AppDevConsole.h"
 #include "devconsole/pages/CloudSavesConsoleWindow.h"
 #include "devconsole/pages/CompleteStageTrigger.h"
+#include "devconsole/pages/DebugControls.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
 #include "devconsole/pages/SavesConsoleWindow.h"
+#include "devconsole/ui/ConsoleButton.h"
+#include "devconsole/ui/ConsoleText.h"
+#include "devconsole/ui/ConsoleToggle.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/records/WenGameSaveData.h"
 #include "framework/records/WenGameSettings.h"
@@ -740,6 +743,37 @@ TEST_F(DevelopmentCompositionTest, AShippedTestSaveLoadedFromTheConsolePlaysAtTh
     EXPECT_FALSE(record.IsCloudSaveActivated);
     EXPECT_FALSE(record.IsCloudSaveFirstSyncRequired);
     EXPECT_TRUE(record.IsCloudSaveChangedManually);
+}
+
+// The cloud save window in the running game: a new player's first sync switched the service off,
+// so no manual operation may run although the account is connected; switched on from the window,
+// the operations the service allows become available.
+TEST_F(DevelopmentCompositionTest, TheCloudSaveWindowShowsTheRunningServiceAndSwitchesIt) {
+    ASSERT_NE(nullptr, Launch());
+    auto* save = Game::GameSaveData::Instance();
+    ASSERT_NE(nullptr, save);
+    ASSERT_TRUE(WaitForTheFirstSync(*save));
+    auto* window = MiscWindow<Wendax::CloudSavesConsoleWindow>();
+    ASSERT_NE(nullptr, window);
+    auto& cloud = Galvora::CloudSaveService::Instance();
+    ASSERT_FALSE(cloud.Enabled());
+    EXPECT_EQ("N/A", window->ConnectedText().Text());
+
+    window->OnConsoleOpening();
+    EXPECT_EQ("True", window->ConnectedText().Text());
+    EXPECT_FALSE(window->ServiceToggle().Value());
+    EXPECT_FALSE(window->SyncButton().Interactable());
+    EXPECT_FALSE(window->UploadButton().Interactable());
+    EXPECT_FALSE(window->DeleteButton().Interactable()) << "off: nothing by hand, connected or not";
+
+    Platform::PointerEventData click;  // the switch as the tester clicks it
+    window->ServiceToggle().OnPointerClick(click);
+    EXPECT_TRUE(cloud.Enabled());
+    EXPECT_TRUE(window->DeleteButton().Interactable());
+    EXPECT_EQ(cloud.CanSync(), window->SyncButton().Interactable());
+    EXPECT_EQ(cloud.CanSync() ? "True" : "False", window->CanSyncText().Text());
+    window->OnConsoleClosed();
+    EXPECT_FALSE(window->IsRefreshing());
 }
 
 // "Simulate reloading cloud save": the splash shows, the game layer is torn down, the save file is
