@@ -22,7 +22,9 @@ namespace Vornis::DevConsole {
 class SavesConsoleWindowBase : public UI::CustomConsoleWindow {
 public:
     static constexpr int RecentSavesCapacity = 10;
-    static constexpr const char* DataKey = "tl_saves_console_window";
+    /// The player preference of the recent list (a store key, not a text's).
+    static constexpr const char* PreferenceName = "tl_saves_console_window";
+    static constexpr const char* DataKey = PreferenceName;
     static constexpr const char* MainCollection = "Main";
     static constexpr const char* WarningText = "WARNING!\nSome actions here lead to app quit.";
 
