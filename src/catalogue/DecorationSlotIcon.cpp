@@ -21,6 +21,8 @@ using Platform::Assets::AsyncOperationStatus;
 struct DecorationSlotIcon::Attempt {
     std::size_t next = 0;
     std::optional<Platform::Assets::AsyncOperationHandle<Platform::ObjectRef<Platform::GameObject>>> pending;
+    /// The items are stripped to what they draw; the stripped parts go at the frame's end.
+    bool prepared = false;
 };
 
 DecorationSlotIcon::DecorationSlotIcon(std::shared_ptr<DecorationLibrarySlot> slot, Platform::Transform* poolRoot)
@@ -71,6 +73,15 @@ std::function<bool()> DecorationSlotIcon::LoadIconRoutine() {
 }
 
 bool DecorationSlotIcon::Step(Attempt& attempt) {
+    if (attempt.prepared) {
+        if (!_iconSceneObject.Get()) {
+            Fail();
+            return false;
+        }
+        _state = LoadingState::Loaded;
+        RaiseLoadedEvent();
+        return false;
+    }
     const auto& infos = _slot ? _slot->StuffInfos() : std::vector<DecorationStuffInfo>{};
     while (true) {
         if (attempt.pending) {
@@ -114,9 +125,11 @@ bool DecorationSlotIcon::Step(Attempt& attempt) {
         }
     }
     if (auto* icon = _iconSceneObject.Get()) RedecorUtils::PrepareStuffIconObject(*icon, 1);
-    _state = LoadingState::Loaded;
-    RaiseLoadedEvent();
-    return false;
+    // Loaded a frame later, once the stripped behaviours are freed: a cell showing the icon at
+    // once would wake them, and they would set the items up for play again (an item's view puts
+    // it back on the gameplay layer, which the canvas does not draw).
+    attempt.prepared = true;
+    return true;
 }
 
 void DecorationSlotIcon::Fail() {

@@ -153,6 +153,12 @@ constexpr float CellSize = 236.0f;
 /// The furniture cell's 3D preview over the whole cell, its samples those of the icon atlas.
 RedecorObjectContent& FurniturePreview(GameObject& cell, Platform::RawImage* icon) {
     auto& holder = Child(cell, "Preview");
+    // Drawn in hierarchy order: the model right over the picture, under whatever follows it
+    // (the new badge), wherever the document puts it or leaves it out.
+    if (auto* picture = icon ? &icon->GetGameObject() : nullptr; picture && picture->Parent() == &cell) {
+        const auto at = picture->GetSiblingIndex();
+        holder.SetSiblingIndex(holder.GetSiblingIndex() > at ? at + 1 : at);
+    }
     Stretch(holder);
     auto& content = Child(holder, "Content");
     Stretch(content);

@@ -32,15 +32,16 @@ bool Draws(const Platform::Component& component) {
 }
 
 /// Effects first, on the active objects only: what an inactive child carries stays as it is.
-void DestroyEffects(Platform::GameObject& object) {
-    if (!object.ActiveSelf()) return;
+/// The icon itself counts whatever its own flag (an icon is made parked, inactive).
+void DestroyEffects(Platform::GameObject& object, bool icon = false) {
+    if (!icon && !object.ActiveSelf()) return;
     for (auto* component : object.Components())
         if (dynamic_cast<Wendax::UI::Vfx*>(component)) Platform::Object::Destroy(component);
     for (auto* child : object.Children()) DestroyEffects(*child);
 }
 
-void Strip(Platform::GameObject& object, int sortingOrder, bool keepCatalogueComponents) {
-    if (!object.ActiveSelf()) return;
+void Strip(Platform::GameObject& object, int sortingOrder, bool keepCatalogueComponents, bool icon = false) {
+    if (!icon && !object.ActiveSelf()) return;
     const auto& kinds = Kinds();
     for (auto* component : object.Components()) {
         if (auto* renderer = dynamic_cast<Platform::Renderer*>(component)) {
@@ -61,8 +62,8 @@ void Strip(Platform::GameObject& object, int sortingOrder, bool keepCatalogueCom
 }
 
 void Prepare(Platform::GameObject& icon, int sortingOrder, bool keepCatalogueComponents) {
-    DestroyEffects(icon);
-    Strip(icon, sortingOrder, keepCatalogueComponents);
+    DestroyEffects(icon, true);
+    Strip(icon, sortingOrder, keepCatalogueComponents, true);
     Layers::SetLayer(icon, Layers::UI());
 }
 

@@ -39,10 +39,11 @@ void SetIconObjectKinds(IconObjectKinds kinds);
 inline constexpr const char* TransparentShader = "WenShaders/Transparent";
 
 /// Keeps only what draws and what the catalogue knows the object by: effects go first, then
-/// every component of the active objects but transforms, renderers (each takes `sortingOrder` and
-/// depth writing where its material needs it), mesh filters, items and decoration models (whose
-/// own colliders stop counting); what goes is destroyed at the end of the frame, through its own
-/// ForceDestroy when it is an IDestroyable. The whole tree moves to the "UI" layer. Main thread.
+/// every component of the icon (active or parked) and of its active descendants but transforms,
+/// renderers (each takes `sortingOrder` and depth writing where its material needs it), mesh
+/// filters, items and decoration models (whose own colliders stop counting); what goes is
+/// destroyed at the end of the frame, through its own ForceDestroy when it is an IDestroyable.
+/// The whole tree moves to the "UI" layer. Main thread.
 void PrepareIconObject(Platform::GameObject& icon, int sortingOrder);
 /// The same, except that items and decoration models go too: only transforms, mesh filters and
 /// renderers remain.

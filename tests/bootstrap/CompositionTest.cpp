@@ -101,6 +101,7 @@
 #include "map/HouseRoomDecoration.h"
 #include "catalogue/DecorationCatalogScreen.h"
 #include "catalogue/DecorationBoxPopup.h"
+#include "catalogue/DecorationSlotIcon.h"
 #include "map/ui/MapButtons.h"
 #include "gameplay/customisation/RedecorModel.h"
 #include "decor/OpenInventoryPackPopup.h"
@@ -197,6 +198,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasSorting.h"
 #include "platform/ui/EventSystem.h"
@@ -3033,6 +3035,134 @@ TEST_F(MapCatalogueTest, TheMapsCatalogueButtonOpensNewItemsWhoseBadgeFallsAsThe
 
     ASSERT_TRUE(TouchButton(*screen->_closeButton));
     EXPECT_TRUE(RunUntil([&] { return Platform::SceneManager::FindFirstObjectByType<Game::ItemsCatalogScreen>() == nullptr; }));
+}
+
+namespace {
+
+/// The pixels of a captured frame of `width` x `height` that a rectangle covers: columns
+/// [x0, x1), rows [y0, y1), shrunk by `inset` of its size on each side.
+struct FramePixels {
+    int x0, x1, y0, y1;
+};
+
+FramePixels PixelsOf(const Platform::RectTransform& rect, int width, int height, float inset = 0.0f) {
+    const auto& root = rect.GetComponentInParent<Platform::Canvas>()->RootCanvas();
+    auto area = rect.RectInRoot();
+    area = {area.x + area.width * inset, area.y + area.height * inset, area.width * (1 - 2 * inset), area.height * (1 - 2 * inset)};
+    const float scale = root.ScaleFactor();
+    const auto origin = root.PixelRect().Position();
+    const float toX = static_cast<float>(width) / static_cast<float>(Platform::Screen::Width());
+    const float toY = static_cast<float>(height) / static_cast<float>(Platform::Screen::Height());
+    const auto edge = [](float at, int limit) { return std::clamp(static_cast<int>(std::lround(at)), 0, limit); };
+    return {edge((origin.x + area.x * scale) * toX, width), edge((origin.x + (area.x + area.width) * scale) * toX, width),
+            edge((origin.y + area.y * scale) * toY, height), edge((origin.y + (area.y + area.height) * scale) * toY, height)};
+}
+
+/// How many pixels of `area` differ between two captures.
+int ChangedPixels(const Platform::Texture2D& a, const Platform::Texture2D& b, const FramePixels& area) {
+    int changed = 0;
+    for (int y = area.y0; y < area.y1; ++y)
+        for (int x = area.x0; x < area.x1; ++x) changed += a.GetPixel(x, y) == b.GetPixel(x, y) ? 0 : 1;
+    return changed;
+}
+
+/// Whether a cell lies wholly inside its scroll's viewport.
+bool WhollyInView(const Platform::Component& cell, const Platform::ScrollRect& scroll) {
+    const auto area = cell.GetComponent<Platform::RectTransform>()->RectInRoot();
+    const auto view = scroll.GetComponent<Platform::RectTransform>()->RectInRoot();
+    return view.Contains(area.Min()) && view.Contains(area.Max() - Platform::Vector2(1, 1));
+}
+
+}  // namespace
+
+// The shipped catalogue draws what its cells hold: every decoration cell in view, once its icon
+// has loaded, shows the icon's picture over its background; a furniture cell's 3D model is drawn
+// in the canvas's order, under the cell's new badge.
+TEST_F(MapCatalogueTest, EveryCellInViewDrawsItsPictureAndTheNewBadgesStayOverTheModels) {
+    auto* manager = BackOnTheMapAfterTheFirstLevel();
+    ASSERT_NE(manager, nullptr);
+    auto& inventory = Game::GameSaveData::Instance()->Inventory;
+    auto* furniture = Game::RedecorLibrary::Instance();
+    auto* items = Game::StuffLibrary::Instance();
+    ASSERT_TRUE(furniture && items);
+    for (auto& category : furniture->Categories())
+        for (const auto& object : category.Objects())
+            if (object->IsDownloaded() && !Game::RedecorLibraryCategory::IsMaterialsCategory(category.CaterogyType()))
+                inventory.AddFurniture(object->GuidHash(), true);
+    for (auto& category : items->DecorationCategories())
+        for (const auto& slot : category.Slots()) inventory.AddDecorSlot(slot->GuidHash(), -1, true);
+
+    auto* screen = OpenTheCatalogueByItsButton();
+    ASSERT_NE(screen, nullptr);
+    constexpr int Width = 540, Height = 960;
+
+    ASSERT_TRUE(TouchButton(*screen->_decorTab->Button()));
+    ASSERT_EQ(screen->VisibleCatalog(), screen->_decorations.Get());
+    auto* decorScroll = screen->_decorations->_itemsScroll.Get();
+    ASSERT_NE(decorScroll, nullptr);
+    // Each decoration in view loads its icon, or fails for an item whose bundle is not on the
+    // device (the test holds every slot of the library).
+    std::vector<Game::DecorationUIItem*> decorations;
+    ASSERT_TRUE(RunUntil([&] {
+        decorations.clear();
+        bool waiting = false;
+        screen->_decorations->ForeachVisibleUIItem<Game::DecorationUIItem>([&](Game::DecorationUIItem& each) {
+            if (!WhollyInView(each, *decorScroll)) return;
+            const auto* icon = each.SlotIcon().get();
+            if (icon && icon->State() == Game::DecorationSlotIcon::LoadingState::Error) return;
+            decorations.push_back(&each);
+            waiting = waiting || !each.IsContentLoaded();
+        });
+        return decorations.size() >= 4 && !waiting;
+    })) << "the icons of the decorations in view load";
+    for (auto* cell : decorations) {
+        SCOPED_TRACE(cell->Slot() ? cell->Slot()->SlotGuid() : std::string("no slot"));
+        auto* holder = cell->ItemIcon();
+        ASSERT_TRUE(holder && holder->GetGameObject().ActiveInHierarchy()) << "the icon shows";
+        const auto shown = Platform::ScreenFrame::Capture(Width, Height);
+        holder->GetGameObject().SetActive(false);
+        const auto without = Platform::ScreenFrame::Capture(Width, Height);
+        holder->GetGameObject().SetActive(true);
+        const auto area = PixelsOf(*cell->GetComponent<Platform::RectTransform>(), Width, Height);
+        const int cellPixels = (area.x1 - area.x0) * (area.y1 - area.y0);
+        EXPECT_GT(ChangedPixels(*shown, *without, area) * 20, cellPixels) << "the icon's picture covers a twentieth of its cell at least";
+    }
+
+    // A furniture cell's new badge, set over the middle of its model, is drawn over it.
+    ASSERT_TRUE(TouchButton(*screen->_furnitureTab->Button()));
+    ASSERT_EQ(screen->VisibleCatalog(), screen->_furniture.Get());
+    auto* furnitureScroll = screen->_furniture->_itemsScroll.Get();
+    ASSERT_NE(furnitureScroll, nullptr);
+    Game::RedecorVariant* variant = nullptr;
+    Platform::GameObject* model = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        screen->_furniture->ForeachVisibleUIItem<Game::RedecorVariant>([&](Game::RedecorVariant& each) {
+            auto* content = dynamic_cast<Game::RedecorObjectContent*>(each._content.Get());
+            auto* shownModel = content ? content->ContentView() : nullptr;
+            auto* badge = each._newBadge.Get();
+            if (variant || !WhollyInView(each, *furnitureScroll) || !shownModel || !shownModel->ActiveInHierarchy() || !badge ||
+                !badge->GetGameObject().ActiveInHierarchy() || shownModel->GetComponentsInChildren<Platform::MeshRenderer>().empty())
+                return;
+            variant = &each;
+            model = shownModel;
+        });
+        return variant != nullptr;
+    })) << "a new furniture cell in view shows its model";
+    auto& badge = *variant->_newBadge.Get();
+    badge.GetComponent<Platform::RectTransform>()->SetAnchoredPosition(Platform::Vector2::zero);
+    const auto middle = PixelsOf(*badge.GetComponent<Platform::RectTransform>(), Width, Height, 0.35f);
+    ASSERT_GT(middle.x1 - middle.x0, 0);
+    ASSERT_GT(middle.y1 - middle.y0, 0);
+    const auto both = Platform::ScreenFrame::Capture(Width, Height);
+    badge.GetGameObject().SetActive(false);
+    const auto modelOnly = Platform::ScreenFrame::Capture(Width, Height);
+    model->SetActive(false);
+    const auto neither = Platform::ScreenFrame::Capture(Width, Height);
+    badge.GetGameObject().SetActive(true);
+    const auto badgeOnly = Platform::ScreenFrame::Capture(Width, Height);
+    model->SetActive(true);
+    EXPECT_GT(ChangedPixels(*modelOnly, *neither, middle), 0) << "the model lies under the badge's middle";
+    EXPECT_EQ(ChangedPixels(*both, *badgeOnly, middle), 0) << "the badge's middle reads the badge, whatever lies under it";
 }
 
 // With nothing unseen the catalogue opens on Decor. A held decoration pack on the catalogue's

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "CatalogueTestSupport.h"
@@ -13,6 +14,8 @@
 #include "decor/StuffLibrary.h"
 #include "framework/records/WenGameSaveData.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstantiationMark.h"
 #include "platform/scene/Transform.h"
@@ -98,6 +101,26 @@ TEST_F(DecorationIconsTest, EveryItemMadeForAnIconAndOnlySuchAnItemCarriesTheIco
     ASSERT_NE(played.Result().Get(), nullptr);
     EXPECT_FALSE(Platform::InstantiationMark::Has(*played.Result().Get(), DecorationSlotIcon::InstanceMark));
     EXPECT_TRUE(Platform::InstantiationMark::Current().empty()) << "no mark is left behind";
+}
+
+// The icon keeps only what its items draw, and says it loaded once the rest is gone: a cell that
+// shows it at once wakes nothing of the items' own behaviours (which would undo its preparation,
+// such as the drawing layer).
+TEST_F(DecorationIconsTest, AnIconSaysItLoadedOnlyOnceAllButWhatItsItemsDrawIsGone) {
+    auto icon = icons->GetSlotIcon(Slot("slot_5"));
+    std::vector<std::string> left;
+    int items = 0;
+    auto check = icon->OnIconLoaded().Subscribe([&](DecorationSlotIcon& loaded) {
+        items = static_cast<int>(loaded.IconSceneObject()->ChildCount());
+        for (auto* component : loaded.IconSceneObject()->GetComponentsInChildren<Platform::Component>(true))
+            if (!dynamic_cast<Platform::Transform*>(component) && !dynamic_cast<Platform::Renderer*>(component) &&
+                !dynamic_cast<Platform::MeshFilter*>(component))
+                left.push_back(typeid(*component).name());
+    });
+    icons->LoadSlotIconIfNeeded(icon);
+    RunUntil([&] { return icon->IsLoaded(); });
+    EXPECT_EQ(items, 1);
+    EXPECT_EQ(left, std::vector<std::string>{}) << "the cube's collider went before the icon showed";
 }
 
 TEST_F(DecorationIconsTest, AFailedIconTriesAgainOnlyFiveSecondsAfterTheLastAttemptBegan) {

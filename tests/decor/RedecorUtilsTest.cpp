@@ -123,29 +123,32 @@ TEST_F(RedecorUtilsTest, TheShadowLiesFlatUnderTheModelAndIsNeverLargerThan200) 
     }
 }
 
+// Also for an icon made parked (inactive itself), as the decoration slot icons are.
 TEST_F(RedecorUtilsTest, StrippingKeepsWhatDrawsAndThePoseComponentsAndForceDestroysTheRest) {
-    for (const bool stuffIcon : {false, true}) {
-        SCOPED_TRACE(stuffIcon ? "an item icon" : "an icon");
-        auto& model = Model("Model", {1, 1, 1}, {});
-        model.AddComponent<Platform::BoxCollider>();
-        auto& pose = model.AddComponent<KeptPose>();
-        auto counter = model.AddComponent<CountedDestroyable>().count;
-        auto* renderer = model.GetComponentInChildren<Platform::MeshRenderer>();
-        if (stuffIcon)
-            Utils::PrepareStuffIconObject(model, 4);
-        else
-            Utils::PrepareIconObject(model, 4);
-        RunFrames(1);
-        EXPECT_EQ(*counter, 1) << "through its own destruction";
-        EXPECT_EQ(model.GetComponent<Platform::BoxCollider>(), nullptr);
-        EXPECT_EQ(model.GetComponent<KeptPose>() != nullptr, !stuffIcon);
-        if (!stuffIcon) EXPECT_TRUE(pose.forgotColliders);
-        EXPECT_NE(model.GetComponentInChildren<Platform::MeshFilter>(), nullptr);
-        EXPECT_EQ(renderer->SortingOrder(), 4);
-        EXPECT_EQ(model.Layer(), Game::Layers::UI());
-        EXPECT_EQ(renderer->GetGameObject().Layer(), Game::Layers::UI());
-        GameObject::DestroyImmediate(&model);
-    }
+    for (const bool stuffIcon : {false, true})
+        for (const bool parked : {false, true}) {
+            SCOPED_TRACE(std::string(stuffIcon ? "an item icon" : "an icon") + (parked ? ", parked" : ""));
+            auto& model = Model("Model", {1, 1, 1}, {});
+            model.AddComponent<Platform::BoxCollider>();
+            auto& pose = model.AddComponent<KeptPose>();
+            auto counter = model.AddComponent<CountedDestroyable>().count;
+            auto* renderer = model.GetComponentInChildren<Platform::MeshRenderer>();
+            model.SetActive(!parked);
+            if (stuffIcon)
+                Utils::PrepareStuffIconObject(model, 4);
+            else
+                Utils::PrepareIconObject(model, 4);
+            RunFrames(1);
+            EXPECT_EQ(*counter, 1) << "through its own destruction";
+            EXPECT_EQ(model.GetComponent<Platform::BoxCollider>(), nullptr);
+            EXPECT_EQ(model.GetComponent<KeptPose>() != nullptr, !stuffIcon);
+            if (!stuffIcon) EXPECT_TRUE(pose.forgotColliders);
+            EXPECT_NE(model.GetComponentInChildren<Platform::MeshFilter>(true), nullptr);
+            EXPECT_EQ(renderer->SortingOrder(), 4);
+            EXPECT_EQ(model.Layer(), Game::Layers::UI());
+            EXPECT_EQ(renderer->GetGameObject().Layer(), Game::Layers::UI());
+            GameObject::DestroyImmediate(&model);
+        }
 }
 
 TEST_F(RedecorUtilsTest, SortingOrderSkipsInactiveRenderersThatStillCountForBounds) {
