@@ -25,6 +25,11 @@ public:
     struct CreatingConfig {
         RedecorObjectCollectionItemType itemType = RedecorObjectCollectionItemType::Ingame;
         Platform::ObjectRef<ObjectCollectionItemBase> objectTemplate;
+
+        template <class Members>
+        static void Describe(Members& m) {
+            m.Field("itemType", &CreatingConfig::itemType).Field("objectTemplate", &CreatingConfig::objectTemplate);
+        }
     };
 
     /// Names new cells "Object_{n}"; shared by every factory.

@@ -9,6 +9,9 @@
 
 #include "catalogue/ObjectsCollection.h"
 #include "catalogue/ObjectsCollectionTestSupport.h"
+#include "catalogue/RedecorCollectionTab.h"
+#include "platform/ui/Image.h"
+#include "ui/kit/WenButton.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/GameObject.h"
 #include "state/Currency.h"
@@ -330,6 +333,44 @@ TEST_F(ObjectsCollectionTest, AContainerClicksOnlyAfterATriggerPassAndReleasesBa
     EXPECT_EQ(factory->PooledContainers(), 1u);
     EXPECT_FALSE(container->GetGameObject().ActiveSelf());
     EXPECT_EQ(factory->PullObjectContainer(nullptr), container);
+}
+
+using RedecorCollectionTabTest = ObjectsCollectionTest;
+
+TEST_F(RedecorCollectionTabTest, InitializeFlattensItAtOnceAndSwitchingAnimatesTheBackgroundAndTheButton) {
+    auto& object = Platform::GameObject::Create("Tab");
+    object.SetActive(false);
+    auto& tab = object.AddComponent<RedecorCollectionTab>();
+    tab._tabButton = &object.AddComponent<Wendax::UI::WenButton>();
+    auto& background = object.CreateChild("Background");
+    background.AddComponent<Platform::RectTransform>();
+    tab._background = &background.AddComponent<Platform::Image>();
+    auto& icon = object.CreateChild("Icon");
+    icon.AddComponent<Platform::RectTransform>();
+    tab._icon = &icon.AddComponent<Platform::Image>();
+    object.SetActive(true);
+    int selected = 0;
+    auto heard = tab.TabSelected().Subscribe([&](RedecorCollectionTab&) { ++selected; });
+
+    EXPECT_TRUE(tab.IsActive());
+    tab.Initialize(std::make_shared<Platform::Sprite>("icon", Platform::Rect{0, 0, 64, 48}));
+    EXPECT_FALSE(tab.IsActive());
+    EXPECT_EQ(background.GetTransform().LocalScale().y, 0.0f);
+    EXPECT_TRUE(tab._tabButton->Interactable());
+    EXPECT_EQ(icon.GetComponent<Platform::RectTransform>()->SizeDelta().x, 64.0f) << "native size";
+    tab._tabButton->Press();
+    EXPECT_EQ(selected, 1);
+
+    tab.SetActive(true, true);
+    Play(0.1);
+    EXPECT_TRUE(tab._tabButton->Interactable()) << "only when raised";
+    Play(0.11);
+    EXPECT_EQ(background.GetTransform().LocalScale().y, 1.0f);
+    EXPECT_FALSE(tab._tabButton->Interactable());
+    tab.SetActive(false, false);
+    EXPECT_EQ(background.GetTransform().LocalScale().y, 0.0f);
+    EXPECT_TRUE(tab._tabButton->Interactable());
+    Platform::Object::Destroy(&object);
 }
 
 }  // namespace
