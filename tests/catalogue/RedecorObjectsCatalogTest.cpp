@@ -349,6 +349,19 @@ TEST_F(CatalogPanelTest, TheControllerPicksTheLayoutHidesAndLocksIt) {
     ui.ObjectsCatalog_OnObjectPurchased("o0");
     EXPECT_EQ(bought, std::vector<std::string>{"o0"});
     EXPECT_EQ(ui.Create(nullptr, *items), nullptr) << "no template: no preview";
+
+    auto& previewTemplate = GameObject::Create("Preview");
+    previewTemplate.SetActive(false);
+    Rect(previewTemplate).SetSizeDelta({50, 50});
+    ui._redecorObjectContent = &previewTemplate.AddComponent<RedecorObjectContent>();
+    templates.push_back(&previewTemplate);
+    auto* preview = ui.Create(nullptr, *items, {0, 30, 0}, false, false, RedecorObjectContent::DefaultShadowColor);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetTransform().Parent(), &items->GetTransform());
+    auto* rect = preview->GetGameObject().GetComponent<Platform::RectTransform>();
+    EXPECT_EQ(rect->AnchorMin(), (Platform::Vector2{0, 0}));
+    EXPECT_EQ(rect->AnchorMax(), (Platform::Vector2{1, 1}));
+    EXPECT_EQ(rect->SizeDelta(), (Platform::Vector2{0, 0})) << "fills its parent";
     Platform::Object::Destroy(classicObject);
 }
 
