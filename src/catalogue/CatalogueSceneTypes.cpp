@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueSceneTypes.h"
 #include "catalogue/CatalogueCellSceneTypes.h"
+#include "catalogue/CatalogueCollectionSceneTypes.h"
 #include "catalogue/CatalogNotificationBadge.h"
 
 #include "catalogue/GiftBoxController.h"
@@ -115,6 +116,7 @@ void Register() {
     RegisterGiftTypes();
     Wendax::UI::RegisterNotificationBadge<CatalogNotificationBadge>("CatalogNotificationBadge");
     RegisterCellTypes();
+    RegisterCollectionTypes();
 }
 
 }  // namespace Game::CatalogueSceneTypes

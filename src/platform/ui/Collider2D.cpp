@@ -46,10 +46,8 @@ public:
 private:
     Triggers2D() { FrameLoop::Instance().AddSystem(this, 1); }
 
-    static bool Pairs(const BoxCollider2D& a, const BoxCollider2D& b) {
-        if (!a.IsTrigger() && !b.IsTrigger()) return false;
-        auto* bodyA = a.AttachedRigidbody();
-        auto* bodyB = b.AttachedRigidbody();
+    static bool Pairs(bool triggerA, const Rigidbody2D* bodyA, bool triggerB, const Rigidbody2D* bodyB) {
+        if (!triggerA && !triggerB) return false;
         return (bodyA || bodyB) && bodyA != bodyB;
     }
 
@@ -74,19 +72,26 @@ void Triggers2D::Sync() {
     for (auto* box : _boxes)
         if (box->IsActiveAndEnabled()) boxes.push_back(box);
     std::sort(boxes.begin(), boxes.end(), [](const BoxCollider2D* l, const BoxCollider2D* r) { return l->Sequence() < r->Sequence(); });
+    // Each box's rectangle, space and body once per pass: the pair loop is quadratic.
     std::vector<Rect> rects;
     std::vector<const RectTransform*> spaces;
+    std::vector<const Rigidbody2D*> bodies;
+    std::vector<bool> triggers;
     rects.reserve(boxes.size());
     spaces.reserve(boxes.size());
+    bodies.reserve(boxes.size());
+    triggers.reserve(boxes.size());
     for (auto* box : boxes) {
         rects.push_back(box->BoxRect());
         spaces.push_back(box->Space());
+        bodies.push_back(box->AttachedRigidbody());
+        triggers.push_back(box->IsTrigger());
     }
 
     std::vector<Contact> now;
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            if (spaces[i] == spaces[j] && Pairs(*boxes[i], *boxes[j]) && rects[i].Overlaps(rects[j]))
+            if (spaces[i] == spaces[j] && Pairs(triggers[i], bodies[i], triggers[j], bodies[j]) && rects[i].Overlaps(rects[j]))
                 now.push_back({ObjectRef<BoxCollider2D>(boxes[i]), ObjectRef<BoxCollider2D>(boxes[j]), boxes[i]->Sequence(), boxes[j]->Sequence()});
 
     auto same = [](const Contact& l, const Contact& r) { return l.first == r.first && l.second == r.second; };

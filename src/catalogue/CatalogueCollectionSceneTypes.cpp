@@ -1,0 +1,76 @@
+#include "catalogue/CatalogueCollectionSceneTypes.h"
+
+#include "catalogue/ObjectsCollection.h"
+#include "catalogue/RedecorCollectionObjectsFactory.h"
+#include "catalogue/RedecorCollectionTab.h"
+#include "catalogue/RedecorObjectCollectionItemContainer.h"
+#include "catalogue/RedecorObjectsCatalog.h"
+#include "catalogue/RedecorUIController.h"
+#include "platform/scene/ComponentTypes.h"
+#include "platform/scene/SceneFields.h"
+
+namespace Game::CatalogueSceneTypes {
+
+namespace {
+
+using Platform::ComponentTypes;
+using Platform::ReadOnlyMembers;
+
+template <class T>
+void PanelFields(ReadOnlyMembers<T>& m) {
+    m.Field("_root", &T::_root)
+        .Field("_panel", &T::_panel)
+        .Field("_objectsPanel", &T::_objectsPanel)
+        .Field("_objectsCollection", &T::_objectsCollection)
+        .Field("_objectsDropPanel", &T::_objectsDropPanel)
+        .Field("_subcategoriesTabsController", &T::_subcategoriesTabsController);
+}
+
+}  // namespace
+
+void RegisterCollectionTypes() {
+    ComponentTypes::Register<ObjectsCollection>("ObjectsCollection", [](ReadOnlyMembers<ObjectsCollection>& m) {
+        using C = ObjectsCollection;
+        m.Field("_itemsRoot", &C::_itemsRoot)
+            .Field("_itemsLayout", &C::_itemsLayout)
+            .Field("_itemsVfxRoot", &C::_itemsVfxRoot)
+            .Field("_viewport", &C::_viewport)
+            .Field("_scrollRect", &C::_scrollRect)
+            .Field("_viewportCollider", &C::_viewportCollider)
+            .Field("_additionalViewportCollider", &C::_additionalViewportCollider)
+            .Field("_factory", &C::_factory);
+    });
+    ComponentTypes::Register<RedecorObjectCollectionItemContainer>(
+        "RedecorObjectCollectionItemContainer", [](ReadOnlyMembers<RedecorObjectCollectionItemContainer>& m) {
+            m.Field("_canvasGroup", &RedecorObjectCollectionItemContainer::_canvasGroup)
+                .Field("_objectRoot", &RedecorObjectCollectionItemContainer::_objectRoot);
+        });
+    ComponentTypes::Register<RedecorCollectionObjectsFactory>(
+        "RedecorCollectionObjectsFactory", [](ReadOnlyMembers<RedecorCollectionObjectsFactory>& m) {
+            using C = RedecorCollectionObjectsFactory;
+            m.Field("_containerTemplate", &C::_containerTemplate)
+                .Field("_containersRoot", &C::_containersRoot)
+                .Field("_objectsConfigs", &C::_objectsConfigs)
+                .Field("_objectsRoot", &C::_objectsRoot)
+                .Field("_objectPricesFactory", &C::_objectPricesFactory)
+                .Field("_objectButtonsFactory", &C::_objectButtonsFactory);
+        });
+    ComponentTypes::Register<RedecorCollectionTab>("RedecorCollectionTab", [](ReadOnlyMembers<RedecorCollectionTab>& m) {
+        m.Field("_tabButton", &RedecorCollectionTab::_tabButton).Field("_icon", &RedecorCollectionTab::_icon).Field("_background", &RedecorCollectionTab::_background);
+    });
+    ComponentTypes::Register<RedecorObjectsCatalog>("RedecorObjectsCatalog", [](ReadOnlyMembers<RedecorObjectsCatalog>& m) { PanelFields(m); });
+    ComponentTypes::Register<RedecorObjectsCatalogNew>("RedecorObjectsCatalogNew", [](ReadOnlyMembers<RedecorObjectsCatalogNew>& m) {
+        PanelFields(m);
+        m.Field("_selectButton", &RedecorObjectsCatalogNew::_selectButton).Field("_closeButton", &RedecorObjectsCatalogNew::_closeButton);
+    });
+    ComponentTypes::Register<RedecorUIController>("RedecorUIController", [](ReadOnlyMembers<RedecorUIController>& m) {
+        using C = RedecorUIController;
+        m.Field("_redecorObjectContent", &C::_redecorObjectContent)
+            .Field("_vfxRoot", &C::_vfxRoot)
+            .Field("_redecorObjectsCatalog", &C::_redecorObjectsCatalog)
+            .Field("_redecorObjectsCatalogNew", &C::_redecorObjectsCatalogNew)
+            .Field("_canvas", &C::_canvas);
+    });
+}
+
+}  // namespace Game::CatalogueSceneTypes
