@@ -1,10 +1,16 @@
 // The HUD's events column, built in code like the HUD around it.
 #include "events/GameEventsHud.h"
+
+#include <memory>
+
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
 #include "ui/kit/NotificationBadgeKinds.h"
+#include "ui/kit/UiColours.h"
 #include "ui/kit/WenButton.h"
 
 namespace Game::GameEventsHudTemplate {
@@ -12,6 +18,9 @@ namespace Game::GameEventsHudTemplate {
 namespace {
 
 constexpr float ButtonSize = 160.0f;
+/// The plate a button's countdown reads on, over the bottom of its picture.
+constexpr Platform::Vector2 PlateSize{150, 36};
+constexpr Platform::Vector2 PlatePosition{0, -62};
 
 Platform::GameObject& Part(Platform::GameObject& parent, const char* name) {
     auto& object = parent.CreateChild(name);
@@ -26,8 +35,15 @@ void Place(Platform::GameObject& object, Platform::Vector2 anchor, Platform::Vec
     rect.SetSizeDelta(size);
 }
 
+/// A clear picture over the whole of the button that takes its touches: the event's views, loaded
+/// into it, take none.
+void TouchArea(Platform::GameObject& object) {
+    object.AddComponent<Platform::Image>().SetColor({1, 1, 1, 0});
+}
+
 /// The parts every side button has: its button, layout height, content, view root and countdown.
 void BuildButton(Platform::GameObject& object, HudButton& button) {
+    TouchArea(object);
     button._button = &object.AddComponent<Wendax::UI::WenButton>();
     auto& element = object.AddComponent<Platform::LayoutElement>();
     element.PreferredWidth = ButtonSize;
@@ -36,9 +52,21 @@ void BuildButton(Platform::GameObject& object, HudButton& button) {
     auto& content = Part(object, "Content");
     button._content = content.GetComponent<Platform::RectTransform>();
     button._viewRoot = Part(content, "View").GetComponent<Platform::RectTransform>();
+    // The countdown on one line, on a dark plate of its own inside the button.
     auto& timerObject = Part(content, "Timer");
+    Place(timerObject, {0.5f, 0.5f}, PlatePosition, PlateSize);
+    auto& plate = timerObject.AddComponent<Platform::Image>();
+    plate.SetSprite(std::make_shared<const Platform::Sprite>("progress_back"));
+    plate.SetRaycastTarget(false);
     auto& timer = timerObject.AddComponent<Wendax::UI::TextTimerView>();
-    timer._timerText = &timerObject.AddComponent<Platform::Text>();
+    auto& textObject = Part(timerObject, "Text");
+    auto& textRect = *textObject.GetComponent<Platform::RectTransform>();
+    textRect.SetAnchors({0, 0}, {1, 1});
+    textRect.SetSizeDelta({-12, -4});
+    auto& text = textObject.AddComponent<Platform::Text>();
+    text.SetRaycastTarget(false);
+    text.SetResizeTextMaxSize(26);
+    timer._timerText = &text;
     button._timerView = &timer;
     timerObject.SetActive(false);
 }
@@ -48,8 +76,10 @@ void BuildButton(Platform::GameObject& object, HudButton& button) {
 ActiveGameEventsController& Build(Platform::GameObject& parent) {
     auto& column = Part(parent, "GameEvents");
     column.SetActive(false);
-    // The right edge under the settings button: the location button on top, the event buttons below.
-    Place(column, {1, 1}, {-100, -500}, {ButtonSize, ButtonSize * 4});
+    // The right edge: the location button on top, the event buttons below. It starts below the
+    // recycling button's label (its top 392 from the screen's top) and keeps room for three event
+    // buttons; the map's profile button stands below it.
+    Place(column, {1, 1}, {-100, -(392 + ButtonSize * 2)}, {ButtonSize, ButtonSize * 4});
     auto& controller = column.AddComponent<ActiveGameEventsController>();
     column.AddComponent<GameEventProgressFeedbacksController>();
     auto& root = Part(column, "Buttons");
@@ -61,8 +91,12 @@ ActiveGameEventsController& Build(Platform::GameObject& parent) {
     buttonObject.SetActive(false);
     auto& button = buttonObject.AddComponent<ActiveGameEventButton>();
     BuildButton(buttonObject, button);
+    // The number on the star in the middle of the button's picture, in ink.
     auto& level = Part(button._content->GetGameObject(), "Level");
-    level.AddComponent<Wendax::Localization::UIText>();
+    Place(level, {0.5f, 0.5f}, {0, 2}, {44, 36});
+    auto& levelText = level.AddComponent<Wendax::Localization::UIText>();
+    levelText.SetColor(Wendax::UI::UiColours::Ink);
+    levelText.SetRaycastTarget(false);
     auto& label = level.AddComponent<Wendax::Localization::LocalizedTextModule>();
     // The number of levels completed; no words to translate.
     label.SetCustomText("{0}", false);
@@ -88,6 +122,7 @@ ActiveGameEventsController& Build(Platform::GameObject& parent) {
     auto& layout = locationObject.AddComponent<Wendax::UI::UILayoutElement>();
     layout.Configure(&element, {ButtonSize, ButtonSize}, false, true, ActiveGameEventControl::AnimationDuration);
     location._layoutElement = &layout;
+    TouchArea(locationObject);
     location._button = &locationObject.AddComponent<Platform::Button>();
     location._root = Part(locationObject, "Root").GetComponent<Platform::RectTransform>();
     column.SetActive(true);

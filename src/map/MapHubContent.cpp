@@ -85,6 +85,23 @@ Platform::Image& Picture(GameObject& object, std::string sprite) {
     return image;
 }
 
+/// A pin's value or timer, in white on a dark plate of `size` below the pin (whose content is
+/// 100 x 100 about its point), `y` its centre: clear of the pin's picture and of the other labels.
+Platform::Text& PlateLabel(GameObject& content, const char* name, float y, Vector2 size) {
+    auto& plate = content.CreateChild(name);
+    auto& rect = Rect(plate);
+    rect.SetAnchoredPosition({0, y});
+    rect.SetSizeDelta(size);
+    Picture(plate, "progress_back").SetRaycastTarget(false);
+    auto& textObject = plate.CreateChild("Text");
+    auto& textRect = Rect(textObject);
+    textRect.SetAnchors(Vector2::zero, Vector2::one);
+    textRect.SetSizeDelta({-14, -4});
+    auto& text = Label(textObject);
+    text.SetColor(Wendax::UI::UiColours::OnDark);
+    return text;
+}
+
 Wendax::UI::WenButton& Button(GameObject& object) {
     Picture(object, "map_button_" + object.Name());
     return object.AddComponent<Wendax::UI::WenButton>();
@@ -120,10 +137,15 @@ void LockPin(GameObject& object) {
 void TimerPin(GameObject& object) {
     auto& pin = Pin<RenovatedMapObjectRenovatedPin>(object, static_cast<std::int32_t>(MapObjectStateType::Reconstructing), false);
     auto& content = pin._content->GetGameObject();
-    pin._timer = &PinLabel(content.CreateChild("Timer"));
+    // The time left on its plate under the pin's point, the skip button with its price below it.
+    pin._timer = &PlateLabel(content, "Timer", -72, {150, 40});
     auto& skip = content.CreateChild("Skip");
+    Place(skip, {0, -122}, {120, 50});
     pin._skipButton = &Button(skip);
-    pin._skipAmount = &Label(skip.CreateChild("Amount"));
+    auto& amount = skip.CreateChild("Amount");
+    Rect(amount).SetAnchors(Vector2::zero, Vector2::one);
+    Rect(amount).SetSizeDelta({-16, -8});
+    pin._skipAmount = &Label(amount);
 }
 
 /// A map object's container: lock, ruin, timer and, for simple house plots, the reconstructed pin.
@@ -153,10 +175,10 @@ void MissionPin(GameObject& container) {
 void HousePins(GameObject& container, bool office) {
     auto& renovating = Pin<HouseRenovatingPin>(container.CreateChild("Renovating"),
                                                static_cast<std::int32_t>(MapBuildingStateType::Renovating), true);
-    renovating._value = &PinLabel(renovating._content->GetGameObject().CreateChild("Value"));
-    // The renovation's progress as a bar below the pin, clear of its value.
+    renovating._value = &PlateLabel(renovating._content->GetGameObject(), "Value", -72, {120, 40});
+    // The renovation's progress as a bar below its value.
     auto& fill = renovating._content->GetGameObject().CreateChild("Fill");
-    Place(fill, {0, -80}, {110, 22});
+    Place(fill, {0, -106}, {110, 20});
     renovating._fill = &Picture(fill, "progress_fill");
     renovating._fill->SetImageType(Platform::ImageType::Filled);
     renovating._fill->SetRaycastTarget(false);
@@ -168,9 +190,14 @@ void HousePins(GameObject& container, bool office) {
     }
     auto& pin = Pin<HouseRenovatedPin>(container.CreateChild("Renovated"), renovated, true);
     auto& content = pin._content->GetGameObject();
-    pin._icon = &content.CreateChild("Icon").AddComponent<Platform::Image>();
+    // The sale's icon is a pin of its own, drawn over the whole pin; the countdown on its plate below.
+    auto& icon = content.CreateChild("Icon");
+    Rect(icon).SetAnchors(Vector2::zero, Vector2::one);
+    Rect(icon).SetSizeDelta(Vector2::zero);
+    pin._icon = &icon.AddComponent<Platform::Image>();
+    pin._icon->SetRaycastTarget(false);
     pin._iconShadow = &content.CreateChild("IconShadow");
-    pin._value = &PinLabel(content.CreateChild("Value"));
+    pin._value = &PlateLabel(content, "Value", -72, {150, 40});
     pin._offerIsNewNotification = &content.CreateChild("NewOffer");
     for (const auto state : {HouseOfferState::ReadyToPutOn, HouseOfferState::WaitingOffer, HouseOfferState::OfferIsReady,
                              HouseOfferState::OfferAccepted})
@@ -311,7 +338,8 @@ void Panels(const Parts& parts, RenovationMapScreen& screen) {
     auto& right = parts["RightPanel"];
     Place(right, {440, 0}, {200, 800});
     screen._rightPanel = &Rect(right);
-    MapButton<RenovationMapProfileButton>(parts["RightPanel/Profile"], {0, 200});
+    // Below the HUD's events column (which reaches 1032 from the screen's top at the reference size).
+    MapButton<RenovationMapProfileButton>(parts["RightPanel/Profile"], {0, -180});
     auto& left = parts["LeftPanel"];
     Place(left, {-440, 0}, {200, 800});
     screen._leftPanel = &Rect(left);

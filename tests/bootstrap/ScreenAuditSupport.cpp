@@ -39,6 +39,10 @@ struct Shown {
     const Platform::Graphic* graphic;
     Box box;
     std::string text;
+    /// A text's ink: the box of its laid-out glyphs, cut to what is shown; else the box.
+    Box ink;
+    /// The button the graphic is part of (itself or its nearest ancestor with one), or null.
+    const Platform::Selectable* owner;
 };
 
 std::string Describe(const Platform::Graphic& graphic) { return Platform::ScenePathOf(graphic.GetGameObject()); }
@@ -80,6 +84,35 @@ double Channel(std::uint8_t value) {
 
 double Luminance(Platform::Color32 colour) { return 0.2126 * Channel(colour.r) + 0.7152 * Channel(colour.g) + 0.0722 * Channel(colour.b); }
 
+/// The box of the text's laid-out glyphs in screen pixels (a glyph taken from three quarters of
+/// its size above the baseline to a fifth below, six tenths of it wide), cut to `shown`.
+Box InkBox(const Platform::Text& text, const Box& shown) {
+    const auto* rect = text.GetComponent<Platform::RectTransform>();
+    const auto* canvas = text.GetCanvas();
+    const auto glyphs = text.Layout().Glyphs();
+    if (!rect || !canvas || glyphs.empty()) return shown;
+    const auto& root = canvas->RootCanvas();
+    const float scale = root.ScaleFactor();
+    const auto origin = root.PixelRect().Position();
+    const auto full = rect->RectInRoot();
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (const auto& glyph : glyphs) {
+        left = std::min(left, glyph.x);
+        right = std::max(right, glyph.x + glyph.size * 0.6f);
+        top = std::min(top, glyph.y - glyph.size * 0.75f);
+        bottom = std::max(bottom, glyph.y + glyph.size * 0.2f);
+    }
+    const float x0 = origin.x + (full.x + left) * scale, x1 = origin.x + (full.x + right) * scale;
+    const float y1 = origin.y + (full.y + full.height - top) * scale, y0 = origin.y + (full.y + full.height - bottom) * scale;
+    return Box{x0, y0, x1, y1}.Cut(shown);
+}
+
+const Platform::Selectable* OwnerOf(const Platform::Graphic& graphic) {
+    for (const auto* at = &graphic.GetTransform(); at; at = at->Parent())
+        if (const auto* button = at->GetGameObject().GetComponent<Platform::Selectable>()) return button;
+    return nullptr;
+}
+
 std::vector<Shown> ShownGraphics(const std::vector<Platform::GameObject*>& roots) {
     std::vector<Shown> shown;
     for (auto* root : roots) {
@@ -91,7 +124,7 @@ std::vector<Shown> ShownGraphics(const std::vector<Platform::GameObject*>& roots
             if (!box) continue;
             const bool picture = dynamic_cast<const Platform::Image*>(graphic) || dynamic_cast<const Platform::RawImage*>(graphic);
             const auto* text = picture ? nullptr : dynamic_cast<const Platform::Text*>(graphic);
-            shown.push_back({graphic, *box, text ? text->GetText() : std::string()});
+            shown.push_back({graphic, *box, text ? text->GetText() : std::string(), text ? InkBox(*text, *box) : *box, OwnerOf(*graphic)});
         }
     }
     return shown;
@@ -118,6 +151,52 @@ void Overlaps(const std::vector<Shown>& shown, std::vector<std::string>& faults)
             };
             if (holder(a, b) || holder(b, a)) continue;
             faults.push_back("overlap: " + Describe(*a.graphic) + " " + Pixels(a.box) + " and " + Describe(*b.graphic) + " " + Pixels(b.box));
+        }
+}
+
+/// What is drawn over a button it is no part of: a text on another text, a text on a button's
+/// pictures or touch area, two buttons' pictures on each other. A text or picture may lie on a
+/// backdrop or panel that holds it whole, and on what it is part of.
+void DrawnOverlaps(const std::vector<Shown>& shown, std::vector<std::string>& faults) {
+    const Box screen{0, 0, static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())};
+    const auto related = [](const Shown& a, const Shown& b) {
+        const auto& objectA = a.graphic->GetGameObject();
+        const auto& objectB = b.graphic->GetGameObject();
+        if (&objectA == &objectB || IsAncestor(objectA, objectB) || IsAncestor(objectB, objectA)) return true;
+        // Parts of one button, or of a button and what it holds.
+        if (a.owner && b.owner &&
+            (a.owner == b.owner || IsAncestor(a.owner->GetGameObject(), b.owner->GetGameObject()) ||
+             IsAncestor(b.owner->GetGameObject(), a.owner->GetGameObject())))
+            return true;
+        if (a.owner && IsAncestor(a.owner->GetGameObject(), objectB)) return true;
+        if (b.owner && IsAncestor(b.owner->GetGameObject(), objectA)) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const auto& a = shown[i];
+            const auto& b = shown[j];
+            if (Alpha(*a.graphic) <= 0.0f || Alpha(*b.graphic) <= 0.0f) continue;
+            const bool textA = !a.text.empty(), textB = !b.text.empty();
+            if (!textA && !textB && (!a.owner || !b.owner)) continue;
+            const Box common = a.ink.Cut(b.ink);
+            if (common.Width() <= 2 || common.Height() <= 2 || related(a, b)) continue;
+            if (a.box.Holds(screen) || b.box.Holds(screen)) continue;
+            if (textA != textB) {
+                // A text on a picture: a fault only when the picture is a button's, or takes touches.
+                const auto& text = textA ? a : b;
+                const auto& under = textA ? b : a;
+                if (!under.owner && !under.graphic->RaycastTarget()) continue;
+                if (!under.owner && under.box.Holds(text.ink)) continue;
+            } else if (!textA) {
+                // Two pictures, each of a button of its own.
+                if (a.box.Holds(b.box) && !IsButton(*a.graphic)) continue;
+                if (b.box.Holds(a.box) && !IsButton(*b.graphic)) continue;
+            }
+            const auto name = [](const Shown& entry) {
+                return Describe(*entry.graphic) + (entry.text.empty() ? std::string() : " '" + entry.text + "'") + " " + Pixels(entry.ink);
+            };
+            faults.push_back("drawn over: " + name(a) + " and " + name(b));
         }
 }
 
@@ -205,10 +284,11 @@ double ContrastRatio(double luminanceA, double luminanceB) {
     return (light + 0.05) / (dark + 0.05);
 }
 
-std::vector<std::string> AuditScreen(const std::vector<Platform::GameObject*>& roots) {
+std::vector<std::string> AuditScreen(const std::vector<Platform::GameObject*>& roots, AuditDepth depth) {
     const auto shown = ShownGraphics(roots);
     std::vector<std::string> faults;
     Overlaps(shown, faults);
+    if (depth == AuditDepth::WithDrawnOverlaps) DrawnOverlaps(shown, faults);
     SafeArea(shown, faults);
     Contrast(shown, faults);
     return faults;

@@ -19,7 +19,11 @@ namespace TestSupport {
 /// - a text's contrast against what lies under it is below 4.5 : 1, measured on the frame drawn at
 ///   the screen's size: the frame with the screen's texts against the one without them, at the
 ///   pixels the text changed (none changed: it cannot be seen).
-std::vector<std::string> AuditScreen(const std::vector<Platform::GameObject*>& roots);
+/// With `WithDrawnOverlaps`, also what is drawn over a button it is no part of: a text on another
+/// text (their laid-out glyphs), a text on a button's pictures or on a touch target, two buttons'
+/// pictures on each other; a backdrop or a panel that holds a text or picture whole may.
+enum class AuditDepth { TouchTargets, WithDrawnOverlaps };
+std::vector<std::string> AuditScreen(const std::vector<Platform::GameObject*>& roots, AuditDepth depth = AuditDepth::TouchTargets);
 
 /// The least contrast a text must have against what lies under it.
 inline constexpr double MinimumTextContrast = 4.5;

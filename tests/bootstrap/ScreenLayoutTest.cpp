@@ -31,13 +31,17 @@
 #include "events/GameEventRewardTrack.h"
 #include "events/GameEventScreens.h"
 #include "events/GameEventsController.h"
+#include "events/GameEventsHud.h"
 #include "framework/BootstrapLogger.h"
 #include "framework/UserInputService.h"
 #include "framework/records/WenGameSettings.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
 #include "map/HouseSalePopups.h"
+#include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
+#include "map/ui/MapPins.h"
+#include "recycling/UIRecyclingController.h"
 #include "catalogue/CatalogItemPopups.h"
 #include "catalogue/ItemsCatalogScreen.h"
 #include "decor/StuffLibrary.h"
@@ -124,7 +128,8 @@ protected:
 
     /// The screen's faults at each size, each line led by the screen and the size. A tutorial's
     /// shade, a layer of its own over the game, is set aside while the screen is measured.
-    void Audit(const std::string& name, const std::function<std::vector<Platform::GameObject*>()>& roots) {
+    void Audit(const std::string& name, const std::function<std::vector<Platform::GameObject*>()>& roots,
+               TestSupport::AuditDepth depth = TestSupport::AuditDepth::TouchTargets) {
         std::vector<Platform::GameObject*> shades;
         for (auto* shade : Platform::SceneManager::FindObjectsByType<Game::TutorialShade>()) {
             shades.push_back(&shade->GetGameObject());
@@ -135,7 +140,7 @@ protected:
             // The canvases take the new size, and what moves with it comes to rest.
             RunFrames(3);
             Advance(500);
-            for (const auto& fault : TestSupport::AuditScreen(roots()))
+            for (const auto& fault : TestSupport::AuditScreen(roots(), depth))
                 _faults.push_back(name + " at " + std::to_string(size.width) + " x " + std::to_string(size.height) + ": " + fault);
         }
         Platform::Screen::SetCurrentResolution(Sizes[0]);
@@ -278,7 +283,7 @@ TEST_F(ScreenLayoutTest, TheOpeningDialogTheMapAndItsHudRead) {
         if (auto* hud = manager->HudManager()) roots.push_back(&hud->GetGameObject());
         return roots;
     };
-    Audit("the map with its HUD", mapAndHud);
+    Audit("the map with its HUD", mapAndHud, TestSupport::AuditDepth::WithDrawnOverlaps);
     // The map's button panels, as they stand once the first missions are done.
     auto* map = Game::RenovationMapScreen::Current();
     ASSERT_NE(map, nullptr);
@@ -286,7 +291,7 @@ TEST_F(ScreenLayoutTest, TheOpeningDialogTheMapAndItsHudRead) {
         ASSERT_NE(panel, nullptr);
         panel->GetGameObject().SetActive(true);
     }
-    Audit("the map with its button panels and HUD", mapAndHud);
+    Audit("the map with its button panels and HUD", mapAndHud, TestSupport::AuditDepth::WithDrawnOverlaps);
     ExpectNoFault();
 }
 
@@ -426,6 +431,87 @@ TEST_F(ScreenLayoutEventsTest, TheEventsStartPassPreviewAndCompleteScreensRead) 
     });
     AuditScreen<Game::GameEventCompleteScreen>("GameEventCompleteScreen_ev_a", [events] { events->ShowCompleteEventScreen("ev_a", {}); });
     ExpectNoFault();
+}
+
+// The map as a player in ev_a sees it: the HUD's events column (the event's location, its button
+// and its store button with their timers) under the recycling button, beside the map's profile
+// button, and the map's pins with timers and values shown.
+TEST_F(ScreenLayoutEventsTest, TheMapWithTheEventsColumnAndTimedPinsReads) {
+    auto* manager = OnTheMap();
+    ASSERT_NE(manager, nullptr);
+    auto* events = Game::GameEventsController::Current();
+    ASSERT_NE(events, nullptr);
+    Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount = 1;
+    events->Sync(true);
+    ASSERT_TRUE(RunUntil([events] { return events->IsEventContentAvailable("ev_a"); })) << "the event's bundle";
+    // The event started and its pass screen proposed, as its start screen's button does.
+    events->TryStartEvent("ev_a");
+    Game::GameEvent* event = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (event = events->FindEvent("ev_a")) && event->ActiveState == Game::GameEvent::State::InProgress; }));
+    events->SetEventPassScreenProposed(*event, true);
+    // A started event opens its house; the player comes back to the map.
+    if (RunUntil([&] { return Game::RenovationMapScreen::Current() == nullptr; }, 100)) {
+        ASSERT_TRUE(RunUntil([&] { return !manager->IsLevelTransitionBusy(); }));
+        manager->ExitFromLevelToMap();
+        ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+    }
+    // The event's start screen the map queued at launch comes up; the player closes it.
+    const auto eventScreen = [] {
+        return Platform::SceneManager::FindFirstObjectByType<Game::GameEventStartScreen>() != nullptr ||
+               Platform::SceneManager::FindFirstObjectByType<Game::GameEventScreen>() != nullptr;
+    };
+    for (int shown = 0; shown < 3 && RunUntil(eventScreen, 50); ++shown) {
+        Advance(2000);
+        if (auto* input = Wendax::UserInputService::Instance())
+            if (auto* back = dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController())) back->PropagateBackButtonPressed();
+        RunUntil([&] { return !eventScreen(); }, 50);
+    }
+    ASSERT_FALSE(eventScreen()) << "the event's screens closed";
+    Advance(2000);
+    const auto column = [] {
+        for (auto* controller : Platform::SceneManager::FindObjectsByType<Game::ActiveGameEventsController>())
+            if (controller->FindButton("ev_a") && controller->FindStoreButton("ev_a")) return controller;
+        return static_cast<Game::ActiveGameEventsController*>(nullptr);
+    };
+    ASSERT_TRUE(RunUntil([&] { return column() != nullptr; })) << "ev_a's buttons on the HUD";
+    auto* map = Game::RenovationMapScreen::Current();
+    ASSERT_NE(map, nullptr);
+    map->_rightPanel->GetGameObject().SetActive(true);
+    // The recycling button, as it stands once recycling is unlocked.
+    auto* recycling = Game::UIRecyclingController::Instance();
+    ASSERT_TRUE(recycling && recycling->ButtonRect());
+    recycling->ButtonRect()->GetGameObject().SetActive(true);
+    recycling->ButtonRect()->SetAnchoredPosition({0, 0});
+    // The first plot a player rebuilds, under reconstruction: its timer and skip price under its
+    // pin, between the office's pin and the next plots'.
+    auto* entry = map->PinContainers().TryGetValue("cell_1");
+    auto* plot = entry ? entry->Get() : nullptr;
+    ASSERT_NE(plot, nullptr);
+    auto* objects = Game::MapObjectsController::Current();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->TryReconstructObject("cell_1", true, false));
+    const auto reconstructing = static_cast<std::int32_t>(Game::MapObjectStateType::Reconstructing);
+    ASSERT_TRUE(RunUntil([&] { return plot->ActivePin() == reconstructing; }, 100)) << "cell_1's timer pin";
+    Advance(2000);
+    RunFrames(3);
+    const auto mapAndHud = [&] {
+        auto roots = SceneOf(Game::RenovationMapScreen::Current());
+        if (auto* hud = manager->HudManager()) roots.push_back(&hud->GetGameObject());
+        return roots;
+    };
+    auto* store = column()->FindStoreButton("ev_a");
+    ASSERT_TRUE(store->GetGameObject().ActiveInHierarchy() && column()->FindButton("ev_a")->GetGameObject().ActiveInHierarchy());
+    Audit("the map with ev_a's column", mapAndHud, TestSupport::AuditDepth::WithDrawnOverlaps);
+    ExpectNoFault();
+
+    // The profile button brought back up where it stood, into the column: the event button's
+    // picture and number lie on it.
+    auto& profile = *map->_rightPanel->GetGameObject().Find("Profile")->GetComponent<Platform::RectTransform>();
+    profile.SetAnchoredPosition({0, 200});
+    RunFrames(2);
+    const auto spoiled = TestSupport::AuditScreen(mapAndHud(), TestSupport::AuditDepth::WithDrawnOverlaps);
+    EXPECT_TRUE(Names(spoiled, "drawn over: Hub/RightPanel/Profile", "EventButton_ev_a/Content/Level '0'")) << ::testing::PrintToString(spoiled);
+    EXPECT_TRUE(Names(spoiled, "drawn over: Hub/RightPanel/Profile", "EventButton_ev_a/Content/View")) << ::testing::PrintToString(spoiled);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/Graphic.h"
 
 namespace {
 
@@ -144,6 +145,24 @@ TEST_F(GameEventsHudTest, AHudMadeLaterShowsTheButtonsAtOnce) {
     EXPECT_FLOAT_EQ(Height(*column.FindButton("ev_a")), 160) << "no animation";
     EXPECT_NE(column.FindStoreButton("ev_a"), nullptr);
     EXPECT_EQ(column.FindButton("ev_b"), nullptr) << "its pass screen was never shown";
+}
+
+// The event's views take no touches: each button takes them over its whole rectangle itself.
+TEST_F(GameEventsHudTest, EachButtonTakesTouchesOverItsWholeRectangle) {
+    auto& events = Start({Event("ev_a", AllButtons)});
+    events.SetEventPassScreenProposed(*Record("ev_a"), true);
+    auto& column = Hud();
+    ASSERT_NE(column.FindButton("ev_a"), nullptr);
+    ASSERT_NE(column.FindStoreButton("ev_a"), nullptr);
+    for (auto* object : {&column.FindButton("ev_a")->GetGameObject(), &column.FindStoreButton("ev_a")->GetGameObject(),
+                         &Location(column).GetGameObject()}) {
+        SCOPED_TRACE(object->Name());
+        auto* area = object->GetComponent<Platform::Graphic>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_TRUE(area->RaycastTarget());
+        EXPECT_TRUE(area->IsActiveAndEnabled());
+        EXPECT_FLOAT_EQ(area->GetColor().a, 0) << "drawn clear";
+    }
 }
 
 TEST_F(GameEventsHudTest, ALoneStoreButtonIsUniqueAndLeavesWithItsEvent) {

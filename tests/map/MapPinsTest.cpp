@@ -4,14 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "economy/ProgressController.h"
 #include "map/HouseOffersController.h"
+#include "map/MapHubContent.h"
 #include "map/MapSceneTestSupport.h"
 #include "map/MapTestSupport.h"
+#include "map/RenovationMapScreen.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "state/HouseOffersSettings.h"
+#include "support/TempDataFolder.h"
 #include "ui/screens/ScreenDocument.h"
 
 namespace {
@@ -287,6 +296,53 @@ TEST_F(MapPinsTest, TheMissionPinShowsTheLevelMissionIconAndHandsItsTapToTheHub)
     EXPECT_EQ(icon.SpriteName(), "Missions/Icons/renovation") << "the icon of the level mission kind";
     pin.Select();
     EXPECT_EQ(_handlers.calls, std::vector<std::string>{"mission pin s"});
+}
+
+// The shipped hub's pins: a timer, a skip price and a value each read on one line in their longest
+// words, and each part lies below the pin's picture, clear of it and of the others.
+TEST_F(MapPinsTest, TheShippedPinsKeepTheirTimersAndValuesOnOneLineClearOfThePinAndEachOther) {
+    TestSupport::TempDataFolder::UseShippedContent();
+    auto& hub = Game::MapHubContent::Build(*_scene, Game::RenovationMapScreen::LayoutDocument).GetGameObject();
+    struct Part {
+        const char* path;
+        const char* text;
+        const char* longest;
+    };
+    struct Case {
+        const char* pin;
+        std::vector<Part> parts;
+    };
+    const Case cases[] = {
+        {"Templates/MapObjectCell/Timer/Content", {{"Timer", "Timer/Text", "23h 59m"}, {"Skip", "Skip/Amount", "9999"}}},
+        {"Templates/MapObjectHouse/Timer/Content", {{"Timer", "Timer/Text", "23h 59m"}, {"Skip", "Skip/Amount", "9999"}}},
+        {"Templates/House/Renovated/Content", {{"Value", "Value/Text", "23h 59m"}}},
+        {"Templates/House/Renovating/Content", {{"Value", "Value/Text", "100%"}, {"Fill", nullptr, nullptr}}},
+    };
+    const auto box = [](Platform::GameObject& object) { return object.GetComponent<Platform::RectTransform>()->RectInRoot(); };
+    const auto overlap = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > 1 &&
+               std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > 1;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pin);
+        auto* content = hub.Find(c.pin);
+        ASSERT_NE(content, nullptr);
+        std::vector<std::pair<std::string, Platform::Rect>> placed{{"the picture", box(*content)}};
+        for (const auto& part : c.parts) {
+            SCOPED_TRACE(part.path);
+            auto* object = content->Find(part.path);
+            ASSERT_NE(object, nullptr);
+            for (const auto& [name, other] : placed) EXPECT_FALSE(overlap(box(*object), other)) << "on " << name;
+            placed.emplace_back(part.path, box(*object));
+            if (!part.text) continue;
+            auto* text = content->Find(part.text) ? content->Find(part.text)->GetComponent<Platform::Text>() : nullptr;
+            ASSERT_NE(text, nullptr);
+            text->SetText(part.longest);
+            EXPECT_EQ(text->Layout().LineCount(), 1u);
+            EXPECT_FALSE(text->Layout().Truncated());
+            EXPECT_GE(text->Layout().FontSizeUsed(), 20) << "big enough to read";
+        }
+    }
 }
 
 }  // namespace

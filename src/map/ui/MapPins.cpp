@@ -20,6 +20,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 #include "services/ads/AdsImpressionResult.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/GameSaveData.h"
@@ -65,6 +66,16 @@ void SetText(const Platform::ObjectRef<Platform::Text>& text, std::string value)
 
 void SetShown(Platform::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+/// What shows a pin's value: the plate it reads on (a parent with a picture of its own, other than
+/// the pin's content), else the value's own object.
+Platform::GameObject* ValuePart(Platform::Text* value, const Platform::RectTransform* content) {
+    if (!value) return nullptr;
+    auto* parent = value->GetTransform().Parent();
+    if (parent && (!content || parent != &content->GetTransform()) && parent->GetGameObject().GetComponent<Platform::Image>())
+        return &parent->GetGameObject();
+    return &value->GetGameObject();
 }
 
 /// The house's scene name, the key of its sale and save records.
@@ -427,7 +438,7 @@ void HouseRenovatedPin::UpdateViewImmediate(const std::string& houseSceneId, Hou
     SetShown(_iconShadow.Get(), state != HouseOfferState::OfferAccepted);
     SetShown(_offerIsNewNotification.Get(), state == HouseOfferState::OfferIsReady && record && record->IsNew);
     const bool counting = state == HouseOfferState::WaitingOffer || state == HouseOfferState::OfferIsReady;
-    SetShown(ObjectOf(_value.Get()), counting);
+    SetShown(ValuePart(_value.Get(), _content.Get()), counting);
     if (counting) {
         if (GetGameObject().ActiveInHierarchy()) StartCountdown();
     } else {
@@ -441,7 +452,7 @@ void HouseRenovatedPin::UpdateView(const std::string& houseSceneId, HouseOfferSt
     if (_houseOfferState == HouseOfferState::WaitingOffer && state == HouseOfferState::OfferIsReady) return;
     Tweens::Kill(&_houseOfferState);
     auto* icon = ObjectOf(_icon.Get());
-    auto* value = ObjectOf(_value.Get());
+    auto* value = ValuePart(_value.Get(), _content.Get());
     auto* badge = _offerIsNewNotification.Get();
     auto sequence = Tweens::CreateSequence();
     sequence.Append(PartScaleTween(icon, 0, AnimationDuration, Ease::InBack));
