@@ -72,7 +72,14 @@ CloudSavesConsoleWindow::CloudSavesConsoleWindow(std::function<void()> closeCons
     _deleteButton->AddClickHandler([this](ConsoleUI::ConsoleButton&) { Vornis::Threading::TaskExtensions::Forget(DeleteAsync()); });
 }
 
-CloudSavesConsoleWindow::~CloudSavesConsoleWindow() { StopRefresh(); }
+CloudSavesConsoleWindow::~CloudSavesConsoleWindow() {
+    // Going with the scene at the end: the host's scene object, and the routine with it, may be
+    // gone already, and a destructor must not throw.
+    try {
+        StopRefresh();
+    } catch (const std::exception&) {
+    }
+}
 
 void CloudSavesConsoleWindow::OnConsoleOpening() {
     auto& service = Service();
