@@ -32,11 +32,13 @@ namespace {
 
 /// Frames a step waits for what it touched before it goes on without it.
 constexpr int MostShopFrames = 600;
-/// Frames a keys product is let settle after a take, and the takes of the keys before the player
-/// leaves them be.
+/// Frames a keys product is let settle after a take, the takes of the keys before the player
+/// leaves them be, its drags of the store towards them and the frames it waits for a price to
+/// take touches.
 constexpr int KeysRestFrames = 60;
 constexpr int MostKeysTaps = 4;
 constexpr int MostKeysDrags = 6;
+constexpr int KeysWaitFrames = 300;
 
 bool Touchable(const Platform::Button* button) {
     return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
@@ -196,6 +198,9 @@ bool AutoPlayer::PlayInboxAndStore(RenovationMapScreen& map) {
                             }
                     }
                 }
+                // A price's button may take touches a moment after its state shows (a video's once
+                // one is ready).
+                if (!target && _keysTaps < MostKeysTaps && _shopFrames++ < KeysWaitFrames) return true;
                 if (!target || _keysTaps >= MostKeysTaps) {
                     Platform::Console::LogWarning("AutoPlayer: the store's keys cost more gems than the player's " + std::to_string(gems));
                     _shopStep = ShopStep::Leaving;

@@ -379,7 +379,9 @@ void Build(GameObject& root) {
     Parts::Stretch(viewport);
     Rect(viewport).SetOffsetMax({0, -TopBarHeight});
     viewport.AddComponent<Platform::RectMask2D>();
-    // The sections run below the screen: a finger's drag scrolls them.
+    // The sections run below the screen: a finger's drag scrolls them, also between the cards
+    // (a clear picture takes the touch there).
+    viewport.AddComponent<Platform::Image>().SetColor({1, 1, 1, 0});
     auto& scroll = viewport.AddComponent<Platform::ScrollRect>();
     scroll.SetHorizontal(false);
     auto& content = Need(viewport, "Content");
