@@ -42,6 +42,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -58,6 +59,7 @@
 #include "state/NarrativeSettings.h"
 #include "store/BundleOfferScreen.h"
 #include "store/StoreScreen.h"
+#include "store/UIStoreBundleOffersController.h"
 #include "ui/kit/WenButton.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -93,6 +95,7 @@ void AutoPlayer::Update() {
     switch (_step) {
         case Step::Map: {
             if (PlayEventScreens(*game)) return;
+            if (LookForClosedOfferButton()) return;
             // With every level played, the items catalogue is looked at before the contests end the play.
             if (auto* free = RenovationMapScreen::Current(); free && _settingsTried && _completed >= _levels &&
                                                              !game->IsLevelRunning() && !ResultScreen::Current() &&
@@ -113,8 +116,6 @@ void AutoPlayer::Update() {
             if (ResultScreen::Current()) return PlayResultScreen();
             // The items catalogue, once its button was touched, is played to its close first.
             if (_catalogueStep != CatalogueStep::NotTried && PlayItemsCatalogue(*map, false)) return;
-            // The advertising information popup the map queues stands over whatever the player waits on.
-            if (Wendax::UIScreenLayout::FindScreen<AdsInformationPopup>() && PlayInfoPopups()) return;
             if (PlayVotePopup()) return;
             if (PlayHouseSale()) return;
             if (PlayPurchasePopup()) return;
@@ -123,6 +124,8 @@ void AutoPlayer::Update() {
             // The story's dialogs are played first, also when no level is left to play.
             if (WaitForStory()) return;
             if (_completed >= _levels) {
+                // A sale still followed waits out the popup its wait gave way to.
+                if (_saleGivesWay) return;
                 if (_settingsTried && PlayItemsCatalogue(*map, true)) return;
                 return Finish("played");
             }
@@ -338,11 +341,50 @@ bool AutoPlayer::PlayInfoPopups() {
     if (auto* energy = Wendax::UIScreenLayout::FindScreen<EnergyTutorialPopup>())
         return press(energy, energy->_getButton.Get(), "the energy tutorial's popup is open: touching its get button");
     // A proposed bundle offer: the player closes its popup, which leaves the offer on the HUD.
-    if (auto* offer = Wendax::UIScreenLayout::FindScreen<BundleOfferScreen>())
-        return press(offer, offer->_closeButton.Get(), "a bundle offer's popup is open: touching its close button");
+    if (auto* offer = Wendax::UIScreenLayout::FindScreen<BundleOfferScreen>()) {
+        const bool pressing = !_touches || _touches->Finished();
+        const bool open = press(offer, offer->_closeButton.Get(), "a bundle offer's popup is open: touching its close button");
+        if (pressing && _touches && !_touches->Finished()) {
+            _closedOffer = offer->Parameters().OfferId;
+            _closedOfferSince = -1;
+        }
+        return open;
+    }
     // A shortage opens the store; the player goes back to what it was doing.
     if (auto* store = Wendax::UIScreenLayout::FindScreen<StoreScreen>())
         return press(store, store->_backButton.Get(), "the store is open: touching its back button");
+    return false;
+}
+
+bool AutoPlayer::LookForClosedOfferButton() {
+    if (_closedOffer.empty()) return false;
+    // Looked for on the free map, once the popup and whatever else stood over it are gone.
+    const auto& screens = Wendax::UIScreenLayout::Screens();
+    auto* game = GameManager::Instance();
+    if (!RenovationMapScreen::Current() || !game || game->IsLevelRunning() || game->IsLevelTransitionBusy() ||
+        screens.empty() || !dynamic_cast<RenovationMapScreen*>(screens.back()))
+        return false;
+    if (_closedOfferSince < 0) _closedOfferSince = _clock;
+    for (auto* scene : Platform::SceneManager::GetLoadedScenes())
+        for (auto* root : scene->GetRootGameObjects())
+            for (auto* button : root->GetComponentsInChildren<UIStoreBundleOfferButton>()) {
+                auto* touch = button->_button.Get();
+                const auto* rect = touch ? touch->GetComponent<Platform::RectTransform>() : nullptr;
+                const auto at = rect ? Platform::RectTransformUtility::PixelCenter(*rect) : std::nullopt;
+                if (button->OfferData().offerId != _closedOffer || !Touchable(touch) || !at || at->x < 0 || at->y < 0 ||
+                    at->x > Platform::Screen::Width() || at->y > Platform::Screen::Height())
+                    continue;
+                Say("the bundle offer " + _closedOffer + "'s button stays on the HUD");
+                _closedOffer.clear();
+                return false;
+            }
+    // The HUD's column grows the button back in once the popup has gone.
+    if (_clock - _closedOfferSince < MostClosedOfferSeconds) {
+        WaitFor("the bundle offer " + _closedOffer + "'s button on the HUD");
+        return true;
+    }
+    Platform::Console::LogError("AutoPlayer: the bundle offer " + _closedOffer + "'s button is not on the HUD after its popup closed");
+    _closedOffer.clear();
     return false;
 }
 
@@ -661,8 +703,17 @@ constexpr int MostBoxTaps = 24;
 void AutoPlayer::PlayLevel(GameManager& game) {
     const std::string levelId = game.CurrentLevel().Id();
     if (ResultScreen::Current()) {
+        auto* home = dynamic_cast<HomeLevel*>(Level::Current());
+        // A level's completion stops it before its result screen shows: one over a level still
+        // running (a level-up's progress) is gone through, and the level played on.
+        if (!home && game.IsLevelRunning()) {
+            if (!std::exchange(_resultOverLevelSaid, true))
+                Say("a result screen shows over " + levelId + ", which is still running: going through it");
+            return PlayResultScreen();
+        }
+        _resultOverLevelSaid = false;
         // A house room's result screen is not the level's: the house counts once it is renovated.
-        if (!dynamic_cast<HomeLevel*>(Level::Current())) CountLevel(_levelName);
+        if (!home) CountLevel(_levelName);
         _step = Step::Result;
         ForgetLevel();
         return;

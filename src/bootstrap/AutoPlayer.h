@@ -128,6 +128,13 @@ private:
     /// An information popup over the map or a level (advertising, the energy tutorial): the
     /// button that takes the player on, once it takes touches; true while one is open.
     bool PlayInfoPopups();
+    /// After a bundle offer's popup is closed, back on the free map: its button looked for on the
+    /// HUD (on the screen and taking touches), said once found, an error when it has not come
+    /// after MostClosedOfferSeconds; true while it is looked for.
+    bool LookForClosedOfferButton();
+    std::string _closedOffer;
+    double _closedOfferSince = -1;
+    static constexpr double MostClosedOfferSeconds = 5.0;
     /// The game events' screens: the start screen's start button (the event's house opens, where
     /// the pass screen's pointed reward is claimed through the preview, a room is played and the
     /// house's map button touched, so the road goes on from the map), the pass screen's close
@@ -146,11 +153,15 @@ private:
     static constexpr double PassLookSeconds = 1.5;
     /// Back on the map from the event's house (AutoPlayerMapShop.cpp): the inbox by its map
     /// button and the event's message in it, then the store by its map button, its free product
-    /// and keys for gems, its back button; true while it is at it.
+    /// and keys for gems (their free take and video first while the gems pay for no keys price),
+    /// its back button; true while it is at it.
     bool PlayInboxAndStore(RenovationMapScreen& map);
     enum class ShopStep { NotTried, Inbox, Message, Store, Free, Keys, Leaving, Done };
     ShopStep _shopStep = ShopStep::NotTried;
     int _shopFrames = 0;
+    int _shopRest = 0;
+    int _keysTaps = 0;
+    int _keysDrags = 0;
     /// The HUD's hint at an event's button, on the map or in the event's house ("map", "house"):
     /// the button touched once there; true while it is at it.
     bool PlayEventButtonHint(const char* where);
@@ -185,6 +196,8 @@ private:
     /// Level time before the pause screen is tried: a tutorial's first hint is up by then.
     static constexpr float FirstPauseWait = 3.0f;
     static constexpr int MostLevelRestarts = 2;
+    /// A result screen over a level still running was said.
+    bool _resultOverLevelSaid = false;
     /// The level was seen running since its start was touched, and its id.
     bool _levelPlayed = false;
     std::string _levelName;
@@ -234,6 +247,9 @@ private:
     Platform::ObjectRef<Platform::Component> _saleScreen;
     int _saleTaps = 0;
     bool _saleWaitLogged = false;
+    /// The sale's wait gave way to another popup over the map this frame: the play does not end
+    /// under it.
+    bool _saleGivesWay = false;
     /// When a touch at `at` would reach something above the map pin's button, the map is dragged a
     /// stroke toward the middle; whether it dragged.
     bool DragMapFromCover(const Platform::Button& button, Platform::Vector2 at, const std::string& what);

@@ -66,6 +66,17 @@ constexpr int MostPinMisses = 5;
 /// Touches of one sale screen's button before the player leaves it be.
 constexpr int MostSaleTaps = 5;
 
+/// A popup over the map that is not one of a house sale's own (one the map queued, such as the
+/// advertising information): a sale's waits give way to it.
+bool OtherPopupOverTheMap() {
+    const auto& screens = Wendax::UIScreenLayout::Screens();
+    if (screens.empty()) return false;
+    auto* top = screens.back();
+    return !dynamic_cast<RenovationMapScreen*>(top) && !dynamic_cast<HouseOnSalePopup*>(top) &&
+           !dynamic_cast<HouseOnSaleWaitingOfferPopup*>(top) && !dynamic_cast<HouseOnSaleOfferPopup*>(top) &&
+           !dynamic_cast<HouseRenovationRewardScreen*>(top);
+}
+
 bool Touchable(const Platform::Button* button) {
     return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
            Platform::CanvasGroup::InteractableInHierarchy(button->GetGameObject());
@@ -264,6 +275,7 @@ bool AutoPlayer::PlayHouseSale() {
 bool AutoPlayer::PlayHouseOffer() {
     if (_touches && !_touches->Finished()) return true;
     // The sale followed ends once its house is sold.
+    _saleGivesWay = false;
     if (const auto* sold = SaleRecord(_saleHouse); sold && sold->State == HouseOfferState::OfferAccepted) {
         auto* save = GameSaveData::Instance();
         Say(_saleHouse + " is sold; back on the map with " +
@@ -279,7 +291,9 @@ bool AutoPlayer::PlayHouseOffer() {
     // The story's dialogs and tutorials go first; with nothing else left to play, time passes on
     // the map until the buyer comes (and while a screen or queued action is in the way).
     if (NarrativeDialogsScreen::Current() || screen->TutorialTapTarget() || StoryHoldsTheMap()) return false;
-    const bool hold = _completed >= _levels;
+    // Another popup over the map is played before any wait here goes on.
+    _saleGivesWay = OtherPopupOverTheMap();
+    const bool hold = _completed >= _levels && !_saleGivesWay;
     if (offer->State == HouseOfferState::WaitingOffer) {
         if (!hold) return false;
         if (!std::exchange(_saleWaitLogged, true))

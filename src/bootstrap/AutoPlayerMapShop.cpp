@@ -1,13 +1,12 @@
 // The scripted player back on the map from the event's house: the inbox opened by its map button
 // and the event's message touched (its pass screen opens), then the store opened by its map button,
-// where the free product is taken and keys are bought with gems.
+// where the free product is taken and keys are bought with gems: the keys' free take and their
+// video first when the gems pay for no keys price yet, as a player goes down the keys' prices.
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "bootstrap/AutoPlayer.h"
-#include "economy/CounterButton.h"
-#include "game/GameHudManager.h"
 #include "map/RenovationMapScreen.h"
 #include "map/ui/MapButtons.h"
 #include "platform/core/Console.h"
@@ -23,6 +22,9 @@
 #include "store/StoreScreenProductsContainer.h"
 #include "store/inbox/InboxMessages.h"
 #include "store/inbox/InboxPopup.h"
+#include "ui/kit/ComplexButton.h"
+#include "ui/kit/WenButton.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace Game {
 
@@ -30,6 +32,13 @@ namespace {
 
 /// Frames a step waits for what it touched before it goes on without it.
 constexpr int MostShopFrames = 600;
+/// Frames a keys product is let settle after a take, the takes of the keys before the player
+/// leaves them be, its drags of the store towards them and the frames it waits for a price to
+/// take touches.
+constexpr int KeysRestFrames = 60;
+constexpr int MostKeysTaps = 4;
+constexpr int MostKeysDrags = 6;
+constexpr int KeysWaitFrames = 300;
 
 bool Touchable(const Platform::Button* button) {
     return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
@@ -52,6 +61,11 @@ bool AutoPlayer::PlayInboxAndStore(RenovationMapScreen& map) {
     // The story's dialogs and tutorials come first; the open store is this step's.
     const bool storeStep = _shopStep == ShopStep::Free || _shopStep == ShopStep::Keys || _shopStep == ShopStep::Leaving;
     if (!storeStep && StoryHoldsTheMap()) return false;
+    // A popup the map queued over it (the advertising information) is played first.
+    if (const auto& screens = Wendax::UIScreenLayout::Screens();
+        !storeStep && !screens.empty() && !dynamic_cast<RenovationMapScreen*>(screens.back()) &&
+        !dynamic_cast<StoreScreen*>(screens.back()))
+        return false;
     const auto giveUp = [this](const std::string& why) {
         Platform::Console::LogWarning("AutoPlayer: " + why + "; going on without it");
         _shopStep = ShopStep::Done;
@@ -142,12 +156,20 @@ bool AutoPlayer::PlayInboxAndStore(RenovationMapScreen& map) {
                 return true;
             }
             if (_shopStep == ShopStep::Keys) {
-                // The cheapest keys the player's gems pay for.
+                // Each keys product changes its price after a take: it is let settle first.
+                if (_shopRest > 0) {
+                    --_shopRest;
+                    return true;
+                }
+                // The cheapest keys the player's gems pay for; else what the keys offer on the way
+                // to a gems price: their free take, then their video.
                 auto* keys = store->Container(Currency::Keys);
                 StoreScreenIAPProductIngameCurrencyState* cheapest = nullptr;
                 int cheapestPrice = 0;
                 const int gems = GameSaveData::Instance() ? GameSaveData::Instance()->GetCurrency(Currency::Gems) : 0;
-                if (keys)
+                const Platform::Button* target = nullptr;
+                std::string what;
+                if (keys) {
                     for (auto* product : keys->GetGameObject().GetComponentsInChildren<StoreScreenIAPProductIngameCurrencyState>()) {
                         const auto* amount = product->_priceAmount.Get();
                         const int price = amount ? std::atoi(amount->GetText().c_str()) : 0;
@@ -157,26 +179,58 @@ bool AutoPlayer::PlayInboxAndStore(RenovationMapScreen& map) {
                             cheapestPrice = price;
                         }
                     }
-                if (!cheapest) {
+                    if (cheapest) {
+                        target = cheapest->_button.Get();
+                        what = "the keys for " + std::to_string(cheapestPrice) + " gems";
+                    }
+                    for (auto* free : keys->GetGameObject().GetComponentsInChildren<StoreScreenIAPProductFreeState>())
+                        if (!target && Touchable(free->_button.Get())) {
+                            target = free->_button.Get();
+                            what = "the free keys";
+                        }
+                    for (auto* rewarded : keys->GetGameObject().GetComponentsInChildren<StoreScreenIAPProductRewardedState>()) {
+                        auto* small = rewarded->_smallButton.Get();
+                        if (target || !small) continue;
+                        for (auto* video : small->GetGameObject().GetComponentsInChildren<Wendax::UI::WenButton>())
+                            if (!target && Touchable(video)) {
+                                target = video;
+                                what = "the keys for a video";
+                            }
+                    }
+                }
+                // A price's button may take touches a moment after its state shows (a video's once
+                // one is ready).
+                if (!target && _keysTaps < MostKeysTaps && _shopFrames++ < KeysWaitFrames) return true;
+                if (!target || _keysTaps >= MostKeysTaps) {
                     Platform::Console::LogWarning("AutoPlayer: the store's keys cost more gems than the player's " + std::to_string(gems));
                     _shopStep = ShopStep::Leaving;
                     return true;
                 }
-                if (!OnScreen(*cheapest->_button)) {
-                    // Out of sight: the HUD's keys counter, over the store, scrolls it to the keys.
-                    auto* hud = GameHudManager::Instance();
-                    if (hud && _shopFrames++ == 0)
-                        for (auto* counter : hud->GetGameObject().GetComponentsInChildren<CounterButton>())
-                            if (counter->CounterCurrency() == Currency::Keys && Touchable(counter->ClickButton()))
-                                return tap(*counter->ClickButton(), "the store's keys are out of sight: touching the HUD's keys counter");
-                    if (_shopFrames > 120) {
+                if (!OnScreen(*target)) {
+                    // Out of sight below: a finger drags the store's sections up (screen points
+                    // count upwards from the bottom edge).
+                    if (_keysDrags >= MostKeysDrags) {
                         Platform::Console::LogWarning("AutoPlayer: the store's keys stay out of sight");
                         _shopStep = ShopStep::Leaving;
+                        return true;
                     }
+                    ++_keysDrags;
+                    Say("the store's keys are out of sight: dragging the store up");
+                    const float x = Platform::Screen::Width() * 0.5f;
+                    const Platform::Vector2 from{x, Platform::Screen::Height() * 0.3f}, to{x, Platform::Screen::Height() * 0.7f};
+                    StartTouches();
+                    _touches->Touch({{0, from, Platform::TouchPhase::Began}}).Next();
+                    for (int step = 1; step <= 10; ++step)
+                        _touches->Touch({{0, from + (to - from) * (static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved}}).Next();
+                    _touches->Touch({{0, to, Platform::TouchPhase::Ended}}).Next().Touch({});
+                    _touches->Play();
+                    _shopRest = KeysRestFrames;
                     return true;
                 }
-                _shopStep = ShopStep::Leaving;
-                return tap(*cheapest->_button, "the store is open: touching the keys for " + std::to_string(cheapestPrice) + " gems");
+                ++_keysTaps;
+                _shopRest = KeysRestFrames;
+                if (cheapest) _shopStep = ShopStep::Leaving;
+                return tap(*target, "the store is open: touching " + what);
             }
             if (auto* back = store->_backButton.Get(); Touchable(back)) return tap(*back, "the store is done: touching its back button");
             return true;

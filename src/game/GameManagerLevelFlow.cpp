@@ -569,10 +569,19 @@ Platform::Task<void> GameManager::LoadMapSceneAsync(bool showTransition, std::fu
         });
 }
 
-void GameManager::RestartLevel() { Detach(RestartLevelAsync()); }
+void GameManager::RestartLevel() {
+    if (_levelTransitionBusy) {
+        Platform::Console::Log("GameManager: a level start or map load is under way; the restart is ignored.");
+        return;
+    }
+    Detach(RestartLevelAsync());
+}
 
 Platform::Task<void> GameManager::RestartLevelAsync() {
     const Platform::ObjectRef<GameManager> self(this);
+    // Raised from the level's stop to the new scene's run: a level-up waiting for a free game
+    // must not take the moment between the unload and the load.
+    TransitionScope busy(*this, _levelTransitionBusy);
     if (auto* tutorials = GameFlowLinks::Tutorials()) tutorials->HideAll();
     co_await ShowTransition();
     if (!self) co_return;
@@ -584,6 +593,7 @@ Platform::Task<void> GameManager::RestartLevelAsync() {
     auto loading = TryLoadLevelAsync();
     const bool loaded = co_await std::move(loading);
     if (!self) co_return;
+    busy.Release();
     if (!loaded) {
         LoadMapScene(false);
         co_return;

@@ -18,6 +18,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "screens/ContentParts.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "store/BundleOfferRewardsViews.h"
@@ -378,6 +379,11 @@ void Build(GameObject& root) {
     Parts::Stretch(viewport);
     Rect(viewport).SetOffsetMax({0, -TopBarHeight});
     viewport.AddComponent<Platform::RectMask2D>();
+    // The sections run below the screen: a finger's drag scrolls them, also between the cards
+    // (a clear picture takes the touch there).
+    viewport.AddComponent<Platform::Image>().SetColor({1, 1, 1, 0});
+    auto& scroll = viewport.AddComponent<Platform::ScrollRect>();
+    scroll.SetHorizontal(false);
     auto& content = Need(viewport, "Content");
     auto& contentRect = Rect(content);
     contentRect.SetAnchors({0, 1}, {1, 1});
@@ -389,6 +395,8 @@ void Build(GameObject& root) {
     column.ChildControlHeight = true;
     column.ChildForceExpandHeight = false;
     content.AddComponent<Platform::ContentSizeFitter>().VerticalFit = Platform::ContentSizeFitter::FitMode::PreferredSize;
+    scroll.SetContent(&contentRect);
+    scroll.SetViewport(&Rect(viewport));
     screen._productsContent = &contentRect;
 
     auto& bundles = Need(content, "Bundles");

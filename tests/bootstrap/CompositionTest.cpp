@@ -2295,9 +2295,10 @@ Platform::RectTransform* HandTarget() {
 }
 
 // A new player after the second mission, the second house bought: the story's recycling lesson
-// points at the HUD's recycling button and walks the first order's loading by its hands on the
-// shipped screen; the last slot loaded sends object 0's vehicle on the map away; the player's own
-// gem skip brings it back, and on the map it stands returned with the HUD's badge on Free.
+// points at the HUD's recycling button and walks the first order by its hands on the shipped
+// screen: the slots' loads (the last sends object 0's vehicle on the map away), the gem skip the
+// lesson pays for (the vehicle comes back), both tools; the order's reward is claimed and the
+// next order waits.
 TEST_F(CompositionTest, AfterTheSecondMissionTheStoryLeadsToRecyclingAndTheMapsVehicleFollowsTheFirstOrder) {
     using State = Game::RecyclingObjectState;
     auto* manager = Launch();
@@ -2346,47 +2347,50 @@ TEST_F(CompositionTest, AfterTheSecondMissionTheStoryLeadsToRecyclingAndTheMapsV
     ASSERT_TRUE(TouchButton(*hud->ButtonRect()));
     ASSERT_TRUE(RunUntil([&] { return Game::RecyclingScreen::Current() != nullptr; })) << "the button's touch opens the screen";
 
-    // Each hand of the lesson followed (a slot, then the popup's load) until both slots are full.
-    int touches = 0;
-    const bool loaded = RunUntil([&] {
-        if (object.State != State::Loading) return true;
-        auto* hand = HandTarget();
-        if (!hand || !hand->GetGameObject().ActiveInHierarchy() || !Platform::CanvasGroup::InteractableInHierarchy(hand->GetGameObject()) ||
-            Platform::Tweening::Tweens::IsTweening(Game::RecyclingScreen::Current()->_resourceLoadPopup.Get()) || touches > 12)
+    // Each hand of the lesson followed, as a player touches where it points, while `going` holds;
+    // the touches made.
+    const auto follow = [&](const std::function<bool()>& going) {
+        int touches = 0;
+        const bool done = RunUntil([&] {
+            if (!going()) return true;
+            auto* hand = HandTarget();
+            auto* open = Game::RecyclingScreen::Current();
+            if (!hand || !open || !hand->GetGameObject().ActiveInHierarchy() ||
+                !Platform::CanvasGroup::InteractableInHierarchy(hand->GetGameObject()) ||
+                Platform::Tweening::Tweens::IsTweening(open->_resourceLoadPopup.Get()) || touches > 12)
+                return false;
+            ++touches;
+            TouchButton(*hand);
             return false;
-        ++touches;
-        TouchButton(*hand);
-        return false;
-    });
-    ASSERT_TRUE(loaded) << "touches: " << touches;
-    EXPECT_EQ(object.State, State::Processing);
+        });
+        EXPECT_TRUE(done) << "touches: " << touches;
+        return touches;
+    };
+    // The slots' hands (a slot, then the popup's load) until both slots are full.
+    EXPECT_GE(follow([&] { return object.State == State::Loading; }), 4);
+    ASSERT_EQ(object.State, State::Processing);
     EXPECT_TRUE(vehicle->TimelinePlayer()->IsPlaying()) << "the last slot loaded sends the vehicle away";
     EXPECT_LT(vehicle->TimelinePlayer()->Time(), 1.0f) << "from the start of its departure";
-    ASSERT_TRUE(RunUntil([&] { return !Game::RecyclingScreen::Current(); })) << "the lesson closes the screen";
-    ASSERT_TRUE(RunUntil([&] { return _console.Count("Narrative action recycling_first_order completed") > 0; }));
-    // The event's start screen, queued again by the second mission's pass, comes next.
-    ASSERT_NO_FATAL_FAILURE(SetTheEventStartScreenAside());
-
-    // The player's own skip, paid in gems on the screen, then back to the map by its close button.
-    save->SetCurrency(Game::Currency::Gems, 40, "test");
-    ASSERT_TRUE(RunUntil([&] { return hud->IsButtonActive() && !Platform::Tweening::Tweens::IsTweening(hud); }));
-    ASSERT_TRUE(TouchButton(*hud->ButtonRect()));
-    Game::RecyclingScreen* open = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return (open = Game::RecyclingScreen::Current()) && open->Interactable(); }));
-    Game::UIRecyclingObjectProcessingState* processing = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return (processing = ActiveRecyclingView<Game::UIRecyclingObjectProcessingState>()) != nullptr; }));
-    ASSERT_TRUE(TouchButton(*processing->_skipButton));
-    EXPECT_EQ(object.State, State::ReadyToClaim);
-    ASSERT_TRUE(TouchButton(*open->_closeButton));
-    ASSERT_TRUE(RunUntil([&] { return !Game::RecyclingScreen::Current(); }));
+    // The skip's hand: the lesson grants the gems its price asks, and the vehicle comes back.
+    const auto gems = save->GetCurrency(Game::Currency::Gems);
+    const auto seen = NativeSdk::Instance().Journal().size();
+    EXPECT_EQ(follow([&] { return object.State == State::Processing; }), 1);
+    ASSERT_EQ(object.State, State::ReadyToClaim);
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Gems), gems) << "the skip cost what the lesson granted";
     EXPECT_FALSE(vehicle->TimelinePlayer()->IsPlaying());
     EXPECT_FLOAT_EQ(vehicle->TimelinePlayer()->Time(), vehicle->_moveAnimationDuration) << "returned: the end of its arrival";
-    auto* badge = hud->GetGameObject().GetComponentInChildren<Game::UIRecyclingNotificationBadge>(true);
-    ASSERT_NE(badge, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return !Platform::Tweening::Tweens::IsTweening(badge); }));
-    EXPECT_EQ(badge->ActiveNotificationType(), Wendax::UI::NotificationType::Free) << "the tools wait";
-    ASSERT_NE(badge->ActiveView(), nullptr);
-    EXPECT_TRUE(badge->ActiveView()->GetGameObject().ActiveInHierarchy());
+    // Both tools' hands, the second slot's first: the order's reward is claimed and the next
+    // order comes; the lesson closes the screen.
+    const auto saws = save->GetCurrency(Game::Currency::Saw);
+    const auto hammers = save->GetCurrency(Game::Currency::Hammer);
+    EXPECT_EQ(follow([&] { return object.State == State::ReadyToClaim; }), 2);
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Saw), saws + 1);
+    EXPECT_EQ(save->GetCurrency(Game::Currency::Hammer), hammers + 1);
+    EXPECT_EQ(EventsSent("recycling_task_reward_claimed", seen).size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return !Game::RecyclingScreen::Current(); })) << "the lesson closes the screen";
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("Narrative action recycling_first_order completed") > 0; }));
+    EXPECT_EQ(object.State, State::Loading) << "the second order";
+    EXPECT_FALSE(vehicle->TimelinePlayer()->IsPlaying()) << "parked while loading";
 }
 
 // A piece whose content bundle is still on its way when the level shows it: the slot keeps its

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -524,6 +525,32 @@ TEST_F(GameLevelFlowTest, RestartKeepsEnergyAndLevelClearsTheRecordAndReloadsThe
     EXPECT_TRUE(Until([&] { return !_hud->TransitionSplashVisible(); }));
     EXPECT_EQ(journal.front(), "handle TestLevel_1");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "hide hints"), 1);
+}
+
+// A level-up asked for in a level waits for a free game; a restart of the level is no free
+// game at any moment between the old scene's unload and the new one's run, nor is a second
+// restart taken while one is under way.
+TEST_F(GameLevelFlowTest, ALevelUpWaitingInALevelIsNotShownByItsRestartButOnceTheLevelIsLeft) {
+    EnterLevel();
+    _manager->ShowLevelUpScreen();
+    auto* first = level;
+    _manager->RestartLevel();
+    EXPECT_TRUE(_manager->IsLevelTransitionBusy());
+    _manager->RestartLevel();
+    bool unloaded = false;
+    ASSERT_TRUE(Until([&] {
+        unloaded = unloaded || !_manager->CurrentLevelScene();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "result"), 0) << "shown during the restart";
+        return Running() && level != first && !_manager->IsLevelTransitionBusy();
+    }));
+    EXPECT_TRUE(unloaded) << "the old scene went before the new one ran";
+    EXPECT_EQ(loads, 2) << "one restart";
+    for (int frame = 0; frame < 20; ++frame) Advance(50);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "result"), 0) << "not over the restarted level";
+    _manager->ExitFromLevelToMap();
+    ASSERT_TRUE(Until([&] { return std::count(journal.begin(), journal.end(), "result") == 1; })) << "shown on the map";
+    ASSERT_TRUE(_screens->result);
+    EXPECT_EQ(_screens->result->AvailableStages, (std::set<Game::ResultScreenStageType>{Game::ResultScreenStageType::Progress}));
 }
 
 TEST_F(GameLevelFlowTest, LeavingForTheMapKeepsTheLevelAndTheMapsCloseResumesItOrDoesNothingWithoutOne) {

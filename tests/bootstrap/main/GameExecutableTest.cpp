@@ -477,9 +477,9 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         EXPECT_LT(run.output.find("state: 2", started), started + 60) << "in progress, on the line after";
         EXPECT_NE(run.output.find("Event_1 is downloaded."), std::string::npos) << "due from the first start" << run.output;
         std::size_t from = run.output.find("Level completed: Level_Tutorial");
-        for (const char* line : {"In-game action queued: GameEventStartAction",
+        for (const char* line : {"In-game action queued: GameEventStartAction", "[Native] trackEvent event_start",
                                  "AutoPlayer: the event ev_a's start screen is open: touching its start button",
-                                 "Level start: event_house_ev_a (",
+                                 "Level start: event_house_ev_a (", "[Native] trackEvent event_pass_open",
                                  "AutoPlayer: the event ev_a's pass screen points at a reward: touching its claim button",
                                  "AutoPlayer: the event reward's preview is open: touching its claim button",
                                  "AutoPlayer: in the event's house event_house_ev_a: playing a room",
@@ -487,10 +487,13 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
                                  "AutoPlayer: in the event's house event_house_ev_a: touching its map button",
                                  "AutoPlayer: back on the map from the event's house",
                                  // On the map the inbox holds the event's message, which opens its pass screen;
-                                 // then the store's free product is taken.
+                                 // then the store's free product is taken, and the keys, below the screen's
+                                 // edge, are dragged into view and their free take is taken.
                                  "AutoPlayer: touching the map's inbox button", "AutoPlayer: the inbox is open: touching the event ev_a's message",
                                  "AutoPlayer: the event ev_a's pass screen is open: touching its close button",
                                  "AutoPlayer: touching the map's store button", "AutoPlayer: the store is open: touching the free product's button",
+                                 "AutoPlayer: the store's keys are out of sight: dragging the store up",
+                                 "AutoPlayer: the store is open: touching the free keys", "Store: keys_pack_1 bought (free_store)",
                                  "AutoPlayer: the store is done: touching its back button", "AutoPlayer: the store closed; back on the map",
                                  "Level start: Level_2 (play_button)"}) {
             const auto found = run.output.find(line, from);
@@ -507,13 +510,16 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
         EXPECT_EQ(run.output.find("names no view content"), std::string::npos) << run.output;
     }
     // After the second mission the story's recycling hands are followed: the HUD's recycling button,
-    // then each slot and its load.
+    // each slot and its load, the gem skip the lesson pays for, both tools (the second slot's
+    // first); the order's reward is claimed.
     {
         std::size_t from = run.output.find("Level completed: Level_2");
         for (const char* line : {"AutoPlayer: the tutorial's hand points at RecyclingButtonRoot: touching it",
                                  "AutoPlayer: the tutorial's hand points at Slot0: touching it", "AutoPlayer: the tutorial's hand points at LoadButton: touching it",
                                  "AutoPlayer: the tutorial's hand points at Slot1: touching it", "AutoPlayer: the tutorial's hand points at LoadButton: touching it",
-                                 "Narrative action recycling_first_order completed"}) {
+                                 "recycling_tutorial", "AutoPlayer: the tutorial's hand points at SkipButton: touching it", "recycling_skip_processing",
+                                 "AutoPlayer: the tutorial's hand points at Slot1: touching it", "AutoPlayer: the tutorial's hand points at Slot0: touching it",
+                                 "[Native] trackEvent recycling_task_reward_claimed", "Narrative action recycling_first_order completed"}) {
             const auto found = run.output.find(line, from);
             ASSERT_NE(found, std::string::npos) << "missing or out of order after the second level: " << line << "\n" << run.output;
             from = found + 1;
@@ -580,10 +586,16 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
     ASSERT_NE(tutorial, std::string::npos) << run.output;
     EXPECT_LT(tutorial, run.output.find("AutoPlayer: 3 level(s) completed, played"));
     EXPECT_EQ(run.output.find("the contests do not report their tutorial"), std::string::npos) << run.output;
-    // The third mission proposes the promotional bundle, whose popup the player closes.
-    EXPECT_NE(run.output.find("AutoPlayer: a bundle offer's popup is open: touching its close button", run.output.find("Level completed: Level_3")),
-              std::string::npos)
-        << run.output;
+    // The third mission proposes the promotional bundle, whose popup the player closes; its button
+    // then stays on the map's HUD.
+    {
+        const auto closed = run.output.find("AutoPlayer: a bundle offer's popup is open: touching its close button", run.output.find("Level completed: Level_3"));
+        ASSERT_NE(closed, std::string::npos) << run.output;
+        const auto stays = run.output.find("'s button stays on the HUD", closed);
+        EXPECT_NE(stays, std::string::npos) << run.output;
+        EXPECT_LT(stays, run.output.find("AutoPlayer: 3 level(s) completed, played")) << run.output;
+        EXPECT_EQ(run.output.find("'s button is not on the HUD after its popup closed"), std::string::npos) << run.output;
+    }
 
     const auto save = ReadSave(_folder / "gamesave.json");
     EXPECT_EQ(save["CompletedLevelsCount"], 3);
