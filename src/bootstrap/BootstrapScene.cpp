@@ -47,6 +47,7 @@
 #include "economy/EconomyLinks.h"
 #include "economy/FeedbacksLibrary.h"
 #include "devconsole/DebugControls.h"
+#include "devconsole/pages/NavMeshViewer.h"
 #include "devconsole/ui/DevConsoleSceneTypes.h"
 #include "events/GameEventsController.h"
 #include "events/EventsSceneTypes.h"
@@ -527,6 +528,7 @@ void RegisterSceneTypes() {
     StoreBadgeTypes::Register();
     ContestsBadgeTypes::Register();
     Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
+    Wendax::NavMeshViewer::RegisterSceneType();
 }
 
 Platform::Scene& Load() {

@@ -36,6 +36,8 @@
 #include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AppDevConsole.h"
+#include "devconsole/pages/BackendClientConsoleWindow.h"
+#include "devconsole/pages/GraphicsConsoleWindow.h"
 #include "devconsole/pages/CompleteStageTrigger.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
@@ -639,7 +641,9 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirs
     EXPECT_NE(dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets()[0]), nullptr);
     EXPECT_NE(dynamic_cast<Wendax::GameEventConsoleWindow*>(pages[1]->Widgets()[1]), nullptr);
     EXPECT_EQ(pages[2]->Title(), "Misc");
-    EXPECT_EQ(pages[2]->Widgets().size(), 2u);
+    ASSERT_EQ(pages[2]->Widgets().size(), 4u);
+    EXPECT_NE(dynamic_cast<Wendax::BackendClientConsoleWindow*>(pages[2]->Widgets()[2]), nullptr);
+    EXPECT_NE(dynamic_cast<Wendax::DevConsole::GraphicsConsoleWindow*>(pages[2]->Widgets()[3]), nullptr);
     EXPECT_EQ(pages[3]->Title(), "");
     ASSERT_EQ(pages[3]->Widgets().size(), 1u);
     auto* info = dynamic_cast<Vornis::DevConsole::UI::SystemInfoWindow*>(pages[3]->Widgets()[0]);

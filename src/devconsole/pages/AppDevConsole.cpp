@@ -7,6 +7,8 @@
 #include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AddressableConsoleWindow.h"
+#include "devconsole/pages/BackendClientConsoleWindow.h"
+#include "devconsole/pages/GraphicsConsoleWindow.h"
 #include "devconsole/pages/DateTimeConsoleWindow.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
@@ -29,6 +31,8 @@ void AppDevConsole::OnInitialize(Vornis::DevConsole::IDevConsoleDesigner& consol
     auto& misc = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, MiscPageTitle, true);
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Timing::DateTimeConsoleWindow>());
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Assets::AddressableConsoleWindow>());
+    Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<BackendClientConsoleWindow>());
+    Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Wendax::DevConsole::GraphicsConsoleWindow>());
 
     auto& info = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, "", true);
     auto& project = Vornis::DevConsole::UI::AddSystemInfoWindow(info).GetOrAddSection("Project");

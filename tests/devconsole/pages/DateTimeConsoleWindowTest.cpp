@@ -8,6 +8,8 @@
 #include "devconsole/DevConsoleTestSupport.h"
 #include "devconsole/pages/AddressableConsoleWindow.h"
 #include "devconsole/pages/AppDevConsole.h"
+#include "devconsole/pages/BackendClientConsoleWindow.h"
+#include "devconsole/pages/GraphicsConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
 #include "devconsole/ui/ColumnsLayout.h"
 #include "platform/core/Clock.h"
@@ -274,10 +276,12 @@ TEST_F(DateTimeConsoleWindowTest, AppConsolePutsTheClockAndAssetWindowsOnTheMisc
     EXPECT_NE(nullptr, dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets().at(0)));
     auto* misc = pages[2];
     EXPECT_EQ("Misc", misc->Title());
-    ASSERT_EQ(2u, misc->Widgets().size());
+    ASSERT_EQ(4u, misc->Widgets().size());
     auto* window = dynamic_cast<DateTimeConsoleWindow*>(misc->Widgets()[0]);
     ASSERT_NE(nullptr, window);
     EXPECT_NE(nullptr, dynamic_cast<Wendax::Assets::AddressableConsoleWindow*>(misc->Widgets()[1]));
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::BackendClientConsoleWindow*>(misc->Widgets()[2]));
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::DevConsole::GraphicsConsoleWindow*>(misc->Widgets()[3])) << "the graphics window last";
 
     console->Open();
     EXPECT_EQ("31.01.2026 12:00:00", Value(*window, "Device DateTime"));
