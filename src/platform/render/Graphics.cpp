@@ -369,12 +369,18 @@ public:
     void Draw(const ImmediateDraw& draw) {
         if (_width <= 0 || _height <= 0) return;
         const auto& vertices = draw.vertices;
+        // Lists mostly repeat a colour: it is converted once per change.
+        Color last = vertices.empty() ? Color::white : vertices[0].color;
+        Color32 shade(last * draw.tint);
         for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-            const Color color = vertices[i].color * draw.tint;
-            if (color.a <= 0.0f) continue;
+            if (!(vertices[i].color == last)) {
+                last = vertices[i].color;
+                shade = Color32(last * draw.tint);
+            }
+            if (shade.a == 0) continue;
             Vector3 corners[3];
             for (std::size_t k = 0; k < 3; ++k) corners[k] = _toView * (draw.matrix.MultiplyPoint3x4(vertices[i + k].position) - _view.position);
-            Clip(corners, Color32(color));
+            Clip(corners, shade);
         }
     }
 
@@ -403,6 +409,7 @@ private:
     }
 
     /// Pixels whose centres lie inside the triangle (either winding), source over destination.
+    /// Each edge function is stepped along the row instead of evaluated at every pixel.
     void Fill(const Vector3& a, const Vector3& b, const Vector3& c, Color32 color) {
         const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
         if (area == 0.0f || !std::isfinite(area)) return;
@@ -412,22 +419,24 @@ private:
         const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
         if (x0 > x1 || y0 > y1) return;
         const float sign = area > 0.0f ? 1.0f : -1.0f;
+        // Edge p→q at (px, py): (q.x - p.x)(py - p.y) - (q.y - p.y)(px - p.x), times the sign.
+        const auto edge = [sign](const Vector3& p, const Vector3& q, float px, float py) {
+            return sign * ((q.x - p.x) * (py - p.y) - (q.y - p.y) * (px - p.x));
+        };
+        const float step0 = -sign * (b.y - a.y), step1 = -sign * (c.y - b.y), step2 = -sign * (a.y - c.y);
         const unsigned alpha = color.a, inverse = 255u - alpha;
+        const unsigned sr = color.r * alpha + 127u, sg = color.g * alpha + 127u, sb = color.b * alpha + 127u, sa = 255u * alpha + 127u;
         Color32* const pixels = _target.PixelData();
+        const float px0 = static_cast<float>(x0) + 0.5f;
         for (int y = y0; y <= y1; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
+            float e0 = edge(a, b, px0, py), e1 = edge(b, c, px0, py), e2 = edge(c, a, px0, py);
             Color32* const row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
-            for (int x = x0; x <= x1; ++x) {
-                const float px = static_cast<float>(x) + 0.5f;
-                const float e0 = sign * ((b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x));
-                const float e1 = sign * ((c.x - b.x) * (py - b.y) - (c.y - b.y) * (px - b.x));
-                const float e2 = sign * ((a.x - c.x) * (py - c.y) - (a.y - c.y) * (px - c.x));
+            for (int x = x0; x <= x1; ++x, e0 += step0, e1 += step1, e2 += step2) {
                 if (e0 < 0.0f || e1 < 0.0f || e2 < 0.0f) continue;
                 Color32& pixel = row[x];
-                const auto mix = [&](std::uint8_t source, std::uint8_t destination) {
-                    return static_cast<std::uint8_t>((source * alpha + destination * inverse + 127u) / 255u);
-                };
-                pixel = {mix(color.r, pixel.r), mix(color.g, pixel.g), mix(color.b, pixel.b), mix(255, pixel.a)};
+                pixel = {static_cast<std::uint8_t>((sr + pixel.r * inverse) / 255u), static_cast<std::uint8_t>((sg + pixel.g * inverse) / 255u),
+                         static_cast<std::uint8_t>((sb + pixel.b * inverse) / 255u), static_cast<std::uint8_t>((sa + pixel.a * inverse) / 255u)};
             }
         }
     }
