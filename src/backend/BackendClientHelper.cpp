@@ -11,11 +11,11 @@
 #include "backend/authenticators/GameSocialAuthenticator.h"
 #include "backend/client/BackendClient.h"
 #include "framework/EngineConsoleLogger.h"
+#include "framework/ProxyUtils.h"
 #include "platform/core/Console.h"
 #include "platform/core/CrashReporter.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ProcessState.h"
-#include "sdk/ZTBridgeManager.h"
 #include "sdk/Zentrik.h"
 #include "sdk/ZentrikAppSettings.h"
 #include "services/localization/LocalizationService.h"
@@ -77,7 +77,12 @@ void BackendClientHelper::Configure(Galvora::GalvoraServicesClientConfig& config
     config.Idfa = runtime.idfa;
     config.StartupConnectionMode = GetStartupConnectionMode();
     const auto* hub = GameSettings::NullableInstance();
-    if (hub && hub->IsDevelopmentBuild()) config.Proxy = ZentrikSdk::ZTBridgeManager::Instance().GetSystemProxy().value_or("");
+    if (hub && hub->IsDevelopmentBuild()) {
+        // Development traffic goes through the device's proxy; without one (or when asking
+        // failed, which is logged) it goes direct.
+        const auto proxy = Wendax::DevProxy::ProxyUtils::GetSystemProxy();
+        config.Proxy = proxy ? proxy->Address() : std::string();
+    }
     config.Authenticators.push_back(std::make_shared<Galvora::GameSocialAuthenticator>());
     config.Authenticators.push_back(std::make_shared<Galvora::DeviceIdAuthenticator>(&BackendClientHelper::ResolveDeviceId));
     config.Loggers.push_back(std::make_shared<Wendax::Loggers::EngineConsoleLogger>(LogLevel::Error));

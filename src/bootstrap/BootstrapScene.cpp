@@ -47,6 +47,7 @@
 #include "economy/EconomyLinks.h"
 #include "economy/FeedbacksLibrary.h"
 #include "devconsole/pages/DebugControls.h"
+#include "devconsole/pages/NavMeshViewer.h"
 #include "devconsole/ui/DevConsoleSceneTypes.h"
 #include "events/GameEventsController.h"
 #include "events/EventsSceneTypes.h"
@@ -552,6 +553,7 @@ void RegisterSceneTypes() {
     ContestsBadgeTypes::Register();
     Vornis::DevConsole::UI::DevConsoleSceneTypes::Register();
     Wendax::DebugControls::RegisterType();
+    Wendax::NavMeshViewer::RegisterSceneType();
 }
 
 Platform::Scene& Load() {

@@ -20,6 +20,7 @@
 #include "platform/core/CrashReporter.h"
 #include "platform/core/Errors.h"
 #include "platform/data/RecordSerializer.h"
+#include "platform/nativesdk/NativeSdk.h"
 #include "state/BackendSettings.h"
 #include "services/signin/GameSocialServiceConfig.h"
 #include "platform/storage/Resources.h"
@@ -91,6 +92,43 @@ TEST_F(BackendClientHelperTest, ConfigureSetsTheServerTheModeTheDeviceAndErrorLo
     auto analytics = std::dynamic_pointer_cast<Game::ZentrikBackendLogger>(config.Loggers[1]);
     ASSERT_NE(nullptr, analytics);
     EXPECT_EQ("backend_service", analytics->EventName);
+}
+
+TEST_F(BackendClientHelperTest, ADevelopmentBuildTakesTheDevicesProxyAndGoesDirectWhenAskingFails) {
+    UseHub(R"({"_backendSettings": {}, "_cloudSaveSettings": {}})");
+    auto* hub = Game::GameSettings::NullableInstance();
+    ASSERT_NE(nullptr, hub);
+    hub->SetBuildConfiguration(Wendax::BuildConfiguration::Development);
+    struct Case {
+        const char* name;
+        Platform::NativeSdk::NativeSdkSettings native;
+        std::string proxy;
+        std::size_t logged;
+    };
+    Platform::NativeSdk::NativeSdkSettings withProxy, withoutProxy, malformed, failing;
+    withProxy.ProxyHost = "10.0.0.2";
+    withProxy.ProxyPort = 8888;
+    malformed.SystemProxyScripted = true;
+    malformed.SystemProxyReply = "10.0.0.2";
+    failing.FailingMethods = {"GetSystemProxy"};
+    const Case cases[] = {
+        {"the device's proxy", withProxy, "10.0.0.2:8888", 0},
+        {"no proxy", withoutProxy, "", 0},
+        {"a malformed reply", malformed, "", 1},
+        {"a failing call", failing, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::NativeSdk::NativeSdk::Instance().Reset(c.native);
+        Platform::ConsoleCapture console;
+        GalvoraServicesClientConfig config;
+        BackendClientHelper::Configure(config);
+        EXPECT_EQ(c.proxy, config.Proxy.value_or("<device>"));
+        std::size_t exceptions = 0;
+        for (const auto& entry : console.Entries()) exceptions += entry.Type == Platform::LogType::Exception ? 1 : 0;
+        EXPECT_EQ(c.logged, exceptions);
+    }
+    Platform::NativeSdk::NativeSdk::Instance().Reset();
 }
 
 TEST_F(BackendClientHelperTest, TheServerFollowsTheBuildConfiguration) {

@@ -1,12 +1,12 @@
 #pragma once
 // Another implementation of the publisher services client's interface, which the cloud save
-// service must refuse: every member throws.
+// service must refuse: every member throws. Other tests derive from it to answer a few members.
 #include "backend/client/IGalvoraServicesClient.h"
 #include "platform/core/Errors.h"
 
 namespace Galvora::CloudSaveServiceTests {
 
-class OtherServicesClient final : public Galvora::IGalvoraServicesClient {
+class OtherServicesClient : public Galvora::IGalvoraServicesClient {
 public:
     Platform::ConcurrentEvent<Galvora::ConnectionStatus>& ConnectionStatusChanged() override { throw Unsupported(); }
     bool Connected() const override { throw Unsupported(); }

@@ -38,12 +38,16 @@
 #include "devconsole/host/HotKeyTrigger.h"
 #include "devconsole/host/OverlayButtonTrigger.h"
 #include "devconsole/host/SystemInfoWindow.h"
+#include "devconsole/pages/AddressableConsoleWindow.h"
 #include "devconsole/pages/AppDevConsole.h"
+#include "devconsole/pages/BackendClientConsoleWindow.h"
 #include "devconsole/pages/CloudSavesConsoleWindow.h"
 #include "devconsole/pages/CompleteStageTrigger.h"
+#include "devconsole/pages/DateTimeConsoleWindow.h"
 #include "devconsole/pages/DebugControls.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
+#include "devconsole/pages/GraphicsConsoleWindow.h"
 #include "devconsole/pages/SavesConsoleWindow.h"
 #include "devconsole/ui/ConsoleButton.h"
 #include "devconsole/ui/ConsoleText.h"
@@ -652,9 +656,14 @@ TEST_F(CompositionTest, ADevelopmentHubBringsUpTheGamesConsoleWithTheLogPageFirs
     EXPECT_NE(dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets()[2]), nullptr);
     EXPECT_NE(dynamic_cast<Wendax::GameEventConsoleWindow*>(pages[1]->Widgets()[3]), nullptr);
     EXPECT_EQ(pages[2]->Title(), "Misc");
-    ASSERT_EQ(pages[2]->Widgets().size(), 4u);
-    EXPECT_NE(dynamic_cast<Wendax::SavesConsoleWindow*>(pages[2]->Widgets().front()), nullptr) << "the saves window stands first";
-    EXPECT_NE(dynamic_cast<Wendax::CloudSavesConsoleWindow*>(pages[2]->Widgets().back()), nullptr);
+    ASSERT_EQ(pages[2]->Widgets().size(), 6u);
+    const auto& misc = pages[2]->Widgets();
+    EXPECT_NE(dynamic_cast<Wendax::SavesConsoleWindow*>(misc[0]), nullptr) << "the saves window stands first";
+    EXPECT_NE(dynamic_cast<Wendax::Timing::DateTimeConsoleWindow*>(misc[1]), nullptr);
+    EXPECT_NE(dynamic_cast<Wendax::Assets::AddressableConsoleWindow*>(misc[2]), nullptr);
+    EXPECT_NE(dynamic_cast<Wendax::BackendClientConsoleWindow*>(misc[3]), nullptr);
+    EXPECT_NE(dynamic_cast<Wendax::CloudSavesConsoleWindow*>(misc[4]), nullptr);
+    EXPECT_NE(dynamic_cast<Wendax::DevConsole::GraphicsConsoleWindow*>(misc[5]), nullptr) << "the graphics window last";
     EXPECT_EQ(pages[3]->Title(), "");
     ASSERT_EQ(pages[3]->Widgets().size(), 1u);
     auto* info = dynamic_cast<Vornis::DevConsole::UI::SystemInfoWindow*>(pages[3]->Widgets()[0]);

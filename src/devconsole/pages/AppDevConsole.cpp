@@ -10,7 +10,9 @@
 #include "devconsole/host/FpsMeterOverlay.h"
 #include "devconsole/host/SystemInfoWindow.h"
 #include "devconsole/pages/AddressableConsoleWindow.h"
+#include "devconsole/pages/BackendClientConsoleWindow.h"
 #include "devconsole/pages/CloudSavesConsoleWindow.h"
+#include "devconsole/pages/GraphicsConsoleWindow.h"
 #include "devconsole/pages/DateTimeConsoleWindow.h"
 #include "devconsole/pages/GameEventConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
@@ -142,7 +144,9 @@ void AppDevConsole::OnInitialize(Vornis::DevConsole::IDevConsoleDesigner& consol
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<SavesConsoleWindow>([this] { Close(); }));
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Timing::DateTimeConsoleWindow>());
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Assets::AddressableConsoleWindow>());
+    Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<BackendClientConsoleWindow>());
     Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<CloudSavesConsoleWindow>([this] { Close(); }));
+    Vornis::DevConsole::AddOwnedWidget(misc, std::make_shared<Wendax::DevConsole::GraphicsConsoleWindow>());
 
     auto& info = Vornis::DevConsole::ConsolePageExtensions::AddPage(console, "", true);
     auto& project = Vornis::DevConsole::UI::AddSystemInfoWindow(info).GetOrAddSection("Project");

@@ -26,8 +26,8 @@ namespace Wendax {
 
 /// Adds, in this order, the frame-rate meter, the log page (errors shown), a scrollable "General"
 /// page shown first (the general, resources, gameplay, events, inventory packs, voting and energy
-/// windows), a scrollable "Misc" page (the saves, clock, asset service and cloud save
-/// windows), and an untitled page
+/// windows), a scrollable "Misc" page (the saves, clock, asset service, backend
+/// client, cloud save and graphics windows), and an untitled page
 /// with the system information, whose "Project" section also names the SDK's version and the
 /// build's commit. While it is open the game's time scale is 0, the running level takes no touches
 /// and the back button closes it.

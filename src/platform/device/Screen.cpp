@@ -13,6 +13,7 @@ struct ScreenState {
     std::vector<Resolution> resolutions{Screen::DefaultResolution};
     Resolution current = Screen::DefaultResolution;
     std::optional<Rect> safeArea;
+    FullScreenMode fullScreenMode = FullScreenMode::FullScreenWindow;
 };
 
 ScreenState& State() {
@@ -47,6 +48,25 @@ void Screen::SetCurrentResolution(Resolution resolution) {
     s.current = resolution;
 }
 
+void Screen::SetResolution(int width, int height, FullScreenMode mode, RefreshRate rate) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.current = {width, height, rate};
+    s.fullScreenMode = mode;
+}
+
+FullScreenMode Screen::GetFullScreenMode() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.fullScreenMode;
+}
+
+void Screen::SetFullScreenMode(FullScreenMode mode) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.fullScreenMode = mode;
+}
+
 Rect Screen::SafeArea() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
@@ -66,6 +86,7 @@ void Screen::Reset() {
     s.resolutions = {DefaultResolution};
     s.current = DefaultResolution;
     s.safeArea.reset();
+    s.fullScreenMode = FullScreenMode::FullScreenWindow;
 }
 
 }  // namespace Platform

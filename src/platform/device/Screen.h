@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+/// How the game's window covers the display.
+enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
+
 /// Display facts. Headless, both the mode list and the current mode are settings; by default the
 /// display offers one portrait phone mode, 1080 x 1920 at 60 Hz, and uses it. Safe from any thread.
 class Screen {
@@ -20,6 +23,12 @@ public:
     /// The mode in use; it need not be one of Resolutions().
     static Resolution CurrentResolution();
     static void SetCurrentResolution(Resolution resolution);
+    /// Switches the display to that size and refresh rate in that mode: the current mode becomes
+    /// width x height at `rate` whether or not the display lists it.
+    static void SetResolution(int width, int height, FullScreenMode mode, RefreshRate rate);
+    /// Default FullScreenWindow.
+    static FullScreenMode GetFullScreenMode();
+    static void SetFullScreenMode(FullScreenMode mode);
     static int Width() { return CurrentResolution().width; }
     static int Height() { return CurrentResolution().height; }
     /// The part of the display clear of cut-outs and rounded corners, in pixels from the lower
@@ -27,7 +36,8 @@ public:
     static Rect SafeArea();
     /// None goes back to the whole display.
     static void SetSafeArea(std::optional<Rect> area);
-    /// Back to the default mode list and mode, and the whole display as the safe area.
+    /// Back to the default mode list, mode and full-screen mode, and the whole display as the safe
+    /// area.
     static void Reset();
 };
 

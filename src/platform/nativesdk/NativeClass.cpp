@@ -41,11 +41,36 @@ private:
     std::string _name = "android.net.Proxy";
 };
 
+/// The application's own proxy helper: the system proxy as one "host:port" text.
+class ProxyUtilsClass final : public NativeClass {
+public:
+    static constexpr const char* ClassName = "com.tellurin.wendax.proxy.ProxyUtils";
+
+    const std::string& Name() const override { return _name; }
+    NativeValue CallStatic(const std::string& method, const NativeArgs& args) override {
+        if (method != "GetSystemProxy" || !args.empty()) throw NoSuchMethod(_name, method);
+        auto settings = NativeSdk::Instance().Settings();
+        if (settings.FailingMethods.count(method) > 0)
+            throw NativeException("java.lang.RuntimeException", method + " failed on the native side");
+        if (settings.SystemProxyScripted) {
+            if (!settings.SystemProxyReply) return {};
+            return *settings.SystemProxyReply;
+        }
+        const std::string host = settings.ProxyHost.empty() ? "null" : settings.ProxyHost;
+        const std::string port = settings.ProxyPort < 1 ? "null" : std::to_string(settings.ProxyPort);
+        return host + ":" + port;
+    }
+
+private:
+    std::string _name = ClassName;
+};
+
 }  // namespace
 
 std::shared_ptr<NativeClass> NativeClass::Find(const std::string& name) {
     if (name == NativeSdk::BridgeClassName) return std::make_shared<BridgeClass>();
     if (name == "android.net.Proxy") return std::make_shared<SystemProxyClass>();
+    if (name == ProxyUtilsClass::ClassName) return std::make_shared<ProxyUtilsClass>();
     throw NativeException("java.lang.ClassNotFoundException", name);
 }
 

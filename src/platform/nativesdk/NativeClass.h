@@ -8,7 +8,8 @@
 namespace Platform::NativeSdk {
 
 /// A handle on one native class. Known classes: "galvora.bridge.engine.ZentrikBridge" (the
-/// publisher SDK stand-in, NativeSdk) and "android.net.Proxy" (the system proxy setting).
+/// publisher SDK stand-in, NativeSdk), "android.net.Proxy" (the system proxy setting) and
+/// "com.tellurin.wendax.proxy.ProxyUtils" (the application's proxy helper, NativeSdkSettings).
 class NativeClass {
 public:
     /// Throws NativeException "java.lang.ClassNotFoundException" for a name no class has.

@@ -1,5 +1,6 @@
 #pragma once
 // Timings and answers of the publisher SDK stand-in.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ struct NativeSdkSettings {
     // android.net.Proxy: getDefaultHost (empty host answers null) and getDefaultPort.
     std::string ProxyHost;
     int ProxyPort = -1;
+
+    // com.tellurin.wendax.proxy.ProxyUtils: GetSystemProxy answers the setting above as
+    // "host:port", "null" standing for a missing part (no host, or a port below 1); with
+    // SystemProxyScripted it answers SystemProxyReply instead (none: a null reply). Listed in
+    // FailingMethods, it throws.
+    bool SystemProxyScripted = false;
+    std::optional<std::string> SystemProxyReply;
 
     /// Methods that throw a java.lang.RuntimeException when called (tests of failed calls).
     std::set<std::string> FailingMethods;

@@ -9,6 +9,7 @@
 #include "platform/navigation/NavMeshWorld.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 namespace Platform {
 
@@ -86,6 +87,16 @@ bool NavMeshSurface::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) 
 
 bool NavMeshSurface::SamplePosition(Vector3 position, float maxDistance, Vector3& hit) {
     return World().SamplePosition(position, maxDistance, hit);
+}
+
+void NavMeshSurface::CalculateTriangulation(NavMeshTriangulation& out) { World().Triangulate(out); }
+
+void NavMesh::CalculateTriangulation(NavMeshTriangulation& out) {
+    out.Clear();
+    SceneManager::FindFirstObjectByType<NavMeshSurface>(false, [&](NavMeshSurface& surface) {
+        if (surface.IsActiveAndEnabled()) surface.CalculateTriangulation(out);
+        return false;
+    });
 }
 
 void NavMeshSurface::Start() { EnsureBuilt(); }

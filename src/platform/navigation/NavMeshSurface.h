@@ -37,6 +37,8 @@ public:
     /// Partial paths succeed (status PathPartial); no polygon near an end fails.
     bool CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path);
     bool SamplePosition(Vector3 position, float maxDistance, Vector3& hit);
+    /// Appends this surface's mesh as triangles to `out` (baking it first when it is not yet).
+    void CalculateTriangulation(NavMeshTriangulation& out);
 
     /// The enabled surface of the object's scene, or null.
     static NavMeshSurface* Find(const GameObject& object);
@@ -59,6 +61,19 @@ private:
     bool _built = false;
     std::vector<NavMeshAgent*> _agents;
     std::vector<NavMeshObstacle*> _obstacles;
+};
+
+/// The navigation meshes of the loaded scenes together.
+class NavMesh {
+public:
+    /// The triangles of every enabled surface on an active object, in scene order; `out` is
+    /// cleared first and its storage reused.
+    static void CalculateTriangulation(NavMeshTriangulation& out);
+    static NavMeshTriangulation CalculateTriangulation() {
+        NavMeshTriangulation out;
+        CalculateTriangulation(out);
+        return out;
+    }
 };
 
 /// Walkable source triangles in the object's local space (the object's transform at the bake

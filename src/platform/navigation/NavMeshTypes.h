@@ -47,6 +47,20 @@ struct NavMeshAgentSettings {
     bool autoTraverseOffMeshLink = true;
 };
 
+/// The mesh's polygons as triangles: three vertices each (corners are not shared), three
+/// indices each and one area per triangle (0 walkable; the links' areas are left out).
+struct NavMeshTriangulation {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    std::vector<int> areas;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        areas.clear();
+    }
+};
+
 /// How the mesh is baked: the agent it is eroded for and the voxel sizes.
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;

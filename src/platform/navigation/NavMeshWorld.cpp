@@ -452,4 +452,28 @@ void NavMeshWorld::RemoveObstacle(std::uint32_t handle) {
     w.obstacles.erase(found);
 }
 
+void NavMeshWorld::Triangulate(NavMeshTriangulation& out) const {
+    if (_impl->empty || !_impl->tiles.navMesh) return;
+    const dtNavMesh& mesh = *_impl->tiles.navMesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header || !tile->detailMeshes) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+            const dtPolyDetail& detail = tile->detailMeshes[p];
+            for (int j = 0; j < detail.triCount; ++j) {
+                const unsigned char* corners = &tile->detailTris[(detail.triBase + static_cast<unsigned>(j)) * 4];
+                for (int k = 0; k < 3; ++k) {
+                    const float* v = corners[k] < poly.vertCount ? &tile->verts[poly.verts[corners[k]] * 3]
+                                                                 : &tile->detailVerts[(detail.vertBase + corners[k] - poly.vertCount) * 3];
+                    out.indices.push_back(static_cast<int>(out.vertices.size()));
+                    out.vertices.push_back({v[0], v[1], v[2]});
+                }
+                out.areas.push_back(poly.getArea());
+            }
+        }
+    }
+}
+
 }  // namespace Platform::NavigationDetail

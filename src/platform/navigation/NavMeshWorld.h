@@ -67,6 +67,9 @@ public:
     void CompleteOffMeshLink(int slot);
     AgentView GetAgent(int slot) const;
 
+    /// Appends the mesh's polygons, as their detail triangles, to `out`.
+    void Triangulate(NavMeshTriangulation& out) const;
+
     /// Brings carved obstacles into the mesh, then moves every agent on by `seconds`.
     void Step(float seconds);
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/math/Color32.h"
+#include "platform/render/GL.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -355,8 +356,104 @@ void ScaleInto(RenderTexture& destination, int width, int height, const auto& pi
                                                 (static_cast<float>(y) + 0.5f) * sy - 0.5f, pixel));
 }
 
+/// Immediate-mode triangles over a target: flat, blended, without depth.
+class ImmediateRaster {
+public:
+    ImmediateRaster(const CameraView& view, RenderTexture& target) : _view(view), _target(target), _width(target.Width()), _height(target.Height()) {
+        const float aspect = _height > 0 ? static_cast<float>(_width) / static_cast<float>(_height) : 1.0f;
+        _halfHeight = view.orthographic ? view.orthographicSize : std::tan(view.fieldOfView * 0.5f * DegreesToRadians);
+        _halfWidth = _halfHeight * aspect;
+        _toView = Quaternion::Inverse(view.rotation);
+    }
+
+    void Draw(const ImmediateDraw& draw) {
+        if (_width <= 0 || _height <= 0) return;
+        const auto& vertices = draw.vertices;
+        // Lists mostly repeat a colour: it is converted once per change.
+        Color last = vertices.empty() ? Color::white : vertices[0].color;
+        Color32 shade(last * draw.tint);
+        for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            if (!(vertices[i].color == last)) {
+                last = vertices[i].color;
+                shade = Color32(last * draw.tint);
+            }
+            if (shade.a == 0) continue;
+            Vector3 corners[3];
+            for (std::size_t k = 0; k < 3; ++k) corners[k] = _toView * (draw.matrix.MultiplyPoint3x4(vertices[i + k].position) - _view.position);
+            Clip(corners, shade);
+        }
+    }
+
+private:
+    void Clip(const Vector3 (&corners)[3], Color32 color) {
+        const float nearZ = _view.nearClipPlane;
+        std::array<Vector3, 4> clipped;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Vector3& a = corners[i];
+            const Vector3& b = corners[(i + 1) % 3];
+            const bool aIn = a.z >= nearZ, bIn = b.z >= nearZ;
+            if (aIn) clipped[count++] = a;
+            if (aIn != bIn) clipped[count++] = a + (b - a) * ((nearZ - a.z) / (b.z - a.z));
+        }
+        if (count < 3) return;
+        std::array<Vector3, 4> screen;
+        for (std::size_t i = 0; i < count; ++i) screen[i] = Project(clipped[i]);
+        for (std::size_t i = 1; i + 1 < count; ++i) Fill(screen[0], screen[i], screen[i + 1], color);
+    }
+
+    Vector3 Project(const Vector3& v) const {
+        const float w = _view.orthographic ? 1.0f : v.z;
+        return {(v.x / (w * _halfWidth) + 1.0f) * 0.5f * static_cast<float>(_width), (v.y / (w * _halfHeight) + 1.0f) * 0.5f * static_cast<float>(_height),
+                v.z};
+    }
+
+    /// Pixels whose centres lie inside the triangle (either winding), source over destination.
+    /// Each edge function is stepped along the row instead of evaluated at every pixel.
+    void Fill(const Vector3& a, const Vector3& b, const Vector3& c, Color32 color) {
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (area == 0.0f || !std::isfinite(area)) return;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        const int x1 = std::min(_width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        if (x0 > x1 || y0 > y1) return;
+        const float sign = area > 0.0f ? 1.0f : -1.0f;
+        // Edge p→q at (px, py): (q.x - p.x)(py - p.y) - (q.y - p.y)(px - p.x), times the sign.
+        const auto edge = [sign](const Vector3& p, const Vector3& q, float px, float py) {
+            return sign * ((q.x - p.x) * (py - p.y) - (q.y - p.y) * (px - p.x));
+        };
+        const float step0 = -sign * (b.y - a.y), step1 = -sign * (c.y - b.y), step2 = -sign * (a.y - c.y);
+        const unsigned alpha = color.a, inverse = 255u - alpha;
+        const unsigned sr = color.r * alpha + 127u, sg = color.g * alpha + 127u, sb = color.b * alpha + 127u, sa = 255u * alpha + 127u;
+        Color32* const pixels = _target.PixelData();
+        const float px0 = static_cast<float>(x0) + 0.5f;
+        for (int y = y0; y <= y1; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            float e0 = edge(a, b, px0, py), e1 = edge(b, c, px0, py), e2 = edge(c, a, px0, py);
+            Color32* const row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+            for (int x = x0; x <= x1; ++x, e0 += step0, e1 += step1, e2 += step2) {
+                if (e0 < 0.0f || e1 < 0.0f || e2 < 0.0f) continue;
+                Color32& pixel = row[x];
+                pixel = {static_cast<std::uint8_t>((sr + pixel.r * inverse) / 255u), static_cast<std::uint8_t>((sg + pixel.g * inverse) / 255u),
+                         static_cast<std::uint8_t>((sb + pixel.b * inverse) / 255u), static_cast<std::uint8_t>((sa + pixel.a * inverse) / 255u)};
+            }
+        }
+    }
+
+    const CameraView& _view;
+    RenderTexture& _target;
+    int _width, _height;
+    float _halfWidth = 1.0f, _halfHeight = 1.0f;
+    Quaternion _toView;
+};
+
 class CpuRenderer final : public IRenderer {
 public:
+    void DrawImmediate(const CameraView& view, RenderTexture* target, const ImmediateDraw& draw) override {
+        if (!target) return;
+        ImmediateRaster(view, *target).Draw(draw);
+    }
     void RenderCamera(const CameraView& view, RenderTexture* target) override {
         if (!target) return;
         Raster raster(view, *target, _buffers);

@@ -10,6 +10,7 @@ namespace Platform {
 
 class Camera;
 class CommandBuffer;
+struct ImmediateDraw;
 class Material;
 class RenderTexture;
 class Texture2D;
@@ -47,6 +48,11 @@ public:
     /// Draws `source` into `destination` through pass `pass` of `material` (null, pass -1: a
     /// plain copy), reading the material's properties as they are now.
     virtual void Blit(const RenderTexture& source, RenderTexture& destination, const Material* material, int pass) = 0;
+    /// Draws an immediate-mode triangle list (GL) over what the view drew into `target` (null:
+    /// the screen). The CPU renderer: each whole triangle of the draw's matrix × vertices, seen
+    /// by the view and cut at its near plane, filled in its first vertex's colour times the tint,
+    /// blended by that alpha, without a depth test. A renderer that has no such drawing ignores it.
+    virtual void DrawImmediate(const CameraView& /*view*/, RenderTexture* /*target*/, const ImmediateDraw& /*draw*/) {}
 };
 
 class Graphics {

@@ -7,6 +7,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/data/JsonText.h"
+#include "platform/render/GL.h"
 #include "platform/render/GpuResources.h"
 
 namespace Platform {
@@ -103,5 +104,11 @@ MaterialAsset::MaterialAsset(std::string key, std::vector<std::uint8_t> bytes) :
 }
 
 void MaterialAsset::RegisterAssetType() { Assets::AssetTypes::RegisterOnce<MaterialAsset>("Material"); }
+
+bool Material::SetPass(int pass) const {
+    if (pass < 0 || pass >= PassCount()) return false;
+    GL::SetPass(*this, pass);
+    return true;
+}
 
 }  // namespace Platform

@@ -78,6 +78,12 @@ public:
     int RenderQueue() const { return _renderQueue; }
     void SetRenderQueue(int queue) { _renderQueue = queue; }
 
+    /// Every material here has the one pass 0.
+    int PassCount() const { return 1; }
+    /// Makes the pass the one immediate drawing (GL) uses from now on; false, changing nothing,
+    /// for a pass the material does not have.
+    bool SetPass(int pass) const;
+
 private:
     std::string _name;
     std::int32_t _hash;

@@ -6,6 +6,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/GL.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -55,15 +56,16 @@ void Camera::Render() {
     _preRender.Raise(*this);
     // What pre-render listeners changed for this camera is put back even when drawing fails.
     try {
-        Draw();
+        Graphics::Renderer().RenderCamera(View(), _targetTexture.get());
     } catch (...) {
         _postRender.Raise(*this);
         throw;
     }
     _postRender.Raise(*this);
+    TellRenderListeners();
 }
 
-void Camera::Draw() {
+CameraView Camera::View() const {
     const auto& transform = GetTransform();
     CameraView view{_backgroundColor, _cullingMask, this};
     view.position = transform.Position();
@@ -73,7 +75,26 @@ void Camera::Draw() {
     view.fieldOfView = _fieldOfView;
     view.nearClipPlane = _nearClipPlane;
     view.farClipPlane = _farClipPlane;
-    Graphics::Renderer().RenderCamera(view, _targetTexture.get());
+    return view;
+}
+
+void Camera::TellRenderListeners() {
+    auto listeners = GetGameObject().GetComponents<ICameraRenderListener>();
+    if (listeners.empty()) return;
+    const ObjectRef<Camera> self(this);
+    GL::BeginCameraDrawing(View(), _targetTexture.get());
+    try {
+        for (auto* listener : listeners) {
+            auto* component = dynamic_cast<Component*>(listener);
+            if (component && !component->IsActiveAndEnabled()) continue;
+            listener->OnPostRender(*this);
+            if (!self.Get()) break;  // a listener destroyed the camera
+        }
+    } catch (...) {
+        GL::EndCameraDrawing();
+        throw;
+    }
+    GL::EndCameraDrawing();
 }
 
 bool Camera::IsVisible(const Bounds& bounds) const {

@@ -15,6 +15,17 @@
 
 namespace Platform {
 
+class Camera;
+struct CameraView;
+
+/// A component on a camera's object told after each render of that camera, once the picture is
+/// drawn: immediate-mode drawing (GL) then goes over the camera's target.
+class ICameraRenderListener {
+public:
+    virtual ~ICameraRenderListener() = default;
+    virtual void OnPostRender(Camera& camera) = 0;
+};
+
 /// Camera settings and projections; headless nothing is drawn unless a renderer is set. Cameras
 /// draw in ascending Depth order, and the CullingMask is a bit set of layers (-1: every layer).
 /// Screen points are pixels of what the camera renders into (its target, else the screen).
@@ -67,9 +78,12 @@ public:
     /// Width over height of that (1 when it has no height).
     float Aspect() const;
     /// Renders once into the target, or the screen when it has none, through the renderer
-    /// interface (Graphics; headless: the target cleared to the background colour). The enabled
-    /// render listeners of its object are told before and after, in component order.
+    /// interface (Graphics; headless: the target cleared to the background colour). PreRender
+    /// and PostRender are raised before and after; then, when drawing succeeded, the enabled
+    /// ICameraRenderListener components of its object are told, in component order.
     void Render();
+    /// The view the renderer is given: the camera's pose and projection.
+    CameraView View() const;
     /// Raised with the camera just before each Render draws, and just after (also when drawing
     /// threw). Listeners stay with this camera; a copy starts with none.
     Event<Camera&>& PreRender() { return _preRender; }
@@ -97,7 +111,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Draw();
+    void TellRenderListeners();
 
     std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> _commandBuffers;
     std::shared_ptr<RenderTexture> _targetTexture;

@@ -8,7 +8,9 @@
 #include "devconsole/DevConsoleTestSupport.h"
 #include "devconsole/pages/AddressableConsoleWindow.h"
 #include "devconsole/pages/AppDevConsole.h"
+#include "devconsole/pages/BackendClientConsoleWindow.h"
 #include "devconsole/pages/CloudSavesConsoleWindow.h"
+#include "devconsole/pages/GraphicsConsoleWindow.h"
 #include "devconsole/pages/GameplayConsoleWindow.h"
 #include "devconsole/pages/SavesConsoleWindow.h"
 #include "devconsole/ui/ColumnsLayout.h"
@@ -276,26 +278,15 @@ TEST_F(DateTimeConsoleWindowTest, AppConsolePutsTheClockAndAssetWindowsOnTheMisc
     EXPECT_NE(nullptr, dynamic_cast<Wendax::GameplayConsoleWindow*>(pages[1]->Widgets().at(2)));
     auto* misc = pages[2];
     EXPECT_EQ("Misc", misc->Title());
-    // Top to bottom: saves, clock, assets, cloud save (other windows may stand between them).
-    const auto& widgets = misc->Widgets();
-    const auto at = [&](auto* typed) {
-        for (std::size_t i = 0; i < widgets.size(); ++i)
-            if (widgets[i] == typed) return static_cast<int>(i);
-        return -1;
-    };
-    DateTimeConsoleWindow* window = nullptr;
-    int saves = -1, assets = -1, cloud = -1;
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        if (auto* clock = dynamic_cast<DateTimeConsoleWindow*>(widgets[i])) window = clock;
-        if (dynamic_cast<Wendax::SavesConsoleWindow*>(widgets[i])) saves = static_cast<int>(i);
-        if (dynamic_cast<Wendax::Assets::AddressableConsoleWindow*>(widgets[i])) assets = static_cast<int>(i);
-        if (dynamic_cast<Wendax::CloudSavesConsoleWindow*>(widgets[i])) cloud = static_cast<int>(i);
-    }
+    // Top to bottom: saves, clock, assets, backend client, cloud save, graphics.
+    ASSERT_EQ(6u, misc->Widgets().size());
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::SavesConsoleWindow*>(misc->Widgets()[0]));
+    auto* window = dynamic_cast<DateTimeConsoleWindow*>(misc->Widgets()[1]);
     ASSERT_NE(nullptr, window);
-    EXPECT_EQ(0, saves);
-    EXPECT_LT(saves, at(window));
-    EXPECT_LT(at(window), assets);
-    EXPECT_LT(assets, cloud);
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::Assets::AddressableConsoleWindow*>(misc->Widgets()[2]));
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::BackendClientConsoleWindow*>(misc->Widgets()[3]));
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::CloudSavesConsoleWindow*>(misc->Widgets()[4]));
+    EXPECT_NE(nullptr, dynamic_cast<Wendax::DevConsole::GraphicsConsoleWindow*>(misc->Widgets()[5])) << "the graphics window last";
 
     console->Open();
     EXPECT_EQ("31.01.2026 12:00:00", Value(*window, "Device DateTime"));

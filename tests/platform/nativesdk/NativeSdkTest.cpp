@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/nativesdk/NativeClass.h"
@@ -378,6 +379,53 @@ TEST_F(NativeSdkTest, SystemProxyClassAnswersTheProxySetting) {
 }  // namespace
 
 namespace {
+
+// The application's proxy helper: the proxy setting as "host:port" with "null" for a missing
+// part, a scripted reply as it is, and a failure when listed.
+TEST_F(NativeSdkTest, TheProxyHelperAnswersTheSettingAScriptedReplyOrAFailure) {
+    struct Case {
+        const char* name;
+        std::string host;
+        int port;
+        bool scripted;
+        std::optional<std::string> reply;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"host and port", "10.0.0.2", 8888, false, {}, "10.0.0.2:8888"},
+        {"no port", "10.0.0.2", -1, false, {}, "10.0.0.2:null"},
+        {"no proxy", "", -1, false, {}, "null:null"},
+        {"scripted text", "10.0.0.2", 80, true, "h", "h"},
+        {"scripted null", "10.0.0.2", 80, true, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NativeSdkSettings settings;
+        settings.ProxyHost = c.host;
+        settings.ProxyPort = c.port;
+        settings.SystemProxyScripted = c.scripted;
+        settings.SystemProxyReply = c.reply;
+        Restart(settings);
+        auto helper = NativeClass::Find("com.tellurin.wendax.proxy.ProxyUtils");
+        EXPECT_EQ(c.expected, AsString(helper->CallStatic("GetSystemProxy", {})));
+    }
+    NativeSdkSettings failing;
+    failing.FailingMethods = {"GetSystemProxy"};
+    Restart(failing);
+    auto helper = NativeClass::Find("com.tellurin.wendax.proxy.ProxyUtils");
+    try {
+        helper->CallStatic("GetSystemProxy", {});
+        ADD_FAILURE() << "a failing call answered";
+    } catch (const NativeException& e) {
+        EXPECT_EQ(e.TypeName(), "java.lang.RuntimeException");
+    }
+    try {
+        helper->CallStatic("GetSystemProxy", {std::string("extra")});
+        ADD_FAILURE() << "a call with arguments answered";
+    } catch (const NativeException& e) {
+        EXPECT_EQ(e.TypeName(), "java.lang.NoSuchMethodError");
+    }
+}
 
 // The device log of a tracked event: the name and the numbers that are set, never its texts, as a
 // debug line (shown with the game's debug log level only).

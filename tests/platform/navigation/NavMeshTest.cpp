@@ -2,6 +2,7 @@
 // cannot exist, geometry the bake cannot use, and the same run twice.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,56 @@ TEST_F(NavMeshTest, TheSameSceneRunsTheSameWay) {
     const std::vector<float> first = run();
     const std::vector<float> second = run();
     EXPECT_EQ(first, second);
+}
+
+}  // namespace
+
+namespace {
+
+// The mesh as triangles: they cover the floor, lie on it, carry the walkable area and leave out
+// what a carving box took; a scene without a surface gives none.
+TEST_F(NavMeshTest, TheTriangulationCoversTheWalkableFloorWithAnAreaPerTriangle) {
+    Platform::NavMeshTriangulation none;
+    none.vertices.push_back({1, 2, 3});
+    Platform::NavMesh::CalculateTriangulation(none);
+    EXPECT_TRUE(none.vertices.empty()) << "cleared, and no surface gives nothing";
+
+    MakeScene();
+    AddFloor({0, 0, 0}, 10, 10);
+    const auto mesh = Platform::NavMesh::CalculateTriangulation();
+    ASSERT_FALSE(mesh.areas.empty());
+    EXPECT_EQ(mesh.areas.size() * 3, mesh.indices.size());
+    float area = 0;
+    for (std::size_t t = 0; t < mesh.areas.size(); ++t) {
+        EXPECT_EQ(0, mesh.areas[t]) << "walkable";
+        const auto& a = mesh.vertices.at(static_cast<std::size_t>(mesh.indices[3 * t]));
+        const auto& b = mesh.vertices.at(static_cast<std::size_t>(mesh.indices[3 * t + 1]));
+        const auto& c = mesh.vertices.at(static_cast<std::size_t>(mesh.indices[3 * t + 2]));
+        for (const auto* v : {&a, &b, &c}) {
+            EXPECT_LE(std::abs(v->x), 5.01f);
+            EXPECT_LE(std::abs(v->z), 5.01f);
+            EXPECT_NEAR(0.0f, v->y, 0.5f);
+        }
+        area += 0.5f * std::abs((b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x));
+    }
+    // The floor less its border eroded by the agent's radius, rounded up to whole cells: less
+    // than 9 × 9, more than 8 × 8.
+    EXPECT_GT(area, 64.0f);
+    EXPECT_LT(area, 81.0f);
+
+    auto& box = GameObject::Create("Box").AddComponent<NavMeshObstacle>();
+    box.SetSize({4, 2, 4});
+    box.SetCarving(true);
+    RunFrames(2);
+    float carved = 0;
+    const auto after = Platform::NavMesh::CalculateTriangulation();
+    for (std::size_t t = 0; t < after.areas.size(); ++t) {
+        const auto& a = after.vertices[static_cast<std::size_t>(after.indices[3 * t])];
+        const auto& b = after.vertices[static_cast<std::size_t>(after.indices[3 * t + 1])];
+        const auto& c = after.vertices[static_cast<std::size_t>(after.indices[3 * t + 2])];
+        carved += 0.5f * std::abs((b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x));
+    }
+    EXPECT_LT(carved, area - 10.0f) << "the carved box is no longer walkable";
 }
 
 }  // namespace
