@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "decor/RedecorUtils.h"
+#include "economy/Layers.h"
 #include "decor/StuffLibrary.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/core/Console.h"
@@ -20,6 +21,8 @@ using Platform::Assets::AsyncOperationStatus;
 /// One attempt: which entry is instantiating now.
 struct DecorationSlotIcon::Attempt {
     std::size_t next = 0;
+    /// Prepared as an icon; what preparing took away goes at the end of that frame.
+    bool prepared = false;
     std::optional<Platform::Assets::AsyncOperationHandle<Platform::ObjectRef<Platform::GameObject>>> pending;
 };
 
@@ -113,7 +116,23 @@ bool DecorationSlotIcon::Step(Attempt& attempt) {
             return false;
         }
     }
-    if (auto* icon = _iconSceneObject.Get()) RedecorUtils::PrepareStuffIconObject(*icon, 1);
+    // The icon object stays inactive until a cell takes it, and preparing passes over inactive
+    // objects: its items, active under it, are prepared one by one. Their gameplay parts go at the
+    // frame's end, so the icon is loaded (and may be woken by a cell) only on the next step: a part
+    // woken before would put its item back on its gameplay layer, where no cell draws it.
+    if (!attempt.prepared) {
+        if (auto* icon = _iconSceneObject.Get()) {
+            for (auto* item : icon->Children()) RedecorUtils::PrepareStuffIconObject(*item, 1);
+            Layers::SetLayer(*icon, Layers::UI());
+        }
+        attempt.prepared = true;
+        return true;
+    }
+    if (!_iconSceneObject.Get()) {
+        // Its object went meanwhile (with the scene that held it).
+        Fail();
+        return false;
+    }
     _state = LoadingState::Loaded;
     RaiseLoadedEvent();
     return false;
