@@ -13,6 +13,7 @@
 #include "catalogue/DecorationUIItem.h"
 #include "platform/core/Console.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -55,6 +56,10 @@ bool AutoPlayer::PlayDecorationCatalogue() {
         if (!Ready(confirm) || !ShownWhole(confirm->GetGameObject())) return true;
         for (const auto& cell : popup->Cells())
             if (cell && cell->GetGameObject().ActiveInHierarchy() && !Pictured(*cell)) return true;
+        // The bubble of a run's first full popup grows in over the window: read before going on.
+        if (auto* bubble = popup->_extraDecorTutorial.Get();
+            bubble && bubble->GetGameObject().ActiveInHierarchy() && Platform::Tweening::Tweens::IsTweening(&bubble->GetTransform()))
+            return true;
         Say("the box popup shows " + (popup->_counter ? popup->_counter->GetText() : std::string("?")) + ": touching confirm");
         Tap(*confirm->GetComponent<Platform::RectTransform>());
         _levelRest = 20;

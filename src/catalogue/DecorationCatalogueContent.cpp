@@ -142,6 +142,8 @@ void BuildScreen(GameObject& root) {
     screen._backButton = &ContentParts::Button(parts["BackButton"], "");
     Place(parts["FillTheBoxButton"], {200, -860}, {460, 140});
     screen._fillTheBoxButton = &ContentParts::Button(parts["FillTheBoxButton"], "decor_catalog_fill_the_box_key");
+    // The label keeps the left part of the button, the count the right.
+    if (auto* label = parts["FillTheBoxButton"].Find("Label")) Place(*label, {-80, 0}, {300, 140});
     Place(parts["FillTheBoxButton/Count"], {160, 0}, {140, 80});
     screen._fillTheBoxCount = &Counter(parts["FillTheBoxButton/Count"], 36, Wendax::UI::UiColours::OnDark);
     Place(parts["ConfirmButton"], {200, -860}, {460, 140});
