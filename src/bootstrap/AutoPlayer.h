@@ -375,8 +375,12 @@ private:
     /// revealed its continue; true while it is open.
     bool PlayPackOpening();
     /// A house room's decoration catalogue and its box popup while open: cells until the box is
-    /// full (a held pack opened when none is left), then confirm; true while the catalogue is open.
+    /// full (a held pack opened when none is left, else one bought in the packs store its add
+    /// button opens, once per catalogue), then confirm; true while the catalogue is open.
     bool PlayDecorationCatalogue();
+    bool PlayDecorationPacksStore();
+    Platform::ObjectRef<Platform::Component> _decorationStoreTriedFor;
+    bool _decorationPackBought = false;
     bool LeaveContestRoom();
     bool _leavingContestRoom = false;
     /// When the contest room was first played (real time), -1 outside it.

@@ -378,8 +378,10 @@ bool AutoPlayer::PlayPackOpening() {
     // The reveal over: its continue; else the main open button (the fewest packs), or tap-to-open.
     for (const auto& button : screen->_tapToContinueButtons)
         if (Pressable(button.Get())) {
+            // A decoration pack reveals its slots in the decoration cells, a furniture pack in the others.
             std::size_t shown = 0;
             for (const auto& cell : screen->FurnitureCells()) shown += cell && cell->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+            for (const auto& cell : screen->DecorCells()) shown += cell && cell->GetGameObject().ActiveInHierarchy() ? 1 : 0;
             Say("the pack-opening screen shows " + std::to_string(shown) + " received items: touching continue");
             Tap(*button->GetComponent<Platform::RectTransform>());
             return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bootstrap/SplashShown.h"
+#include "catalogue/DecorationUIItem.h"
 #include "game/GameFlowLinks.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
@@ -99,7 +100,8 @@ enum class ScreenMotion { Unknown, Animating, Still };
 
 /// Whether a tween that ends by itself within MaxWaitSeconds moves, fades or fills a part of the
 /// shown screen named `what` ("screen-<class name>"): its show animation, a stage's timeline, a
-/// bar filling. Endless loops (rays turning, a hand pointing) do not hold the picture back.
+/// bar filling; or a decoration cell in view still makes its item. Endless loops (rays turning, a
+/// hand pointing) do not hold the picture back.
 /// Unknown for a screen the layout does not list.
 ScreenMotion MotionOf(const std::string& what) {
     const auto& engine = Platform::Tweening::TweenEngine::Instance();
@@ -109,6 +111,11 @@ ScreenMotion MotionOf(const std::string& what) {
             return true;
         for (const auto* component : object.Components())
             if (engine.IsEndingWithin(component, ScreenshotRecorder::MaxWaitSeconds)) return true;
+        // A decoration cell in view whose item is still being made shows it a moment later.
+        if (const auto* cell = object.GetComponent<DecorationUIItem>(); cell && object.ActiveInHierarchy() && cell->ItemIcon() &&
+                                                                         cell->ItemIcon()->GetGameObject().ActiveSelf() && cell->SlotIcon() &&
+                                                                         cell->SlotIcon()->State() == DecorationSlotIcon::LoadingState::Loading)
+            return true;
         for (const auto* child : object.Children())
             if (self(self, *child)) return true;
         return false;

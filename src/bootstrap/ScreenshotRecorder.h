@@ -21,7 +21,8 @@ class GameManager;
 /// level's start (announced before the level loads) are taken at rest: once no splash covers the
 /// screen and, for a screen the layout lists, from its second frame at the end of the first frame
 /// in which no tween of its objects that ends within MaxWaitSeconds is alive (its show animation,
-/// its stages' timelines and fills are over; endless loops do not count), for anything else once,
+/// its stages' timelines and fills are over; endless loops do not count) and no decoration cell of
+/// it in view is still making its item, for anything else once,
 /// for RestSeconds of unscaled time, neither the camera nor any drawn element of the canvases has
 /// moved or faded (the room camera's travel is over); at the latest MaxWaitSeconds after the
 /// moment or, when a splash covered it, after the splash went; a screen that starts to close is taken at once (only that screen), and whatever

@@ -70,6 +70,16 @@ Platform::Image& Progress(GameObject& bar, Vector2 position, Platform::Color col
     return image;
 }
 
+/// A decoration cell made at `side`: its picture holders keep a margin of 20 inside it, as the
+/// catalogue's do (the cell builder sizes them for the catalogue's cells).
+DecorationUIItem& DecorationCell(GameObject& cell, float side) {
+    Place(cell, {}, {side, side});
+    auto& item = ItemsCatalogContent::BuildDecorationCell(cell);
+    for (const char* holder : {"Content/item_icon", "Content/IconView"})
+        if (auto* found = cell.Find(holder)) Place(*found, {}, {side - 40, side - 40});
+    return item;
+}
+
 /// A popup window faded and scaled in and out.
 Wendax::UI::UIAnimatedElementsSequence& Window(GameObject& root, GameObject& shade, GameObject& window, Vector2 size) {
     return ContentParts::PopupWindow(root, shade, window, size);
@@ -132,6 +142,8 @@ void BuildScreen(GameObject& root) {
     screen._backButton = &ContentParts::Button(parts["BackButton"], "");
     Place(parts["FillTheBoxButton"], {200, -860}, {460, 140});
     screen._fillTheBoxButton = &ContentParts::Button(parts["FillTheBoxButton"], "decor_catalog_fill_the_box_key");
+    // The label keeps the left part of the button, the count the right.
+    if (auto* label = parts["FillTheBoxButton"].Find("Label")) Place(*label, {-80, 0}, {300, 140});
     Place(parts["FillTheBoxButton/Count"], {160, 0}, {140, 80});
     screen._fillTheBoxCount = &Counter(parts["FillTheBoxButton/Count"], 36, Wendax::UI::UiColours::OnDark);
     Place(parts["ConfirmButton"], {200, -860}, {460, 140});
@@ -169,8 +181,7 @@ void BuildPopup(GameObject& root) {
     layout.Padding.left = 15;
     layout.ChildAlignment = Platform::TextAnchor::UpperLeft;
     popup._itemsGrid = &layout;
-    Place(parts["Window/Items/Grid/Cell"], {}, {170, 170});
-    ItemsCatalogContent::BuildDecorationCell(parts["Window/Items/Grid/Cell"]);
+    DecorationCell(parts["Window/Items/Grid/Cell"], 170);
     Place(parts["Window/CloseButton"], {430, 690}, {110, 110});
     popup._closeButton = &ContentParts::Button(parts["Window/CloseButton"], "");
     for (const char* path : {"Window/FillTheBoxButton", "Window/ConfirmButton"}) Place(parts[path], {-200, -600}, {400, 140});
@@ -261,8 +272,7 @@ void BuildBundlePopup(GameObject& root) {
     raw.SetRaycastTarget(false);
     item._contentView = &raw;
     popup._redecorNewItemTemplate = &item;
-    Place(parts["Templates/DecorCell"], {}, {220, 220});
-    popup._decorationUIItemTemplate = &ItemsCatalogContent::BuildDecorationCell(parts["Templates/DecorCell"]);
+    popup._decorationUIItemTemplate = &DecorationCell(parts["Templates/DecorCell"], 220);
 
     // The whole display continues, and so does the label at the bottom.
     Stretch(parts["TapToContinue"]);

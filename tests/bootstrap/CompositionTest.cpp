@@ -3750,17 +3750,32 @@ TEST_F(CompositionTest, AHouseRoomsCatalogueFillsItsBoxByTouchedCellsAndThePopup
     auto& kitchen = *house->Rooms()[0];
     kitchen.Pin()->Click();
     ASSERT_TRUE(RunUntil([&] { return house->EditRoom() == &kitchen; }));
+    ASSERT_TRUE(RunUntil([&] { return _console.Count("House: room " + kitchen.GetGameObject().Name() + " opened") > 0; })) << "the room's camera has come";
     auto* decoration = kitchen.GetGameObject().GetComponentInChildren<Game::HouseRoomDecoration>(true);
     ASSERT_NE(decoration, nullptr);
     decoration->Activate();
     const auto owned = save->Inventory.DecorSlots();
     ASSERT_GE(owned.size(), static_cast<std::size_t>(decoration->BoxSlots())) << "a new player holds a box's worth of slots";
 
-    // The room's stage keeps its decoration for the last phase, which the room's earlier work
-    // (not the subject) opens: the row's button is pressed for it.
+    // The room's decoration, activated for its last phase (the room's earlier work is not the
+    // subject), shows the HUD's decoration button, whose touch opens the catalogue.
+    auto* controls = dynamic_cast<Game::DecorationControls*>(level->Hud()->DecorationControls());
+    ASSERT_NE(controls, nullptr);
     const auto openCatalogue = [&]() -> Game::DecorationCatalogScreen* {
+        auto* button = controls->decorationsButton.Get();
+        if (!button) return nullptr;
+        // Shown at full size and at rest: the row lays its buttons out after one is shown.
+        std::optional<Platform::Vector2> last;
+        if (!RunUntil([&] {
+                const auto at = Platform::RectTransformUtility::PixelCenter(*button->GetComponent<Platform::RectTransform>());
+                const bool still = at && last && at->x == last->x && at->y == last->y;
+                last = at;
+                return still && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable() &&
+                       button->GetTransform().LocalScale().x > 0.99f;
+            }))
+            return nullptr;
+        if (!TouchButton(*button)) return nullptr;
         Game::DecorationCatalogScreen* screen = nullptr;
-        decoration->AddDecorButtonClicked();
         RunUntil([&] { return (screen = InteractableScreen<Game::DecorationCatalogScreen>()) != nullptr; });
         return screen;
     };
@@ -3777,12 +3792,58 @@ TEST_F(CompositionTest, AHouseRoomsCatalogueFillsItsBoxByTouchedCellsAndThePopup
         return TouchButton(*cell->_button);
     };
 
+    // A shown cell's item is drawn in it: the frame changes inside the cell, and only there, when
+    // its icon's holder is hidden.
+    const auto expectTheItemDrawnIn = [&](Game::DecorationUIItem& cell) {
+        SCOPED_TRACE(cell.Slot() ? cell.Slot()->SlotGuid() : std::string("no slot"));
+        constexpr int Width = 270, Height = 480, Step = 4;
+        const auto& rect = *cell.GetComponent<Platform::RectTransform>();
+        auto& root = cell.GetComponentInParent<Platform::Canvas>()->RootCanvas();
+        const auto inRoot = rect.RectInRoot();
+        const float scale = root.ScaleFactor();
+        const auto origin = root.PixelRect().Position();
+        const float x0 = (origin.x + inRoot.x * scale) / Step, x1 = (origin.x + (inRoot.x + inRoot.width) * scale) / Step;
+        const float y0 = (origin.y + inRoot.y * scale) / Step, y1 = (origin.y + (inRoot.y + inRoot.height) * scale) / Step;
+        auto& holder = cell.ItemIcon()->GetGameObject();
+        const auto shown = Platform::ScreenFrame::Capture(Width, Height);
+        holder.SetActive(false);
+        const auto hidden = Platform::ScreenFrame::Capture(Width, Height);
+        holder.SetActive(true);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                if (shown->GetPixel(x, y) == hidden->GetPixel(x, y)) continue;
+                const bool within = x >= x0 - 1 && x <= x1 + 1 && y >= y0 - 1 && y <= y1 + 1;
+                ++(within ? inside : outside);
+            }
+        // A quarter of the cell at least, at a quarter of the screen's size.
+        EXPECT_GT(inside, static_cast<int>((x1 - x0) * (y1 - y0) / 16)) << "the item is drawn in its cell";
+        EXPECT_EQ(outside, 0) << "nothing of it outside the cell";
+    };
+
     auto* screen = openCatalogue();
     ASSERT_NE(screen, nullptr) << "the decoration button opens the catalogue";
+    {
+        Game::DecorationUIItem* first = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            screen->_catalogView->ForeachUIItem<Game::DecorationUIItem>([&](Game::DecorationUIItem& each) {
+                if (!first && each.GetGameObject().ActiveInHierarchy() && each.IsContentLoaded()) first = &each;
+            });
+            return first != nullptr;
+        })) << "a cell shows its icon";
+        expectTheItemDrawnIn(*first);
+    }
     Game::DecorationBoxPopup* popup = nullptr;
     for (int picks = 0; picks < decoration->BoxSlots(); ++picks) ASSERT_TRUE(touchACell(*screen)) << "pick " << picks;
     ASSERT_TRUE(RunUntil([&] { return (popup = InteractableScreen<Game::DecorationBoxPopup>()) != nullptr; })) << "the full box's popup";
     ASSERT_TRUE(RunUntil([&] { return popup->_confirmButton->GetTransform().LocalScale().x > 0.99f; }));
+    // Faded in, the popup shows each item of the box in its cell.
+    ASSERT_EQ(popup->Cells().size(), static_cast<std::size_t>(decoration->BoxSlots()));
+    ASSERT_TRUE(RunUntil([&] {
+        return Platform::CanvasGroup::AlphaInHierarchy(popup->_confirmButton->GetGameObject()) > 0.99f &&
+               std::all_of(popup->Cells().begin(), popup->Cells().end(), [](const auto& cell) { return cell && cell->IsContentLoaded(); });
+    })) << "the popup shows every item of the box";
+    expectTheItemDrawnIn(*popup->Cells().front());
     ASSERT_TRUE(TouchButton(*popup->_confirmButton));
     ASSERT_TRUE(RunUntil([&] { return !Wendax::UIScreenLayout::FindScreen<Game::DecorationCatalogScreen>(); }));
     ASSERT_EQ(decoration->Boxes().size(), 1u) << "the box is placed in the room";

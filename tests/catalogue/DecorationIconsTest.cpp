@@ -12,8 +12,10 @@
 #include "catalogue/DecorationIconsPool.h"
 #include "catalogue/DecorationUIItem.h"
 #include "decor/StuffLibrary.h"
+#include "economy/Layers.h"
 #include "framework/records/WenGameSaveData.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -87,6 +89,24 @@ TEST_F(DecorationIconsTest, AnIconLoadsItsItemsAsPlacedUnderOneInactiveObjectPar
     ASSERT_EQ(object->ChildCount(), 1u);
     EXPECT_FLOAT_EQ(object->Children().front()->GetTransform().LocalScale().x, 2.0f);
     EXPECT_EQ(icons->LoadedItemsCount(), 1);
+}
+
+// The icon object is made inactive and stays so until a cell takes it: its items are prepared
+// all the same, down to what draws on the UI layer, before it counts as loaded.
+TEST_F(DecorationIconsTest, ALoadedIconsItemsKeepOnlyWhatDrawsOnTheUiLayer) {
+    auto icon = LoadedIcon("slot_0");
+    ASSERT_EQ(icon->State(), State::Loaded);
+    auto* object = icon->IconSceneObject();
+    ASSERT_NE(object, nullptr);
+    object->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(object->GetComponentsInChildren<Platform::Collider>(true).empty()) << "the item's collider went";
+    std::vector<Platform::GameObject*> objects{object};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_EQ(objects[i]->Layer(), Game::Layers::UI()) << objects[i]->Name();
+        for (auto* child : objects[i]->Children()) objects.push_back(child);
+    }
+    EXPECT_GE(objects.size(), 3u) << "the icon, the item and its body";
 }
 
 TEST_F(DecorationIconsTest, EveryItemMadeForAnIconAndOnlySuchAnItemCarriesTheIconMark) {

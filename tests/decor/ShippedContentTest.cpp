@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "decor/InventoryController.h"
+#include "decor/PackOpening.h"
 #include "decor/RecycleLibrary.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/StuffLibrary.h"
@@ -98,6 +99,47 @@ TEST_F(ShippedContentTest, ThePacksExpectedTierNeverFallsAsItsRankRises) {
             previous = expected;
         }
     }
+}
+
+// Every decoration pack the settings describe, opened in each of house_2's rooms and in a room of
+// no type, gives its items from the shipped library: its full count for the rank packs, at least
+// one for the others, each slot owned once more, the pack gone and nothing logged as an error.
+TEST_F(ShippedContentTest, EveryDecorationPackOpensIntoOwnedSlotsOfTheShippedLibrary) {
+    Load(ContentFile("assets/Local/RedecorLibrary.json"));
+    auto* items = StuffLibrary::Instance();
+    auto* settings = GameSettings::Instance();
+    ASSERT_TRUE(items && settings);
+    items->Initialize();
+    using P = InventoryPackType;
+    const std::vector<P> ranks{P::Decor_Gray, P::Decor_Green, P::Decor_Blue, P::Decor_Purple, P::Decor_Gold};
+    int opened = 0;
+    for (const auto& pack : settings->InventorySettings().Packs()) {
+        if (!InventorySaveData::IsDecorPack(pack.PackType)) continue;
+        for (auto room : {RoomType::Kitchen, RoomType::Bathroom, RoomType::Bedroom, RoomType::Unknown}) {
+            SCOPED_TRACE(InventoryPackTypeInfo::Name(pack.PackType) + " in room type " + std::to_string(static_cast<int>(room)));
+            Platform::ConsoleCapture log;
+            Tovik::Random::InitState(11);
+            InventorySaveData inventory;
+            inventory.AddPack(pack.PackType);
+            const auto received = PackOpening::AddNewDecorItemsForPack(*items, inventory, pack.PackType, 1, room,
+                                                                       DecorationCategoryType::Special_All, "test");
+            EXPECT_FALSE(received.Stopped);
+            EXPECT_EQ(received.PacksReceived, 1);
+            EXPECT_TRUE(inventory.Packs().empty()) << "the pack is used up";
+            if (std::find(ranks.begin(), ranks.end(), pack.PackType) != ranks.end())
+                EXPECT_EQ(received.Items.size(), static_cast<std::size_t>(pack.Items_Total));
+            else
+                EXPECT_FALSE(received.Items.empty());
+            EXPECT_EQ(inventory.DecorSlots().size(), received.Items.size()) << "each item received is owned";
+            for (const auto& slot : received.Items) {
+                ASSERT_TRUE(slot);
+                EXPECT_EQ(items->GetDecorationSlot(slot->GuidHash()), slot) << slot->SlotGuid() << " is the library's";
+            }
+            for (const auto& entry : log.Entries()) EXPECT_NE(entry.Type, Platform::LogType::Error) << entry.Message;
+            ++opened;
+        }
+    }
+    EXPECT_EQ(opened, 4 * 13) << "the thirteen decoration packs of the settings";
 }
 
 TEST_F(ShippedContentTest, ABrokenLibraryIsReportedAtLoadAndKeepsTheInventory) {

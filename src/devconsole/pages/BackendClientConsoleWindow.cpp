@@ -2,6 +2,7 @@
 
 #include "app/AppHost.h"
 #include "app/TaskExtensions.h"
+#include "app/ioc/IServiceContainer.h"
 #include "app/ioc/ServiceProviderExtensions.h"
 #include "backend/client/IGalvoraServicesClient.h"
 #include "devconsole/host/ConsoleUtils.h"
