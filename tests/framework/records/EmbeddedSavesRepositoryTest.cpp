@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/Resources.h"
 
@@ -58,7 +59,12 @@ TEST_F(EmbeddedSavesRepositoryTest, CollectionsIgnoreCaseAndSavesDoNot) {
 }
 
 TEST_F(EmbeddedSavesRepositoryTest, AMissingIndexIsEmpty) {
+    // A content folder without the index (the shipped content has one).
+    Platform::Application::SetContentPath("no-such-content-folder");
+    EmbeddedSavesRepository::ResetForTests();
     EXPECT_TRUE(EmbeddedSavesRepository::GetCollections().empty());
+    Platform::Application::SetContentPath({});
+    EmbeddedSavesRepository::ResetForTests();
 }
 
 TEST_F(EmbeddedSavesRepositoryTest, ABadCountOrARepeatedCollectionFailsTheLoad) {
