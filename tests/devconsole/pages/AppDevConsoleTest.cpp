@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ConsoleWidgetLookup.h"
+#include "RecordingStage.h"
 #include "app/CommonAppHostSceneObject.h"
 #include "app/ioc/ServiceFluentDescriptorExtensions.h"
 #include "devconsole/host/ConsoleView.h"
@@ -53,25 +54,7 @@ using Game::InventoryPackType;
 using Wendax::AppDevConsole;
 namespace ConsoleUI = Vornis::DevConsole::UI;
 
-/// A stage that records what it is asked to complete.
-class ConsoleRecordingStage final : public Game::AbstractStage {
-public:
-    std::string StageName() const override { return "test"; }
-    Game::StageKind Kind() const override { return Game::StageKind::Renovation; }
-    bool CanShowHint() const override { return false; }
-    bool CanSkipStage() const override { return false; }
-    void ForDebugConsole_TryToAutoComplete(const std::string& key, bool almostComplete) override {
-        requests.push_back(key + (almostComplete ? " almost" : ""));
-    }
-    std::vector<std::string> requests;
-
-protected:
-    void OnAwakeStage() override {}
-    void OnInitStageBeforeLoadFromSave() override {}
-    void OnWasLoadedFromSave(bool) override {}
-    void OnRunStage() override {}
-    void OnCleanUpAfterComplete() override {}
-};
+using ConsoleRecordingStage = ConsoleTests::RecordingStage;
 
 template <class T>
 void RegisterService(Vornis::IAppHost& host, std::shared_ptr<T> service) {

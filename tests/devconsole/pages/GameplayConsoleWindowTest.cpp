@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ConsoleWidgetLookup.h"
+#include "RecordingStage.h"
 #include "devconsole/host/IDevConsoleDesigner.h"
 #include "devconsole/pages/CompleteStageTrigger.h"
 #include "devconsole/ui/DevConsoleSceneTypes.h"
@@ -44,25 +45,7 @@ constexpr const char* HubSettings = R"({
     "_mapSettings": {"_houses": [{"id": "h1", "houseScene": "house_1"}, {"id": "h2", "houseScene": "lvl_a"}]}
 })";
 
-/// A stage that records what the console asks it to complete.
-class RecordingStage final : public Game::AbstractStage {
-public:
-    std::string StageName() const override { return "test"; }
-    Game::StageKind Kind() const override { return Game::StageKind::Renovation; }
-    bool CanShowHint() const override { return false; }
-    bool CanSkipStage() const override { return false; }
-    void ForDebugConsole_TryToAutoComplete(const std::string& key, bool almostComplete) override {
-        requests.push_back(key + (almostComplete ? " almost" : ""));
-    }
-    std::vector<std::string> requests;
-
-protected:
-    void OnAwakeStage() override {}
-    void OnInitStageBeforeLoadFromSave() override {}
-    void OnWasLoadedFromSave(bool) override {}
-    void OnRunStage() override {}
-    void OnCleanUpAfterComplete() override {}
-};
+using RecordingStage = ConsoleTests::RecordingStage;
 
 /// A level handle that records when the level road asks for a scene; the scene is never there.
 class MissingSceneHandle final : public Game::ISceneHandle {
