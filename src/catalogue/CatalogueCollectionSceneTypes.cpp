@@ -5,6 +5,7 @@
 #include "catalogue/RedecorCollectionTab.h"
 #include "catalogue/RedecorObjectCollectionItemContainer.h"
 #include "catalogue/RedecorObjectsCatalog.h"
+#include "catalogue/RedecorObjectsCatalogContainers.h"
 #include "catalogue/RedecorUIController.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
@@ -15,6 +16,11 @@ namespace {
 
 using Platform::ComponentTypes;
 using Platform::ReadOnlyMembers;
+
+template <class T>
+void ContainerFields(ReadOnlyMembers<T>& m) {
+    m.Field("_scroll", &T::_scroll).Field("_panel", &T::_panel).Field("_root", &T::_root);
+}
 
 template <class T>
 void PanelFields(ReadOnlyMembers<T>& m) {
@@ -63,6 +69,29 @@ void RegisterCollectionTypes() {
         PanelFields(m);
         m.Field("_selectButton", &RedecorObjectsCatalogNew::_selectButton).Field("_closeButton", &RedecorObjectsCatalogNew::_closeButton);
     });
+    ComponentTypes::Register<RedecorObjectCategory>("RedecorObjectCategory", [](ReadOnlyMembers<RedecorObjectCategory>& m) {
+        using C = RedecorObjectCategory;
+        m.Field("_button", &C::_button)
+            .Field("_icon", &C::_icon)
+            .Field("_name", &C::_name)
+            .Field("_notificationIcon", &C::_notificationIcon)
+            .Field("_notificationText", &C::_notificationText);
+    });
+    ComponentTypes::Register<RedecorObjectsCatalogCategoriesContainer>(
+        "RedecorObjectsCatalogCategoriesContainer", [](ReadOnlyMembers<RedecorObjectsCatalogCategoriesContainer>& m) {
+            ContainerFields(m);
+            m.Field("_objectCategoryTemplate", &RedecorObjectsCatalogCategoriesContainer::_objectCategoryTemplate);
+        });
+    ComponentTypes::Register<RedecorObjectsCatalogItemsContainer>(
+        "RedecorObjectsCatalogItemsContainer", [](ReadOnlyMembers<RedecorObjectsCatalogItemsContainer>& m) {
+            ContainerFields(m);
+            m.Field("_collider", &RedecorObjectsCatalogItemsContainer::_collider);
+        });
+    ComponentTypes::Register<RedecorObjectsCatalogNewItemsContainer>(
+        "RedecorObjectsCatalogNewItemsContainer", [](ReadOnlyMembers<RedecorObjectsCatalogNewItemsContainer>& m) {
+            ContainerFields(m);
+            m.Field("_collider", &RedecorObjectsCatalogNewItemsContainer::_collider);
+        });
     ComponentTypes::Register<RedecorUIController>("RedecorUIController", [](ReadOnlyMembers<RedecorUIController>& m) {
         using C = RedecorUIController;
         m.Field("_redecorObjectContent", &C::_redecorObjectContent)
