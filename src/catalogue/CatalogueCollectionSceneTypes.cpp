@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueCollectionSceneTypes.h"
 
+#include "catalogue/ItemsCatalogPages.h"
 #include "catalogue/ObjectsCollection.h"
 #include "catalogue/RedecorCollectionObjectsFactory.h"
 #include "catalogue/RedecorCollectionTab.h"
@@ -92,6 +93,38 @@ void RegisterCollectionTypes() {
             ContainerFields(m);
             m.Field("_collider", &RedecorObjectsCatalogNewItemsContainer::_collider);
         });
+    ComponentTypes::Register<ItemsCatalogCategorizedItemsPage>(
+        "ItemsCatalogCategorizedItemsPage", [](ReadOnlyMembers<ItemsCatalogCategorizedItemsPage>& m) {
+            using C = ItemsCatalogCategorizedItemsPage;
+            m.Field("_pageType", &C::_pageType)
+                .Field("_categoriesContainer", &C::_categoriesContainer)
+                .Field("_itemsContainer", &C::_itemsContainer);
+        });
+    ComponentTypes::Register<ItemsCatalogNewItemsPage>("ItemsCatalogNewItemsPage", [](ReadOnlyMembers<ItemsCatalogNewItemsPage>& m) {
+        m.Field("_pageType", &ItemsCatalogNewItemsPage::_pageType).Field("_newItemsContainer", &ItemsCatalogNewItemsPage::_newItemsContainer);
+    });
+    ComponentTypes::Register<ItemsCatalogPagesController>(
+        "ItemsCatalogPagesController", [](ReadOnlyMembers<ItemsCatalogPagesController>& m) {
+            m.Field("_pages", &ItemsCatalogPagesController::_pages);
+        });
+    ComponentTypes::Register<ItemsCatalogTab>("ItemsCatalogTab", [](ReadOnlyMembers<ItemsCatalogTab>& m) {
+        using C = ItemsCatalogTab;
+        m.Field("_pageType", &C::_pageType)
+            .Field("_button", &C::_button)
+            .Field("_back", &C::_back)
+            .Field("_stroke", &C::_stroke)
+            .Field("_defaultColor", &C::_defaultColor)
+            .Field("_defaultStrokeColor", &C::_defaultStrokeColor)
+            .Field("_selectedColor", &C::_selectedColor)
+            .Field("_defaultOffsetMin", &C::_defaultOffsetMin)
+            .Field("_defaultOffsetMax", &C::_defaultOffsetMax);
+    });
+    ComponentTypes::Register<ItemsCatalogTabsController>("ItemsCatalogTabsController", [](ReadOnlyMembers<ItemsCatalogTabsController>& m) {
+        m.Field("_tabs", &ItemsCatalogTabsController::_tabs);
+    });
+    ComponentTypes::Register<ItemsCatalogContentLayout>("ItemsCatalogContentLayout", [](ReadOnlyMembers<ItemsCatalogContentLayout>& m) {
+        m.Field("_content", &ItemsCatalogContentLayout::_content);
+    });
     ComponentTypes::Register<RedecorUIController>("RedecorUIController", [](ReadOnlyMembers<RedecorUIController>& m) {
         using C = RedecorUIController;
         m.Field("_redecorObjectContent", &C::_redecorObjectContent)
