@@ -1,10 +1,12 @@
 #include "catalogue/CatalogueCollectionSceneTypes.h"
 
+#include "catalogue/ItemsCatalogPages.h"
 #include "catalogue/ObjectsCollection.h"
 #include "catalogue/RedecorCollectionObjectsFactory.h"
 #include "catalogue/RedecorCollectionTab.h"
 #include "catalogue/RedecorObjectCollectionItemContainer.h"
 #include "catalogue/RedecorObjectsCatalog.h"
+#include "catalogue/RedecorObjectsCatalogContainers.h"
 #include "catalogue/RedecorUIController.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/SceneFields.h"
@@ -15,6 +17,11 @@ namespace {
 
 using Platform::ComponentTypes;
 using Platform::ReadOnlyMembers;
+
+template <class T>
+void ContainerFields(ReadOnlyMembers<T>& m) {
+    m.Field("_scroll", &T::_scroll).Field("_panel", &T::_panel).Field("_root", &T::_root);
+}
 
 template <class T>
 void PanelFields(ReadOnlyMembers<T>& m) {
@@ -62,6 +69,61 @@ void RegisterCollectionTypes() {
     ComponentTypes::Register<RedecorObjectsCatalogNew>("RedecorObjectsCatalogNew", [](ReadOnlyMembers<RedecorObjectsCatalogNew>& m) {
         PanelFields(m);
         m.Field("_selectButton", &RedecorObjectsCatalogNew::_selectButton).Field("_closeButton", &RedecorObjectsCatalogNew::_closeButton);
+    });
+    ComponentTypes::Register<RedecorObjectCategory>("RedecorObjectCategory", [](ReadOnlyMembers<RedecorObjectCategory>& m) {
+        using C = RedecorObjectCategory;
+        m.Field("_button", &C::_button)
+            .Field("_icon", &C::_icon)
+            .Field("_name", &C::_name)
+            .Field("_notificationIcon", &C::_notificationIcon)
+            .Field("_notificationText", &C::_notificationText);
+    });
+    ComponentTypes::Register<RedecorObjectsCatalogCategoriesContainer>(
+        "RedecorObjectsCatalogCategoriesContainer", [](ReadOnlyMembers<RedecorObjectsCatalogCategoriesContainer>& m) {
+            ContainerFields(m);
+            m.Field("_objectCategoryTemplate", &RedecorObjectsCatalogCategoriesContainer::_objectCategoryTemplate);
+        });
+    ComponentTypes::Register<RedecorObjectsCatalogItemsContainer>(
+        "RedecorObjectsCatalogItemsContainer", [](ReadOnlyMembers<RedecorObjectsCatalogItemsContainer>& m) {
+            ContainerFields(m);
+            m.Field("_collider", &RedecorObjectsCatalogItemsContainer::_collider);
+        });
+    ComponentTypes::Register<RedecorObjectsCatalogNewItemsContainer>(
+        "RedecorObjectsCatalogNewItemsContainer", [](ReadOnlyMembers<RedecorObjectsCatalogNewItemsContainer>& m) {
+            ContainerFields(m);
+            m.Field("_collider", &RedecorObjectsCatalogNewItemsContainer::_collider);
+        });
+    ComponentTypes::Register<ItemsCatalogCategorizedItemsPage>(
+        "ItemsCatalogCategorizedItemsPage", [](ReadOnlyMembers<ItemsCatalogCategorizedItemsPage>& m) {
+            using C = ItemsCatalogCategorizedItemsPage;
+            m.Field("_pageType", &C::_pageType)
+                .Field("_categoriesContainer", &C::_categoriesContainer)
+                .Field("_itemsContainer", &C::_itemsContainer);
+        });
+    ComponentTypes::Register<ItemsCatalogNewItemsPage>("ItemsCatalogNewItemsPage", [](ReadOnlyMembers<ItemsCatalogNewItemsPage>& m) {
+        m.Field("_pageType", &ItemsCatalogNewItemsPage::_pageType).Field("_newItemsContainer", &ItemsCatalogNewItemsPage::_newItemsContainer);
+    });
+    ComponentTypes::Register<ItemsCatalogPagesController>(
+        "ItemsCatalogPagesController", [](ReadOnlyMembers<ItemsCatalogPagesController>& m) {
+            m.Field("_pages", &ItemsCatalogPagesController::_pages);
+        });
+    ComponentTypes::Register<ItemsCatalogTab>("ItemsCatalogTab", [](ReadOnlyMembers<ItemsCatalogTab>& m) {
+        using C = ItemsCatalogTab;
+        m.Field("_pageType", &C::_pageType)
+            .Field("_button", &C::_button)
+            .Field("_back", &C::_back)
+            .Field("_stroke", &C::_stroke)
+            .Field("_defaultColor", &C::_defaultColor)
+            .Field("_defaultStrokeColor", &C::_defaultStrokeColor)
+            .Field("_selectedColor", &C::_selectedColor)
+            .Field("_defaultOffsetMin", &C::_defaultOffsetMin)
+            .Field("_defaultOffsetMax", &C::_defaultOffsetMax);
+    });
+    ComponentTypes::Register<ItemsCatalogTabsController>("ItemsCatalogTabsController", [](ReadOnlyMembers<ItemsCatalogTabsController>& m) {
+        m.Field("_tabs", &ItemsCatalogTabsController::_tabs);
+    });
+    ComponentTypes::Register<ItemsCatalogContentLayout>("ItemsCatalogContentLayout", [](ReadOnlyMembers<ItemsCatalogContentLayout>& m) {
+        m.Field("_content", &ItemsCatalogContentLayout::_content);
     });
     ComponentTypes::Register<RedecorUIController>("RedecorUIController", [](ReadOnlyMembers<RedecorUIController>& m) {
         using C = RedecorUIController;
