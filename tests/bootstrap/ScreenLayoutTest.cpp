@@ -40,6 +40,7 @@
 #include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
+#include "map/ui/MapButtons.h"
 #include "map/ui/MapPins.h"
 #include "recycling/UIRecyclingController.h"
 #include "catalogue/CatalogItemPopups.h"
@@ -53,6 +54,7 @@
 #include "platform/frame/SpritePictures.h"
 #include "platform/input/InputScript.h"
 #include "platform/nativesdk/NativeSdk.h"
+#include "platform/math/Rect.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
@@ -71,6 +73,7 @@
 #include "store/EnergyStoreScreen.h"
 #include "store/BundleOfferScreen.h"
 #include "store/StoreScreen.h"
+#include "store/inbox/InboxPopup.h"
 #include "sdk/ZentrikApp.h"
 #include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
@@ -257,7 +260,48 @@ class ScreenLayoutContestsTest : public ScreenLayoutTest {};
 class ScreenLayoutNoticesTest : public ScreenLayoutTest {};
 class ScreenAuditTest : public ScreenLayoutTest {};
 class ScreenLayoutStoreTest : public ScreenLayoutTest {};
-class ScreenLayoutEventsTest : public ScreenLayoutTest {};
+class ScreenLayoutEventsTest : public ScreenLayoutTest {
+protected:
+    /// ev_a started and its screens closed, back on the map with the event's buttons on the HUD.
+    void StartTheEventAndComeBackToTheMap(Game::GameManager* manager) {
+        auto* events = Game::GameEventsController::Current();
+        ASSERT_NE(events, nullptr);
+        Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount = 1;
+        events->Sync(true);
+        ASSERT_TRUE(RunUntil([events] { return events->IsEventContentAvailable("ev_a"); })) << "the event's bundle";
+        // The event started and its pass screen proposed, as its start screen's button does.
+        events->TryStartEvent("ev_a");
+        Game::GameEvent* event = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return (event = events->FindEvent("ev_a")) && event->ActiveState == Game::GameEvent::State::InProgress; }));
+        events->SetEventPassScreenProposed(*event, true);
+        // A started event opens its house; the player comes back to the map.
+        if (RunUntil([&] { return Game::RenovationMapScreen::Current() == nullptr; }, 100)) {
+            ASSERT_TRUE(RunUntil([&] { return !manager->IsLevelTransitionBusy(); }));
+            manager->ExitFromLevelToMap();
+            ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
+        }
+        // The event's start screen the map queued at launch comes up; the player closes it.
+        const auto eventScreen = [] {
+            return Platform::SceneManager::FindFirstObjectByType<Game::GameEventStartScreen>() != nullptr ||
+                   Platform::SceneManager::FindFirstObjectByType<Game::GameEventScreen>() != nullptr;
+        };
+        for (int shown = 0; shown < 3 && RunUntil(eventScreen, 50); ++shown) {
+            Advance(2000);
+            if (auto* input = Wendax::UserInputService::Instance())
+                if (auto* back = dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController())) back->PropagateBackButtonPressed();
+            RunUntil([&] { return !eventScreen(); }, 50);
+        }
+        ASSERT_FALSE(eventScreen()) << "the event's screens closed";
+        Advance(2000);
+        ASSERT_TRUE(RunUntil([] { return EventsColumn() != nullptr; })) << "ev_a's buttons on the HUD";
+    }
+    /// The column that holds ev_a's buttons, or none.
+    static Game::ActiveGameEventsController* EventsColumn() {
+        for (auto* controller : Platform::SceneManager::FindObjectsByType<Game::ActiveGameEventsController>())
+            if (controller->FindButton("ev_a") && controller->FindStoreButton("ev_a")) return controller;
+        return nullptr;
+    }
+};
 
 /// A contest of the shipped contest room, running for an hour, with a reward of each kind a
 /// screen shows (one hidden).
@@ -439,41 +483,9 @@ TEST_F(ScreenLayoutEventsTest, TheEventsStartPassPreviewAndCompleteScreensRead) 
 TEST_F(ScreenLayoutEventsTest, TheMapWithTheEventsColumnAndTimedPinsReads) {
     auto* manager = OnTheMap();
     ASSERT_NE(manager, nullptr);
-    auto* events = Game::GameEventsController::Current();
-    ASSERT_NE(events, nullptr);
-    Game::GameSaveData::Instance()->MissionsData.CompletedMissionsCount = 1;
-    events->Sync(true);
-    ASSERT_TRUE(RunUntil([events] { return events->IsEventContentAvailable("ev_a"); })) << "the event's bundle";
-    // The event started and its pass screen proposed, as its start screen's button does.
-    events->TryStartEvent("ev_a");
-    Game::GameEvent* event = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return (event = events->FindEvent("ev_a")) && event->ActiveState == Game::GameEvent::State::InProgress; }));
-    events->SetEventPassScreenProposed(*event, true);
-    // A started event opens its house; the player comes back to the map.
-    if (RunUntil([&] { return Game::RenovationMapScreen::Current() == nullptr; }, 100)) {
-        ASSERT_TRUE(RunUntil([&] { return !manager->IsLevelTransitionBusy(); }));
-        manager->ExitFromLevelToMap();
-        ASSERT_TRUE(RunUntil([&] { return Game::RenovationMapScreen::Current() && !manager->IsLevelTransitionBusy(); }));
-    }
-    // The event's start screen the map queued at launch comes up; the player closes it.
-    const auto eventScreen = [] {
-        return Platform::SceneManager::FindFirstObjectByType<Game::GameEventStartScreen>() != nullptr ||
-               Platform::SceneManager::FindFirstObjectByType<Game::GameEventScreen>() != nullptr;
-    };
-    for (int shown = 0; shown < 3 && RunUntil(eventScreen, 50); ++shown) {
-        Advance(2000);
-        if (auto* input = Wendax::UserInputService::Instance())
-            if (auto* back = dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController())) back->PropagateBackButtonPressed();
-        RunUntil([&] { return !eventScreen(); }, 50);
-    }
-    ASSERT_FALSE(eventScreen()) << "the event's screens closed";
-    Advance(2000);
-    const auto column = [] {
-        for (auto* controller : Platform::SceneManager::FindObjectsByType<Game::ActiveGameEventsController>())
-            if (controller->FindButton("ev_a") && controller->FindStoreButton("ev_a")) return controller;
-        return static_cast<Game::ActiveGameEventsController*>(nullptr);
-    };
-    ASSERT_TRUE(RunUntil([&] { return column() != nullptr; })) << "ev_a's buttons on the HUD";
+    StartTheEventAndComeBackToTheMap(manager);
+    if (HasFatalFailure()) return;
+    const auto column = [] { return EventsColumn(); };
     auto* map = Game::RenovationMapScreen::Current();
     ASSERT_NE(map, nullptr);
     map->_rightPanel->GetGameObject().SetActive(true);
@@ -514,4 +526,48 @@ TEST_F(ScreenLayoutEventsTest, TheMapWithTheEventsColumnAndTimedPinsReads) {
     EXPECT_TRUE(Names(spoiled, "drawn over: Hub/RightPanel/Profile", "EventButton_ev_a/Content/View")) << ::testing::PrintToString(spoiled);
 }
 
-}  // namespace
+
+
+// The inbox opened over the map while ev_a runs: its message stands in the panel with the event's
+// picture, name and line, each text within its place.
+TEST_F(ScreenLayoutEventsTest, TheInboxShowsTheRunningEventsMessageInItsPanel) {
+    auto* manager = OnTheMap();
+    ASSERT_NE(manager, nullptr);
+    StartTheEventAndComeBackToTheMap(manager);
+    if (HasFatalFailure()) return;
+    auto* map = Game::RenovationMapScreen::Current();
+    ASSERT_NE(map, nullptr);
+    auto* inboxButton = map->GetGameObject().GetComponentInChildren<Game::RenovationMapInboxButton>(true);
+    auto* inbox = map->GetGameObject().GetComponentInChildren<Game::InboxPopup>(true);
+    ASSERT_TRUE(inboxButton && inboxButton->_button.Get() && inbox);
+    inboxButton->_button->OnClick().Raise();
+    ASSERT_TRUE(inbox->IsShown());
+    ASSERT_EQ(inbox->CurrentMessagesCount(), 1u) << "ev_a's message";
+    Advance(2000);
+    RunFrames(3);
+    auto* message = inbox->Messages().front();
+    auto* view = inbox->_view.Get();
+    ASSERT_TRUE(message && view);
+    auto* messageRect = message->GetGameObject().GetComponent<Platform::RectTransform>();
+    auto* panelRect = view->GetComponent<Platform::RectTransform>();
+    ASSERT_TRUE(messageRect && panelRect);
+    const auto world = [](const Platform::RectTransform& rect) {
+        Platform::Vector3 corners[4];
+        rect.GetWorldCorners(corners);
+        return Platform::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    };
+    const auto messageBox = world(*messageRect);
+    const auto panel = world(*panelRect);
+    EXPECT_GE(messageRect->GetRect().width, 600.0f) << "the message spans the panel";
+    EXPECT_TRUE(messageBox.XMin() >= panel.XMin() - 1 && messageBox.XMax() <= panel.XMax() + 1 && messageBox.YMin() >= panel.YMin() - 1 &&
+                messageBox.YMax() <= panel.YMax() + 1)
+        << "the message inside the panel";
+    std::vector<std::string> texts;
+    for (auto* text : message->GetGameObject().GetComponentsInChildren<Platform::Text>(false))
+        if (!text->GetText().empty()) texts.push_back(text->GetText());
+    EXPECT_EQ(texts.size(), 2u) << "the event's name and its line";
+    // The popup alone: what the map shows under its panel is covered by it.
+    const auto popup = [&] { return std::vector<Platform::GameObject*>{&inbox->GetGameObject()}; };
+    Audit("the inbox with ev_a's message", popup, TestSupport::AuditDepth::WithDrawnOverlaps);
+    ExpectNoFault();
+}}  // namespace

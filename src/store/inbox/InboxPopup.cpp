@@ -418,6 +418,8 @@ GameObject& Part(GameObject& root, const std::string& document, const char* path
 }
 
 void Message(InboxMessage& message, GameObject& object, InboxMessageType type) {
+    // The list lays the messages out one below another but leaves their size to them.
+    ContentParts::Place(object, {0, 0}, MessageSize);
     message._messageType = type;
     message._height = MessageSize.y;
     message._button = &ContentParts::Button(object, "");
