@@ -72,14 +72,7 @@ CloudSavesConsoleWindow::CloudSavesConsoleWindow(std::function<void()> closeCons
     _deleteButton->AddClickHandler([this](ConsoleUI::ConsoleButton&) { Vornis::Threading::TaskExtensions::Forget(DeleteAsync()); });
 }
 
-CloudSavesConsoleWindow::~CloudSavesConsoleWindow() {
-    // Going with the scene at the end: the host's scene object, and the routine with it, may be
-    // gone already, and a destructor must not throw.
-    try {
-        StopRefresh();
-    } catch (const std::exception&) {
-    }
-}
+CloudSavesConsoleWindow::~CloudSavesConsoleWindow() = default;
 
 void CloudSavesConsoleWindow::OnConsoleOpening() {
     auto& service = Service();
@@ -89,16 +82,12 @@ void CloudSavesConsoleWindow::OnConsoleOpening() {
     UpdateView(true);
     _connectionStatus = service.ConnectionStatusChanged().Subscribe([this](bool connected) { OnConnectionStatusChanged(connected); });
 
-    StopRefresh();
-    auto* host = Vornis::AppHost::Instance();
-    if (!host) return;
     std::weak_ptr<CloudSavesConsoleWindow> self = weak_from_this();
-    const auto generation = _refreshGeneration;
     bool first = true;
     // A routine's first step runs in the frame it starts: the refresh begins with the next one.
-    _refreshRoutine = host->SceneObject().StartRoutine([self, generation, first]() mutable {
+    _refresh.Start([self, first]() mutable {
         auto window = self.lock();
-        if (!window || window->_refreshGeneration != generation) return false;
+        if (!window) return false;
         if (first) first = false;
         else window->UpdateView();
         return true;
@@ -107,14 +96,7 @@ void CloudSavesConsoleWindow::OnConsoleOpening() {
 
 void CloudSavesConsoleWindow::OnConsoleClosed() {
     _connectionStatus.Reset();
-    StopRefresh();
-}
-
-void CloudSavesConsoleWindow::StopRefresh() {
-    ++_refreshGeneration;
-    if (!_refreshRoutine) return;
-    if (auto* host = Vornis::AppHost::Instance()) host->SceneObject().StopRoutine(*_refreshRoutine);
-    _refreshRoutine.reset();
+    _refresh.Stop();
 }
 
 void CloudSavesConsoleWindow::UpdateView(bool force) {

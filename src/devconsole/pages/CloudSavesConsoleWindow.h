@@ -8,6 +8,7 @@
 
 #include "backend/SyncGameSaveResult.h"
 #include "devconsole/host/IConsoleHandlers.h"
+#include "devconsole/pages/ConsoleRefreshRoutine.h"
 #include "devconsole/ui/ConsoleWindow.h"
 #include "platform/core/Event.h"
 #include "platform/runtime/Task.h"
@@ -38,7 +39,7 @@ public:
     void OnConsoleClosed() override;
     /// Shows each figure that changed (all of them when forced) and sets the buttons.
     void UpdateView(bool force = false);
-    bool IsRefreshing() const { return _refreshRoutine.has_value(); }
+    bool IsRefreshing() const { return _refresh.IsRunning(); }
 
     /// The alert text of a sync's outcome.
     static std::string SyncResultText(Galvora::SyncGameSaveResult result);
@@ -58,7 +59,6 @@ private:
     void OnAutosyncChanged(bool value);
     void OnAutouploadChanged(bool value);
     void OnConnectionStatusChanged(bool connected);
-    void StopRefresh();
     Platform::Task<void> SyncAsync();
     Platform::Task<void> UploadAsync();
     Platform::Task<void> DeleteAsync();
@@ -73,8 +73,7 @@ private:
     Vornis::DevConsole::UI::ConsoleButton* _syncButton = nullptr;
     Vornis::DevConsole::UI::ConsoleButton* _uploadButton = nullptr;
     Vornis::DevConsole::UI::ConsoleButton* _deleteButton = nullptr;
-    std::optional<int> _refreshRoutine;
-    int _refreshGeneration = 0;
+    ConsoleRefreshRoutine _refresh;
     std::function<void()> _closeConsole;
     Platform::Subscription _connectionStatus;
     bool _connected = false;

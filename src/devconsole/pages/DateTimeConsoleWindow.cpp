@@ -67,14 +67,7 @@ DateTimeConsoleWindow::DateTimeConsoleWindow() {
     SetInteractable(_service && _service->IsEnabled());
 }
 
-DateTimeConsoleWindow::~DateTimeConsoleWindow() {
-    // Going with the scene at the end: the host's scene object, and the routine with it, may be
-    // gone already, and a destructor must not throw.
-    try {
-        StopRefresh();
-    } catch (const std::exception&) {
-    }
-}
+DateTimeConsoleWindow::~DateTimeConsoleWindow() = default;
 
 IntInputField& DateTimeConsoleWindow::AddTimeOption(Vornis::DevConsole::IConsoleContainerWidget& container,
                                                     const std::string& title, std::int32_t& value) {
@@ -135,16 +128,13 @@ void DateTimeConsoleWindow::OnDevToolsToggle(bool value) {
 }
 
 void DateTimeConsoleWindow::OnConsoleOpening() {
-    StopRefresh();
+    _refresh.Stop();
     UpdateView();
-    auto* host = Vornis::AppHost::Instance();
-    if (!host) return;
     std::weak_ptr<DateTimeConsoleWindow> self = weak_from_this();
-    const auto generation = _refreshGeneration;
     auto next = RealTimeNow() + RefreshInterval;
-    _refreshRoutine = host->SceneObject().StartRoutine([self, generation, next]() mutable {
+    _refresh.Start([self, next]() mutable {
         auto window = self.lock();
-        if (!window || window->_refreshGeneration != generation) return false;
+        if (!window) return false;
         if (RealTimeNow() >= next) {
             window->UpdateView();
             next = RealTimeNow() + RefreshInterval;
@@ -153,14 +143,7 @@ void DateTimeConsoleWindow::OnConsoleOpening() {
     });
 }
 
-void DateTimeConsoleWindow::OnConsoleClosed() { StopRefresh(); }
-
-void DateTimeConsoleWindow::StopRefresh() {
-    ++_refreshGeneration;
-    if (!_refreshRoutine) return;
-    if (auto* host = Vornis::AppHost::Instance()) host->SceneObject().StopRoutine(*_refreshRoutine);
-    _refreshRoutine.reset();
-}
+void DateTimeConsoleWindow::OnConsoleClosed() { _refresh.Stop(); }
 
 void DateTimeConsoleWindow::UpdateView() {
     const bool working = _service && _service->IsEnabled();

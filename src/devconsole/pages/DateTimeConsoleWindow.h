@@ -7,6 +7,7 @@
 #include <string>
 
 #include "devconsole/host/IConsoleHandlers.h"
+#include "devconsole/pages/ConsoleRefreshRoutine.h"
 #include "devconsole/ui/ConsoleWindow.h"
 
 namespace Vornis::DevConsole::UI {
@@ -49,7 +50,6 @@ private:
     void ResetDiscreteOffset();
     void WriteFields();
     void OnDevToolsToggle(bool value);
-    void StopRefresh();
 
     std::shared_ptr<IDateTimeService> _service;
     std::shared_ptr<DateTimeService_Dev> _devService;
@@ -64,9 +64,7 @@ private:
     Vornis::DevConsole::UI::IntInputField* _hoursField = nullptr;
     Vornis::DevConsole::UI::IntInputField* _minutesField = nullptr;
     Vornis::DevConsole::UI::IntInputField* _secondsField = nullptr;
-    std::optional<int> _refreshRoutine;
-    // Bumped whenever the refresh stops, so a routine left on a host that is gone cannot resume.
-    std::uint64_t _refreshGeneration = 0;
+    ConsoleRefreshRoutine _refresh;
 };
 
 }  // namespace Wendax::Timing

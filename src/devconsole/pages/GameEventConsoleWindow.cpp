@@ -240,14 +240,7 @@ GameEventConsoleWindow::GameEventConsoleWindow() : _service(FindClock()) {
     ConsoleUI::SetFlexibleWidth(ConsoleUI::AddButton(changeRow, "Modify"), 1).AddClickHandler([this](ConsoleUI::ConsoleButton&) { Platform::Console::Guarded([this] { ChangeProgressValue(); }); });
 }
 
-GameEventConsoleWindow::~GameEventConsoleWindow() {
-    // Going with the scene at the end: the host's scene object, and the routine with it, may be
-    // gone already, and a destructor must not throw.
-    try {
-        StopRefresh();
-    } catch (const std::exception&) {
-    }
-}
+GameEventConsoleWindow::~GameEventConsoleWindow() = default;
 
 Platform::DateTime GameEventConsoleWindow::UtcNow() const {
     if (_service && _service->IsSynchronized()) return _service->UtcNow();
@@ -265,19 +258,13 @@ void GameEventConsoleWindow::UpdateItems() {
 }
 
 void GameEventConsoleWindow::OnConsoleOpening() {
-    StopRefresh();
-    auto* host = Vornis::AppHost::Instance();
-    if (!host) {
-        UpdateItems();
-        return;
-    }
-    std::weak_ptr<GameEventConsoleWindow> self = weak_from_this();
-    const auto generation = _refreshGeneration;
+    _refresh.Stop();
     UpdateItems();
+    std::weak_ptr<GameEventConsoleWindow> self = weak_from_this();
     auto next = RealTimeNow() + RefreshInterval;
-    _refreshRoutine = host->SceneObject().StartRoutine([self, generation, next]() mutable {
+    _refresh.Start([self, next]() mutable {
         auto window = self.lock();
-        if (!window || window->_refreshGeneration != generation) return false;
+        if (!window) return false;
         if (RealTimeNow() >= next) {
             window->UpdateItems();
             next = RealTimeNow() + RefreshInterval;
@@ -286,14 +273,7 @@ void GameEventConsoleWindow::OnConsoleOpening() {
     });
 }
 
-void GameEventConsoleWindow::OnConsoleClosed() { StopRefresh(); }
-
-void GameEventConsoleWindow::StopRefresh() {
-    ++_refreshGeneration;
-    if (!_refreshRoutine) return;
-    if (auto* host = Vornis::AppHost::Instance()) host->SceneObject().StopRoutine(*_refreshRoutine);
-    _refreshRoutine.reset();
-}
+void GameEventConsoleWindow::OnConsoleClosed() { _refresh.Stop(); }
 
 void GameEventConsoleWindow::RefreshItem(GameEventConsoleItem& item, Game::GameEventsController& controller, Platform::DateTime utcNow) {
     item.Reset();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devconsole/host/IConsoleHandlers.h"
+#include "devconsole/pages/ConsoleRefreshRoutine.h"
 #include "devconsole/ui/ConsoleWindow.h"
 #include "platform/data/DateTime.h"
 #include "state/GameEventsData.h"
@@ -104,7 +105,7 @@ public:
     /// Shows every row's state for the current time (also done by the refresh routine).
     void UpdateItems();
     GameEventConsoleItem* Item(const std::string& eventId) const;
-    bool IsRefreshing() const { return _refreshRoutine.has_value(); }
+    bool IsRefreshing() const { return _refresh.IsRunning(); }
 
 private:
     void StopEvent(const std::string& eventId);
@@ -115,7 +116,6 @@ private:
     void ChangeProgressValue();
     /// The row forgets its record, takes its settings from the controller and shows its state.
     void RefreshItem(GameEventConsoleItem& item, Game::GameEventsController& controller, Platform::DateTime utcNow);
-    void StopRefresh();
 
     std::shared_ptr<Timing::IDateTimeService> _service;
     Vornis::DevConsole::IConsoleContainerWidget* _eventsRoot = nullptr;
@@ -126,9 +126,7 @@ private:
     Vornis::DevConsole::UI::IntInputField* _progressLevel = nullptr;
     Vornis::DevConsole::UI::IntInputField* _progressValue = nullptr;
     std::map<std::string, std::unique_ptr<GameEventConsoleItem>> _items;
-    std::optional<int> _refreshRoutine;
-    // Bumped whenever the refresh stops, so a routine left on a host that is gone cannot resume.
-    std::uint64_t _refreshGeneration = 0;
+    ConsoleRefreshRoutine _refresh;
 };
 
 }  // namespace Wendax
