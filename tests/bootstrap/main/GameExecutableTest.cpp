@@ -917,10 +917,10 @@ Window FindWindow(Display* display, Window under, const std::string& title) {
     return found;
 }
 
-/// Closes the game's window as a window manager does when a person clicks its close button, once
-/// it shows; false when it never shows within the hang guard.
-/// Waits for the game's window until the game has ended (or a hang guard of minutes), then asks
-/// it to close as a window manager does.
+/// Closes the game's window as a window manager does when a person clicks its close button, and
+/// clicks again every second until the game has ended (or a hang guard of minutes): while it starts,
+/// the window library may drop the first window for a new one, and a close sent to the dropped one
+/// is lost. False when the window never showed.
 bool CloseGameWindow(const std::string& displayName, const std::atomic<bool>& gameEnded) {
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display) return false;
@@ -928,24 +928,29 @@ bool CloseGameWindow(const std::string& displayName, const std::atomic<bool>& ga
     // it starts): such a request fails with BadWindow, which Xlib's default handler turns into an
     // exit of the whole test program. The search simply goes on.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(15);
-    Window window = 0;
-    while (!(window = FindWindow(display, DefaultRootWindow(display), "House Mover")) && !gameEnded &&
-           std::chrono::steady_clock::now() < guard)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (window) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, window, False, NoEventMask, &event);
-        XFlush(display);
+    bool shown = false;
+    while (!gameEnded && std::chrono::steady_clock::now() < guard) {
+        if (const Window window = FindWindow(display, DefaultRootWindow(display), "House Mover")) {
+            shown = true;
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = window;
+            event.xclient.message_type = protocols;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+            event.xclient.data.l[1] = CurrentTime;
+            XSendEvent(display, window, False, NoEventMask, &event);
+            XFlush(display);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
     XCloseDisplay(display);
-    return window != 0;
+    return shown;
 }
 
 }  // namespace
