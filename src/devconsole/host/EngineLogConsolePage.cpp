@@ -188,11 +188,17 @@ int EngineLogConsolePage::AddRow(LogRecord record) {
     row->GetGameObject().SetActive(shown);
 
     switch (type) {
-        case Platform::LogType::Warning: ++_warningsCount; return WarningsCounted;
-        case Platform::LogType::Log: ++_infoCount; return InfoCounted;
+        case Platform::LogType::Warning:
+            ++_warningsCount;
+            return WarningsCounted;
+        case Platform::LogType::Log:
+            ++_infoCount;
+            return InfoCounted;
         case Platform::LogType::Error:
         case Platform::LogType::Assert:
-        case Platform::LogType::Exception: ++_errorsCount; return ErrorsCounted;
+        case Platform::LogType::Exception:
+            ++_errorsCount;
+            return ErrorsCounted;
     }
     return 0;
 }

@@ -11,8 +11,8 @@ constexpr std::size_t NodeBytes = 64;
 
 std::size_t ShapedWordCache::KeyHash::operator()(const Key& key) const {
     std::size_t hash = std::hash<std::u16string_view>{}(key.text);
-    hash ^= (static_cast<std::size_t>(key.face) << 20) + static_cast<std::size_t>(static_cast<unsigned>(key.script)) + 0x9e3779b97f4a7c15ull +
-            (hash << 6) + (hash >> 2);
+    hash ^= (static_cast<std::size_t>(key.face) << 20) + static_cast<std::size_t>(static_cast<unsigned>(key.script)) +
+            0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
     return hash;
 }
 
@@ -31,7 +31,8 @@ const std::vector<ShapedGlyph>* ShapedWordCache::Find(std::uint32_t face, int sc
 void ShapedWordCache::Put(std::uint32_t face, int script, std::u16string_view text, std::vector<ShapedGlyph> glyphs) {
     if (text.size() > MaxUnits || _index.contains(Key{face, script, text})) return;
     Entry entry{face, script, std::u16string(text), std::move(glyphs), 0};
-    entry.bytes = sizeof(Entry) + NodeBytes + entry.text.capacity() * sizeof(char16_t) + entry.glyphs.capacity() * sizeof(ShapedGlyph);
+    entry.bytes = sizeof(Entry) + NodeBytes + entry.text.capacity() * sizeof(char16_t) +
+                  entry.glyphs.capacity() * sizeof(ShapedGlyph);
     if (entry.bytes > _budget) return;
     _entries.push_front(std::move(entry));
     auto& kept = _entries.front();

@@ -1,7 +1,7 @@
 #include "platform/text/TextLayout.h"
 
-#include <hb.h>
 #include <hb-ot.h>
+#include <hb.h>
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -88,8 +88,9 @@ UBreakIterator* LineBreaks() {
 /// Shapes `count` units from `start` of a text of `length` units (the rest is context) with the
 /// face, appending the glyphs: their clusters counted from `clusterBase`, lengths in ems.
 /// A script, when given, is the one the whole run would have been guessed to be in.
-void ShapeWithFace(const FontFace& face, const char16_t* text, std::size_t length, std::size_t start, std::size_t count, bool rtl,
-                   std::uint32_t clusterBase, std::vector<ShapedGlyph>& into, hb_script_t script = HB_SCRIPT_INVALID) {
+void ShapeWithFace(const FontFace& face, const char16_t* text, std::size_t length, std::size_t start, std::size_t count,
+                   bool rtl, std::uint32_t clusterBase, std::vector<ShapedGlyph>& into,
+                   hb_script_t script = HB_SCRIPT_INVALID) {
     hb_buffer_t* buffer = ShapingBuffer();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(text), static_cast<int>(length), static_cast<unsigned>(start),
@@ -179,7 +180,8 @@ bool SpaceStandsAlone(const FontFace& face, hb_script_t script) {
         return has;
     };
     bool alone = true;
-    for (const hb_tag_t tag : {HB_TAG('m', 'o', 'r', 'x'), HB_TAG('m', 'o', 'r', 't'), HB_TAG('k', 'e', 'r', 'x'), HB_TAG('t', 'r', 'a', 'k')})
+    for (const hb_tag_t tag : {HB_TAG('m', 'o', 'r', 'x'), HB_TAG('m', 'o', 'r', 't'), HB_TAG('k', 'e', 'r', 'x'),
+                               HB_TAG('t', 'r', 'a', 'k')})
         if (hasTable(tag)) alone = false;
     // The older kerning table applies when the positionings have no kerning of their own.
     if (hasTable(HB_TAG('k', 'e', 'r', 'n'))) {
@@ -188,7 +190,8 @@ bool SpaceStandsAlone(const FontFace& face, hb_script_t script) {
         for (unsigned offset = 0, count = 32; !positionedKerning && count == 32; offset += count) {
             count = 32;
             hb_ot_layout_table_get_feature_tags(shaperFace, HB_OT_TAG_GPOS, offset, &count, features);
-            for (unsigned i = 0; i < count; ++i) positionedKerning = positionedKerning || features[i] == HB_TAG('k', 'e', 'r', 'n');
+            for (unsigned i = 0; i < count; ++i)
+                positionedKerning = positionedKerning || features[i] == HB_TAG('k', 'e', 'r', 'n');
         }
         if (!positionedKerning) alone = false;
     }
@@ -246,8 +249,8 @@ struct TextLayout::Shaped {
              const FontFace* face, std::uint32_t span);
     /// Shapes a run a word at a time through the word cache, where that gives what shaping the
     /// whole run gives; whether it did.
-    bool ShapeByWords(const FontFace& face, const std::u16string& text, std::uint32_t paragraphStart, std::uint32_t start, std::uint32_t end,
-                      bool rtl);
+    bool ShapeByWords(const FontFace& face, const std::u16string& text, std::uint32_t paragraphStart,
+                      std::uint32_t start, std::uint32_t end, bool rtl);
     void FindBreaks();
 };
 
@@ -308,8 +311,8 @@ void TextLayout::Shaped::Run(const std::u16string& text, std::uint32_t paragraph
     runs.push_back(run);
 }
 
-bool TextLayout::Shaped::ShapeByWords(const FontFace& face, const std::u16string& text, std::uint32_t paragraphStart, std::uint32_t start,
-                                      std::uint32_t end, bool rtl) {
+bool TextLayout::Shaped::ShapeByWords(const FontFace& face, const std::u16string& text, std::uint32_t paragraphStart,
+                                      std::uint32_t start, std::uint32_t end, bool rtl) {
     if (!shortcutsOn || rtl || !WordsShapeAlone(text.data() + start, end - start)) return false;
     const hb_script_t script = GuessedScript(text.data() + start, end - start);
     if (!SpaceStandsAlone(face, script)) return false;
@@ -335,8 +338,8 @@ bool TextLayout::Shaped::ShapeByWords(const FontFace& face, const std::u16string
     const std::size_t first = glyphs.size();
     if (missing > 1 && missing * 4 > words.size()) {
         // Mostly new words: one shaping of the run costs less than one for each.
-        ShapeWithFace(face, text.data() + paragraphStart, text.size() - paragraphStart, start - paragraphStart, end - start, false, paragraphStart,
-                      glyphs);
+        ShapeWithFace(face, text.data() + paragraphStart, text.size() - paragraphStart, start - paragraphStart,
+                      end - start, false, paragraphStart, glyphs);
     } else {
         for (const auto& word : words) {
             if (word.kept) {
@@ -345,7 +348,8 @@ bool TextLayout::Shaped::ShapeByWords(const FontFace& face, const std::u16string
                     glyphs.push_back(glyph);
                 }
             } else {
-                ShapeWithFace(face, text.data() + word.start, word.end - word.start, 0, word.end - word.start, false, word.start, glyphs, script);
+                ShapeWithFace(face, text.data() + word.start, word.end - word.start, 0, word.end - word.start, false,
+                              word.start, glyphs, script);
             }
         }
     }
@@ -358,9 +362,11 @@ bool TextLayout::Shaped::ShapeByWords(const FontFace& face, const std::u16string
             const std::size_t from = g;
             while (g < glyphs.size() && glyphs[g].cluster < word.end) ++g;
             if (word.kept) continue;
-            own.assign(glyphs.begin() + static_cast<std::ptrdiff_t>(from), glyphs.begin() + static_cast<std::ptrdiff_t>(g));
+            own.assign(glyphs.begin() + static_cast<std::ptrdiff_t>(from),
+                       glyphs.begin() + static_cast<std::ptrdiff_t>(g));
             for (auto& glyph : own) glyph.cluster -= word.start;
-            cache.Put(face.Id(), script, std::u16string_view(text.data() + word.start, word.end - word.start), std::move(own));
+            cache.Put(face.Id(), script, std::u16string_view(text.data() + word.start, word.end - word.start),
+                      std::move(own));
             own.clear();
         }
     }

@@ -151,7 +151,8 @@ TEST_F(EngineLogConsolePageTest, ErrorsOnlyByDefaultAndAToggleRefreshesTheRowsTh
 // or not; a frame of several kinds of records leaves every counter at its frame's count.
 TEST_F(EngineLogConsolePageTest, ReusedRowsFitEachRecordAndAFramesCountersShowWhereItEnds) {
     auto& log = Start();
-    for (int i = 0; i < EngineLogConsolePage::Capacity; ++i) Platform::Console::LogError("first " + std::to_string(i % 10));
+    for (int i = 0; i < EngineLogConsolePage::Capacity; ++i)
+        Platform::Console::LogError("first " + std::to_string(i % 10));
     RunFrames(1);
     const auto fitted = [](LogRecordView& row) {
         return row.Text().PreferredWidth() + row.Text().GetComponent<Platform::RectTransform>()->OffsetMin().x;

@@ -14,7 +14,8 @@ using Platform::ShapedWordCache;
 
 std::vector<ShapedGlyph> Glyphs(std::uint32_t first, std::size_t count) {
     std::vector<ShapedGlyph> glyphs;
-    for (std::size_t i = 0; i < count; ++i) glyphs.push_back({first + static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), 0.5f, 0, 0});
+    for (std::size_t i = 0; i < count; ++i)
+        glyphs.push_back({first + static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), 0.5f, 0, 0});
     return glyphs;
 }
 
@@ -33,7 +34,8 @@ TEST(ShapedWordCacheTest, AWordIsFoundOnlyForItsFaceScriptAndText) {
                                            {1, 25, u"word", false},
                                            {1, 25, u"Word ", false},
                                            {1, 25, u"word  ", false}}) {
-        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " face " + std::to_string(c.face) + " script " + std::to_string(c.script));
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " face " + std::to_string(c.face) + " script " +
+                     std::to_string(c.script));
         const auto* glyphs = cache.Find(c.face, c.script, c.text);
         ASSERT_EQ(glyphs != nullptr, c.found);
         if (glyphs) {
@@ -59,7 +61,8 @@ TEST(ShapedWordCacheTest, TheLeastRecentlyUsedGoFirstAndTheBytesStayWithinTheBud
     const std::size_t entry = probe.Bytes();
     ASSERT_GT(entry, 0u);
     ShapedWordCache cache(entry * 4);
-    for (int i = 0; i < 4; ++i) cache.Put(1, 25, u"w000" + std::u16string(1, static_cast<char16_t>(u'0' + i)), Glyphs(0, 5));
+    for (int i = 0; i < 4; ++i)
+        cache.Put(1, 25, u"w000" + std::u16string(1, static_cast<char16_t>(u'0' + i)), Glyphs(0, 5));
     ASSERT_EQ(cache.Count(), 4u);
     ASSERT_NE(cache.Find(1, 25, u"w0000"), nullptr);  // now the most recently used
     for (int i = 0; i < 1000; ++i) {

@@ -410,10 +410,10 @@ TEST_F(TextLayoutTest, WordsKeptFromOtherTextsFollowTheTextFontAndSize) {
     };
     const std::vector<Step> steps = {
         {"Tokyo WAVE office, fi", nullptr, 40, FontStyle::Normal},
-        {"office, fi WAVE Tokyo", nullptr, 40, FontStyle::Normal},   // the same words elsewhere
-        {"office, fi WAVE Tokyo", nullptr, 17, FontStyle::Normal},   // another size
-        {"office, fi WAVE Tokyo", nullptr, 17, FontStyle::Bold},     // another face of the font
-        {"office, fi WAVE Tokyo", cjk.get(), 17, FontStyle::Normal}, // another font
+        {"office, fi WAVE Tokyo", nullptr, 40, FontStyle::Normal},    // the same words elsewhere
+        {"office, fi WAVE Tokyo", nullptr, 17, FontStyle::Normal},    // another size
+        {"office, fi WAVE Tokyo", nullptr, 17, FontStyle::Bold},      // another face of the font
+        {"office, fi WAVE Tokyo", cjk.get(), 17, FontStyle::Normal},  // another font
         {"office,  fi WAVE  Tokyo ", cjk.get(), 17, FontStyle::Normal},
         {"<b>off</b>ice, fi <color=red>WA</color>VE Tokyo", nullptr, 40, FontStyle::Normal},
         {"Tokyo WAVE office, fi", nullptr, 40, FontStyle::Normal},
@@ -423,7 +423,8 @@ TEST_F(TextLayoutTest, WordsKeptFromOtherTextsFollowTheTextFontAndSize) {
     TextLayout layout;
     std::vector<LaidGlyph> previous;
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.text + " | " + (step.font ? step.font->Name() : "default") + " | " + std::to_string(step.size));
+        SCOPED_TRACE(step.text + " | " + (step.font ? step.font->Name() : "default") + " | " +
+                     std::to_string(step.size));
         auto settings = Settings(step.size);
         settings.font = step.font;
         settings.fontStyle = step.style;
@@ -448,10 +449,12 @@ TEST_F(TextLayoutTest, WordsKeptFromOtherTextsFollowTheTextFontAndSize) {
             EXPECT_EQ(a.size, b.size) << "glyph " << g;
         }
         const std::vector<LaidGlyph> laid(layout.Glyphs().begin(), layout.Glyphs().end());
-        const bool same = laid.size() == previous.size() &&
-                          std::equal(laid.begin(), laid.end(), previous.begin(), [](const LaidGlyph& a, const LaidGlyph& b) {
-                              return a.face == b.face && a.glyph == b.glyph && a.cluster == b.cluster && a.x == b.x && a.size == b.size;
-                          });
+        const bool same =
+            laid.size() == previous.size() &&
+            std::equal(laid.begin(), laid.end(), previous.begin(), [](const LaidGlyph& a, const LaidGlyph& b) {
+                return a.face == b.face && a.glyph == b.glyph && a.cluster == b.cluster && a.x == b.x &&
+                       a.size == b.size;
+            });
         EXPECT_FALSE(same) << "each step changes what is drawn";
         previous = laid;
     }
