@@ -155,16 +155,20 @@ void EngineLogConsolePage::Init(IDevConsoleDesigner& designer) {
 
 int EngineLogConsolePage::Drain() {
     if (!_cache) return 0;
-    int taken = 0;
+    int taken = 0, counted = 0;
     LogRecord record;
     while (taken < Capacity && _cache->TryDequeue(record)) {
-        AddRecord(std::move(record));
+        counted |= AddRow(std::move(record));
         ++taken;
     }
+    // The counters show where the frame's records leave them.
+    ShowCounts(counted);
     return taken;
 }
 
-void EngineLogConsolePage::AddRecord(LogRecord record) {
+void EngineLogConsolePage::AddRecord(LogRecord record) { ShowCounts(AddRow(std::move(record))); }
+
+int EngineLogConsolePage::AddRow(LogRecord record) {
     auto& content = RowsContent();
     LogRecordView* row = nullptr;
     if (content.GetGameObject().ChildCount() < static_cast<std::size_t>(Capacity)) {
@@ -186,20 +190,28 @@ void EngineLogConsolePage::AddRecord(LogRecord record) {
     switch (type) {
         case Platform::LogType::Warning:
             ++_warningsCount;
-            Required(_warningsToggle, "_warningsToggle").SetBottomText(std::to_string(_warningsCount));
-            if (auto* overlay = _overlay.Get()) overlay->WarningsCounter().Show(_warningsCount);
-            break;
+            return WarningsCounted;
         case Platform::LogType::Log:
             ++_infoCount;
-            Required(_infoToggle, "_infoToggle").SetBottomText(std::to_string(_infoCount));
-            break;
+            return InfoCounted;
         case Platform::LogType::Error:
         case Platform::LogType::Assert:
         case Platform::LogType::Exception:
             ++_errorsCount;
-            Required(_errorsToggle, "_errorsToggle").SetBottomText(std::to_string(_errorsCount));
-            if (auto* overlay = _overlay.Get()) overlay->ErrorsCounter().Show(_errorsCount);
-            break;
+            return ErrorsCounted;
+    }
+    return 0;
+}
+
+void EngineLogConsolePage::ShowCounts(int counted) {
+    if (counted & WarningsCounted) {
+        Required(_warningsToggle, "_warningsToggle").SetBottomText(std::to_string(_warningsCount));
+        if (auto* overlay = _overlay.Get()) overlay->WarningsCounter().Show(_warningsCount);
+    }
+    if (counted & InfoCounted) Required(_infoToggle, "_infoToggle").SetBottomText(std::to_string(_infoCount));
+    if (counted & ErrorsCounted) {
+        Required(_errorsToggle, "_errorsToggle").SetBottomText(std::to_string(_errorsCount));
+        if (auto* overlay = _overlay.Get()) overlay->ErrorsCounter().Show(_errorsCount);
     }
 }
 

@@ -99,6 +99,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The counts a record went into.
+    static constexpr int ErrorsCounted = 1, WarningsCounted = 2, InfoCounted = 4;
+    /// Puts the record in a row (a new one, else the oldest) and counts it; the count it went into.
+    int AddRow(LogRecord record);
+    /// Shows the counts that changed on the toolbar's toggles and the overlay's counters.
+    void ShowCounts(int counted);
     void ChangeRecordsFilter(int mask, bool enable, UI::ToolbarToggleButton* toggle, bool refresh);
     bool Shows(const LogRecord& record) const { return (_recordsFilter & (1 << static_cast<int>(record.LogType))) != 0; }
     void ScrollToEnd();

@@ -71,8 +71,14 @@ void LogRecordView::FitWidth() {
     auto& text = Text();
     auto* textRect = text.GetComponent<Platform::RectTransform>();
     const float left = textRect ? textRect->OffsetMin().x : 0.0f;
-    if (auto* rect = GetComponent<Platform::RectTransform>())
-        rect->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Horizontal, text.PreferredWidth() + left);
+    if (auto* rect = GetComponent<Platform::RectTransform>()) {
+        // A reused row often keeps its width (records of a kind run to the same length): its
+        // subtree is told of a width only when it changes. Between anchors at one place across,
+        // the width is the size's own.
+        const float width = text.PreferredWidth() + left;
+        const bool kept = rect->AnchorMin().x == rect->AnchorMax().x && rect->SizeDelta().x == width;
+        if (!kept) rect->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Horizontal, width);
+    }
     _widthFitted = true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/text/FontFace.h"
 #include "platform/text/GlyphCache.h"
+#include "platform/text/ShapedWordCache.h"
 
 namespace Platform {
 
@@ -72,6 +73,7 @@ std::shared_ptr<Font> Font::FromFiles(std::string name, std::string regular, std
 void Font::ResetForTests() {
     Registry().clear();
     GlyphCache::Clear();
+    ShapedWordCache::Instance().Clear();
 }
 
 Font::Font(std::string name) : _name(std::move(name)) {}

@@ -1,5 +1,6 @@
 #include "platform/text/TextLayout.h"
 
+#include <hb-ot.h>
 #include <hb.h>
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
@@ -11,6 +12,7 @@
 
 #include "platform/text/BitmapFont.h"
 #include "platform/text/FontFace.h"
+#include "platform/text/ShapedWordCache.h"
 
 namespace Platform {
 
@@ -18,12 +20,6 @@ namespace {
 
 /// Slack for comparing laid-out lengths with a rectangle's.
 constexpr float Slack = 0.01f;
-
-struct ShapedGlyph {
-    std::uint32_t glyph = 0, cluster = 0;
-    /// In ems of the run's size.
-    float advance = 0, xOffset = 0, yOffset = 0;
-};
 
 /// A stretch of one paragraph in one direction, face and style.
 struct ShapedRun {
@@ -91,13 +87,16 @@ UBreakIterator* LineBreaks() {
 
 /// Shapes `count` units from `start` of a text of `length` units (the rest is context) with the
 /// face, appending the glyphs: their clusters counted from `clusterBase`, lengths in ems.
-void ShapeWithFace(const FontFace& face, const char16_t* text, std::size_t length, std::size_t start, std::size_t count, bool rtl,
-                   std::uint32_t clusterBase, std::vector<ShapedGlyph>& into) {
+/// A script, when given, is the one the whole run would have been guessed to be in.
+void ShapeWithFace(const FontFace& face, const char16_t* text, std::size_t length, std::size_t start, std::size_t count,
+                   bool rtl, std::uint32_t clusterBase, std::vector<ShapedGlyph>& into,
+                   hb_script_t script = HB_SCRIPT_INVALID) {
     hb_buffer_t* buffer = ShapingBuffer();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(text), static_cast<int>(length), static_cast<unsigned>(start),
                         static_cast<int>(count));
     hb_buffer_set_direction(buffer, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    if (script != HB_SCRIPT_INVALID) hb_buffer_set_script(buffer, script);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(static_cast<hb_font_t*>(face.Shaper()), buffer, nullptr, 0);
     unsigned glyphs = 0;
@@ -143,6 +142,87 @@ bool PlainLeftToRight(const char16_t* units, std::size_t count) {
 
 bool shortcutsOn = true;
 
+/// Whether a run may be shaped a word at a time: left to right in Latin letters, digits,
+/// punctuation and spaces only, where nothing joins or reorders across a space and no mark can
+/// follow one.
+bool WordsShapeAlone(const char16_t* units, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || unit >= 0x250) return false;
+    }
+    return true;
+}
+
+/// The script the shaper guesses for a run: that of its first character of a script of its own.
+hb_script_t GuessedScript(const char16_t* units, std::size_t count) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    for (std::size_t i = 0; i < count; ++i) {
+        const hb_script_t script = hb_unicode_script(unicode, units[i]);
+        if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN) return script;
+    }
+    return HB_SCRIPT_INVALID;
+}
+
+/// Whether the face shapes a space in `script` apart from its neighbours: none of the
+/// substitutions or positionings the script may use (or the default script's) reads or writes the
+/// space glyph, and no older kerning or layout table that cannot be looked into applies. Asked
+/// once per face and script.
+bool SpaceStandsAlone(const FontFace& face, hb_script_t script) {
+    static std::unordered_map<std::uint64_t, bool> known;
+    const std::uint64_t key = (static_cast<std::uint64_t>(face.Id()) << 32) | static_cast<std::uint32_t>(script);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    auto* font = static_cast<hb_font_t*>(face.Shaper());
+    hb_face_t* shaperFace = hb_font_get_face(font);
+    const auto hasTable = [&](hb_tag_t tag) {
+        hb_blob_t* blob = hb_face_reference_table(shaperFace, tag);
+        const bool has = hb_blob_get_length(blob) > 0;
+        hb_blob_destroy(blob);
+        return has;
+    };
+    bool alone = true;
+    for (const hb_tag_t tag : {HB_TAG('m', 'o', 'r', 'x'), HB_TAG('m', 'o', 'r', 't'), HB_TAG('k', 'e', 'r', 'x'),
+                               HB_TAG('t', 'r', 'a', 'k')})
+        if (hasTable(tag)) alone = false;
+    // The older kerning table applies when the positionings have no kerning of their own.
+    if (hasTable(HB_TAG('k', 'e', 'r', 'n'))) {
+        bool positionedKerning = false;
+        hb_tag_t features[32];
+        for (unsigned offset = 0, count = 32; !positionedKerning && count == 32; offset += count) {
+            count = 32;
+            hb_ot_layout_table_get_feature_tags(shaperFace, HB_OT_TAG_GPOS, offset, &count, features);
+            for (unsigned i = 0; i < count; ++i)
+                positionedKerning = positionedKerning || features[i] == HB_TAG('k', 'e', 'r', 'n');
+        }
+        if (!positionedKerning) alone = false;
+    }
+    hb_codepoint_t space = 0;
+    if (!hb_font_get_nominal_glyph(font, U' ', &space)) alone = false;
+    if (alone) {
+        hb_tag_t tags[HB_OT_MAX_TAGS_PER_SCRIPT + 4] = {};
+        unsigned count = HB_OT_MAX_TAGS_PER_SCRIPT;
+        hb_ot_tags_from_script_and_language(script, HB_LANGUAGE_INVALID, &count, tags, nullptr, nullptr);
+        // The scripts the shaper falls back on when the face has none of the script's own.
+        tags[count++] = HB_TAG('D', 'F', 'L', 'T');
+        tags[count++] = HB_TAG('d', 'f', 'l', 't');
+        tags[count++] = HB_TAG('l', 'a', 't', 'n');
+        tags[count] = HB_TAG_NONE;
+        hb_set_t* lookups = hb_set_create();
+        hb_set_t* glyphs = hb_set_create();
+        for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+            hb_set_clear(lookups);
+            hb_ot_layout_collect_lookups(shaperFace, table, tags, nullptr, nullptr, lookups);
+            for (hb_codepoint_t lookup = HB_SET_VALUE_INVALID; alone && hb_set_next(lookups, &lookup);) {
+                hb_set_clear(glyphs);
+                hb_ot_layout_lookup_collect_glyphs(shaperFace, table, lookup, glyphs, glyphs, glyphs, glyphs);
+                if (hb_set_has(glyphs, space)) alone = false;
+            }
+        }
+        hb_set_destroy(glyphs);
+        hb_set_destroy(lookups);
+    }
+    return known.emplace(key, alone).first->second;
+}
+
 }  // namespace
 
 void TextLayout::UseShortcuts(bool on) { shortcutsOn = on; }
@@ -167,6 +247,10 @@ struct TextLayout::Shaped {
 
     void Run(const std::u16string& text, std::uint32_t paragraphStart, std::uint32_t start, std::uint32_t end, std::uint8_t level,
              const FontFace* face, std::uint32_t span);
+    /// Shapes a run a word at a time through the word cache, where that gives what shaping the
+    /// whole run gives; whether it did.
+    bool ShapeByWords(const FontFace& face, const std::u16string& text, std::uint32_t paragraphStart,
+                      std::uint32_t start, std::uint32_t end, bool rtl);
     void FindBreaks();
 };
 
@@ -217,7 +301,7 @@ void TextLayout::Shaped::Run(const std::u16string& text, std::uint32_t paragraph
             at += length;
         }
         if (rtl) std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(first), glyphs.end());
-    } else {
+    } else if (!ShapeByWords(*face, text, paragraphStart, start, end, rtl)) {
         // The whole paragraph is context, so letters join across the run's edges.
         ShapeWithFace(*face, text.data() + paragraphStart, text.size() - paragraphStart, start - paragraphStart, end - start, rtl, paragraphStart,
                       glyphs);
@@ -225,6 +309,68 @@ void TextLayout::Shaped::Run(const std::u16string& text, std::uint32_t paragraph
     run.glyphCount = static_cast<std::uint32_t>(glyphs.size()) - run.firstGlyph;
     for (std::uint32_t i = run.firstGlyph; i < glyphs.size(); ++i) clusterStart[glyphs[i].cluster] = 1;
     runs.push_back(run);
+}
+
+bool TextLayout::Shaped::ShapeByWords(const FontFace& face, const std::u16string& text, std::uint32_t paragraphStart,
+                                      std::uint32_t start, std::uint32_t end, bool rtl) {
+    if (!shortcutsOn || rtl || !WordsShapeAlone(text.data() + start, end - start)) return false;
+    const hb_script_t script = GuessedScript(text.data() + start, end - start);
+    if (!SpaceStandsAlone(face, script)) return false;
+    auto& cache = ShapedWordCache::Instance();
+    struct Word {
+        std::uint32_t start = 0, end = 0;
+        const std::vector<ShapedGlyph>* kept = nullptr;
+    };
+    // Main thread only, as are layouts: one list of words serves every run.
+    static std::vector<Word> words;
+    words.clear();
+    std::size_t missing = 0;
+    // Each word with the spaces after it, as it shapes the same alone as within the run.
+    for (std::uint32_t word = start; word < end;) {
+        std::uint32_t next = word;
+        while (next < end && text[next] != u' ') ++next;
+        while (next < end && text[next] == u' ') ++next;
+        const auto* kept = cache.Find(face.Id(), script, std::u16string_view(text.data() + word, next - word));
+        missing += kept ? 0 : 1;
+        words.push_back({word, next, kept});
+        word = next;
+    }
+    const std::size_t first = glyphs.size();
+    if (missing > 1 && missing * 4 > words.size()) {
+        // Mostly new words: one shaping of the run costs less than one for each.
+        ShapeWithFace(face, text.data() + paragraphStart, text.size() - paragraphStart, start - paragraphStart,
+                      end - start, false, paragraphStart, glyphs);
+    } else {
+        for (const auto& word : words) {
+            if (word.kept) {
+                for (ShapedGlyph glyph : *word.kept) {
+                    glyph.cluster += word.start;
+                    glyphs.push_back(glyph);
+                }
+            } else {
+                ShapeWithFace(face, text.data() + word.start, word.end - word.start, 0, word.end - word.start, false,
+                              word.start, glyphs, script);
+            }
+        }
+    }
+    // The new words are kept once the run is done with the entries it found, which keeping may
+    // put out. Left to right, the glyphs' clusters rise, so each word's glyphs follow one another.
+    if (missing > 0) {
+        std::size_t g = first;
+        std::vector<ShapedGlyph> own;
+        for (const auto& word : words) {
+            const std::size_t from = g;
+            while (g < glyphs.size() && glyphs[g].cluster < word.end) ++g;
+            if (word.kept) continue;
+            own.assign(glyphs.begin() + static_cast<std::ptrdiff_t>(from),
+                       glyphs.begin() + static_cast<std::ptrdiff_t>(g));
+            for (auto& glyph : own) glyph.cluster -= word.start;
+            cache.Put(face.Id(), script, std::u16string_view(text.data() + word.start, word.end - word.start),
+                      std::move(own));
+            own.clear();
+        }
+    }
+    return true;
 }
 
 void TextLayout::Shaped::FindBreaks() {

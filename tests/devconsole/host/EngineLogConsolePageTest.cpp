@@ -147,6 +147,51 @@ TEST_F(EngineLogConsolePageTest, ErrorsOnlyByDefaultAndAToggleRefreshesTheRowsTh
     for (auto* toggle : {log._errorsToggle.Get(), log._warningsToggle.Get(), log._infoToggle.Get()}) EXPECT_EQ(toggle->BottomText(), "0");
 }
 
+// Rows reused by later records take each record's width, whether it differs from the last one's
+// or not; a frame of several kinds of records leaves every counter at its frame's count.
+TEST_F(EngineLogConsolePageTest, ReusedRowsFitEachRecordAndAFramesCountersShowWhereItEnds) {
+    auto& log = Start();
+    for (int i = 0; i < EngineLogConsolePage::Capacity; ++i)
+        Platform::Console::LogError("first " + std::to_string(i % 10));
+    RunFrames(1);
+    const auto fitted = [](LogRecordView& row) {
+        return row.Text().PreferredWidth() + row.Text().GetComponent<Platform::RectTransform>()->OffsetMin().x;
+    };
+    struct Case {
+        const char* name;
+        std::string message;
+    };
+    for (const auto& c : std::vector<Case>{{"the same width", "first 7"},
+                                           {"wider", "a much longer record than any before it"},
+                                           {"narrower", "x"},
+                                           {"another short one", "y"}}) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < EngineLogConsolePage::Capacity; ++i) Platform::Console::LogError(c.message);
+        RunFrames(1);
+        for (auto* row : log.Rows()) {
+            ASSERT_EQ(row->Record().Message, c.message);
+            ASSERT_EQ(row->GetComponent<Platform::RectTransform>()->GetRect().width, fitted(*row));
+        }
+    }
+
+    auto& errors = log.Overlay()->ErrorsCounter();
+    auto& warnings = log.Overlay()->WarningsCounter();
+    for (int i = 0; i < 3; ++i) {
+        Platform::Console::LogWarning("w");
+        Platform::Console::LogError("e");
+        Platform::Console::Log("i");
+    }
+    RunFrames(1);
+    const int errorsCount = 5 * EngineLogConsolePage::Capacity + 3;
+    EXPECT_EQ(log.ErrorsCount(), errorsCount);
+    EXPECT_EQ(log._errorsToggle.Get()->BottomText(), std::to_string(errorsCount));
+    EXPECT_EQ(errors._counterText.Get()->GetText(), std::to_string(errorsCount));
+    EXPECT_EQ(log._warningsToggle.Get()->BottomText(), "3");
+    EXPECT_EQ(warnings._counterText.Get()->GetText(), "3");
+    EXPECT_TRUE(warnings.IsShowing());
+    EXPECT_EQ(log._infoToggle.Get()->BottomText(), "3");
+}
+
 TEST_F(EngineLogConsolePageTest, ClickingARowShowsItsDetailsAndTheCopyIsWhole) {
     auto& log = Start();
     Open();

@@ -10,6 +10,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/text/FontFace.h"
 #include "platform/text/GlyphCache.h"
+#include "platform/text/ShapedWordCache.h"
 #include "platform/text/TextMarkup.h"
 #include "platform/text/TextLayout.h"
 #include "support/FrameLoopFixture.h"
@@ -395,3 +396,67 @@ TEST_F(TextLayoutTest, AWidthMeasuredFirstLeavesTheTextReadyToWrap) {
 }
 
 }  // namespace
+
+// Texts that share words, laid out one after another by one layout as their text, font, size and
+// style change: the words kept from earlier texts (from runs of new words shaped whole, or from a
+// new word shaped alone) give each the glyphs the full way gives it.
+TEST_F(TextLayoutTest, WordsKeptFromOtherTextsFollowTheTextFontAndSize) {
+    const auto cjk = Font::Find("NotoSansCJK-JP");
+    struct Step {
+        std::string text;
+        const Font* font;
+        float size;
+        FontStyle style;
+    };
+    const std::vector<Step> steps = {
+        {"Tokyo WAVE office, fi", nullptr, 40, FontStyle::Normal},
+        {"office, fi WAVE Tokyo", nullptr, 40, FontStyle::Normal},    // the same words elsewhere
+        {"office, fi WAVE Tokyo", nullptr, 17, FontStyle::Normal},    // another size
+        {"office, fi WAVE Tokyo", nullptr, 17, FontStyle::Bold},      // another face of the font
+        {"office, fi WAVE Tokyo", cjk.get(), 17, FontStyle::Normal},  // another font
+        {"office,  fi WAVE  Tokyo ", cjk.get(), 17, FontStyle::Normal},
+        {"<b>off</b>ice, fi <color=red>WA</color>VE Tokyo", nullptr, 40, FontStyle::Normal},
+        {"Tokyo WAVE office, fi", nullptr, 40, FontStyle::Normal},
+        {"Tokyo WAVE office, fi Yard", nullptr, 40, FontStyle::Normal},  // one new word among known ones
+        {"Yard Tokyo", nullptr, 40, FontStyle::Normal},
+    };
+    TextLayout layout;
+    std::vector<LaidGlyph> previous;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text + " | " + (step.font ? step.font->Name() : "default") + " | " +
+                     std::to_string(step.size));
+        auto settings = Settings(step.size);
+        settings.font = step.font;
+        settings.fontStyle = step.style;
+        const Vector2 box{2000, 200};
+        const float width = layout.PreferredWidth(step.text, settings);
+        layout.Build(step.text, settings, box);
+        TextLayout full;
+        TextLayout::UseShortcuts(false);
+        const float fullWidth = full.PreferredWidth(step.text, settings);
+        full.Build(step.text, settings, box);
+        TextLayout::UseShortcuts(true);
+        EXPECT_EQ(width, fullWidth);
+        ASSERT_EQ(layout.Glyphs().size(), full.Glyphs().size());
+        for (std::size_t g = 0; g < full.Glyphs().size(); ++g) {
+            const auto& a = layout.Glyphs()[g];
+            const auto& b = full.Glyphs()[g];
+            EXPECT_EQ(a.face, b.face) << "glyph " << g;
+            EXPECT_EQ(a.glyph, b.glyph) << "glyph " << g;
+            EXPECT_EQ(a.cluster, b.cluster) << "glyph " << g;
+            EXPECT_EQ(a.x, b.x) << "glyph " << g;
+            EXPECT_EQ(a.y, b.y) << "glyph " << g;
+            EXPECT_EQ(a.size, b.size) << "glyph " << g;
+        }
+        const std::vector<LaidGlyph> laid(layout.Glyphs().begin(), layout.Glyphs().end());
+        const bool same =
+            laid.size() == previous.size() &&
+            std::equal(laid.begin(), laid.end(), previous.begin(), [](const LaidGlyph& a, const LaidGlyph& b) {
+                return a.face == b.face && a.glyph == b.glyph && a.cluster == b.cluster && a.x == b.x &&
+                       a.size == b.size;
+            });
+        EXPECT_FALSE(same) << "each step changes what is drawn";
+        previous = laid;
+    }
+    EXPECT_GT(ShapedWordCache::Instance().Count(), 0u) << "the words were kept";
+}
