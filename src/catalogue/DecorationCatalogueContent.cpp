@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/BundleOfferPackFeedbackPopup.h"
+#include "catalogue/CatalogueViewParts.h"
 #include "catalogue/DecorationBoxExtraRewardScreen.h"
 #include "catalogue/DecorationBoxPopup.h"
 #include "catalogue/DecorationCatalogScreen.h"
@@ -33,29 +34,14 @@ namespace Game::DecorationCatalogueContent {
 
 namespace {
 
+using CatalogueViewParts::Picture;
+using CatalogueViewParts::PlainText;
 using ContentParts::Place;
 using ContentParts::Stretch;
 using Platform::GameObject;
 using Platform::Vector2;
 using Wendax::ScreenDocument::Rect;
 using Wendax::UI::WenButton;
-
-Platform::Image& Picture(GameObject& object, const char* sprite, bool touches = false) {
-    auto* image = object.GetComponent<Platform::Image>();
-    if (!image) image = &object.AddComponent<Platform::Image>();
-    if (sprite) image->SetSprite(ContentParts::SpriteNamed(sprite));
-    image->SetRaycastTarget(touches);
-    return *image;
-}
-
-Platform::Text& Counter(GameObject& object, int size, Platform::Color colour) {
-    auto& text = object.AddComponent<Platform::Text>();
-    text.SetFontSize(size);
-    text.SetColor(colour);
-    text.SetAlignment(Platform::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 /// A progress bar: its back and the filled image over it.
 Platform::Image& Progress(GameObject& bar, Vector2 position, Platform::Color colour) {
@@ -117,9 +103,9 @@ void BuildScreen(GameObject& root) {
     screen._boxInfo = &parts["BoxPanel/BoxInfo"];
     screen._boxInfoExtra = &parts["BoxPanel/BoxInfoExtra"];
     Place(parts["BoxPanel/BoxInfo/Count"], {0, 40}, {400, 70});
-    screen._boxItemsCount = &Counter(parts["BoxPanel/BoxInfo/Count"], 52, Wendax::UI::UiColours::Ink);
+    screen._boxItemsCount = &PlainText(parts["BoxPanel/BoxInfo/Count"], 52, Wendax::UI::UiColours::Ink);
     Place(parts["BoxPanel/BoxInfoExtra/Count"], {0, 40}, {400, 70});
-    screen._boxItemsExtraCount = &Counter(parts["BoxPanel/BoxInfoExtra/Count"], 52, Wendax::UI::UiColours::Ink);
+    screen._boxItemsExtraCount = &PlainText(parts["BoxPanel/BoxInfoExtra/Count"], 52, Wendax::UI::UiColours::Ink);
     screen._boxProgress = &Progress(parts["BoxPanel/BoxInfo/Progress"], {0, -30}, {0.36f, 0.74f, 0.35f, 1});
     screen._boxProgressExtra = &Progress(parts["BoxPanel/BoxInfoExtra/Progress"], {0, -30}, {0.95f, 0.65f, 0.2f, 1});
     Place(parts["BoxPanel/BoxInfoExtra/GiftIcon"], {220, -30}, {80, 80});
@@ -145,7 +131,7 @@ void BuildScreen(GameObject& root) {
     // The label keeps the left part of the button, the count the right.
     if (auto* label = parts["FillTheBoxButton"].Find("Label")) Place(*label, {-80, 0}, {300, 140});
     Place(parts["FillTheBoxButton/Count"], {160, 0}, {140, 80});
-    screen._fillTheBoxCount = &Counter(parts["FillTheBoxButton/Count"], 36, Wendax::UI::UiColours::OnDark);
+    screen._fillTheBoxCount = &PlainText(parts["FillTheBoxButton/Count"], 36, Wendax::UI::UiColours::OnDark);
     Place(parts["ConfirmButton"], {200, -860}, {460, 140});
     screen._confirmButton = &ContentParts::Button(parts["ConfirmButton"], "decor_catalog_confirm_key");
 }
@@ -165,22 +151,11 @@ void BuildPopup(GameObject& root) {
     Place(parts["Window/Title"], {0, 660}, {800, 100});
     ContentParts::PanelText(parts["Window/Title"], "decor_box_popup_title_key");
     Place(parts["Window/Counter"], {0, 560}, {300, 80});
-    popup._counter = &Counter(parts["Window/Counter"], 52, Wendax::UI::UiColours::Ink);
+    popup._counter = &PlainText(parts["Window/Counter"], 52, Wendax::UI::UiColours::Ink);
     Place(parts["Window/Items"], {0, 40}, {920, 920});
     parts["Window/Items"].AddComponent<Platform::RectMask2D>();
-    auto& grid = Rect(parts["Window/Items/Grid"]);
-    grid.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    grid.SetPivot({0.5f, 1.0f});
-    grid.SetSizeDelta({920, 920});
-    auto& layout = parts["Window/Items/Grid"].AddComponent<Platform::GridLayoutGroup>();
-    layout.CellSize = {170, 170};
-    layout.Spacing = {10, 10};
-    layout.GridConstraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout.ConstraintCount = 5;
-    layout.Padding.top = 10;
-    layout.Padding.left = 15;
-    layout.ChildAlignment = Platform::TextAnchor::UpperLeft;
-    popup._itemsGrid = &layout;
+    popup._itemsGrid = &CatalogueViewParts::TopGrid(parts["Window/Items/Grid"],
+                                                    {{920, 920}, 170, 10, 5, Platform::TextAnchor::UpperLeft, 10, 15});
     DecorationCell(parts["Window/Items/Grid/Cell"], 170);
     Place(parts["Window/CloseButton"], {430, 690}, {110, 110});
     popup._closeButton = &ContentParts::Button(parts["Window/CloseButton"], "");
@@ -219,7 +194,7 @@ void BuildExtraReward(GameObject& root) {
     container._rewardImage = &Picture(parts["Window/Container/RewardImage"], nullptr);
     container._animator = &parts["Window/Container/Gift"].AddComponent<Platform::Animator>();
     Place(parts["Window/Container/Amount"], {0, -260}, {300, 80});
-    container._amountText = &Counter(parts["Window/Container/Amount"], 56, Wendax::UI::UiColours::Ink);
+    container._amountText = &PlainText(parts["Window/Container/Amount"], 56, Wendax::UI::UiColours::Ink);
     container._callbackDelay = 0.5f;
     parts["Window/Container"].SetActive(false);
     screen._rewardContainer = &container;
@@ -242,23 +217,10 @@ void BuildBundlePopup(GameObject& root) {
     popup._title = &parts["Title"];
     Place(parts["Scroll"], {0, 0}, {1000, 1200});
     parts["Scroll"].AddComponent<Platform::RectMask2D>();
-    auto& grid = Rect(parts["Scroll/Grid"]);
-    grid.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    grid.SetPivot({0.5f, 1.0f});
-    grid.SetSizeDelta({1000, 1200});
-    auto& layout = parts["Scroll/Grid"].AddComponent<Platform::GridLayoutGroup>();
-    layout.CellSize = {220, 220};
-    layout.Spacing = {20, 20};
-    layout.GridConstraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout.ConstraintCount = 4;
-    layout.ChildAlignment = Platform::TextAnchor::UpperCenter;
+    auto& layout = CatalogueViewParts::TopGrid(parts["Scroll/Grid"],
+                                               {{1000, 1200}, 220, 20, 4, Platform::TextAnchor::UpperCenter});
     popup._newItemsGrid = &layout;
-    auto& scroll = parts["Scroll"].AddComponent<Platform::ScrollRect>();
-    scroll.SetViewport(&Rect(parts["Scroll"]));
-    scroll.SetContent(&grid);
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    popup._scrollRect = &scroll;
+    popup._scrollRect = &CatalogueViewParts::VerticalScroll(parts["Scroll"], Rect(parts["Scroll/Grid"]));
 
     parts["Templates"].SetActive(false);
     auto& furniture = parts["Templates/FurnitureItem"];

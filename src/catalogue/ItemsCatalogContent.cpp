@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/CatalogItemPopups.h"
+#include "catalogue/CatalogueViewParts.h"
 #include "catalogue/DecorationIconsPool.h"
 #include "catalogue/IconRenderers.h"
 #include "catalogue/ItemViewsLibrary.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/ContentParts.h"
 #include "services/localization/LocalizedTextModule.h"
 #include "services/localization/UIText.h"
 #include "ui/kit/LinearSimpleGradientImage.h"
@@ -35,6 +37,9 @@ namespace Game::ItemsCatalogContent {
 
 namespace {
 
+using CatalogueViewParts::Picture;
+using CatalogueViewParts::PlainText;
+using ContentParts::Place;
 using Platform::GameObject;
 using Platform::Vector2;
 using Wendax::ScreenDocument::Rect;
@@ -77,25 +82,11 @@ GameObject& Child(GameObject& parent, const std::string& path) {
     return *at;
 }
 
-void Place(GameObject& object, Vector2 position, Vector2 size) {
-    auto& rect = Rect(object);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-}
-
 void Stretch(GameObject& object) {
     auto& rect = Rect(object);
     rect.SetAnchors(Vector2::zero, Vector2::one);
     rect.SetAnchoredPosition(Vector2::zero);
     rect.SetSizeDelta(Vector2::zero);
-}
-
-Platform::Image& Picture(GameObject& object, const char* sprite, bool touches = false) {
-    auto* image = object.GetComponent<Platform::Image>();
-    if (!image) image = &object.AddComponent<Platform::Image>();
-    if (sprite) image->SetSprite(std::make_shared<const Platform::Sprite>(sprite));
-    image->SetRaycastTarget(touches);
-    return *image;
 }
 
 Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, const std::string& key, int size,
@@ -110,15 +101,6 @@ Wendax::Localization::LocalizedTextModule& LocalizedText(GameObject& object, con
     return module;
 }
 
-Platform::Text& PlainText(GameObject& object, int size, Platform::Color colour) {
-    auto& text = object.AddComponent<Platform::Text>();
-    text.SetFontSize(size);
-    text.SetColor(colour);
-    text.SetAlignment(Platform::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    return text;
-}
-
 WenButton& Button(GameObject& object, const char* sprite) {
     Picture(object, sprite, true);
     return object.AddComponent<WenButton>();
@@ -130,6 +112,41 @@ void Canvas(GameObject& root, Wendax::UIScreenCore& screen) {
     scaler.SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution({1080, 1920});
     screen.SetRootCanvasGroup(&root.AddComponent<Platform::CanvasGroup>());
+}
+
+/// A screen of the document on the root: its rectangles, the screen's component and its canvas.
+template <class TScreen>
+TScreen& ScreenOn(GameObject& root) {
+    Wendax::ScreenDocument::AddRectTransforms(root);
+    auto& screen = root.AddComponent<TScreen>();
+    Canvas(root, screen);
+    return screen;
+}
+
+/// A popup's dark shade over the whole display, a button that takes every touch.
+WenButton& TouchBlocker(GameObject& blocker) {
+    Stretch(blocker);
+    auto& button = Button(blocker, nullptr);
+    blocker.GetComponent<Platform::Image>()->SetColor({0, 0, 0, 0.6f});
+    return button;
+}
+
+/// A popup's tier gradient, which takes no touches.
+Wendax::UI::LinearSimpleGradientImage& TierGradient(GameObject& object, Vector2 position, Vector2 size) {
+    Place(object, position, size);
+    auto& gradient = object.AddComponent<Wendax::UI::LinearSimpleGradientImage>();
+    gradient.SetRaycastTarget(false);
+    return gradient;
+}
+
+/// An object's 3D preview over the whole view, its model fitted into the stretched "Content".
+RedecorObjectContent& ObjectPreview(GameObject& view) {
+    Stretch(view);
+    auto& content = Child(view, "Content");
+    Stretch(content);
+    auto& preview = view.AddComponent<RedecorObjectContent>();
+    preview._content = &Rect(content);
+    return preview;
 }
 
 /// The tier background of a cell: a flat layer and a gradient over it.
@@ -159,11 +176,7 @@ RedecorObjectContent& FurniturePreview(GameObject& cell, Platform::RawImage* ico
         const auto at = picture->GetSiblingIndex();
         holder.SetSiblingIndex(holder.GetSiblingIndex() > at ? at + 1 : at);
     }
-    Stretch(holder);
-    auto& content = Child(holder, "Content");
-    Stretch(content);
-    auto& preview = holder.AddComponent<RedecorObjectContent>();
-    preview._content = &Rect(content);
+    auto& preview = ObjectPreview(holder);
     preview._iconImage = icon;
     if (auto* library = ItemViewsLibrary::Instance())
         if (auto* samples = library->_furnitureRenderer.Get()) {
@@ -290,25 +303,9 @@ TView& BuildView(GameObject& view, GameObject& templates, GameObject*& categorie
     scroll.AddComponent<Platform::RectMask2D>();
     Picture(scroll, nullptr, true).SetColor({1, 1, 1, 0.01f});
     auto& grid = Child(scroll, "Grid");
-    auto& gridRect = Rect(grid);
-    gridRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    gridRect.SetPivot({0.5f, 1.0f});
-    gridRect.SetSizeDelta({1040, 1260});
-    auto& layout = grid.AddComponent<Platform::GridLayoutGroup>();
-    layout.CellSize = {CellSize, CellSize};
-    layout.Spacing = {18, 18};
-    layout.GridConstraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout.ConstraintCount = 4;
-    layout.Padding.top = 12;
-    layout.Padding.left = 17;
-    layout.ChildAlignment = Platform::TextAnchor::UpperLeft;
-    auto& scrolling = scroll.AddComponent<Platform::ScrollRect>();
-    scrolling.SetViewport(&Rect(scroll));
-    scrolling.SetContent(&gridRect);
-    scrolling.SetHorizontal(false);
-    scrolling.SetVertical(true);
-    made._itemsScroll = &scrolling;
-    made._itemsGrid = &layout;
+    made._itemsGrid =
+        &CatalogueViewParts::TopGrid(grid, {{1040, 1260}, CellSize, 18, 4, Platform::TextAnchor::UpperLeft, 12, 17});
+    made._itemsScroll = &CatalogueViewParts::VerticalScroll(scroll, Rect(grid));
     (void)templates;
     return made;
 }
@@ -372,9 +369,7 @@ DecorationUIItem& BuildDecorationCell(GameObject& cell) {
 }
 
 void BuildScreen(GameObject& root) {
-    Wendax::ScreenDocument::AddRectTransforms(root);
-    auto& screen = root.AddComponent<ItemsCatalogScreen>();
-    Canvas(root, screen);
+    auto& screen = ScreenOn<ItemsCatalogScreen>(root);
     Parts part(root, ItemsCatalogScreen::SceneName);
     auto* shade = part("Shade");
     auto* content = part("Content");
@@ -457,9 +452,7 @@ void BuildScreen(GameObject& root) {
 }
 
 void BuildPopup(GameObject& root) {
-    Wendax::ScreenDocument::AddRectTransforms(root);
-    auto& popup = root.AddComponent<CatalogItemPopup>();
-    Canvas(root, popup);
+    auto& popup = ScreenOn<CatalogItemPopup>(root);
     Parts part(root, CatalogItemPopup::SceneName);
     auto* blocker = part("TouchBlocker");
     auto* window = part("Window");
@@ -474,31 +467,19 @@ void BuildPopup(GameObject& root) {
     auto* packLabel = part("Window/DecorPacks/PackOfferButton/Label");
     auto* furniturePacks = part("Window/FurniturePacks");
     auto* tapToClose = part("Window/TapToClose");
-    if (blocker) {
-        Stretch(*blocker);
-        popup._touchBlocker = &Button(*blocker, nullptr);
-        blocker->GetComponent<Platform::Image>()->SetColor({0, 0, 0, 0.6f});
-    }
+    if (blocker) popup._touchBlocker = &TouchBlocker(*blocker);
     if (!part.Complete()) return;
     Place(*window, {0, 0}, {860, 1100});
     Picture(*window, "popup_window");
     Place(*tierBg, {0, 120}, {760, 760});
     popup._tierBg = &Picture(*tierBg, "variant_cell");
-    Place(*tierGradient, {0, 120}, {760, 760});
-    auto& gradient = tierGradient->AddComponent<Wendax::UI::LinearSimpleGradientImage>();
-    gradient.SetRaycastTarget(false);
-    popup._tierGradient = &gradient;
+    popup._tierGradient = &TierGradient(*tierGradient, {0, 120}, {760, 760});
     Place(*tierLight, {0, 320}, {600, 300});
     popup._tierLight = &Picture(*tierLight, nullptr);
     Place(*rotator, {0, 120}, {720, 720});
     auto& turning = rotator->AddComponent<Wendax::UI::UIElementRotator>();
     popup._elementRotator = &turning;
-    Stretch(*objectView);
-    auto& preview = objectView->AddComponent<RedecorObjectContent>();
-    auto& previewContent = Child(*objectView, "Content");
-    Stretch(previewContent);
-    preview._content = &Rect(previewContent);
-    popup._objectView = &preview;
+    popup._objectView = &ObjectPreview(*objectView);
     Place(*decorView, {}, {600, 600});
     auto& cell = BuildDecorationCell(*decorView);
     if (auto* bg = cell._bg.Get()) bg->SetRaycastTarget(false);
@@ -519,9 +500,7 @@ void BuildPopup(GameObject& root) {
 }
 
 void BuildPurchasePopup(GameObject& root) {
-    Wendax::ScreenDocument::AddRectTransforms(root);
-    auto& popup = root.AddComponent<CatalogItemPurchasePopup>();
-    Canvas(root, popup);
+    auto& popup = ScreenOn<CatalogItemPurchasePopup>(root);
     Parts part(root, CatalogItemPurchasePopup::SceneName);
     auto* blocker = part("TouchBlocker");
     auto* window = part("Window");
@@ -534,30 +513,18 @@ void BuildPurchasePopup(GameObject& root) {
     auto* simple = part("Window/SimpleButton");
     auto* pack = part("Window/PackButton");
     auto* freeItems = part("Window/PackButton/FreeItems");
-    if (blocker) {
-        Stretch(*blocker);
-        popup._touchBlocker = &Button(*blocker, nullptr);
-        blocker->GetComponent<Platform::Image>()->SetColor({0, 0, 0, 0.6f});
-    }
+    if (blocker) popup._touchBlocker = &TouchBlocker(*blocker);
     if (!part.Complete()) return;
     Place(*window, {0, 0}, {860, 1200});
     Picture(*window, "popup_window");
     Place(*tierBack, {0, 150}, {700, 700});
     popup._tierBack = &Picture(*tierBack, "variant_cell");
-    Place(*tierGradient, {0, 150}, {700, 700});
-    auto& gradient = tierGradient->AddComponent<Wendax::UI::LinearSimpleGradientImage>();
-    gradient.SetRaycastTarget(false);
-    popup._tierBackGradient = &gradient;
+    popup._tierBackGradient = &TierGradient(*tierGradient, {0, 150}, {700, 700});
     Place(*title, {0, 540}, {760, 90});
     popup._title = &LocalizedText(*title, "catalog_title_key", 52, Wendax::UI::UiColours::Ink);
     Place(*rotator, {0, 150}, {660, 660});
     popup._elementRotator = &rotator->AddComponent<Wendax::UI::UIElementRotator>();
-    Stretch(*objectView);
-    auto& preview = objectView->AddComponent<RedecorObjectContent>();
-    auto& previewContent = Child(*objectView, "Content");
-    Stretch(previewContent);
-    preview._content = &Rect(previewContent);
-    popup._objectView = &preview;
+    popup._objectView = &ObjectPreview(*objectView);
     Place(*count, {300, -170}, {140, 70});
     popup._itemsCount = &PlainText(*count, 44, Wendax::UI::UiColours::Ink);
     const auto purchaseButton = [](GameObject& button, float x,

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "catalogue/ItemViewsLibrary.h"
+#include "catalogue/PreviewStates.h"
 #include "catalogue/RedecorUIContentItemsPool.h"
 #include "decor/RedecorLibrary.h"
 #include "decor/RedecorUtils.h"
@@ -19,15 +20,7 @@ namespace Game {
 namespace {
 
 using State = ContentItemView::State;
-
-void SetShown(Platform::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Platform::ObjectRef<T>& component, bool shown) {
-    if (auto* found = component.Get()) found->GetGameObject().SetActive(shown);
-}
+using PreviewStates::SetShown;
 
 }  // namespace
 
@@ -124,42 +117,30 @@ void RedecorObjectContent::Initialize(std::shared_ptr<RedecorLibraryObject> rede
 
 void RedecorObjectContent::LoadContent() {
     if (!_object) return;
+    if (!_contentItemView) _contentItemView = PreviewStates::LoadFromPool(_object);
     if (!_contentItemView) {
-        auto* pool = RedecorUIContentItemsPool::Instance();
-        if (!pool) {
-            Platform::Console::LogError("There is no preview content pool: '" + _object->GuidString() + "' is not shown.");
-            ShowErrorView();
-            return;
-        }
-        _contentItemView = pool->LoadContent(_object);
+        ShowErrorView();
+        return;
     }
     UpdateContent(_contentItemView->CurrentState());
     _viewSubscription = _contentItemView->OnStateChanged().Subscribe([this](State state) { UpdateContent(state); });
 }
 
 void RedecorObjectContent::UpdateContent(State state) {
+    PreviewStates::ShowState(state, _loadingIcon, _content, _errorImage);
     switch (state) {
         case State::WaitForLoading:
         case State::Loading:
             _contentView = nullptr;
-            SetShown(_loadingIcon.Get(), true);
-            SetShown(_content, false);
             DisableDepthMask();
-            SetShown(_errorImage, false);
             break;
         case State::Loaded:
-            SetShown(_loadingIcon.Get(), false);
-            SetShown(_content, true);
-            SetShown(_errorImage, false);
             if (_renderToTexture) {
                 ShowTexture();
             } else {
                 EnableDepthMask();
                 ShowContent();
             }
-            break;
-        case State::Error:
-            ShowErrorView();
             break;
         default:
             break;
@@ -261,8 +242,7 @@ void RedecorObjectContent::ShowSceneObjectView(Platform::GameObject& pooled) {
 }
 
 void RedecorObjectContent::ShowErrorView() {
-    SetShown(_loadingIcon.Get(), false);
-    SetShown(_errorImage, true);
+    PreviewStates::ShowState(State::Error, _loadingIcon, _content, _errorImage);
 }
 
 void RedecorObjectContent::EnableDepthMask() { SetShown(_contentDepthMask.Get(), true); }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "catalogue/ContentItemView.h"
+#include "catalogue/PreviewStates.h"
 #include "decor/DecorCatalogueViews.h"
 #include "platform/core/Event.h"
 #include "platform/core/Type.h"
@@ -26,7 +27,7 @@ namespace Game {
 /// reaches it once it is destroyed. Main thread.
 class RedecorObjectContent : public IRedecorObjectContent {
 public:
-    static constexpr Platform::Color DefaultShadowColor{0.957f, 0.917f, 0.863f, 1.0f};
+    static constexpr Platform::Color DefaultShadowColor = PreviewStates::DefaultShadowColor;
     /// The catalogue pose's presentation turn: -45 degrees about y, then -30 about x.
     static Platform::Quaternion IconDefaultRotation();
     /// Floor, podium and wall samples have their own turn; every other category the default.

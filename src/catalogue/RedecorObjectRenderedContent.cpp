@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/PreviewStates.h"
 #include "catalogue/RedecorObjectContent.h"
 #include "catalogue/RedecorUIContentItemsPool.h"
 #include "decor/RedecorLibrary.h"
@@ -18,16 +19,8 @@ namespace Game {
 
 namespace {
 
+using PreviewStates::SetShown;
 using State = ContentItemView::State;
-
-void SetShown(Platform::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Platform::ObjectRef<T>& component, bool shown) {
-    if (auto* found = component.Get()) found->GetGameObject().SetActive(shown);
-}
 
 bool SameShader(const Platform::Material& material, const Platform::Shader& shader) {
     const auto& own = material.GetShader();
@@ -107,14 +100,10 @@ void RedecorObjectRenderedContent::LoadContent() {
     DestroyCopy();
     _viewSubscription.Reset();
     if (_contentItemView && _contentItemView->RedecorLibObject() != _object) ReturnView();
+    if (!_contentItemView) _contentItemView = PreviewStates::LoadFromPool(_object);
     if (!_contentItemView) {
-        auto* pool = RedecorUIContentItemsPool::Instance();
-        if (!pool) {
-            Platform::Console::LogError("There is no preview content pool: '" + _object->GuidString() + "' is not shown.");
-            ShowErrorView();
-            return;
-        }
-        _contentItemView = pool->LoadContent(_object);
+        ShowErrorView();
+        return;
     }
     UpdateContent(_contentItemView->CurrentState());
     // A handler that runs after the component went is dropped by the reference check.
@@ -130,32 +119,14 @@ void RedecorObjectRenderedContent::UnloadContent() {
 }
 
 void RedecorObjectRenderedContent::UpdateContent(State state) {
-    switch (state) {
-        case State::WaitForLoading:
-        case State::Loading:
-            _contentView = nullptr;
-            SetShown(_loadingIcon.Get(), true);
-            SetShown(_content, false);
-            SetShown(_errorImage, false);
-            break;
-        case State::Loaded:
-            SetShown(_loadingIcon.Get(), false);
-            SetShown(_content, true);
-            SetShown(_errorImage, false);
-            ShowContent();
-            break;
-        case State::Error:
-            ShowErrorView();
-            break;
-        default:
-            break;
-    }
+    PreviewStates::ShowState(state, _loadingIcon, _content, _errorImage);
+    if (state == State::WaitForLoading || state == State::Loading) _contentView = nullptr;
+    if (state == State::Loaded) ShowContent();
     _contentUpdated.Raise(state);
 }
 
 void RedecorObjectRenderedContent::ShowErrorView() {
-    SetShown(_loadingIcon.Get(), false);
-    SetShown(_errorImage, true);
+    PreviewStates::ShowState(State::Error, _loadingIcon, _content, _errorImage);
 }
 
 void RedecorObjectRenderedContent::ShowContent() {

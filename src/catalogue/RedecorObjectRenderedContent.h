@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "catalogue/ContentItemView.h"
+#include "catalogue/PreviewStates.h"
 #include "platform/core/Event.h"
 #include "platform/core/Type.h"
 #include "platform/math/Color.h"
@@ -27,7 +28,7 @@ class RedecorLibraryObject;
 /// and before it is initialised or loads again. Main thread.
 class RedecorObjectRenderedContent : public Platform::Component {
 public:
-    static constexpr Platform::Color DefaultShadowColor{0.957f, 0.917f, 0.863f, 1.0f};
+    static constexpr Platform::Color DefaultShadowColor = PreviewStates::DefaultShadowColor;
     static constexpr const char* FillAlphaKeyword = "SF_FILL_ALPHA_BY_COLOR";
 
     RedecorObjectRenderedContent() = default;

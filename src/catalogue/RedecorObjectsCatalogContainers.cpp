@@ -30,21 +30,6 @@ Platform::Tweening::Sequence SwitchSequence(T& container, bool show) {
     return sequence;
 }
 
-void ReleaseAll(std::vector<Platform::ObjectRef<RedecorObjectCollectionItemContainer>>& objects) {
-    // Taken out first: a cell released may destroy what holds it.
-    auto held = std::move(objects);
-    objects.clear();
-    for (auto& object : held)
-        if (auto* cell = object.Get()) cell->Release();
-}
-
-void Select(Platform::ObjectRef<RedecorObjectCollectionItemContainer>& selected, RedecorObjectCollectionItemContainer* item,
-            bool immediate) {
-    if (auto* previous = selected.Get()) immediate ? previous->UnselectImmediate() : previous->Unselect();
-    selected = item;
-    if (item) immediate ? item->SelectImmediate() : item->Select();
-}
-
 }  // namespace
 
 // ---- RedecorObjectCategory
@@ -159,33 +144,36 @@ void RedecorObjectsCatalogCategoriesContainer::ShowCategories(float duration, fl
     ScaleIn(elements, duration, delay, tweenId);
 }
 
-// ---- RedecorObjectsCatalogItemsContainer
+// ---- RedecorObjectsCatalogCellsContainer
 
-void RedecorObjectsCatalogItemsContainer::RemapReferences(const Platform::ObjectRemap& remap) {
+void RedecorObjectsCatalogCellsContainer::RemapReferences(const Platform::ObjectRemap& remap) {
     RemapBase(remap);
     remap.Remap(_collider);
 }
 
-void RedecorObjectsCatalogItemsContainer::ClearObjects() { ReleaseAll(_objects); }
+void RedecorObjectsCatalogCellsContainer::ClearObjects() {
+    // Taken out first: a cell released may destroy what holds it.
+    auto held = std::move(_objects);
+    _objects.clear();
+    for (auto& object : held)
+        if (auto* cell = object.Get()) cell->Release();
+}
 
-void RedecorObjectsCatalogItemsContainer::ResetObjectStates() {
+void RedecorObjectsCatalogCellsContainer::ResetObjectStates() {
     for (const auto& object : _objects)
         if (auto* cell = object.Get()) cell->ResetState();
 }
 
-void RedecorObjectsCatalogItemsContainer::SelectObject(RedecorObjectCollectionItemContainer* item, bool immediate) {
-    Select(_selectedObject, item, immediate);
+void RedecorObjectsCatalogCellsContainer::SelectObject(RedecorObjectCollectionItemContainer* item, bool immediate) {
+    if (auto* previous = _selectedObject.Get()) immediate ? previous->UnselectImmediate() : previous->Unselect();
+    _selectedObject = item;
+    if (item) immediate ? item->SelectImmediate() : item->Select();
 }
 
 // ---- RedecorObjectsCatalogNewItemsContainer
 
-void RedecorObjectsCatalogNewItemsContainer::RemapReferences(const Platform::ObjectRemap& remap) {
-    RemapBase(remap);
-    remap.Remap(_collider);
-}
-
 void RedecorObjectsCatalogNewItemsContainer::AddObject(RedecorObjectCollectionItemContainer& cell) {
-    _objects.emplace_back(&cell);
+    RedecorObjectsCatalogCellsContainer::AddObject(cell);
     _subscriptions.push_back(
         cell.Selected().Subscribe([this](RedecorObjectCollectionItemContainer& item) { OnObjectSelected(item); }));
     _subscriptions.push_back(
@@ -194,28 +182,19 @@ void RedecorObjectsCatalogNewItemsContainer::AddObject(RedecorObjectCollectionIt
 
 void RedecorObjectsCatalogNewItemsContainer::ClearObjects() {
     _subscriptions.clear();
-    ReleaseAll(_objects);
-}
-
-void RedecorObjectsCatalogNewItemsContainer::ResetObjectStates() {
-    for (const auto& object : _objects)
-        if (auto* cell = object.Get()) cell->ResetState();
+    RedecorObjectsCatalogCellsContainer::ClearObjects();
 }
 
 void RedecorObjectsCatalogNewItemsContainer::ShowItems(float duration, float delay,
                                                        const Platform::Tweening::TweenId& tweenId) {
     std::vector<Platform::Transform*> elements;
-    for (const auto& object : _objects)
+    for (const auto& object : Objects())
         if (auto* cell = object.Get()) elements.push_back(&cell->GetTransform());
     ScaleIn(elements, duration, delay, tweenId);
 }
 
-void RedecorObjectsCatalogNewItemsContainer::SelectObject(RedecorObjectCollectionItemContainer* item, bool immediate) {
-    Select(_selectedObject, item, immediate);
-}
-
 void RedecorObjectsCatalogNewItemsContainer::OnObjectSelected(RedecorObjectCollectionItemContainer& item) {
-    if (_selectedObject.Get() == &item) return;
+    if (SelectedObject() == &item) return;
     SelectObject(&item, false);
 }
 

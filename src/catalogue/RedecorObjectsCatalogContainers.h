@@ -148,19 +148,18 @@ private:
     std::vector<Platform::Subscription> _subscriptions;
 };
 
-/// The cells of one category. Nothing fills it in the game.
-class RedecorObjectsCatalogItemsContainer : public RedecorObjectsCatalogContainerBase {
+/// A list of cells with one selected among them, released together; what the two cell
+/// containers share.
+class RedecorObjectsCatalogCellsContainer : public RedecorObjectsCatalogContainerBase {
 public:
-    RedecorObjectsCatalogItemsContainer() = default;
-    RedecorObjectsCatalogItemsContainer(const RedecorObjectsCatalogItemsContainer& other)
+    RedecorObjectsCatalogCellsContainer() = default;
+    RedecorObjectsCatalogCellsContainer(const RedecorObjectsCatalogCellsContainer& other)
         : RedecorObjectsCatalogContainerBase(other), _collider(other._collider) {}
 
-    /// Does nothing: the cells of a category are not made here.
-    void Initialize(const RedecorLibraryCategory&, const std::string&) {}
     /// Appends a cell to the held ones.
-    void AddObject(RedecorObjectCollectionItemContainer& cell) { _objects.emplace_back(&cell); }
+    virtual void AddObject(RedecorObjectCollectionItemContainer& cell) { _objects.emplace_back(&cell); }
     /// Every cell released; none held.
-    void ClearObjects();
+    virtual void ClearObjects();
     void ResetObjectStates();
     /// The previous cell unselected and this one selected, both at once or both animated.
     void SelectObject(RedecorObjectCollectionItemContainer* item, bool immediate);
@@ -172,9 +171,6 @@ public:
     Platform::ObjectRef<Platform::BoxCollider2D> _collider;
 
 protected:
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<RedecorObjectsCatalogItemsContainer>(*this);
-    }
     void RemapReferences(const Platform::ObjectRemap& remap) override;
     void OnDestroy() override { ClearObjects(); }
 
@@ -183,43 +179,47 @@ private:
     std::vector<Platform::ObjectRef<RedecorObjectCollectionItemContainer>> _objects;
 };
 
+/// The cells of one category. Nothing fills it in the game.
+class RedecorObjectsCatalogItemsContainer : public RedecorObjectsCatalogCellsContainer {
+public:
+    RedecorObjectsCatalogItemsContainer() = default;
+    RedecorObjectsCatalogItemsContainer(const RedecorObjectsCatalogItemsContainer& other) = default;
+
+    /// Does nothing: the cells of a category are not made here.
+    void Initialize(const RedecorLibraryCategory&, const std::string&) {}
+
+protected:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<RedecorObjectsCatalogItemsContainer>(*this);
+    }
+};
+
 /// The cells of the new objects; a cell reporting Selected or Chose becomes the selected one.
 /// Nothing fills it in the game.
-class RedecorObjectsCatalogNewItemsContainer : public RedecorObjectsCatalogContainerBase {
+class RedecorObjectsCatalogNewItemsContainer : public RedecorObjectsCatalogCellsContainer {
 public:
     RedecorObjectsCatalogNewItemsContainer() = default;
+    /// The copy follows none of the cells: it holds none.
     RedecorObjectsCatalogNewItemsContainer(const RedecorObjectsCatalogNewItemsContainer& other)
-        : RedecorObjectsCatalogContainerBase(other), _collider(other._collider) {}
+        : RedecorObjectsCatalogCellsContainer(other) {}
 
     /// Does nothing: the new cells are not made here.
     void Initialize() {}
     /// Appends a cell and listens to its Selected and Chose.
-    void AddObject(RedecorObjectCollectionItemContainer& cell);
+    void AddObject(RedecorObjectCollectionItemContainer& cell) override;
     /// Unsubscribes from every cell, then releases them; none held.
-    void ClearObjects();
-    void ResetObjectStates();
+    void ClearObjects() override;
     void ShowItems(float duration, float delay, const Platform::Tweening::TweenId& tweenId);
-    void SelectObject(RedecorObjectCollectionItemContainer* item, bool immediate);
-    void RelayoutContent() override {}
-
-    const std::vector<Platform::ObjectRef<RedecorObjectCollectionItemContainer>>& Objects() const { return _objects; }
-    RedecorObjectCollectionItemContainer* SelectedObject() const { return _selectedObject.Get(); }
-
-    Platform::ObjectRef<Platform::BoxCollider2D> _collider;
 
 protected:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<RedecorObjectsCatalogNewItemsContainer>(*this);
     }
-    void RemapReferences(const Platform::ObjectRemap& remap) override;
-    void OnDestroy() override { ClearObjects(); }
 
 private:
     void OnObjectSelected(RedecorObjectCollectionItemContainer& item);
     void OnObjectChose(RedecorObjectCollectionItemContainer& item) { SelectObject(&item, false); }
 
-    Platform::ObjectRef<RedecorObjectCollectionItemContainer> _selectedObject;
-    std::vector<Platform::ObjectRef<RedecorObjectCollectionItemContainer>> _objects;
     std::vector<Platform::Subscription> _subscriptions;
 };
 
@@ -228,5 +228,6 @@ private:
 PLATFORM_TYPE_NAME(Game::RedecorObjectCategory, "Game.RedecorObjectCategory")
 PLATFORM_TYPE_NAME(Game::RedecorObjectsCatalogContainerBase, "Game.RedecorObjectsCatalogContainerBase")
 PLATFORM_TYPE_NAME(Game::RedecorObjectsCatalogCategoriesContainer, "Game.RedecorObjectsCatalogCategoriesContainer")
+PLATFORM_TYPE_NAME(Game::RedecorObjectsCatalogCellsContainer, "Game.RedecorObjectsCatalogCellsContainer")
 PLATFORM_TYPE_NAME(Game::RedecorObjectsCatalogItemsContainer, "Game.RedecorObjectsCatalogItemsContainer")
 PLATFORM_TYPE_NAME(Game::RedecorObjectsCatalogNewItemsContainer, "Game.RedecorObjectsCatalogNewItemsContainer")

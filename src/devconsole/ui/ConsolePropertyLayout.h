@@ -8,6 +8,7 @@
 #include "devconsole/ui/ConsoleLayouts.h"
 #include "devconsole/ui/ConsoleText.h"
 #include "devconsole/ui/ConsoleToggle.h"
+#include "platform/core/Errors.h"
 
 namespace Vornis::DevConsole::UI {
 
@@ -72,5 +73,19 @@ ConsolePropertyTitle& AddPropertyTitle(IConsoleContainerWidget& container, const
 ConsoleText& AddLabelProperty(IConsoleContainerWidget& container, const std::string& title, const std::string& text);
 /// A new titled row with a flexible space and a toggle at its right end; returns the toggle.
 ConsoleToggle& AddToggleProperty(IConsoleContainerWidget& container, const std::string& title);
+
+/// A new W added to the container and kept with its view; returns it. NullReferenceException for
+/// a null container, before anything is made.
+template <class W>
+W& AddNewWidget(IConsoleContainerWidget* container) {
+    if (!container) throw Platform::NullReferenceException();
+    return AddOwnedWidget(*container, std::make_shared<W>());
+}
+/// As AddNewWidget, into a new titled row of the container.
+template <class W>
+W& AddNewWidgetProperty(IConsoleContainerWidget* container, const std::string& title) {
+    if (!container) throw Platform::NullReferenceException();
+    return AddNewWidget<W>(&AddPropertyLayout(*container, title));
+}
 
 }  // namespace Vornis::DevConsole::UI

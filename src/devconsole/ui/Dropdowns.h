@@ -1,7 +1,7 @@
 #pragma once
 // The console's dropdowns: a platform dropdown control holding a typed value.
 //   DropdownItem, DropdownItemsCollection   the options, shared with the control's list
-//   DropdownBase                            selection, value, list height and ValueChanged
+//   DropdownBase                            the choice on the control, its items and list height
 //   IntDropdown, StringDropdown, EnumDropdown and their creation operations
 // Code writes the value without an event; ValueChanged is raised for the user's picks only.
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devconsole/host/IConsoleHandlers.h"
+#include "devconsole/ui/ChoiceWidgets.h"
 #include "devconsole/ui/ConsolePropertyLayout.h"
 #include "devconsole/ui/DropdownView.h"
 #include "devconsole/ui/EnumConstants.h"
@@ -20,8 +21,6 @@
 #include "platform/core/Event.h"
 
 namespace Vornis::DevConsole::UI {
-
-std::string FormatDropdownInt(std::int32_t value);
 
 /// One option: a value and the text of the control's option record, which it shares.
 template <class T>
@@ -103,11 +102,7 @@ public:
     const std::shared_ptr<Platform::Dropdown::OptionDataList>& OptionsList() const { return _dropdownOptions; }
 
 protected:
-    virtual std::string GenerateItemText(const DropdownItem<T>& item) const {
-        if constexpr (std::is_same_v<T, std::int32_t>) return FormatDropdownInt(item.Value());
-        else if constexpr (std::is_enum_v<T>) return EnumConstantName(item.Value());
-        else return std::string(item.Value());
-    }
+    virtual std::string GenerateItemText(const DropdownItem<T>& item) const { return StandardItemText(item.Value()); }
 
 private:
     std::size_t Checked(int index, bool end) const {
@@ -129,40 +124,18 @@ class StringDropdownItemsCollection final : public DropdownItemsCollection<std::
 template <class T>
 class EnumDropdownItemsCollection final : public DropdownItemsCollection<T> {};
 
-/// A plain widget over its DropdownView, kept alive by the view's object once added.
+/// The choice shown on the platform dropdown: its caption and picked index follow the choice,
+/// and every pick of the user raises ValueChanged.
 template <class TSelf, class TItemsCollection, class TValue>
-class DropdownBase : public virtual IConsoleInteractableWidget,
-                     public IValueApi<TValue>,
-                     public IValueChangedApi<TSelf>,
-                     public LayoutElementSizes {
+class DropdownBase : public ChoiceWidgetBase<TSelf, DropdownView, TValue> {
+    using Base = ChoiceWidgetBase<TSelf, DropdownView, TValue>;
+
 public:
-    static constexpr const char* NoneText = "<none>";
+    using Base::View;
 
-    DropdownBase(const DropdownBase&) = delete;
-    DropdownBase& operator=(const DropdownBase&) = delete;
-
-    Platform::RectTransform& RectTransform() const final { return View().RectTransform(); }
-    bool Visible() const final { return View().Visible(); }
-    void SetVisible(bool value) final { View().SetVisible(value); }
     bool Interactable() const final { return View().Dropdown().Interactable(); }
     void SetInteractable(bool value) final { View().Dropdown().SetInteractable(value); }
-    DropdownView& View() const { return Referenced(_view, "_view"); }
 
-    TValue Value() const final { return _value; }
-    /// Fills the items first when there are none; a value no item has selects nothing. No event.
-    void Value(TValue value) final { SetValue(value, false, true); }
-    TSelf& SetValue(TValue value) {
-        SetValue(value, false, true);
-        return Self();
-    }
-    int SelectedItemIndex() const { return _selectedItemIndex; }
-    /// IndexOutOfRangeException at or above the count, changing nothing; negative selects nothing.
-    void SelectedItemIndex(int index) { SetSelectedItemIndex(index, false, true); }
-    TSelf& SetSelectedItemIndex(int index) {
-        SetSelectedItemIndex(index, false, true);
-        return Self();
-    }
-    bool HasValue() const { return _selectedItemIndex >= 0; }
     TItemsCollection& Items() const { return *_items; }
     /// Clears the selection without an event. NullReferenceException for null.
     void SetItems(std::shared_ptr<TItemsCollection> items) {
@@ -172,81 +145,49 @@ public:
     int MaxLines() const { return View().MaxLines(); }
     TSelf& SetMaxLines(int value) {
         View().SetMaxLines(value);
-        return Self();
+        return this->Self();
     }
     TSelf& AddItem(TValue value) {
         _items->Add(std::move(value));
-        return Self();
+        return this->Self();
     }
     TSelf& AddItem(TValue value, std::string text) {
         _items->Add(std::move(value), std::move(text));
-        return Self();
+        return this->Self();
     }
-    TSelf& AddItems(const std::vector<TValue>& values) {
-        for (const auto& value : values) AddItem(value);
-        return Self();
-    }
-    TSelf& AddItems(const std::vector<std::pair<TValue, std::string>>& items) {
-        for (const auto& [value, text] : items) AddItem(value, text);
-        return Self();
-    }
-    Platform::Event<TSelf&>& ValueChanged() final { return _valueChanged; }
 
 protected:
-    DropdownBase() : _view(&DropdownView::CreateView()) {
+    DropdownBase() : Base(DropdownView::CreateView()) {
         SetItemsCollection(std::make_shared<TItemsCollection>(), false, false);
         _picked = View().Dropdown().OnValueChanged().Subscribe([this](int index) {
-            if (!_dismissUiViewEvents) SetSelectedItemIndex(index, true, false);
+            if (!_dismissUiViewEvents) this->SetSelectedItemIndex(index, true, false);
         });
         View().SetMaxLines(10);
     }
 
-    virtual TValue UndefinedValue() const { return TValue{}; }
-    virtual std::string UndefinedValueText() const { return NoneText; }
-    virtual void FillItems() {}
-    TSelf& Self() { return static_cast<TSelf&>(*this); }
-    Platform::LayoutElement& SizeElement() const override { return View().LayoutElement(); }
-
-private:
-    void SetSelectedItemIndex(int index, bool raiseValueChanged, bool initItemsIfRequired) {
-        if (initItemsIfRequired && _items->Count() == 0) FillItems();
-        if (index < 0) {
-            _selectedItemIndex = -1;
-            _value = UndefinedValue();
-        } else if (index >= _items->Count()) {
-            throw Platform::IndexOutOfRangeException();
-        } else {
-            _selectedItemIndex = index;
-            _value = (*_items)[index]->Value();
-        }
-        UpdateView(raiseValueChanged);
-    }
-    void SetValue(const TValue& value, bool raiseValueChanged, bool initItemsIfRequired) {
-        if (initItemsIfRequired && _items->Count() == 0) FillItems();
-        SetSelectedItemIndex(_items->IndexOf(value), raiseValueChanged, false);
-    }
-    void UpdateView(bool raiseValueChanged) {
+    int ItemCount() const final { return _items->Count(); }
+    TValue ItemValue(int index) const final { return (*_items)[index]->Value(); }
+    std::string ItemText(int index) const final { return (*_items)[index]->Text(); }
+    int IndexOfValue(const TValue& value) const final { return _items->IndexOf(value); }
+    void ShowChoice(const std::string& text, int /*previous*/, bool raiseValueChanged) final {
         auto& view = View();
         _dismissUiViewEvents = true;
-        view.Dropdown().SetValueWithoutNotify(_selectedItemIndex);
-        std::string text = _selectedItemIndex < 0 ? UndefinedValueText() : (*_items)[_selectedItemIndex]->Text();
+        view.Dropdown().SetValueWithoutNotify(this->SelectedItemIndex());
         if (auto* caption = view.Dropdown().CaptionText()) caption->SetText(text);
-        view.InitialValueText = std::move(text);
+        view.InitialValueText = text;
         _dismissUiViewEvents = false;
-        if (raiseValueChanged) _valueChanged.Raise(Self());
+        if (raiseValueChanged) this->RaiseValueChanged();
     }
+
+private:
     void SetItemsCollection(std::shared_ptr<TItemsCollection> items, bool raiseValueChanged, bool initItemsIfRequired) {
         _items = std::move(items);
         View().Dropdown().SetOptions(_items->OptionsList());
-        SetSelectedItemIndex(-1, raiseValueChanged, initItemsIfRequired);
+        this->SetSelectedItemIndex(-1, raiseValueChanged, initItemsIfRequired);
     }
 
-    Platform::ObjectRef<DropdownView> _view;
     std::shared_ptr<TItemsCollection> _items;
-    int _selectedItemIndex = -1;
-    TValue _value{};
     bool _dismissUiViewEvents = false;
-    Platform::Event<TSelf&> _valueChanged;
     Platform::Subscription _picked;
 };
 
@@ -312,13 +253,11 @@ StringDropdown& AddStringDropdownProperty(IConsoleContainerWidget* container, co
 
 template <class T>
 EnumDropdown<T>& AddEnumDropdown(IConsoleContainerWidget* container) {
-    if (!container) throw Platform::NullReferenceException();
-    return AddOwnedWidget(*container, std::make_shared<EnumDropdown<T>>());
+    return AddNewWidget<EnumDropdown<T>>(container);
 }
 template <class T>
 EnumDropdown<T>& AddEnumDropdownProperty(IConsoleContainerWidget* container, const std::string& title) {
-    if (!container) throw Platform::NullReferenceException();
-    return AddEnumDropdown<T>(&AddPropertyLayout(*container, title));
+    return AddNewWidgetProperty<EnumDropdown<T>>(container, title);
 }
 
 }  // namespace Vornis::DevConsole::UI

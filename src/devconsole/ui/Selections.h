@@ -2,7 +2,7 @@
 // The console's selections: a button showing the chosen item that opens a modal window with one
 // row per item and a search over them.
 //   SelectionItem     an immutable value record: icon, text, value
-//   SelectionBase     the items, the choice and ValueChanged (a pick of another item only)
+//   SelectionBase     the items, the window and ValueChanged (a pick of another item only)
 //   IntSelection, StringSelection, EnumSelection and their creation operations
 #include <cstdint>
 #include <memory>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "devconsole/host/IConsoleHandlers.h"
+#include "devconsole/ui/ChoiceWidgets.h"
 #include "devconsole/ui/ConsolePropertyLayout.h"
 #include "devconsole/ui/EnumConstants.h"
 #include "devconsole/ui/LayoutApis.h"
@@ -21,8 +22,6 @@
 #include "platform/core/Event.h"
 
 namespace Vornis::DevConsole::UI {
-
-std::string FormatSelectionInt(std::int32_t value);
 
 template <class T>
 struct SelectionItem {
@@ -33,128 +32,71 @@ struct SelectionItem {
     T Value;
 };
 
-/// A plain widget over its SelectionView, kept alive by the view's object once added. Each
-/// press opens a new SelectionWindowView; a pick of another item than the chosen one raises
-/// ValueChanged once.
+/// The choice shown on the SelectionView's button. Each press opens a new SelectionWindowView;
+/// a pick of another item than the chosen one raises ValueChanged once.
 template <class TSelf, class TValue>
-class SelectionBase : public virtual IConsoleInteractableWidget,
-                      public IValueApi<TValue>,
-                      public IValueChangedApi<TSelf>,
-                      public LayoutElementSizes {
+class SelectionBase : public ChoiceWidgetBase<TSelf, SelectionView, TValue> {
+    using Base = ChoiceWidgetBase<TSelf, SelectionView, TValue>;
+
 public:
-    static constexpr const char* NoneText = "<none>";
+    using Base::AddItems;
+    using Base::View;
 
-    SelectionBase(const SelectionBase&) = delete;
-    SelectionBase& operator=(const SelectionBase&) = delete;
-
-    Platform::RectTransform& RectTransform() const final { return View().RectTransform(); }
-    bool Visible() const final { return View().Visible(); }
-    void SetVisible(bool value) final { View().SetVisible(value); }
     bool Interactable() const final { return View().Interactable(); }
     void SetInteractable(bool value) final { View().SetInteractable(value); }
-    SelectionView& View() const { return Referenced(_view, "_view"); }
 
-    TValue Value() const final { return _value; }
-    void Value(TValue value) final { SetValue(value, false, true); }
-    TSelf& SetValue(TValue value) {
-        SetValue(value, false, true);
-        return Self();
-    }
-    int SelectedItemIndex() const { return _selectedItemIndex; }
-    /// IndexOutOfRangeException at or above the count, changing nothing; negative chooses nothing.
-    void SelectedItemIndex(int index) { SetSelectedItemIndex(index, false, true); }
-    TSelf& SetSelectedItemIndex(int index) {
-        SetSelectedItemIndex(index, false, true);
-        return Self();
-    }
-    bool HasValue() const { return _selectedItemIndex >= 0; }
     /// Changing it leaves the choice as it is; clear the choice first when removing items.
     std::vector<SelectionItem<TValue>>& Items() { return _items; }
     const std::vector<SelectionItem<TValue>>& Items() const { return _items; }
     TSelf& AddItem(TValue value, std::string text, std::shared_ptr<const Platform::Sprite> icon) {
         _items.emplace_back(std::move(icon), std::move(text), std::move(value));
-        return Self();
+        return this->Self();
     }
     TSelf& AddItem(TValue value, std::string text) { return AddItem(std::move(value), std::move(text), nullptr); }
     TSelf& AddItem(TValue value) {
-        std::string text = StandardText(value);
+        std::string text = StandardItemText(value);
         return AddItem(std::move(value), std::move(text), nullptr);
-    }
-    TSelf& AddItems(const std::vector<TValue>& values) {
-        for (const auto& value : values) AddItem(value);
-        return Self();
-    }
-    TSelf& AddItems(const std::vector<std::pair<TValue, std::string>>& items) {
-        for (const auto& [value, text] : items) AddItem(value, text);
-        return Self();
     }
     TSelf& AddItems(const std::vector<std::tuple<TValue, std::string, std::shared_ptr<const Platform::Sprite>>>& items) {
         for (const auto& [value, text, icon] : items) AddItem(value, text, icon);
-        return Self();
+        return this->Self();
     }
-    Platform::Event<TSelf&>& ValueChanged() final { return _valueChanged; }
 
     /// What a press does: a window with a row per item, the chosen one highlighted.
     SelectionWindowView& OpenWindow() {
         auto& window = SelectionWindowView::CreateView();
         for (const auto& item : _items) window.AddItem(item.Icon, item.Text);
-        if (_selectedItemIndex >= 0) window.SetSelectedItemIndex(_selectedItemIndex);
+        if (this->SelectedItemIndex() >= 0) window.SetSelectedItemIndex(this->SelectedItemIndex());
         Platform::ObjectRef<SelectionView> view(&View());
         window.ShowModal([this, view](bool success, int index) {
             // The widget lives as long as its view.
-            if (success && view.Get()) SetSelectedItemIndex(index, true, false);
+            if (success && view.Get()) this->SetSelectedItemIndex(index, true, false);
         });
         return window;
     }
 
 protected:
-    SelectionBase() : _view(&SelectionView::CreateView()) {
-        View().Text().SetText(NoneText);
+    SelectionBase() : Base(SelectionView::CreateView()) {
+        View().Text().SetText(Base::NoneText);
         _pressed = View().Clicked().Subscribe([this] { OpenWindow(); });
     }
 
-    virtual TValue UndefinedValue() const { return TValue{}; }
-    virtual std::string UndefinedValueText() const { return NoneText; }
-    virtual void FillItems() {}
     int FindIndex(const TValue& value) const {
         for (std::size_t i = 0; i < _items.size(); ++i)
             if (_items[i].Value == value) return static_cast<int>(i);
         return -1;
     }
-    TSelf& Self() { return static_cast<TSelf&>(*this); }
-    Platform::LayoutElement& SizeElement() const override { return View().LayoutElement(); }
+    int ItemCount() const final { return static_cast<int>(_items.size()); }
+    TValue ItemValue(int index) const final { return _items[static_cast<std::size_t>(index)].Value; }
+    std::string ItemText(int index) const final { return _items[static_cast<std::size_t>(index)].Text; }
+    int IndexOfValue(const TValue& value) const final { return FindIndex(value); }
+    void ShowChoice(const std::string& text, int previous, bool raiseValueChanged) final {
+        View().Text().SetText(text);
+        if (raiseValueChanged && this->SelectedItemIndex() != previous) this->RaiseValueChanged();
+    }
 
 private:
-    static std::string StandardText(const TValue& value) {
-        if constexpr (std::is_same_v<TValue, std::int32_t>) return FormatSelectionInt(value);
-        else if constexpr (std::is_enum_v<TValue>) return EnumConstantName(value);
-        else return std::string(value);
-    }
-    void SetSelectedItemIndex(int index, bool raiseValueChanged, bool initItemsIfRequired) {
-        if (initItemsIfRequired && _items.empty()) FillItems();
-        const int previous = _selectedItemIndex;
-        if (index < 0) {
-            _selectedItemIndex = -1;
-            _value = UndefinedValue();
-        } else if (index >= static_cast<int>(_items.size())) {
-            throw Platform::IndexOutOfRangeException();
-        } else {
-            _selectedItemIndex = index;
-            _value = _items[static_cast<std::size_t>(index)].Value;
-        }
-        View().Text().SetText(_selectedItemIndex < 0 ? UndefinedValueText() : _items[static_cast<std::size_t>(_selectedItemIndex)].Text);
-        if (raiseValueChanged && _selectedItemIndex != previous) _valueChanged.Raise(Self());
-    }
-    void SetValue(const TValue& value, bool raiseValueChanged, bool initItemsIfRequired) {
-        if (initItemsIfRequired && _items.empty()) FillItems();
-        SetSelectedItemIndex(FindIndex(value), raiseValueChanged, false);
-    }
-
-    Platform::ObjectRef<SelectionView> _view;
-    TValue _value{};
     std::vector<SelectionItem<TValue>> _items;
-    int _selectedItemIndex = -1;
-    Platform::Event<TSelf&> _valueChanged;
     Platform::Subscription _pressed;
 };
 
@@ -209,13 +151,11 @@ StringSelection& AddStringSelectionProperty(IConsoleContainerWidget* container, 
 
 template <class T>
 EnumSelection<T>& AddEnumSelection(IConsoleContainerWidget* container) {
-    if (!container) throw Platform::NullReferenceException();
-    return AddOwnedWidget(*container, std::make_shared<EnumSelection<T>>());
+    return AddNewWidget<EnumSelection<T>>(container);
 }
 template <class T>
 EnumSelection<T>& AddEnumSelectionProperty(IConsoleContainerWidget* container, const std::string& title) {
-    if (!container) throw Platform::NullReferenceException();
-    return AddEnumSelection<T>(&AddPropertyLayout(*container, title));
+    return AddNewWidgetProperty<EnumSelection<T>>(container, title);
 }
 
 }  // namespace Vornis::DevConsole::UI

@@ -80,24 +80,13 @@ std::string FloatSlider::ConvertValueToString(float value) const { return Platfo
 
 // --- creation ---
 
-namespace {
-template <class W>
-W& AddSlider(IConsoleContainerWidget* container) {
-    if (!container) throw Platform::NullReferenceException();
-    return AddOwnedWidget(*container, std::make_shared<W>());
+IntSlider& AddIntSlider(IConsoleContainerWidget* container) { return AddNewWidget<IntSlider>(container); }
+IntSlider& AddIntSliderProperty(IConsoleContainerWidget* container, const std::string& title) {
+    return AddNewWidgetProperty<IntSlider>(container, title);
 }
-template <class W>
-W& AddSliderProperty(IConsoleContainerWidget* container, const std::string& title) {
-    if (!container) throw Platform::NullReferenceException();
-    return AddSlider<W>(&AddPropertyLayout(*container, title));
-}
-}  // namespace
-
-IntSlider& AddIntSlider(IConsoleContainerWidget* container) { return AddSlider<IntSlider>(container); }
-IntSlider& AddIntSliderProperty(IConsoleContainerWidget* container, const std::string& title) { return AddSliderProperty<IntSlider>(container, title); }
-FloatSlider& AddFloatSlider(IConsoleContainerWidget* container) { return AddSlider<FloatSlider>(container); }
+FloatSlider& AddFloatSlider(IConsoleContainerWidget* container) { return AddNewWidget<FloatSlider>(container); }
 FloatSlider& AddFloatSliderProperty(IConsoleContainerWidget* container, const std::string& title) {
-    return AddSliderProperty<FloatSlider>(container, title);
+    return AddNewWidgetProperty<FloatSlider>(container, title);
 }
 
 }  // namespace Vornis::DevConsole::UI
