@@ -1040,6 +1040,7 @@ void AutoPlayer::ForgetLevel() {
     _doorTries.clear();
     _boxTaps.clear();
     _hintTries.clear();
+    _houseGiveWay = HouseGiveWay::No;
 }
 
 void AutoPlayer::TimeIsUp() {

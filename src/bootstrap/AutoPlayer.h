@@ -152,14 +152,15 @@ private:
     static constexpr double EventPressRestSeconds = 0.5;
     static constexpr double PassLookSeconds = 1.5;
     /// Back on the map from the event's house (AutoPlayerMapShop.cpp): the inbox by its map
-    /// button and the event's message in it, then the store by its map button, its free product
-    /// and keys for gems (their free take and video first while the gems pay for no keys price),
-    /// its back button; true while it is at it.
+    /// button and the event's message in it, then the store by its map button, its free products
+    /// above the keys and keys for gems (their free take and rewarded price first while the gems
+    /// pay for no keys price), its back button; true while it is at it.
     bool PlayInboxAndStore(RenovationMapScreen& map);
     enum class ShopStep { NotTried, Inbox, Message, Store, Free, Keys, Leaving, Done };
     ShopStep _shopStep = ShopStep::NotTried;
     int _shopFrames = 0;
     int _shopRest = 0;
+    int _freeTakes = 0;
     int _keysTaps = 0;
     int _keysDrags = 0;
     /// The HUD's hint at an event's button, on the map or in the event's house ("map", "house"):
@@ -473,6 +474,14 @@ private:
     bool PlayHouseHomeTrip(HomeRenovationStage& house, HomeRoom* room);
     enum class HomeTrip { NotTried, Home, Map, Done };
     HomeTrip _homeTrip = HomeTrip::NotTried;
+    /// A room whose decoration box the catalogue can neither fill nor pay a pack for: the house
+    /// gives way, left by its home button (from the room) and its map button, and its pin is not
+    /// touched again this run; true while it is at it.
+    bool PlayHouseGiveWay(HomeRoom* room);
+    enum class HouseGiveWay { No, Due, Leaving };
+    HouseGiveWay _houseGiveWay = HouseGiveWay::No;
+    int _giveWayFrames = 0;
+    std::set<std::string> _housesGivenWay;
     // --- end of the home trip block ---
 };
 

@@ -108,6 +108,8 @@ bool AutoPlayer::PlayDecorationCatalogue() {
     }
     if (auto* back = screen->_backButton.Get(); Ready(back)) {
         Say("the decoration catalogue has nothing left to pick: touching back");
+        // Opened again it offers no more: the room's house gives way.
+        _houseGiveWay = HouseGiveWay::Due;
         Tap(*back->GetComponent<Platform::RectTransform>());
         _levelRest = 20;
     }

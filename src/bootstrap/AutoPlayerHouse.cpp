@@ -177,6 +177,7 @@ bool AutoPlayer::PlayHousePin() {
         const auto* model = MapObjectsController::Current();
         const auto plot = model ? model->GetObjectState(id) : MapObjectStateType::None;
         if (plot != MapObjectStateType::Reconstructing && plot != MapObjectStateType::Reconstructed) continue;
+        if (_housesGivenWay.contains(id)) continue;
         auto* button = ShownPinButton(*pins, static_cast<std::int32_t>(MapBuildingStateType::Renovating));
         const auto* rect = button ? button->GetComponent<Platform::RectTransform>() : nullptr;
         if (!rect || !button->GetGameObject().ActiveInHierarchy()) continue;
@@ -381,6 +382,38 @@ bool AutoPlayer::PlayHouseHomeTrip(HomeRenovationStage& house, HomeRoom* room) {
     return true;
 }
 
+bool AutoPlayer::PlayHouseGiveWay(HomeRoom* room) {
+    if (_houseGiveWay == HouseGiveWay::No) return false;
+    auto* level = Level::Current();
+    auto* hud = level ? level->Hud() : nullptr;
+    auto* controls = hud ? dynamic_cast<HouseControls*>(hud->HomeControls()) : nullptr;
+    if (_houseGiveWay == HouseGiveWay::Due) {
+        // Only once the room is back from the catalogue, its decoration button up again.
+        auto* decoration = hud ? dynamic_cast<DecorationControls*>(hud->DecorationControls()) : nullptr;
+        if (room && !Touchable(decoration ? decoration->decorationsButton.Get() : nullptr)) return false;
+        Platform::Console::LogWarning("AutoPlayer: the decoration box of the room " + (room ? room->GetGameObject().Name() : std::string("?")) +
+                                      " can be neither filled nor paid for: leaving the house " + _houseId + " and going on with the road");
+        _housesGivenWay.insert(_houseId);
+        _houseGiveWay = HouseGiveWay::Leaving;
+        _giveWayFrames = 0;
+    }
+    // From a room its home button, then the house's map button.
+    auto* button = controls ? (room ? controls->_homeButton.Get() : controls->_mapButton.Get()) : nullptr;
+    if (Touchable(button)) {
+        Say(std::string("leaving the house ") + _houseId + ": touching its " + (room ? "home" : "map") + " button");
+        Tap(*button->GetComponent<Platform::RectTransform>());
+        _levelRest = RestAfterPinTap;
+        _giveWayFrames = 0;
+        return true;
+    }
+    if (++_giveWayFrames > MostPinFrames) {
+        Platform::Console::LogWarning("AutoPlayer: the house " + _houseId + " shows no button to leave it by; playing on");
+        _houseGiveWay = HouseGiveWay::No;
+        return false;
+    }
+    return true;
+}
+
 void AutoPlayer::LeaveHouse() {
     if (!_levelPlayed) {
         // Something over the pin took the touch: the pin is tried again, a few times.
@@ -460,12 +493,14 @@ bool AutoPlayer::PlayHouse(HomeLevel& level) {
             _levelRest = RestAfterRoomFinish;
             return true;
         }
+        if (PlayHouseGiveWay(room)) return true;
         // The decoration phase starts with a box filled from the catalogue.
         if (auto* decorate = controls ? controls->decorationsButton.Get() : nullptr; Touchable(decorate))
             return tap(*decorate, "the decoration button of the room " + room->GetGameObject().Name());
         auto* camera = level.HudRoomCamera();
         return camera && PlayHouseDecoration(room->GetGameObject(), *camera);
     }
+    if (PlayHouseGiveWay(nullptr)) return true;
     if (PlayHouseHomeTrip(*house, nullptr)) return true;
     auto* controls = dynamic_cast<HouseControls*>(hud->HomeControls());
     if (controls) {

@@ -1,7 +1,10 @@
 // The scripted player back on the map from the event's house: the inbox opened by its map button
 // and the event's message touched (its pass screen opens), then the store opened by its map button,
-// where the free product is taken and keys are bought with gems: the keys' free take and their
-// video first when the gems pay for no keys price yet, as a player goes down the keys' prices.
+// where the free products above the keys are taken and keys are bought with gems: the keys' free
+// take and their rewarded price first when the gems pay for no keys price yet, as a player goes
+// down the keys' prices. The keys section shows no videos: its rewarded price takes a ticket, which
+// the tickets' free take gave.
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -16,6 +19,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "state/Currency.h"
 #include "state/GameSaveData.h"
 #include "store/StoreProductStates.h"
 #include "store/StoreScreen.h"
@@ -144,13 +148,25 @@ bool AutoPlayer::PlayInboxAndStore(RenovationMapScreen& map) {
             }
             if (!store->Interactable() || Platform::Tweening::Tweens::IsTweening(store)) return true;
             if (_shopStep == ShopStep::Free) {
-                for (auto* free : store->GetGameObject().GetComponentsInChildren<StoreScreenIAPProductFreeState>())
-                    if (Touchable(free->_button.Get()) && OnScreen(*free->_button)) {
-                        _shopStep = ShopStep::Keys;
-                        return tap(*free->_button, "the store is open: touching the free product's button");
-                    }
-                if (++_shopFrames < 120) return true;
-                Platform::Console::LogWarning("AutoPlayer: the store shows no free product to take");
+                // Each free take changes its product's price: the store is let settle first.
+                if (_shopRest > 0) {
+                    --_shopRest;
+                    return true;
+                }
+                for (const auto section : {Currency::Bucks, Currency::Tickets, Currency::Gems}) {
+                    auto* container = store->Container(section);
+                    if (!container) continue;
+                    for (auto* free : container->GetGameObject().GetComponentsInChildren<StoreScreenIAPProductFreeState>())
+                        if (Touchable(free->_button.Get()) && OnScreen(*free->_button)) {
+                            ++_freeTakes;
+                            _shopRest = KeysRestFrames;
+                            std::string name = CurrencyInfo::Name(section);
+                            for (auto& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+                            return tap(*free->_button, "the store is open: touching the free " + name);
+                        }
+                }
+                if (_freeTakes == 0 && ++_shopFrames < 120) return true;
+                if (_freeTakes == 0) Platform::Console::LogWarning("AutoPlayer: the store shows no free product to take");
                 _shopStep = ShopStep::Keys;
                 _shopFrames = 0;
                 return true;
@@ -188,13 +204,15 @@ bool AutoPlayer::PlayInboxAndStore(RenovationMapScreen& map) {
                             target = free->_button.Get();
                             what = "the free keys";
                         }
+                    // The rewarded price's way of paying on show: a ticket, or a video once one is ready.
                     for (auto* rewarded : keys->GetGameObject().GetComponentsInChildren<StoreScreenIAPProductRewardedState>()) {
                         auto* small = rewarded->_smallButton.Get();
-                        if (target || !small) continue;
-                        for (auto* video : small->GetGameObject().GetComponentsInChildren<Wendax::UI::WenButton>())
-                            if (!target && Touchable(video)) {
-                                target = video;
-                                what = "the keys for a video";
+                        auto* way = small ? small->ActiveButton() : nullptr;
+                        if (target || !way) continue;
+                        for (auto* button : way->GetGameObject().GetComponentsInChildren<Wendax::UI::WenButton>())
+                            if (!target && Touchable(button)) {
+                                target = button;
+                                what = dynamic_cast<Wendax::UI::TicketsButtonContainer*>(way) ? "the keys for a ticket" : "the keys for a video";
                             }
                     }
                 }

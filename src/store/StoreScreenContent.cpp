@@ -66,14 +66,22 @@ Platform::Image& Picture(GameObject& object, const std::string& sprite, Platform
     return image;
 }
 
-// A complex button of one rewarded-video container, the container's button being `video`.
-Wendax::UI::ComplexButton& VideoButton(GameObject& button, GameObject& video, const std::string& labelKey) {
+// A complex button paid by a rewarded video (the container whose button is `video`) or, while the
+// player holds one, by a ticket (the container whose button is `ticket`).
+Wendax::UI::ComplexButton& VideoOrTicketButton(GameObject& button, GameObject& video, GameObject& ticket, const std::string& labelKey) {
     Parts::Stretch(video);
-    auto& pressed = Parts::Button(video, labelKey);
+    Parts::Button(video, labelKey);
+    Parts::Stretch(ticket);
+    Parts::Button(ticket, "");
     if (labelKey.empty())
-        if (auto* image = video.GetComponent<Platform::Image>()) image->SetColor({1, 1, 1, 0});
-    (void)pressed;
+        for (auto* part : {&video, &ticket})
+            if (auto* image = part->GetComponent<Platform::Image>()) image->SetColor({1, 1, 1, 0});
+    if (auto* icon = ticket.Find("Icon")) {
+        Parts::Place(*icon, {0, 0}, {44, 44});
+        Picture(*icon, "tickets_small_0");
+    }
     video.AddComponent<Wendax::UI::AdsButtonContainer>().SetButton(&video.AddComponent<Wendax::UI::RewardedVideoButtonModule>());
+    ticket.AddComponent<Wendax::UI::TicketsButtonContainer>().SetButton(ticket.GetComponent<Wendax::UI::WenButton>());
     return button.AddComponent<Wendax::UI::ComplexButton>();
 }
 
@@ -96,10 +104,10 @@ void BuildStates(GameObject& card, StoreScreenIAPProduct& product) {
     auto& rewarded = rewardedRoot.AddComponent<StoreScreenIAPProductRewardedState>();
     auto& small = Need(rewardedRoot, "SmallButton");
     Parts::Place(small, buttonAt, buttonSize);
-    rewarded._smallButton = &VideoButton(small, Need(small, "Video"), "watch_video_key");
+    rewarded._smallButton = &VideoOrTicketButton(small, Need(small, "Video"), Need(small, "Ticket"), "watch_video_key");
     auto& big = Need(rewardedRoot, "Button");
     Parts::Place(big, {0, 40}, {120, 120});
-    rewarded._button = &VideoButton(big, Need(big, "Video"), "");
+    rewarded._button = &VideoOrTicketButton(big, Need(big, "Video"), Need(big, "Ticket"), "");
     auto& videoBadge = Need(rewardedRoot, "Badge");
     Parts::Place(videoBadge, {100, 120}, {28, 28});
     Picture(videoBadge, "button", Colours::Danger);

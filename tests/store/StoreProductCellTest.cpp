@@ -24,6 +24,8 @@
 #include "store/ProductPurchaseControl.h"
 #include "store/StoreOffersHandler.h"
 #include "store/StoreScreenContent.h"
+#include "ui/kit/ComplexButton.h"
+#include "ui/kit/WenButton.h"
 #include "ui/screens/ScreensTestSupport.h"
 
 namespace {
@@ -89,7 +91,8 @@ protected:
     }
 
     StoreScreenIAPProduct& Card(const IAPStoreProductSettings& product, const std::string& placement = "store_screen",
-                                std::optional<Platform::JsonValue> analytics = std::nullopt) {
+                                std::optional<Platform::JsonValue> analytics = std::nullopt,
+                                const std::string& rewardedPlacement = "ad_rewarded_store_get_bucks") {
         auto& object = Platform::Object::Instantiate(_template->GetGameObject(), &_holder->GetTransform());
         object.SetActive(true);
         _holder->GetTransform();
@@ -97,7 +100,7 @@ protected:
         StoreScreenIAPProduct::Config config;
         config.productSettings = product;
         config.placement = placement;
-        config.rewardedPlacement = "ad_rewarded_store_get_bucks";
+        config.rewardedPlacement = rewardedPlacement;
         config.analyticsData = std::move(analytics);
         card->Initialize(config);
         _changed.push_back(_handler->OfferStateChanged().Subscribe([card = Platform::ObjectRef<StoreScreenIAPProduct>(card)](
@@ -277,6 +280,44 @@ TEST_F(StoreProductCellTest, AnIngamePurchasePaysWithTheSectionsPlacementAndTooF
     EXPECT_TRUE(completed.empty());
     EXPECT_EQ(Save().GetGems(), 10);
     EXPECT_EQ(Save().GetKeys(), 2) << "nothing given";
+}
+
+// The keys section shows no videos: its rewarded price is paid by a ticket while the player holds
+// one; without one its video waits, as no video ever plays there.
+TEST_F(StoreProductCellTest, ARewardedPriceWithoutVideosTakesATicketAndThenGoesOnToTheGemsPrice) {
+    Save().SetGems(20, "test");
+    struct Case {
+        int tickets;
+        bool paid;
+    };
+    for (const auto& c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.tickets);
+        Save().SetTickets(c.tickets, "test");
+        const int keys = Save().GetKeys();
+        const std::string id = "keys_" + std::to_string(c.tickets);
+        auto& card = Card(Product(id, {PriceOf(Price::Free, 1), PriceOf(Price::RewardedVideo, 1), PriceOf(Price::Currency, 2, "Gems", 20)},
+                                  3600, Currency::Keys, 1),
+                          "keys", std::nullopt, "");
+        Complete(card);
+        ASSERT_TRUE(SettlesOn(card, State::Rewarded));
+        auto* rewarded = dynamic_cast<StoreScreenIAPProductRewardedState*>(card.ActiveState());
+        ASSERT_NE(nullptr, rewarded);
+        auto* shown = rewarded->_smallButton->ActiveButton();
+        ASSERT_NE(nullptr, shown);
+        Platform::Button* press = nullptr;
+        for (auto* button : shown->GetGameObject().GetComponentsInChildren<Wendax::UI::WenButton>())
+            if (button->IsInteractable()) press = button;
+        EXPECT_EQ(press != nullptr, c.paid) << "only a ticket takes the touch";
+        if (press) press->Press();
+        EXPECT_EQ(_console.Count("Store: " + id + " bought (keys_store_rewarded)."), c.paid ? 1u : 0u);
+        EXPECT_EQ(Save().GetTickets(), 0);
+        EXPECT_EQ(Save().GetKeys(), keys + (c.paid ? 2 : 1));
+        if (!c.paid) continue;
+        ASSERT_TRUE(SettlesOn(card, State::Ingame));
+        dynamic_cast<StoreScreenIAPProductIngameCurrencyState&>(*card.ActiveState())._button->Press();
+        EXPECT_EQ(_console.Count("Store: " + id + " bought (keys_store)."), 1u);
+        EXPECT_EQ(Save().GetGems(), 0);
+    }
 }
 
 TEST_F(StoreProductCellTest, PriceKeysGoIntoTheCardsOwnAnalyticsDataNotTheSections) {

@@ -487,13 +487,17 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysLevelsFromTheMapAndTheSaveKeeps
                                  "AutoPlayer: in the event's house event_house_ev_a: touching its map button",
                                  "AutoPlayer: back on the map from the event's house",
                                  // On the map the inbox holds the event's message, which opens its pass screen;
-                                 // then the store's free product is taken, and the keys, below the screen's
-                                 // edge, are dragged into view and their free take is taken.
+                                 // then the store's free bucks and tickets are taken, and the keys, below the
+                                 // screen's edge, are dragged into view: their free take, their rewarded price
+                                 // paid by the ticket (the keys section shows no videos), then keys for gems.
                                  "AutoPlayer: touching the map's inbox button", "AutoPlayer: the inbox is open: touching the event ev_a's message",
                                  "AutoPlayer: the event ev_a's pass screen is open: touching its close button",
-                                 "AutoPlayer: touching the map's store button", "AutoPlayer: the store is open: touching the free product's button",
-                                 "AutoPlayer: the store's keys are out of sight: dragging the store up",
+                                 "AutoPlayer: touching the map's store button", "AutoPlayer: the store is open: touching the free bucks",
+                                 "Store: bucks_pack_1 bought (free_store)", "AutoPlayer: the store is open: touching the free tickets",
+                                 "Store: tickets_pack_1 bought (free_store)", "AutoPlayer: the store's keys are out of sight: dragging the store up",
                                  "AutoPlayer: the store is open: touching the free keys", "Store: keys_pack_1 bought (free_store)",
+                                 "AutoPlayer: the store is open: touching the keys for a ticket", "Store: keys_pack_1 bought (keys_store_rewarded)",
+                                 "AutoPlayer: the store is open: touching the keys for 20 gems", "Store: keys_pack_1 bought (keys_store)",
                                  "AutoPlayer: the store is done: touching its back button", "AutoPlayer: the store closed; back on the map",
                                  "Level start: Level_2 (play_button)"}) {
             const auto found = run.output.find(line, from);
