@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
-RUN_ARGS ?= --autoplay-levels 6 --seconds 1500
+# The first headless run's road; RUN_ARGS adds game flags to every run after it (the last of a flag counts).
+PLAY_ARGS ?= --autoplay-levels 6 --seconds 1500
+RUN_ARGS ?=
 CMAKE_GEN := -G Ninja
 
 .PHONY: deps build run test test-build test-one test-tsan bench clean
@@ -23,10 +25,10 @@ WINDOW_ARGS ?=
 run: build
 ifeq ($(AUTOPLAY),1)
 	@rm -rf build/run/screenshots
-	@scripts/run-local --bin build/release/bin --work build/run --runs 2 --later-args "--autoplay-levels 4 --seconds 720" -- --screenshots $(CURDIR)/build/run/screenshots $(RUN_ARGS)
+	@scripts/run-local --bin build/release/bin --work build/run --runs 2 --later-args "--autoplay-levels 4 --seconds 720" -- --screenshots $(CURDIR)/build/run/screenshots $(PLAY_ARGS) $(RUN_ARGS)
 	@echo "Screenshots: $(CURDIR)/build/run/screenshots"
 else
-	@scripts/run-local --bin build/release/bin --work build/run -- --window $(WINDOW_ARGS)
+	@scripts/run-local --bin build/release/bin --work build/run -- --window $(WINDOW_ARGS) $(RUN_ARGS)
 endif
 
 # The sanitizer tree. `make test` runs the tests of a suite in one process, a ctest entry named after

@@ -92,6 +92,8 @@ void AutoPlayer::Update() {
     if (PlaySaveSelection(*game)) return;
     if (!game->IsInited()) return;
     if (!std::exchange(_progressLogged, true)) LogProgress("start");
+    // Once under way, the console's road goes first: the console stands over whatever the game shows.
+    if (_consoleStep != ConsoleStep::NotTried && _consoleStep != ConsoleStep::Done && PlayConsole()) return;
     switch (_step) {
         case Step::Map: {
             if (PlayEventScreens(*game)) return;
@@ -127,6 +129,8 @@ void AutoPlayer::Update() {
                 // A sale still followed waits out the popup its wait gave way to.
                 if (_saleGivesWay) return;
                 if (_settingsTried && PlayItemsCatalogue(*map, true)) return;
+                // The developer console, where the build has one, is tried before the game quits.
+                if (PlayConsole()) return;
                 return Finish("played");
             }
             // The office, once a run, then a house being renovated, before the next mission.
@@ -399,6 +403,7 @@ bool AutoPlayer::DragMapToward(Platform::Vector2 at, const std::string& what) {
     if (length > 400.0f) delta = delta * (400.0f / length);
     Say("dragging the map to bring " + what + " into view");
     StartTouches();
+    AppendOverlayDragAside(middle);
     _touches->Touch({{0, middle, Platform::TouchPhase::Began}}).Next();
     for (int step = 1; step <= 10; ++step)
         _touches->Touch({{0, middle + delta * (static_cast<float>(step) / 10.0f), Platform::TouchPhase::Moved}}).Next();
@@ -571,6 +576,7 @@ void AutoPlayer::Tap(const Platform::RectTransform& target) {
 
 void AutoPlayer::TapAt(Platform::Vector2 at) {
     StartTouches();
+    AppendOverlayDragAside(at);
     _touches->Touch({{0, at, Platform::TouchPhase::Began}}).Next().Touch({{0, at, Platform::TouchPhase::Ended}}).Next().Touch({});
     _touches->Play();
 }

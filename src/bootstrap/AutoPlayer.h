@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/KeyCode.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -26,6 +27,10 @@ class Camera;
 class InputScript;
 class RectTransform;
 }  // namespace Platform
+
+namespace Vornis::DevConsole {
+class ConsoleView;
+}
 
 namespace Game {
 
@@ -483,6 +488,50 @@ private:
     int _giveWayFrames = 0;
     std::set<std::string> _housesGivenWay;
     // --- end of the home trip block ---
+
+    // --- the developer console (AutoPlayerConsole.cpp) ---
+    /// With every level played, on the free map, when the build has the developer console: its
+    /// overlay button touched (it opens on "General", the game stopped), the dashboard swiped page
+    /// by page to its last page, back to the log page (its errors toggle reads "0") and to
+    /// "General", the page dragged until "Add" beside Gems shows and that touched (Gems rise by
+    /// 100), the back key (it closes, the time scale is back), then Ctrl+D twice (it opens and
+    /// closes). Each page is said with its windows and photographed once at rest. True while it
+    /// is at it; false at once without a console.
+    bool PlayConsole();
+    /// The console's view in the scene, or null (a release build).
+    Vornis::DevConsole::ConsoleView* ConsoleOnScreen() const;
+    /// When a touch at `at` would reach the console's overlay button or frame-rate meter, a drag
+    /// of that widget to a free place of the screen is written into the touches first; whether
+    /// it was.
+    bool AppendOverlayDragAside(Platform::Vector2 at);
+    /// One finger down at `from`, moved to `to`, held a moment and lifted, written into the touches.
+    void AppendDrag(Platform::Vector2 from, Platform::Vector2 to);
+    void DragFinger(Platform::Vector2 from, Platform::Vector2 to);
+    /// The keys pressed one after the other, then released the other way round.
+    void PressKeys(const std::vector<Platform::KeyCode>& keys);
+    enum class ConsoleStep { NotTried, Opening, ToLast, ToLog, ToGeneral, Scrolling, Adding, Closing, HotKeyOpening, HotKeyClosing, Done };
+    ConsoleStep _consoleStep = ConsoleStep::NotTried;
+    int _consoleFrames = 0;
+    /// The frame the road last ran in: a gap means it gave way to the game.
+    std::int64_t _consoleFrame = -2;
+    /// Frames the dashboard is still before its page is read.
+    int _consoleRest = 0;
+    int _consoleSwipes = 0;
+    int _consoleDrags = 0;
+    int _consoleBackPresses = 0;
+    /// The player's clock when the road first found the map free; it starts ConsoleMapSettleSeconds later.
+    double _consoleMapSince = -1;
+    static constexpr double ConsoleMapSettleSeconds = 2.0;
+    static constexpr int MostConsoleBackPresses = 2;
+    std::set<int> _consolePagesSeen;
+    float _consoleTimeScale = 1;
+    std::int32_t _gemsBefore = 0;
+    static constexpr int ConsoleRestFrames = 20;
+    static constexpr int MostConsoleFrames = 1800;
+    static constexpr int ConsoleOpenFrames = 120;
+    static constexpr int MostConsoleSwipes = 12;
+    static constexpr int MostConsoleDrags = 12;
+    // --- end of the developer console block ---
 };
 
 }  // namespace Game

@@ -685,10 +685,17 @@ Platform::Scene& Load() {
     return scene;
 }
 
-Platform::Scene& StartGame() {
+Platform::Scene& StartGame(bool development) {
     // The hub is made as the game's type on first use, which the start-up logger's settings are.
     Wendax::WenGameSettings<>::SetAssetType<Game::GameSettings>();
     Wendax::WenGameSettings<>::InstallBootstrapLoggerSettingsProvider();
+    // Before any stage or module reads it; the content's document is left as shipped.
+    if (development) {
+        if (auto* hub = Wendax::WenGameSettings<>::Instance()) {
+            hub->SetBuildConfiguration(Wendax::BuildConfiguration::Development);
+            Platform::Console::Log("The settings hub's build configuration is Development (--development).");
+        }
+    }
     using Wendax::Loggers::BootstrapLogger;
     using Wendax::Loggers::EngineStartupStage;
     for (auto stage : {EngineStartupStage::SubsystemRegistration, EngineStartupStage::AfterCodeModulesLoaded,

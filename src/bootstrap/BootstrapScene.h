@@ -39,9 +39,10 @@ Platform::Scene& Load();
 /// then the game's SDK configuration sent (before the first scene).
 void StartSdk();
 
-/// What the engine does before the first scene, then Load: the settings hub as the game's type,
-/// the start-up logger's stages, the publisher SDK. The game executable (and whatever runs the
-/// game as it does) calls it once, on the frame loop's thread.
-Platform::Scene& StartGame();
+/// What the engine does before the first scene, then Load: the settings hub as the game's type
+/// (`development`: its build configuration made Development, in memory only), the start-up
+/// logger's stages, the publisher SDK. The game executable (and whatever runs the game as it
+/// does) calls it once, on the frame loop's thread.
+Platform::Scene& StartGame(bool development = false);
 
 }  // namespace Game::BootstrapScene

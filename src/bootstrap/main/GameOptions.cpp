@@ -9,12 +9,14 @@ const char* GameUsage() {
     return "usage: game [--data-dir DIR] [--frames N] [--seconds S] [--log-level error|warning|info|debug|none]\n"
            "            [--server URL] [--sntp HOST:PORT] [--autoplay-levels N] [--screenshots DIR] [--window] "
            "[--fast]\n"
+           "            [--development]\n"
            "Runs the game headless (--window: in a desktop window). Without --frames/--seconds it runs until\n"
            "SIGINT or SIGTERM (or, with --window, until the window is closed).\n"
            "--autoplay-levels N: a scripted player plays N levels from the map, then the game quits.\n"
            "--screenshots DIR: a PNG of the screen at each level start, level completion and screen shown.\n"
            "--fast: frames run back to back; the game's clock moves by the frame's step, not with real time\n"
-           "        (--seconds stays real time).\n";
+           "        (--seconds stays real time).\n"
+           "--development: a development build (the developer console); the shipped settings stay Release.\n";
 }
 
 std::string DefaultDataDir() {
@@ -71,6 +73,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                 options.Window = true;
             } else if (arg == "--fast") {
                 options.Fast = true;
+            } else if (arg == "--development") {
+                options.Development = true;
             } else if (arg == "--screenshots") {
                 auto v = value();
                 if (!v) return std::nullopt;

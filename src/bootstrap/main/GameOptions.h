@@ -19,6 +19,7 @@ struct GameOptions {
     std::string ScreenshotsDir;       // non-empty: a picture of the screen at each level start, completion and screen shown
     bool Window = false;              // show the game in a desktop window and play it with the mouse
     bool Fast = false;  // frames back to back: the frame clock moves by the frame's step, not with real time
+    bool Development = false;  // the settings hub's build configuration made Development (the developer console on)
     bool Help = false;
 };
 

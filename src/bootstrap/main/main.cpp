@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    auto& scene = Game::BootstrapScene::StartGame();
+    auto& scene = Game::BootstrapScene::StartGame(options->Development);
     Platform::ObjectRef<Game::AutoPlayer> player;
     if (options->AutoplayLevels > 0)
         player = &Platform::GameObject::Create("AutoPlayer", scene)

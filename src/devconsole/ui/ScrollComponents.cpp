@@ -1,5 +1,7 @@
 #include "devconsole/ui/ScrollComponents.h"
 
+#include "platform/ui/ScrollRect.h"
+
 #include <cmath>
 
 #include "platform/core/Console.h"
@@ -116,6 +118,12 @@ void ScrollContentSizeFitter::Fit(int axis) {
         const auto view = viewport->GetRect().Size();
         size.x = std::max(size.x, view.x);
         size.y = std::max(size.y, view.y);
+        // Along an axis its scroll view does not scroll, what lay beyond the viewport could never
+        // be brought into view: the content keeps the viewport's size there.
+        if (const auto* scroll = viewport->GetComponent<Platform::ScrollRect>()) {
+            if (!scroll->Horizontal()) size.x = view.x;
+            if (!scroll->Vertical()) size.y = view.y;
+        }
     }
     rect.SetSizeDelta(size);
 }

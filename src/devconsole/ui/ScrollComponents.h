@@ -60,7 +60,8 @@ private:
 };
 
 /// In each layout pass, on that axis: the anchors meet, and the size becomes the rectangle's
-/// preferred size, raised to the viewport's.
+/// preferred size, raised to the viewport's; along an axis the viewport's scroll view does not
+/// scroll, the viewport's size.
 class ScrollContentSizeFitter final : public Platform::Component, public Platform::ILayoutController {
 public:
     Platform::ObjectRef<Platform::RectTransform> _viewport;

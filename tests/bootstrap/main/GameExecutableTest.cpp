@@ -637,6 +637,10 @@ TEST_F(GameExecutableTest, TheScriptedPlayerPlaysTheLevelTheGameOpensStraightInt
 
     auto run = RunGame("--autoplay-levels 1 " + HangGuard + "--server " + server.BaseUrl() + " " + DataDir());
     ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 1));
+    // A plain run is the shipped release build: no developer console to try.
+    EXPECT_EQ(run.output.find("build configuration is Development"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("AutoPlayer: every level played; the developer console"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Adding level "), std::string::npos) << run.output;
     std::size_t at = 0;
     for (const char* line : {"Level start: Level_Tutorial (game_start)", "AutoPlayer: level 1 of 1, the level in progress",
                              "Tutorial step phone_call: the level completes", "Level completed: Level_Tutorial, 1 level(s) completed",
@@ -809,18 +813,64 @@ std::set<std::string> Moments(const std::map<std::string, std::shared_ptr<Platfo
 
 }  // namespace
 
-TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
+// A development build's run: the road as a release build plays it, then the developer console
+// tried by touches and keys on the map before the game quits.
+TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultTheMapAndTheDevelopmentConsolesPages) {
     Server::LocalServer server({.contentDir = BuildGameContent()});
     server.Start();
     const auto shots = _root / "shots";
     // The tutorial level closes without a result screen; the second level shows it.
-    auto run = RunGame("--autoplay-levels 2 " + HangGuard + "--screenshots '" + shots.string() + "' --server " +
+    auto run = RunGame("--development --autoplay-levels 2 " + HangGuard + "--screenshots '" + shots.string() + "' --server " +
                        server.BaseUrl() + " " + DataDir());
     ASSERT_NO_FATAL_FAILURE(ExpectPlayed(run, 2));
+    EXPECT_EQ(run.output.find("[error] AutoPlayer"), std::string::npos) << run.output;
+    // The console's road, step by step, before the player's end line.
+    std::size_t at = run.output.find("The settings hub's build configuration is Development (--development).");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    for (const char* line : {"AutoPlayer: every level played; the developer console's overlay button shows at (",
+                             "AutoPlayer: the console is open on \"General\", the time scale 0",
+                             "AutoPlayer: the console's page 2 of 4 \"General\": windows \"General\", \"Resources\", \"Gameplay\"",
+                             "AutoPlayer: swiping the console's dashboard to the next page",
+                             "AutoPlayer: the console's page 3 of 4 \"Misc\": windows \"Saves\"",
+                             "AutoPlayer: the console's page 4 of 4 (untitled): windows \"System Info\"",
+                             "AutoPlayer: the console's last page is in view",
+                             "AutoPlayer: swiping the console's dashboard to the previous page",
+                             "AutoPlayer: the console's page 1 of 4 (the log, untitled)",
+                             "AutoPlayer: on the console's log page its errors toggle reads \"",
+                             "AutoPlayer: back on the console's page \"General\"",
+                             "AutoPlayer: \"Add\" beside Gems shows at (",
+                             " (100 added): pressing the back key",
+                             "AutoPlayer: the console is closed, the time scale 1",
+                             "AutoPlayer: pressing Ctrl+D",
+                             "AutoPlayer: Ctrl+D opened the console on ",
+                             "AutoPlayer: the console is closed, the time scale 1",
+                             "AutoPlayer: the developer console tried: Ctrl+D closed it",
+                             "AutoPlayer: 2 level(s) completed, played"}) {
+        const auto found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        at = found + 1;
+    }
+    // The log page counts every error line of the run before it (this test's server leaves the
+    // sign-in failing; the local road's run reads "0").
+    const std::string toggle = "AutoPlayer: on the console's log page its errors toggle reads \"";
+    const auto read = run.output.find(toggle);
+    ASSERT_NE(read, std::string::npos);
+    EXPECT_EQ(run.output.substr(read + toggle.size(), run.output.find('"', read + toggle.size()) - read - toggle.size()),
+              std::to_string(CountOf(run.output.substr(0, read), "[error]")))
+        << run.output;
+    // The gameplay window lists the missions' levels as the console opens.
+    EXPECT_NE(run.output.find("Adding level Level_Tutorial\n"), std::string::npos) << run.output;
+    // Gems rose by the window's 100.
+    static const std::regex gems(R"(AutoPlayer: Gems ([0-9]+) -> ([0-9]+) \(100 added\))");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match, gems)) << run.output;
+    EXPECT_EQ(std::stoi(match[2].str()), std::stoi(match[1].str()) + 100);
+    // Through the console's placement.
+    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(\nGems +100 +dev_console\n)"))) << run.output;
     const auto pictures = Pictures(shots);
     const auto moments = Moments(pictures);
     for (const char* moment : {"map", "level-start-Level_Tutorial", "level-complete-Level_Tutorial", "level-start-Level_2",
-                               "level-complete-Level_2", "screen-ResultScreen"})
+                               "level-complete-Level_2", "screen-ResultScreen", "console-0", "console-1", "console-2", "console-3"})
         EXPECT_EQ(moments.count(moment), 1u) << moment << " in " << ::testing::PrintToString(moments);
     // The tutorials' hints as they show: the tutorial level's hands, the first renovation level's
     // pack box and its recycle dialog.
@@ -833,9 +883,10 @@ TEST_F(GameExecutableTest, ScreenshotsShowEachLevelStartAndResultAndTheMap) {
         ASSERT_NE(picture, nullptr) << file;
         EXPECT_EQ(picture->Width(), 1080) << file;
         EXPECT_EQ(picture->Height(), 1920) << file;
-        // The level's start is its room, not the background alone: the middle of the picture, below
-        // the HUD and above the bottom buttons, holds several colours.
-        if (file.find("-level-start-Level_") == std::string::npos) continue;
+        // The level's start is its room, not the background alone, and a console page shows its
+        // windows: the middle of the picture, below the HUD and above the bottom buttons, holds
+        // several colours.
+        if (file.find("-level-start-Level_") == std::string::npos && file.find("-console-") == std::string::npos) continue;
         std::set<std::uint32_t> colours;
         for (int y = 600; y <= 1400; y += 40)
             for (int x = 100; x <= 980; x += 40) {

@@ -127,6 +127,41 @@ TEST_F(ScrollComponentsTest, ScrollContentIsNeverSmallerThanItsViewport) {
     EXPECT_FLOAT_EQ(800, content.GetRect().height) << "a larger preferred size is followed";
 }
 
+// A page that scrolls only up and down: content wider than the viewport would be cut off for
+// good, so it is laid out in the viewport's width; a view that scrolls sideways keeps it wide.
+TEST_F(ScrollComponentsTest, ScrollContentIsAsWideAsAViewportThatDoesNotScrollSideways) {
+    for (const bool sideways : {false, true}) {
+        SCOPED_TRACE(sideways ? "scrolls sideways" : "scrolls up and down only");
+        auto& viewportObject = GameObject::Create("Viewport");
+        auto& viewport = viewportObject.AddComponent<RectTransform>();
+        viewport.SetSizeDelta({300, 500});
+        auto& scroll = viewportObject.AddComponent<Vornis::DevConsole::UI::NestedScrollRect>();
+        scroll.SetHorizontal(sideways);
+        scroll.SetVertical(true);
+        auto& contentObject = GameObject::Create("Content");
+        contentObject.SetParent(&viewportObject, false);
+        auto& content = contentObject.AddComponent<RectTransform>();
+        content.SetAnchors({0, 1}, {1, 1});
+        auto& group = contentObject.AddComponent<Platform::VerticalLayoutGroup>();
+        group.ChildControlWidth = group.ChildControlHeight = true;
+        auto& child = GameObject::Create("Row");
+        child.SetParent(&contentObject, false);
+        auto& row = child.AddComponent<RectTransform>();
+        auto& element = child.AddComponent<Platform::LayoutElement>();
+        element.PreferredWidth = 900;
+        element.PreferredHeight = 800;
+        auto& fitter = contentObject.AddComponent<Vornis::DevConsole::UI::ScrollContentSizeFitter>();
+        fitter._viewport = &viewport;
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+        EXPECT_FLOAT_EQ(sideways ? 900 : 300, content.GetRect().width);
+        // The rows take the content's new width when its group lays them out again.
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+        EXPECT_FLOAT_EQ(sideways ? 900 : 300, row.GetRect().width) << "the rows follow";
+        EXPECT_FLOAT_EQ(800, content.GetRect().height) << "up and down it still grows";
+        Platform::Object::DestroyImmediate(&viewportObject);
+    }
+}
+
 TEST_F(ScrollComponentsTest, SizeChangesAreReported) {
     auto& object = GameObject::Create("Rows");
     auto& rect = object.AddComponent<RectTransform>();
