@@ -62,6 +62,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "platform/input/Touch.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -382,6 +383,27 @@ TEST_F(ScreenLayoutTest, TheSettingsPauseProfileAndSaveSelectionScreensRead) {
     AuditScreen<Game::SettingsScreen>("SettingsScreen", [] { Game::SettingsScreen::Open(SettingsScreenMode::Settings); });
     AuditScreen<Game::SettingsScreen>("SettingsScreen (pause)", [] { Game::SettingsScreen::Open(SettingsScreenMode::Pause); });
     AuditScreen<Game::ProfileScreen>("ProfileScreen", [] { Game::ProfileScreen::Open({}); });
+    // The gallery's designs are drawn only inside the gallery, however many rows it has.
+    Game::ProfileScreen::Open({});
+    Game::ProfileScreen* profile = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (profile = Platform::SceneManager::FindFirstObjectByType<Game::ProfileScreen>()) && profile->Interactable(); }, 100));
+    Advance(2000);
+    RunFrames(3);
+    auto* gallery = profile->GetGameObject().Find("Window/Gallery");
+    ASSERT_NE(gallery, nullptr);
+    const auto frame = gallery->GetComponent<Platform::RectTransform>()->RectInRoot();
+    int drawn = 0;
+    for (auto* graphic : gallery->GetComponentsInChildren<Platform::Graphic>(false)) {
+        const auto shown = graphic->VisibleRectInRoot();
+        if (!shown || !graphic->IsActiveAndEnabled()) continue;
+        ++drawn;
+        EXPECT_TRUE(shown->x >= frame.x - 1 && shown->y >= frame.y - 1 && shown->x + shown->width <= frame.x + frame.width + 1 &&
+                    shown->y + shown->height <= frame.y + frame.height + 1)
+            << graphic->GetGameObject().Name() << " drawn outside the gallery";
+    }
+    EXPECT_GT(drawn, 0) << "the gallery's cells";
+    Platform::SceneManager::UnloadScene(profile->GetGameObject().GetScene());
+    RunFrames(3);
     AuditScreen<Game::SaveSelectionScreen>("SaveSelectionScreen", [] {
         const Platform::DateTime made(2024, 5, 1, 12, 0, 0);
         Game::SaveSelectionScreen::Show(Game::SaveSelectionScreenInput{Game::SavePreview::Data(4, 3, 1200, 35, made, false),
@@ -596,6 +618,10 @@ TEST_F(ScreenLayoutEventsTest, TheInboxShowsTheRunningEventsMessageInItsPanel) {
     const auto messageBox = world(*messageRect);
     const auto panel = world(*panelRect);
     EXPECT_GE(messageRect->GetRect().width, 600.0f) << "the message spans the panel";
+    auto* listRect = inbox->_messagesRoot.Get();
+    ASSERT_NE(listRect, nullptr);
+    const auto list = listRect->RectInRoot(), first = messageRect->RectInRoot();
+    EXPECT_NEAR(list.y + list.height, first.y + first.height, 1) << "the first message at the list's top, as drawn";
     EXPECT_TRUE(messageBox.XMin() >= panel.XMin() - 1 && messageBox.XMax() <= panel.XMax() + 1 && messageBox.YMin() >= panel.YMin() - 1 &&
                 messageBox.YMax() <= panel.YMax() + 1)
         << "the message inside the panel";
