@@ -10,12 +10,14 @@
 #include <string>
 
 #include "bootstrap/AutoPlayer.h"
+#include "bootstrap/ScreenshotRecorder.h"
 #include "map/RenovationMapScreen.h"
 #include "map/ui/MapButtons.h"
 #include "platform/core/Console.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -110,8 +112,10 @@ bool AutoPlayer::PlayInboxAndStore(RenovationMapScreen& map) {
             for (const auto& view : inbox->MessageViews()) {
                 auto* message = dynamic_cast<InboxGameEventMessage*>(view.Get());
                 if (!message || !message->IsActive() || Platform::Tweening::Tweens::IsTweening(message)) continue;
-                if (Touchable(message->_button.Get()))
-                    return tap(*message->_button, "the inbox is open: touching the event " + message->EventId() + "'s message");
+                if (!Touchable(message->_button.Get())) continue;
+                // The open inbox at rest, as the player reads it before the touch.
+                if (auto* recorder = Platform::SceneManager::FindFirstObjectByType<ScreenshotRecorder>()) recorder->TakeNow("inbox");
+                return tap(*message->_button, "the inbox is open: touching the event " + message->EventId() + "'s message");
             }
             if (++_shopFrames < 180) return true;
             // No event's message: the inbox is closed by a touch beside it.

@@ -210,6 +210,17 @@ RecyclingController* CurrentRecycling() {
     return recycling ? recycling->Get() : nullptr;
 }
 
+/// A HUD column held to the screen edge at `anchor`, its top `position` from there (the reference
+/// resolution's units), `size` big.
+void PlaceColumn(Platform::GameObject& column, Platform::Vector2 anchor, Platform::Vector2 position, Platform::Vector2 size) {
+    auto* rect = column.GetComponent<Platform::RectTransform>();
+    if (!rect) rect = &column.AddComponent<Platform::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+}
+
 }  // namespace
 
 void AddGameFeatures(GameFeatureRegistry& features) {
@@ -352,9 +363,12 @@ void BuildMainSceneParts(Platform::Scene& scene, GameManager& gameManager) {
     GameHudNeighbours neighbours;
     neighbours.RecyclingControl = &UIRecyclingController::Build(hudRoot);
     neighbours.ShadedHint = &TutorialOverlayContent::BuildShadedHint(hudRoot);
-    UIHouseOffersTemplate::Build(hudRoot);
+    // The houses on sale down the left edge below the vote button, the bundle offers down the
+    // right edge below the profile button, both above the map's bottom row and play button.
+    PlaceColumn(UIHouseOffersTemplate::Build(hudRoot).GetGameObject(), {0, 0.5f}, {100, 100}, {160, 380});
     // The offer buttons take their touches on a canvas of their own.
-    UIStoreBundleOffersTemplate::Build(GameHudTemplate::TouchCanvas(hudRoot, "BundleOffersCanvas"));
+    PlaceColumn(UIStoreBundleOffersTemplate::Build(GameHudTemplate::TouchCanvas(hudRoot, "BundleOffersCanvas")).GetGameObject(), {1, 0.5f},
+                {-100, -280}, {160, 332});
     ActiveHouseTemplate::Build(hudRoot);
     // The events' buttons take their touches on the map and in the event's house alike.
     GameEventsHudTemplate::Build(GameHudTemplate::TouchCanvas(hudRoot, "EventsCanvas"));

@@ -14,7 +14,13 @@
 #include "platform/runtime/Awaitables.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "state/GameSaveData.h"
+#include "ui/kit/UiColours.h"
 #include "ui/kit/UITweens.h"
 
 namespace Game {
@@ -339,13 +345,34 @@ Platform::GameObject& Part(Platform::GameObject& parent, const char* name) {
     return object;
 }
 
+/// A part held to its parent's top edge: `top` below it, `size` big, centred across.
+Platform::GameObject& TopPart(Platform::GameObject& parent, const char* name, float top, Platform::Vector2 size) {
+    auto& object = Part(parent, name);
+    auto& rect = *object.GetComponent<Platform::RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({0, -top});
+    rect.SetSizeDelta(size);
+    return object;
+}
+
+void Stretch(Platform::GameObject& object) {
+    auto& rect = *object.GetComponent<Platform::RectTransform>();
+    rect.SetAnchors(Platform::Vector2::zero, Platform::Vector2::one);
+    rect.SetSizeDelta(Platform::Vector2::zero);
+}
+
 }  // namespace
 
 UIHouseOffersController& Build(Platform::GameObject& parent) {
     auto& list = Part(parent, "HouseOffers");
     auto& controller = list.AddComponent<UIHouseOffersController>();
+    // The buttons stacked from the list's top, each as high as its state makes it.
     auto& root = Part(list, "Buttons");
-    root.AddComponent<Platform::VerticalLayoutGroup>();
+    Stretch(root);
+    auto& column = root.AddComponent<Platform::VerticalLayoutGroup>();
+    column.ChildControlWidth = column.ChildControlHeight = true;
+    column.ChildForceExpandWidth = column.ChildForceExpandHeight = false;
     controller._houseOfferButtonsRoot = root.GetComponent<Platform::RectTransform>();
 
     auto& templateObject = Part(list, "HouseOfferButton");
@@ -355,17 +382,47 @@ UIHouseOffersController& Build(Platform::GameObject& parent) {
     auto& element = templateObject.AddComponent<Platform::LayoutElement>();
     element.PreferredWidth = 160.0f;
     button._layoutElement = &element;
+    // The house's picture, the time to the next buyer on a plate of one line below it, and the
+    // buyer's avatar and message below that once an offer is made.
     auto& content = Part(templateObject, "Content");
+    Stretch(content);
     button._content = &content;
-    button._icon = &Part(content, "Icon").AddComponent<Platform::Image>();
-    button._remainingTime = &Part(content, "RemainingTime").AddComponent<Platform::Text>();
-    auto& owner = Part(content, "OfferOwner");
+    auto& icon = TopPart(content, "Icon", 0, {120, 100});
+    button._icon = &icon.AddComponent<Platform::Image>();
+    button._icon->SetPreserveAspect(true);
+    auto& plate = TopPart(content, "TimePlate", 104, {160, 40});
+    auto& back = plate.AddComponent<Platform::Image>();
+    back.SetSprite(std::make_shared<const Platform::Sprite>("progress_back"));
+    back.SetRaycastTarget(false);
+    auto& time = Part(plate, "RemainingTime");
+    Stretch(time);
+    time.GetComponent<Platform::RectTransform>()->SetSizeDelta({-12, -4});
+    button._remainingTime = &time.AddComponent<Platform::Text>();
+    button._remainingTime->SetColor(Wendax::UI::UiColours::OnDark);
+    button._remainingTime->SetRaycastTarget(false);
+    auto& owner = TopPart(content, "OfferOwner", 150, {160, 60});
     button._offerOwnerContainer = &owner;
     auto& avatarRoot = Part(owner, "Avatar");
+    auto& avatarRect = *avatarRoot.GetComponent<Platform::RectTransform>();
+    avatarRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    avatarRect.SetAnchoredPosition({30, 0});
+    avatarRect.SetSizeDelta({56, 56});
     button._avatarRoot = &avatarRoot;
-    button._avatar = &Part(avatarRoot, "Picture").AddComponent<Platform::Image>();
-    button._messageRoot = &Part(owner, "Message");
-    button._offerIsNewNotification = &Part(owner, "NewBadge");
+    auto& picture = Part(avatarRoot, "Picture");
+    Stretch(picture);
+    button._avatar = &picture.AddComponent<Platform::Image>();
+    button._avatar->SetRaycastTarget(false);
+    auto& message = Part(owner, "Message");
+    auto& messageRect = *message.GetComponent<Platform::RectTransform>();
+    messageRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    messageRect.SetAnchoredPosition({-48, 0});
+    messageRect.SetSizeDelta({90, 50});
+    button._messageRoot = &message;
+    auto& badge = Part(owner, "NewBadge");
+    auto& badgeRect = *badge.GetComponent<Platform::RectTransform>();
+    badgeRect.SetAnchors({1, 1}, {1, 1});
+    badgeRect.SetSizeDelta({40, 40});
+    button._offerIsNewNotification = &badge;
     button._offset = 12.0f;
     button._waitingOfferHeight = 150.0f;
     button._offerIsReadyHeight = 210.0f;

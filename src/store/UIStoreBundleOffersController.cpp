@@ -12,11 +12,16 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/GameSettings.h"
 #include "store/StoreOffers.h"
 #include "ui/kit/TweenTimerController.h"
 #include "ui/kit/UITweens.h"
+#include "ui/kit/UiColours.h"
 
 namespace Game {
 
@@ -304,14 +309,27 @@ Platform::GameObject& Part(Platform::GameObject& parent, const char* name) {
     return object;
 }
 
+/// Over the whole parent but `inset` at each side, `bottom` more at the bottom.
+void Inside(Platform::GameObject& object, float inset, float bottom = 0) {
+    auto& rect = *object.GetComponent<Platform::RectTransform>();
+    rect.SetAnchors(Platform::Vector2::zero, Platform::Vector2::one);
+    rect.SetSizeDelta({-2 * inset, -2 * inset - bottom});
+    rect.SetAnchoredPosition({0, bottom / 2});
+}
+
 }  // namespace
 
 UIStoreBundleOffersController& Build(Platform::GameObject& parent, bool levelSpecific) {
     auto& column = Part(parent, "BundleOffers");
     auto& controller = column.AddComponent<UIStoreBundleOffersController>();
     controller._isLevelSpecificOffers = levelSpecific;
+    // The buttons stacked from the column's top, each as high as its animation makes it.
     auto& root = Part(column, "Buttons");
-    root.AddComponent<Platform::VerticalLayoutGroup>();
+    Inside(root, 0);
+    auto& stack = root.AddComponent<Platform::VerticalLayoutGroup>();
+    stack.ChildControlWidth = stack.ChildControlHeight = true;
+    stack.ChildForceExpandWidth = stack.ChildForceExpandHeight = false;
+    stack.Spacing = 12;
     controller._offerButtonsRoot = root.GetComponent<Platform::RectTransform>();
 
     auto& templateObject = Part(column, "BundleOfferButton");
@@ -322,12 +340,24 @@ UIStoreBundleOffersController& Build(Platform::GameObject& parent, bool levelSpe
     element.PreferredWidth = 160.0f;
     element.PreferredHeight = 160.0f;
     button._layoutElement = &element;
+    // A card: the offer's words over it, its time left on a plate at its foot.
     auto& content = Part(templateObject, "Content");
+    Inside(content, 0);
+    auto& card = content.AddComponent<Platform::Image>();
+    card.SetSprite(std::make_shared<const Platform::Sprite>(Wendax::UI::UiColours::CardSprite));
+    card.SetColor(Wendax::UI::UiColours::Paper);
     button._content = &content;
     button._viewRoot = content.GetComponent<Platform::RectTransform>();
     auto& timer = Part(content, "Timer");
+    auto& timerRect = *timer.GetComponent<Platform::RectTransform>();
+    timerRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    timerRect.SetPivot({0.5f, 0});
+    timerRect.SetAnchoredPosition({0, 6});
+    timerRect.SetSizeDelta({148, 36});
     timer.SetActive(false);
     auto& timerText = timer.AddComponent<Platform::Text>();
+    timerText.SetColor(Wendax::UI::UiColours::Ink);
+    timerText.SetRaycastTarget(false);
     auto& timerView = timer.AddComponent<Wendax::UI::TextTimerView>();
     timerView._timerText = &timerText;
     button._timerView = &timerView;
@@ -335,9 +365,13 @@ UIStoreBundleOffersController& Build(Platform::GameObject& parent, bool levelSpe
     controller._offerButtonTemplate = &button;
 
     auto& viewObject = Part(column, "BundleOfferButtonView");
+    // Made inside a button's card, above its timer.
+    Inside(viewObject, 10, 36);
     viewObject.SetActive(false);
     auto& view = viewObject.AddComponent<BundleOfferButtonView>();
-    viewObject.AddComponent<Wendax::Localization::UIText>();
+    auto& words = viewObject.AddComponent<Wendax::Localization::UIText>();
+    words.SetColor(Wendax::UI::UiColours::Ink);
+    words.SetRaycastTarget(false);
     view._description = &viewObject.AddComponent<Wendax::Localization::LocalizedTextModule>();
     controller._buttonViewTemplate = &view;
     return controller;

@@ -37,9 +37,12 @@
 #include "framework/records/WenGameSettings.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
+#include "gameplay/renovation/hud/RenovationTasksMenu.h"
+#include "gameplay/renovation/stage/RenovationTask.h"
 #include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
+#include "map/UIHouseOffersController.h"
 #include "map/ui/MapButtons.h"
 #include "map/ui/MapPins.h"
 #include "recycling/UIRecyclingController.h"
@@ -59,6 +62,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "platform/input/Touch.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/EnergyPopups.h"
@@ -72,12 +77,14 @@
 #include "store/EnergyStoreContent.h"
 #include "store/EnergyStoreScreen.h"
 #include "store/BundleOfferScreen.h"
+#include "store/UIStoreBundleOffersController.h"
 #include "store/StoreScreen.h"
 #include "store/inbox/InboxPopup.h"
 #include "sdk/ZentrikApp.h"
 #include "server/LocalServer.h"
 #include "support/FrameLoopFixture.h"
 #include "support/TempDataFolder.h"
+#include "ui/kit/WenButton.h"
 #include "ui/screens/BackButtonController.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -243,7 +250,10 @@ protected:
     }
 
     void ExpectNoFault() {
-        EXPECT_TRUE(_faults.empty()) << ::testing::PrintToString(_faults);
+        // Every fault on a line of its own: a printed list stops at its 32nd element.
+        std::string lines;
+        for (const auto& fault : _faults) lines += "\n  " + fault;
+        EXPECT_TRUE(_faults.empty()) << _faults.size() << " faults:" << lines;
         EXPECT_TRUE(Platform::SpritePictures::Missing().empty())
             << "sprites drawn without a picture: " << ::testing::PrintToString(Platform::SpritePictures::Missing());
     }
@@ -260,6 +270,7 @@ class ScreenLayoutContestsTest : public ScreenLayoutTest {};
 class ScreenLayoutNoticesTest : public ScreenLayoutTest {};
 class ScreenAuditTest : public ScreenLayoutTest {};
 class ScreenLayoutStoreTest : public ScreenLayoutTest {};
+class ScreenLayoutLevelsTest : public ScreenLayoutTest {};
 class ScreenLayoutEventsTest : public ScreenLayoutTest {
 protected:
     /// ev_a started and its screens closed, back on the map with the event's buttons on the HUD.
@@ -337,6 +348,33 @@ TEST_F(ScreenLayoutTest, TheOpeningDialogTheMapAndItsHudRead) {
     }
     Audit("the map with its button panels and HUD", mapAndHud, TestSupport::AuditDepth::WithDrawnOverlaps);
     ExpectNoFault();
+
+    // The HUD's columns of houses on sale and bundle offers stand on the screen's side edges,
+    // clear of every button of the map's panels (at 1080 x 1920 a unit is a pixel).
+    const auto world = [](const Platform::RectTransform& rect) {
+        const auto at = Platform::RectTransformUtility::PixelCenter(rect).value_or(Platform::Vector2{-1e4f, -1e4f});
+        const auto size = rect.GetRect();
+        return Platform::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+    };
+    auto* hud = manager->HudManager();
+    ASSERT_NE(hud, nullptr);
+    auto* houses = hud->GetGameObject().GetComponentInChildren<Game::UIHouseOffersController>(true);
+    auto* bundles = hud->GetGameObject().GetComponentInChildren<Game::UIStoreBundleOffersController>(true);
+    ASSERT_TRUE(houses && bundles);
+    const float width = static_cast<float>(Platform::Screen::Width());
+    for (const auto& [name, column] : {std::pair{"the houses on sale", houses->GetComponent<Platform::RectTransform>()},
+                                       std::pair{"the bundle offers", bundles->GetComponent<Platform::RectTransform>()}}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(column, nullptr);
+        const auto box = world(*column);
+        EXPECT_TRUE(box.XMax() <= width * 0.25f || box.XMin() >= width * 0.75f) << "on a side edge: " << box.XMin() << " to " << box.XMax();
+        for (auto* button : map->GetGameObject().GetComponentsInChildren<Wendax::UI::WenButton>(false)) {
+            const auto other = world(*button->GetComponent<Platform::RectTransform>());
+            const bool apart = box.XMax() <= other.XMin() + 1 || other.XMax() <= box.XMin() + 1 || box.YMax() <= other.YMin() + 1 ||
+                               other.YMax() <= box.YMin() + 1;
+            EXPECT_TRUE(apart) << "on " << button->GetGameObject().Name();
+        }
+    }
 }
 
 TEST_F(ScreenLayoutTest, TheSettingsPauseProfileAndSaveSelectionScreensRead) {
@@ -345,6 +383,27 @@ TEST_F(ScreenLayoutTest, TheSettingsPauseProfileAndSaveSelectionScreensRead) {
     AuditScreen<Game::SettingsScreen>("SettingsScreen", [] { Game::SettingsScreen::Open(SettingsScreenMode::Settings); });
     AuditScreen<Game::SettingsScreen>("SettingsScreen (pause)", [] { Game::SettingsScreen::Open(SettingsScreenMode::Pause); });
     AuditScreen<Game::ProfileScreen>("ProfileScreen", [] { Game::ProfileScreen::Open({}); });
+    // The gallery's designs are drawn only inside the gallery, however many rows it has.
+    Game::ProfileScreen::Open({});
+    Game::ProfileScreen* profile = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (profile = Platform::SceneManager::FindFirstObjectByType<Game::ProfileScreen>()) && profile->Interactable(); }, 100));
+    Advance(2000);
+    RunFrames(3);
+    auto* gallery = profile->GetGameObject().Find("Window/Gallery");
+    ASSERT_NE(gallery, nullptr);
+    const auto frame = gallery->GetComponent<Platform::RectTransform>()->RectInRoot();
+    int drawn = 0;
+    for (auto* graphic : gallery->GetComponentsInChildren<Platform::Graphic>(false)) {
+        const auto shown = graphic->VisibleRectInRoot();
+        if (!shown || !graphic->IsActiveAndEnabled()) continue;
+        ++drawn;
+        EXPECT_TRUE(shown->x >= frame.x - 1 && shown->y >= frame.y - 1 && shown->x + shown->width <= frame.x + frame.width + 1 &&
+                    shown->y + shown->height <= frame.y + frame.height + 1)
+            << graphic->GetGameObject().Name() << " drawn outside the gallery";
+    }
+    EXPECT_GT(drawn, 0) << "the gallery's cells";
+    Platform::SceneManager::UnloadScene(profile->GetGameObject().GetScene());
+    RunFrames(3);
     AuditScreen<Game::SaveSelectionScreen>("SaveSelectionScreen", [] {
         const Platform::DateTime made(2024, 5, 1, 12, 0, 0);
         Game::SaveSelectionScreen::Show(Game::SaveSelectionScreenInput{Game::SavePreview::Data(4, 3, 1200, 35, made, false),
@@ -559,6 +618,10 @@ TEST_F(ScreenLayoutEventsTest, TheInboxShowsTheRunningEventsMessageInItsPanel) {
     const auto messageBox = world(*messageRect);
     const auto panel = world(*panelRect);
     EXPECT_GE(messageRect->GetRect().width, 600.0f) << "the message spans the panel";
+    auto* listRect = inbox->_messagesRoot.Get();
+    ASSERT_NE(listRect, nullptr);
+    const auto list = listRect->RectInRoot(), first = messageRect->RectInRoot();
+    EXPECT_NEAR(list.y + list.height, first.y + first.height, 1) << "the first message at the list's top, as drawn";
     EXPECT_TRUE(messageBox.XMin() >= panel.XMin() - 1 && messageBox.XMax() <= panel.XMax() + 1 && messageBox.YMin() >= panel.YMin() - 1 &&
                 messageBox.YMax() <= panel.YMax() + 1)
         << "the message inside the panel";
@@ -570,4 +633,57 @@ TEST_F(ScreenLayoutEventsTest, TheInboxShowsTheRunningEventsMessageInItsPanel) {
     const auto popup = [&] { return std::vector<Platform::GameObject*>{&inbox->GetGameObject()}; };
     Audit("the inbox with ev_a's message", popup, TestSupport::AuditDepth::WithDrawnOverlaps);
     ExpectNoFault();
-}}  // namespace
+}
+
+// The first mission's level started from the map's play button as the player starts it: its HUD
+// (the counters, the pause button, the stars and the room's task row) with what is drawn over a
+// button audited; then the row as wide as a shipped mission's makes it, six tasks with the old
+// furniture's sale current, which stands clear of the energy counter and the pause button.
+TEST_F(ScreenLayoutLevelsTest, TheLevelsHudAndItsWidestTaskRowRead) {
+    auto* manager = OnTheMap();
+    ASSERT_NE(manager, nullptr);
+    auto* map = Game::RenovationMapScreen::Current();
+    ASSERT_TRUE(map && map->_playButton.Get());
+    map->_playButton->OnClick().Raise();
+    Game::RenovationTasksMenu* menu = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        menu = Platform::SceneManager::FindFirstObjectByType<Game::RenovationTasksMenu>();
+        return menu && menu->IsVisible() && !menu->Rows().empty() && !manager->IsLevelTransitionBusy() &&
+               Game::RenovationMapScreen::Current() == nullptr;
+    })) << "the level with its task row";
+    Advance(2000);
+    RunFrames(3);
+    const auto levelAndHud = [&] {
+        auto roots = SceneOf(Platform::SceneManager::FindFirstObjectByType<Game::RenovationTasksMenu>());
+        if (auto* hud = manager->HudManager()) roots.push_back(&hud->GetGameObject());
+        return roots;
+    };
+    Audit("the level with its HUD", levelAndHud, TestSupport::AuditDepth::WithDrawnOverlaps);
+
+    // Rows beside the level's own, made from it as the menu makes them, one per kind.
+    using Kind = Game::RenovationTaskType;
+    const auto kinds = static_cast<Kind>(static_cast<std::int32_t>(Kind::Trash) | static_cast<std::int32_t>(Kind::Sell_Furniture) |
+                                         static_cast<std::int32_t>(Kind::Stains) | static_cast<std::int32_t>(Kind::Wall_Wallpaper) |
+                                         static_cast<std::int32_t>(Kind::Floor) | static_cast<std::int32_t>(Kind::Furniture));
+    auto tasks = Game::RenovationTask::CreateAllTasks(kinds);
+    ASSERT_EQ(tasks.size(), 6u);
+    auto* level = menu->Rows().front();
+    std::vector<Platform::GameObject*> added;
+    for (auto& task : tasks) {
+        task->Total = 4;
+        task->SetCurrent(task->TaskType() == Kind::Sell_Furniture);
+        auto& row = Platform::Object::Instantiate(*level, level->GetTransform().Parent());
+        row.Init(*task);
+        added.push_back(&row.GetGameObject());
+    }
+    level->GetGameObject().SetActive(false);
+    if (auto* row = level->GetComponent<Platform::RectTransform>(); row && row->ParentRect())
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*row->ParentRect());
+    RunFrames(3);
+    Audit("the level with six tasks", levelAndHud, TestSupport::AuditDepth::WithDrawnOverlaps);
+    for (auto* row : added) Platform::Object::DestroyImmediate(row);
+    level->GetGameObject().SetActive(true);
+    ExpectNoFault();
+}
+
+}  // namespace

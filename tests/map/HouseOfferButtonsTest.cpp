@@ -131,6 +131,31 @@ TEST_F(HouseOfferButtonsTest, TheCountdownShowsTotalsAndRefreshesFasterNearTheEn
     EXPECT_EQ(text.GetText(), "00m 59s") << "refreshed within a tenth of a second";
 }
 
+// A waiting house's button: its countdown in its longest words reads on one line on its plate
+// below the house's picture, clear of it, within the height of a waiting house's button.
+TEST_F(HouseOfferButtonsTest, TheCountdownReadsOnOneLineBelowTheHousePicture) {
+    Save().HouseOffersData.HouseOffers.push_back(
+        {.HouseId = "house_2", .State = HouseOfferState::WaitingOffer, .OfferTime = Platform::DateTime::UtcNow() + TimeSpan::FromMinutes(5)});
+    Offers();
+    auto& list = List();
+    Loop().RunFor(1000);
+    auto* button = list.Buttons().at(0).Get();
+    ASSERT_NE(button, nullptr);
+    const auto box = [](const Platform::Component& part) { return part.GetComponent<Platform::RectTransform>()->RectInRoot(); };
+    const auto picture = box(*button->_icon.Get());
+    for (const char* longest : {"04m 59s", "59m 59s", "25h 10m"}) {
+        SCOPED_TRACE(longest);
+        auto& text = *button->_remainingTime.Get();
+        text.SetText(longest);
+        EXPECT_EQ(text.Layout().LineCount(), 1u);
+        EXPECT_FALSE(text.Layout().Truncated());
+        EXPECT_GE(text.Layout().FontSizeUsed(), 20) << "big enough to read";
+        const auto time = box(text);
+        EXPECT_LE(time.y + time.height, picture.y + 1) << "below the picture, clear of it";
+        EXPECT_LE(picture.y + picture.height - time.y, button->_waitingOfferHeight + 1) << "within a waiting house's button";
+    }
+}
+
 TEST_F(HouseOfferButtonsTest, ANewOfferAppearsPartByPartAndATapOpensItsPopup) {
     auto& offers = Offers();
     offers.AddReadyForSaleHouse("house_2");

@@ -5,20 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "economy/ProgressController.h"
+#include "game/IGameFeature.h"
+#include "gameplay/GameplaySceneTypes.h"
 #include "map/HouseOffersController.h"
 #include "map/MapHubContent.h"
 #include "map/MapSceneTestSupport.h"
 #include "map/MapTestSupport.h"
 #include "map/RenovationMapScreen.h"
+#include "map/scene/MapCameraController.h"
+#include "map/scene/MapSceneContent.h"
+#include "map/scene/MapSceneTypes.h"
+#include "map/scene/RenovationMap.h"
+#include "platform/device/Screen.h"
 #include "platform/data/RecordSerializer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "state/GameSettings.h"
 #include "state/HouseOffersSettings.h"
 #include "support/TempDataFolder.h"
 #include "ui/screens/ScreenDocument.h"
@@ -343,6 +352,53 @@ TEST_F(MapPinsTest, TheShippedPinsKeepTheirTimersAndValuesOnOneLineClearOfThePin
             EXPECT_GE(text->Layout().FontSizeUsed(), 20) << "big enough to read";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The shipped city map scene over the shipped settings.
+class ShippedMapPinsTest : public MapTests::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        TestSupport::TempDataFolder::UseShippedContent();
+        Game::GameplaySceneTypes::RegisterWithLowerLayers();
+        Game::MapSceneTypes::Register();
+    }
+};
+
+// Every map object's pin stands on its pivot, a picture of 100 x 100 on the hub's 1080 x 1920
+// canvas; with the camera zoomed out as far as it goes, where the pins come closest, no two
+// objects' pins lie on each other (a plot at its cell's centre would put its lock under the cell's).
+TEST_F(ShippedMapPinsTest, NoTwoObjectsPinsLieOnEachOtherWithTheMapZoomedOut) {
+    Platform::Screen::SetCurrentResolution({1080, 1920, {60, 1}});
+    auto& hub = *Game::GameSettings::Instance();
+    _controller = Game::MapObjectsController::Create(Game::GameFeatureContext{Save(), hub});
+    ASSERT_NE(_controller, nullptr);
+    auto& scene = Platform::SceneManager::CreateScene(_controller->GetActiveWorldSceneName());
+    Game::MapSceneContent::Build(scene, Game::MapSceneContent::LayoutDocument);
+    auto* map = Game::RenovationMap::Instance();
+    ASSERT_NE(map, nullptr);
+    map->OnLoaded(std::nullopt);
+    auto* cameras = map->GetMapCameraController();
+    ASSERT_TRUE(cameras && cameras->RealCamera());
+    cameras->SetMaxOrthographicSize();
+    constexpr float PinSize = 100;
+    std::vector<std::pair<std::string, Platform::Vector3>> pins;
+    for (const auto& [id, object] : map->Objects()) {
+        if (!object || !object->Pivot() || !object->GetGameObject().ActiveInHierarchy()) continue;
+        pins.emplace_back(id, cameras->RealCamera()->WorldToScreenPoint(object->Pivot()->GetTransform().Position()));
+    }
+    ASSERT_GE(pins.size(), 8u) << "the cells, plots and houses of the shipped map";
+    for (std::size_t i = 0; i < pins.size(); ++i)
+        for (std::size_t j = i + 1; j < pins.size(); ++j) {
+            const auto& [a, at] = pins[i];
+            const auto& [b, bt] = pins[j];
+            EXPECT_FALSE(std::fabs(at.x - bt.x) < PinSize && std::fabs(at.y - bt.y) < PinSize)
+                << a << "'s pin at (" << at.x << ", " << at.y << ") lies on " << b << "'s at (" << bt.x << ", " << bt.y << ")";
+        }
 }
 
 }  // namespace

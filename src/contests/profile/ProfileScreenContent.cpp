@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFields.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/ContentParts.h"
 #include "ui/kit/NotificationBadgeKinds.h"
@@ -245,6 +246,8 @@ void ProfileScreenContent::BuildScreen(Platform::GameObject& root) {
     gallery._grid = &grid;
     auto& scroll = galleryObject.AddComponent<Platform::ScrollRect>();
     scroll.SetContent(gallery._content.Get());
+    // The designs scrolled out of the gallery are cut at its edges, inside the window.
+    galleryObject.AddComponent<Platform::RectMask2D>();
     gallery._itemTemplate = &BuildGalleryCell(parts);
 
     Stretch(parts["SettingsPopups"]);

@@ -465,8 +465,10 @@ InboxPopup& BuildPopup(GameObject& popup, const std::string& document) {
     inbox._view = &view;
     auto& messages = Part(popup, document, "View/Messages");
     ContentParts::Place(messages, {0, 0}, {640, 860});
+    // The messages stack from the list's top, each as high as it is.
     auto& layout = messages.AddComponent<Platform::VerticalLayoutGroup>();
     layout.Spacing = 10.0f;
+    layout.ChildForceExpandHeight = false;
     inbox._messagesRoot = &Wendax::ScreenDocument::Rect(messages);
 
     auto& templates = Part(popup, document, "Templates");
