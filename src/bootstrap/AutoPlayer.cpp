@@ -48,6 +48,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/AdsInformationPopup.h"
 #include "screens/EnergyPopups.h"
@@ -81,6 +83,21 @@ Wendax::UI::WenButton* ReadyButton(const ResultScreenStageBase& stage) {
 
 AutoPlayer::AutoPlayer(std::int32_t levels, bool quitWhenDone) : _levels(levels), _quitWhenDone(quitWhenDone) {}
 AutoPlayer::~AutoPlayer() = default;
+
+Platform::GameObject* AutoPlayer::TouchedAt(Platform::Vector2 at) {
+    auto* events = Platform::EventSystem::Current();
+    if (!events) return nullptr;
+    Platform::PointerEventData data;
+    data.Position = at;
+    const auto hits = events->RaycastAll(data);
+    return hits.empty() ? nullptr : hits.front().Target.Get();
+}
+
+bool AutoPlayer::IsWithin(const Platform::GameObject* object, const Platform::GameObject& root) {
+    for (auto* transform = object ? &object->GetTransform() : nullptr; transform; transform = transform->Parent())
+        if (&transform->GetGameObject() == &root) return true;
+    return false;
+}
 
 void AutoPlayer::Update() {
     auto* game = GameManager::Instance();

@@ -24,6 +24,7 @@
 namespace Platform {
 class Button;
 class Camera;
+class GameObject;
 class InputScript;
 class RectTransform;
 }  // namespace Platform
@@ -57,6 +58,11 @@ public:
 
     static constexpr int MostSameTouches = 20;
     static constexpr double MostIdleSeconds = 30.0;
+
+    /// What a touch at the pixel would reach first, or null.
+    static Platform::GameObject* TouchedAt(Platform::Vector2 at);
+    /// Whether the object is `root` or lies under it.
+    static bool IsWithin(const Platform::GameObject* object, const Platform::GameObject& root);
 
     std::int32_t Completed() const { return _completed; }
     bool Done() const { return _step == Step::Done; }

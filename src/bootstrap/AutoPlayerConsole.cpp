@@ -23,8 +23,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -41,22 +39,6 @@ using Vornis::DevConsole::UiMovableObject;
 
 constexpr const char* GeneralTitle = "General";
 constexpr int GemsAdded = 100;
-
-/// The object a touch at the pixel would reach first, or null.
-Platform::GameObject* ReachedAt(Platform::Vector2 at) {
-    auto* events = Platform::EventSystem::Current();
-    if (!events) return nullptr;
-    Platform::PointerEventData data;
-    data.Position = at;
-    const auto hits = events->RaycastAll(data);
-    return hits.empty() ? nullptr : hits.front().Target.Get();
-}
-
-bool IsWithin(const Platform::GameObject* object, const Platform::GameObject& root) {
-    for (auto* transform = object ? &object->GetTransform() : nullptr; transform; transform = transform->Parent())
-        if (&transform->GetGameObject() == &root) return true;
-    return false;
-}
 
 /// The movable overlay widget of the console (its button, its frame-rate meter) that holds the
 /// object, or null.
@@ -118,8 +100,8 @@ Platform::Vector2 SwipePoint(const Vornis::DevConsole::UI::ConsoleDashboardScrol
     for (float y : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f, 0.9f, 0.85f, 0.1f, 0.15f})
         for (float x : {0.5f, 0.85f}) {
             const Platform::Vector2 at{width * x, height * y};
-            auto* reached = ReachedAt(at);
-            if (!reached || !IsWithin(reached, dashboard.GetGameObject())) continue;
+            auto* reached = AutoPlayer::TouchedAt(at);
+            if (!reached || !AutoPlayer::IsWithin(reached, dashboard.GetGameObject())) continue;
             bool sideways = false;
             for (auto* transform = &reached->GetTransform(); transform && !sideways; transform = transform->Parent())
                 for (auto* view : transform->GetGameObject().GetComponents<Platform::ScrollRect>())
@@ -152,8 +134,8 @@ ConsoleView* AutoPlayer::ConsoleOnScreen() const { return Platform::SceneManager
 bool AutoPlayer::AppendOverlayDragAside(Platform::Vector2 at) {
     auto* view = ConsoleOnScreen();
     if (!view || view->IsDashboardOpen()) return false;
-    auto* reached = ReachedAt(at);
-    auto* widget = reached && IsWithin(reached, view->Overlay().GetGameObject()) ? OverlayWidgetOf(reached) : nullptr;
+    auto* reached = AutoPlayer::TouchedAt(at);
+    auto* widget = reached && AutoPlayer::IsWithin(reached, view->Overlay().GetGameObject()) ? OverlayWidgetOf(reached) : nullptr;
     if (!widget) return false;
     const auto from = Platform::RectTransformUtility::PixelCenter(widget->RectTransform()).value_or(at);
     const float width = static_cast<float>(Platform::Screen::Width());
@@ -165,7 +147,7 @@ bool AutoPlayer::AppendOverlayDragAside(Platform::Vector2 at) {
     Platform::Vector2 to = places.front();
     for (const auto& place : places) {
         if ((place - from).Magnitude() < 150.0f || (place - at).Magnitude() < 150.0f) continue;
-        auto* there = ReachedAt(place);
+        auto* there = AutoPlayer::TouchedAt(place);
         if (!there || !there->GetComponentInParent<Platform::Button>()) {
             to = place;
             break;
@@ -365,8 +347,8 @@ bool AutoPlayer::PlayConsole() {
                 Stuck("the console's page \"General\" has no \"Add\" beside Gems");
                 return true;
             }
-            auto* reached = ReachedAt(*at);
-            if (reached && IsWithin(reached, add->GetGameObject())) {
+            auto* reached = AutoPlayer::TouchedAt(*at);
+            if (reached && AutoPlayer::IsWithin(reached, add->GetGameObject())) {
                 Say("\"Add\" beside Gems shows at (" + std::to_string(static_cast<int>(at->x)) + ", " +
                     std::to_string(static_cast<int>(at->y)) + ") after " + std::to_string(_consoleDrags) + " drag(s) of the page; Gems " +
                     std::to_string(_gemsBefore) + ": touching it");

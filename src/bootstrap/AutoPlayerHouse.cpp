@@ -42,7 +42,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/NoticePopups.h"
 #include "state/GameSaveData.h"
@@ -123,23 +122,6 @@ std::string Text(const Platform::ObjectRef<Platform::Text>& text) { return text 
 std::string RenovatingPinText(MapPinContainer& pins) {
     const auto* pin = dynamic_cast<const HouseRenovatingPin*>(pins.FindPin(static_cast<std::int32_t>(MapBuildingStateType::Renovating)));
     return pin ? Text(pin->_value) : std::string("no progress shown");
-}
-
-/// What a touch at the pixel would reach first, or null.
-Platform::GameObject* TouchedAt(Platform::Vector2 at) {
-    auto* events = Platform::EventSystem::Current();
-    if (!events) return nullptr;
-    Platform::PointerEventData data;
-    data.Position = at;
-    const auto hits = events->RaycastAll(data);
-    return hits.empty() ? nullptr : hits.front().Target.Get();
-}
-
-/// Whether the object is the button's or one of its parts.
-bool IsPartOf(const Platform::GameObject* object, const Platform::Button& button) {
-    for (auto* transform = object ? &object->GetTransform() : nullptr; transform; transform = transform->Parent())
-        if (&transform->GetGameObject() == &button.GetGameObject()) return true;
-    return false;
 }
 
 /// A point beyond the screen's edge in the direction of `at` from the middle, so that a drag of
@@ -338,7 +320,7 @@ bool AutoPlayer::PlayHouseOffer() {
 
 bool AutoPlayer::DragMapFromCover(const Platform::Button& button, Platform::Vector2 at, const std::string& what) {
     auto* cover = TouchedAt(at);
-    if (IsPartOf(cover, button)) return false;
+    if (IsWithin(cover, button.GetGameObject())) return false;
     const auto edge = BeyondTheEdge(at);
     if (edge == at) return false;
     Say(what + " lies under " + (cover ? cover->Name() : std::string("nothing a touch reaches")));
