@@ -135,7 +135,8 @@ bool AutoPlayer::AppendOverlayDragAside(Platform::Vector2 at) {
     auto* view = ConsoleOnScreen();
     if (!view || view->IsDashboardOpen()) return false;
     auto* reached = AutoPlayer::TouchedAt(at);
-    auto* widget = reached && AutoPlayer::IsWithin(reached, view->Overlay().GetGameObject()) ? OverlayWidgetOf(reached) : nullptr;
+    auto* widget =
+        reached && AutoPlayer::IsWithin(reached, view->Overlay().GetGameObject()) ? OverlayWidgetOf(reached) : nullptr;
     if (!widget) return false;
     const auto from = Platform::RectTransformUtility::PixelCenter(widget->RectTransform()).value_or(at);
     const float width = static_cast<float>(Platform::Screen::Width());
