@@ -27,6 +27,7 @@
 #include "map/HouseSalePopups.h"
 #include "map/MapObjectsController.h"
 #include "map/RenovationMapScreen.h"
+#include "map/ui/ReconstructionPopup.h"
 #include "map/houses/HomeLevel.h"
 #include "map/houses/HomeRenovationStage.h"
 #include "map/houses/HomeRoomPin.h"
@@ -149,6 +150,9 @@ bool AutoPlayer::PlayHousePin() {
         --_settleFrames;
         return true;
     }
+    // A cell's renovation panel over the map (which tops the gems up to its price as it opens)
+    // comes first: the pins under it take no touch.
+    if (const auto* panel = screen->_expansionPopup.Get(); panel && panel->IsActive()) return false;
     // A bought house plot still being rebuilt: its timer's gem skip, when the gems are there.
     if (PlayHousePlotSkip(*screen)) return true;
     for (const auto& [id, ref] : screen->PinContainers()) {
