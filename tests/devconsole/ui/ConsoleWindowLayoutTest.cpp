@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devconsole/ui/ColumnsLayout.h"
@@ -162,6 +163,30 @@ TEST_F(ConsoleWindowLayoutTest, RowsInANestedColumnStandOneBelowTheOtherAndAbove
         for (std::size_t j = i + 1; j < rows.size(); ++j) EXPECT_FALSE(Overlap(row, BoxOf(rows[j]->RectTransform()))) << "row " << j;
     }
     EXPECT_TRUE(Inside(BoxOf(after.RectTransform()), windowBox)) << "the window holds all of it";
+}
+
+// Labels and buttons of fixed widths too narrow for their words at the console's font size:
+// the words are set smaller, whole, instead of being cut to an ellipsis.
+TEST_F(ConsoleWindowLayoutTest, WordsInFixedWidthsTooNarrowForThemAreSetSmallerNotCut) {
+    auto& window = AddWindow(Page(), "Events");
+    auto& schedule = AddHorizontalLayout(window);
+    std::vector<ConsoleText*> labels;
+    for (const auto& [text, width] : std::vector<std::pair<std::string, float>>{{"st:", 30}, {"dur:", 48}, {"ends at:", 100}, {"start in:", 100}})
+        labels.push_back(&SetFixedWidth(AddText(schedule, text), width));
+    auto& buttons = AddHorizontalLayout(window);
+    auto& remove = SetFixedWidth(AddButton(buttons, "Delete current save"), 200);
+    Build();
+
+    for (auto* label : labels) {
+        SCOPED_TRACE(label->Text());
+        const auto& layout = label->_text.Get()->Layout();
+        EXPECT_FALSE(layout.Truncated());
+        EXPECT_LT(layout.FontSizeUsed(), static_cast<float>(label->_text.Get()->FontSize())) << "set smaller to fit";
+    }
+    EXPECT_FALSE(remove._caption.Get()->Layout().Truncated()) << remove.Text();
+    auto& fits = AddText(window, "N/A");
+    Build();
+    EXPECT_FLOAT_EQ(fits._text.Get()->Layout().FontSizeUsed(), static_cast<float>(fits._text.Get()->FontSize())) << "what fits keeps its size";
 }
 
 }  // namespace
