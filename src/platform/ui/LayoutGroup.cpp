@@ -24,6 +24,12 @@ const ReportingLayoutGroup* ReportingGroupOf(const RectTransform& child) {
     return group && group->IsActiveAndEnabled() ? group : nullptr;
 }
 
+/// A row or column on the child: sized by what its own children need.
+bool HasLineGroup(const RectTransform& child) {
+    const auto* group = child.GetComponent<HorizontalOrVerticalLayoutGroup>();
+    return group && group->IsActiveAndEnabled();
+}
+
 }  // namespace
 
 float LayoutElement::MinSize(const RectTransform& child, int axis) {
@@ -31,6 +37,7 @@ float LayoutElement::MinSize(const RectTransform& child, int axis) {
     float value = element ? (axis == 0 ? element->MinWidth : element->MinHeight) : -1;
     if (value < 0)
         if (const auto* group = ReportingGroupOf(child)) value = axis == 0 ? group->MinWidth() : group->MinHeight();
+        else if (HasLineGroup(child)) value = LayoutUtility::GetMinSize(child, axis);
     return value >= 0 ? value : 0.0f;
 }
 
@@ -50,6 +57,8 @@ float LayoutElement::PreferredSize(const RectTransform& child, int axis) {
     if (element && (axis == 0 ? element->MinWidth : element->MinHeight) >= 0) return MinSize(child, axis);
     if (const auto* group = ReportingGroupOf(child))
         return std::max(axis == 0 ? group->PreferredWidth() : group->PreferredHeight(), MinSize(child, axis));
+    // Not the size it was last given: a nested row or column that grew would stay cut short.
+    if (HasLineGroup(child)) return std::max(LayoutUtility::GetPreferredSize(child, axis), MinSize(child, axis));
     return LayoutUtility::TextPreferredSize(child, axis).value_or(Axis(child.GetRect().Size(), axis));
 }
 
@@ -117,16 +126,24 @@ void HorizontalOrVerticalLayoutGroup::Layout(int axis) {
         }
         return;
     }
-    float total = 0, flexible = 0;
+    float total = 0, totalMin = 0, flexible = 0;
     for (RectTransform* child : children) {
         total += childSize(*child);
+        totalMin += control ? LayoutElement::MinSize(*child, axis) : childSize(*child);
         flexible += expand ? std::max(LayoutElement::FlexibleSize(*child, axis), 1.0f) : LayoutElement::FlexibleSize(*child, axis);
     }
-    if (!children.empty()) total += Spacing * static_cast<float>(children.size() - 1);
+    if (!children.empty()) {
+        total += Spacing * static_cast<float>(children.size() - 1);
+        totalMin += Spacing * static_cast<float>(children.size() - 1);
+    }
+    // Less room than the children prefer: each gives up the same share of what it prefers above
+    // its minimum, so the line keeps within the group as long as the minimums fit.
+    const float shrink = control && inner < total && total > totalMin ? std::clamp((total - inner) / (total - totalMin), 0.0f, 1.0f) : 0.0f;
     const float free = std::max(inner - total, 0.0f);
     float position = start + (flexible > 0 ? 0.0f : free * AlignmentOnAxis(axis));
     for (RectTransform* child : children) {
         float s = childSize(*child);
+        if (shrink > 0) s -= shrink * (s - LayoutElement::MinSize(*child, axis));
         const float weight = expand ? std::max(LayoutElement::FlexibleSize(*child, axis), 1.0f)
                                     : LayoutElement::FlexibleSize(*child, axis);
         const float extra = flexible > 0 ? free * weight / flexible : 0.0f;

@@ -57,7 +57,22 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
     if (const auto* element = ActiveElement(rect); element && (axis == 0 ? element->MinWidth : element->MinHeight) >= 0)
         return LayoutElement::MinSize(rect, axis);
     if (const auto* group = ActiveGroup(rect)) return std::max(axis == 0 ? group->MinWidth() : group->MinHeight(), 0.0f);
-    return 0.0f;
+    auto* group = rect.GetComponent<HorizontalOrVerticalLayoutGroup>();
+    if (!group || !group->IsActiveAndEnabled()) return 0.0f;
+    // A row or column needs what its children need at the least, as its preferred size sums
+    // what they prefer.
+    const bool vertical = dynamic_cast<const VerticalLayoutGroup*>(group) != nullptr;
+    const bool alongAxis = (axis == 1) == vertical;
+    const bool control = axis == 0 ? group->ChildControlWidth : group->ChildControlHeight;
+    const auto& padding = group->Padding;
+    float content = 0;
+    const auto children = group->RectChildren();
+    for (RectTransform* child : children) {
+        const float size = control ? LayoutElement::MinSize(*child, axis) : Along(child->GetRect().Size(), axis);
+        content = alongAxis ? content + size : std::max(content, size);
+    }
+    if (alongAxis && !children.empty()) content += group->Spacing * static_cast<float>(children.size() - 1);
+    return content + static_cast<float>(axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
 }
 
 LayoutUtility::Sizes LayoutUtility::GetLayoutSizes(const RectTransform& rect, int axis) {
@@ -66,9 +81,8 @@ LayoutUtility::Sizes LayoutUtility::GetLayoutSizes(const RectTransform& rect, in
     const float elementMin = element ? (axis == 0 ? element->MinWidth : element->MinHeight) : -1;
     const float elementPreferred = element ? (axis == 0 ? element->PreferredWidth : element->PreferredHeight) : -1;
     const float elementFlexible = element ? (axis == 0 ? element->FlexibleWidth : element->FlexibleHeight) : -1;
-    const float groupMin = group ? (axis == 0 ? group->MinWidth() : group->MinHeight()) : 0;
     Sizes sizes;
-    sizes.min = elementMin >= 0 ? elementMin : std::max(groupMin, 0.0f);
+    sizes.min = elementMin >= 0 ? elementMin : GetMinSize(rect, axis);
     if (elementFlexible >= 0) sizes.flexible = elementFlexible;
     else if (group) sizes.flexible = std::max(axis == 0 ? group->FlexibleWidth() : group->FlexibleHeight(), 0.0f);
     if (elementPreferred >= 0 || elementMin >= 0) sizes.preferred = std::max(elementPreferred, elementMin);

@@ -242,4 +242,65 @@ TEST_F(LayoutRebuild, ReportingGroupsGiveTheirSizesChildrenFirstAndTheLayoutArou
     EXPECT_FLOAT_EQ(outerRect.SizeDelta().y, 30) << "the column gives it its preferred height";
 }
 
+// A row with less room than its children prefer shrinks each of them by the same share of what
+// it prefers above its minimum, down to the minimums; with room to spare they keep their
+// preferred sizes. A row or column inside another is sized by what it holds, not by the size it
+// was last given, and reports its children's minimums.
+TEST_F(LayoutRebuild, LinesShrinkTowardsTheirMinimumsAndNestedLinesTakeTheSizeOfWhatTheyHold) {
+    struct Case {
+        float width, first, second;
+    };
+    // Children: min 100 / preferred 300 and min 50 / preferred 50; spacing 10.
+    for (const Case& c : {Case{370, 300, 50}, Case{260, 200, 50}, Case{160, 100, 50}, Case{100, 100, 50}}) {
+        SCOPED_TRACE(c.width);
+        auto& row = GameObject::Create("row");
+        row.AddComponent<RectTransform>().SetSizeDelta({c.width, 40});
+        auto& group = row.AddComponent<HorizontalLayoutGroup>();
+        group.Spacing = 10;
+        group.ChildControlWidth = true;
+        group.ChildForceExpandWidth = false;
+        std::vector<RectTransform*> children;
+        for (const float min : {100.0f, 50.0f}) {
+            auto& child = row.CreateChild("child");
+            children.push_back(&child.AddComponent<RectTransform>());
+            auto& element = child.AddComponent<LayoutElement>();
+            element.MinWidth = min;
+            element.PreferredWidth = min == 100 ? 300 : 50;
+        }
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*row.GetComponent<RectTransform>());
+        EXPECT_FLOAT_EQ(children[0]->SizeDelta().x, c.first);
+        EXPECT_FLOAT_EQ(children[1]->SizeDelta().x, c.second);
+        EXPECT_FLOAT_EQ(children[1]->RectInRoot().x, c.first + 10) << "the second follows the first";
+        EXPECT_FLOAT_EQ(LayoutUtility::GetMinSize(*row.GetComponent<RectTransform>(), 0), 160);
+        Object::DestroyImmediate(&row);
+    }
+
+    auto& column = GameObject::Create("column");
+    column.AddComponent<RectTransform>().SetSizeDelta({200, 500});
+    auto& outer = column.AddComponent<VerticalLayoutGroup>();
+    outer.ChildControlWidth = outer.ChildControlHeight = true;
+    outer.ChildForceExpandHeight = false;
+    auto& nested = column.CreateChild("nested");
+    auto& nestedRect = nested.AddComponent<RectTransform>();
+    nestedRect.SetSizeDelta({200, 10});
+    auto& inner = nested.AddComponent<VerticalLayoutGroup>();
+    inner.Spacing = 5;
+    inner.ChildControlWidth = inner.ChildControlHeight = true;
+    inner.ChildForceExpandHeight = false;
+    for (int i = 0; i < 3; ++i) {
+        auto& line = nested.CreateChild("line");
+        line.AddComponent<RectTransform>();
+        auto& element = line.AddComponent<LayoutElement>();
+        element.MinHeight = 20;
+        element.PreferredHeight = 40;
+    }
+    auto& after = column.CreateChild("after");
+    auto& afterRect = after.AddComponent<RectTransform>();
+    after.AddComponent<LayoutElement>().PreferredHeight = 30;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*column.GetComponent<RectTransform>());
+    EXPECT_FLOAT_EQ(nestedRect.SizeDelta().y, 130) << "three lines and two gaps";
+    EXPECT_FLOAT_EQ(LayoutUtility::GetMinSize(nestedRect, 1), 70);
+    EXPECT_FLOAT_EQ(afterRect.RectInRoot().y + afterRect.RectInRoot().height, 500 - 130) << "what follows stands below it";
+}
+
 }  // namespace
