@@ -35,9 +35,10 @@ bool HasLineGroup(const RectTransform& child) {
 float LayoutElement::MinSize(const RectTransform& child, int axis) {
     const auto* element = ElementOf(child);
     float value = element ? (axis == 0 ? element->MinWidth : element->MinHeight) : -1;
-    if (value < 0)
+    if (value < 0) {
         if (const auto* group = ReportingGroupOf(child)) value = axis == 0 ? group->MinWidth() : group->MinHeight();
         else if (HasLineGroup(child)) value = LayoutUtility::GetMinSize(child, axis);
+    }
     return value >= 0 ? value : 0.0f;
 }
 
