@@ -7,6 +7,8 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutPasses.h"
 #include "platform/ui/RectTransform.h"
@@ -14,6 +16,11 @@
 namespace Platform {
 
 namespace {
+
+/// A controller that sizes its own object's rectangle rather than its children's.
+bool SizesItself(const Component& component) {
+    return dynamic_cast<const ContentSizeFitter*>(&component) || dynamic_cast<const AspectRatioFitter*>(&component);
+}
 
 bool HasLayoutGroup(const GameObject& object) {
     for (Component* component : object.GetComponents<Component>())
@@ -75,10 +82,20 @@ private:
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
     std::vector<ObjectRef<Component>> controllers, elements;
-    for (Component* component : layoutRoot.GetGameObject().GetComponentsInChildren<Component>()) {
-        if (dynamic_cast<ILayoutController*>(component)) controllers.emplace_back(component);
-        if (dynamic_cast<ILayoutElement*>(component)) elements.emplace_back(component);
+    const auto components = layoutRoot.GetGameObject().GetComponentsInChildren<Component>();
+    // On each object a fitter sizes the object's own rectangle before a group there lays the
+    // children out in it; the objects keep their order, parents before children.
+    for (std::size_t first = 0; first < components.size();) {
+        std::size_t end = first;
+        while (end < components.size() && &components[end]->GetGameObject() == &components[first]->GetGameObject()) ++end;
+        for (const bool fitters : {true, false})
+            for (std::size_t i = first; i < end; ++i)
+                if (dynamic_cast<ILayoutController*>(components[i]) && SizesItself(*components[i]) == fitters)
+                    controllers.emplace_back(components[i]);
+        first = end;
     }
+    for (Component* component : components)
+        if (dynamic_cast<ILayoutElement*>(component)) elements.emplace_back(component);
     // A controller may change the tree; one that went away meanwhile is skipped.
     auto place = [&](void (ILayoutController::*step)()) {
         for (const auto& ref : controllers)
