@@ -315,10 +315,13 @@ StoreScreenBundleOffer& BuildBundleCard(GameObject& bundle, StoreScreenIAPProduc
         Parts::Place(cell, {0, 0}, {180, 180});
         cell.SetActive(false);
         auto& item = cell.AddComponent<RewardItem>();
-        item._view = &Rect(cell);
         auto& icon = Need(cell, "Icon");
         Parts::Place(icon, {0, 20}, {120, 120});
         item._icon = &Picture(icon, "");
+        // A reward drawn by its own 2D view takes the picture's place, above the amount.
+        auto& art = Need(cell, "Art");
+        Parts::Place(art, {0, 20}, {120, 120});
+        item._view = &Rect(art);
         auto& amount = Need(cell, "Amount");
         Parts::Place(amount, {0, -65}, {180, 44});
         item._amount = &PlainText(amount, Colours::Ink);

@@ -26,7 +26,7 @@ void Build(Platform::GameObject& root);
 /// Makes the card's components on a card object of the document's form.
 StoreScreenIAPProduct& BuildCard(Platform::GameObject& card);
 /// Makes a bundle card's components on a card object of the document's form ("View/RewardCell"
-/// with "Icon" and "Amount", or a packs view "View/Icons/Icon" with "Picture", "Art" and "Amount" and
+/// with "Icon", "Art" and "Amount", or a packs view "View/Icons/Icon" with "Picture", "Art" and "Amount" and
 /// "View/PacksCounter"; "Labels", "Price/Button" with "Icon" and "Amount", "Flare", and optionally
 /// "ContentButton", which opens the offer's contents), its labels from `label` (none: no label).
 StoreScreenBundleOffer& BuildBundleCard(Platform::GameObject& bundle, StoreScreenIAPProductSpecialOffer* label);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@
 #include "framework/records/WenGameSettings.h"
 #include "game/GameHudManager.h"
 #include "game/GameManager.h"
+#include "gameplay/renovation/hud/RenovationTaskItemsListUI.h"
 #include "gameplay/renovation/hud/RenovationTasksMenu.h"
 #include "gameplay/renovation/stage/RenovationTask.h"
 #include "map/HouseSalePopups.h"
@@ -62,6 +64,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "platform/input/Touch.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -78,6 +81,7 @@
 #include "store/EnergyStoreScreen.h"
 #include "store/BundleOfferScreen.h"
 #include "store/UIStoreBundleOffersController.h"
+#include "store/StoreOffers.h"
 #include "store/StoreScreen.h"
 #include "store/inbox/InboxPopup.h"
 #include "sdk/ZentrikApp.h"
@@ -167,7 +171,7 @@ protected:
     /// Opens the screen through its own showing, audits it once it has loaded and come to rest,
     /// and closes it as the back key does (its scene is unloaded when it does not answer it).
     template <class TScreen>
-    void AuditScreen(const std::string& name, const std::function<void()>& open) {
+    void AuditScreen(const std::string& name, const std::function<void()>& open, const std::function<void(TScreen&)>& inspect = {}) {
         open();
         TScreen* screen = nullptr;
         const bool shown = RunUntil([&] {
@@ -181,6 +185,8 @@ protected:
         RunFrames(5);
         Advance(2000);
         Audit(name, [&] { return SceneOf(Platform::SceneManager::FindFirstObjectByType<TScreen>()); });
+        if (inspect)
+            if (auto* open = Platform::SceneManager::FindFirstObjectByType<TScreen>()) inspect(*open);
         if (auto* input = Wendax::UserInputService::Instance())
             if (auto* controller = dynamic_cast<Wendax::BackButtonController*>(input->BackButtonController())) controller->PropagateBackButtonPressed();
         if (!RunUntil([] { return Platform::SceneManager::FindFirstObjectByType<TScreen>() == nullptr; }, 30)) {
@@ -241,6 +247,44 @@ protected:
         Platform::SceneManager::UnloadScene(screen->GetGameObject().GetScene());
         RunFrames(3);
         return faults;
+    }
+
+    /// The rectangle's display pixels, as its root canvas draws it; none outside a canvas.
+    static std::optional<Platform::Rect> PixelBox(const Platform::RectTransform& rect) {
+        const auto* canvas = rect.GetComponentInParent<Platform::Canvas>(true);
+        if (!canvas) return std::nullopt;
+        const auto full = rect.RectInRoot();
+        const float scale = canvas->RootCanvas().ScaleFactor();
+        const auto origin = canvas->RootCanvas().PixelRect().Position();
+        return Platform::Rect{origin.x + full.x * scale, origin.y + full.y * scale, full.width * scale, full.height * scale};
+    }
+
+    /// Whether the two rectangles share more than a pixel each way.
+    static bool Cover(const Platform::Rect& a, const Platform::Rect& b) {
+        const float width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+        const float height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+        return width > 1.0f && height > 1.0f;
+    }
+
+    /// Each shown bundle card's reward amount lies clear of the pictures of its reward: its own
+    /// picture, or the reward's own drawn view, stands above it.
+    void ExpectBundleAmountsClearOfTheirPictures(const std::string& name, Platform::GameObject& root) {
+        std::size_t amounts = 0;
+        for (auto* offer : root.GetComponentsInChildren<Game::StoreScreenBundleOffer>(false))
+            for (const auto& reference : offer->RewardCells()) {
+                auto* cell = reference.Get();
+                auto* amount = cell ? cell->_amount.Get() : nullptr;
+                if (!amount || !amount->IsActiveAndEnabled()) continue;
+                ++amounts;
+                const auto text = PixelBox(*amount->GetComponent<Platform::RectTransform>());
+                for (const auto* graphic : cell->GetGameObject().GetComponentsInChildren<Platform::Graphic>(false)) {
+                    if (graphic == amount || !graphic->IsActiveAndEnabled()) continue;
+                    const auto picture = PixelBox(*graphic->GetComponent<Platform::RectTransform>());
+                    if (text && picture && Cover(*text, *picture))
+                        _faults.push_back(name + ": the bundle amount '" + amount->GetText() + "' lies on " + graphic->GetGameObject().Name());
+                }
+            }
+        if (amounts == 0) _faults.push_back(name + ": no bundle card shows a reward's amount");
     }
 
     static bool Names(const std::vector<std::string>& faults, const std::string& kind, const std::string& what) {
@@ -504,9 +548,9 @@ TEST_F(ScreenLayoutNoticesTest, ThePackOpeningNoticeAndEnergyPopupsRead) {
 TEST_F(ScreenLayoutStoreTest, TheStoreAndABundleOffersPopupRead) {
     ASSERT_NE(OnTheMap(), nullptr);
     Game::GameSaveData::Instance()->LevelNumber = 4;
-    AuditScreen<Game::StoreScreen>("StoreScreen", [] {
-        Game::StoreScreen::TryOpenScreen({.focusedSection = Game::StoreSectionType::Gems, .actionSource = "layout"});
-    });
+    AuditScreen<Game::StoreScreen>(
+        "StoreScreen", [] { Game::StoreScreen::TryOpenScreen({.focusedSection = Game::StoreSectionType::Gems, .actionSource = "layout"}); },
+        [this](Game::StoreScreen& screen) { ExpectBundleAmountsClearOfTheirPictures("StoreScreen", screen.GetGameObject()); });
     AuditScreen<Game::BundleOfferScreen>("BundleOfferScreen", [] {
         Game::BundleOfferScreen::Open({.OfferId = "bundle_welcome", .ActionSource = "layout"}, {});
     });
@@ -659,6 +703,17 @@ TEST_F(ScreenLayoutLevelsTest, TheLevelsHudAndItsWidestTaskRowRead) {
         return roots;
     };
     Audit("the level with its HUD", levelAndHud, TestSupport::AuditDepth::WithDrawnOverlaps);
+    // The task items' panel ends before the right column, where the event buttons stand.
+    {
+        auto* items = Platform::SceneManager::FindFirstObjectByType<Game::RenovationTaskItemsListUI>(true);
+        auto* hud = manager->HudManager();
+        auto* column = hud ? hud->GetGameObject().GetComponentInChildren<Game::ActiveGameEventsController>(true) : nullptr;
+        ASSERT_TRUE(items && column) << "the task items' panel and the event buttons' column";
+        const auto panel = PixelBox(*items->GetComponent<Platform::RectTransform>());
+        const auto buttons = PixelBox(*column->GetComponent<Platform::RectTransform>());
+        ASSERT_TRUE(panel && buttons);
+        EXPECT_LE(panel->x + panel->width, buttons->x) << "the task items' panel reaches under the event buttons";
+    }
 
     // Rows beside the level's own, made from it as the menu makes them, one per kind.
     using Kind = Game::RenovationTaskType;
