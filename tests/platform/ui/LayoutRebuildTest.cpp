@@ -303,4 +303,28 @@ TEST_F(LayoutRebuild, LinesShrinkTowardsTheirMinimumsAndNestedLinesTakeTheSizeOf
     EXPECT_FLOAT_EQ(afterRect.RectInRoot().y + afterRect.RectInRoot().height, 500 - 130) << "what follows stands below it";
 }
 
+// A column sized by its fitter, the fitter added after the group: the column takes its height
+// before it lays its lines out, so they keep their preferred heights rather than shrinking into
+// the height the column had before.
+TEST_F(LayoutRebuild, AFitterSizesItsObjectBeforeTheGroupThereLaysTheChildrenOut) {
+    auto& column = GameObject::Create("column");
+    column.AddComponent<RectTransform>().SetSizeDelta({200, 0});
+    auto& group = column.AddComponent<VerticalLayoutGroup>();
+    group.Spacing = 10;
+    group.ChildControlWidth = group.ChildControlHeight = true;
+    group.ChildForceExpandHeight = false;
+    column.AddComponent<ContentSizeFitter>().VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<RectTransform*> lines;
+    for (const float preferred : {120.0f, 80.0f}) {
+        auto& line = column.CreateChild("line");
+        lines.push_back(&line.AddComponent<RectTransform>());
+        line.AddComponent<LayoutElement>().PreferredHeight = preferred;
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*column.GetComponent<RectTransform>());
+    EXPECT_FLOAT_EQ(column.GetComponent<RectTransform>()->SizeDelta().y, 210);
+    EXPECT_FLOAT_EQ(lines[0]->SizeDelta().y, 120);
+    EXPECT_FLOAT_EQ(lines[1]->SizeDelta().y, 80);
+    Object::DestroyImmediate(&column);
+}
+
 }  // namespace
