@@ -25,6 +25,25 @@ const ILayoutElement* ActiveGroup(const RectTransform& rect) {
     return group && group->IsActiveAndEnabled() ? group : nullptr;
 }
 
+/// A row's or column's size along the axis: its children's sizes (`childSize` where the group
+/// controls them, else their rectangles) summed with the spacing along the line, the largest
+/// across it, and the padding.
+template <class ChildSize>
+float LineSize(const HorizontalOrVerticalLayoutGroup& group, int axis, ChildSize childSize) {
+    const bool vertical = dynamic_cast<const VerticalLayoutGroup*>(&group) != nullptr;
+    const bool alongAxis = (axis == 1) == vertical;
+    const bool control = axis == 0 ? group.ChildControlWidth : group.ChildControlHeight;
+    const auto& padding = group.Padding;
+    float content = 0;
+    const auto children = group.RectChildren();
+    for (RectTransform* child : children) {
+        const float size = control ? childSize(*child) : Along(child->GetRect().Size(), axis);
+        content = alongAxis ? content + size : std::max(content, size);
+    }
+    if (alongAxis && !children.empty()) content += group.Spacing * static_cast<float>(children.size() - 1);
+    return content + static_cast<float>(axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+}
+
 }  // namespace
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
@@ -39,18 +58,7 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
             return axis == 0 ? std::max(other->MinWidth(), other->PreferredWidth()) : std::max(other->MinHeight(), other->PreferredHeight());
         return TextPreferredSize(rect, axis).value_or(Along(rect.GetRect().Size(), axis));
     }
-    const bool vertical = dynamic_cast<const VerticalLayoutGroup*>(group) != nullptr;
-    const bool alongAxis = (axis == 1) == vertical;
-    const bool control = axis == 0 ? group->ChildControlWidth : group->ChildControlHeight;
-    const auto& padding = group->Padding;
-    float content = 0;
-    const auto children = group->RectChildren();
-    for (RectTransform* child : children) {
-        const float size = control ? GetPreferredSize(*child, axis) : Along(child->GetRect().Size(), axis);
-        content = alongAxis ? content + size : std::max(content, size);
-    }
-    if (alongAxis && !children.empty()) content += group->Spacing * static_cast<float>(children.size() - 1);
-    return content + static_cast<float>(axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+    return LineSize(*group, axis, [axis](const RectTransform& child) { return GetPreferredSize(child, axis); });
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
@@ -61,18 +69,7 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
     if (!group || !group->IsActiveAndEnabled()) return 0.0f;
     // A row or column needs what its children need at the least, as its preferred size sums
     // what they prefer.
-    const bool vertical = dynamic_cast<const VerticalLayoutGroup*>(group) != nullptr;
-    const bool alongAxis = (axis == 1) == vertical;
-    const bool control = axis == 0 ? group->ChildControlWidth : group->ChildControlHeight;
-    const auto& padding = group->Padding;
-    float content = 0;
-    const auto children = group->RectChildren();
-    for (RectTransform* child : children) {
-        const float size = control ? LayoutElement::MinSize(*child, axis) : Along(child->GetRect().Size(), axis);
-        content = alongAxis ? content + size : std::max(content, size);
-    }
-    if (alongAxis && !children.empty()) content += group->Spacing * static_cast<float>(children.size() - 1);
-    return content + static_cast<float>(axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+    return LineSize(*group, axis, [axis](const RectTransform& child) { return LayoutElement::MinSize(child, axis); });
 }
 
 LayoutUtility::Sizes LayoutUtility::GetLayoutSizes(const RectTransform& rect, int axis) {
