@@ -25,7 +25,7 @@ WINDOW_ARGS ?=
 run: build
 ifeq ($(AUTOPLAY),1)
 	@rm -rf build/run/screenshots
-	@scripts/run-local --bin build/release/bin --work build/run --runs 2 --later-args "--autoplay-levels 4 --seconds 720" -- --screenshots $(CURDIR)/build/run/screenshots $(PLAY_ARGS) $(RUN_ARGS)
+	@scripts/run-local --bin build/release/bin --work build/run --runs 2 --later-args "--autoplay-levels 4 --seconds 1200" -- --screenshots $(CURDIR)/build/run/screenshots $(PLAY_ARGS) $(RUN_ARGS)
 	@echo "Screenshots: $(CURDIR)/build/run/screenshots"
 else
 	@scripts/run-local --bin build/release/bin --work build/run -- --window $(WINDOW_ARGS) $(RUN_ARGS)
